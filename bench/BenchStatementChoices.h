@@ -9,9 +9,9 @@
 #include <QDate>
 #include <QStringList>
 
-inline StatementRunChoices BenchStatementChoices(int type, const QStringList& accounts, const QDate& periodStart)
+inline qel::contributions::StatementRunChoices BenchStatementChoices(int type, const QStringList& accounts, const QDate& periodStart)
 {
-    StatementRunChoices c;
+    qel::contributions::StatementRunChoices c;
     c.statementType = type;
     c.reportDate = QDate(2009, 6, 30);
     c.priorStart = QDate(2008, 7, 1);

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace qel::contributions;
+
 namespace {
 
 const int Families = BenchSize(10000);

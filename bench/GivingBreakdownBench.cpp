@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace qel::contributions;
+
 namespace {
 
 const QDate YearStart(2008, 7, 1);

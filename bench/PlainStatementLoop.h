@@ -190,8 +190,8 @@ inline int RunPlainStatements(qel::db::Connection& db, const PlainStatementRun& 
 {
     using plain::money;
     using qel::db::Currency;
-    const QHash<qint32, std::vector<StatementPledge>> pledges =
-        run.type == 8 ? ReadStatementPledges(db) : QHash<qint32, std::vector<StatementPledge>>();
+    const QHash<qint32, std::vector<qel::contributions::StatementPledge>> pledges =
+        run.type == 8 ? qel::contributions::ReadStatementPledges(db) : QHash<qint32, std::vector<qel::contributions::StatementPledge>>();
     const QList<qint32> givers = plain::readGivers(db, run);
     const QHash<qint32, plain::Sums> sums = plain::readSums(db, run);
     const QHash<QString, int> places = plain::accountPlaces(run.accounts);
@@ -226,12 +226,12 @@ inline int RunPlainStatements(qel::db::Connection& db, const PlainStatementRun& 
                              {QStringLiteral("TOTAL CONTRIBUTED"), money(current)}, {5.05});
         } else if (own_pledges != pledges.cend()) {
             Currency pledged;
-            for (const StatementPledge& pledge : *own_pledges) {
+            for (const qel::contributions::StatementPledge& pledge : *own_pledges) {
                 const int slot = places.value(pledge.account.toCaseFolded(), -1);
                 if (pledge.year != run.periodStart.year() || slot < 0)
                     continue;
                 const Currency given = own.prior[size_t(slot)] + own.current[size_t(slot)];
-                const Currency suggested = SuggestedYTDPMT(pledge, run.reportDate);
+                const Currency suggested = qel::contributions::SuggestedYTDPMT(pledge, run.reportDate);
                 lines << QStringList{pledge.account, money(own.current[size_t(slot)]), money(given),
                                      money(pledge.amount),
                                      money(pledge.amount < given ? Currency() : pledge.amount - given),

@@ -22,6 +22,8 @@
 #include <map>
 #include <memory>
 
+using namespace qel::contributions;
+
 namespace {
 
 struct PreviewSet {

@@ -20,6 +20,7 @@
 #include <memory>
 
 using namespace qel::core;
+using namespace qel::contributions;
 
 namespace {
 

@@ -20,6 +20,8 @@
 
 #include <cstdio>
 
+using namespace qel::contributions;
+
 namespace {
 
 const int kFamilies = BenchSize(10000);

@@ -27,6 +27,8 @@
 #include <map>
 #include <memory>
 
+using namespace qel::contributions;
+
 namespace {
 
 constexpr int PreparedFamilies = 10000;

@@ -6,6 +6,8 @@
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
+namespace qel::contributions {
+
 using namespace qel::core;
 
 void InstallGivingReportWindows(TQELMainForm& mainForm)
@@ -17,3 +19,5 @@ void InstallGivingReportWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TGivingBreakdownForm>(mainForm.QELDatabase(), *Program().DM->tbGiving, &mainForm));
     });
 }
+
+} // namespace qel::contributions

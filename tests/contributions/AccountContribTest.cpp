@@ -6,7 +6,7 @@
 #include "contributions/accountcontrib/AccountContributors.h"
 #include "contributions/accountcontrib/TAccountContribForm.h"
 #include "contributions/accountcontrib/tAccConPrintParms.h"
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "core/Core.h"
@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::contributions;
 using qel::report::ReportCanvas;
 using qel::ui::Answer;
 

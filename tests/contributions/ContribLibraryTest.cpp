@@ -1,11 +1,13 @@
 // The shared contribution routines: period dates, statement names, statement addresses and the
 // suggested payment of a pledge, and their reading of givers by number.
 
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "core/settings/TPreferences.h"
 #include "members/MembersDataModule.h"
 
 #include <gtest/gtest.h>
+
+using namespace qel::contributions;
 
 using qel::db::Currency;
 

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
+
 using qel::db::Filter;
 using qel::db::Op;
 using qel::test::ScriptedPrompts;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
+
 using qel::test::ScriptedPrompts;
 
 namespace {

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
+
 using qel::db::Currency;
 
 namespace {

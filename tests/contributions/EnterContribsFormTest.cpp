@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::contributions;
 using qel::db::Currency;
 using qel::db::DatasetState;
 using qel::test::ScriptedPrompts;

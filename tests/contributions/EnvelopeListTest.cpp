@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
+
 TEST(EnvelopeListTest, LabelsFillEachColumnDownAndThirtyAPage)
 {
     const struct {

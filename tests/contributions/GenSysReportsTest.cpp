@@ -6,7 +6,7 @@
 #include "contributions/reports/GenSysReport.h"
 #include "contributions/reports/GenSysTotals.h"
 #include "contributions/reports/TGenSysRepsForm.h"
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "core/picklists/PickListNames.h"
 #include "AmericanLocale.h"
 #include "GiftRows.h"
@@ -28,6 +28,8 @@
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
+
+using namespace qel::contributions;
 
 namespace {
 

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
+
 TEST(PledgersListTest, EveryFifthLineIsShaded)
 {
     QList<int> shaded;

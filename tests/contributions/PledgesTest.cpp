@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::contributions;
 using qel::db::Currency;
 using qel::test::ScriptedPrompts;
 

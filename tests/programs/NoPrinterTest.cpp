@@ -46,6 +46,7 @@
 #include <functional>
 
 using namespace qel::core;
+using namespace qel::contributions;
 using qel::report::Destination;
 using qel::report::RunOutcome;
 

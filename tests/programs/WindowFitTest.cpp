@@ -32,6 +32,7 @@
 #include <functional>
 
 using namespace qel::core;
+using namespace qel::contributions;
 
 namespace {
 

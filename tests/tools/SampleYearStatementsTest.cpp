@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
+
 using qel::db::Currency;
 
 TEST(SampleYearStatementsTest, TheStatementsOfAYearAgreeWithItsSplitsToTheCent)

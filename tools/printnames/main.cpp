@@ -28,6 +28,7 @@
 #include "platform/report/ReportDump.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
+#include "printing/text/DateColumn.h"
 
 #include "StandardErrorPrompts.h"
 #include "ToolStart.h"

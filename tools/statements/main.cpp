@@ -26,6 +26,7 @@
 #include <QTextStream>
 
 using namespace qel::core;
+using namespace qel::contributions;
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::report::BoxLine;
 using qel::report::Justify;
@@ -133,3 +135,5 @@ void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading&
                        .arg(money(priorTotal), money(periodTotal), money(priorTotal + periodTotal)));
     canvas.setBold(false);
 }
+
+} // namespace qel::contributions

@@ -10,6 +10,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::contributions {
+
 // What the lists' headings print, the dates as their boxes show them.
 struct AccConListHeading {
     QString Account;
@@ -28,3 +30,5 @@ void PrintAccConNameList(qel::report::ReportCanvas& canvas, const AccConListHead
 void PrintAccConNameAndAmountList(qel::report::ReportCanvas& canvas, const AccConListHeading& heading,
                                   const std::vector<AccConLine>& lines, const QDate& periodStart,
                                   const SheetLoop& loop = {});
+
+} // namespace qel::contributions

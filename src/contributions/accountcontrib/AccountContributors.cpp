@@ -1,10 +1,12 @@
 #include "contributions/accountcontrib/AccountContributors.h"
 
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
+
+namespace qel::contributions {
 
 using qel::db::Filter;
 using qel::db::Op;
@@ -89,3 +91,5 @@ QStringList AccConAddressBlock(const GiverRecords& records, qint32 indivID, bool
         block << StatementCity.str() + QLatin1Char(' ') + StatementState.str() + QLatin1Char(' ') + StatementZip.str();
     return block;
 }
+
+} // namespace qel::contributions

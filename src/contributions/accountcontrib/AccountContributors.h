@@ -15,6 +15,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 struct AccConGiver {
     qint32 IndivID = 0;
     QString GoesBy;
@@ -45,3 +47,5 @@ class GiverRecords;
 // The person's statement addressee and the family's statement address: the first street line, the
 // second when not empty, and "City ST Zip" when the city is not empty or `cityLineAlways`.
 QStringList AccConAddressBlock(const GiverRecords& records, qint32 indivID, bool withTitles, bool cityLineAlways);
+
+} // namespace qel::contributions

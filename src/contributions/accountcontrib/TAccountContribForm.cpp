@@ -3,7 +3,7 @@
 #include "contributions/accountcontrib/AccountContribLists.h"
 #include "contributions/accountcontrib/AccountContributors.h"
 #include "contributions/accountcontrib/tAccConPrintParms.h"
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/library/WindowParms.h"
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
@@ -32,6 +32,8 @@
 #include <QStackedWidget>
 
 #include <algorithm>
+
+namespace qel::contributions {
 
 using namespace qel::core;
 
@@ -321,3 +323,5 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
     }
     Column->Status.progress->setValue(Column->Status.progress->maximum());
 }
+
+} // namespace qel::contributions

@@ -18,7 +18,6 @@ class QComboBox;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class tAccConPrintParms;
 
 namespace qel::db {
 class Connection;
@@ -27,6 +26,10 @@ namespace qel::ui {
 class DateEdit;
 class InchEdit;
 }
+
+namespace qel::contributions {
+
+class tAccConPrintParms;
 
 class TAccountContribForm : public ActivatedDialog {
     Q_OBJECT
@@ -104,3 +107,5 @@ private:
     qel::db::Connection& connection_;
     ReturnAddress returnAddress_;
 };
+
+} // namespace qel::contributions

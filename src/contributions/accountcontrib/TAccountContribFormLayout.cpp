@@ -23,6 +23,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -170,3 +172,5 @@ void TAccountContribForm::buildLayout()
     connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+} // namespace qel::contributions

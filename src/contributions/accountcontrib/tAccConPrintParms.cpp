@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace qel::contributions {
+
 namespace {
 
 using qel::text::FieldRange;
@@ -32,3 +34,5 @@ qel::core::ParmsSaveResult tAccConPrintParms::Save(const QString& folder) const
 {
     return qel::core::SaveParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)));
 }
+
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace qel::contributions {
+
 class tAccConPrintParms {
 public:
     static constexpr int RecordSize = 87;
@@ -62,3 +64,5 @@ private:
 
 // The one record of the run, kept while the program runs.
 extern tAccConPrintParms AccConPrintParms;
+
+} // namespace qel::contributions

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace qel::contributions {
+
 void AccountsBuffer::Load(const QStringList& list)
 {
     for (int row = 0; row < MaxAccounts; ++row)
@@ -50,3 +52,5 @@ bool AccountsBuffer::DeleteLine(int row)
     entries_.back().clear();
     return true;
 }
+
+} // namespace qel::contributions

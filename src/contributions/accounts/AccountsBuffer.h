@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace qel::contributions {
+
 class AccountsBuffer {
 public:
     static constexpr int MaxAccounts = 300;
@@ -36,3 +38,5 @@ public:
 private:
     std::array<QString, MaxAccounts> entries_;
 };
+
+} // namespace qel::contributions

@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -173,3 +175,5 @@ void TDefineConAccForm::DeleteLineButtonClick()
     AccountsEdit->setCurrentCell(row, 0);
     AccountsEdit->setFocus();
 }
+
+} // namespace qel::contributions

@@ -11,6 +11,8 @@
 class QPushButton;
 class QTableWidget;
 
+namespace qel::contributions {
+
 class TDefineConAccForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TDefineConAccForm)
@@ -49,3 +51,5 @@ private:
     AccountsBuffer buffer_;
     bool showing_ = false;
 };
+
+} // namespace qel::contributions

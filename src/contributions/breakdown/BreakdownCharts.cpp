@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace qel::contributions {
+
 QString ChartMoneyText(const qel::db::Currency& amount)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -61,3 +63,5 @@ qel::report::VectorDrawing BreakdownChartDrawing(const std::vector<GivingRange>&
                 scene.render(&painter, target, QRectF(QPointF(0, 0), size));
             }};
 }
+
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 
 class QChart;
 
+namespace qel::contributions {
+
 enum class BreakdownChartKind { Givers, Amounts };
 
 // "$#,##0.###": grouped dollars with up to three decimals, trailing zeros left off.
@@ -20,3 +22,5 @@ QChart* MakeBreakdownChart(const std::vector<GivingRange>& ranges, BreakdownChar
 // The chart laid out at `size` pixels, as a drawing for the report document.
 qel::report::VectorDrawing BreakdownChartDrawing(const std::vector<GivingRange>& ranges, BreakdownChartKind kind,
                                                  const QSizeF& size = QSizeF(900, 675));
+
+} // namespace qel::contributions

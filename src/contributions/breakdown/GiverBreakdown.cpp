@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -73,3 +75,5 @@ QList<tAccountTotal> GiverBreakdown(qel::db::Connection& connection, qint32 indi
         lines << tAccountTotal{NotOnAccountsListText, offList};
     return lines;
 }
+
+} // namespace qel::contributions

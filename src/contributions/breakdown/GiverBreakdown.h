@@ -14,6 +14,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 enum class tBreakdownPeriod {
     CurrentYear, // from 1 January of this year on, later dates included
     LastYear,    // 1 January to 31 December of last year
@@ -32,3 +34,5 @@ extern const QString NotOnAccountsListText;
 // accounts off the list in one line when their total is above zero.
 QList<tAccountTotal> GiverBreakdown(qel::db::Connection& connection, qint32 indivID, const QStringList& accounts,
                                     tBreakdownPeriod period, const QDate& today = QDate::currentDate());
+
+} // namespace qel::contributions

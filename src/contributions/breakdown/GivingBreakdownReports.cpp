@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::report::Justify;
 using qel::report::ReportCanvas;
@@ -145,3 +147,5 @@ void PrintBreakdownWithNames(ReportCanvas& canvas, const BreakdownHeading& headi
         loop.printed(++done);
     }
 }
+
+} // namespace qel::contributions

@@ -11,6 +11,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::contributions {
+
 struct BreakdownHeading {
     // Empty for all giving combined.
     QString Account;
@@ -26,3 +28,5 @@ void PrintNumericSummary(qel::report::ReportCanvas& canvas, const BreakdownHeadi
 void PrintBreakdownWithNames(qel::report::ReportCanvas& canvas, const BreakdownHeading& heading,
                              const std::vector<GivingRange>& ranges, const std::vector<GiftLine>& lines,
                              bool withAmounts, const SheetLoop& loop = {});
+
+} // namespace qel::contributions

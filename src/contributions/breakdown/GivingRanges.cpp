@@ -8,6 +8,8 @@
 #include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
 
+namespace qel::contributions {
+
 using qel::db::Dialect;
 using qel::db::Filter;
 using qel::db::Op;
@@ -102,3 +104,5 @@ void WriteRangeTotals(qel::db::Connection& connection, const std::vector<GivingR
         connection.exec(sql, {range.Givers, qlonglong(range.Given.raw()), range.Display(), range.Rec});
     work.commit();
 }
+
+} // namespace qel::contributions

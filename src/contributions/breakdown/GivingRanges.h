@@ -17,6 +17,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 struct GivingRange {
     qint32 Rec = 0;
     qel::db::Currency From;
@@ -52,3 +54,5 @@ void GetNumericSummary(std::vector<GivingRange>& ranges, const std::vector<GiftL
 
 // Writes each range's "Total Givers", "Total Given" and "Range Display", all in one transaction.
 void WriteRangeTotals(qel::db::Connection& connection, const std::vector<GivingRange>& ranges);
+
+} // namespace qel::contributions

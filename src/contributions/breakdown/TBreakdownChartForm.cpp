@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -72,3 +74,5 @@ void PrintBreakdownChart(qel::report::ReportCanvas& canvas, const std::vector<Gi
     // A landscape-shaped box across the page, an inch from its top.
     canvas.drawVector(BreakdownChartDrawing(ranges, kind), 0.75, 1.0, 7.75, 6.25);
 }
+
+} // namespace qel::contributions

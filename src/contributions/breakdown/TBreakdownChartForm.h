@@ -12,6 +12,8 @@ class QChartView;
 class QPushButton;
 class QTabWidget;
 
+namespace qel::contributions {
+
 class TBreakdownChartForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TBreakdownChartForm)
@@ -40,3 +42,5 @@ private:
 // One chart on a page of the report document.
 void PrintBreakdownChart(qel::report::ReportCanvas& canvas, const std::vector<GivingRange>& ranges,
                          BreakdownChartKind kind);
+
+} // namespace qel::contributions

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 using qel::db::Currency;
 using qel::ui::named;
@@ -116,3 +118,5 @@ void TContribShowBreakdownForm::Calculate(tBreakdownPeriod period)
     }
     RepGridFooter->setText(QStringLiteral("Total  ") + amountText(total));
 }
+
+} // namespace qel::contributions

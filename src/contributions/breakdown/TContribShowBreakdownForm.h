@@ -11,6 +11,8 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
+namespace qel::contributions {
+
 class TContribShowBreakdownForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TContribShowBreakdownForm)
@@ -37,3 +39,5 @@ public:
 private:
     qint32 indivID_;
 };
+
+} // namespace qel::contributions

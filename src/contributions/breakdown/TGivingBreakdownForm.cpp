@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -246,3 +248,5 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
                 });
     Column->ShowDelivered(QStringLiteral("  Finished."));
 }
+
+} // namespace qel::contributions

@@ -21,6 +21,8 @@ class DateEdit;
 class EditableGrid;
 }
 
+namespace qel::contributions {
+
 class TGivingBreakdownForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TGivingBreakdownForm)
@@ -69,3 +71,5 @@ private:
     qel::db::Table& ranges_;
     std::vector<GivingRange> runRanges_;
 };
+
+} // namespace qel::contributions

@@ -13,6 +13,8 @@
 
 #include <array>
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -393,3 +395,5 @@ void DrawDepositRegister(ReportCanvas& canvas, const tDepositPrint& print, const
         return;
     }
 }
+
+} // namespace qel::contributions

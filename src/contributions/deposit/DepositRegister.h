@@ -22,6 +22,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::contributions {
+
 enum class tDepositReportType { Register, WithEnvelopes, WithCheckInfo, AccountRegister, NameDateAmount };
 
 // "Report Type" in its order, and the "Sort Order" choices of each type (the first is chosen).
@@ -85,3 +87,5 @@ struct tDepositPrint {
 // and says whether to go on.
 void DrawDepositRegister(qel::report::ReportCanvas& canvas, const tDepositPrint& print,
                          const QList<tDepositGift>& gifts, const std::function<bool(int done)>& rowDone = {});
+
+} // namespace qel::contributions

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -168,3 +170,5 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
     if (Column->ShowDelivered(QStringLiteral("  Finished.")))
         guarded([] { qel::core::RecordDepositPrinted(*qel::core::Program().DM->tbBackup); });
 }
+
+} // namespace qel::contributions

@@ -23,6 +23,8 @@ class DateEdit;
 class InchEdit;
 }
 
+namespace qel::contributions {
+
 class TDepositRegisterForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TDepositRegisterForm)
@@ -61,3 +63,5 @@ private:
 
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::contributions

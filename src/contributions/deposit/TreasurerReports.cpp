@@ -6,6 +6,8 @@
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
+namespace qel::contributions {
+
 using namespace qel::core;
 
 void InstallTreasurerReports(TQELMainForm& mainForm)
@@ -20,3 +22,5 @@ void InstallTreasurerReports(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TPledgersListForm>(mainForm.QELDatabase(), &mainForm));
     });
 }
+
+} // namespace qel::contributions

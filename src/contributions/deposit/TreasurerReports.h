@@ -7,4 +7,8 @@ namespace qel::core {
 class TQELMainForm;
 }
 
+namespace qel::contributions {
+
 void InstallTreasurerReports(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::contributions

@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+namespace qel::contributions {
+
 std::optional<QColor> ContribEntryColor(int code)
 {
     if (code < 0 || code >= int(ContribEntryColors.size()))
@@ -13,3 +15,5 @@ std::optional<QColor> ContribEntryColor(int code)
         return QPalette().color(QPalette::Dark);
     return QColor(c.Red, c.Green, c.Blue);
 }
+
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+namespace qel::contributions {
+
 struct tContribEntryColor {
     const char* MenuText;
     int Red, Green, Blue; // -1: the system's button-shadow colour; -2: nothing painted
@@ -26,3 +28,5 @@ inline constexpr std::array<tContribEntryColor, 7> ContribEntryColors = {{
 
 // The colour of a code; nothing for "No color change" (and for a code out of range).
 std::optional<QColor> ContribEntryColor(int code);
+
+} // namespace qel::contributions

@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -39,3 +41,5 @@ QString SplitSumBesideTotalHint(Currency splits, Currency stored)
                           "contribution and save it.")
         .arg(splits.toCurrencyText(), stored.toCurrencyText());
 }
+
+} // namespace qel::contributions

@@ -14,6 +14,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 // By "Con ID Num", the gifts of the giver that have splits; a gift without splits is not in it.
 QHash<qint64, qel::db::Currency> SplitSumsOfGiver(qel::db::Connection& connection, qint32 indivId);
 
@@ -21,3 +23,5 @@ QHash<qint64, qel::db::Currency> SplitSumsOfGiver(qel::db::Connection& connectio
 // and the hint that says what the two figures are.
 QString SplitSumBesideTotal(qel::db::Currency splits, qel::db::Currency stored);
 QString SplitSumBesideTotalHint(qel::db::Currency splits, qel::db::Currency stored);
+
+} // namespace qel::contributions

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+namespace qel::contributions {
+
 bool SplitsGrid::onLastCell() const
 {
     const QModelIndex at = currentIndex();
@@ -70,3 +72,5 @@ void SplitsGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     if (last && splits && !splits->isEditing())
         AppendSplit();
 }
+
+} // namespace qel::contributions

@@ -6,6 +6,8 @@
 
 #include "platform/ui/EditableGrid.h"
 
+namespace qel::contributions {
+
 class SplitsGrid : public qel::ui::EditableGrid {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SplitsGrid)
@@ -28,3 +30,5 @@ protected:
 private:
     bool onLastCell() const;
 };
+
+} // namespace qel::contributions

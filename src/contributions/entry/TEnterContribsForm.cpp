@@ -53,6 +53,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 using qel::db::Currency;
 using qel::db::DatasetState;
@@ -833,3 +835,5 @@ void TEnterContribsForm::ColorMenuClick(int code)
         prompts().error(Caption, saved.message);
     paintArea(EntryNotebook, ContribEntryColor(code).has_value());
 }
+
+} // namespace qel::contributions

@@ -26,7 +26,6 @@
 class DatasetGrid;
 class RecordNavigator;
 class SearchingList;
-class SplitsGrid;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -45,6 +44,10 @@ namespace qel::ui {
 class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
+
+namespace qel::contributions {
+
+class SplitsGrid;
 
 class TEnterContribsForm : public ActivatedDialog {
     Q_OBJECT
@@ -211,3 +214,5 @@ private:
 
 // The window's program-wide variable while it is up.
 extern TEnterContribsForm* EnterContribsForm;
+
+} // namespace qel::contributions

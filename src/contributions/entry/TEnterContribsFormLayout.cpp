@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -242,3 +244,5 @@ void TEnterContribsForm::buildLayout()
     setTabOrder(CheckNumEdit, ConGrid);
     setTabOrder(ConGrid, SaveButton);
 }
+
+} // namespace qel::contributions

@@ -6,6 +6,8 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
 
+namespace qel::contributions {
+
 using qel::report::Justify;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -97,3 +99,5 @@ void DrawEnvelopeNumberLabels(ReportCanvas& canvas, const QList<tEnvNumRow>& row
     }
     canvas.setOrigin(0, 0);
 }
+
+} // namespace qel::contributions

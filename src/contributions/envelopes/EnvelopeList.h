@@ -14,6 +14,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::contributions {
+
 struct tEnvNumRow {
     qint32 EnvNum = 0;
     QString LastName;
@@ -40,3 +42,5 @@ tEnvLabelPlace EnvelopeLabelPlace(int index, double offsetLeft, double offsetTop
 
 void DrawEnvelopeNumberLabels(qel::report::ReportCanvas& canvas, const QList<tEnvNumRow>& rows, double offsetLeft,
                               double offsetTop);
+
+} // namespace qel::contributions

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -168,3 +170,5 @@ void TListEnvNumsForm::PrintButtonClick()
         },
         QStringLiteral("Envelope Numbers List Preview"));
 }
+
+} // namespace qel::contributions

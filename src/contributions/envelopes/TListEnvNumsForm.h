@@ -25,6 +25,8 @@ namespace qel::ui {
 class EditableGrid;
 }
 
+namespace qel::contributions {
+
 class TListEnvNumsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TListEnvNumsForm)
@@ -62,3 +64,5 @@ private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::TableStateGuard> peopleAsFound_;
 };
+
+} // namespace qel::contributions

@@ -1,5 +1,7 @@
 #include "contributions/library/CheckNumberRules.h"
 
+namespace qel::contributions {
+
 tCheckNumberLeft CheckNumberLeft(const QString& typed, bool assumeBlankIsCash, const QString& lastCheckWord)
 {
     const QString text = typed.trimmed().toUpper();
@@ -10,3 +12,5 @@ tCheckNumberLeft CheckNumberLeft(const QString& typed, bool assumeBlankIsCash, c
     }
     return {std::nullopt, CheckWords.contains(text) ? text : QString()};
 }
+
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace qel::contributions {
+
 inline const QStringList CheckWords = {QStringLiteral("CASH"), QStringLiteral("CC"), QStringLiteral("RECEIPT")};
 
 struct tCheckNumberLeft {
@@ -18,3 +20,5 @@ struct tCheckNumberLeft {
 
 // What leaving the check box with `typed` in it does.
 tCheckNumberLeft CheckNumberLeft(const QString& typed, bool assumeBlankIsCash, const QString& lastCheckWord);
+
+} // namespace qel::contributions

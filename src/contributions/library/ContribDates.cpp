@@ -1,5 +1,7 @@
 #include "contributions/library/ContribDates.h"
 
+namespace qel::contributions {
+
 QDate FirstOfThisMonth(const QDate& today)
 {
     return QDate(today.year(), today.month(), 1);
@@ -24,3 +26,5 @@ int YearOfDate(const QDate& date)
 {
     return date.year();
 }
+
+} // namespace qel::contributions

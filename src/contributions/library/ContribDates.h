@@ -5,8 +5,12 @@
 
 #include <QDate>
 
+namespace qel::contributions {
+
 QDate FirstOfThisMonth(const QDate& today = QDate::currentDate());
 QDate LastOfThisMonth(const QDate& today = QDate::currentDate());
 QDate FirstOfThisYear(const QDate& today = QDate::currentDate());
 QDate FirstOfYearOf(const QDate& date);
 int YearOfDate(const QDate& date);
+
+} // namespace qel::contributions

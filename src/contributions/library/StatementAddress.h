@@ -5,6 +5,8 @@
 
 #include "platform/text/LimitedText.h"
 
+namespace qel::contributions {
+
 struct tFamilyAddresses {
     QString mailAddress1, mailAddress2, mailCity, mailState, mailZip;
     QString resAddress1, resAddress2, resCity, resState, resZip;
@@ -19,3 +21,5 @@ struct tStatementAddress {
 };
 
 tStatementAddress StatementAddressOf(const tFamilyAddresses& family);
+
+} // namespace qel::contributions

@@ -2,6 +2,8 @@
 
 #include "core/settings/TPreferences.h"
 
+namespace qel::contributions {
+
 namespace {
 
 const QString Blank = QStringLiteral(" ");
@@ -117,3 +119,5 @@ QString StatementAddressee(const tGiver& giver, const QList<tGiver>& familyMembe
     }
     return IndividualStatementName(giver, withTitle, style);
 }
+
+} // namespace qel::contributions

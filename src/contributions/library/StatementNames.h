@@ -2,7 +2,7 @@
 
 // The name under which a giver receives a statement: the individual, the family, or husband and
 // wife together, formal or informal as the preferences say. Plain functions over records: the
-// caller reads the people (see ContribLibrary.h for the reading from the tables).
+// caller reads the people (see GiverRecords.h for the reading from the tables).
 
 #include "platform/text/LimitedText.h"
 
@@ -14,6 +14,8 @@
 namespace qel::core {
 class TPreferences;
 }
+
+namespace qel::contributions {
 
 // The six name fields of a person, each cut to 20 characters.
 struct tNameParts {
@@ -76,3 +78,5 @@ bool MayAddressHusbandWife(const QString& familyStatus, bool partnerCounts);
 // family without a husband or wife gives the individual's own name.
 QString StatementAddressee(const tGiver& giver, const QList<tGiver>& familyMembers, bool withTitle,
                            const tStatementNameStyle& style);
+
+} // namespace qel::contributions

@@ -1,5 +1,7 @@
 #include "contributions/library/SuggestedPayment.h"
 
+namespace qel::contributions {
+
 std::optional<int> PledgeIntervalsPassed(const QString& pledgeInterval, const QDateTime& now)
 {
     const QDate today = now.date();
@@ -60,3 +62,5 @@ tSuggestedPayment CalculateSuggestedPayment(const QString& pledgeInterval, qel::
     const qel::db::Currency perPeriod = pledgeAmount.dividedHalfEven(*perYear);
     return {perPeriod, perPeriod.toCurrencyText(locale)};
 }
+
+} // namespace qel::contributions

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace qel::contributions {
+
 // The intervals of "Pledge Interval" finished by `now` this year; nothing for a text that is not
 // one of the eight intervals. Day counts take the moment to the nearest day (from noon on, the
 // next day).
@@ -39,3 +41,5 @@ struct tSuggestedPayment {
 // ten-thousandth with halves to the even neighbour.
 tSuggestedPayment CalculateSuggestedPayment(const QString& pledgeInterval, qel::db::Currency pledgeAmount,
                                             const QLocale& locale = QLocale());
+
+} // namespace qel::contributions

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout)
 {
     constexpr int HelpContents = 1;
@@ -23,3 +25,5 @@ PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout)
     layout->addLayout(column->MakeDialogFoot(dialog, HelpContents));
     return column;
 }
+
+} // namespace qel::contributions

@@ -9,7 +9,11 @@ class PrintColumn;
 class QDialog;
 class QVBoxLayout;
 
+namespace qel::contributions {
+
 // The column under the dialog's choices in `layout`: the printer, the destination, then the status
 // row and the buttons with "Help" (the help's contents: the dialogs have no topic of their own)
 // and "Close".
 PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout);
+
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 #include "core/settings/ParmsFile.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::contributions {
+
 // `shown` holds the choices the window shows; `show` puts a loaded record into the window.
 // False when nothing was loaded.
 template <class Record, class Show>
@@ -30,3 +32,5 @@ bool SaveWindowParms(const Record& record, const QString& caption)
         qel::ui::prompts().error(caption, saved.message);
     return bool(saved);
 }
+
+} // namespace qel::contributions

@@ -6,6 +6,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -161,3 +163,5 @@ QString DueText(Currency dueNow, Currency given)
     const Currency due = dueNow - given;
     return (due > Currency() ? due : Currency()).toCurrencyText();
 }
+
+} // namespace qel::contributions

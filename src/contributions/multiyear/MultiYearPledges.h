@@ -17,6 +17,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 struct MultiYearPledgeRow {
     qint32 year = 0;
     qel::db::Currency amount;
@@ -77,3 +79,5 @@ extern const QString PledgeCompletedText;  // "Pledge completed. Thank you!"
 QString GetBalance(qel::db::Currency pledged, qel::db::Currency given, bool summaryReport);
 // What is still due now: its currency text when above nothing, else "$0.00" (in the locale's form).
 QString DueText(qel::db::Currency dueNow, qel::db::Currency given);
+
+} // namespace qel::contributions

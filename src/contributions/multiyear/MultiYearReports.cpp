@@ -1,9 +1,11 @@
 #include "contributions/multiyear/MultiYearReports.h"
 
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/statements/StatementBodies.h"
 #include "contributions/statements/StatementFrame.h"
 #include "platform/report/ReportCanvas.h"
+
+namespace qel::contributions {
 
 using qel::db::Currency;
 using qel::report::Justify;
@@ -303,3 +305,5 @@ StatementRunResult PrintMultiYearPledges(qel::report::ReportCanvas& canvas, qel:
 {
     return MultiYearPrinter(canvas, connection, choices, hooks).print();
 }
+
+} // namespace qel::contributions

@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace qel::contributions {
+
 enum class MultiYearReport { SummaryStatements, DetailStatements, SummaryOfAllPledges };
 
 struct MultiYearChoices {
@@ -38,3 +40,4 @@ QString NoMultiYearPledgersText(const MultiYearRange& range);
 StatementRunResult PrintMultiYearPledges(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                                          const MultiYearChoices& choices, const StatementRunHooks& hooks);
 
+} // namespace qel::contributions

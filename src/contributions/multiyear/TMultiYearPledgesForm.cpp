@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 
 namespace {
@@ -141,3 +143,5 @@ void InstallMultiYearPledges(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TMultiYearPledgesForm>(mainForm.QELDatabase(), &mainForm));
     });
 }
+
+} // namespace qel::contributions

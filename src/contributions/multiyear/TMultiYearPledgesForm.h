@@ -29,6 +29,8 @@ class DateEdit;
 class InchEdit;
 }
 
+namespace qel::contributions {
+
 class TMultiYearPledgesForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TMultiYearPledgesForm)
@@ -85,3 +87,5 @@ private:
 
 // Contributions > "Print &multi-year pledge statements" opens the window modally.
 void InstallMultiYearPledges(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::contributions

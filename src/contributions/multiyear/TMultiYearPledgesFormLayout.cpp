@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 
 namespace {
@@ -112,3 +114,5 @@ void TMultiYearPledgesForm::buildLayout()
     connect(cbShowCumulativeDue, &QCheckBox::toggled, CumulativeDueEdit, &QLineEdit::setEnabled);
     connect(Column->Begin, &QPushButton::clicked, this, &TMultiYearPledgesForm::PrintButtonClick);
 }
+
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QHash>
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -217,3 +219,5 @@ void DrawPledgeProgress(ReportCanvas& canvas, const QString& account, int year, 
     totalLine(canvas, print,
               QStringLiteral("\tTotals\t\t") + money(pledged) + Tab + money(given) + Tab + money(pledged - given));
 }
+
+} // namespace qel::contributions

@@ -18,6 +18,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::contributions {
+
 struct tPledgeLine {
     QString LastName;
     QString FirstName;
@@ -64,3 +66,5 @@ bool PledgersLineShaded(int line);
 void DrawPledgesList(qel::report::ReportCanvas& canvas, const QList<tPledgeLine>& lines, const tPledgersPrint& print);
 void DrawPledgeProgress(qel::report::ReportCanvas& canvas, const QString& account, int year,
                         const QList<tProgressLine>& lines, const tPledgersPrint& print);
+
+} // namespace qel::contributions

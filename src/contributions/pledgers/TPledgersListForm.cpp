@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -154,3 +156,5 @@ void TPledgersListForm::PrintButtonClick()
         },
         QStringLiteral("Pledgers List Preview"));
 }
+
+} // namespace qel::contributions

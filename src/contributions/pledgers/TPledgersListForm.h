@@ -25,6 +25,8 @@ class Connection;
 class Query;
 }
 
+namespace qel::contributions {
+
 class TPledgersListForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TPledgersListForm)
@@ -63,3 +65,5 @@ private:
     std::unique_ptr<qel::db::Query> p2SQL_;
     PrinterFontBox* printer_ = nullptr;
 };
+
+} // namespace qel::contributions

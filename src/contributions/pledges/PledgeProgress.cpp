@@ -6,6 +6,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -50,3 +52,5 @@ tPledgeProgress UpdateProgress(const tPledgeValues& pledge, Currency paymentPerP
     progress.Ahead = given - progress.SuggestedYTD;
     return progress;
 }
+
+} // namespace qel::contributions

@@ -16,6 +16,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 // One pledge row as the calculations read it.
 struct tPledgeValues {
     std::optional<int> Year;
@@ -48,3 +50,5 @@ struct tPledgeProgress {
 
 tPledgeProgress UpdateProgress(const tPledgeValues& pledge, qel::db::Currency paymentPerPeriod,
                                qel::db::Currency given, const tPledgePeriod& period, const QDateTime& now);
+
+} // namespace qel::contributions

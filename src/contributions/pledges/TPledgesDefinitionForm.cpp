@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 using qel::db::Currency;
 using qel::db::Table;
@@ -292,7 +294,7 @@ tPledgeValues TPledgesDefinitionForm::currentPledge() const
 void TPledgesDefinitionForm::CalculateSuggestedPayment()
 {
     const tPledgeValues pledge = currentPledge();
-    const tSuggestedPayment payment = ::CalculateSuggestedPayment(pledge.Interval, pledge.Amount);
+    const tSuggestedPayment payment = qel::contributions::CalculateSuggestedPayment(pledge.Interval, pledge.Amount);
     if (payment.PerPeriod)
         Program().PledgePaymentPerPeriod = *payment.PerPeriod;
     PaymentLabel->setText(payment.Text);
@@ -310,7 +312,7 @@ void TPledgesDefinitionForm::UpdateProgress()
                                   pledge.Account, period);
     });
     if (ok) {
-        const tPledgeProgress progress = ::UpdateProgress(pledge, Program().PledgePaymentPerPeriod, given, period, now);
+        const tPledgeProgress progress = qel::contributions::UpdateProgress(pledge, Program().PledgePaymentPerPeriod, given, period, now);
         DonatedYTDLabel->setText(progress.Given.toCurrencyText());
         aGiven->setText(progress.Given.toCurrencyText());
         aBalance->setText(progress.Balance.toCurrencyText());
@@ -439,3 +441,5 @@ void TPledgesDefinitionForm::keyPressEvent(QKeyEvent* event)
     }
     ActivatedDialog::keyPressEvent(event);
 }
+
+} // namespace qel::contributions

@@ -22,6 +22,8 @@ namespace qel::ui {
 class FieldBinder;
 }
 
+namespace qel::contributions {
+
 struct tPledgeValues;
 
 class TPledgesDefinitionForm : public ActivatedDialog {
@@ -94,3 +96,5 @@ private:
 
 // The window's program-wide variable while it is up.
 extern TPledgesDefinitionForm* PledgesDefinitionForm;
+
+} // namespace qel::contributions

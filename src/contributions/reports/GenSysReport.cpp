@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::report::BoxLine;
 using qel::report::Justify;
@@ -137,3 +139,5 @@ void DrawGenSysReport(ReportCanvas& canvas, const tGenSysTotals& totals, const t
     }
     canvas.setStyle(style);
 }
+
+} // namespace qel::contributions

@@ -12,6 +12,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::contributions {
+
 enum class tGenSysForm { YearToDateSummary, ReportPeriodOnly, YearToDateOnly };
 
 struct tGenSysPrint {
@@ -33,3 +35,5 @@ struct tGenSysPrint {
 bool GenSysLineShaded(int line, int frequency);
 
 void DrawGenSysReport(qel::report::ReportCanvas& canvas, const tGenSysTotals& totals, const tGenSysPrint& print);
+
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -84,3 +86,5 @@ QStringList GenSysAccountMessages(const tGenSysTotals& totals)
                                          "Account Names item on the Contributions Utility Menu.");
     return messages;
 }
+
+} // namespace qel::contributions

@@ -17,6 +17,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 struct tGenSysTotals {
     QStringList Accounts;
     // One slot per entry of Accounts.
@@ -37,3 +39,5 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
 // The messages the user is shown about what was left out: one for blank names, then one per
 // unknown name.
 QStringList GenSysAccountMessages(const tGenSysTotals& totals);
+
+} // namespace qel::contributions

@@ -1,6 +1,6 @@
 #include "contributions/reports/TGenSysRepsForm.h"
 
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/library/TreasurerColumn.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace qel::contributions {
 
 using qel::ui::named;
 
@@ -167,3 +169,5 @@ void TGenSysRepsForm::BeginPrintingButtonClick()
     if (result.outcome == qel::report::RunOutcome::Delivered)
         Column->Display().setCountText(QStringLiteral("  Done."));
 }
+
+} // namespace qel::contributions

@@ -25,6 +25,8 @@ class DateEdit;
 class InchEdit;
 }
 
+namespace qel::contributions {
+
 class TGenSysRepsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TGenSysRepsForm)
@@ -68,3 +70,5 @@ private:
     // Prior Period Start, From and To of the totals held; none before the first gathering.
     std::optional<std::array<QDate, 3>> gatheredFor_;
 };
+
+} // namespace qel::contributions

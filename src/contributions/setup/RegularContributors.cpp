@@ -7,6 +7,8 @@
 #include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
 
+namespace qel::contributions {
+
 using qel::db::Filter;
 using qel::db::Op;
 
@@ -60,3 +62,5 @@ tRegularSetupResult RunRegularContributorSetup(qel::db::Connection& connection, 
     work.commit();
     return result;
 }
+
+} // namespace qel::contributions

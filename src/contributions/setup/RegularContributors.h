@@ -11,6 +11,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 enum class tRegularSetup {
     ClearAll,
     SetAll,
@@ -26,3 +28,5 @@ struct tRegularSetupResult {
 tRegularSetupResult RunRegularContributorSetup(qel::db::Connection& connection, tRegularSetup action,
                                                const QDate& from, const QDate& to,
                                                const QDate& today = QDate::currentDate());
+
+} // namespace qel::contributions

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -117,3 +119,5 @@ bool TRegularContributorSetupForm::ExecuteButtonClick()
     accept();
     return done;
 }
+
+} // namespace qel::contributions

@@ -17,6 +17,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::contributions {
+
 class TRegularContributorSetupForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TRegularContributorSetupForm)
@@ -49,3 +51,5 @@ public:
 private:
     tRegularSetup chosenAction() const;
 };
+
+} // namespace qel::contributions

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 
 AccountTotals::AccountTotals(const QStringList& accounts)
@@ -53,3 +55,5 @@ void AccountTotals::GetIndTotal(const StatementGiver& giver)
         add(sum, sum.current, CurrentAccountTotals, CurrentTotal);
     }
 }
+
+} // namespace qel::contributions

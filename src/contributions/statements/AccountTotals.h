@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace qel::contributions {
+
 class AccountTotals {
 public:
     explicit AccountTotals(const QStringList& accounts);
@@ -42,3 +44,5 @@ private:
     QStringList names_;
     QHash<QString, int> slots_;
 };
+
+} // namespace qel::contributions

@@ -1,6 +1,6 @@
 #include "contributions/statements/ContributionRun.h"
 
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/statements/AccountTotals.h"
 #include "contributions/statements/PledgeStatements.h"
 #include "contributions/statements/StatementChoices.h"
@@ -8,6 +8,8 @@
 #include "contributions/statements/StatementFrame.h"
 #include "contributions/statements/StatementGifts.h"
 #include "platform/report/ReportCanvas.h"
+
+namespace qel::contributions {
 
 namespace {
 
@@ -103,3 +105,5 @@ StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, 
     });
     return delivery;
 }
+
+} // namespace qel::contributions

@@ -6,6 +6,8 @@
 
 #include "contributions/statements/StatementRunFrame.h"
 
+namespace qel::contributions {
+
 // Any statement type; types 5 to 9 through the pledge run.
 StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                                    const StatementRunChoices& choices, const StatementRunHooks& hooks);
@@ -17,3 +19,5 @@ struct StatementRunDelivery {
 };
 StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, const StatementRunChoices& choices,
                                                qel::report::ReportRun& report, const StatementRunHooks& hooks);
+
+} // namespace qel::contributions

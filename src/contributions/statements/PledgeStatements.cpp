@@ -1,6 +1,6 @@
 #include "contributions/statements/PledgeStatements.h"
 
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/library/SuggestedPayment.h"
 #include "contributions/statements/AccountTotals.h"
 #include "contributions/statements/StatementBodies.h"
@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariantList>
+
+namespace qel::contributions {
 
 using qel::db::Currency;
 using qel::report::Justify;
@@ -286,3 +288,5 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     });
     return result;
 }
+
+} // namespace qel::contributions

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace qel::contributions {
+
 class AccountTotals;
 class StatementFrame;
 struct StatementGiver;
@@ -40,3 +42,5 @@ void SetPledgeStatementTabs(qel::report::ReportCanvas& canvas, int statementType
 
 StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                                          const StatementRunChoices& choices, const StatementRunHooks& hooks);
+
+} // namespace qel::contributions

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace qel::contributions {
+
 using qel::db::Dialect;
 
 namespace {
@@ -73,3 +75,5 @@ RefreshTotalsResult RefreshGiftTotals(qel::db::Connection& connection,
         connection.storedRowsChanged(Gifts);
     return result;
 }
+
+} // namespace qel::contributions

@@ -10,6 +10,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 struct RefreshTotalsResult {
     int gifts = 0;    // gifts looked at
     int changed = 0;  // gifts whose total was written
@@ -19,3 +21,5 @@ struct RefreshTotalsResult {
 // and undoes it. Throws the dataset layer's errors (a refused right, a failed statement).
 RefreshTotalsResult RefreshGiftTotals(qel::db::Connection& connection,
                                       const std::function<void(int done, int total)>& progress = {});
+
+} // namespace qel::contributions

@@ -3,6 +3,8 @@
 #include "contributions/statements/StatementFrame.h"
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::report::Justify;
 using qel::report::TabStop;
@@ -186,3 +188,5 @@ bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const S
     canvas.setBold(false);
     return true;
 }
+
+} // namespace qel::contributions

@@ -8,11 +8,13 @@
 #include "contributions/statements/AccountTotals.h"
 #include "contributions/statements/StatementGifts.h"
 
-class StatementFrame;
-
 namespace qel::report {
 class ReportCanvas;
 }
+
+namespace qel::contributions {
+
+class StatementFrame;
 
 // Each cell after a tab, as the statement lines are printed.
 QString TabbedLine(std::initializer_list<QString> cells);
@@ -39,3 +41,5 @@ struct SummaryGrandTotals {
 // gifts and non-givers not included).
 bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
                            SummaryGrandTotals& grand);
+
+} // namespace qel::contributions

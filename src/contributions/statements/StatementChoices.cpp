@@ -1,5 +1,7 @@
 #include "contributions/statements/StatementChoices.h"
 
+namespace qel::contributions {
+
 EnvelopePlacement PlacementOfEnvelope(int envelopeType)
 {
     switch (envelopeType) {
@@ -34,3 +36,5 @@ int MessagePositionOfMenuItem(int item)
             return int(position);
     return -1;
 }
+
+} // namespace qel::contributions

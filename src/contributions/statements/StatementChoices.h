@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace qel::contributions {
+
 inline constexpr std::array<const char*, 10> StatementTypeTexts = {
     "Detail statement",      "Summary statement",     "Report Period only statement",
     "Year-to-date statement", "All Donations Summary for Report Period",
@@ -40,3 +42,5 @@ inline constexpr int PledgeStatementFontSize = 10;
 // "&After financials" 2); a position outside the list checks nothing.
 int MessageMenuItemOf(int messagePosition);
 int MessagePositionOfMenuItem(int item);
+
+} // namespace qel::contributions

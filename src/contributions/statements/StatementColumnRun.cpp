@@ -3,6 +3,8 @@
 #include "widgets/PrintColumn.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::contributions {
+
 StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request, const StatementPrinter& print)
 {
     request.askPrinter = true;
@@ -21,3 +23,5 @@ StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request
     });
     return printed;
 }
+
+} // namespace qel::contributions

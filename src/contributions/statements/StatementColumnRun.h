@@ -7,7 +7,11 @@
 
 class PrintColumn;
 
+namespace qel::contributions {
+
 // A statement run to the column's destination: the printer's dialog first, a PDF file taking each
 // page as it is finished, the count of statements begun in the count panel, the progress on the
 // bar and information boxes under the request's caption. Returns what the run printed.
 StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request, const StatementPrinter& print);
+
+} // namespace qel::contributions

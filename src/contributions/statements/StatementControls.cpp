@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 qel::ui::InchEdit* MakeMarginEdit(QWidget* parent, const char* name)
 {
     qel::ui::InchEdit* edit = MakeMarginBox(parent, name);
@@ -101,3 +103,5 @@ StatementMessagePlace MessagePlaceOf(bool before, bool after)
 {
     return before ? StatementMessagePlace::Before : after ? StatementMessagePlace::After : StatementMessagePlace::None;
 }
+
+} // namespace qel::contributions

@@ -25,6 +25,8 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
+namespace qel::contributions {
+
 using qel::ui::fixedListCombo;
 
 qel::ui::InchEdit* MakeMarginEdit(QWidget* parent, const char* name);
@@ -59,3 +61,5 @@ void ChooseReturnAddress(int index);
 
 // Where the message goes by the window's message menu (before the figures, after them or not at all).
 StatementMessagePlace MessagePlaceOf(bool before, bool after);
+
+} // namespace qel::contributions

@@ -3,6 +3,8 @@
 #include "core/CoreRoutines.h"
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 
 namespace {
@@ -167,3 +169,5 @@ QString StatementFrame::dateText(const QDate& date)
 {
     return qel::core::DateToDisplayText(date);
 }
+
+} // namespace qel::contributions

@@ -14,11 +14,13 @@
 
 #include <functional>
 
-class GiverRecords;
-
 namespace qel::report {
 class ReportCanvas;
 }
+
+namespace qel::contributions {
+
+class GiverRecords;
 
 // Column headings by statement type (0 to 9); each ends in a rule to its right end.
 struct StatementColumnHeading {
@@ -87,3 +89,5 @@ private:
     qel::report::MemoBuffer memo_;
     double savedFontSize_ = 12;
 };
+
+} // namespace qel::contributions

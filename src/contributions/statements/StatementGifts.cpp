@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <tuple>
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -340,3 +342,5 @@ QList<GiftWithoutSplits> GiftsWithoutSplits(qel::db::Connection& connection, con
                       storedDate(rows.value(3)), Currency::fromRaw(rows.value(4).toLongLong())});
     return gifts;
 }
+
+} // namespace qel::contributions

@@ -24,6 +24,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 struct StatementSplit {
     QString account;
     qel::db::Currency amount;
@@ -115,3 +117,5 @@ struct GiftWithoutSplits {
     qel::db::Currency storedTotal;
 };
 QList<GiftWithoutSplits> GiftsWithoutSplits(qel::db::Connection& connection, const StatementGiftRange& range);
+
+} // namespace qel::contributions

@@ -2,12 +2,14 @@
 // the boxed description of what the statement covers, then the addressee block placed to show in
 // the envelope's window.
 
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/statements/StatementFrame.h"
 #include "platform/report/ReportCanvas.h"
 
 #include <array>
 #include <span>
+
+namespace qel::contributions {
 
 using qel::report::Justify;
 using qel::report::TabStop;
@@ -205,3 +207,5 @@ QString StatementFrame::GiverName(qint32 indivID)
     StatementName = name;
     return name;
 }
+
+} // namespace qel::contributions

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+namespace qel::contributions {
+
 namespace {
 
 // Far more than the editor lets anyone type; a larger file is not a message.
@@ -58,3 +60,5 @@ std::optional<QString> WriteStatementMessage(const QString& folder, StatementMes
         return *error + QStringLiteral("\rIt keeps its old text.");
     return std::nullopt;
 }
+
+} // namespace qel::contributions

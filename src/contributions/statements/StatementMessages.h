@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace qel::contributions {
+
 enum class StatementMessage { Contribution, Pledge, MultiYearPledge };
 
 QString MessageFileName(StatementMessage message);
@@ -20,3 +22,5 @@ QString MessageEditorCaption(StatementMessage message);
 std::optional<QString> ReadStatementMessage(const QString& folder, StatementMessage message, QString* error);
 // Replaces the file only once the whole text is written; the reason when it could not be.
 std::optional<QString> WriteStatementMessage(const QString& folder, StatementMessage message, const QString& text);
+
+} // namespace qel::contributions

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+namespace qel::contributions {
+
 // 0 print only the pledge statement, 1 print the alternative statement too.
 extern int PledgerMode;
 // For givers without a pledge: 0 no statement, 1 detail, 2 summary, 3 report period only,
@@ -18,3 +20,5 @@ extern bool UnpaidBalanceWording;
 // "Indiv ID Num" of each giver picked for a partial run, in the order picked (one giver may be
 // picked twice); emptied when the picking starts and when the run takes them.
 extern QList<qint32> SelectedIndividualIDs;
+
+} // namespace qel::contributions

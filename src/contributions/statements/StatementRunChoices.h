@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace qel::contributions {
+
 enum class StatementMessagePlace { None, Before, After };
 
 struct StatementRunChoices {
@@ -50,3 +52,5 @@ struct StatementRunChoices {
     // period statements, the prior period's start for the others.
     QDate firstGiftDate() const;
 };
+
+} // namespace qel::contributions

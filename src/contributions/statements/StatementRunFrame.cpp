@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace qel::contributions {
+
 const QString NoContributionsText =
     QStringLiteral("Sorry. No names had contributions during\nthe report period you specified.");
 
@@ -119,3 +121,5 @@ StatementRunResult PrintStatementRun(qel::report::ReportCanvas& canvas, qel::rep
         run.cancel();
     return result;
 }
+
+} // namespace qel::contributions

@@ -9,17 +9,19 @@
 
 #include <functional>
 
-class StatementFrame;
-class StatementGiftReader;
-struct StatementGiftRange;
-struct StatementGiver;
-
 namespace qel::db {
 class Connection;
 }
 namespace qel::report {
 class ReportCanvas;
 }
+
+namespace qel::contributions {
+
+class StatementFrame;
+class StatementGiftReader;
+struct StatementGiftRange;
+struct StatementGiver;
 
 struct StatementRunHooks {
     // The count of statements begun, after each one.
@@ -67,3 +69,5 @@ using StatementPrinter = std::function<StatementRunResult(qel::report::ReportCan
 // hooks; a run that found nothing to print is cancelled, so it delivers nothing.
 StatementRunResult PrintStatementRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run,
                                      StatementRunHooks hooks, const StatementPrinter& print);
+
+} // namespace qel::contributions

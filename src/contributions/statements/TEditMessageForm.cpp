@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -113,3 +115,5 @@ std::optional<QString> EditStatementMessage(StatementMessage message, const qel:
     qel::ui::showModal(editor);
     return editor.MessageText();
 }
+
+} // namespace qel::contributions

@@ -17,6 +17,8 @@ namespace qel::ui {
 class LimitedTextEdit;
 }
 
+namespace qel::contributions {
+
 class TEditMessageForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TEditMessageForm)
@@ -51,3 +53,5 @@ private:
 // rights on `connection` say whether it may change the message.
 std::optional<QString> EditStatementMessage(StatementMessage message, const qel::db::Connection& connection,
                                             QWidget* owner);
+
+} // namespace qel::contributions

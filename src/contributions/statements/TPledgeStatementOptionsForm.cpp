@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -97,3 +99,5 @@ void ShowPledgeStatementOptions(QWidget* owner)
     TPledgeStatementOptionsForm options(owner);
     qel::ui::showModal(options);
 }
+
+} // namespace qel::contributions

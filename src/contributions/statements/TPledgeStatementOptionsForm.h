@@ -8,6 +8,8 @@
 class QCheckBox;
 class QRadioButton;
 
+namespace qel::contributions {
+
 class TPledgeStatementOptionsForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TPledgeStatementOptionsForm)
@@ -29,3 +31,5 @@ public:
 
 // Shows the options modally from the statements window.
 void ShowPledgeStatementOptions(QWidget* owner);
+
+} // namespace qel::contributions

@@ -5,6 +5,8 @@
 #include "platform/db/Table.h"
 #include "platform/ui/ModalShow.h"
 
+namespace qel::contributions {
+
 using namespace qel::core;
 
 TSelectIndivsForConPrintingForm::TSelectIndivsForConPrintingForm(qel::db::Table& individuals, QStringList& chosen,
@@ -26,3 +28,5 @@ bool ChooseStatementGivers(qel::db::Connection& connection, QWidget* owner)
         SelectedIndividualIDs << id.toInt();
     return !SelectedIndividualIDs.isEmpty();
 }
+
+} // namespace qel::contributions

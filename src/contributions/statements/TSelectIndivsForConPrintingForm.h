@@ -9,6 +9,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 class TSelectIndivsForConPrintingForm : public SelectIndividualsForm {
     Q_OBJECT
     Q_DISABLE_COPY(TSelectIndivsForConPrintingForm)
@@ -22,3 +24,5 @@ public:
 // Shows the dialog on a people table of its own (the shared tables stay as they are) and puts the
 // picks into SelectedIndividualIDs; false when the dialog was cancelled or nobody was picked.
 bool ChooseStatementGivers(qel::db::Connection& connection, QWidget* owner);
+
+} // namespace qel::contributions

@@ -34,6 +34,8 @@
 
 #include <algorithm>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 
 TStatementsForm* StatementsForm = nullptr;
@@ -299,3 +301,5 @@ void TStatementsForm::PrintButtonClick()
                            return PrintStatements(canvas, connection_, choices, hooks);
                        });
 }
+
+} // namespace qel::contributions

@@ -19,7 +19,6 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class tStatementsPrintParms;
 
 namespace qel::db {
 class Connection;
@@ -28,6 +27,10 @@ namespace qel::ui {
 class DateEdit;
 class InchEdit;
 }
+
+namespace qel::contributions {
+
+class tStatementsPrintParms;
 
 class TStatementsForm : public ActivatedDialog {
     Q_OBJECT
@@ -116,3 +119,5 @@ private:
 
 // The window's program-wide variable while it is open.
 extern TStatementsForm* StatementsForm;
+
+} // namespace qel::contributions

@@ -23,6 +23,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -126,3 +128,5 @@ void TStatementsForm::buildLayout()
     connect(SaveParmsButton, &QPushButton::clicked, this, &TStatementsForm::SaveStatementParms);
     connect(Column->Begin, &QPushButton::clicked, this, &TStatementsForm::PrintButtonClick);
 }
+
+} // namespace qel::contributions

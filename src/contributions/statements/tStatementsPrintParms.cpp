@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace qel::contributions {
+
 namespace {
 
 using qel::text::FieldRange;
@@ -36,3 +38,5 @@ qel::core::ParmsSaveResult tStatementsPrintParms::Save(const QString& folder) co
 {
     return qel::core::SaveParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)));
 }
+
+} // namespace qel::contributions

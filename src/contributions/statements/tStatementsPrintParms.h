@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace qel::contributions {
+
 class tStatementsPrintParms {
 public:
     static constexpr int RecordSize = 80;
@@ -67,3 +69,5 @@ private:
 
 // The one record of the run, kept while the program runs.
 extern tStatementsPrintParms StatementsPrintParms;
+
+} // namespace qel::contributions

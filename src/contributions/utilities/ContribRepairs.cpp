@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <set>
 
+namespace qel::contributions {
+
 using qel::core::schema::FamilyIdField;
 using qel::core::schema::IndivIdField;
 using qel::db::Filter;
@@ -455,3 +457,5 @@ QStringList AccountGiverLines(Connection& connection, const QString& account, co
 }
 
 } // namespace contribrepairs
+
+} // namespace qel::contributions

@@ -17,6 +17,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 namespace contribrepairs {
 
 using qel::db::Connection;
@@ -136,3 +138,5 @@ QStringList AccountGiverLines(Connection& connection, const QString& account, co
 QString ListedName(qint32 indivId, const QVariant& lastName, const QVariant& goesBy, bool onFile);
 
 } // namespace contribrepairs
+
+} // namespace qel::contributions

@@ -12,6 +12,8 @@
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
+namespace qel::contributions {
+
 using namespace qel::core;
 
 namespace {
@@ -41,3 +43,5 @@ void InstallContributionUtilities(TQELMainForm& mainForm)
     installTool<TFindOrphanedContribsForm>(mainForm, "conScanOrphaned");
     installTool<TClearConsWithNoSplitsForm>(mainForm, "conClearNoSplits");
 }
+
+} // namespace qel::contributions

@@ -6,4 +6,8 @@ namespace qel::core {
 class TQELMainForm;
 }
 
+namespace qel::contributions {
+
 void InstallContributionUtilities(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+namespace qel::contributions {
+
 using contribrepairs::EnvelopeMove;
 using qel::ui::Answer;
 using qel::ui::Buttons;
@@ -92,3 +94,5 @@ bool ReassignGiving(const QString& caption, qel::db::Connection& connection, con
                                        + QStringLiteral("to ") + move.toName + QStringLiteral("."));
     return true;
 }
+
+} // namespace qel::contributions

@@ -12,6 +12,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 struct GivingMove {
     qint32 fromIndiv = -1;
     QString fromName;      // as the messages name the person the data moves from
@@ -24,3 +26,5 @@ struct GivingMove {
 // True when the data moved. `working` reads "Reassigning data..." while the data moves and is
 // hidden again afterwards.
 bool ReassignGiving(const QString& caption, qel::db::Connection& connection, const GivingMove& move, QLabel& working);
+
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+namespace qel::contributions {
+
 namespace {
 
 const QString NoName = QStringLiteral("(no name selected)");
@@ -50,3 +52,5 @@ void PersonChoice::Reset()
     name_.clear();
     label_->setText(NoName);
 }
+
+} // namespace qel::contributions

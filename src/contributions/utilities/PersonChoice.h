@@ -14,6 +14,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 class PersonChoice {
 public:
     using Finder = std::function<std::optional<IndividualLookupResult>()>;
@@ -38,3 +40,5 @@ private:
     qint32 familyId_ = -1;
     QString name_;
 };
+
+} // namespace qel::contributions

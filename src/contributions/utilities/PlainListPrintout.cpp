@@ -3,6 +3,8 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::contributions {
+
 using qel::report::ReportCanvas;
 
 void DrawPlainList(ReportCanvas& canvas, const QString& title, const QStringList& lines)
@@ -37,3 +39,5 @@ qel::report::RunResult PrintPlainList(const QString& caption, const QString& tit
         qel::ui::prompts().error(caption, result.message);
     return result;
 }
+
+} // namespace qel::contributions

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+namespace qel::contributions {
+
 void DrawPlainList(qel::report::ReportCanvas& canvas, const QString& title, const QStringList& lines);
 
 // Runs the list to `options` (the printer, unless a caller asks for another destination; the
@@ -15,3 +17,5 @@ void DrawPlainList(qel::report::ReportCanvas& canvas, const QString& title, cons
 // `caption`.
 qel::report::RunResult PrintPlainList(const QString& caption, const QString& title, const QStringList& lines,
                                       const qel::report::RunOptions& options);
+
+} // namespace qel::contributions

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::countOf;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -118,3 +120,5 @@ void TChangeDepositIDForm::MakeChangeClick()
                                                     QStringLiteral("contributions")),
                                             newId));
 }
+
+} // namespace qel::contributions

@@ -14,6 +14,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 class TChangeDepositIDForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TChangeDepositIDForm)
@@ -35,3 +37,5 @@ public:
 private:
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::contributions

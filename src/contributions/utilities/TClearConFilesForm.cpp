@@ -16,6 +16,8 @@
 
 #include <list>
 
+namespace qel::contributions {
+
 using qel::db::ExclusiveUse;
 using qel::ui::countOf;
 using qel::ui::named;
@@ -136,3 +138,5 @@ void TClearConFilesForm::ClearClick()
                                            + describe(done, QStringLiteral("Deleted"), QStringLiteral("emptied"))
                                            + QLatin1Char('.'));
 }
+
+} // namespace qel::contributions

@@ -13,6 +13,8 @@ namespace qel::core {
 class TDM;
 }
 
+namespace qel::contributions {
+
 class TClearConFilesForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TClearConFilesForm)
@@ -35,3 +37,5 @@ public:
 private:
     qel::core::TDM& dm_;
 };
+
+} // namespace qel::contributions

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::countOf;
 using qel::ui::namedButton;
 using qel::ui::prompts;
@@ -95,3 +97,5 @@ void TClearConsWithNoSplitsForm::ClearBlankSplitsClick()
                                        .arg(countOf(removed, QStringLiteral("split"), QStringLiteral("splits"))));
     accept();
 }
+
+} // namespace qel::contributions

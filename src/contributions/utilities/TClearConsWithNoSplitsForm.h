@@ -11,6 +11,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 class TClearConsWithNoSplitsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TClearConsWithNoSplitsForm)
@@ -29,3 +31,5 @@ public:
 private:
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::contributions

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::countOf;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -122,3 +124,5 @@ void TClearYearsContribDataForm::ClearDataClick()
     prompts().information(Caption, QStringLiteral("Finished.\r\rDeleted ") + describe(done, year) + QLatin1Char('.'));
     accept();
 }
+
+} // namespace qel::contributions

@@ -14,6 +14,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 class TClearYearsContribDataForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TClearYearsContribDataForm)
@@ -34,3 +36,5 @@ public:
 private:
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::contributions

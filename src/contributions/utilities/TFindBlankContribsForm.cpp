@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::countOf;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -88,3 +90,5 @@ void TFindBlankContribsForm::PrintListClick()
 {
     PrintPlainList(Caption, QStringLiteral("Names with Blank Accounts"), listed(*lbNames), ListOutput);
 }
+
+} // namespace qel::contributions

@@ -13,6 +13,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 class TFindBlankContribsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TFindBlankContribsForm)
@@ -36,3 +38,5 @@ public:
 private:
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::contributions

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
@@ -108,3 +110,5 @@ void TFindOrphanedContribsForm::ExecuteReassignClick()
     person_->Reset();
     delete lbOrphans->takeItem(lbOrphans->row(selected));
 }
+
+} // namespace qel::contributions

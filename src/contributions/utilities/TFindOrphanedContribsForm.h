@@ -16,6 +16,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 class TFindOrphanedContribsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TFindOrphanedContribsForm)
@@ -44,3 +46,5 @@ private:
     qel::db::Connection& connection_;
     std::unique_ptr<PersonChoice> person_;
 };
+
+} // namespace qel::contributions

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
@@ -113,3 +115,5 @@ void TReassignContribDataForm::ReassignClick()
     current_->Reset();
     new_->Reset();
 }
+
+} // namespace qel::contributions

@@ -15,6 +15,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 class TReassignContribDataForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TReassignContribDataForm)
@@ -48,3 +50,5 @@ private:
     std::unique_ptr<PersonChoice> current_;
     std::unique_ptr<PersonChoice> new_;
 };
+
+} // namespace qel::contributions

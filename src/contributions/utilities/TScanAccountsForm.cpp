@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::countOf;
 using qel::ui::DateEdit;
 using qel::ui::named;
@@ -170,3 +172,5 @@ void TScanAccountsForm::ChangeAccountsClick()
     prompts().information(Caption, QStringLiteral("Finished.\r\rThe account of %1 is now \"%2\".")
                                        .arg(countOf(changed, QStringLiteral("split"), QStringLiteral("splits")), newName));
 }
+
+} // namespace qel::contributions

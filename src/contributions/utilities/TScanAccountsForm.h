@@ -19,6 +19,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 class TScanAccountsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TScanAccountsForm)
@@ -50,3 +52,5 @@ private:
     qel::db::Connection& connection_;
     QStringList accounts_; // as stored, in the list's order
 };
+
+} // namespace qel::contributions

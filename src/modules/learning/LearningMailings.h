@@ -6,7 +6,7 @@
 
 #include "members/envelopes/AddressSheets.h"
 #include "printing/outputs/PrintRunChoices.h"
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/PrintedPhones.h"
 
 #include <QList>
 #include <QString>

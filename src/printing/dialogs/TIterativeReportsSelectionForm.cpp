@@ -4,7 +4,7 @@
 #include "core/settings/TPreferences.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "printing/dialogs/DialogParts.h"
+#include "printing/dialogs/OkCancelRow.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 #include "core/picklists/PickListsTableStore.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
-#include "printing/dialogs/DialogParts.h"
+#include "printing/dialogs/OkCancelRow.h"
 #include "printing/dialogs/MembersListEditing.h"
 
 #include <QGridLayout>

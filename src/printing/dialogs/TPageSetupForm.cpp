@@ -3,7 +3,8 @@
 #include "platform/ui/InchEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "printing/dialogs/DialogParts.h"
+#include "printing/dialogs/OkCancelRow.h"
+#include "printing/dialogs/RadioGroup.h"
 #include "printing/outputs/ChurchDirectory.h"
 #include "printing/params/tPrintParms.h"
 

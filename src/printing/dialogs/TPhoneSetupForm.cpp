@@ -1,7 +1,8 @@
 #include "printing/dialogs/TPhoneSetupForm.h"
 
 #include "platform/ui/NamedWidget.h"
-#include "printing/dialogs/DialogParts.h"
+#include "printing/dialogs/OkCancelRow.h"
+#include "printing/dialogs/RadioGroup.h"
 #include "printing/params/tPrintParms.h"
 
 #include <QButtonGroup>

@@ -3,7 +3,8 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "printing/dialogs/DialogParts.h"
+#include "printing/dialogs/OkCancelRow.h"
+#include "printing/dialogs/PastDateRange.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,8 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
-#include "printing/dialogs/DialogParts.h"
+#include "printing/dialogs/OkCancelRow.h"
+#include "printing/dialogs/PastDateRange.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"

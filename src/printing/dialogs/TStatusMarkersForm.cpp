@@ -2,7 +2,7 @@
 
 #include "core/picklists/PickListNames.h"
 #include "platform/ui/NamedWidget.h"
-#include "printing/dialogs/DialogParts.h"
+#include "printing/dialogs/OkCancelRow.h"
 #include "printing/params/tPrintParms.h"
 
 #include <QHBoxLayout>

@@ -12,7 +12,8 @@
 #include "printing/outputs/Exports.h"
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/DateColumn.h"
+#include "printing/text/PrintedPhones.h"
 
 
 #include <algorithm>

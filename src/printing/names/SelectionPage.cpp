@@ -6,7 +6,7 @@
 
 #include "core/Core.h"
 #include "platform/ui/Prompts.h"
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/DateColumn.h"
 
 #include <QScopedValueRollback>
 

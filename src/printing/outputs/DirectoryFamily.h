@@ -1,7 +1,8 @@
 #pragma once
 
 #include "printing/outputs/PrintRunChoices.h"
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/PersonRecords.h"
+#include "printing/text/PrintedPhones.h"
 
 #include <QDate>
 #include <QList>

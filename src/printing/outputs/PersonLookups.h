@@ -2,7 +2,7 @@
 
 #include "printing/outputs/PrintRunChoices.h"
 #include "printing/selection/SelectionOptions.h"
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/PersonRecords.h"
 
 #include <QDate>
 #include <QHash>

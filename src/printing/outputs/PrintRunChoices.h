@@ -1,7 +1,8 @@
 #pragma once
 
 #include "printing/selection/SelectionOptions.h"
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/PersonRecords.h"
+#include "printing/text/PrintedPhones.h"
 
 #include "core/settings/tEnvDef.h"
 

@@ -1,7 +1,7 @@
 #include "printing/selection/SelectionOptions.h"
 
 #include "printing/params/tPrintParms.h"
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/DateColumn.h"
 
 QList<qint64> ParseIndividualIds(const QStringList& texts)
 {

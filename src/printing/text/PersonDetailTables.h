@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/PersonRecords.h"
 
 #include "platform/db/Table.h"
 

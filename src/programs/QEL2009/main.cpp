@@ -55,6 +55,7 @@
 #include <QProxyStyle>
 
 using namespace qel::core;
+using namespace qel::contributions;
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "printing/outputs/FullInfoFrame.h"
 #include "printing/outputs/PersonLookups.h"
 #include "printing/outputs/PrintRunContext.h"
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/PersonRecords.h"
+#include "printing/text/PrintedPhones.h"
 
 #include "core/CoreRoutines.h"
 #include "platform/db/Connection.h"

@@ -4,7 +4,7 @@
 
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/outputs/VisitationReports.h"
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/PrintedPhones.h"
 
 #include "core/CoreRoutines.h"
 #include "platform/report/MemoBuffer.h"

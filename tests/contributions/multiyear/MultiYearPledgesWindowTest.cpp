@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+using namespace qel::contributions;
+
 class MultiYearPledgesWindowTest : public StatementSetTest {
 protected:
     void SetUp() override

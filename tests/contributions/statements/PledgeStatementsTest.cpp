@@ -7,6 +7,8 @@
 #include "platform/report/ReportDump.h"
 #include "support/GoldenFile.h"
 
+using namespace qel::contributions;
+
 using qel::db::Currency;
 
 TEST(SuggestedYTDPMT, FinishedIntervalsAtTheDate)

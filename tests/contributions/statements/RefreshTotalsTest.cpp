@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
+
 using qel::db::Currency;
 
 class RefreshTotalsTest : public MembersDataModuleTest {

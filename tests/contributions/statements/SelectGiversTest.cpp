@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::contributions;
 using qel::test::control;
 using qel::test::typeInto;
 

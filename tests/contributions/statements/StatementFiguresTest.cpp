@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+using namespace qel::contributions;
+
 namespace {
 
 // The texts from `first` on, as far as `count` items.

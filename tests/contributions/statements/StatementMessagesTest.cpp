@@ -27,6 +27,7 @@
 #include <sys/stat.h>
 
 using namespace qel::core;
+using namespace qel::contributions;
 using qel::test::control;
 using Kind = qel::test::ScriptedPrompts::Kind;
 

@@ -91,12 +91,12 @@ protected:
     {
         canvas = std::make_unique<qel::report::ReportCanvas>();
         messages.clear();
-        StatementRunHooks hooks;
+        qel::contributions::StatementRunHooks hooks;
         hooks.information = [this](const QString& text) { messages << text; };
         int begun = 0;
         hooks.counted = [&begun](qint32 count) { begun = count; };
         hooks.keepGoing = [&] { return stopAfter < 0 || begun < stopAfter; };
-        result = PrintStatements(*canvas, db, choices, hooks);
+        result = qel::contributions::PrintStatements(*canvas, db, choices, hooks);
         return canvas->document();
     }
 
@@ -116,9 +116,9 @@ protected:
     qel::test::ScriptedPrompts prompts;
     qel::test::DataSetFixture set{GetParam()};
     qel::db::Connection db;
-    StatementRunChoices choices;
+    qel::contributions::StatementRunChoices choices;
     std::unique_ptr<qel::report::ReportCanvas> canvas;
-    StatementRunResult result;
+    qel::contributions::StatementRunResult result;
     QStringList messages;
     int stopAfter = -1;
 };

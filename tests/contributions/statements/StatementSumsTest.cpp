@@ -11,6 +11,8 @@
 #include "contributions/statements/StatementGifts.h"
 #include "platform/db/Transaction.h"
 
+using namespace qel::contributions;
+
 namespace {
 
 struct Read {

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::contributions;
 using qel::test::readFile;
 using qel::test::writeFile;
 

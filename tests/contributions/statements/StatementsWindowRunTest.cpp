@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
+
 class StatementsWindowRunTest : public MembersDataModuleTest {
 protected:
     void SetUp() override

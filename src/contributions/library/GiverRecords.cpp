@@ -1,4 +1,4 @@
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 
 #include <functional>
+
+namespace qel::contributions {
 
 using namespace qel::core;
 
@@ -153,3 +155,5 @@ qel::db::Currency SuggestedYTDPayment(const qel::db::Dataset& pledge, const QDat
 {
     return SuggestedYTDPayment(pledge.value(QStringLiteral("Pledge Interval")).toString(), Program().PledgePaymentPerPeriod, now);
 }
+
+} // namespace qel::contributions

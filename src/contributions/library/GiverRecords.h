@@ -22,6 +22,8 @@ class Connection;
 class Dataset;
 } // namespace qel::db
 
+namespace qel::contributions {
+
 // Filled by HusbandWifeName.
 extern tNameParts HusbandNameParts;
 extern tNameParts WifeNameParts;
@@ -69,3 +71,5 @@ bool LoadStatementAddress(const GiverRecords& records, qint32 familyID);
 // The suggested payment of the current row of a pledges table, at PledgePaymentPerPeriod.
 qel::db::Currency SuggestedYTDPayment(const qel::db::Dataset& pledge,
                                       const QDateTime& now = QDateTime::currentDateTime());
+
+} // namespace qel::contributions

@@ -1,4 +1,4 @@
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/PersonRecords.h"
 
 #include "core/schema/SchemaCatalogue.h"
 #include "members/MembersSet.h"
@@ -8,51 +8,10 @@
 
 using namespace qel::core;
 
-TEST(PrintTextHelpers, PhonesPrintByTheAreaCodeChoice)
-{
-    struct Case { const char* phone; AreaCodeMode mode; const char* defaultArea; const char* home; const char* other; };
-    const Case cases[] = {
-        {"555-1234", AreaCodeMode::None, "612", "555-1234", "555-1234"},
-        {"612-555-1234", AreaCodeMode::None, "612", "555-1234", "555-1234"},
-        {"612-555-1234", AreaCodeMode::Different, "612", "555-1234", "555-1234"},
-        {"612-555-1234", AreaCodeMode::Different, "651", "612-555-1234", "612-555-1234"},
-        {"612-555-1234", AreaCodeMode::All, "612", "612-555-1234", "612-555-1234"},
-        {"1234", AreaCodeMode::All, "612", "", ""},
-        {"1234", AreaCodeMode::None, "612", "", ""},
-        {"", AreaCodeMode::None, "612", "", ""},
-        // Ten digits without a dash: the home phone keeps its first 8, another phone all of them.
-        {"6125551234", AreaCodeMode::None, "612", "61255512", "6125551234"},
-        {"6125551234", AreaCodeMode::Different, "612", "6125551234", "6125551234"},
-        // The area code is at most 3 characters; an extension makes only the other phones longer.
-        {"1612-555-1234", AreaCodeMode::Different, "161", "555-123", "555-1234"},
-        {"612-555-1234 x 221", AreaCodeMode::None, "612", "555-1234", "555-1234 x 221"},
-        {"612-555-1234 x 221", AreaCodeMode::All, "612", "612-555-1234", "612-555-1234 x 221"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.phone);
-        const QString phone = QString::fromLatin1(c.phone);
-        const QString area = QString::fromLatin1(c.defaultArea);
-        EXPECT_EQ(HomePhoneForPrint(phone, c.mode, area), QString::fromLatin1(c.home));
-        EXPECT_EQ(PhoneForPrint(phone, c.mode, area), QString::fromLatin1(c.other));
-    }
-}
-
-TEST(PrintTextHelpers, UpperCasingTouchesOnlyAtoZ)
+TEST(PersonRecords, UpperCasingTouchesOnlyAtoZ)
 {
     EXPECT_EQ(UpperAtoZ(QStringLiteral("mcDonald")), QStringLiteral("MCDONALD"));
     EXPECT_EQ(UpperAtoZ(QStringLiteral("Müller-o'neil ß 1")), QStringLiteral("MüLLER-O'NEIL ß 1"));
-}
-
-TEST(PrintTextHelpers, DateColumnFollowsTheOutputFormAndTheDateList)
-{
-    const QString before = QStringLiteral("Anniversary");
-    EXPECT_EQ(SelectedDateFieldName(9, 0, before), QStringLiteral("Last Visit"));
-    EXPECT_EQ(SelectedDateFieldName(0, 3, before), before);
-    const char* expected[] = {"Birth", "Anniversary", "Baptism", "Joining", "Last Visit",
-                              "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Last Update"};
-    for (int i = 0; i < int(DateListItems.size()); ++i)
-        EXPECT_EQ(SelectedDateFieldName(12, i, before), QString::fromLatin1(expected[i])) << i;
-    EXPECT_EQ(SelectedDateFieldName(12, 10, before), before);
 }
 
 class PersonRecordsTest : public qel::test::BackendTest {

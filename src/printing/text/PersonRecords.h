@@ -10,41 +10,11 @@ class Dataset;
 class Table;
 }
 
-// Choices of the Print Names window that the helpers read, as the combo indexes store them.
+// The case choice of the Print Names window, as its combo index stores it.
 enum class PrintCaseMode { AsIs = 0, LastNameUpper = 1, FullNameUpper = 2, NameAndAddressUpper = 3 };
-enum class AreaCodeMode { All = 0, Different = 1, None = 2 };
 
 // Upper-cases the letters a to z only; every other character stays as it is.
 QString UpperAtoZ(const QString& text);
-
-// A phone as a printout, file or export may show it: nothing when it is marked confidential,
-// unless the run overrides the marks ("Override phone confidentiality").
-QString ShownPhone(const QString& phone, bool confidential, bool overridePhones);
-
-// A phone as printed under the area-code choice. A text of 4 characters or fewer prints nothing.
-// Up to 8 characters it is all local number; longer, the area code is what comes before the first
-// "-" (at most 3 characters) and the local number what follows (a text without "-" has no area
-// code and its first characters as the local number). "Different Area Codes" drops the area code
-// only when it equals `defaultAreaCode`.
-// Home phones: cut to 12, local number at most 8; other phones: cut to 20, local number at most 18.
-QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode);
-QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode);
-
-// The phone texts of one query row, each as printed.
-struct RowPhoneTexts {
-    QString home, work, fax, cell, pager, other;
-};
-// Reads "Home Phone", "Work Phone", "Fax", "Cell", "Pager" and "Other Phone" of the current row.
-RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, AreaCodeMode mode,
-                                const QString& defaultAreaCode);
-
-// The date column the date-based output forms print: "Last Visit" for the visitation reports (9),
-// the column of the date list for "Dates" (12), and `previous` for any other output form.
-QString SelectedDateFieldName(int outputForm, int dateListIndex, const QString& previous);
-// The date list of the "Dates" output form, in list order, as the window shows it.
-inline constexpr std::array<const char*, 10> DateListItems{
-    "Birth", "Anniversary", "Baptism", "Joining", "Last Visit",
-    "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Date of Last Update"};
 
 // The name parts of one person as the name lines print them.
 struct PersonNameRecord {

@@ -1,6 +1,4 @@
-#include "printing/text/PrintTextHelpers.h"
-
-#include "printing/params/OutputFormList.h"
+#include "printing/text/PersonRecords.h"
 
 #include "core/OlderSetDates.h"
 #include "platform/db/Field.h"
@@ -16,31 +14,6 @@ QString UpperAtoZ(const QString& text)
 }
 
 namespace {
-
-QString phoneAsPrinted(const QString& phone, int width, int localWidth, AreaCodeMode mode,
-                       const QString& defaultAreaCode)
-{
-    const QString text = phone.left(width);
-    if (text.size() <= 4)
-        return {};
-    QString areaCode;
-    QString local = text;
-    if (text.size() > 8) {
-        const qsizetype dash = text.indexOf(QLatin1Char('-'));
-        if (dash < 0) {
-            local = text.left(localWidth);
-        } else {
-            areaCode = text.left(std::min<qsizetype>(dash, 3));
-            local = text.mid(dash + 1, localWidth);
-        }
-    }
-    switch (mode) {
-    case AreaCodeMode::All: return text;
-    case AreaCodeMode::Different: return areaCode == defaultAreaCode ? local : text;
-    case AreaCodeMode::None: return local;
-    }
-    return text;
-}
 
 QString textOf(const qel::db::Dataset& row, const char* field, int width)
 {
@@ -80,42 +53,6 @@ void readCommonPersonFields(Record& record, const qel::db::Dataset& row)
 }
 
 } // namespace
-
-QString ShownPhone(const QString& phone, bool confidential, bool overridePhones)
-{
-    return confidential && !overridePhones ? QString() : phone;
-}
-
-QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode)
-{
-    return phoneAsPrinted(homePhone, 12, 8, mode, defaultAreaCode);
-}
-
-QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode)
-{
-    return phoneAsPrinted(phone, 20, 18, mode, defaultAreaCode);
-}
-
-RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, AreaCodeMode mode,
-                                const QString& defaultAreaCode)
-{
-    const auto phone = [&](const char* field) {
-        return PhoneForPrint(row.value(QString::fromLatin1(field)).toString(), mode, defaultAreaCode);
-    };
-    return {HomePhoneForPrint(row.value(QStringLiteral("Home Phone")).toString(), mode, defaultAreaCode),
-            phone("Work Phone"), phone("Fax"), phone("Cell"), phone("Pager"), phone("Other Phone")};
-}
-
-QString SelectedDateFieldName(int outputForm, int dateListIndex, const QString& previous)
-{
-    if (outputForm == ofVisitationReports)
-        return QStringLiteral("Last Visit");
-    if (outputForm != ofDates || dateListIndex < 0 || dateListIndex >= int(DateListItems.size()))
-        return previous;
-    if (dateListIndex == int(DateListItems.size()) - 1)
-        return QStringLiteral("Last Update");
-    return QString::fromLatin1(DateListItems[size_t(dateListIndex)]);
-}
 
 void ClearPersonNameRecord(PersonNameRecord& record)
 {

@@ -1,0 +1,14 @@
+#include "printing/text/DateColumn.h"
+
+#include "printing/params/OutputFormList.h"
+
+QString SelectedDateFieldName(int outputForm, int dateListIndex, const QString& previous)
+{
+    if (outputForm == ofVisitationReports)
+        return QStringLiteral("Last Visit");
+    if (outputForm != ofDates || dateListIndex < 0 || dateListIndex >= int(DateListItems.size()))
+        return previous;
+    if (dateListIndex == int(DateListItems.size()) - 1)
+        return QStringLiteral("Last Update");
+    return QString::fromLatin1(DateListItems[size_t(dateListIndex)]);
+}

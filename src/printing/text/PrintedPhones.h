@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace qel::db {
+class Dataset;
+}
+
+// The area-code choice of the Print Names window, as its combo index stores it.
+enum class AreaCodeMode { All = 0, Different = 1, None = 2 };
+
+// A phone as a printout, file or export may show it: nothing when it is marked confidential,
+// unless the run overrides the marks ("Override phone confidentiality").
+QString ShownPhone(const QString& phone, bool confidential, bool overridePhones);
+
+// A phone as printed under the area-code choice. A text of 4 characters or fewer prints nothing.
+// Up to 8 characters it is all local number; longer, the area code is what comes before the first
+// "-" (at most 3 characters) and the local number what follows (a text without "-" has no area
+// code and its first characters as the local number). "Different Area Codes" drops the area code
+// only when it equals `defaultAreaCode`.
+// Home phones: cut to 12, local number at most 8; other phones: cut to 20, local number at most 18.
+QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode);
+QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode);
+
+// The phone texts of one query row, each as printed.
+struct RowPhoneTexts {
+    QString home, work, fax, cell, pager, other;
+};
+// Reads "Home Phone", "Work Phone", "Fax", "Cell", "Pager" and "Other Phone" of the current row.
+RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, AreaCodeMode mode,
+                                const QString& defaultAreaCode);
