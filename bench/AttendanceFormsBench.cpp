@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+using namespace qel::attendance;
+
 namespace {
 
 PrintRunSampleSet& sample()

@@ -27,6 +27,7 @@
 #include <memory>
 
 using namespace qel::core;
+using namespace qel::attendance;
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "prospects/print/InterestFileRun.h"
 
+using namespace qel::prospects;
+
 namespace {
 
 PrintRunSampleSet& sample()

@@ -21,6 +21,7 @@
 #include <cstdio>
 
 using namespace qel::core;
+using namespace qel::attendance;
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include <cstdio>
 
 using namespace qel::contributions;
+using namespace qel::attendance;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "attendance/AttendanceWindows.h"
 
+#include "attendance/AttendanceState.h"
 #include "attendance/entry/TAttendanceUpdateForm.h"
 #include "attendance/forms/TAttendanceForms.h"
 #include "attendance/reports/TPrintAttTotalsForm.h"
@@ -11,16 +12,13 @@
 
 using namespace qel::core;
 
-TAttendanceUpdateForm* AttendanceUpdateForm = nullptr;
-TVisitorAttendanceForm* VisitorAttendanceForm = nullptr;
-TPrintAttTotalsForm* PrintAttTotalsForm = nullptr;
-TAttendanceForms* AttendanceForms = nullptr;
+namespace qel::attendance {
 
 void InstallAttendanceWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("aEnterAtt"), [&mainForm] {
         LaunchSteps<TAttendanceUpdateForm> steps;
-        steps.variable = &AttendanceUpdateForm;
+        steps.variable = &Attendance().AttendanceUpdateForm;
         // The first list is already narrowed to the affiliation chosen last.
         steps.before = [&mainForm](TAttendanceUpdateForm& form) {
             if (qel::core::Program().LoggedIn)
@@ -32,18 +30,20 @@ void InstallAttendanceWindows(TQELMainForm& mainForm)
     });
     mainForm.InstallWindow(QStringLiteral("aVisitorAtt"), [&mainForm] {
         LaunchSteps<TVisitorAttendanceForm> steps;
-        steps.variable = &VisitorAttendanceForm;
+        steps.variable = &Attendance().VisitorAttendanceForm;
         LaunchModal(std::make_unique<TVisitorAttendanceForm>(mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("aPrintTotals"), [&mainForm] {
         LaunchSteps<TPrintAttTotalsForm> steps;
-        steps.variable = &PrintAttTotalsForm;
+        steps.variable = &Attendance().PrintAttTotalsForm;
         LaunchModal(std::make_unique<TPrintAttTotalsForm>(mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("aPrintForms"), [&mainForm] {
         LaunchSteps<TAttendanceForms> steps;
-        steps.variable = &AttendanceForms;
+        steps.variable = &Attendance().AttendanceForms;
         LaunchModal(std::make_unique<TAttendanceForms>(mainForm.QELDatabase(), &mainForm), steps);
     });
     InstallAttendanceUtilities(mainForm);
 }
+
+} // namespace qel::attendance

@@ -1,5 +1,6 @@
 #include "companions/CompanionCommands.h"
 
+#include "companions/CompanionsState.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
 #include "core/Core.h"
@@ -23,6 +24,8 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+
+namespace qel::companions {
 
 namespace {
 
@@ -76,7 +79,7 @@ void RunLogoutTimerDialog(IdleLogoutTimer& timer, TLogoutTimerForm::HelpTopics h
         TLogoutTimerForm dialog(help, owner);
         qel::ui::showModal(dialog);
     }
-    timer.setInterval(LogoutInterval);
+    timer.setInterval(Companions().LogoutInterval);
     timer.setEnabled(true);
 }
 
@@ -141,3 +144,5 @@ void SendNameAddressToClipboard(qel::db::Connection& connection, qel::db::Table&
         qel::ui::showError(caption, e);
     }
 }
+
+} // namespace qel::companions

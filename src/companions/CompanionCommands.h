@@ -12,7 +12,6 @@
 
 #include <optional>
 
-class IdleLogoutTimer;
 class QAction;
 class QMenu;
 class QTabBar;
@@ -21,6 +20,10 @@ namespace qel::db {
 class Connection;
 class Table;
 } // namespace qel::db
+
+namespace qel::companions {
+
+class IdleLogoutTimer;
 
 // A named item of a menu.
 QAction* AddCompanionMenuItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {});
@@ -52,3 +55,5 @@ QList<MemberTab> FillMemberTabs(QTabBar* tabs, qel::db::Table& families, qel::db
 // afterwards.
 void SendNameAddressToClipboard(qel::db::Connection& connection, qel::db::Table& people, qint32 indivId,
                                 QWidget* owner, const QString& caption);
+
+} // namespace qel::companions

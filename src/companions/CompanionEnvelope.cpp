@@ -7,6 +7,8 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::companions {
+
 void PrintCompanionEnvelope(qel::db::Connection& connection, qint32 indivId, QWidget* owner, int helpContext)
 {
     const QString caption = QStringLiteral("Print single envelope");
@@ -23,3 +25,5 @@ void PrintCompanionEnvelope(qel::db::Connection& connection, qint32 indivId, QWi
     }
     qel::ui::showModal(window);
 }
+
+} // namespace qel::companions

@@ -10,6 +10,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::companions {
+
 // Help topics of the window in each program.
 inline constexpr int LookupEnvelopeHelp = 7;
 inline constexpr int FrontDeskEnvelopeHelp = 5;
@@ -17,3 +19,5 @@ inline constexpr int FrontDeskEnvelopeHelp = 5;
 // Shows the window for `indivId`; a person that is not in the set is an error message, never the
 // first row's name and address.
 void PrintCompanionEnvelope(qel::db::Connection& connection, qint32 indivId, QWidget* owner, int helpContext);
+
+} // namespace qel::companions

@@ -13,6 +13,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 namespace {
 
 using schema::FamilyIdField;
@@ -102,3 +104,5 @@ void CompanionIndividualFinder::PrepareActivation()
 {
     searchList()->ClearSearch();
 }
+
+} // namespace qel::companions

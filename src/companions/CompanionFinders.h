@@ -9,6 +9,8 @@
 
 #include "members/lookup/NameLookupForm.h"
 
+namespace qel::companions {
+
 struct FinderHelp {
     int window;      // search box, grid, OK and Help buttons
     int cancelButton;
@@ -44,3 +46,5 @@ protected:
     void TakeCurrentRow() override;
     void PrepareActivation() override;
 };
+
+} // namespace qel::companions

@@ -14,6 +14,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 namespace {
 const QString Caption = QStringLiteral("QEL Login");
 }
@@ -101,3 +103,5 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
     Program().SuperUser = rights_.SuperUser;
     return Result::Connected;
 }
+
+} // namespace qel::companions

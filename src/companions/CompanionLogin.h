@@ -16,6 +16,7 @@
 
 #include <optional>
 
+namespace qel::companions {
 
 class CompanionLogin {
 public:
@@ -54,3 +55,5 @@ private:
     QString userName_;
     bool asking_ = false;
 };
+
+} // namespace qel::companions

@@ -1,6 +1,7 @@
 #include "companions/CompanionMainWindow.h"
 
 #include "companions/CompanionCommands.h"
+#include "companions/CompanionsState.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
 #include "core/Core.h"
@@ -31,6 +32,8 @@ using qel::db::Table;
 using schema::FamilyIdField;
 using schema::FamilyNameOrder;
 using schema::IndivIdField;
+
+namespace qel::companions {
 
 CompanionMainWindow::CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* loginForm, const QString& caption,
                                          const QString& program, QWidget* parent)
@@ -248,7 +251,7 @@ void CompanionMainWindow::sendNameToClipboard()
 void CompanionMainWindow::armIdleTimer()
 {
     ReadLogoutInterval();
-    zTimer_->setInterval(LogoutInterval);
+    zTimer_->setInterval(Companions().LogoutInterval);
     zTimer_->setEnabled(true);
 }
 
@@ -347,3 +350,5 @@ void CompanionMainWindow::applyHelpKind()
 {
     ApplyCompanionHelpKind(program_, Action(QStringLiteral("hXP")), Action(QStringLiteral("hClassic")));
 }
+
+} // namespace qel::companions

@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-class IdleLogoutTimer;
 class QAction;
 class QLineEdit;
 class QTabBar;
@@ -33,6 +32,10 @@ class Table;
 namespace qel::ui {
 class FieldBinder;
 }
+
+namespace qel::companions {
+
+class IdleLogoutTimer;
 
 class CompanionMainWindow : public QMainWindow {
     Q_OBJECT
@@ -175,3 +178,5 @@ protected:
     // Set while the member tabs are rebuilt and while a finder moves the family table.
     bool rebuilding_ = false;
 };
+
+} // namespace qel::companions

@@ -10,6 +10,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 namespace {
 
 constexpr std::array<const char*, 15> FileNames = {
@@ -83,3 +85,5 @@ void PickListTextFileStore::LoadPresentFiles()
         if (const std::optional<QString> memo = readFile(id))
             PickListItems(id) = MemoToLines(*memo);
 }
+
+} // namespace qel::companions

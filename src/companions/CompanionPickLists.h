@@ -14,6 +14,8 @@
 
 #include <optional>
 
+namespace qel::companions {
+
 // The file of a list the companion editor edits (the first fifteen lists); nothing for the others.
 std::optional<QString> PickListFileName(qel::core::PickListId id);
 
@@ -41,3 +43,5 @@ private:
 
     QString folder_;
 };
+
+} // namespace qel::companions

@@ -10,6 +10,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 bool MayChangeSharedSettings()
 {
     // The shared settings live beside the pick lists: a group that may change those may change them.
@@ -31,3 +33,5 @@ void OpenCompanionPreferences(QWidget* owner, int tag)
     window.SetTag(tag);
     qel::ui::showModal(window);
 }
+
+} // namespace qel::companions

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace qel::companions {
+
 // The page of the return addresses.
 inline constexpr int ReturnAddressPageTag = 7;
 
@@ -14,3 +16,5 @@ bool MayChangeSharedSettings();
 
 // Shows the window on page `tag`; a group that may not change shared settings is told so.
 void OpenCompanionPreferences(QWidget* owner, int tag);
+
+} // namespace qel::companions

@@ -14,6 +14,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 void PrepareCompanionStart(const QString& helpFile)
 {
     HTMLHelp().SetHelpFile(helpFile);
@@ -43,3 +45,5 @@ int RunCompanionProgram(QWidget& mainWindow)
     configuration.Close();
     return result;
 }
+
+} // namespace qel::companions

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace qel::companions {
+
 // Before the windows are made: the help file and hook, SystemDir (the folder current at start),
 // an empty DataPath and no finder result.
 void PrepareCompanionStart(const QString& helpFile);
@@ -14,3 +16,5 @@ void PrepareCompanionStart(const QString& helpFile);
 // Opens the configuration, shows `mainWindow` and runs the program; 0 at once without a usable
 // configuration.
 int RunCompanionProgram(QWidget& mainWindow);
+
+} // namespace qel::companions

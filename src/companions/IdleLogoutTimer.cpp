@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace qel::companions {
+
 namespace {
 qint64 monotonicNow()
 {
@@ -99,3 +101,5 @@ bool IdleLogoutTimer::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace qel::companions

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace qel::companions {
+
 class IdleLogoutTimer : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY(IdleLogoutTimer)
@@ -49,3 +51,5 @@ private:
     bool raised_ = false;
     qint64 lastInput_ = 0;
 };
+
+} // namespace qel::companions

@@ -1,12 +1,13 @@
 #include "companions/LogoutInterval.h"
 
+#include "companions/CompanionsState.h"
 #include "core/Core.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/text/FixedRecord.h"
 
 using namespace qel::core;
 
-qint32 LogoutInterval = 0;
+namespace qel::companions {
 
 const std::array<LogoutChoice, 9> LogoutChoices = {{
     {"No disconnect / not on a network", 0},
@@ -49,10 +50,12 @@ QString LogoutTimerPath()
 
 void ReadLogoutInterval()
 {
-    LogoutInterval = ReadLogoutIntervalFile(LogoutTimerPath());
+    Companions().LogoutInterval = ReadLogoutIntervalFile(LogoutTimerPath());
 }
 
 SettingsResult SaveLogoutInterval()
 {
-    return SaveLogoutIntervalFile(LogoutTimerPath(), LogoutInterval);
+    return SaveLogoutIntervalFile(LogoutTimerPath(), Companions().LogoutInterval);
 }
+
+} // namespace qel::companions

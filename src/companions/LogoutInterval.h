@@ -11,10 +11,9 @@
 
 #include <array>
 
-inline constexpr const char* LogoutTimerFileName = "QELLogOutTimer.ZRV";
+namespace qel::companions {
 
-// The interval in force for the run (milliseconds).
-extern qint32 LogoutInterval;
+inline constexpr const char* LogoutTimerFileName = "QELLogOutTimer.ZRV";
 
 // The interval in the file at `path`; 0 for a missing, short, unreadable or damaged file.
 qint32 ReadLogoutIntervalFile(const QString& path);
@@ -32,3 +31,5 @@ struct LogoutChoice {
     qint32 interval;
 };
 extern const std::array<LogoutChoice, 9> LogoutChoices;
+
+} // namespace qel::companions

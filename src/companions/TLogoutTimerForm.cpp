@@ -1,5 +1,6 @@
 #include "companions/TLogoutTimerForm.h"
 
+#include "companions/CompanionsState.h"
 #include "companions/LogoutInterval.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/NamedWidget.h"
@@ -13,6 +14,8 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+
+namespace qel::companions {
 
 namespace {
 const QString DesignText = QString::fromLatin1(LogoutChoices[0].text);
@@ -62,7 +65,7 @@ void TLogoutTimerForm::FormActivate()
 {
     int item = -1;
     for (int i = 0; i < int(LogoutChoices.size()); ++i)
-        if (LogoutChoices[i].interval == LogoutInterval)
+        if (LogoutChoices[i].interval == Companions().LogoutInterval)
             item = i;
     TimerCombo->setCurrentIndex(item);
     TimerCombo->setEditText(item >= 0 ? TimerCombo->itemText(item) : DesignText);
@@ -72,9 +75,11 @@ void TLogoutTimerForm::SaveButtonClick()
 {
     const int item = TimerCombo->currentIndex();
     if (item >= 0 && item < int(LogoutChoices.size()))
-        LogoutInterval = LogoutChoices[item].interval;
+        Companions().LogoutInterval = LogoutChoices[item].interval;
     // The interval holds for this run even when the file cannot be written.
     if (const SettingsResult saved = SaveLogoutInterval(); !saved)
         qel::ui::prompts().error(windowTitle(), saved.message);
     accept();
 }
+
+} // namespace qel::companions

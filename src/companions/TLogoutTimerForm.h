@@ -9,6 +9,8 @@
 class QComboBox;
 class QPushButton;
 
+namespace qel::companions {
+
 class TLogoutTimerForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TLogoutTimerForm)
@@ -33,3 +35,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace qel::companions

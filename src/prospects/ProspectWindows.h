@@ -7,4 +7,8 @@ namespace qel::core {
 class TQELMainForm;
 }
 
+namespace qel::prospects {
+
 void InstallProspectWindows(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::prospects

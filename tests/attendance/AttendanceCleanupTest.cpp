@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::attendance;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::test::ScriptedPrompts;

@@ -21,6 +21,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::attendance;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;

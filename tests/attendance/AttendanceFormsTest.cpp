@@ -28,6 +28,7 @@
 #include <QSpinBox>
 
 using namespace qel::core;
+using namespace qel::attendance;
 using qel::test::ScriptedPrompts;
 using Kind = ScriptedPrompts::Kind;
 

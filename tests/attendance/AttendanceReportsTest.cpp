@@ -23,6 +23,7 @@
 #include <QPushButton>
 
 using namespace qel::core;
+using namespace qel::attendance;
 using qel::test::ScriptedPrompts;
 using Kind = ScriptedPrompts::Kind;
 

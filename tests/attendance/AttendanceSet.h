@@ -102,9 +102,9 @@ protected:
     }
 
     // Attendance entry as the main window opens it, set to Sunday's church service.
-    std::unique_ptr<TAttendanceUpdateForm> openEntryForm()
+    std::unique_ptr<qel::attendance::TAttendanceUpdateForm> openEntryForm()
     {
-        auto form = std::make_unique<TAttendanceUpdateForm>(db);
+        auto form = std::make_unique<qel::attendance::TAttendanceUpdateForm>(db);
         form->PresetAffiliation();
         form->SetForAllNames();
         form->FormShow();
@@ -115,27 +115,27 @@ protected:
 
     // Each group with an item its people hold and who they are, by ID.
     struct GroupCase {
-        AttendanceGroup group;
+        qel::attendance::AttendanceGroup group;
         QVariant item;  // the text, or the date of a user-date group
         QList<qint32> ids;
     };
     QList<GroupCase> groupCases() const
     {
         return {
-            {AttendanceGroup::AllNames, {}, {1, 2, 3, 4, 5, 6, patGrace, patMarys, quinn}},
-            {AttendanceGroup::RegularAttenders, {}, {patMarys}},
-            {AttendanceGroup::SSClass, QStringLiteral("Adults' Class"), {quinn}},
-            {AttendanceGroup::MembershipStatus, QStringLiteral("Friend's Family"), {quinn}},
-            {AttendanceGroup::MembershipStatus, QStringLiteral("Active Member"), {1, 2, 4}},
-            {AttendanceGroup::Offices, Office, {patGrace}},
-            {AttendanceGroup::Offices, QStringLiteral("Elder"), {1}},
-            {AttendanceGroup::Talents, QStringLiteral("Children's Choir"), {quinn}},
-            {AttendanceGroup::Activities, QStringLiteral("Men's Breakfast"), {quinn}},
-            {AttendanceGroup::User1, QStringLiteral("Usher's Team"), {quinn}},
-            {AttendanceGroup::User2, QStringLiteral("Greeter's Desk"), {quinn}},
-            {AttendanceGroup::QuickListCategory, QStringLiteral("Visitors' Follow-up"), {quinn}},
-            {AttendanceGroup::UserDate1, UserDate, {quinn}},
-            {AttendanceGroup::UserDate2, UserDate, {}},
+            {qel::attendance::AttendanceGroup::AllNames, {}, {1, 2, 3, 4, 5, 6, patGrace, patMarys, quinn}},
+            {qel::attendance::AttendanceGroup::RegularAttenders, {}, {patMarys}},
+            {qel::attendance::AttendanceGroup::SSClass, QStringLiteral("Adults' Class"), {quinn}},
+            {qel::attendance::AttendanceGroup::MembershipStatus, QStringLiteral("Friend's Family"), {quinn}},
+            {qel::attendance::AttendanceGroup::MembershipStatus, QStringLiteral("Active Member"), {1, 2, 4}},
+            {qel::attendance::AttendanceGroup::Offices, Office, {patGrace}},
+            {qel::attendance::AttendanceGroup::Offices, QStringLiteral("Elder"), {1}},
+            {qel::attendance::AttendanceGroup::Talents, QStringLiteral("Children's Choir"), {quinn}},
+            {qel::attendance::AttendanceGroup::Activities, QStringLiteral("Men's Breakfast"), {quinn}},
+            {qel::attendance::AttendanceGroup::User1, QStringLiteral("Usher's Team"), {quinn}},
+            {qel::attendance::AttendanceGroup::User2, QStringLiteral("Greeter's Desk"), {quinn}},
+            {qel::attendance::AttendanceGroup::QuickListCategory, QStringLiteral("Visitors' Follow-up"), {quinn}},
+            {qel::attendance::AttendanceGroup::UserDate1, UserDate, {quinn}},
+            {qel::attendance::AttendanceGroup::UserDate2, UserDate, {}},
         };
     }
 

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::attendance;
 using qel::report::PrimitiveKind;
 using qel::report::ReportCanvas;
 using qel::report::ReportDocument;

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 using namespace qel::core;
+using namespace qel::attendance;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;

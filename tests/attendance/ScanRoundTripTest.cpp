@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace qel::attendance;
+
 namespace {
 
 constexpr double Dpi = 300;

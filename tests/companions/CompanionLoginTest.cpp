@@ -8,6 +8,7 @@
 #include "support/ScriptedPrompts.h"
 
 using namespace qel::core;
+using namespace qel::companions;
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::companions;
 
 namespace {
 

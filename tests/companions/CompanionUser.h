@@ -20,7 +20,7 @@
 // In the individual finder: chooses person `indivId` and calls it. A modal result.
 inline int CallIndividual(QDialog& dialog, qint32 indivId)
 {
-    auto& finder = dynamic_cast<CompanionIndividualFinder&>(dialog);
+    auto& finder = dynamic_cast<qel::companions::CompanionIndividualFinder&>(dialog);
     finder.FormActivate();
     EXPECT_TRUE(finder.table().locate({QStringLiteral("Indiv ID Num")}, {indivId}));
     finder.CallButtonClick();
@@ -61,10 +61,10 @@ inline const QString HouseholdGoneText = QStringLiteral("This person's household
 // Runs `findFamily` (the window's "Find family"); while the family finder is on screen the idle
 // logout comes, then `typed` is searched and the family called. Whether the finder's table was
 // open again right after the logout.
-inline bool FamilyFinderOpenAfterIdleLogout(CompanionMainWindow& window, const QString& typed,
+inline bool FamilyFinderOpenAfterIdleLogout(qel::companions::CompanionMainWindow& window, const QString& typed,
                                             const std::function<void()>& findFamily)
 {
-    CompanionFamilyFinder* finder = window.FamilyFinder();
+    qel::companions::CompanionFamilyFinder* finder = window.FamilyFinder();
     EXPECT_NE(finder, nullptr);
     bool reopened = false;
     qel::ui::ModalShowOverride user([&](QDialog& dialog) {

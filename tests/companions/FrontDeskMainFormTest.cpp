@@ -35,6 +35,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::companions;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "companions/CompanionsState.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
 #include "companions/TLogoutTimerForm.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::companions;
 
 namespace {
 
@@ -24,7 +26,7 @@ protected:
     void SetUp() override
     {
         Program().SystemDir = folder.path() + QLatin1Char('/');
-        LogoutInterval = 0;
+        Companions().LogoutInterval = 0;
     }
 
     QString path() const { return folder.file(QStringLiteral("QELLogOutTimer.ZRV")); }
@@ -64,14 +66,14 @@ TEST_F(LogoutTimerTest, FileHoldsOneLittleEndianIntervalAndAnythingElseMeansNeve
     for (const Case& c : cases) {
         writeBytes(c.file);
         ReadLogoutInterval();
-        EXPECT_EQ(LogoutInterval, c.interval) << c.file.toHex().toStdString();
+        EXPECT_EQ(Companions().LogoutInterval, c.interval) << c.file.toHex().toStdString();
     }
     QFile::remove(path());
-    LogoutInterval = 5;
+    Companions().LogoutInterval = 5;
     ReadLogoutInterval();
-    EXPECT_EQ(LogoutInterval, 0);
+    EXPECT_EQ(Companions().LogoutInterval, 0);
 
-    LogoutInterval = 1800000;
+    Companions().LogoutInterval = 1800000;
     ASSERT_TRUE(SaveLogoutInterval());
     EXPECT_EQ(bytes(), QByteArray::fromHex("40771b00"));
 }
@@ -81,26 +83,26 @@ TEST_F(LogoutTimerTest, DialogShowsTheStoredChoiceAndSavesOnlyWhatWasChosen)
     qel::test::ScriptedPrompts prompts;
     TLogoutTimerForm dialog(TLogoutTimerForm::LookupHelp);
 
-    LogoutInterval = 300000;
+    Companions().LogoutInterval = 300000;
     dialog.FormActivate();
     EXPECT_EQ(dialog.TimerCombo->currentText(), QStringLiteral("5 minutes"));
 
     // A value no item offers: the design text, nothing selected, and Save writes it back unchanged.
-    LogoutInterval = 400000;
+    Companions().LogoutInterval = 400000;
     dialog.FormActivate();
     EXPECT_EQ(dialog.TimerCombo->currentIndex(), -1);
     EXPECT_EQ(dialog.TimerCombo->currentText(), QStringLiteral("No disconnect / not on a network"));
     dialog.SaveButtonClick();
-    EXPECT_EQ(LogoutInterval, 400000);
+    EXPECT_EQ(Companions().LogoutInterval, 400000);
     EXPECT_EQ(bytes(), QByteArray::fromHex("801a0600"));
 
     dialog.FormActivate();
     dialog.TimerCombo->setCurrentIndex(6);
     dialog.SaveButtonClick();
-    EXPECT_EQ(LogoutInterval, 1800000);
+    EXPECT_EQ(Companions().LogoutInterval, 1800000);
     EXPECT_EQ(bytes(), QByteArray::fromHex("40771b00"));
 
-    LogoutInterval = 0;
+    Companions().LogoutInterval = 0;
     dialog.FormActivate();
     EXPECT_EQ(dialog.TimerCombo->currentText(), QStringLiteral("No disconnect / not on a network"));
     EXPECT_EQ(dialog.TimerCombo->currentIndex(), 0);

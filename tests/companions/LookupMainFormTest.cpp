@@ -37,6 +37,7 @@
 #include <unistd.h>
 
 using namespace qel::core;
+using namespace qel::companions;
 
 namespace {
 

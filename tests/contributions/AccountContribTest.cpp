@@ -5,8 +5,9 @@
 #include "contributions/accountcontrib/AccountContribLists.h"
 #include "contributions/accountcontrib/AccountContributors.h"
 #include "contributions/accountcontrib/TAccountContribForm.h"
-#include "contributions/accountcontrib/tAccConPrintParms.h"
+#include "contributions/library/ContributionsState.h"
 #include "contributions/library/GiverRecords.h"
+#include "contributions/library/tAccConPrintParms.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "core/Core.h"
@@ -305,12 +306,12 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
         // "PDF file" is kept as the screen, whose preview also saves one.
         form.Column->Destination->rbPdf->setChecked(true);
         ASSERT_TRUE(form.SaveAccConParms());
-        EXPECT_EQ(AccConPrintParms.Destination(), 1);
+        EXPECT_EQ(Contributions().AccConPrintParms.Destination(), 1);
     }
     // A saved "Disk" opens as "Printer".
-    AccConPrintParms.setDestination(2);
-    AccConPrintParms.setFontName(QStringLiteral("Arial"));
-    ASSERT_TRUE(AccConPrintParms.Save(Program().DataPath.str()));
+    Contributions().AccConPrintParms.setDestination(2);
+    Contributions().AccConPrintParms.setFontName(QStringLiteral("Arial"));
+    ASSERT_TRUE(Contributions().AccConPrintParms.Save(Program().DataPath.str()));
     TAccountContribForm again(db);
     again.FormShow();
     EXPECT_EQ(again.AccountCombo->currentText(), QStringLiteral("Building Fund"));

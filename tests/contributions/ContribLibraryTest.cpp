@@ -1,6 +1,7 @@
 // The shared contribution routines: period dates, statement names, statement addresses and the
 // suggested payment of a pledge, and their reading of givers by number.
 
+#include "contributions/library/ContributionsState.h"
 #include "contributions/library/GiverRecords.h"
 #include "core/settings/TPreferences.h"
 #include "members/MembersDataModule.h"
@@ -193,12 +194,12 @@ TEST_P(GiverRecordsTest, TheAddresseeAndEnvelopeOfAGiverFoundByNumber)
     QString name = QStringLiteral("left over");
     ASSERT_TRUE(StatementAddressee(records, 2, true, name));
     EXPECT_EQ(name, QStringLiteral("Mr. & Mrs. Robert Anderson"));
-    EXPECT_EQ(StatementEnvNum, 102);
-    EXPECT_EQ(HusbandNameParts.FirstName.str(), QStringLiteral("Robert"));
-    EXPECT_EQ(WifeNameParts.FirstName.str(), QStringLiteral("Mary"));
+    EXPECT_EQ(Contributions().StatementEnvNum, 102);
+    EXPECT_EQ(Contributions().HusbandNameParts.FirstName.str(), QStringLiteral("Robert"));
+    EXPECT_EQ(Contributions().WifeNameParts.FirstName.str(), QStringLiteral("Mary"));
     ASSERT_TRUE(StatementAddressee(records, 6, false, name));
     EXPECT_EQ(name, QStringLiteral("Helen Carter"));
-    EXPECT_EQ(StatementEnvNum, 0);
+    EXPECT_EQ(Contributions().StatementEnvNum, 0);
 }
 
 TEST_P(GiverRecordsTest, ANumberThatFindsNoOneSaysSoAndReadsNoOtherRow)
@@ -207,17 +208,17 @@ TEST_P(GiverRecordsTest, ANumberThatFindsNoOneSaysSoAndReadsNoOtherRow)
     // The shared people table stands on someone: nothing of that person may come back.
     goToPerson(1, 1);
     QString name = QStringLiteral("left over");
-    StatementEnvNum = 77;
+    Contributions().StatementEnvNum = 77;
     EXPECT_FALSE(StatementAddressee(records, 999, true, name));
     EXPECT_TRUE(name.isEmpty());
-    EXPECT_EQ(StatementEnvNum, 0);
+    EXPECT_EQ(Contributions().StatementEnvNum, 0);
     name = QStringLiteral("left over");
     EXPECT_FALSE(HusbandWifeName(records, 999, true, name));
     EXPECT_TRUE(name.isEmpty());
-    EXPECT_TRUE(HusbandNameParts.FirstName.isEmpty());
-    StatementAddress1 = QStringLiteral("12 Oak St");
+    EXPECT_TRUE(Contributions().HusbandNameParts.FirstName.isEmpty());
+    Contributions().StatementAddress1 = QStringLiteral("12 Oak St");
     EXPECT_FALSE(LoadStatementAddress(records, 999));
-    EXPECT_TRUE(StatementAddress1.isEmpty());
+    EXPECT_TRUE(Contributions().StatementAddress1.isEmpty());
     EXPECT_EQ(person().value(QStringLiteral("Indiv ID Num")).toInt(), 1);
 }
 
@@ -235,10 +236,10 @@ TEST_P(GiverRecordsTest, PeopleAndFamiliesPastSixteenBitNumbers)
     QString name;
     ASSERT_TRUE(StatementAddressee(records, 70000, false, name));
     EXPECT_EQ(name, QStringLiteral("Alice Young"));
-    EXPECT_EQ(StatementEnvNum, 40000);
+    EXPECT_EQ(Contributions().StatementEnvNum, 40000);
     ASSERT_TRUE(LoadStatementAddress(records, 70001));
-    EXPECT_EQ(StatementAddress1.str(), QStringLiteral("PO Box 9"));
-    EXPECT_EQ(StatementCity.str(), QStringLiteral("Dover"));
+    EXPECT_EQ(Contributions().StatementAddress1.str(), QStringLiteral("PO Box 9"));
+    EXPECT_EQ(Contributions().StatementCity.str(), QStringLiteral("Dover"));
 }
 
 QEL_ON_EVERY_BACKEND(GiverRecordsTest);

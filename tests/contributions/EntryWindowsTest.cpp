@@ -4,6 +4,7 @@
 
 #include "contributions/breakdown/TContribShowBreakdownForm.h"
 #include "contributions/entry/TEnterContribsForm.h"
+#include "contributions/library/ContributionsState.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
 #include "contributions/setup/TRegularContributorSetupForm.h"
 #include "members/MembersDataModule.h"
@@ -26,7 +27,7 @@ TEST_P(EntryWindowsTest, TheGiversPledgesBreakdownAndTheSetUpOpenFromEntry)
 {
     Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
     TEnterContribsForm entry;
-    EnterContribsForm = &entry;
+    Contributions().EnterContribsForm = &entry;
     entry.FormShow();
     ASSERT_EQ(person().value(QStringLiteral("Goes By")).toString(), QStringLiteral("Bob"));
 
@@ -36,7 +37,7 @@ TEST_P(EntryWindowsTest, TheGiversPledgesBreakdownAndTheSetUpOpenFromEntry)
         if (auto* pledges = qobject_cast<TPledgesDefinitionForm*>(&dialog)) {
             pledges->FormShow();
             EXPECT_EQ(Program().ActiveModule, amPledges);
-            EXPECT_EQ(PledgesDefinitionForm, pledges);
+            EXPECT_EQ(Contributions().PledgesDefinitionForm, pledges);
             EXPECT_EQ(pledges->PledgeAccountCombo->currentText(), QStringLiteral("Building Fund"));
             EXPECT_TRUE(pledges->FormClose());
         } else if (auto* breakdown = qobject_cast<TContribShowBreakdownForm*>(&dialog)) {
@@ -50,7 +51,7 @@ TEST_P(EntryWindowsTest, TheGiversPledgesBreakdownAndTheSetUpOpenFromEntry)
     ASSERT_TRUE(entry.PledgesButton->isEnabled());
     entry.PledgesButton->click();
     EXPECT_EQ(Program().ActiveModule, amContributions);
-    EXPECT_EQ(PledgesDefinitionForm, nullptr);
+    EXPECT_EQ(Contributions().PledgesDefinitionForm, nullptr);
     entry.BreakdownButton->click();
     QTest::mousePress(entry.RegularContributorCheck, Qt::RightButton);
     EXPECT_EQ(opened, QStringList({TPledgesDefinitionForm::Caption, TContribShowBreakdownForm::Caption,
@@ -61,7 +62,7 @@ TEST_P(EntryWindowsTest, TheGiversPledgesBreakdownAndTheSetUpOpenFromEntry)
     entry.AbortButtonClick();
     EXPECT_TRUE(entry.BreakdownButton->isEnabled());
     entry.FormClose();
-    EnterContribsForm = nullptr;
+    Contributions().EnterContribsForm = nullptr;
 }
 
 QEL_ON_EVERY_BACKEND(EntryWindowsTest);

@@ -3,6 +3,7 @@
 // unknown name and one for blank names; and the three printed forms with their headline, shading
 // and continuation pages.
 
+#include "contributions/library/ContributionsState.h"
 #include "contributions/reports/GenSysReport.h"
 #include "contributions/reports/GenSysTotals.h"
 #include "contributions/reports/TGenSysRepsForm.h"
@@ -105,7 +106,7 @@ TEST_P(GenSysTotalsTest, TheWindowStartsOnThisMonthAndGathersAgainOnlyWhenADateC
     EXPECT_EQ(form.FrequencyEdit->value(), 0);
     EXPECT_TRUE(form.Column->Destination->rbScreen->isChecked());
     EXPECT_FALSE(form.Column->Destination->rbDisk->isEnabled());
-    EXPECT_EQ(ReportAccountsList, &qel::core::ContribAccountsList);
+    EXPECT_EQ(Contributions().ReportAccountsList, &qel::core::ContribAccountsList);
 
     addGift(db, 6, QDate(2026, 2, 10), {{"Tithe", "40.00"}, {"Coffee", "1.00"}});
     addGift(db, 5, QDate(2026, 3, 10), {{"TITHE", "10.00"}, {"coffee", "2.00"}, {"Coffee", "3.00"}});

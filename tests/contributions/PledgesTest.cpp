@@ -1,6 +1,7 @@
 // Pledges: the payment per interval, the period and progress of a pledge year, the sum given to a
 // pledge's account, and the pledge window over the data module's pledges.
 
+#include "contributions/library/ContributionsState.h"
 #include "contributions/library/SuggestedPayment.h"
 #include "contributions/pledges/PledgeProgress.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
@@ -169,7 +170,7 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
     addGift(db, 1, QDate(year, 1, 2), {{"Building Fund", "40.00"}});
     goToPerson(1, 1);
     TPledgesDefinitionForm form;
-    PledgesDefinitionForm = &form;
+    Contributions().PledgesDefinitionForm = &form;
     form.FormShow();
     EXPECT_EQ(Program().ActiveModule, amPledges);
     ASSERT_TRUE(dm->tbConPledges->isOpen());
@@ -229,7 +230,7 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
     EXPECT_EQ(form.aGiven->text(), QStringLiteral("$25.00"));
     EXPECT_TRUE(form.FormClose());
     EXPECT_FALSE(dm->tbConPledges->isOpen());
-    PledgesDefinitionForm = nullptr;
+    Contributions().PledgesDefinitionForm = nullptr;
 }
 
 TEST_P(PledgesTest, AYearThatIsNoWholeNumberIsRefusedAndNeverStoredAsZero)

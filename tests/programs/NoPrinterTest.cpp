@@ -47,6 +47,8 @@
 
 using namespace qel::core;
 using namespace qel::contributions;
+using namespace qel::attendance;
+using namespace qel::prospects;
 using qel::report::Destination;
 using qel::report::RunOutcome;
 

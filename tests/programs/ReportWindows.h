@@ -30,7 +30,7 @@ inline std::vector<WindowOpener> ReportWindows(qel::db::Connection& db, qel::cor
         {"statements", [&db] { return std::make_unique<qel::contributions::TStatementsForm>(db); }},
         {"account contributions", [&db] { return std::make_unique<qel::contributions::TAccountContribForm>(db); }},
         {"multi-year pledges", [&db] { return std::make_unique<qel::contributions::TMultiYearPledgesForm>(db); }},
-        {"attendance forms", [&db] { return std::make_unique<TAttendanceForms>(db); }},
+        {"attendance forms", [&db] { return std::make_unique<qel::attendance::TAttendanceForms>(db); }},
         {"clerk", [&db, &pickLists] { return std::make_unique<TClerkPrintControl>(db, pickLists); }},
         {"archive", [&db, &dm] { return std::make_unique<TArchiveNamesForm>(*dm.tbArchive, db); }},
         {"offices", [&db] { return std::make_unique<TOfficesAndNomComForm>(db); }},

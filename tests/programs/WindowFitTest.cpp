@@ -33,6 +33,9 @@
 
 using namespace qel::core;
 using namespace qel::contributions;
+using namespace qel::attendance;
+using namespace qel::prospects;
+using namespace qel::companions;
 
 namespace {
 

@@ -37,6 +37,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::prospects;
 using qel::db::Table;
 using qel::test::focusIn;
 using qel::test::focusOut;

@@ -33,6 +33,7 @@ namespace {
 using qel::report::ReportDocument;
 using qel::test::ScriptedPrompts;
 using namespace qel::core;
+using namespace qel::prospects;
 
 // The prospects of ProspectPrintSet and, for these printouts, a household whose texts a CSV
 // reader trips over (a comma and quotes, accents; only the husband has a title) standing between

@@ -32,6 +32,7 @@ namespace {
 using qel::report::ReportDocument;
 using qel::test::ScriptedPrompts;
 using namespace qel::core;
+using namespace qel::prospects;
 
 class InterestFilePrintTest : public qel::test::BackendTest {
 protected:

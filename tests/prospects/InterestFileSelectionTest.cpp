@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::prospects;
+
 namespace {
 
 class InterestFileSelectionTest : public qel::test::BackendTest {

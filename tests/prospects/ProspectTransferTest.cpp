@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 using namespace qel::core;
+using namespace qel::prospects;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+namespace qel::attendance {
+
 void FillAffiliationBox(QComboBox& box)
 {
     const QSignalBlocker quiet(box);
@@ -36,3 +38,5 @@ std::optional<QString> ChosenAffiliation(const QComboBox& box)
         return std::nullopt;
     return text;
 }
+
+} // namespace qel::attendance

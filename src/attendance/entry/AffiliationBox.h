@@ -10,8 +10,12 @@
 
 class QComboBox;
 
+namespace qel::attendance {
+
 void FillAffiliationBox(QComboBox& box);
 void ShowNoAffiliation(QComboBox& box);
 // The affiliation chosen last in any window (AffiliationChoiceIndex), or "No Selection".
 void ShowRememberedAffiliation(QComboBox& box);
 std::optional<QString> ChosenAffiliation(const QComboBox& box);
+
+} // namespace qel::attendance

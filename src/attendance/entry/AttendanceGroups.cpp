@@ -13,6 +13,8 @@ using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Select;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString Indiv = QStringLiteral("Individuals");
@@ -200,3 +202,5 @@ Filter AffiliationFilter(const QString& affiliation)
 {
     return Filter::where(QStringLiteral("Affiliation"), Op::Equal, affiliation, qel::db::TextCase::Insensitive);
 }
+
+} // namespace qel::attendance

@@ -18,6 +18,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::attendance {
+
 enum class AttendanceGroup {
     AllNames,
     RegularAttenders,
@@ -87,3 +89,5 @@ qel::db::Filter AffiliationFilter(const QString& affiliation);
 
 // The order the names list keeps and its typing search follows.
 inline const QString NamesOrder = QStringLiteral("Last Name and Goes By Order");
+
+} // namespace qel::attendance

@@ -7,6 +7,8 @@
 using qel::db::Filter;
 using qel::db::Op;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString AttIdField = QStringLiteral("Att ID Num");
@@ -73,3 +75,5 @@ QList<MarkedRow> MarkedAt(qel::db::Connection& connection, const QDate& date, co
                             rows.value(IndivIdField).toInt(), rows.value(AttIdField).toInt()};
     return marked;
 }
+
+} // namespace qel::attendance

@@ -14,6 +14,8 @@ class Connection;
 class Table;
 }
 
+namespace qel::attendance {
+
 // How the marked list and the window's messages name a person: "Goes By", a blank, "Last Name".
 inline QString NameLine(const QString& goesBy, const QString& lastName)
 {
@@ -41,3 +43,5 @@ bool DeleteAttendanceRow(qel::db::Table& attendance, qint32 indivId, qint32 attI
 // Everyone marked at `event` on `date`, whatever group or affiliation, in the order they were
 // marked.
 QList<MarkedRow> MarkedAt(qel::db::Connection& connection, const QDate& date, const QString& event);
+
+} // namespace qel::attendance

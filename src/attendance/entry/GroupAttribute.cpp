@@ -7,6 +7,8 @@
 using namespace qel::core;
 using qel::db::Table;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString IndivIdField = QStringLiteral("Indiv ID Num");
@@ -79,3 +81,5 @@ bool GiveGroupAttribute(TDM& dm, AttendanceGroup group, qint32 indivId, const QS
     }
     return true;
 }
+
+} // namespace qel::attendance

@@ -9,8 +9,12 @@ namespace qel::core {
 class TDM;
 }
 
+namespace qel::attendance {
+
 // Gives person `indivId` the chosen `item` of `group`: the Sunday-school class or membership
 // status of the person's row, or a row of Offices, Talents, Activities, User1, User2 or QuickList
 // (through the data module's tables and their record rules). All names, regular attenders and the
 // user-date groups give nothing. False when the person is not stored.
 bool GiveGroupAttribute(qel::core::TDM& dm, AttendanceGroup group, qint32 indivId, const QString& item);
+
+} // namespace qel::attendance

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+namespace qel::attendance {
+
 bool FillGroupItems(qel::db::Connection& connection, AttendanceGroup group, QLabel& heading, QListWidget& list)
 {
     if (!IsUserDateGroup(group)) {
@@ -27,3 +29,5 @@ QVariant GroupItemValue(AttendanceGroup group, const QListWidgetItem& item)
 {
     return IsUserDateGroup(group) ? item.data(Qt::UserRole) : QVariant(item.text());
 }
+
+} // namespace qel::attendance

@@ -9,9 +9,13 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
+namespace qel::attendance {
+
 // False, with the list left empty, when a user-date group has no date stored: the window then
 // says NoDatesSavedText and goes back to all names.
 bool FillGroupItems(qel::db::Connection& connection, AttendanceGroup group, QLabel& heading, QListWidget& list);
 
 // What a chosen item selects: the date of a user-date group, the text otherwise.
 QVariant GroupItemValue(AttendanceGroup group, const QListWidgetItem& item);
+
+} // namespace qel::attendance

@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+namespace qel::attendance {
+
 void MarkedNames::add(const MarkedRow& row)
 {
     list_.addItem(row.nameLine);
@@ -45,3 +47,5 @@ std::optional<std::pair<qint32, qint32>> MarkedNames::ParseIds(const QString& te
         return std::nullopt;
     return std::pair(person, row);
 }
+
+} // namespace qel::attendance

@@ -12,6 +12,8 @@
 
 class QListWidget;
 
+namespace qel::attendance {
+
 class MarkedNames {
 public:
     explicit MarkedNames(QListWidget& list) : list_(list) {}
@@ -31,3 +33,5 @@ public:
 private:
     QListWidget& list_;
 };
+
+} // namespace qel::attendance

@@ -10,6 +10,8 @@ using qel::core::tDymoInfo;
 using qel::core::tFontSpec;
 using qel::report::ReportCanvas;
 
+namespace qel::attendance {
+
 namespace {
 
 int stockOf(const tDymoInfo& info)
@@ -179,3 +181,5 @@ void PrintFreeName(ReportCanvas& canvas, const tDymoInfo& info, const QStringLis
     }
     stylesOff(canvas);
 }
+
+} // namespace qel::attendance

@@ -21,6 +21,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::attendance {
+
 // The items of the set-up's drop-downs, by the index the settings keep.
 inline constexpr std::array<const char*, 4> NameTagFormatNames{"Goes By & Last Name", "First Name & Last Name",
                                                                "Goes By Only", "First Name Only"};
@@ -84,3 +86,5 @@ void PrintFromList(qel::report::ReportCanvas& canvas, const qel::core::tDymoInfo
                    const NameTagWidth& width = {});
 void PrintFreeName(qel::report::ReportCanvas& canvas, const qel::core::tDymoInfo& info, const QStringList& lines,
                    const NameTagWidth& width = {});
+
+} // namespace qel::attendance

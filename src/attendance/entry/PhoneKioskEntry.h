@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace qel::attendance {
+
 class PhoneKioskEntry {
 public:
     // The user who logged in to the set; nothing when the set needs no login.
@@ -25,3 +27,5 @@ public:
 protected:
     ~PhoneKioskEntry() = default;
 };
+
+} // namespace qel::attendance

@@ -6,6 +6,8 @@
 using qel::db::Filter;
 using qel::db::Op;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString HomePhone = QStringLiteral("f.Home Phone");
@@ -61,3 +63,5 @@ QList<PhoneMatch> FindByPhoneEnding(qel::db::Connection& connection, const QStri
     }
     return found;
 }
+
+} // namespace qel::attendance

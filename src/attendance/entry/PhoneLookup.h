@@ -10,6 +10,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::attendance {
+
 struct PhoneMatch {
     QString title;
     QString goesBy;
@@ -29,3 +31,5 @@ bool IsPhoneEnding(const QString& digits);
 // Everyone whose household's "Home Phone" ends in `digits` as stored, by last name and goes-by
 // name. Nothing when `digits` is no phone ending.
 QList<PhoneMatch> FindByPhoneEnding(qel::db::Connection& connection, const QString& digits);
+
+} // namespace qel::attendance

@@ -7,6 +7,8 @@
 using qel::db::Filter;
 using qel::db::Op;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString IdField = QStringLiteral("Indiv ID Num");
@@ -68,3 +70,5 @@ ScanResult FindScannedPerson(qel::db::Connection& connection, qel::db::Query& na
         names.gotoBookmark(*before);
     return {ScanResult::Outcome::NotInList, nameLine};
 }
+
+} // namespace qel::attendance

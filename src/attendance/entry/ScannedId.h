@@ -13,6 +13,8 @@ class Connection;
 class Query;
 }
 
+namespace qel::attendance {
+
 // The number typed, when the text is a whole number (blanks around it allowed).
 std::optional<qint32> ScannedId(const QString& text);
 
@@ -25,3 +27,5 @@ struct ScanResult {
 // Puts `names` (the names list, on its name order) on the row of person `id`. When the person is
 // not in it, or does not exist, the cursor stays where it was.
 ScanResult FindScannedPerson(qel::db::Connection& connection, qel::db::Query& names, qint32 id);
+
+} // namespace qel::attendance

@@ -15,6 +15,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+namespace qel::attendance {
+
 namespace {
 
 // Big enough for a finger on a touch screen.
@@ -204,3 +206,5 @@ void TAttPhoneNumEntryForm::MarkAttendanceButtonClick()
     });
     ClearClick();
 }
+
+} // namespace qel::attendance

@@ -16,11 +16,14 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class PhoneKioskEntry;
 
 namespace qel::db {
 class Connection;
 }
+
+namespace qel::attendance {
+
+class PhoneKioskEntry;
 
 class TAttPhoneNumEntryForm : public ActivatedDialog {
     Q_OBJECT
@@ -70,3 +73,5 @@ private:
     // The rows behind the list's items, in the same order.
     QList<PhoneMatch> matches_;
 };
+
+} // namespace qel::attendance

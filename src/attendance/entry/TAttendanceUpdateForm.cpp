@@ -39,6 +39,8 @@
 
 using namespace qel::core;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString IndivIdField = QStringLiteral("Indiv ID Num");
@@ -593,3 +595,5 @@ void TAttendanceUpdateForm::SpeedButton1Click()
     UpdatePrinterAndFont();
     focusSearch();
 }
+
+} // namespace qel::attendance

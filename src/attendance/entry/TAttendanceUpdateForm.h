@@ -32,7 +32,6 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class SearchingList;
-class TAttPhoneNumEntryForm;
 class DatasetGrid;
 
 namespace qel::ui {
@@ -42,6 +41,10 @@ namespace qel::report {
 class ReportCanvas;
 class ReportDocument;
 }
+
+namespace qel::attendance {
+
+class TAttPhoneNumEntryForm;
 
 class TAttendanceUpdateForm : public ActivatedDialog, public PhoneKioskEntry {
     Q_OBJECT
@@ -205,3 +208,5 @@ private:
     // The affiliation box's text the names list was last filtered by.
     QString shownAffiliation_;
 };
+
+} // namespace qel::attendance

@@ -30,6 +30,8 @@
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 void TAttendanceUpdateForm::buildWindow()
 {
     auto* choices = new QGroupBox(QStringLiteral(" Date, event and affiliation "), this);
@@ -205,3 +207,5 @@ void TAttendanceUpdateForm::wire()
     qel::ui::onDoubleClick(EventCombo, [this] { EditEventsList(); });
     qel::ui::onDoubleClick(ChurchAffCombo, [this] { EditAffiliationList(); });
 }
+
+} // namespace qel::attendance

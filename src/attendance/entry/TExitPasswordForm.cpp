@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+namespace qel::attendance {
+
 TExitPasswordForm::TExitPasswordForm(PasswordCheck check, QWidget* parent)
     : QDialog(parent)
     , check_(std::move(check))
@@ -50,3 +52,5 @@ void TExitPasswordForm::AcceptClick()
     else
         reject();
 }
+
+} // namespace qel::attendance

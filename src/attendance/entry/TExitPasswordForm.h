@@ -11,6 +11,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace qel::attendance {
+
 class TExitPasswordForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TExitPasswordForm)
@@ -41,3 +43,5 @@ private:
 
     PasswordCheck check_;
 };
+
+} // namespace qel::attendance

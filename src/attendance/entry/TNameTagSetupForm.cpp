@@ -24,6 +24,8 @@ using qel::core::tDymoInfo;
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 TNameTagSetupForm::TNameTagSetupForm(QWidget* parent)
     : QDialog(parent)
 {
@@ -112,3 +114,5 @@ void TNameTagSetupForm::SessionOnlyButtonClick()
     copyInto(Program().GlobalDymoInfo);
     accept();
 }
+
+} // namespace qel::attendance

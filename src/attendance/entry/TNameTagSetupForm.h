@@ -17,6 +17,8 @@ namespace qel::core {
 class tDymoInfo;
 }
 
+namespace qel::attendance {
+
 class TNameTagSetupForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TNameTagSetupForm)
@@ -51,3 +53,5 @@ private:
     // The window's choices written into `info`.
     void copyInto(qel::core::tDymoInfo& info) const;
 };
+
+} // namespace qel::attendance

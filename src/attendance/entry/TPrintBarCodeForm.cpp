@@ -21,6 +21,8 @@ using qel::core::Program;
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 namespace {
 
 AddressLabelSize stockOf(int index)
@@ -107,3 +109,5 @@ void TPrintBarCodeForm::PrintButtonClick()
         PrintLabel(canvas.document(), LabelPrinterChoice(Program().GlobalDymoInfo, savedSize, Program().GlobalDymoInfo.BarCodeLabelSource()));
     accept();
 }
+
+} // namespace qel::attendance

@@ -20,6 +20,8 @@ namespace qel::report {
 class ReportDocument;
 }
 
+namespace qel::attendance {
+
 class TPrintBarCodeForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TPrintBarCodeForm)
@@ -55,3 +57,5 @@ private:
     QString nameLine_;
     qint32 indivId_;
 };
+
+} // namespace qel::attendance

@@ -10,6 +10,8 @@ using qel::report::Justify;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString FontName = QStringLiteral("Times New Roman");
@@ -304,3 +306,5 @@ void PrintAttendanceForms(ReportCanvas& canvas, const AttendanceFormsChoices& ch
 {
     FormsPrinter(canvas, choices, hooks).run();
 }
+
+} // namespace qel::attendance

@@ -21,6 +21,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::attendance {
+
 enum class AttendanceFormKind { SignInSheet, RollBook };
 
 struct AttendanceFormsChoices {
@@ -66,3 +68,5 @@ QStringList EveryClassList(const QStringList& ssClasses);
 // The print of the window's choices. The page's orientation is the canvas's paper.
 void PrintAttendanceForms(qel::report::ReportCanvas& canvas, const AttendanceFormsChoices& choices,
                           const AttendanceFormsHooks& hooks);
+
+} // namespace qel::attendance

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace qel::attendance {
+
 double LinesPerInch(RollBoxSize size)
 {
     switch (size) {
@@ -53,3 +55,5 @@ RollBookHeaders MakeRollBookHeaders(const QDate& start, RollInterval interval, i
     }
     return headers;
 }
+
+} // namespace qel::attendance

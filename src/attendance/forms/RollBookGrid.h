@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+namespace qel::attendance {
+
 enum class RollInterval { Day, Week, Biweekly, Month, WriteIn };
 
 // The cell size of the "Box Size" choice: 6, 5 or 4 lines to the inch.
@@ -31,3 +33,5 @@ struct RollBookHeaders {
     QString days;
 };
 RollBookHeaders MakeRollBookHeaders(const QDate& start, RollInterval interval, int cells);
+
+} // namespace qel::attendance

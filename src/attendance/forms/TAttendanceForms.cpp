@@ -30,6 +30,8 @@
 
 using namespace qel::core;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString Caption = QString::fromLatin1(TAttendanceForms::Caption);
@@ -380,3 +382,5 @@ void TAttendanceForms::AbortPrintingButtonClick()
     PrintingLabel->hide();
     PrintButton->show();
 }
+
+} // namespace qel::attendance

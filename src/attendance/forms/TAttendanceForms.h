@@ -32,6 +32,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::attendance {
+
 class TAttendanceForms : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAttendanceForms)
@@ -128,3 +130,5 @@ private:
     QStringList classes_;
     bool printContinue_ = false;
 };
+
+} // namespace qel::attendance

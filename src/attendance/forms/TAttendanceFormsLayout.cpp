@@ -27,6 +27,8 @@
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 namespace {
 
 // The help's contents page: the attendance forms have no topic of their own.
@@ -181,3 +183,5 @@ void TAttendanceForms::wire()
     qel::ui::onDoubleClick(ChurchAffCombo, [this] { EditAffiliationList(); });
     qel::ui::onDoubleClick(ShadingEdit, [this] { EditShading(); });
 }
+
+} // namespace qel::attendance

@@ -12,6 +12,8 @@ using qel::db::Op;
 using qel::db::Query;
 using qel::db::Select;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString NoSelection = QStringLiteral("No Selection");
@@ -97,3 +99,5 @@ QList<DatedCount> AttendanceTotals(qel::db::Connection& connection, const QStrin
     }
     return totals;
 }
+
+} // namespace qel::attendance

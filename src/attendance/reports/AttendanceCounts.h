@@ -12,6 +12,8 @@ class Connection;
 class Filter;
 }
 
+namespace qel::attendance {
+
 // The filter of the visitor window's "Set filters": the event when one is given, and the
 // affiliation when one is chosen ("No Selection" and an empty box choose none); no condition at all
 // when neither is.
@@ -27,3 +29,5 @@ QList<DatedCount> VisitorCounts(qel::db::Connection& connection, const QString& 
 // which nobody of it came counts 0, and a person marked twice counts twice.
 QList<DatedCount> AttendanceTotals(qel::db::Connection& connection, const QString& event, const QDate& start,
                                    const QDate& end, const std::optional<QString>& affiliation);
+
+} // namespace qel::attendance

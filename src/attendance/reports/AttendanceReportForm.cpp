@@ -21,6 +21,8 @@ using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 namespace {
 
 // The help's contents page: the attendance reports have no topic of their own.
@@ -147,3 +149,5 @@ void AttendanceReportForm::PrintButtonClick()
                  .fileTitle = QStringLiteral("VisAttRpt")},
                 [&report](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawDatedCountReport(canvas, report); });
 }
+
+} // namespace qel::attendance

@@ -26,6 +26,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::attendance {
+
 class AttendanceReportForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(AttendanceReportForm)
@@ -68,3 +70,5 @@ protected:
 private:
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::attendance

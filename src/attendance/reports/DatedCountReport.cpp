@@ -6,6 +6,8 @@
 using qel::report::Justify;
 using qel::report::TabStop;
 
+namespace qel::attendance {
+
 namespace {
 
 constexpr double PageCentre = 4.25;
@@ -55,3 +57,5 @@ void DrawDatedCountReport(qel::report::ReportCanvas& canvas, const DatedCountRep
     canvas.newLine();
     canvas.println(QStringLiteral("\t") + report.totalCaption + QStringLiteral("\t") + QString::number(total));
 }
+
+} // namespace qel::attendance

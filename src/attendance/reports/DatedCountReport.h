@@ -13,6 +13,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::attendance {
+
 struct DatedCount {
     QDate date;
     int count = 0;
@@ -34,3 +36,5 @@ struct DatedCountReport {
 QString EventRangeLine(const QString& event, const QDate& start, const QDate& end);
 
 void DrawDatedCountReport(qel::report::ReportCanvas& canvas, const DatedCountReport& report);
+
+} // namespace qel::attendance

@@ -6,6 +6,8 @@
 
 using namespace qel::core;
 
+namespace qel::attendance {
+
 TPrintAttTotalsForm::TPrintAttTotalsForm(qel::db::Connection& connection, QWidget* parent)
     : AttendanceReportForm(connection, QStringLiteral("Print Attendance Totals"), parent)
 {
@@ -26,3 +28,5 @@ DatedCountReport TPrintAttTotalsForm::BuildReport()
     report.rows = AttendanceTotals(connection(), Event(), StartDate(), EndDate(), Affiliation());
     return report;
 }
+
+} // namespace qel::attendance

@@ -5,6 +5,8 @@
 
 #include "attendance/reports/AttendanceReportForm.h"
 
+namespace qel::attendance {
+
 class TPrintAttTotalsForm : public AttendanceReportForm {
     Q_OBJECT
     Q_DISABLE_COPY(TPrintAttTotalsForm)
@@ -14,3 +16,5 @@ public:
 
     DatedCountReport BuildReport() override;
 };
+
+} // namespace qel::attendance

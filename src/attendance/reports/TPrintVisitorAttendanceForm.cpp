@@ -6,6 +6,8 @@
 
 using namespace qel::core;
 
+namespace qel::attendance {
+
 TPrintVisitorAttendanceForm::TPrintVisitorAttendanceForm(qel::db::Connection& connection, QWidget* parent)
     : AttendanceReportForm(connection, QStringLiteral("Print Visitor Attendance"), parent)
 {
@@ -23,3 +25,5 @@ DatedCountReport TPrintVisitorAttendanceForm::BuildReport()
     report.rows = VisitorCounts(connection(), Event(), StartDate(), EndDate(), Affiliation());
     return report;
 }
+
+} // namespace qel::attendance

@@ -5,6 +5,8 @@
 
 #include "attendance/reports/AttendanceReportForm.h"
 
+namespace qel::attendance {
+
 class TPrintVisitorAttendanceForm : public AttendanceReportForm {
     Q_OBJECT
     Q_DISABLE_COPY(TPrintVisitorAttendanceForm)
@@ -14,3 +16,5 @@ public:
 
     DatedCountReport BuildReport() override;
 };
+
+} // namespace qel::attendance

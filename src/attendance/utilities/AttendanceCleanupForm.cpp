@@ -13,6 +13,8 @@
 using qel::ui::countOf;
 using qel::ui::prompts;
 
+namespace qel::attendance {
+
 AttendanceCleanupForm::AttendanceCleanupForm(qel::db::Connection& connection, Cleanup cleanup, QWidget* parent)
     : ActivatedDialog(parent), connection_(connection), cleanup_(std::move(cleanup))
 {
@@ -58,3 +60,5 @@ void AttendanceCleanupForm::Run()
     prompts().information(cleanup_.caption, QStringLiteral("Finished.\r\r%1 deleted.")
                                                 .arg(countOf(removed, cleanup_.what, cleanup_.whatPlural)));
 }
+
+} // namespace qel::attendance

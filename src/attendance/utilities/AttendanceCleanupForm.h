@@ -15,6 +15,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::attendance {
+
 class AttendanceCleanupForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(AttendanceCleanupForm)
@@ -42,3 +44,5 @@ private:
     qel::db::Connection& connection_;
     Cleanup cleanup_;
 };
+
+} // namespace qel::attendance

@@ -13,6 +13,8 @@ using qel::db::Op;
 using qel::db::RowSet;
 using qel::db::TableDef;
 
+namespace qel::attendance {
+
 namespace attendancerepairs {
 
 namespace {
@@ -101,3 +103,5 @@ int ChangePair(Connection& connection, const EventPair& from, const EventPair& t
 }
 
 } // namespace attendancerepairs
+
+} // namespace qel::attendance

@@ -11,6 +11,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::attendance {
+
 namespace attendancerepairs {
 
 using qel::db::Connection;
@@ -40,3 +42,5 @@ qint64 CountPair(Connection& connection, const EventPair& pair);
 int ChangePair(Connection& connection, const EventPair& from, const EventPair& to);
 
 } // namespace attendancerepairs
+
+} // namespace qel::attendance

@@ -8,6 +8,8 @@
 
 using namespace qel::core;
 
+namespace qel::attendance {
+
 void InstallAttendanceUtilities(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("aChangeEvent"), [&mainForm] {
@@ -20,3 +22,5 @@ void InstallAttendanceUtilities(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TRemoveAttOrphansForm>(mainForm.QELDatabase(), &mainForm));
     });
 }
+
+} // namespace qel::attendance

@@ -6,4 +6,8 @@ namespace qel::core {
 class TQELMainForm;
 }
 
+namespace qel::attendance {
+
 void InstallAttendanceUtilities(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::attendance

@@ -2,6 +2,8 @@
 
 #include "attendance/utilities/AttendanceRepairs.h"
 
+namespace qel::attendance {
+
 TAttElimDupesForm::TAttElimDupesForm(qel::db::Connection& connection, QWidget* parent)
     : AttendanceCleanupForm(connection,
                             {QStringLiteral("Eliminate attendance duplicates"), attendancerepairs::CountDuplicates,
@@ -11,3 +13,5 @@ TAttElimDupesForm::TAttElimDupesForm(qel::db::Connection& connection, QWidget* p
 {
     setObjectName(QStringLiteral("AttElimDupesForm"));
 }
+
+} // namespace qel::attendance

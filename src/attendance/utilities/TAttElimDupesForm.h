@@ -5,9 +5,13 @@
 
 #include "attendance/utilities/AttendanceCleanupForm.h"
 
+namespace qel::attendance {
+
 class TAttElimDupesForm : public AttendanceCleanupForm {
     Q_OBJECT
 
 public:
     explicit TAttElimDupesForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 };
+
+} // namespace qel::attendance

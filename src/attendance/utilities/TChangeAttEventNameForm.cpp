@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::attendance {
+
 using attendancerepairs::EventPair;
 using qel::ui::countOf;
 using qel::ui::named;
@@ -146,3 +148,5 @@ void TChangeAttEventNameForm::MakeChangesClick()
     prompts().information(Caption, QStringLiteral("Finished.\r\r%1 changed.")
                                        .arg(countOf(changed, QStringLiteral("attendance row"), QStringLiteral("attendance rows"))));
 }
+
+} // namespace qel::attendance

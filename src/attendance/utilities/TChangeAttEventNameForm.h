@@ -17,6 +17,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::attendance {
+
 class TChangeAttEventNameForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TChangeAttEventNameForm)
@@ -42,3 +44,5 @@ private:
     QList<attendancerepairs::EventPair> pairs_; // as stored, in the list's order
     std::optional<attendancerepairs::EventPair> chosen_;
 };
+
+} // namespace qel::attendance

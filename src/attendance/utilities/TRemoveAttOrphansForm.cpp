@@ -2,6 +2,8 @@
 
 #include "attendance/utilities/AttendanceRepairs.h"
 
+namespace qel::attendance {
+
 TRemoveAttOrphansForm::TRemoveAttOrphansForm(qel::db::Connection& connection, QWidget* parent)
     : AttendanceCleanupForm(connection,
                             {QStringLiteral("Remove attendance orphans"), attendancerepairs::CountOrphans,
@@ -13,3 +15,5 @@ TRemoveAttOrphansForm::TRemoveAttOrphansForm(qel::db::Connection& connection, QW
 {
     setObjectName(QStringLiteral("RemoveAttOrphansForm"));
 }
+
+} // namespace qel::attendance

@@ -5,9 +5,13 @@
 
 #include "attendance/utilities/AttendanceCleanupForm.h"
 
+namespace qel::attendance {
+
 class TRemoveAttOrphansForm : public AttendanceCleanupForm {
     Q_OBJECT
 
 public:
     explicit TRemoveAttOrphansForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 };
+
+} // namespace qel::attendance

@@ -28,6 +28,8 @@ using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString SetFilters = QStringLiteral("Set filters");
@@ -179,3 +181,5 @@ bool TVisitorAttendanceForm::FormClose()
     saveLayout();
     return true;
 }
+
+} // namespace qel::attendance

@@ -18,6 +18,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::attendance {
+
 class TVisitorAttendanceForm : public PersonGridForm {
     Q_OBJECT
     Q_DISABLE_COPY(TVisitorAttendanceForm)
@@ -52,3 +54,5 @@ public:
 private:
     void emptyFilterBoxes();
 };
+
+} // namespace qel::attendance

@@ -2,6 +2,8 @@
 
 #include "platform/db/Table.h"
 
+namespace qel::companions {
+
 QString ShownPhone(const QVariant& number, const QVariant& confidential)
 {
     return confidential.toBool() ? QString() : number.toString();
@@ -45,3 +47,5 @@ void AddAddressLogPhone(qel::db::Table& families)
 
 template void AddShownPhones(qel::db::Table&, const std::array<PhoneFieldNames, 2>&);
 template void AddShownPhones(qel::db::Table&, const std::array<PhoneFieldNames, 5>&);
+
+} // namespace qel::companions

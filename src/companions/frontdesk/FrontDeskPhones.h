@@ -14,6 +14,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::companions {
+
 struct PhoneFieldNames {
     const char* number;
     const char* confidential;
@@ -47,3 +49,5 @@ void AddShownPhones(qel::db::Table& table, const std::array<PhoneFieldNames, N>&
 // never a box. The name of that calculated field, and its adding (after AddShownPhones).
 QString AddressLogPhoneName();
 void AddAddressLogPhone(qel::db::Table& families);
+
+} // namespace qel::companions

@@ -6,6 +6,8 @@
 
 using qel::text::IniFile;
 
+namespace qel::companions {
+
 HistoryList::HistoryList(QString fileName) : fileName_(std::move(fileName)) {}
 
 QStringList HistoryList::recent(const QString& section) const
@@ -41,3 +43,5 @@ void HistoryList::Add(const QString& section, const QString& entry)
     qel::ui::showFileProblem(
         IniFile::writeSection(fileName_, qel::ui::HistoryListsFile, section, numbered).value_or(QString()));
 }
+
+} // namespace qel::companions

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qel::companions {
+
 class HistoryList {
 public:
     static constexpr int MaxEntries = 4;
@@ -23,3 +25,5 @@ private:
 
     QString fileName_;
 };
+
+} // namespace qel::companions

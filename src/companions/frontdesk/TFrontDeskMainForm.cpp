@@ -41,6 +41,8 @@
 using namespace qel::core;
 using qel::db::Table;
 
+namespace qel::companions {
+
 namespace {
 
 const QString Caption = QStringLiteral("QEL Zeded Ozor 2009.1");
@@ -448,3 +450,5 @@ void TFrontDeskMainForm::hAboutClick()
     ShowCompanionAbout(this, QStringLiteral("About Front Desk"),
                        {QStringLiteral("QEL Zeded Ozor 2009.1"), QStringLiteral("For use ONLY with QEL 2009 data files!")});
 }
+
+} // namespace qel::companions

@@ -38,6 +38,8 @@ namespace qel::ui {
 class FieldBinder;
 }
 
+namespace qel::companions {
+
 class TFrontDeskMainForm : public CompanionMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY(TFrontDeskMainForm)
@@ -140,3 +142,5 @@ private:
     bool addressChanged_ = false;
     bool limitedPhones_ = false;
 };
+
+} // namespace qel::companions

@@ -31,6 +31,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 namespace {
 
 void setHelp(QWidget* widget, int context)
@@ -313,3 +315,5 @@ QWidget* TFrontDeskMainForm::buildPersonPanel()
     grid->setColumnStretch(5, 1);
     return PersonPage;
 }
+
+} // namespace qel::companions

@@ -16,6 +16,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 DatedRowsViewer::DatedRowsViewer(qel::db::Connection& connection, qel::db::Table& individuals, const char* tableName,
                                  const QString& indexName, QWidget* parent)
     : QDialog(parent), individuals_(individuals),
@@ -80,3 +82,5 @@ void DatedRowsViewer::done(int result)
         table_->close();
     QDialog::done(result);
 }
+
+} // namespace qel::companions

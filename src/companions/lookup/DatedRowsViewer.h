@@ -19,6 +19,8 @@ class Connection;
 class Table;
 } // namespace qel::db
 
+namespace qel::companions {
+
 class DatedRowsViewer : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(DatedRowsViewer)
@@ -50,3 +52,5 @@ private:
     QString layoutFile_;
     QString layoutSection_;
 };
+
+} // namespace qel::companions

@@ -49,6 +49,8 @@
 using namespace qel::core;
 using qel::db::Table;
 
+namespace qel::companions {
+
 namespace {
 
 const QString Caption = QStringLiteral("QEL Zideru 2009.1");
@@ -439,3 +441,5 @@ void TLookupMainForm::hAboutClick()
                        {QStringLiteral("QEL Zideru 2009.1"), QStringLiteral("For use ONLY with QEL 2009 data files!"),
                         QStringLiteral("Build Date March 6, 2009")});
 }
+
+} // namespace qel::companions

@@ -35,6 +35,8 @@ class DataTableModel;
 class FieldBinder;
 } // namespace qel::ui
 
+namespace qel::companions {
+
 class TLookupMainForm : public CompanionMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY(TLookupMainForm)
@@ -152,3 +154,5 @@ private:
     bool openFinderAtStart_ = true;
     int memberList_ = mlOffices;
 };
+
+} // namespace qel::companions

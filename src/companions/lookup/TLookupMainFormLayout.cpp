@@ -33,6 +33,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 namespace {
 
 QLabel* yearsLabel(QWidget* parent, const char* name)
@@ -425,3 +427,5 @@ void TLookupMainForm::setUserCaptions()
     for (int i = 0; i < 4; ++i)
         UserDateLabels[i]->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + i));
 }
+
+} // namespace qel::companions

@@ -18,6 +18,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 namespace {
 const QString FilterCaption = QStringLiteral("Filter list");
 const QString EventsPrompt = QStringLiteral("Events list");
@@ -101,3 +103,5 @@ void TluAttendanceForm::done(int result)
         qel::ui::runShowingErrors(windowTitle(), [this] { table().setFiltered(false); });
     DatedRowsViewer::done(result);
 }
+
+} // namespace qel::companions

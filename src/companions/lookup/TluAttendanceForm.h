@@ -9,6 +9,8 @@
 class QComboBox;
 class QPushButton;
 
+namespace qel::companions {
+
 class TluAttendanceForm : public DatedRowsViewer {
     Q_OBJECT
     Q_DISABLE_COPY(TluAttendanceForm)
@@ -28,3 +30,5 @@ public:
 protected:
     void done(int result) override;
 };
+
+} // namespace qel::companions

@@ -19,6 +19,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 namespace {
 
 using schema::GraduationDateField;
@@ -137,3 +139,5 @@ void TluChildRegistryForm::done(int result)
         table_->close();
     QDialog::done(result);
 }
+
+} // namespace qel::companions

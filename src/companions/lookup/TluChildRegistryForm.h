@@ -16,6 +16,8 @@ class Connection;
 class Table;
 } // namespace qel::db
 
+namespace qel::companions {
+
 class TluChildRegistryForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TluChildRegistryForm)
@@ -45,3 +47,5 @@ private:
     std::unique_ptr<qel::db::Table> table_;
     QList<QPair<QString, QLineEdit*>> fields_;
 };
+
+} // namespace qel::companions

@@ -20,6 +20,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 namespace {
 constexpr int NavigatorHelp = 10;
 constexpr int VisitsHelp = 11;
@@ -77,3 +79,5 @@ bool TluVisitationForm::FormActivate()
                   QStringLiteral("Visits Grid"));
     return true;
 }
+
+} // namespace qel::companions

@@ -9,6 +9,8 @@
 
 class QPlainTextEdit;
 
+namespace qel::companions {
+
 class TluVisitationForm : public DatedRowsViewer {
     Q_OBJECT
     Q_DISABLE_COPY(TluVisitationForm)
@@ -21,3 +23,5 @@ public:
 
     QPlainTextEdit* CommentsMemo = nullptr;
 };
+
+} // namespace qel::companions

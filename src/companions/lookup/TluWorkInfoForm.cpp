@@ -12,6 +12,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 TluWorkInfoForm::TluWorkInfoForm(qel::db::Table& individuals, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("WorkInfo"));
@@ -36,3 +38,5 @@ TluWorkInfoForm::TluWorkInfoForm(qel::db::Table& individuals, QWidget* parent) :
     layout->addLayout(buttons);
     resize(420, 300);
 }
+
+} // namespace qel::companions

@@ -11,6 +11,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::companions {
+
 class TluWorkInfoForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TluWorkInfoForm)
@@ -22,3 +24,5 @@ public:
 
     QPlainTextEdit* InfoMemo = nullptr;
 };
+
+} // namespace qel::companions

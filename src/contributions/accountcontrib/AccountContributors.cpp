@@ -1,5 +1,6 @@
 #include "contributions/accountcontrib/AccountContributors.h"
 
+#include "contributions/library/ContributionsState.h"
 #include "contributions/library/GiverRecords.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
@@ -84,11 +85,12 @@ QStringList AccConAddressBlock(const GiverRecords& records, qint32 indivID, bool
     StatementAddressee(records, indivID, withTitles, addressee);
     const std::optional<tGiver> giver = records.Giver(indivID);
     LoadStatementAddress(records, giver ? giver->FamilyID : 0);
-    QStringList block{addressee, StatementAddress1.str()};
-    if (!StatementAddress2.str().isEmpty())
-        block << StatementAddress2.str();
-    if (cityLineAlways || !StatementCity.str().isEmpty())
-        block << StatementCity.str() + QLatin1Char(' ') + StatementState.str() + QLatin1Char(' ') + StatementZip.str();
+    QStringList block{addressee, Contributions().StatementAddress1.str()};
+    if (!Contributions().StatementAddress2.str().isEmpty())
+        block << Contributions().StatementAddress2.str();
+    if (cityLineAlways || !Contributions().StatementCity.str().isEmpty())
+        block << Contributions().StatementCity.str() + QLatin1Char(' ') + Contributions().StatementState.str() +
+                     QLatin1Char(' ') + Contributions().StatementZip.str();
     return block;
 }
 

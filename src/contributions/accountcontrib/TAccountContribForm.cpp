@@ -2,9 +2,10 @@
 
 #include "contributions/accountcontrib/AccountContribLists.h"
 #include "contributions/accountcontrib/AccountContributors.h"
-#include "contributions/accountcontrib/tAccConPrintParms.h"
+#include "contributions/library/ContributionsState.h"
 #include "contributions/library/GiverRecords.h"
 #include "contributions/library/WindowParms.h"
+#include "contributions/library/tAccConPrintParms.h"
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
 #include "core/picklists/PickListNames.h"
@@ -98,7 +99,7 @@ bool TAccountContribForm::LoadAccConParms()
 {
     tAccConPrintParms shown;
     FormToAccConParms(shown);
-    return LoadWindowParms(AccConPrintParms, shown, Caption,
+    return LoadWindowParms(Contributions().AccConPrintParms, shown, Caption,
                            [this](const tAccConPrintParms& parms) { AccConParmsToForm(parms); });
 }
 
@@ -133,8 +134,8 @@ void TAccountContribForm::FormToAccConParms(tAccConPrintParms& parms) const
 
 bool TAccountContribForm::SaveAccConParms()
 {
-    FormToAccConParms(AccConPrintParms);
-    return SaveWindowParms(AccConPrintParms, Caption);
+    FormToAccConParms(Contributions().AccConPrintParms);
+    return SaveWindowParms(Contributions().AccConPrintParms, Caption);
 }
 
 void TAccountContribForm::showFormPage()

@@ -8,6 +8,7 @@
 #include "contributions/entry/GiftSplitSums.h"
 #include "contributions/entry/SplitsGrid.h"
 #include "contributions/library/CheckNumberRules.h"
+#include "contributions/library/ContributionsState.h"
 #include "contributions/library/StatementNames.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
 #include "contributions/setup/TRegularContributorSetupForm.h"
@@ -62,8 +63,6 @@ using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;
 using qel::ui::prompts;
-
-TEnterContribsForm* EnterContribsForm = nullptr;
 
 const QString TEnterContribsForm::Caption = QStringLiteral("Enter/modify/delete contributions");
 const QString TEnterContribsForm::NoSuchEnvelopeMessage = QStringLiteral("No such envelope number found!");
@@ -666,7 +665,7 @@ void TEnterContribsForm::PledgesButtonClick()
         }))
         return;
     LaunchSteps<TPledgesDefinitionForm> steps;
-    steps.variable = &PledgesDefinitionForm;
+    steps.variable = &Contributions().PledgesDefinitionForm;
     steps.moduleAfter = amContributions;
     LaunchModal(std::make_unique<TPledgesDefinitionForm>(this), steps);
 }

@@ -212,7 +212,4 @@ private:
     QHash<qint64, qel::db::Currency> splitSums_; // by "Con ID Num", the giver's gifts that have splits
 };
 
-// The window's program-wide variable while it is up.
-extern TEnterContribsForm* EnterContribsForm;
-
 } // namespace qel::contributions

@@ -1,5 +1,6 @@
 #include "contributions/library/GiverRecords.h"
 
+#include "contributions/library/ContributionsState.h"
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
@@ -13,18 +14,7 @@ namespace qel::contributions {
 
 using namespace qel::core;
 
-tNameParts HusbandNameParts;
-tNameParts WifeNameParts;
-qint32 StatementEnvNum = 0;
-qel::text::LimitedText<40> StatementAddress1;
-qel::text::LimitedText<40> StatementAddress2;
-qel::text::LimitedText<20> StatementCity;
-qel::text::LimitedText<4> StatementState;
-qel::text::LimitedText<10> StatementZip;
-
 namespace {
-
-const QStringList NoAccounts;
 
 const QStringList GiverFields = {"Indiv ID Num", "Family ID Num", "Title",        "First Name",
                                  "Middle Name",  "Goes By",       "Last Name",    "Suffix",
@@ -62,8 +52,6 @@ tStatementNameStyle currentStyle()
 }
 
 } // namespace
-
-const QStringList* ReportAccountsList = &NoAccounts;
 
 std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 {
@@ -106,15 +94,15 @@ tGiver GiverOfRow(const qel::db::Dataset& people)
 
 bool HusbandWifeName(const GiverRecords& records, qint32 indivID, bool withTitle, QString& nameText)
 {
-    ClearNameParts(HusbandNameParts);
-    ClearNameParts(WifeNameParts);
+    ClearNameParts(Contributions().HusbandNameParts);
+    ClearNameParts(Contributions().WifeNameParts);
     nameText.clear();
     const auto giver = records.Giver(indivID);
     if (!giver)
         return false;
     const tCouple couple = FindCouple(records.FamilyMembers(giver->FamilyID));
-    HusbandNameParts = couple.Husband;
-    WifeNameParts = couple.Wife;
+    Contributions().HusbandNameParts = couple.Husband;
+    Contributions().WifeNameParts = couple.Wife;
     const tStatementNameStyle style = currentStyle();
     nameText = HusbandWifeName(couple, withTitle, style).value_or(IndividualStatementName(*giver, withTitle, style));
     return true;
@@ -123,7 +111,7 @@ bool HusbandWifeName(const GiverRecords& records, qint32 indivID, bool withTitle
 bool StatementAddressee(const GiverRecords& records, qint32 indivID, bool withTitle, QString& nameText)
 {
     nameText.clear();
-    StatementEnvNum = 0;
+    Contributions().StatementEnvNum = 0;
     const auto giver = records.Giver(indivID);
     if (!giver)
         return false;
@@ -131,11 +119,11 @@ bool StatementAddressee(const GiverRecords& records, qint32 indivID, bool withTi
     if (giver->AddressStatementTo == QLatin1String("Husband/Wife")) {
         members = records.FamilyMembers(giver->FamilyID);
         const tCouple couple = FindCouple(members);
-        HusbandNameParts = couple.Husband;
-        WifeNameParts = couple.Wife;
+        Contributions().HusbandNameParts = couple.Husband;
+        Contributions().WifeNameParts = couple.Wife;
     }
     nameText = StatementAddressee(*giver, members, withTitle, currentStyle());
-    StatementEnvNum = giver->EnvNum;
+    Contributions().StatementEnvNum = giver->EnvNum;
     return true;
 }
 
@@ -143,11 +131,11 @@ bool LoadStatementAddress(const GiverRecords& records, qint32 familyID)
 {
     const auto family = records.FamilyAddresses(familyID);
     const tStatementAddress address = family ? StatementAddressOf(*family) : tStatementAddress();
-    StatementAddress1 = address.Address1;
-    StatementAddress2 = address.Address2;
-    StatementCity = address.City;
-    StatementState = address.State;
-    StatementZip = address.Zip;
+    Contributions().StatementAddress1 = address.Address1;
+    Contributions().StatementAddress2 = address.Address2;
+    Contributions().StatementCity = address.City;
+    Contributions().StatementState = address.State;
+    Contributions().StatementZip = address.Zip;
     return family.has_value();
 }
 

@@ -2,7 +2,7 @@
 
 // The shared contribution routines as the contribution windows and reports call them: the
 // statement name and address of a giver found by number, and the suggested payment of a pledge,
-// leaving their results in the program-wide values below.
+// leaving their results in the program-wide values of ContributionsState.
 //
 // The people and families are read by key through GiverRecords, never by moving the data module's
 // shared tables: a statement run calls these for thousands of givers while its own cursors walk.
@@ -23,21 +23,6 @@ class Dataset;
 } // namespace qel::db
 
 namespace qel::contributions {
-
-// Filled by HusbandWifeName.
-extern tNameParts HusbandNameParts;
-extern tNameParts WifeNameParts;
-// "Env Num" of the giver last handled by StatementAddressee.
-extern qint32 StatementEnvNum;
-// Filled by LoadStatementAddress.
-extern qel::text::LimitedText<40> StatementAddress1;
-extern qel::text::LimitedText<40> StatementAddress2;
-extern qel::text::LimitedText<20> StatementCity;
-extern qel::text::LimitedText<4> StatementState;
-extern qel::text::LimitedText<10> StatementZip;
-// The account names the general system reports total by; an empty list until a report points it
-// at the accounts list.
-extern const QStringList* ReportAccountsList;
 
 // Reads givers and families by key on a connection of the set, through statements the connection
 // keeps prepared.

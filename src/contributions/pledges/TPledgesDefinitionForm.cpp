@@ -36,8 +36,6 @@ using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
 
-TPledgesDefinitionForm* PledgesDefinitionForm = nullptr;
-
 const QString TPledgesDefinitionForm::Caption = QStringLiteral("Pledge Definition");
 const QString TPledgesDefinitionForm::SaveQuestion =
     QStringLiteral("Do you want to save the pledge\rinformation you have entered?");

@@ -94,7 +94,4 @@ private:
     bool refusing_ = false; // a refusal message is up: leaving the box for it takes nothing
 };
 
-// The window's program-wide variable while it is up.
-extern TPledgesDefinitionForm* PledgesDefinitionForm;
-
 } // namespace qel::contributions

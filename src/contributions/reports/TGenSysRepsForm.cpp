@@ -1,5 +1,6 @@
 #include "contributions/reports/TGenSysRepsForm.h"
 
+#include "contributions/library/ContributionsState.h"
 #include "contributions/library/GiverRecords.h"
 #include "contributions/library/TreasurerColumn.h"
 #include "core/picklists/PickListNames.h"
@@ -99,7 +100,7 @@ void TGenSysRepsForm::FormShow()
     FrequencyEdit->setValue(0);
     TopMarginEdit->setInches(0.5);
     BottomMarginEdit->setInches(0.75);
-    ReportAccountsList = &qel::core::ContribAccountsList;
+    Contributions().ReportAccountsList = &qel::core::ContribAccountsList;
     gatheredFor_.reset();
     FromEdit->setFocus();
 }
@@ -130,8 +131,8 @@ bool TGenSysRepsForm::GatherTotals()
     {
         const qel::ui::HourglassCursor hourglass;
         gathered = guarded([this] {
-            totals_ = GatherGenSysTotals(connection_, *ReportAccountsList, PriorStartEdit->date(), FromEdit->date(),
-                                         ToEdit->date());
+            totals_ = GatherGenSysTotals(connection_, *Contributions().ReportAccountsList, PriorStartEdit->date(),
+                                         FromEdit->date(), ToEdit->date());
         });
     }
     if (!gathered) {

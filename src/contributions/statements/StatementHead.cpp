@@ -2,6 +2,7 @@
 // the boxed description of what the statement covers, then the addressee block placed to show in
 // the envelope's window.
 
+#include "contributions/library/ContributionsState.h"
 #include "contributions/library/GiverRecords.h"
 #include "contributions/statements/StatementFrame.h"
 #include "platform/report/ReportCanvas.h"
@@ -188,13 +189,13 @@ void StatementFrame::PrintNameAndAddress(qint32 indivID, qint32 familyID)
         ++StatementNumber;
     }
     canvas.newLine();
-    if (choices.printEnvelopeNumber && StatementEnvNum > 0)
-        canvas.println(QStringLiteral("\tEnvelope# ") + QString::number(StatementEnvNum));
-    canvas.println(QStringLiteral("\t") + StatementAddress1.str());
-    if (!StatementAddress2.str().isEmpty())
-        canvas.println(QStringLiteral("\t") + StatementAddress2.str());
-    canvas.println(QStringLiteral("\t") + StatementCity.str() + QStringLiteral(", ") + StatementState.str() +
-                   QStringLiteral("  ") + StatementZip.str());
+    if (choices.printEnvelopeNumber && Contributions().StatementEnvNum > 0)
+        canvas.println(QStringLiteral("\tEnvelope# ") + QString::number(Contributions().StatementEnvNum));
+    canvas.println(QStringLiteral("\t") + Contributions().StatementAddress1.str());
+    if (!Contributions().StatementAddress2.str().isEmpty())
+        canvas.println(QStringLiteral("\t") + Contributions().StatementAddress2.str());
+    canvas.println(QStringLiteral("\t") + Contributions().StatementCity.str() + QStringLiteral(", ") +
+                   Contributions().StatementState.str() + QStringLiteral("  ") + Contributions().StatementZip.str());
     canvas.newLine();
     canvas.newLine();
     canvas.setFont(choices.fontName, savedFontSize_);

@@ -1,6 +1,6 @@
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 
-#include "contributions/statements/StatementOptions.h"
+#include "contributions/library/ContributionsState.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -76,21 +76,21 @@ TPledgeStatementOptionsForm::TPledgeStatementOptionsForm(QWidget* parent)
 
 void TPledgeStatementOptionsForm::FormActivate()
 {
-    (PledgerMode == 1 ? AlsoAlternativeRadio : OnlyPledgeRadio)->setChecked(true);
-    AlternativeRadios[NonPledgerAlternative >= 0 && NonPledgerAlternative <= 4 ? NonPledgerAlternative : 0]
-        ->setChecked(true);
-    ShowNonPledgeCheck->setChecked(ShowNonPledgeGiving);
-    (UnpaidBalanceWording ? UnpaidBalanceRadio : AmountRemainingRadio)->setChecked(true);
+    (Contributions().PledgerMode == 1 ? AlsoAlternativeRadio : OnlyPledgeRadio)->setChecked(true);
+    const int alternative = Contributions().NonPledgerAlternative;
+    AlternativeRadios[alternative >= 0 && alternative <= 4 ? alternative : 0]->setChecked(true);
+    ShowNonPledgeCheck->setChecked(Contributions().ShowNonPledgeGiving);
+    (Contributions().UnpaidBalanceWording ? UnpaidBalanceRadio : AmountRemainingRadio)->setChecked(true);
 }
 
 void TPledgeStatementOptionsForm::OKButtonClick()
 {
-    PledgerMode = AlsoAlternativeRadio->isChecked() ? 1 : 0;
+    Contributions().PledgerMode = AlsoAlternativeRadio->isChecked() ? 1 : 0;
     for (int alternative = 0; alternative < 5; ++alternative)
         if (AlternativeRadios[alternative]->isChecked())
-            NonPledgerAlternative = alternative;
-    ShowNonPledgeGiving = ShowNonPledgeCheck->isChecked();
-    UnpaidBalanceWording = UnpaidBalanceRadio->isChecked();
+            Contributions().NonPledgerAlternative = alternative;
+    Contributions().ShowNonPledgeGiving = ShowNonPledgeCheck->isChecked();
+    Contributions().UnpaidBalanceWording = UnpaidBalanceRadio->isChecked();
     accept();
 }
 

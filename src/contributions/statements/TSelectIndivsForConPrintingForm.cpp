@@ -1,6 +1,6 @@
 #include "contributions/statements/TSelectIndivsForConPrintingForm.h"
 
-#include "contributions/statements/StatementOptions.h"
+#include "contributions/library/ContributionsState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ModalShow.h"
@@ -18,15 +18,15 @@ TSelectIndivsForConPrintingForm::TSelectIndivsForConPrintingForm(qel::db::Table&
 
 bool ChooseStatementGivers(qel::db::Connection& connection, QWidget* owner)
 {
-    SelectedIndividualIDs.clear();
+    Contributions().SelectedIndividualIDs.clear();
     qel::db::Table people(connection, *schema::findTable(QStringLiteral("Individuals")));
     QStringList chosen;
     TSelectIndivsForConPrintingForm dialog(people, chosen, owner);
     if (qel::ui::showModal(dialog) != QDialog::Accepted)
         return false;
     for (const QString& id : chosen)
-        SelectedIndividualIDs << id.toInt();
-    return !SelectedIndividualIDs.isEmpty();
+        Contributions().SelectedIndividualIDs << id.toInt();
+    return !Contributions().SelectedIndividualIDs.isEmpty();
 }
 
 } // namespace qel::contributions

@@ -1,16 +1,16 @@
 #include "contributions/statements/TStatementsForm.h"
 
 #include "contributions/library/ContribDates.h"
+#include "contributions/library/ContributionsState.h"
 #include "contributions/library/WindowParms.h"
+#include "contributions/library/tStatementsPrintParms.h"
 #include "contributions/statements/ContributionRun.h"
 #include "contributions/statements/StatementColumnRun.h"
 #include "contributions/statements/StatementControls.h"
 #include "contributions/statements/RefreshTotals.h"
 #include "contributions/statements/StatementChoices.h"
-#include "contributions/statements/StatementOptions.h"
 #include "contributions/statements/TEditMessageForm.h"
 #include "contributions/statements/TSelectIndivsForConPrintingForm.h"
-#include "contributions/statements/tStatementsPrintParms.h"
 #include "core/Core.h"
 #include "core/picklists/PickListNames.h"
 #include "members/envelopes/ReturnAddressList.h"
@@ -37,8 +37,6 @@
 namespace qel::contributions {
 
 using namespace qel::core;
-
-TStatementsForm* StatementsForm = nullptr;
 
 namespace {
 
@@ -68,9 +66,9 @@ TStatementsForm::TStatementsForm(qel::db::Connection& connection, QWidget* paren
     Column->Destination->Choose(DestinationGroup::Choice::Printer);
     IDTextEdit->setText(QStringLiteral("Statement #"));
 
-    PledgerMode = 0;
-    NonPledgerAlternative = 2;
-    ShowNonPledgeGiving = false;
+    Contributions().PledgerMode = 0;
+    Contributions().NonPledgerAlternative = 2;
+    Contributions().ShowNonPledgeGiving = false;
 
     FillReturnAddressList(*RetAddCombo);
     RetAddComboChange();
@@ -108,12 +106,12 @@ StatementRunChoices TStatementsForm::Choices() const
     c.messagePlace = MessagePlaceOf(MessageBefore, MessageAfter);
     c.message = MessageMemo;
     if (cbIndividualStatement->isChecked())
-        c.pickedGivers = SelectedIndividualIDs;
+        c.pickedGivers = Contributions().SelectedIndividualIDs;
     c.accounts = ContribAccountsList;
-    c.pledgerMode = PledgerMode;
-    c.nonPledgerAlternative = NonPledgerAlternative;
-    c.showNonPledgeGiving = ShowNonPledgeGiving;
-    c.unpaidBalanceWording = UnpaidBalanceWording;
+    c.pledgerMode = Contributions().PledgerMode;
+    c.nonPledgerAlternative = Contributions().NonPledgerAlternative;
+    c.showNonPledgeGiving = Contributions().ShowNonPledgeGiving;
+    c.unpaidBalanceWording = Contributions().UnpaidBalanceWording;
     c.pledgeMessage = PledgeMessageMemo;
     return c;
 }
@@ -141,7 +139,7 @@ void TStatementsForm::LoadStatementParms()
 {
     tStatementsPrintParms shown;
     FormToStatementParms(shown);
-    LoadWindowParms(StatementsPrintParms, shown, Caption,
+    LoadWindowParms(Contributions().StatementsPrintParms, shown, Caption,
                     [this](const tStatementsPrintParms& parms) { StatementParmsToForm(parms); });
 }
 
@@ -152,10 +150,10 @@ void TStatementsForm::StatementParmsToForm(const tStatementsPrintParms& parms)
         const QSignalBlocker quiet(StatementsCombo);
         StatementsCombo->setCurrentIndex(std::clamp<int>(parms.StatementType(), 0, StatementsCombo->count() - 1));
     }
-    PledgerMode = parms.PledgerMode();
-    NonPledgerAlternative = parms.NonPledgerAlternative();
-    ShowNonPledgeGiving = parms.ShowNonPledgeGiving();
-    UnpaidBalanceWording = parms.UnpaidBalanceWording();
+    Contributions().PledgerMode = parms.PledgerMode();
+    Contributions().NonPledgerAlternative = parms.NonPledgerAlternative();
+    Contributions().ShowNonPledgeGiving = parms.ShowNonPledgeGiving();
+    Contributions().UnpaidBalanceWording = parms.UnpaidBalanceWording();
     SortCombo->setCurrentIndex(std::clamp<int>(parms.SortOrder(), 0, SortCombo->count() - 1));
     {
         // The saved margins stand, not those of the envelope's rule.
@@ -179,10 +177,10 @@ void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
 {
     TakeMargins();
     parms.setStatementType(qint16(StatementsCombo->currentIndex()));
-    parms.setPledgerMode(quint8(PledgerMode));
-    parms.setNonPledgerAlternative(quint8(NonPledgerAlternative));
-    parms.setShowNonPledgeGiving(ShowNonPledgeGiving);
-    parms.setUnpaidBalanceWording(UnpaidBalanceWording);
+    parms.setPledgerMode(quint8(Contributions().PledgerMode));
+    parms.setNonPledgerAlternative(quint8(Contributions().NonPledgerAlternative));
+    parms.setShowNonPledgeGiving(Contributions().ShowNonPledgeGiving);
+    parms.setUnpaidBalanceWording(Contributions().UnpaidBalanceWording);
     parms.setSortOrder(qint16(SortCombo->currentIndex()));
     parms.setEnvelopeType(qint16(EnvTypeCombo->currentIndex()));
     parms.setIndividualStatements(cbIndividualStatement->isChecked());
@@ -197,8 +195,8 @@ void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
 
 bool TStatementsForm::SaveStatementParms()
 {
-    FormToStatementParms(StatementsPrintParms);
-    return SaveWindowParms(StatementsPrintParms, Caption);
+    FormToStatementParms(Contributions().StatementsPrintParms);
+    return SaveWindowParms(Contributions().StatementsPrintParms, Caption);
 }
 
 void TStatementsForm::enableForType()
@@ -288,7 +286,7 @@ void TStatementsForm::PrintButtonClick()
     }
     const StatementRunChoices choices = Choices();
     // The picks are the run's to take, whether it prints them or not.
-    SelectedIndividualIDs.clear();
+    Contributions().SelectedIndividualIDs.clear();
     Column->Status.progress->setRange(1, 1);
     Column->Status.progress->setValue(1);
     Column->Display().setStatusText(QStringLiteral("  Names Printed"));

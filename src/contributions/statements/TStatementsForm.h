@@ -117,7 +117,4 @@ private:
     qel::db::Connection& connection_;
 };
 
-// The window's program-wide variable while it is open.
-extern TStatementsForm* StatementsForm;
-
 } // namespace qel::contributions

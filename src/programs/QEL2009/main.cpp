@@ -4,6 +4,7 @@
 #include "contributions/accounts/TDefineConAccForm.h"
 #include "contributions/deposit/TreasurerReports.h"
 #include "contributions/entry/TEnterContribsForm.h"
+#include "contributions/library/ContributionsState.h"
 #include "contributions/multiyear/TMultiYearPledgesForm.h"
 #include "contributions/reports/TGenSysRepsForm.h"
 #include "contributions/statements/TStatementsForm.h"
@@ -56,6 +57,8 @@
 
 using namespace qel::core;
 using namespace qel::contributions;
+using namespace qel::attendance;
+using namespace qel::prospects;
 
 namespace {
 
@@ -122,14 +125,14 @@ void installContributionsWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("conEnterModify"), [&mainForm] {
         LaunchSteps<TEnterContribsForm> steps;
-        steps.variable = &EnterContribsForm;
+        steps.variable = &Contributions().EnterContribsForm;
         // The people-to-family rule of contribution entry ends with the window.
         steps.moduleAfter = amMainWindow;
         LaunchModal(std::make_unique<TEnterContribsForm>(&mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("conStatements"), [&mainForm] {
         LaunchSteps<TStatementsForm> steps;
-        steps.variable = &StatementsForm;
+        steps.variable = &Contributions().StatementsForm;
         LaunchModal(std::make_unique<TStatementsForm>(mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("conDefineAccounts"),

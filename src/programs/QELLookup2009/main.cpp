@@ -7,6 +7,7 @@
 #include <QApplication>
 
 using namespace qel::core;
+using namespace qel::companions;
 
 int main(int argc, char** argv)
 {

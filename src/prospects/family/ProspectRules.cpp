@@ -14,6 +14,8 @@
 using namespace qel::core;
 using qel::db::Dialect;
 
+namespace qel::prospects {
+
 const QString ProspectFamilyNameAdvice = QStringLiteral(
     "It is NOT recommended that you only enter a \"Last Name\"\rby itself for this field. For example, enter it "
     "this way:\r\rSmith, John & Mary\r\rClick Help to see a full description for more info\ron the Family Name "
@@ -83,3 +85,5 @@ std::optional<VisitSummary> LatestVisit(qel::db::Connection& connection, qint32 
         return std::nullopt;
     return VisitSummary{rows.value(0).toDate(), rows.value(1).toString().trimmed()};
 }
+
+} // namespace qel::prospects

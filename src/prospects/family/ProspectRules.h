@@ -14,6 +14,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::prospects {
+
 // The items of the add-member menu: the records window's member kinds 0 to 8 (Husband to
 // Partner; a prospect is never an organization).
 inline constexpr int ProspectKindCount = 9;
@@ -55,3 +57,5 @@ struct VisitSummary {
     QString type;
 };
 std::optional<VisitSummary> LatestVisit(qel::db::Connection& connection, qint32 indivId);
+
+} // namespace qel::prospects

@@ -23,6 +23,7 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/ScrollingPage.h"
 #include "prospects/family/ProspectRules.h"
+#include "prospects/family/ProspectsState.h"
 #include "prospects/record/TInterestFilePickFromMenuForm.h"
 #include "prospects/transfer/TifDeleteFamilyForm.h"
 
@@ -47,7 +48,7 @@ using qel::ui::Buttons;
 using qel::ui::prompts;
 using schema::FamilyIdField;
 
-TInterestFileForm* InterestFileForm = nullptr;
+namespace qel::prospects {
 
 namespace {
 
@@ -158,13 +159,13 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     connect(&rules, &RecordRulesNotifier::InterestFamilyInserted, this, [this] { FamilyNameEdit->setFocus(); });
     connect(&rules, &RecordRulesNotifier::InterestPersonInserted, this, [this] { TitleEdit->setFocus(); });
     connect(&rules, &RecordRulesNotifier::InterestListsChanged, this, &TInterestFileForm::showLists);
-    InterestFileForm = this;
+    Prospects().InterestFileForm = this;
 }
 
 TInterestFileForm::~TInterestFileForm()
 {
-    if (InterestFileForm == this)
-        InterestFileForm = nullptr;
+    if (Prospects().InterestFileForm == this)
+        Prospects().InterestFileForm = nullptr;
 }
 
 void TInterestFileForm::showEvent(QShowEvent* event)
@@ -397,3 +398,5 @@ void TInterestFileForm::done(int result)
         return;
     QDialog::done(result);
 }
+
+} // namespace qel::prospects

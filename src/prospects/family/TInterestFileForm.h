@@ -21,13 +21,16 @@
 
 class QAction;
 class QTabWidget;
-class TInterestFilePrintPage;
 class FamilyPages;
 
 namespace qel::ui {
 class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
+
+namespace qel::prospects {
+
+class TInterestFilePrintPage;
 
 // The windows the interest file opens beside those it shares with the records window.
 struct InterestFileLinks {
@@ -160,5 +163,4 @@ private:
     qel::ui::FieldBinder* prospectBinder_ = nullptr;
 };
 
-// The open interest-file window, or nullptr.
-extern TInterestFileForm* InterestFileForm;
+} // namespace qel::prospects

@@ -33,6 +33,8 @@ using namespace qel::core;
 using qel::ui::ComboValue;
 using qel::ui::named;
 
+namespace qel::prospects {
+
 namespace {
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0)
@@ -386,3 +388,5 @@ void TInterestFileForm::setHelpContexts()
     for (const auto& [widget, topic] : topics)
         widget->setProperty(TUseHTMLHelp::HelpContextProperty, topic);
 }
+
+} // namespace qel::prospects

@@ -38,6 +38,8 @@ using qel::db::Table;
 using schema::FamilyIdField;
 using schema::IndivIdField;
 
+namespace qel::prospects {
+
 namespace {
 
 QString textOf(const Table& table, const QString& field)
@@ -259,3 +261,5 @@ void TInterestFileForm::PlayTrainingVideo(int item)
         return;
     ShowTrainingVideo(VideoPrograms[item], VideoTitles[item]);
 }
+
+} // namespace qel::prospects

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace qel::prospects {
+
 std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
 {
     switch (outputForm) {
@@ -121,3 +123,5 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
     };
     return t;
 }
+
+} // namespace qel::prospects

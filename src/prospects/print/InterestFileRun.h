@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace qel::prospects {
+
 inline const QString InterestPrintCaption = QStringLiteral("Interest File");
 
 // The items of "Choose the Output Form", by InterestOutputForm.
@@ -29,3 +31,5 @@ void InterestMailMerge(PrintRunContext& run);
 
 // "Address an e-mail": every address of the selection, to the mail program or the clipboard.
 void AddressEMail(PrintRunContext& run, int eMailDestination, const PrintRunHooks& hooks);
+
+} // namespace qel::prospects

@@ -8,6 +8,8 @@ using qel::db::Op;
 using qel::db::Select;
 using qel::db::TextCase;
 
+namespace qel::prospects {
+
 namespace {
 
 const QString Indiv = QStringLiteral("Individuals");
@@ -159,3 +161,5 @@ Filter PrintableProspects(const qel::db::Connection& connection)
         && Filter::exists(*families, {QStringLiteral("Family ID Num")}, {}, TextCase::Sensitive,
                           Filter::where(QStringLiteral("Interest File Family"), Op::Equal, true));
 }
+
+} // namespace qel::prospects

@@ -15,6 +15,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::prospects {
+
 // The output forms of the page, by index of "Choose the Output Form".
 enum InterestOutputForm {
     ifMailingLabels = 0,
@@ -52,3 +54,5 @@ SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, c
 // The people that statement can print, as a filter on the individuals table: the chooser of the
 // "Individuals" mode offers exactly these.
 qel::db::Filter PrintableProspects(const qel::db::Connection& connection);
+
+} // namespace qel::prospects

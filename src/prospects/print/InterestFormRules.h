@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace qel::prospects {
+
 enum class BoxRule { Unchanged, UntickedDisabled, UntickedEnabled, TickedEnabled };
 
 struct InterestFormRule {
@@ -33,3 +35,5 @@ inline constexpr std::array<InterestFormRule, InterestOutputFormCount> InterestF
     {7, BoxRule::TickedEnabled, "One merge entry per husband/wife", false, BoxRule::UntickedEnabled, BoxRule::UntickedDisabled, true},
     {9, BoxRule::UntickedDisabled, nullptr, false, BoxRule::Unchanged, BoxRule::Unchanged, false},
 }};
+
+} // namespace qel::prospects

@@ -20,6 +20,8 @@ using qel::report::MemoBuffer;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
+namespace qel::prospects {
+
 namespace {
 
 constexpr double NameX = 0.65;
@@ -286,3 +288,5 @@ ProspectDetails RowProspectDetails(const PrintRunContext& run)
 
 void PrintInterestFullInfoByFamily(PrintRunContext& run) { InterestFullInfo(run, true).print(); }
 void PrintInterestFullInfoByIndividual(PrintRunContext& run) { InterestFullInfo(run, false).print(); }
+
+} // namespace qel::prospects

@@ -9,6 +9,8 @@
 
 class PrintRunContext;
 
+namespace qel::prospects {
+
 void PrintInterestFullInfoByFamily(PrintRunContext& run);
 void PrintInterestFullInfoByIndividual(PrintRunContext& run);
 
@@ -28,3 +30,5 @@ struct ProspectDetails {
 // The details of the selection's current row (the full-information and visitation columns; the
 // last visit date is its "DTP").
 ProspectDetails RowProspectDetails(const PrintRunContext& run);
+
+} // namespace qel::prospects

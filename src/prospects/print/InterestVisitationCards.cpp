@@ -15,6 +15,8 @@ using qel::report::MemoBuffer;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
+namespace qel::prospects {
+
 namespace {
 
 constexpr double MemoLeft = 2.45;
@@ -82,3 +84,5 @@ void PrintInterestVisitationCards(PrintRunContext& run)
 {
     PrintVisitCardSheets(run, [&run] { card(run); });
 }
+
+} // namespace qel::prospects

@@ -7,8 +7,12 @@
 
 class PrintRunContext;
 
+namespace qel::prospects {
+
 void PrintInterestVisitationCards(PrintRunContext& run);
 
 // A line of a card's interest block: the label, ":  " and the value in the next stop, then the
 // second label and value in the two stops after it.
 QString TwoColumnLine(const QString& label, const QString& value, const QString& label2, const QString& value2);
+
+} // namespace qel::prospects

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+namespace qel::prospects {
+
 inline QRadioButton* PageRadio(QWidget* parent, const char* name, const QString& caption)
 {
     return qel::ui::named(new QRadioButton(caption, parent), name);
@@ -18,3 +20,5 @@ inline QCheckBox* PageCheck(QWidget* parent, const char* name, const QString& ca
     box->setChecked(ticked);
     return box;
 }
+
+} // namespace qel::prospects

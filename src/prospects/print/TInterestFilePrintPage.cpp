@@ -44,6 +44,8 @@
 using namespace qel::core;
 using qel::ui::named;
 
+namespace qel::prospects {
+
 namespace {
 
 const QString& Caption = InterestPrintCaption;
@@ -589,3 +591,5 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
     LastOutcome = BeginPrintingFrom(*Column, driver, noParms, request);
     LastDocument = driver.lastDocument();
 }
+
+} // namespace qel::prospects

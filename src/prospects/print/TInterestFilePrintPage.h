@@ -34,6 +34,8 @@ namespace qel::ui {
 class InchEdit;
 }
 
+namespace qel::prospects {
+
 class TInterestFilePrintPage : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TInterestFilePrintPage)
@@ -174,3 +176,5 @@ private:
     qel::db::Connection& connection_;
     bool running_ = false;  // Run is under way: it lets the window's events through
 };
+
+} // namespace qel::prospects

@@ -24,6 +24,8 @@
 using namespace qel::core;
 using qel::ui::named;
 
+namespace qel::prospects {
+
 namespace {
 
 // A group of radio buttons of its own, so that each group keeps its own choice.
@@ -149,3 +151,5 @@ void TInterestFilePrintPage::ShadeEditDblClick()
     // The roster takes the shade from the preferences; the field shows what they hold now.
     ShadeEdit->setText(QString::number(Program().GlobalLocalPreferences.LineShade()));
 }
+
+} // namespace qel::prospects

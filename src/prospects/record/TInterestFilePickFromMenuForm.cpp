@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+namespace qel::prospects {
+
 TInterestFilePickFromMenuForm::TInterestFilePickFromMenuForm(QWidget* parent)
     : TpnPickFromMenuForm(parent)
 {
@@ -34,3 +36,5 @@ void TInterestFilePickFromMenuForm::keyPressEvent(QKeyEvent* event)
     }
     TpnPickFromMenuForm::keyPressEvent(event);
 }
+
+} // namespace qel::prospects

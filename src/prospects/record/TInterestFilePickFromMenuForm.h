@@ -7,6 +7,8 @@
 
 #include "core/picklists/TpnPickFromMenuForm.h"
 
+namespace qel::prospects {
+
 class TInterestFilePickFromMenuForm : public qel::core::TpnPickFromMenuForm {
     Q_OBJECT
 
@@ -22,3 +24,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+} // namespace qel::prospects

@@ -7,6 +7,8 @@
 
 using namespace qel::core;
 
+namespace qel::prospects {
+
 namespace {
 
 // The prospect fields a transfer copies into the person row.
@@ -65,3 +67,5 @@ DeleteOutcome DeleteProspects(qel::db::Connection& connection, qint32 familyId, 
     request.archive = QList<bool>(lines.size(), false);
     return DeleteAndArchive(connection, request);
 }
+
+} // namespace qel::prospects

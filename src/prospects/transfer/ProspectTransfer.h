@@ -7,6 +7,8 @@
 
 #include "members/household/DeleteFamilyWork.h"
 
+namespace qel::prospects {
+
 struct TransferOptions {
     bool markAsMemberHousehold = false;    // "Member Household"
     bool transferPersonalInfo = false;     // the prospect rows' personal fields into Individuals
@@ -26,3 +28,5 @@ void TransferProspectFamily(qel::db::Connection& connection, qint32 familyId, co
 // nothing archived. The members' current lists go with them, their history stays.
 DeleteOutcome DeleteProspects(qel::db::Connection& connection, qint32 familyId, const QList<DeleteLine>& lines,
                               const QList<bool>& ticked);
+
+} // namespace qel::prospects

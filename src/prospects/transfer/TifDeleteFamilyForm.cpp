@@ -20,6 +20,8 @@ using namespace qel::core;
 using qel::ui::named;
 using qel::ui::prompts;
 
+namespace qel::prospects {
+
 namespace {
 
 const QString Caption = QStringLiteral("Delete or transfer a name or a family from the Interest File");
@@ -159,3 +161,5 @@ void TifDeleteFamilyForm::transfer()
                           QStringLiteral("Transfer complete. This family will\rno longer appear in the Interest File."));
     accept();
 }
+
+} // namespace qel::prospects

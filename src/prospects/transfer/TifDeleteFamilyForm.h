@@ -16,6 +16,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace qel::prospects {
+
 class TifDeleteFamilyForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TifDeleteFamilyForm)
@@ -57,3 +59,5 @@ private:
     QList<DeleteLine> lines_;
     QWidget* deletePage_ = nullptr;
 };
+
+} // namespace qel::prospects

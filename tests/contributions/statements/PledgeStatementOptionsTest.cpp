@@ -1,7 +1,7 @@
 // "Pledge Statement Options": it shows the four pledge options, OK stores the choices and any
 // other close leaves them as they were.
 
-#include "contributions/statements/StatementOptions.h"
+#include "contributions/library/ContributionsState.h"
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "platform/ui/ModalShow.h"
 
@@ -22,15 +22,16 @@ struct Options {
 
 Options current()
 {
-    return {PledgerMode, NonPledgerAlternative, ShowNonPledgeGiving, UnpaidBalanceWording};
+    return {Contributions().PledgerMode, Contributions().NonPledgerAlternative, Contributions().ShowNonPledgeGiving,
+            Contributions().UnpaidBalanceWording};
 }
 
 void set(const Options& o)
 {
-    PledgerMode = o.pledgerMode;
-    NonPledgerAlternative = o.alternative;
-    ShowNonPledgeGiving = o.showNonPledge;
-    UnpaidBalanceWording = o.unpaid;
+    Contributions().PledgerMode = o.pledgerMode;
+    Contributions().NonPledgerAlternative = o.alternative;
+    Contributions().ShowNonPledgeGiving = o.showNonPledge;
+    Contributions().UnpaidBalanceWording = o.unpaid;
 }
 
 } // namespace

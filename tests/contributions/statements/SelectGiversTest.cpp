@@ -1,8 +1,8 @@
 // The givers of a partial statement run: picked by typing their names, a person as often as
 // picked, removed by place, nobody picked is no run; the shared people table stays as it was.
 
+#include "contributions/library/ContributionsState.h"
 #include "contributions/statements/ContributionRun.h"
-#include "contributions/statements/StatementOptions.h"
 #include "contributions/statements/TSelectIndivsForConPrintingForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/settings/TPreferences.h"
@@ -43,10 +43,10 @@ protected:
 TEST_P(SelectGiversTest, PicksComeBackInOrderWithRepeatsAndRemovals)
 {
     Program().GlobalPreferences.setPickersUseGoesBy(true);
-    SelectedIndividualIDs = {99};
+    Contributions().SelectedIndividualIDs = {99};
     QStringList shown;
     ASSERT_TRUE(choose([&](TSelectIndivsForConPrintingForm& dialog) {
-        EXPECT_TRUE(SelectedIndividualIDs.isEmpty());
+        EXPECT_TRUE(Contributions().SelectedIndividualIDs.isEmpty());
         EXPECT_EQ(control<QPushButton>(dialog, "SwapNameButton")->text(), QStringLiteral("Use First Name"));
         for (const char* name : {"baker", "carter", "baker"}) {
             typeInto(dialog.Names()->SearchEdit(), QString::fromLatin1(name));
@@ -61,7 +61,7 @@ TEST_P(SelectGiversTest, PicksComeBackInOrderWithRepeatsAndRemovals)
     ASSERT_EQ(shown.size(), 3);
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Carter, ")));
     EXPECT_EQ(shown[0], shown[2]);
-    EXPECT_EQ(SelectedIndividualIDs, (QList<qint32>{5, 5}));
+    EXPECT_EQ(Contributions().SelectedIndividualIDs, (QList<qint32>{5, 5}));
     EXPECT_TRUE(person().masterLink());  // the shared table keeps its family link
     EXPECT_TRUE(QFile(programFolder.file(QStringLiteral("GridLayouts.ini"))).open(QIODevice::ReadOnly));
 }
@@ -73,7 +73,7 @@ TEST_P(SelectGiversTest, NobodyPickedOrCancelIsNoRunAndTheNameModeIsRemembered)
         dialog.ModeButtonClick();
         control<QPushButton>(dialog, "PrintButton")->click();
     }));
-    EXPECT_TRUE(SelectedIndividualIDs.isEmpty());
+    EXPECT_TRUE(Contributions().SelectedIndividualIDs.isEmpty());
     EXPECT_FALSE(Program().GlobalPreferences.PickersUseGoesBy());
     EXPECT_FALSE(choose([](TSelectIndivsForConPrintingForm& dialog) {
         EXPECT_EQ(control<QPushButton>(dialog, "SwapNameButton")->text(), QStringLiteral("Use Goes By"));
@@ -107,7 +107,7 @@ TEST_P(SelectGiversTest, BeginPrintingAsksForTheGiversFirstAndACancelStartsNothi
     form.Column->Begin->click();
     // The seeded gifts are of 2009, long before this month: no statement.
     EXPECT_EQ(prompts.lastText(), NoContributionsText);
-    EXPECT_TRUE(SelectedIndividualIDs.isEmpty());  // the run took them
+    EXPECT_TRUE(Contributions().SelectedIndividualIDs.isEmpty());  // the run took them
     EXPECT_FALSE(form.Column->Abort->isEnabled());
 }
 

@@ -1,11 +1,11 @@
 // The statements window's saved record (its bytes and the rules of loading and saving it) and the
 // window's choices: the envelope rule, the message menu, the statement types and their font size.
 
+#include "contributions/library/ContributionsState.h"
+#include "contributions/library/tStatementsPrintParms.h"
 #include "contributions/statements/StatementChoices.h"
-#include "contributions/statements/StatementOptions.h"
 #include "contributions/statements/StatementRunChoices.h"
 #include "contributions/statements/TStatementsForm.h"
-#include "contributions/statements/tStatementsPrintParms.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
@@ -130,8 +130,8 @@ protected:
     void SetUp() override
     {
         Program().DataPath = data.path() + QLatin1Char('/');
-        StatementsPrintParms = tStatementsPrintParms();
-        UnpaidBalanceWording = false;
+        Contributions().StatementsPrintParms = tStatementsPrintParms();
+        Contributions().UnpaidBalanceWording = false;
     }
     void TearDown() override { Program().DataPath = QString(); }
     QString recordPath() const { return data.file(QString::fromLatin1(tStatementsPrintParms::FileName)); }
@@ -210,11 +210,11 @@ TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
     for (size_t line = 0; line < address.size(); ++line)
         Program().ReturnAddressLines[line] = address[line];
     ContribAccountsList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
-    PledgerMode = 1;
-    NonPledgerAlternative = 3;
-    ShowNonPledgeGiving = true;
-    UnpaidBalanceWording = true;
-    SelectedIndividualIDs = {7, 3, 7};
+    Contributions().PledgerMode = 1;
+    Contributions().NonPledgerAlternative = 3;
+    Contributions().ShowNonPledgeGiving = true;
+    Contributions().UnpaidBalanceWording = true;
+    Contributions().SelectedIndividualIDs = {7, 3, 7};
 
     StatementRunChoices c = form.Choices();
     EXPECT_EQ(c.statementType, 6);
@@ -253,13 +253,13 @@ TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
     form.DontUseMessageItem->trigger();
     EXPECT_EQ(form.Choices().messagePlace, StatementMessagePlace::None);
 
-    SelectedIndividualIDs.clear();
+    Contributions().SelectedIndividualIDs.clear();
     ContribAccountsList.clear();
     Program().ReturnAddressLines = {};
-    PledgerMode = 0;
-    NonPledgerAlternative = 0;
-    ShowNonPledgeGiving = false;
-    UnpaidBalanceWording = false;
+    Contributions().PledgerMode = 0;
+    Contributions().NonPledgerAlternative = 0;
+    Contributions().ShowNonPledgeGiving = false;
+    Contributions().UnpaidBalanceWording = false;
 }
 
 // A margin typed with a point or a comma is taken under every workstation language; what is no
@@ -367,7 +367,7 @@ TEST_F(StatementsWindowTest, AFileThatIsNotAWholeRecordKeepsTheDefaultsAndIsLeft
         {"long", record + QByteArray("trailing"), 2},
     };
     for (const auto& c : cases) {
-        StatementsPrintParms = tStatementsPrintParms();
+        Contributions().StatementsPrintParms = tStatementsPrintParms();
         ASSERT_TRUE(writeFile(recordPath(), c.bytes));
         TStatementsForm form(connection);
         form.FormShow();
@@ -401,9 +401,9 @@ TEST_F(StatementsWindowTest, ValuesOutOfTheirRangeKeepTheWindowsChoicesAndAreSai
     EXPECT_EQ(form.StatementsCombo->currentIndex(), 2) << "what is in range is taken";
     EXPECT_EQ(form.TopMarginEdit->text(), QStringLiteral("0.50"));
     // The window's own font and message place instead.
-    EXPECT_GT(StatementsPrintParms.FontSize(), 0);
-    EXPECT_LE(StatementsPrintParms.FontSize(), 72);
-    EXPECT_LE(StatementsPrintParms.MessagePosition(), 2);
+    EXPECT_GT(Contributions().StatementsPrintParms.FontSize(), 0);
+    EXPECT_LE(Contributions().StatementsPrintParms.FontSize(), 72);
+    EXPECT_LE(Contributions().StatementsPrintParms.MessagePosition(), 2);
     EXPECT_EQ(readFile(recordPath()), damaged.record().bytes()) << "loading never changes the file";
 }
 

@@ -1,10 +1,10 @@
 // "&Begin printing" of the statements window: the run prints the window's choices to the preview,
 // the panels count the statements, and no second run starts inside one.
 
-#include "contributions/statements/StatementOptions.h"
+#include "contributions/library/ContributionsState.h"
+#include "contributions/library/tStatementsPrintParms.h"
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
-#include "contributions/statements/tStatementsPrintParms.h"
 #include "widgets/PrintColumn.h"
 #include "core/picklists/PickListNames.h"
 #include "members/MembersDataModule.h"
@@ -116,9 +116,9 @@ TEST_P(StatementsWindowRunTest, APledgeRunTakesTheOptionsChosenInTheWindow)
         });
         form->PledgeSetupButton->click();
     }
-    EXPECT_EQ(NonPledgerAlternative, 2);
+    EXPECT_EQ(Contributions().NonPledgerAlternative, 2);
     form->Column->Begin->click();
-    NonPledgerAlternative = 0;
+    Contributions().NonPledgerAlternative = 0;
     ASSERT_TRUE(shown);
     const QStringList all = texts();
     EXPECT_EQ(all.count(QStringLiteral("Summary record of donations received from 1/1/2009 to 3/31/2009.")), 1);

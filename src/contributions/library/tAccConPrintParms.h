@@ -62,7 +62,4 @@ private:
     qel::text::FixedRecord r_;
 };
 
-// The one record of the run, kept while the program runs.
-extern tAccConPrintParms AccConPrintParms;
-
 } // namespace qel::contributions

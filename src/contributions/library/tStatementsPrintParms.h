@@ -67,7 +67,4 @@ private:
     qel::text::FixedRecord r_;
 };
 
-// The one record of the run, kept while the program runs.
-extern tStatementsPrintParms StatementsPrintParms;
-
 } // namespace qel::contributions

@@ -1,4 +1,4 @@
-#include "contributions/accountcontrib/tAccConPrintParms.h"
+#include "contributions/library/tAccConPrintParms.h"
 
 #include <QDir>
 
@@ -21,8 +21,6 @@ constexpr FieldRange Ranges[] = {
 };
 
 } // namespace
-
-tAccConPrintParms AccConPrintParms;
 
 qel::core::ParmsLoadResult tAccConPrintParms::Load(const QString& folder, const tAccConPrintParms* defaults)
 {

@@ -1,4 +1,4 @@
-#include "contributions/statements/tStatementsPrintParms.h"
+#include "contributions/library/tStatementsPrintParms.h"
 
 #include <QDir>
 
@@ -25,8 +25,6 @@ constexpr FieldRange Ranges[] = {
 };
 
 } // namespace
-
-tStatementsPrintParms StatementsPrintParms;
 
 qel::core::ParmsLoadResult tStatementsPrintParms::Load(const QString& folder, const tStatementsPrintParms* defaults)
 {
