@@ -6,7 +6,7 @@
 #include "WidgetBenchMain.h"
 
 #include "attendance/forms/TAttendanceForms.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/PrintColumn.h"
 #include "support/ScriptedPrompts.h"

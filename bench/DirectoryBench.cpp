@@ -7,7 +7,7 @@
 #include "PrintRunBench.h"
 #include "WidgetBenchMain.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/ui/Prompts.h"
 #include "printing/outputs/EDirectoryExport.h"
 

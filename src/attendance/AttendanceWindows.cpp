@@ -6,7 +6,7 @@
 #include "attendance/reports/TPrintAttTotalsForm.h"
 #include "attendance/utilities/AttendanceUtilities.h"
 #include "attendance/visitors/TVisitorAttendanceForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 

@@ -3,7 +3,7 @@
 #include "companions/CompanionsState.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"

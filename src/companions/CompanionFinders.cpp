@@ -1,6 +1,6 @@
 #include "companions/CompanionFinders.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "platform/ui/ErrorBox.h"

@@ -1,6 +1,6 @@
 #include "companions/CompanionLogin.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/users/DataSetUsers.h"

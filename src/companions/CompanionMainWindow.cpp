@@ -4,7 +4,7 @@
 #include "companions/CompanionsState.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/picklists/PickListsTableStore.h"

@@ -1,7 +1,7 @@
 #include "companions/CompanionPreferences.h"
 
 #include "companions/CompanionPickLists.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/users/GroupRights.h"

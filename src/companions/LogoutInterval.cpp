@@ -1,7 +1,8 @@
 #include "companions/LogoutInterval.h"
 
 #include "companions/CompanionsState.h"
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/text/FixedRecord.h"
 

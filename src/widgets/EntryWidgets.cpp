@@ -1,6 +1,6 @@
 #include "widgets/EntryWidgets.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"

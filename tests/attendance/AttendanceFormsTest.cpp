@@ -3,7 +3,7 @@
 #include "attendance/forms/AttendanceFormsPrint.h"
 #include "attendance/forms/RollBookGrid.h"
 #include "attendance/forms/TAttendanceForms.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"

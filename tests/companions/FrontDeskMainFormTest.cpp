@@ -7,7 +7,7 @@
 #include "companions/frontdesk/FrontDeskPhones.h"
 #include "companions/frontdesk/HistoryList.h"
 #include "companions/frontdesk/TFrontDeskMainForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/login/TUserAdminForm.h"
 #include "members/envelopes/HouseholdAddress.h"

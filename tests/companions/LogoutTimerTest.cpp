@@ -2,7 +2,7 @@
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
 #include "companions/TLogoutTimerForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 

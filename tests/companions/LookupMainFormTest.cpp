@@ -1,3 +1,4 @@
+#include "core/CoreRoutines.h"
 #include "support/Backends.h"
 #include "CompanionUser.h"
 #include "LookupSet.h"

@@ -10,7 +10,7 @@
 #include "contributions/library/tAccConPrintParms.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tEnvDef.h"

@@ -2,7 +2,7 @@
 // what was typed.
 
 #include "contributions/accounts/TDefineConAccForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListText.h"
 #include "members/MembersDataModule.h"
 #include "support/EngineStatements.h"

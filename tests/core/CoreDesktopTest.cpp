@@ -1,4 +1,5 @@
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/ProgramState.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 

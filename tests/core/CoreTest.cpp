@@ -1,4 +1,6 @@
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/PersonFieldLists.h"
+#include "core/ProgramState.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

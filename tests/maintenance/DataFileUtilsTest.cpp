@@ -2,7 +2,7 @@
 // another user holds, two tables cleared together, and the rebuilt indexes.
 #include "MaintenanceSet.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "maintenance/datafiles/DataFileRows.h"
 #include "maintenance/datafiles/TDataFileUtilsForm.h"

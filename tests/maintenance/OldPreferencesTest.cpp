@@ -1,6 +1,6 @@
 // The preferences records of earlier versions, byte for byte: each layout's fields land where the
 // current record keeps them, the rest of the current record stays, and a short file changes nothing.
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "maintenance/import/OldPreferences.h"
 #include "support/TempFolder.h"

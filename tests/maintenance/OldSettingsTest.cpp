@@ -1,7 +1,7 @@
 // The settings records and files of earlier versions: the workstation and church records byte for
 // byte, the envelope layout put where the program reads it (or kept aside when it is not whole),
 // the grid layouts copied, and a file that cannot be written told and the old one kept.
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"

@@ -3,7 +3,8 @@
 // The small congregation, on each engine, with the program's data module and record rules, the family and people
 // tables open and linked as the main window leaves them, and a scripted prompt service.
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "platform/db/Connection.h"

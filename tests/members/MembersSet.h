@@ -4,7 +4,7 @@
 // connection; it is the set in use, and SystemDir points at a folder of the test so that
 // workstation settings stay there.
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/db/Connection.h"
 #include "support/DataSetFixture.h"

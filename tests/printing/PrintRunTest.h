@@ -6,7 +6,7 @@
 #include "PrintRequests.h"
 #include "PrintingSet.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "support/ScriptedPrompts.h"

@@ -4,7 +4,8 @@
 #include "members/MembersSet.h"
 #include "members/records/FamilyPagesChecks.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/PickListText.h"

@@ -2,7 +2,7 @@
 
 #include "TestServer.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
 #include "platform/db/Dialect.h"

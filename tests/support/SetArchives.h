@@ -7,7 +7,7 @@
 #include "core/backup/BackupArchiveWriter.h"
 #include "core/backup/BackupNames.h"
 #include "core/data/SetTransfer.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 //              (--form 22); bar codes for attendance (--form 24) [--barcodes cards|labels|roll]
 //              [--church-address] (the --return lines on each card) [--label-size 0|1].
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/tEnvDef.h"
 #include "platform/db/Connection.h"

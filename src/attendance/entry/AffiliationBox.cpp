@@ -1,6 +1,6 @@
 #include "attendance/entry/AffiliationBox.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #include "attendance/entry/AttendanceGroups.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/OlderSetDates.h"
 #include "core/settings/TPreferences.h"
 #include "members/quicklist/QuickListRows.h"

@@ -8,7 +8,7 @@
 #include "attendance/entry/TAttPhoneNumEntryForm.h"
 #include "attendance/entry/TNameTagSetupForm.h"
 #include "attendance/entry/TPrintBarCodeForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"

@@ -1,7 +1,7 @@
 #include "attendance/forms/AttendanceFormsPrint.h"
 
 #include "core/BarCodeIdText.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportCanvas.h"
 

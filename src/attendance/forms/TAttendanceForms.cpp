@@ -2,7 +2,7 @@
 
 #include "attendance/entry/AffiliationBox.h"
 #include "attendance/entry/GroupItemsList.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/preferences/TPreferencesForm.h"

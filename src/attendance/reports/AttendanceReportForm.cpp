@@ -1,6 +1,6 @@
 #include "attendance/reports/AttendanceReportForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"

@@ -2,7 +2,7 @@
 
 #include "attendance/reports/AttendanceCounts.h"
 #include "attendance/reports/TPrintVisitorAttendanceForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"

@@ -6,7 +6,7 @@
 #include "companions/LogoutInterval.h"
 #include "companions/TLogoutTimerForm.h"
 #include "companions/frontdesk/FrontDeskPhones.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"

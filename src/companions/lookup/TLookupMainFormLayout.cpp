@@ -4,7 +4,7 @@
 #include "companions/lookup/TLookupMainForm.h"
 
 #include "companions/CompanionCommands.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/RecordNavigator.h"

@@ -1,6 +1,7 @@
 #include "companions/lookup/TluVisitationForm.h"
 
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "widgets/RecordNavigator.h"

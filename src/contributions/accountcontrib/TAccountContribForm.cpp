@@ -6,7 +6,7 @@
 #include "contributions/library/GiverRecords.h"
 #include "contributions/library/WindowParms.h"
 #include "contributions/library/tAccConPrintParms.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"

@@ -1,6 +1,7 @@
 #include "contributions/breakdown/TContribShowBreakdownForm.h"
 
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"

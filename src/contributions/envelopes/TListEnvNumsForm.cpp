@@ -1,7 +1,7 @@
 #include "contributions/envelopes/TListEnvNumsForm.h"
 
 #include "contributions/envelopes/EnvelopeList.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/data/TDM.h"
 #include "core/settings/TPreferences.h"

@@ -5,7 +5,7 @@
 // damaged record loads with its damaged values back at the choices in use, and is told; a save
 // that fails is told and keeps the old file.
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/ParmsFile.h"
 #include "platform/ui/Prompts.h"
 

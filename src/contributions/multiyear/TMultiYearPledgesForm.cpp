@@ -4,7 +4,7 @@
 #include "contributions/statements/StatementColumnRun.h"
 #include "contributions/statements/StatementControls.h"
 #include "contributions/statements/TEditMessageForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/picklists/PickListNames.h"

@@ -2,7 +2,8 @@
 
 #include "contributions/library/SuggestedPayment.h"
 #include "contributions/pledges/PledgeProgress.h"
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ModuleCode.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"

@@ -1,6 +1,6 @@
 #include "contributions/statements/StatementControls.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "widgets/MarginBox.h"

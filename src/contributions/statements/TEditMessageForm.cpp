@@ -1,6 +1,6 @@
 #include "contributions/statements/TEditMessageForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/LimitedTextEdit.h"

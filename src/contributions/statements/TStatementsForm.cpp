@@ -11,7 +11,7 @@
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/TEditMessageForm.h"
 #include "contributions/statements/TSelectIndivsForConPrintingForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListNames.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "widgets/PrintColumn.h"

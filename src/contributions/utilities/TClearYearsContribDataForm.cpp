@@ -1,7 +1,8 @@
 #include "contributions/utilities/TClearYearsContribDataForm.h"
 
 #include "contributions/utilities/ContribRepairs.h"
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/CountedChange.h"

@@ -12,7 +12,9 @@
 #include "TRestoreDataForm.h"
 #include "TRestoreFailForm.h"
 
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/shutdown/AutomaticBackupFolder.h"

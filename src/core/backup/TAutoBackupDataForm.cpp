@@ -3,7 +3,8 @@
 #include "BackupArchiveWriter.h"
 #include "BackupNames.h"
 
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetTransfer.h"

@@ -4,7 +4,8 @@
 #include "BackupNames.h"
 #include "TVerifyForm.h"
 
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetTransfer.h"

@@ -1,6 +1,8 @@
 #include "TBackupInfoForm.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"

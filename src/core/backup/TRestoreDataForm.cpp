@@ -2,7 +2,8 @@
 
 #include "BackupNames.h"
 
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"

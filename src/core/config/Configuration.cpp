@@ -1,6 +1,7 @@
 #include "Configuration.h"
 
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/config/SetSettings.h"
 #include "core/config/TConfigurationTable.h"
 

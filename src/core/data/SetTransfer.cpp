@@ -2,7 +2,7 @@
 
 #include "SetDatabase.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Error.h"
 #include "platform/db/TableCopy.h"

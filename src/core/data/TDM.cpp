@@ -1,6 +1,6 @@
 #include "TDM.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/ExclusiveUse.h"
 #include "platform/db/Transaction.h"

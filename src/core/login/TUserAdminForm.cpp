@@ -2,7 +2,7 @@
 
 #include "PasswordEdit.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/users/DataSetUsers.h"

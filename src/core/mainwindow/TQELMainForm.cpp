@@ -1,6 +1,8 @@
 #include "TQELMainForm.h"
 
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/backup/BackupCommands.h"
 #include "core/backup/SetSoleUse.h"
 #include "core/backup/TBackupInfoForm.h"

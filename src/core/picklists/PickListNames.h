@@ -3,7 +3,7 @@
 // Other names by which the windows reach the program-wide pick lists; each is the Core list of
 // the same memo (MembershipStatusList is MemStatPickList, ...).
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 namespace qel::core {
 

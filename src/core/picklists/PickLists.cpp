@@ -1,6 +1,6 @@
 #include "core/picklists/PickLists.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 namespace qel::core {
 

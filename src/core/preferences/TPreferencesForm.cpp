@@ -1,6 +1,8 @@
 #include "core/preferences/TPreferencesForm.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/PersonFieldLists.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"

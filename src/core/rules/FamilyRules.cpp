@@ -1,5 +1,6 @@
 // Rules of the households (FamilyRecords) and people (Individuals) tables.
 
+#include "core/PersonFieldLists.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"

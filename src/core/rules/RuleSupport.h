@@ -2,7 +2,8 @@
 
 // Small helpers shared by the record rules' source files.
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 

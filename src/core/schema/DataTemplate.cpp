@@ -1,6 +1,7 @@
 #include "DataTemplate.h"
 
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/schema/NewDataSet.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,9 @@
 
 #include "DefaultDataSet.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/backup/SetSoleUse.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"

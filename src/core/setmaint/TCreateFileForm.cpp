@@ -2,7 +2,9 @@
 
 #include "TInstallInfoForm.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
 #include "core/config/TConfigurationTable.h"

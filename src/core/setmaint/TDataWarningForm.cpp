@@ -1,6 +1,7 @@
 #include "TDataWarningForm.h"
 
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/backup/TBackupDataForm.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"

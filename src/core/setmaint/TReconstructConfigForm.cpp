@@ -1,6 +1,8 @@
 #include "TReconstructConfigForm.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"

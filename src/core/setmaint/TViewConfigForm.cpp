@@ -1,6 +1,6 @@
 #include "TViewConfigForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/config/ConfigurationRow.h"
 
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "TMissingConfigurationWarningForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/SetSettings.h"
 #include "core/help/TUseHTMLHelp.h"

@@ -1,6 +1,6 @@
 #include "maintenance/datafiles/TDataFileUtilsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "maintenance/datafiles/DataFileRows.h"
 #include "maintenance/frame/HelpAndClose.h"

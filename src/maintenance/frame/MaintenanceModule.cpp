@@ -1,4 +1,5 @@
 #include "maintenance/frame/MaintenanceModule.h"
+#include "core/ProgramState.h"
 
 namespace qel::maintenance {
 

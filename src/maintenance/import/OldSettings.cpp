@@ -3,7 +3,7 @@
 #include "maintenance/import/OldPreferences.h"
 #include "maintenance/import/OldRecordFields.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"

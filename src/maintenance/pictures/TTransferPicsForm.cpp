@@ -1,6 +1,6 @@
 #include "maintenance/pictures/TTransferPicsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "maintenance/datafiles/LookupTablesClosed.h"
 #include "maintenance/frame/BulkChange.h"

@@ -1,6 +1,6 @@
 #include "maintenance/postal/TCassPrepForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "maintenance/frame/HelpAndClose.h"
 #include "maintenance/postal/CassExchange.h"

@@ -1,6 +1,6 @@
 #include "members/hotlist/THotListForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"

@@ -1,6 +1,7 @@
 #include "members/household/TDeleteFamilyForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"

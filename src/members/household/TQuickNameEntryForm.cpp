@@ -1,6 +1,7 @@
 #include "members/household/TQuickNameEntryForm.h"
 
-#include "core/Core.h"
+#include "core/PersonFieldLists.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"

@@ -1,6 +1,6 @@
 #include "members/household/TReassignNameForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"

@@ -1,6 +1,6 @@
 #include "members/household/TUserFieldNamesEntryForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/NamedWidget.h"

@@ -1,6 +1,6 @@
 #include "members/lookup/NameLookups.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "platform/db/Error.h"

@@ -1,6 +1,6 @@
 #include "members/lookup/SelectIndividualsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/EntryWidgets.h"

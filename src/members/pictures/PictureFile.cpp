@@ -1,6 +1,6 @@
 #include "members/pictures/PictureFile.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Prompts.h"

@@ -1,6 +1,7 @@
 #include "members/pictures/PictureForm.h"
 
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/pictures/PictureFile.h"

@@ -1,6 +1,6 @@
 #include "members/profile/TPrintProfileForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/DestinationGroup.h"

@@ -1,6 +1,6 @@
 #include "members/quicklist/TAddNamesToQLForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/quicklist/QuickListRows.h"

@@ -1,6 +1,6 @@
 #include "members/records/HouseholdEntryRules.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "core/users/GroupRights.h"

@@ -1,6 +1,6 @@
 #include "members/records/RecordsWindowLinks.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/picklists/TQELListsForm.h"

@@ -2,7 +2,7 @@
 
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
 #include "members/records/FamilyPages.h"

@@ -6,7 +6,9 @@
 
 #include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"

@@ -3,7 +3,8 @@
 
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
 #include "members/popups/TVisitationForm.h"

@@ -2,7 +2,7 @@
 
 #include "modules/clerk/TArchiveLookupForm.h"
 #include "modules/clerk/tArcPrintParms.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"

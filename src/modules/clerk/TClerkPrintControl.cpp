@@ -2,7 +2,7 @@
 
 #include "modules/clerk/TSelectMembersListForm.h"
 #include "modules/clerk/tClerkPrintParms.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/TEditMenusForm.h"

@@ -2,7 +2,7 @@
 
 #include "modules/learning/LearningMailings.h"
 #include "modules/learning/LearningPickBox.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"

@@ -2,7 +2,8 @@
 
 #include "modules/learning/LearningPrintPage.h"
 #include "modules/learning/LearningReports.h"
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/rules/RecordRules.h"

@@ -1,6 +1,6 @@
 #include "modules/offices/NomComPrintPage.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/picklists/TpnPickFromMenuForm.h"
 #include "core/settings/TLocalPreferences.h"

@@ -1,7 +1,7 @@
 #include "modules/offices/TAddNamesToMenuFieldForm.h"
 
 #include "modules/offices/ItemRows.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"

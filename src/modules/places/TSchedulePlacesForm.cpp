@@ -2,7 +2,9 @@
 
 #include "modules/places/PlacesPrintouts.h"
 #include "modules/places/TChurchInfoForm.h"
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RecordRulesNotifier.h"

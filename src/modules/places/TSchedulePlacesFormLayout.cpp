@@ -3,7 +3,8 @@
 #include "modules/places/TSchedulePlacesForm.h"
 
 #include "modules/places/PlacesPrintouts.h"
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/settings/tChurchInfo.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"

@@ -1,7 +1,7 @@
 #include "modules/school/TSchoolInfoForm.h"
 
 #include "modules/school/SchoolPrintouts.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListNames.h"

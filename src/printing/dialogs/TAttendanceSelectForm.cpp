@@ -1,6 +1,6 @@
 #include "printing/dialogs/TAttendanceSelectForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"

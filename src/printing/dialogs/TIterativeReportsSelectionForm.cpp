@@ -1,6 +1,7 @@
 #include "printing/dialogs/TIterativeReportsSelectionForm.h"
 
-#include "core/Core.h"
+#include "core/PersonFieldLists.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"

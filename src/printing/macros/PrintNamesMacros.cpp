@@ -1,6 +1,6 @@
 #include "printing/macros/PrintNamesMacros.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"

@@ -1,6 +1,6 @@
 #include "printing/names/GridDateList.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/text/ShortDate.h"

@@ -5,7 +5,7 @@
 #include "printing/names/PrintNamesControls.h"
 #include "printing/run/PrintNamesRun.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/tEnvDef.h"
 #include "platform/text/ShortDate.h"
 

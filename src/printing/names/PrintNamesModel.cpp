@@ -1,6 +1,6 @@
 #include "printing/names/PrintNamesModel.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"

@@ -2,7 +2,7 @@
 
 #include "printing/outputs/EachName.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "members/childregistry/ChildRegistrySheet.h"
 #include "members/comments/CommentsForm.h"
 #include "platform/report/ReportCanvas.h"

@@ -5,7 +5,7 @@
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/outputs/PrintRunContext.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportCanvas.h"

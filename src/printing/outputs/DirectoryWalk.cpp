@@ -2,7 +2,7 @@
 
 #include "printing/outputs/PrintRunContext.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "members/pictures/PictureFile.h"
 #include "platform/db/Connection.h"

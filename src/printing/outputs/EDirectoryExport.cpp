@@ -3,7 +3,7 @@
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/outputs/PrintRunContext.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaAreas.h"
 #include "core/settings/TPreferences.h"
 #include "members/pictures/PictureFile.h"

@@ -1,6 +1,6 @@
 #include "printing/outputs/ExportFile.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/SaveFile.h"

@@ -4,7 +4,7 @@
 #include "printing/outputs/VisitationReports.h"
 #include "printing/text/PersonDetailTables.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"

@@ -2,7 +2,7 @@
 
 #include "printing/params/tPrintParms.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 #include <algorithm>
 

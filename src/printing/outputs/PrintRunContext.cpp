@@ -3,7 +3,7 @@
 #include "printing/outputs/SecondaryFilters.h"
 #include "printing/params/OutputFormList.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/MemoBuffer.h"

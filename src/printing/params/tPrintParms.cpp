@@ -1,6 +1,6 @@
 #include "printing/params/tPrintParms.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 #include <QDir>
 #include <QRegularExpression>

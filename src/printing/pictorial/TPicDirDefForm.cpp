@@ -1,6 +1,7 @@
 #include "printing/pictorial/TPicDirDefForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/rules/RecordRules.h"

@@ -1,6 +1,6 @@
 #include "printing/presort/AdcTable.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/GuardedFile.h"

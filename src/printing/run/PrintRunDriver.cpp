@@ -3,7 +3,7 @@
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/selection/SelectionStatement.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/EnvelopePrinting.h"

@@ -1,6 +1,6 @@
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "members/lookup/TIndividualNameLookupForm.h"

@@ -2,7 +2,7 @@
 
 #include "printing/stationery/MessageFile.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/CoreRoutines.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "widgets/DestinationGroup.h"

@@ -1,6 +1,7 @@
 #include "printing/window/TPrintNamesForm.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/mainwindow/ModalLaunch.h"

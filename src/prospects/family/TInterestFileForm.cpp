@@ -3,7 +3,8 @@
 #include "prospects/print/TInterestFilePrintPage.h"
 #include "modules/learning/LearningWindows.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListDefaults.h"

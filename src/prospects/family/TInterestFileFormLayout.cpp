@@ -2,7 +2,7 @@
 
 #include "prospects/family/TInterestFileForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/records/FamilyPages.h"

@@ -5,7 +5,8 @@
 
 #include "prospects/family/TInterestFileForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/CoreDesktop.h"
 #include "core/CoreRoutines.h"
 #include "core/data/TDM.h"

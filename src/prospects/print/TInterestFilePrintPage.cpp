@@ -8,7 +8,7 @@
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/params/tPrintParms.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"

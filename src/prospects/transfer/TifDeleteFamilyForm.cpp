@@ -1,6 +1,7 @@
 #include "prospects/transfer/TifDeleteFamilyForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"

@@ -4,7 +4,7 @@
 #include "contributions/statements/StatementMessages.h"
 #include "contributions/statements/TEditMessageForm.h"
 #include "contributions/statements/TStatementsForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/LimitedTextEdit.h"

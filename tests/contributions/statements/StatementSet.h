@@ -5,7 +5,7 @@
 // "Tithe" and "Building Fund", a current period of March 2009 after a prior period from 1 January.
 
 #include "contributions/statements/ContributionRun.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"

@@ -10,7 +10,7 @@
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/InchEdit.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListNames.h"
 #include "platform/db/Connection.h"
 #include "support/ScriptedPrompts.h"

@@ -1,4 +1,5 @@
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/backup/BackupCommands.h"
 #include "core/backup/BackupNames.h"
 #include "core/backup/SetSoleUse.h"

@@ -1,6 +1,6 @@
 #include "SetSnapshot.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/backup/BackupArchiveReader.h"
 #include "core/backup/BackupNames.h"
 #include "core/backup/DatabaseFileCheck.h"

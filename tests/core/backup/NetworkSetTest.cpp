@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/backup/BackupArchiveReader.h"
 #include "core/backup/BackupArchiveWriter.h"
 #include "core/backup/BackupNames.h"

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListDefaults.h"
 #include "core/users/GroupRightsPolicy.h"

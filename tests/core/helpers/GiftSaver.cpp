@@ -3,7 +3,8 @@
 // "saving" on its output and then posts gifts, splits, corrections, deletions of splits and of
 // whole gifts through the data module and its rules, as contribution entry does.
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"

@@ -2,7 +2,7 @@
 // says what happened, no run of boxes while it is away, the session carrying on as soon as it is
 // back, and File > Exit ending cleanly while it is away. The test's own server, since it is stopped.
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"

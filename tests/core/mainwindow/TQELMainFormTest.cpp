@@ -1,4 +1,6 @@
-#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/backup/TBackupInfoForm.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"

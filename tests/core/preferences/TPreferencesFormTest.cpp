@@ -1,6 +1,7 @@
 #include "core/preferences/TPreferencesForm.h"
 
-#include "core/Core.h"
+#include "core/PersonFieldLists.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListStore.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/settings/TLocalPreferences.h"

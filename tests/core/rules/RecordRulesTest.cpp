@@ -1,6 +1,6 @@
 #include "core/rules/RecordRules.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
 #include "core/data/TDM.h"
 #include "core/ProgramState.h"
 #include "core/rules/GiftTotals.h"

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/backup/TBackupDataForm.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"

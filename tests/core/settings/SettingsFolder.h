@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "support/TempFolder.h"
 
 

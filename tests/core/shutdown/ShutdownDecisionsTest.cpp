@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/shutdown/AutomaticBackupFolder.h"
 #include "core/shutdown/AutomaticBackupRule.h"

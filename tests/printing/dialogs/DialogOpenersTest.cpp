@@ -9,7 +9,7 @@
 #include "printing/dialogs/TStatusMarkersForm.h"
 #include "printing/window/TPrintNamesForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/SearchingList.h"
 #include "platform/ui/ModalShow.h"

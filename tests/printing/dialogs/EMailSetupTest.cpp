@@ -1,6 +1,6 @@
 #include "printing/dialogs/TEMailSetupForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/ui/ModalShow.h"
 #include "support/Controls.h"

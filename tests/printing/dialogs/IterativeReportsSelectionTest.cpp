@@ -1,6 +1,6 @@
 #include "printing/dialogs/TIterativeReportsSelectionForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "support/Controls.h"
 #include "support/ScriptedPrompts.h"

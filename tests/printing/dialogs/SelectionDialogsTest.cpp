@@ -3,7 +3,7 @@
 #include "printing/dialogs/TPrintVisitsForm.h"
 #include "printing/dialogs/TSelectDatesForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListStore.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Error.h"

@@ -3,7 +3,7 @@
 #include "printing/dialogs/TPhoneSetupForm.h"
 #include "printing/dialogs/TStatusMarkersForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/outputs/PrintRunChoices.h"
 #include "support/Controls.h"

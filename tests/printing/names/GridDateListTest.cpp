@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/text/ShortDate.h"
 #include "printing/names/GridDateList.h"
 

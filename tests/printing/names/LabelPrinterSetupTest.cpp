@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
 #include "printing/names/PrintNamesModelFixture.h"

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "printing/names/PrintNamesModelFixture.h"
 #include "printing/params/tPrintParms.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "printing/names/PrintNamesModel.h"
 #include "printing/params/tPrintParms.h"

@@ -2,7 +2,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaAreas.h"
 #include "platform/db/Dialect.h"
 #include "platform/zip/ZipArchive.h"

@@ -1,7 +1,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/report/ReportDocument.h"
 
 #include "../PrintRunTest.h"

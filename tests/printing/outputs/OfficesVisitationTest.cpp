@@ -5,7 +5,7 @@
 #include "printing/outputs/VisitationReports.h"
 #include "printing/run/OutputDispatch.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"

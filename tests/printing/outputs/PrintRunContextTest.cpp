@@ -1,7 +1,7 @@
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/selection/SelectionStatement.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/db/Query.h"
 #include "platform/report/ReportCanvas.h"
 

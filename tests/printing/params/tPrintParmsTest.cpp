@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
 

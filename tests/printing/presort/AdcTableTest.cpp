@@ -1,6 +1,6 @@
 #include "printing/presort/AdcTable.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "support/CraftedFiles.h"
 #include "support/TestData.h"
 

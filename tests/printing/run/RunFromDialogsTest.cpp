@@ -8,7 +8,7 @@
 
 #include "platform/report/ReportDump.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 #include "../PrintRequests.h"
 #include "../PrintingSet.h"

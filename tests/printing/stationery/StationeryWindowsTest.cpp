@@ -2,7 +2,7 @@
 #include "printing/stationery/TPrintRetEnvForm.h"
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/StyleCodes.h"
