@@ -17,6 +17,7 @@
 #include <cstdio>
 
 using namespace qel::attendance;
+using namespace qel::printing;
 
 namespace {
 

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+using namespace qel::printing;
+
 namespace {
 
 PrintRunSampleSet& sample()

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace qel::modules;
+
 namespace {
 
 const int kFamilies = BenchSize(10000);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 using namespace qel::core;
+using namespace qel::printing;
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "prospects/print/InterestFileRun.h"
 
+using namespace qel::printing;
 using namespace qel::prospects;
 
 namespace {

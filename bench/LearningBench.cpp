@@ -23,6 +23,8 @@
 #include <functional>
 #include <vector>
 
+using namespace qel::modules;
+
 namespace {
 
 const int kFamilies = BenchSize(10000);

@@ -4,6 +4,8 @@
 #include "PrintRunBench.h"
 #include "WidgetBenchMain.h"
 
+using namespace qel::printing;
+
 namespace {
 
 void BM_NameAddressPhoneToPdf(benchmark::State& state)

@@ -18,6 +18,8 @@
 #include <functional>
 #include <vector>
 
+using namespace qel::modules;
+
 namespace {
 
 const int kFamilies = BenchSize(10000);

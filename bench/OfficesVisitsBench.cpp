@@ -5,6 +5,8 @@
 #include "PrintRunBench.h"
 #include "WidgetBenchMain.h"
 
+using namespace qel::printing;
+
 namespace {
 
 PrintRunSampleSet& sampleSet()

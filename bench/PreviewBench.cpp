@@ -23,6 +23,7 @@
 #include <memory>
 
 using namespace qel::contributions;
+using namespace qel::printing;
 
 namespace {
 

@@ -29,11 +29,11 @@ struct PrintRunSampleSet {
 
 // "Name, Address, & Phone" of every name with the spouses: the measure the other printouts of the
 // same set are compared with.
-inline PrintRequest NameAddressPhoneRequest(const tPrintParms& parms)
+inline qel::printing::PrintRequest NameAddressPhoneRequest(const qel::printing::tPrintParms& parms)
 {
-    PrintRequest request;
+    qel::printing::PrintRequest request;
     request.selection.outputForm = 4;
-    request.choices = PrintRunChoices::FromPrintParms(parms);
+    request.choices = qel::printing::PrintRunChoices::FromPrintParms(parms);
     request.choices.headline = QStringLiteral("Name, Address & Phone");
     request.choices.includeSpouse = true;
     return request;
@@ -41,26 +41,26 @@ inline PrintRequest NameAddressPhoneRequest(const tPrintParms& parms)
 
 // Runs the request to the printer, answered by a PDF file; `namesCounter` names what the run
 // counts. `table` is the window's whose run it is (print names unless given).
-inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, const tPrintParms& parms,
-                     PrintRequest request, const char* namesCounter,
-                     PrintRunTable table = PrintRunTable::PrintNames())
+inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, const qel::printing::tPrintParms& parms,
+                     qel::printing::PrintRequest request, const char* namesCounter,
+                     qel::printing::PrintRunTable table = qel::printing::PrintRunTable::PrintNames())
 {
     qel::test::TempFolder folder;
     const QString pdf = folder.file(QStringLiteral("run.pdf"));
     PrintStatusDisplay display;
-    PrintRunDriver driver(connection, display, std::move(table));
+    qel::printing::PrintRunDriver driver(connection, display, std::move(table));
     driver.hooks.printDialog = [&](const qel::report::PrinterChoice& current, int) {
         return std::optional<qel::report::PrintDialogAnswer>({current, std::nullopt, pdf});
     };
-    request.destination = PrintDestination::Printer;
+    request.destination = qel::printing::PrintDestination::Printer;
     // The printer stands in on a machine that has none: its dialog answers with the PDF file.
     qel::report::assumePrinterInstalled(true);
     const auto machine = qScopeGuard([] { qel::report::assumePrinterInstalled(std::nullopt); });
     int pages = 0;
     int names = 0;
     for (auto _ : state) {
-        const PrintOutcome outcome = driver.BeginPrinting(parms, request);
-        if (outcome.kind != PrintOutcome::Kind::Delivered)
+        const qel::printing::PrintOutcome outcome = driver.BeginPrinting(parms, request);
+        if (outcome.kind != qel::printing::PrintOutcome::Kind::Delivered)
             state.SkipWithError("the run was not delivered");
         pages = outcome.pages;
         names = outcome.names;

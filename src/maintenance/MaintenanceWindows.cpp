@@ -18,25 +18,11 @@
 #include "maintenance/pictures/TTransferPicsForm.h"
 #include "maintenance/postal/TCassPrepForm.h"
 #include "maintenance/postal/TCassZipCheckForm.h"
+#include "maintenance/state/MaintenanceState.h"
 
 namespace qel::maintenance {
 
 using namespace qel::core;
-
-TGlobalChangesForm* GlobalChangesForm = nullptr;
-TMemberHouseholdSetupForm* MemberHouseholdSetupForm = nullptr;
-TGlobalMenuChangesForm* GlobalMenuChangesForm = nullptr;
-TMenuScansForm* MenuScansForm = nullptr;
-TFixApostropheForm* FixApostropheForm = nullptr;
-TDataFileUtilsForm* DataFileUtilsForm = nullptr;
-TCheckOrphansForm* CheckOrphansForm = nullptr;
-TDeletePicsForm* DeletePicsForm = nullptr;
-TDeleteIndPicsForm* DeleteIndPicsForm = nullptr;
-TTransferPicsForm* TransferPicsForm = nullptr;
-TCassZipCheckForm* CassZipCheckForm = nullptr;
-TCassPrepForm* CassPrepForm = nullptr;
-TConvertAreaCodesForm* ConvertAreaCodesForm = nullptr;
-TCaseConversionForm* CaseConversionForm = nullptr;
 
 namespace {
 
@@ -67,28 +53,28 @@ void installOnDataModule(TQELMainForm& mainForm, const char* item, Form** variab
 
 void InstallMaintenanceWindows(TQELMainForm& mainForm)
 {
-    install(mainForm, "uGlobalChanges", &GlobalChangesForm);
-    install(mainForm, "uMemberHouseholdSetup", &MemberHouseholdSetupForm);
-    install(mainForm, "uGlobalMenuChanges", &GlobalMenuChangesForm);
-    install(mainForm, "uMenuScans", &MenuScansForm);
-    install(mainForm, "uRemoveApostrophe", &FixApostropheForm);
+    install(mainForm, "uGlobalChanges", &Maintenance().GlobalChangesForm);
+    install(mainForm, "uMemberHouseholdSetup", &Maintenance().MemberHouseholdSetupForm);
+    install(mainForm, "uGlobalMenuChanges", &Maintenance().GlobalMenuChangesForm);
+    install(mainForm, "uMenuScans", &Maintenance().MenuScansForm);
+    install(mainForm, "uRemoveApostrophe", &Maintenance().FixApostropheForm);
     InstallImportWindows(mainForm);
     // Once the indexes are rebuilt the program ends through its main window, so that its closing
     // steps (the backup) still run.
-    installOnDataModule<TDataFileUtilsForm>(mainForm, "uDataFileUtils", &DataFileUtilsForm,
+    installOnDataModule<TDataFileUtilsForm>(mainForm, "uDataFileUtils", &Maintenance().DataFileUtilsForm,
                                             [&mainForm](TDataFileUtilsForm& form) {
                                                 if (form.ProgramMustEnd())
                                                     QMetaObject::invokeMethod(&mainForm, &QWidget::close,
                                                                               Qt::QueuedConnection);
                                             });
-    install(mainForm, "uCheckOrphans", &CheckOrphansForm);
-    installOnDataModule(mainForm, "uDeleteFamPics", &DeletePicsForm);
-    installOnDataModule(mainForm, "uDeleteIndPics", &DeleteIndPicsForm);
-    installOnDataModule(mainForm, "uTransferPics", &TransferPicsForm);
-    install(mainForm, "uZipCodeInspect", &CassZipCheckForm);
-    install(mainForm, "uCASSPrep", &CassPrepForm);
-    install(mainForm, "uACConvert", &ConvertAreaCodesForm);
-    install(mainForm, "uConvertCase", &CaseConversionForm);
+    install(mainForm, "uCheckOrphans", &Maintenance().CheckOrphansForm);
+    installOnDataModule(mainForm, "uDeleteFamPics", &Maintenance().DeletePicsForm);
+    installOnDataModule(mainForm, "uDeleteIndPics", &Maintenance().DeleteIndPicsForm);
+    installOnDataModule(mainForm, "uTransferPics", &Maintenance().TransferPicsForm);
+    install(mainForm, "uZipCodeInspect", &Maintenance().CassZipCheckForm);
+    install(mainForm, "uCASSPrep", &Maintenance().CassPrepForm);
+    install(mainForm, "uACConvert", &Maintenance().ConvertAreaCodesForm);
+    install(mainForm, "uConvertCase", &Maintenance().CaseConversionForm);
 }
 
 } // namespace qel::maintenance

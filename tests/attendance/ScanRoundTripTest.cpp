@@ -24,6 +24,7 @@
 #include <QTest>
 
 using namespace qel::attendance;
+using namespace qel::printing;
 
 namespace {
 

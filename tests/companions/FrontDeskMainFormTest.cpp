@@ -19,6 +19,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ModalShow.h"
+#include "support/CheckedModels.h"
 #include "support/CraftedFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
@@ -144,6 +145,7 @@ TEST_P(FrontDeskMainFormTest, ALimitedUserCannotRevealOrChangeAConfidentialNumbe
     EXPECT_THROW(fam.value(QStringLiteral("Home Phone")), qel::db::RightsError);
     EXPECT_THROW(form->tbInd().value(QStringLiteral("Cell")), qel::db::RightsError);
     qel::ui::DataTableModel grid(fam, {QStringLiteral("Family Name"), QStringLiteral("Home Phone")});
+    const qel::test::CheckedModels checked(grid);
     EXPECT_FALSE(grid.data(grid.index(0, 1)).toString().contains(QStringLiteral("555")));
     const auto address = LoadHouseholdAddress(form->FrontDeskDB(), baker);
     ASSERT_TRUE(address);

@@ -252,7 +252,7 @@ TEST_P(LookupMainFormTest, YearsSinceEachDateAreWholeYearsCutTowardsZero)
     start();
     showFamily(QStringLiteral("Baker"));
     EXPECT_EQ(yearLabel(TLookupMainForm::ydBirth), QStringLiteral("(1)"));
-    EXPECT_EQ(form->DateText(TLookupMainForm::ydBirth)->text(), ShortDateText(QDate::currentDate().addDays(-366)));
+    EXPECT_EQ(form->DateText(TLookupMainForm::ydBirth)->text(), QDate::currentDate().addDays(-366).toString(QStringLiteral("M/d/yyyy")));
     EXPECT_EQ(yearLabel(TLookupMainForm::ydAnniversary), QStringLiteral("(-1)"));
     // No date: no text and no years.
     EXPECT_TRUE(yearLabel(TLookupMainForm::ydBaptism).isEmpty());
@@ -310,7 +310,7 @@ TEST_P(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
     start();
     showFamily(QStringLiteral("Baker"));
     auto* lastUpdate = form->findChild<QLineEdit*>(QStringLiteral("FamLastUpdateEdit"));
-    EXPECT_EQ(lastUpdate->text(), ShortDateText(QDate(2008, 9, 10)));
+    EXPECT_EQ(lastUpdate->text(), QStringLiteral("9/10/2008"));
     form->fLogOutClick();
     EXPECT_TRUE(lastUpdate->text().isEmpty());
     EXPECT_FALSE(form->IsLoggedIn());
@@ -466,7 +466,7 @@ TEST_P(LookupMainFormTest, ViewersShowAndStoreNothing)
         registry.GradeEdit->setText(QStringLiteral("10"));
         registry.GradeExit();
         const GradeGraduation expected = *GraduationFromGrade(QStringLiteral("10"));
-        EXPECT_EQ(registry.Field(QStringLiteral("Graduation Date"))->text(), ShortDateText(expected.graduationDate));
+        EXPECT_EQ(registry.Field(QStringLiteral("Graduation Date"))->text(), expected.graduationDate.toString(QStringLiteral("M/d/yyyy")));
         EXPECT_EQ(registry.Field(QStringLiteral("Level"))->text(), QStringLiteral("High School"));
         EXPECT_TRUE(registry.NotSavedLabel->isVisibleTo(&registry));
     }

@@ -3,7 +3,7 @@
 // account register without regard to case, the printed forms, and the window's run with the
 // BackupInfo mark.
 
-#include "AmericanLocale.h"
+#include "support/AmericanLocale.h"
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/deposit/TDepositRegisterForm.h"
 #include "members/MembersDataModule.h"
@@ -84,7 +84,7 @@ TEST(DepositRegisterTest, AccountsCountedWithoutRegardToCase)
     EXPECT_EQ(lines, QStringList({"BLDG 12.50", "Refund -7.00", "Tithe 50.00", "Zero 0.00"}));
 
     // Only the accounts above zero are listed; the negative one still counts in the total.
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     tDepositPrint print;
     print.Type = tDepositReportType::AccountRegister;
     print.Deposit = QStringLiteral("3/1 #1");
@@ -183,7 +183,7 @@ TEST_P(DepositRegisterSetTest, GiftsOfTheDepositInEachSortOrderTotalledFromTheir
 
 TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfoAfterADeliveredRun)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     addSundayDeposit();
     TDepositRegisterForm form(db);
     form.FormShow();
@@ -302,7 +302,7 @@ QString dump(tDepositReportType type)
 
 TEST(DepositRegisterPrintTest, EachTypeOverTwoPages)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     const struct {
         tDepositReportType type;
         const char* golden;

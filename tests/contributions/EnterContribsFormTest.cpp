@@ -12,6 +12,7 @@
 #include "members/MembersDataModule.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
+#include "support/CheckedModels.h"
 #include "support/EngineStatements.h"
 #include "support/ModalWindow.h"
 #include "support/Typing.h"
@@ -70,6 +71,7 @@ protected:
         Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Missions")};
         goToPerson(1, 2);
         form = std::make_unique<TEnterContribsForm>();
+        checked = std::make_unique<qel::test::CheckedModels>(*form);
         openForm();
     }
     virtual void openForm() { form->FormShow(); }
@@ -113,6 +115,7 @@ protected:
     QVariant currentGift() { return gifts().value(QStringLiteral("Con ID Num")); }
 
     std::unique_ptr<TEnterContribsForm> form;
+    std::unique_ptr<qel::test::CheckedModels> checked;
 };
 
 TEST_P(EnterContribsFormTest, TheSessionsDepositAndDateCarryToTheNextGiftCutTo15)

@@ -2,7 +2,7 @@
 // column with the label offsets, the list and the labels over two pages, and the window's grid
 // whose corrections are saved with "Last Update" while the shared table is given back as found.
 
-#include "AmericanLocale.h"
+#include "support/AmericanLocale.h"
 #include "contributions/envelopes/EnvelopeList.h"
 #include "contributions/envelopes/TListEnvNumsForm.h"
 #include "members/MembersDataModule.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ModalShow.h"
+#include "support/CheckedModels.h"
 #include "support/GoldenFile.h"
 #include "support/TempFolder.h"
 
@@ -58,7 +59,7 @@ QList<tEnvNumRow> numbered(int count)
 
 TEST(EnvelopeListTest, ListOverTwoPagesRepeatsOnlyItsPageTitle)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     qel::report::ReportCanvas canvas;
     DrawEnvelopeNumberList(canvas, numbered(70), QDate(2026, 3, 9));
     const QString text = qel::report::dumpDocument(canvas.document());
@@ -109,6 +110,7 @@ TEST_P(EnvelopeListSetTest, ACorrectedNumberIsSavedAndTheSharedTableGivenBack)
     {
         TListEnvNumsForm form(db);
         form.FormShow();
+        const qel::test::CheckedModels checked(form);
         qel::ui::DataTableModel& model = *form.EnvNumsGrid->dataModel();
         ASSERT_EQ(model.rowCount(), 3);
         EXPECT_EQ(model.index(2, 0).data().toInt(), 103);

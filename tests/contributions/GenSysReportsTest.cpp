@@ -9,7 +9,6 @@
 #include "contributions/reports/TGenSysRepsForm.h"
 #include "contributions/library/GiverRecords.h"
 #include "core/picklists/PickListNames.h"
-#include "AmericanLocale.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
 #include "widgets/PrintColumn.h"

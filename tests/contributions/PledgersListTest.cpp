@@ -2,7 +2,7 @@
 // and year with the giving looked up by person (nothing given, more given than pledged), every
 // fifth line shaded, and the window's choices and run.
 
-#include "AmericanLocale.h"
+#include "support/AmericanLocale.h"
 #include "GiftRows.h"
 #include "contributions/pledgers/PledgersList.h"
 #include "contributions/pledgers/TPledgersListForm.h"
@@ -59,7 +59,7 @@ int shadedCells(const QString& dump)
 
 TEST(PledgersListTest, PledgesListOverTwoPages)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     QList<tPledgeLine> lines;
     for (int i = 1; i <= 60; ++i)
         lines << tPledgeLine{QStringLiteral("Pledger%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Ann"), QString(),
@@ -78,7 +78,7 @@ TEST(PledgersListTest, PledgesListOverTwoPages)
 
 TEST(PledgersListTest, ProgressListWithNothingGivenAndMoreGivenThanPledged)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     const QList<tProgressLine> lines{
         {"Anderson", "Robert", "Jr.", "Monthly", qel::db::Currency::fromUnits(1200), qel::db::Currency::fromUnits(25)},
         {"Baker", "Susan", "", "Weekly", qel::db::Currency::fromUnits(600), qel::db::Currency::fromUnits(700)},

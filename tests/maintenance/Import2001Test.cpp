@@ -7,6 +7,7 @@
 #include "maintenance/import/ImportRun.h"
 #include "maintenance/import/ImportWindows.h"
 #include "maintenance/import/TImportDataForm.h"
+#include "maintenance/state/MaintenanceState.h"
 #include "core/mainwindow/TQELMainForm.h"
 #include "support/ModalWindow.h"
 
@@ -110,7 +111,7 @@ TEST_P(Import2001Test, ItsWindowClosesAfterARunThatWentThroughAndHasOnlyItsHandl
     qel::test::whenModalShows([&](QWidget* window) { shown = window->objectName(); }, QDialog::Rejected);
     uConvert2001DataClick(mainForm);
     EXPECT_EQ(shown, "Import2001Form");
-    EXPECT_EQ(Import2001Form, nullptr);
+    EXPECT_EQ(Maintenance().Import2001Form, nullptr);
     qel::core::Program().DM = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "maintenance/MaintenanceWindows.h"
 #include "maintenance/import/ImportWindows.h"
 #include "maintenance/import/TImportDataForm.h"
+#include "maintenance/state/MaintenanceState.h"
 #include "support/ModalWindow.h"
 
 #include <QLabel>
@@ -101,9 +102,9 @@ TEST_P(ImportWindowTest, TheSubmenuOpensItsFiveImportersAndThe2007OneHasOnlyItsH
     InstallMaintenanceWindows(mainForm);
     ApplyMenuRights(mainForm.Menu(), qel::core::DeriveMenuRights(true, QStringLiteral("Administrative")));
     const std::pair<const char*, TImportDataForm**> items[] = {
-        {"uImport2008Data", &Import2008DataForm}, {"uImport2006Data", &Import2006DataForm},
-        {"uImport2005Data", &Import2005DataForm}, {"uImport2004Data", &Import2004DataForm},
-        {"uImport2002and2003Data", &Import20022003DataForm}};
+        {"uImport2008Data", &Maintenance().Import2008DataForm}, {"uImport2006Data", &Maintenance().Import2006DataForm},
+        {"uImport2005Data", &Maintenance().Import2005DataForm}, {"uImport2004Data", &Maintenance().Import2004DataForm},
+        {"uImport2002and2003Data", &Maintenance().Import20022003DataForm}};
     for (const auto& [item, variable] : items) {
         QString shown;
         qel::test::whenModalShows([&, variable = variable](QWidget* window) {

@@ -9,6 +9,7 @@
 #include "widgets/DatasetGrid.h"
 #include "platform/ui/ModalShow.h"
 #include "widgets/SearchingList.h"
+#include "support/CheckedModels.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QClipboard>
@@ -43,6 +44,7 @@ protected:
         zack = data.addPerson(carter, 2, "Carter", "Aaron", "Zack");
         mary = data.addPerson(dunn, 1, "Dunn", "Mary", "Mary", {{"EMail Address", "m&d?cc=x@example.org"}});
         lookup = std::make_unique<TIndividualNameLookupForm>(data.db);
+        checked = std::make_unique<qel::test::CheckedModels>(*lookup);
         lookup->tbIndivInfo()->open();
     }
 
@@ -57,6 +59,7 @@ protected:
     MembersSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     std::unique_ptr<TIndividualNameLookupForm> lookup;
+    std::unique_ptr<qel::test::CheckedModels> checked;
     qint32 bill = 0, sue = 0, adam = 0, nell = 0, zack = 0, mary = 0;
 };
 
@@ -328,6 +331,7 @@ TEST(MailToUrlTest, EncodesEverythingThatCouldAddRecipientsOrHeaders)
 TEST_P(NameLookupTest, FamilyLookupHandsBackTheHouseholdAndReopensAfterIt)
 {
     TFamilyNameLookupForm families(data.db);
+    const qel::test::CheckedModels checkedFamilies(families);
     LastLookupFamilyID = -1;
     auto* edit = families.findChild<QLineEdit*>("SearchEdit");
     const auto family = [&] { return qint32(families.tbFamilyInfo()->fieldByName("Family ID Num").asInteger()); };

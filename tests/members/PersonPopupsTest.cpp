@@ -11,6 +11,7 @@
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/EditableGrid.h"
 #include "support/ActiveWindow.h"
+#include "support/CheckedModels.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,6 +43,7 @@ TEST_P(PersonPopupsTest, PicksAreAddedInListOrderAndAgainWhenAlreadyHeld)
     QList<int> edited;
     form.EditPickList = [&](int list) { edited << list; };
     ASSERT_TRUE(form.Prepare(TPickFromMenuForm::pkOffices));
+    const qel::test::CheckedModels checked(form);
     EXPECT_EQ(form.windowTitle(), "Pick Offices");
     EXPECT_EQ(form.ListLabel->text(), "Offices Pick List");
     EXPECT_EQ(form.SelectionsList->model()->rowCount(), 1);
@@ -88,6 +90,7 @@ TEST_P(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
     goToPerson(1, 1);
     TIndAttendanceForm form;
     form.FormShow();
+    const qel::test::CheckedModels checked(form);
     EXPECT_EQ(Program().ActiveModule, amIndAttendance);
     EXPECT_EQ(form.windowTitle(), "Attendance for Bob Anderson");
     EXPECT_EQ(form.AttGrid->model()->rowCount(), 3);
@@ -194,6 +197,7 @@ TEST_P(PersonPopupsTest, AVisitTypedAfterTheNavigatorsInsertLandsInTheNewRow)
     goToPerson(1, 1);
     TVisitationForm form;
     form.FormShow();
+    const qel::test::CheckedModels checked(form);
     ASSERT_TRUE(qel::test::showActive(form));
     auto* navigator = form.findChild<RecordNavigator*>("DBNavigator1");
     ASSERT_TRUE(navigator);
@@ -236,12 +240,14 @@ TEST_P(PersonPopupsTest, ATwoDigitYearTypedForAVisitOrAnAttendanceLiesBehind)
     {
         TVisitationForm form;
         form.FormShow();
+        const qel::test::CheckedModels checked(form);
         typeRow(form, *form.VisitsGrid, {typed, "Elder Bob"});
         EXPECT_TRUE(form.FormClose());
     }
     {
         TIndAttendanceForm form;
         form.FormShow();
+        const qel::test::CheckedModels checked(form);
         typeRow(form, *form.AttGrid, {typed, "Church"});
         EXPECT_TRUE(form.FormClose());
     }
@@ -266,6 +272,7 @@ TEST_P(PersonPopupsTest, TheRecordsWindowOpensThePopupsAndFollowsWhatTheyChanged
     links.Visitation = [&] {
         TVisitationForm window;
         window.FormShow();
+        const qel::test::CheckedModels checked(window);
         EXPECT_EQ(window.windowTitle(), "Visitation records for Mary Anderson");
         EXPECT_EQ(window.VisitsGrid->model()->rowCount(), 1);
         window.VisitsGrid->InsertRow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/tDymoInfo.h"
+#include "printing/PrintingState.h"
 #include "printing/params/tPrintParms.h"
 
 #include "members/MembersDataModule.h"
@@ -14,7 +15,7 @@ protected:
         MembersDataModuleTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        PrintParms = tPrintParms();
+        qel::printing::Printing().PrintParms = qel::printing::tPrintParms();
         qel::core::Program().GlobalDymoInfo = qel::core::tDymoInfo();
     }
 };

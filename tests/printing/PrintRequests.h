@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 
 // A request of one output form with the record's choices, dated 1 March 2009.
-inline PrintRequest ListRequest(int form, const tPrintParms& parms, const QString& headline)
+inline qel::printing::PrintRequest ListRequest(int form, const qel::printing::tPrintParms& parms, const QString& headline)
 {
-    PrintRequest r;
+    qel::printing::PrintRequest r;
     r.selection.outputForm = form;
-    r.choices = PrintRunChoices::FromPrintParms(parms);
+    r.choices = qel::printing::PrintRunChoices::FromPrintParms(parms);
     r.choices.today = QDate(2009, 3, 1);
     r.choices.headline = headline;
     return r;
@@ -34,11 +34,11 @@ inline QStringList PageTexts(const qel::report::ReportDocument& doc, std::option
 }
 
 // Runs a request (to the driver's preview hook) and gives its pages; none when nothing came.
-inline const qel::report::ReportDocument& PrintedDocument(PrintRunDriver& driver, const tPrintParms& parms,
-                                                          const PrintRequest& r)
+inline const qel::report::ReportDocument& PrintedDocument(qel::printing::PrintRunDriver& driver, const qel::printing::tPrintParms& parms,
+                                                          const qel::printing::PrintRequest& r)
 {
-    const PrintOutcome outcome = driver.BeginPrinting(parms, r);
-    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
+    const qel::printing::PrintOutcome outcome = driver.BeginPrinting(parms, r);
+    EXPECT_EQ(outcome.kind, qel::printing::PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
     static const qel::report::ReportDocument none;
     return driver.lastDocument() ? *driver.lastDocument() : none;
 }
@@ -52,7 +52,7 @@ struct AbortingDisplay : PrintStatusDisplay {
             driver->AbortPrinting();
     }
     int atCount;
-    PrintRunDriver* driver = nullptr;
+    qel::printing::PrintRunDriver* driver = nullptr;
 };
 
 // A driver whose "&Abort Printing" is clicked when the count panel shows `atCount`; its preview
@@ -65,5 +65,5 @@ struct AbortingRun {
         driver.hooks.keepDocument = true;
     }
     AbortingDisplay display;
-    PrintRunDriver driver;
+    qel::printing::PrintRunDriver driver;
 };

@@ -39,30 +39,30 @@ protected:
     }
 
     // A request of the record's choices for the chosen people (everyone when none is given).
-    PrintRequest chosenRequest(int form, const QString& headline, QList<qint64> ids = {})
+    qel::printing::PrintRequest chosenRequest(int form, const QString& headline, QList<qint64> ids = {})
     {
-        PrintRequest r = ListRequest(form, parms, headline);
+        qel::printing::PrintRequest r = ListRequest(form, parms, headline);
         if (!ids.isEmpty()) {
-            r.selection.firstStep = FirstStep::Individuals;
+            r.selection.firstStep = qel::printing::FirstStep::Individuals;
             driver.hooks.chooseIndividuals = [ids] { return std::optional<QList<qint64>>(ids); };
         }
         return r;
     }
 
     // Runs a report request; its pages (none when nothing was delivered).
-    const qel::report::ReportDocument& print(const PrintRequest& r)
+    const qel::report::ReportDocument& print(const qel::printing::PrintRequest& r)
     {
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
-        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
+        const qel::printing::PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        EXPECT_EQ(outcome.kind, qel::printing::PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
         static const qel::report::ReportDocument none;
         return driver.lastDocument() ? *driver.lastDocument() : none;
     }
 
     PrintingSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
-    tPrintParms parms;
+    qel::printing::tPrintParms parms;
     PrintStatusDisplay display;
-    PrintRunDriver driver{data.db, display};
+    qel::printing::PrintRunDriver driver{data.db, display};
 };
 
 // A print run whose pictures folder is a folder of its own holding one small picture

@@ -48,7 +48,9 @@
 using namespace qel::core;
 using namespace qel::contributions;
 using namespace qel::attendance;
+using namespace qel::printing;
 using namespace qel::prospects;
+using namespace qel::modules;
 using qel::report::Destination;
 using qel::report::RunOutcome;
 

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+using namespace qel::printing;
+
 namespace {
 
 using Choice = DestinationGroup::Choice;

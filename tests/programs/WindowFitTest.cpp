@@ -34,8 +34,10 @@
 using namespace qel::core;
 using namespace qel::contributions;
 using namespace qel::attendance;
-using namespace qel::prospects;
 using namespace qel::companions;
+using namespace qel::modules;
+using namespace qel::printing;
+using namespace qel::prospects;
 
 namespace {
 

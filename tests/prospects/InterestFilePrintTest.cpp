@@ -10,7 +10,6 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/db/Query.h"
 #include "platform/report/ReportDump.h"
-#include "platform/text/ShortDate.h"
 #include "printing/outputs/PrintRunContext.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
@@ -26,6 +25,8 @@
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
+
+using namespace qel::printing;
 
 namespace {
 
@@ -332,7 +333,7 @@ TEST_P(InterestFilePrintTest, HeadlineWithPrintedDateAndPageNumber)
     run.NewPageWithHeadline();
     const ReportDocument& doc = canvas.document();
     EXPECT_EQ(PageTexts(doc, 0),
-              (QStringList{QStringLiteral("Prospects"), QStringLiteral("Printed: ") + qel::text::shortDateText(QDate(2009, 3, 1))}));
+              (QStringList{QStringLiteral("Prospects"), QStringLiteral("Printed: 3/1/2009")}));
     EXPECT_EQ(PageTexts(doc, 1), QStringList{QStringLiteral("Prospects - Page 2")});
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
 using namespace qel::prospects;
 
 namespace {

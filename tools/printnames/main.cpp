@@ -42,6 +42,7 @@
 #include <algorithm>
 
 using namespace qel::core;
+using namespace qel::printing;
 
 int main(int argc, char** argv)
 {

@@ -25,7 +25,7 @@ namespace qel::attendance {
 
 class PhoneKioskEntry;
 
-class TAttPhoneNumEntryForm : public ActivatedDialog {
+class TAttPhoneNumEntryForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAttPhoneNumEntryForm)
 

@@ -46,7 +46,7 @@ namespace qel::attendance {
 
 class TAttPhoneNumEntryForm;
 
-class TAttendanceUpdateForm : public ActivatedDialog, public PhoneKioskEntry {
+class TAttendanceUpdateForm : public ui::ActivatedDialog, public PhoneKioskEntry {
     Q_OBJECT
     Q_DISABLE_COPY(TAttendanceUpdateForm)
 

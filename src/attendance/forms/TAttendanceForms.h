@@ -34,7 +34,7 @@ class DateEdit;
 
 namespace qel::attendance {
 
-class TAttendanceForms : public ActivatedDialog {
+class TAttendanceForms : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAttendanceForms)
 

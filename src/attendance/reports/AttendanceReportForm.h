@@ -28,7 +28,7 @@ class DateEdit;
 
 namespace qel::attendance {
 
-class AttendanceReportForm : public ActivatedDialog {
+class AttendanceReportForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(AttendanceReportForm)
 

@@ -17,7 +17,7 @@ class Connection;
 
 namespace qel::attendance {
 
-class AttendanceCleanupForm : public ActivatedDialog {
+class AttendanceCleanupForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(AttendanceCleanupForm)
 

@@ -19,7 +19,7 @@ class DateEdit;
 
 namespace qel::attendance {
 
-class TChangeAttEventNameForm : public ActivatedDialog {
+class TChangeAttEventNameForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TChangeAttEventNameForm)
 

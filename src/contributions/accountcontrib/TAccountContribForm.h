@@ -31,7 +31,7 @@ namespace qel::contributions {
 
 class tAccConPrintParms;
 
-class TAccountContribForm : public ActivatedDialog {
+class TAccountContribForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAccountContribForm)
 

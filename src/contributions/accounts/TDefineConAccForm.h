@@ -13,7 +13,7 @@ class QTableWidget;
 
 namespace qel::contributions {
 
-class TDefineConAccForm : public ActivatedDialog {
+class TDefineConAccForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TDefineConAccForm)
 

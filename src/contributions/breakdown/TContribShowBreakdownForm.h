@@ -13,7 +13,7 @@ class QTableWidget;
 
 namespace qel::contributions {
 
-class TContribShowBreakdownForm : public ActivatedDialog {
+class TContribShowBreakdownForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TContribShowBreakdownForm)
 

@@ -23,7 +23,7 @@ class EditableGrid;
 
 namespace qel::contributions {
 
-class TGivingBreakdownForm : public ActivatedDialog {
+class TGivingBreakdownForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TGivingBreakdownForm)
 

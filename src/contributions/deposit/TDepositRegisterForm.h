@@ -25,7 +25,7 @@ class InchEdit;
 
 namespace qel::contributions {
 
-class TDepositRegisterForm : public ActivatedDialog {
+class TDepositRegisterForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TDepositRegisterForm)
 

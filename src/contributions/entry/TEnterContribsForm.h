@@ -49,7 +49,7 @@ namespace qel::contributions {
 
 class SplitsGrid;
 
-class TEnterContribsForm : public ActivatedDialog {
+class TEnterContribsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TEnterContribsForm)
 

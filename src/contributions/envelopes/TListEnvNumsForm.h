@@ -27,7 +27,7 @@ class EditableGrid;
 
 namespace qel::contributions {
 
-class TListEnvNumsForm : public ActivatedDialog {
+class TListEnvNumsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TListEnvNumsForm)
 

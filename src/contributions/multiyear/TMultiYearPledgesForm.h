@@ -31,7 +31,7 @@ class InchEdit;
 
 namespace qel::contributions {
 
-class TMultiYearPledgesForm : public ActivatedDialog {
+class TMultiYearPledgesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TMultiYearPledgesForm)
 

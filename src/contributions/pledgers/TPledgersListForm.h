@@ -27,7 +27,7 @@ class Query;
 
 namespace qel::contributions {
 
-class TPledgersListForm : public ActivatedDialog {
+class TPledgersListForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TPledgersListForm)
 

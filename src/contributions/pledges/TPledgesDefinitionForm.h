@@ -26,7 +26,7 @@ namespace qel::contributions {
 
 struct tPledgeValues;
 
-class TPledgesDefinitionForm : public ActivatedDialog {
+class TPledgesDefinitionForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TPledgesDefinitionForm)
 

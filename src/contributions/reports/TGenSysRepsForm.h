@@ -27,7 +27,7 @@ class InchEdit;
 
 namespace qel::contributions {
 
-class TGenSysRepsForm : public ActivatedDialog {
+class TGenSysRepsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TGenSysRepsForm)
 

@@ -19,7 +19,7 @@ class DateEdit;
 
 namespace qel::contributions {
 
-class TRegularContributorSetupForm : public ActivatedDialog {
+class TRegularContributorSetupForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TRegularContributorSetupForm)
 

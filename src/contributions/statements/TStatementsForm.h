@@ -32,7 +32,7 @@ namespace qel::contributions {
 
 class tStatementsPrintParms;
 
-class TStatementsForm : public ActivatedDialog {
+class TStatementsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TStatementsForm)
 

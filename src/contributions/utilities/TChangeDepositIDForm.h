@@ -16,7 +16,7 @@ class Connection;
 
 namespace qel::contributions {
 
-class TChangeDepositIDForm : public ActivatedDialog {
+class TChangeDepositIDForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TChangeDepositIDForm)
 

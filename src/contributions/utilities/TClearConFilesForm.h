@@ -15,7 +15,7 @@ class TDM;
 
 namespace qel::contributions {
 
-class TClearConFilesForm : public ActivatedDialog {
+class TClearConFilesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TClearConFilesForm)
 

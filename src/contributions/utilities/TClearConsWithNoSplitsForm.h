@@ -13,7 +13,7 @@ class Connection;
 
 namespace qel::contributions {
 
-class TClearConsWithNoSplitsForm : public ActivatedDialog {
+class TClearConsWithNoSplitsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TClearConsWithNoSplitsForm)
 

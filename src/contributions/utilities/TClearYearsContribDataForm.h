@@ -16,7 +16,7 @@ class Connection;
 
 namespace qel::contributions {
 
-class TClearYearsContribDataForm : public ActivatedDialog {
+class TClearYearsContribDataForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TClearYearsContribDataForm)
 

@@ -15,7 +15,7 @@ class Connection;
 
 namespace qel::contributions {
 
-class TFindBlankContribsForm : public ActivatedDialog {
+class TFindBlankContribsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TFindBlankContribsForm)
 

@@ -18,7 +18,7 @@ class Connection;
 
 namespace qel::contributions {
 
-class TFindOrphanedContribsForm : public ActivatedDialog {
+class TFindOrphanedContribsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TFindOrphanedContribsForm)
 

@@ -17,7 +17,7 @@ class Connection;
 
 namespace qel::contributions {
 
-class TReassignContribDataForm : public ActivatedDialog {
+class TReassignContribDataForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TReassignContribDataForm)
 

@@ -21,7 +21,7 @@ class Connection;
 
 namespace qel::contributions {
 
-class TScanAccountsForm : public ActivatedDialog {
+class TScanAccountsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TScanAccountsForm)
 

@@ -45,7 +45,7 @@ class TLocalPreferences;
 // page 5 "UserFieldCaptions0" to "UserFieldCaptions7"; page 6 "LabelOffsetTop", "LabelOffsetLeft";
 // page 7 "ReturnLine1" to "ReturnLine4" and "ReturnAddress1" to "ReturnAddress3"; page 8
 // "MergePath" and "GetMergePathBtn"; below the pages "SavePrefsBtn", "HelpBtn", "CloseBtn".
-class TPreferencesForm : public ActivatedDialog {
+class TPreferencesForm : public ui::ActivatedDialog {
     Q_OBJECT
 
 public:

@@ -17,7 +17,7 @@ class Connection;
 
 namespace qel::maintenance {
 
-class TGlobalChangesForm : public ActivatedDialog {
+class TGlobalChangesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TGlobalChangesForm)
 

@@ -25,7 +25,7 @@ class Connection;
 
 namespace qel::maintenance {
 
-class TGlobalMenuChangesForm : public ActivatedDialog {
+class TGlobalMenuChangesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TGlobalMenuChangesForm)
 

@@ -22,7 +22,7 @@ class Table;
 // dialog ends with Cancel when nobody was chosen. The names shown (Goes By or First Name) follow
 // the preferences and a change is kept there. A window with a grid section keeps the grid's
 // column layout in the workstation's grid settings under it.
-class SelectIndividualsForm : public ActivatedDialog {
+class SelectIndividualsForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(SelectIndividualsForm)
 

@@ -17,7 +17,7 @@ namespace qel::ui {
 class EditableGrid;
 }
 
-class PersonGridForm : public ActivatedDialog {
+class PersonGridForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(PersonGridForm)
 

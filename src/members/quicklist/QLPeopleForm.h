@@ -15,7 +15,7 @@ namespace qel::db {
 class Table;
 }
 
-class QLPeopleForm : public ActivatedDialog {
+class QLPeopleForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(QLPeopleForm)
 

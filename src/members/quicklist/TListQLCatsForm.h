@@ -12,7 +12,7 @@ class QPushButton;
 class QToolButton;
 class QAction;
 
-class TListQLCatsForm : public ActivatedDialog {
+class TListQLCatsForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TListQLCatsForm)
 

@@ -9,7 +9,7 @@
 class QListWidget;
 class QPushButton;
 
-class TQLIndivNameUtilsForm : public ActivatedDialog {
+class TQLIndivNameUtilsForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TQLIndivNameUtilsForm)
 

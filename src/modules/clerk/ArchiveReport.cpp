@@ -8,6 +8,8 @@
 #include "platform/text/ShortDate.h"
 #include "widgets/PrintStatusDisplay.h"
 
+namespace qel::modules {
+
 using qel::db::Dialect;
 using qel::report::TabStop;
 
@@ -264,3 +266,5 @@ void ArchiveReport::PrintStats()
     }
     display_.setProgress(rows_.recordCount());
 }
+
+} // namespace qel::modules

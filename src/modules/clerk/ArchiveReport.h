@@ -23,6 +23,8 @@ class ReportCanvas;
 class ReportRun;
 } // namespace qel::report
 
+namespace qel::modules {
+
 enum class ArchiveOutputForm : int { Basic = 0, FullInformation = 1, Statistics = 2, MailMerge = 3 };
 enum class ArchiveSortOrder : int { LastName = 0, ArchiveDate = 1 };
 
@@ -80,3 +82,5 @@ private:
     int pageNumber_ = 1;
     int printed_ = 0;
 };
+
+} // namespace qel::modules

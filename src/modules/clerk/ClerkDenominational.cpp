@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace qel::modules {
+
 using qel::core::ShortDateText;
 using qel::report::Justify;
 using qel::report::TabStop;
@@ -234,3 +236,5 @@ void ClerkReport::PrintDenominationalReport()
                     + QString(50, QLatin1Char('_')) + QStringLiteral("  Date ") + QString(18, QLatin1Char('_')));
     useBaseFont();
 }
+
+} // namespace qel::modules

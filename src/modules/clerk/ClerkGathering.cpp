@@ -8,6 +8,8 @@
 #include "platform/db/RowSet.h"
 #include "platform/db/Select.h"
 
+namespace qel::modules {
+
 using qel::core::NoDateOfOlderSets;
 using qel::core::schema::FamilyIdField;
 using qel::db::Filter;
@@ -197,3 +199,5 @@ ClerkGathering GatherClerkReport(qel::db::Connection& connection, const ClerkPer
     gatherAddressChanges(connection, period, g);
     return g;
 }
+
+} // namespace qel::modules

@@ -21,6 +21,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::modules {
+
 struct ClerkPeriod {
     QDate start;
     QDate end;
@@ -82,3 +84,5 @@ struct ClerkGathering {
 // the period, address changes. `members` are the statuses that count as members.
 ClerkGathering GatherClerkReport(qel::db::Connection& connection, const ClerkPeriod& period, const QStringList& members,
                                  const QStringList& joiningMethods, const QStringList& leaveReasons);
+
+} // namespace qel::modules

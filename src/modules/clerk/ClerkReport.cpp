@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace qel::modules {
+
 using qel::core::ShortDateText;
 using qel::report::Justify;
 using qel::report::TabStop;
@@ -460,3 +462,5 @@ void ClerkReport::PrintJoiningReceivedPreview()
                                        "field."));
     }
 }
+
+} // namespace qel::modules

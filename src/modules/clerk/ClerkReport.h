@@ -22,6 +22,8 @@ class ReportCanvas;
 class ReportRun;
 } // namespace qel::report
 
+namespace qel::modules {
+
 enum class ClerkOutputForm : int { Basic = 0, Abbreviated = 1, Denominational = 2, IncomingPreview = 3 };
 
 struct ClerkReportChoices {
@@ -115,3 +117,5 @@ private:
     int printed_ = 0;
     int progress_ = 0;
 };
+
+} // namespace qel::modules

@@ -3,6 +3,8 @@
 #include "core/CoreRoutines.h"
 #include "core/OlderSetDates.h"
 
+namespace qel::modules {
+
 QString DisplayDate(const QDate& date)
 {
     return qel::core::DateToDisplayText(qel::core::RealDateOrNone(date));
@@ -80,3 +82,5 @@ QString PadWithDots(const QString& text, double target, const std::function<doub
     while (padded.size() < MaxLength && width(padded) < target);
     return padded;
 }
+
+} // namespace qel::modules

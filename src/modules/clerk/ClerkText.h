@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+namespace qel::modules {
+
 // A residence address with its home phone, as the report prints it.
 struct ClerkAddress {
     QString address1;
@@ -43,3 +45,5 @@ QStringList DenominationalChangeLines(const ClerkAddress& current, const ClerkAd
 // The text with dots appended, at least one, until its width (by `width`) reaches `target`;
 // at most 255 characters, so that a width that never grows still ends.
 QString PadWithDots(const QString& text, double target, const std::function<double(const QString&)>& width);
+
+} // namespace qel::modules

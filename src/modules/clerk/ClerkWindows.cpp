@@ -1,5 +1,6 @@
 #include "modules/clerk/ClerkWindows.h"
 
+#include "modules/ModulesState.h"
 #include "modules/clerk/TAddChangesForm.h"
 #include "modules/clerk/TArchiveNamesForm.h"
 #include "modules/clerk/TClerkPrintControl.h"
@@ -9,36 +10,35 @@
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/picklists/PickListsTableStore.h"
 
-using namespace qel::core;
+namespace qel::modules {
 
-TClerkPrintControl* ClerkPrintControl = nullptr;
-TAddChangesForm* AddChangesForm = nullptr;
-TArchiveNamesForm* ArchiveNamesForm = nullptr;
-TSelectMembersListForm* SelectMembersListForm = nullptr;
+using namespace qel::core;
 
 void InstallClerkWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("cClerkReports"), [&mainForm] {
         PickListsTableStore pickLists(*Program().DM->tbPickLists);
         LaunchSteps<TClerkPrintControl> steps;
-        steps.variable = &ClerkPrintControl;
+        steps.variable = &Modules().ClerkPrintControl;
         steps.before = [](TClerkPrintControl& form) { form.ViewAddressChanges = OpenAddressChanges; };
         LaunchModal(std::make_unique<TClerkPrintControl>(mainForm.QELDatabase(), pickLists, &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("cAddressChanges"), [&mainForm] {
         LaunchSteps<TAddChangesForm> steps;
-        steps.variable = &AddChangesForm;
+        steps.variable = &Modules().AddChangesForm;
         LaunchModal(std::make_unique<TAddChangesForm>(*Program().DM->tbAddChanges, mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("cArchiveFile"), [&mainForm] {
         LaunchSteps<TArchiveNamesForm> steps;
-        steps.variable = &ArchiveNamesForm;
+        steps.variable = &Modules().ArchiveNamesForm;
         LaunchModal(std::make_unique<TArchiveNamesForm>(*Program().DM->tbArchive, mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("pMembersList"), [&mainForm] {
         PickListsTableStore pickLists(*Program().DM->tbPickLists);
         LaunchSteps<TSelectMembersListForm> steps;
-        steps.variable = &SelectMembersListForm;
+        steps.variable = &Modules().SelectMembersListForm;
         LaunchModal(std::make_unique<TSelectMembersListForm>(pickLists, &mainForm), steps);
     });
 }
+
+} // namespace qel::modules

@@ -4,19 +4,12 @@
 // and start-up function 7), Clerk > "A&ddress changes", Clerk > "&Archive file" (start-up function 8)
 // and Preferences > "Members &list".
 
-class TClerkPrintControl;
-class TAddChangesForm;
-class TArchiveNamesForm;
-class TSelectMembersListForm;
-
 namespace qel::core {
 class TQELMainForm;
 }
 
-// The windows' program-wide variables: set while the window is up, nothing otherwise.
-extern TClerkPrintControl* ClerkPrintControl;
-extern TAddChangesForm* AddChangesForm;
-extern TArchiveNamesForm* ArchiveNamesForm;
-extern TSelectMembersListForm* SelectMembersListForm;
+namespace qel::modules {
 
 void InstallClerkWindows(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::modules

@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::db::Filter;
 using qel::db::Op;
@@ -256,3 +258,5 @@ void OpenAddressChanges(QWidget* owner)
     TAddChangesForm window(*Program().DM->tbAddChanges, Program().DM->QELDatabase(), owner);
     qel::ui::showModal(window);
 }
+
+} // namespace qel::modules

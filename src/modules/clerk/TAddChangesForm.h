@@ -23,7 +23,9 @@ namespace qel::ui {
 class DataTableModel;
 }
 
-class TAddChangesForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TAddChangesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAddChangesForm)
 
@@ -71,3 +73,5 @@ private:
 
 // Clerk > "A&ddress changes" and the clerk window's button: the log of the data module's set.
 void OpenAddressChanges(QWidget* owner);
+
+} // namespace qel::modules

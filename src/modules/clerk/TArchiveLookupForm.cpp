@@ -1,5 +1,6 @@
 #include "modules/clerk/TArchiveLookupForm.h"
 
+#include "modules/ModulesState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
@@ -14,9 +15,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace qel::core;
+namespace qel::modules {
 
-qint32 LookupArcID = -1;
+using namespace qel::core;
 
 namespace {
 const QString ArcIdField = QStringLiteral("Arc ID Num");
@@ -83,11 +84,11 @@ void TArchiveLookupForm::FormActivate()
 {
     goesBy_ = preferences_.PickersUseGoesBy();
     showMode();
-    if (LookupArcID == -1) {
+    if (Modules().LookupArcID == -1) {
         table_->first();
     } else {
         list_->ClearSearch();
-        if (table_->locate({ArcIdField}, {LookupArcID}))
+        if (table_->locate({ArcIdField}, {Modules().LookupArcID}))
             table_->next();
     }
     list_->FocusSearch();
@@ -108,7 +109,7 @@ void TArchiveLookupForm::CallNameButtonClick()
 {
     if (table_->isEmpty())
         return;
-    LookupArcID = qint32(table_->value(ArcIdField).toLongLong());
+    Modules().LookupArcID = qint32(table_->value(ArcIdField).toLongLong());
     accept();
 }
 
@@ -117,3 +118,5 @@ void TArchiveLookupForm::reject()
     list_->SearchEdit()->clear();
     QDialog::reject();
 }
+
+} // namespace qel::modules

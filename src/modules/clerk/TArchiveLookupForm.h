@@ -20,8 +20,7 @@ class Connection;
 class Table;
 } // namespace qel::db
 
-// "Arc ID Num" of the row last chosen in the lookup; -1 before any choice.
-extern qint32 LookupArcID;
+namespace qel::modules {
 
 class TArchiveLookupForm : public QDialog {
     Q_OBJECT
@@ -57,3 +56,5 @@ private:
     SearchingList* list_ = nullptr;
     bool goesBy_ = true;
 };
+
+} // namespace qel::modules

@@ -1,5 +1,6 @@
 #include "modules/clerk/TArchiveNamesForm.h"
 
+#include "modules/ModulesState.h"
 #include "modules/clerk/TArchiveLookupForm.h"
 #include "modules/clerk/tArcPrintParms.h"
 #include "core/ProgramState.h"
@@ -33,7 +34,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
+using namespace qel::printing;
 using qel::ui::namedButton;
 
 namespace {
@@ -226,7 +230,7 @@ void TArchiveNamesForm::SearchButtonClick()
         return;
     guarded([this] {
         archive_.setIndexName(QStringLiteral("Arc ID Num Order"));
-        archive_.findKey({LookupArcID});
+        archive_.findKey({Modules().LookupArcID});
         archive_.setIndexName(NameOrder);
     });
 }
@@ -342,3 +346,5 @@ void TArchiveNamesForm::MailMerge()
     if (!file.commit())
         fail();
 }
+
+} // namespace qel::modules

@@ -23,8 +23,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class RecordNavigator;
-class TArchiveLookupForm;
-class tArcPrintParms;
 
 namespace qel::db {
 class Connection;
@@ -36,7 +34,12 @@ class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
 
-class TArchiveNamesForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TArchiveLookupForm;
+class tArcPrintParms;
+
+class TArchiveNamesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TArchiveNamesForm)
 
@@ -128,3 +131,5 @@ private:
     std::unique_ptr<TArchiveLookupForm> lookup_;
     qel::ui::FieldBinder* binder_ = nullptr;
 };
+
+} // namespace qel::modules

@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using qel::modules::PastDateEdit;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -179,3 +181,5 @@ QWidget* TArchiveNamesForm::buildPrintPage()
     grid->setRowStretch(2, 1);
     return page;
 }
+
+} // namespace qel::modules

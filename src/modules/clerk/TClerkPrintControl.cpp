@@ -42,6 +42,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::ui::namedButton;
 
@@ -405,3 +407,5 @@ void TClerkPrintControl::runReport(const ClerkGathering& data, const ClerkReport
                     report.Print();
                 });
 }
+
+} // namespace qel::modules

@@ -39,9 +39,11 @@ class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
 
+namespace qel::modules {
+
 class tClerkPrintParms;
 
-class TClerkPrintControl : public ActivatedDialog {
+class TClerkPrintControl : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TClerkPrintControl)
 
@@ -144,3 +146,5 @@ private:
     qel::ui::FieldBinder* binder_ = nullptr;
     std::array<QString, 4> reportAddress_;
 };
+
+} // namespace qel::modules

@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using qel::modules::PastDateEdit;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -147,3 +149,5 @@ QWidget* TClerkPrintControl::buildUpdatePage()
     layout->addStretch(1);
     return UpdatePage;
 }
+
+} // namespace qel::modules

@@ -12,7 +12,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace qel::modules {
+
 using namespace qel::core;
+using namespace qel::printing;
 using qel::ui::namedButton;
 
 namespace {
@@ -106,3 +109,5 @@ void TSelectMembersListForm::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace qel::modules

@@ -14,6 +14,8 @@ class PickListStore;
 class QListWidget;
 class QPushButton;
 
+namespace qel::modules {
+
 class TSelectMembersListForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TSelectMembersListForm)
@@ -44,3 +46,5 @@ protected:
 private:
     qel::core::PickListStore& store_;
 };
+
+} // namespace qel::modules

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace qel::modules {
+
 class tArcPrintParms {
 public:
     static constexpr int RecordSize = 8;
@@ -39,3 +41,5 @@ public:
 private:
     qel::text::FixedRecord r_;
 };
+
+} // namespace qel::modules

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace qel::modules {
+
 namespace {
 
 using qel::text::FieldRange;
@@ -26,3 +28,5 @@ qel::core::ParmsSaveResult tClerkPrintParms::Save(const QString& folder) const
 {
     return qel::core::SaveParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)));
 }
+
+} // namespace qel::modules

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace qel::modules {
+
 class tClerkPrintParms {
 public:
     static constexpr int RecordSize = 86;
@@ -52,3 +54,5 @@ public:
 private:
     qel::text::FixedRecord r_;
 };
+
+} // namespace qel::modules

@@ -6,6 +6,8 @@
 #include "modules/dateminder/TDateFlagsForm.h"
 #include "modules/dateminder/TDateFlagsPrefsForm.h"
 
+namespace qel::modules {
+
 using namespace qel::core;
 
 void InstallDateMinderWindows(TQELMainForm& mainForm)
@@ -17,3 +19,5 @@ void InstallDateMinderWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TDateFlagsPrefsForm>(Program().GlobalPreferences, &mainForm));
     });
 }
+
+} // namespace qel::modules

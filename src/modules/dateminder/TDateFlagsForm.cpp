@@ -23,8 +23,9 @@
 
 #include <algorithm>
 
+namespace qel::modules {
+
 using namespace qel::core;
-using namespace qel::modules;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -164,3 +165,5 @@ void TDateFlagsForm::DateFlagPrefsButtonClick()
     // The month and days shown stay; new day counts apply from the next change of kind.
     OpenPreferences();
 }
+
+} // namespace qel::modules

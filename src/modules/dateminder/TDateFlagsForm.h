@@ -28,7 +28,9 @@ namespace qel::ui {
 class DataTableModel;
 }
 
-class TDateFlagsForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TDateFlagsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TDateFlagsForm)
 
@@ -70,3 +72,5 @@ private:
     std::unique_ptr<qel::db::Query> tbSQL_;
     qel::ui::DataTableModel* model_ = nullptr;
 };
+
+} // namespace qel::modules

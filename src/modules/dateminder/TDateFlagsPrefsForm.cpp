@@ -17,8 +17,9 @@
 
 #include <algorithm>
 
+namespace qel::modules {
+
 using namespace qel::core;
-using namespace qel::modules;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -96,3 +97,5 @@ bool TDateFlagsPrefsForm::SaveFlagsButtonClick()
     }
     return true;
 }
+
+} // namespace qel::modules

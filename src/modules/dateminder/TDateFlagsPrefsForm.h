@@ -16,6 +16,8 @@ namespace qel::core {
 class TPreferences;
 }
 
+namespace qel::modules {
+
 class TDateFlagsPrefsForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TDateFlagsPrefsForm)
@@ -37,3 +39,5 @@ private:
     qel::core::TPreferences& preferences_;
     std::array<QLabel*, 8> captions_{};
 };
+
+} // namespace qel::modules

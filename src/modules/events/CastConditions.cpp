@@ -2,6 +2,8 @@
 
 #include "platform/db/Table.h"
 
+namespace qel::modules {
+
 using qel::db::Filter;
 using qel::db::Op;
 
@@ -90,3 +92,5 @@ std::optional<QString> CopyCastMember(qel::db::Table& cast, const QString& targe
     copy.post();
     return std::nullopt;
 }
+
+} // namespace qel::modules

@@ -15,6 +15,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::modules {
+
 struct CastConditions {
     QString event;
     std::optional<QString> role;
@@ -44,3 +46,5 @@ QString CopyCastQuestion(const QString& firstName, const QString& lastName, cons
 // row with the new-row values otherwise, through a table of its own; the current row stays. An
 // empty target is refused: the message, and nothing is written.
 std::optional<QString> CopyCastMember(qel::db::Table& cast, const QString& targetEvent);
+
+} // namespace qel::modules

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+namespace qel::modules {
+
 using qel::report::Orientation;
 using qel::report::TabStop;
 
@@ -216,3 +218,5 @@ void PrintCastList(qel::report::ReportCanvas& canvas, qel::report::ReportRun& ru
 {
     CastListPrinter(canvas, run, rows, choices).print();
 }
+
+} // namespace qel::modules

@@ -18,6 +18,8 @@ class ReportCanvas;
 class ReportRun;
 } // namespace qel::report
 
+namespace qel::modules {
+
 enum class CastList : int {
     ByRole = 1,          // "Print by role in role alpha order"
     NameRoleTeam = 2,    // "Print Name, role, & team"
@@ -38,3 +40,5 @@ qel::report::Orientation CastListOrientation(CastList list);
 // Draws one list from the dataset's first row.
 void PrintCastList(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Dataset& rows,
                    const CastListChoices& choices);
+
+} // namespace qel::modules

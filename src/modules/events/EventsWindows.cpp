@@ -1,19 +1,22 @@
 #include "modules/events/EventsWindows.h"
 
+#include "modules/ModulesState.h"
 #include "modules/events/TEventsForm.h"
 #include "core/data/TDM.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
-using namespace qel::core;
+namespace qel::modules {
 
-TEventsForm* EventsForm = nullptr;
+using namespace qel::core;
 
 void InstallEventsWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("tEvents"), [&mainForm] {
         LaunchSteps<TEventsForm> steps;
-        steps.variable = &EventsForm;
+        steps.variable = &Modules().EventsForm;
         LaunchModal(std::make_unique<TEventsForm>(*Program().DM->tbCast, &mainForm), steps);
     });
 }
+
+} // namespace qel::modules

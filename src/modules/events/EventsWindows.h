@@ -2,12 +2,12 @@
 
 // Tools > "&Events" (shown when the set has a cast table).
 
-class TEventsForm;
-
 namespace qel::core {
 class TQELMainForm;
 }
 
-extern TEventsForm* EventsForm;
+namespace qel::modules {
 
 void InstallEventsWindows(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::modules

@@ -32,7 +32,10 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 
+namespace qel::modules {
+
 using namespace qel::core;
+using namespace qel::printing;
 
 namespace {
 
@@ -440,3 +443,5 @@ bool TEventsForm::eventFilter(QObject* watched, QEvent* event)
     }
     return ActivatedDialog::eventFilter(watched, event);
 }
+
+} // namespace qel::modules

@@ -29,7 +29,9 @@ class EditableGrid;
 class HistoryComboBox;
 } // namespace qel::ui
 
-class TEventsForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TEventsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TEventsForm)
 
@@ -83,7 +85,7 @@ public:
     RecordsWindowLinks Links = RecordsWindowLinks::Defaults();
     // The e-mail set-up window and the clipboard or preview of the e-mail and print runs.
     std::function<void(QWidget*)> OpenEMailSetup;
-    PrintRunHooks EMailHooks;
+    qel::printing::PrintRunHooks EMailHooks;
     qel::report::ReportRun::PreviewHandler PreviewHandler;
     std::optional<qel::report::RunResult> LastRun;
 
@@ -138,3 +140,5 @@ private:
     QStringList categories_;
     QString targetEvent_;
 };
+
+} // namespace qel::modules

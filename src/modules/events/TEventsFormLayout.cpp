@@ -27,7 +27,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
+using namespace qel::printing;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -63,7 +66,7 @@ TEventsForm::TEventsForm(qel::db::Table& cast, QWidget* parent)
     setObjectName(QStringLiteral("EventsForm"));
     setWindowTitle(QStringLiteral("Events"));
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
-    OpenEMailSetup = [](QWidget* owner) { ::OpenEMailSetup(owner); };
+    OpenEMailSetup = [](QWidget* owner) { printing::OpenEMailSetup(owner); };
     ShowContact = [](QDialog& dialog) { return qel::ui::showModal(dialog) == QDialog::Accepted; };
 
     EventCombo = HistoryBox(this, QStringLiteral("EventCombo"), QStringLiteral("Events-Event"), false);
@@ -304,3 +307,5 @@ QWidget* TEventsForm::buildCostumesPage()
     layout->addLayout(side);
     return page;
 }
+
+} // namespace qel::modules

@@ -18,6 +18,7 @@ namespace qel::modules {
 
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
+using namespace qel::printing;
 
 namespace {
 

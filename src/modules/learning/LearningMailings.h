@@ -35,12 +35,12 @@ struct LearningAddress {
     bool domestic = true;
     QString intlAddress;  // for an international family (domestic false)
 };
-LearningAddress GetCorrectAddress(qel::db::Connection& connection, qint32 familyId, AddressPriority mode);
+LearningAddress GetCorrectAddress(qel::db::Connection& connection, qint32 familyId, printing::AddressPriority mode);
 
 // The address priority and the phone set of the saved print-names parameters of the data folder
 // (residence and the standard phones when none are saved).
 struct PrintNamesAddressing {
-    AddressPriority priority = AddressPriority::Residence;
+    printing::AddressPriority priority = printing::AddressPriority::Residence;
     bool allPhones = false;
 };
 PrintNamesAddressing SavedPrintNamesAddressing(const QString& dataFolder);
@@ -49,7 +49,7 @@ PrintNamesAddressing SavedPrintNamesAddressing(const QString& dataFolder);
 struct LearningPhones {
     QString home, work, fax, cell, pager, other, otherLabel;
 };
-LearningPhones ProcessPhones(qel::db::Connection& connection, qint32 familyId, qint32 indivId, AreaCodeMode mode,
+LearningPhones ProcessPhones(qel::db::Connection& connection, qint32 familyId, qint32 indivId, printing::AreaCodeMode mode,
                              const QString& defaultAreaCode);
 
 // Lines one entry of the name/phone list needs: 6 with all phones, else 4 with a second address
@@ -59,7 +59,7 @@ int LinesNeeded(bool allPhones, const LearningAddress& address);
 // Everything the three mailings share.
 struct MailingSettings {
     QString headline;
-    AddressPriority priority = AddressPriority::Residence;
+    printing::AddressPriority priority = printing::AddressPriority::Residence;
     std::function<bool()> keepGoing = [] { return true; };
     std::function<void(int done, int total)> progress = [](int, int) {};
 };
@@ -77,7 +77,7 @@ void PrintLearningEnvelopes(qel::report::ReportCanvas& canvas, qel::db::Connecti
                             const std::function<qel::ui::Answer(const QString& name)>& askEach,
                             const MailingSettings& settings);
 void PrintNameAddressPhone(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
-                           const QList<NameLearningRow>& people, AreaCodeMode areaCodes, const QString& defaultAreaCode,
+                           const QList<NameLearningRow>& people, printing::AreaCodeMode areaCodes, const QString& defaultAreaCode,
                            bool allPhones, const MailingSettings& settings);
 
 } // namespace qel::modules

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+namespace qel::modules {
+
 inline QComboBox* LearningPickBox(QWidget* parent, const char* name, bool editable)
 {
     auto* box = qel::ui::named(new QComboBox(parent), name);
@@ -14,3 +16,5 @@ inline QComboBox* LearningPickBox(QWidget* parent, const char* name, bool editab
     box->setMinimumContentsLength(22);
     return box;
 }
+
+} // namespace qel::modules

@@ -32,8 +32,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
-using namespace qel::modules;
+using namespace qel::printing;
 using qel::report::Orientation;
 using qel::report::PageSetup;
 using qel::report::ReportCanvas;
@@ -455,3 +457,5 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::Repor
                               Program().GlobalPreferences.DefaultAreaCode(), addressing.allPhones, mailing);
     }
 }
+
+} // namespace qel::modules

@@ -33,6 +33,8 @@ class DateEdit;
 enum class Answer;
 } // namespace qel::ui
 
+namespace qel::modules {
+
 class LearningPrintPage : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY(LearningPrintPage)
@@ -123,3 +125,5 @@ private:
 
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::modules

@@ -1,9 +1,12 @@
 #include "modules/learning/LearningWindows.h"
 
+#include "modules/ModulesState.h"
 #include "modules/learning/TLearningForm.h"
 #include "core/data/TDM.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
+
+namespace qel::modules {
 
 using namespace qel::core;
 
@@ -12,7 +15,7 @@ namespace {
 void launch(qel::db::Connection& connection, qint32 indivId, QWidget* owner)
 {
     LaunchSteps<TLearningForm> steps;
-    steps.variable = &LearningForm;
+    steps.variable = &Modules().LearningForm;
     LaunchModal(std::make_unique<TLearningForm>(connection, indivId, owner), steps);
 }
 
@@ -28,3 +31,5 @@ void OpenLearningOnPerson(QWidget* owner, qint32 indivId)
 {
     launch(Program().DM->QELDatabase(), indivId, owner);
 }
+
+} // namespace qel::modules

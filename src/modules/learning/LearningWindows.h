@@ -10,6 +10,10 @@ namespace qel::core {
 class TQELMainForm;
 }
 
+namespace qel::modules {
+
 void InstallLearningWindows(qel::core::TQELMainForm& mainForm);
 // Shows the learning window modally, started on the person with that "Indiv ID Num".
 void OpenLearningOnPerson(QWidget* owner, qint32 indivId);
+
+} // namespace qel::modules

@@ -39,13 +39,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;
-using namespace qel::modules;
-
-TLearningForm* LearningForm = nullptr;
 
 namespace {
 
@@ -793,3 +792,5 @@ void TLearningForm::deEraseDataFromNamesButtonClick()
     learning().cancel();
     EraseExperience(connection_, experience);
 }
+
+} // namespace qel::modules

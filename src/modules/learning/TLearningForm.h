@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 
-class LearningPrintPage;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -36,7 +35,11 @@ class EditableGrid;
 class FieldBinder;
 } // namespace qel::ui
 
-class TLearningForm : public ActivatedDialog {
+namespace qel::modules {
+
+class LearningPrintPage;
+
+class TLearningForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TLearningForm)
 
@@ -198,5 +201,4 @@ private:
     bool changingRow_ = false;
 };
 
-// The window's program-wide variable: set while the window is up.
-extern TLearningForm* LearningForm;
+} // namespace qel::modules

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -263,3 +265,5 @@ QWidget* TLearningForm::buildDefinePage()
     layout->addLayout(right, 3);
     return page;
 }
+
+} // namespace qel::modules

@@ -30,7 +30,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
+using namespace qel::printing;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -327,3 +330,5 @@ void NomComPrintPage::BeginPrintingButtonClick()
     if (result.outcome == qel::report::RunOutcome::Delivered)
         Column->Display().setCountText(QStringLiteral("  Done."));
 }
+
+} // namespace qel::modules

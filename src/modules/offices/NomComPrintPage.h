@@ -28,6 +28,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::modules {
+
 class NomComPrintPage : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY(NomComPrintPage)
@@ -95,3 +97,5 @@ private:
     qel::db::Connection& connection_;
     QStringList offices_;
 };
+
+} // namespace qel::modules

@@ -1,9 +1,12 @@
 #include "modules/offices/OfficesWindows.h"
 
+#include "modules/ModulesState.h"
 #include "modules/offices/TAddNamesToMenuFieldForm.h"
 #include "modules/offices/TOfficesAndNomComForm.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
+
+namespace qel::modules {
 
 using namespace qel::core;
 
@@ -11,10 +14,12 @@ void InstallOfficesWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("tOfficeTerms"), [&mainForm] {
         LaunchSteps<TOfficesAndNomComForm> steps;
-        steps.variable = &OfficesAndNomComForm;
+        steps.variable = &Modules().OfficesAndNomComForm;
         LaunchModal(std::make_unique<TOfficesAndNomComForm>(mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("uAddNamesToMenuField"), [&mainForm] {
         LaunchModal(std::make_unique<TAddNamesToMenuFieldForm>(mainForm.QELDatabase(), &mainForm));
     });
 }
+
+} // namespace qel::modules

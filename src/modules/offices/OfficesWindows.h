@@ -7,4 +7,8 @@ namespace qel::core {
 class TQELMainForm;
 }
 
+namespace qel::modules {
+
 void InstallOfficesWindows(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::modules

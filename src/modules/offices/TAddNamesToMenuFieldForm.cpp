@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::db::Filter;
 using qel::db::Op;
@@ -280,3 +282,5 @@ void TAddNamesToMenuFieldForm::AddName(bool newFamily)
     });
     Names->FocusSearch();
 }
+
+} // namespace qel::modules

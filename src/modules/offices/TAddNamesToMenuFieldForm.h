@@ -30,7 +30,9 @@ class Connection;
 class TableStateGuard;
 } // namespace qel::db
 
-class TAddNamesToMenuFieldForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TAddNamesToMenuFieldForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAddNamesToMenuFieldForm)
 
@@ -86,3 +88,5 @@ private:
     std::vector<Holder> holders_;
     Menu menu_ = mnOffices;
 };
+
+} // namespace qel::modules

@@ -41,11 +41,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::db::Table;
 using qel::modules::FillEmptyTermDate;
-
-TOfficesAndNomComForm* OfficesAndNomComForm = nullptr;
 
 namespace {
 
@@ -689,3 +689,5 @@ void TOfficesAndNomComForm::CommitteeInserted()
         ComIDGrid->setCurrentIndex(ComIDGrid->model()->index(row, column));
     ComIDGrid->setFocus();
 }
+
+} // namespace qel::modules

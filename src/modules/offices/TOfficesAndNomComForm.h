@@ -26,7 +26,6 @@ class QTabWidget;
 class QToolButton;
 class RecordNavigator;
 class SearchingList;
-class NomComPrintPage;
 
 namespace qel::ui {
 class DateEdit;
@@ -34,7 +33,11 @@ class EditableGrid;
 class FieldBinder;
 } // namespace qel::ui
 
-class TOfficesAndNomComForm : public ActivatedDialog {
+namespace qel::modules {
+
+class NomComPrintPage;
+
+class TOfficesAndNomComForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TOfficesAndNomComForm)
 
@@ -168,5 +171,4 @@ private:
     bool mayEdit_ = true;
 };
 
-// The window's program-wide variable: set while the window is up.
-extern TOfficesAndNomComForm* OfficesAndNomComForm;
+} // namespace qel::modules

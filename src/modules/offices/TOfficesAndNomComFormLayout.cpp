@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -226,3 +228,5 @@ QWidget* TOfficesAndNomComForm::buildCommitteesPage()
     layout->addLayout(lower, 1);
     return page;
 }
+
+} // namespace qel::modules

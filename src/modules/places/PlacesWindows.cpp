@@ -6,6 +6,8 @@
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/settings/tChurchInfo.h"
 
+namespace qel::modules {
+
 using namespace qel::core;
 
 void InstallPlacesWindows(TQELMainForm& mainForm)
@@ -19,3 +21,5 @@ void InstallPlacesWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TChurchInfoForm>(Program().GlobalChurchInfo, &mainForm));
     });
 }
+
+} // namespace qel::modules

@@ -7,4 +7,8 @@ namespace qel::core {
 class TQELMainForm;
 }
 
+namespace qel::modules {
+
 void InstallPlacesWindows(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::modules

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using qel::core::tChurchInfo;
 
 TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(parent), info_(info)
@@ -85,3 +87,5 @@ bool TChurchInfoForm::SaveButtonClick()
         qel::ui::prompts().error(windowTitle(), saved.message);
     return saved.ok;
 }
+
+} // namespace qel::modules

@@ -13,6 +13,8 @@ namespace qel::core {
 class tChurchInfo;
 }
 
+namespace qel::modules {
+
 class TChurchInfoForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TChurchInfoForm)
@@ -43,3 +45,5 @@ public:
 private:
     qel::core::tChurchInfo& info_;
 };
+
+} // namespace qel::modules

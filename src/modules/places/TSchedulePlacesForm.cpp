@@ -45,6 +45,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::db::Table;
 using qel::modules::DateRange;
@@ -671,3 +673,5 @@ void TSchedulePlacesForm::ReservationInserted()
         }
     });
 }
+
+} // namespace qel::modules

@@ -44,7 +44,9 @@ class FieldBinder;
 class HistoryComboBox;
 } // namespace qel::ui
 
-class TSchedulePlacesForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TSchedulePlacesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TSchedulePlacesForm)
 
@@ -205,3 +207,5 @@ private:
     qel::modules::DateRange range_ = qel::modules::DateRange::Both;
     bool mayEdit_ = true;
 };
+
+} // namespace qel::modules

@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::ui::named;
 
@@ -389,3 +391,5 @@ void TSchedulePlacesForm::Print(qel::report::ReportCanvas& canvas, PrintKind kin
     case pkPlaceList: qel::modules::PrintListOfPlaces(canvas, connection_, Program().GlobalChurchInfo); break;
     }
 }
+
+} // namespace qel::modules

@@ -4,6 +4,8 @@
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
+namespace qel::modules {
+
 using namespace qel::core;
 
 void InstallSchoolWindows(TQELMainForm& mainForm)
@@ -12,3 +14,5 @@ void InstallSchoolWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TSchoolInfoForm>(mainForm.QELDatabase(), &mainForm));
     });
 }
+
+} // namespace qel::modules

@@ -6,4 +6,8 @@ namespace qel::core {
 class TQELMainForm;
 }
 
+namespace qel::modules {
+
 void InstallSchoolWindows(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::modules

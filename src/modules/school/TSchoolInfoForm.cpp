@@ -38,9 +38,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::ui::named;
-using namespace qel::modules;
 using qel::db::Table;
 
 namespace {
@@ -533,3 +534,5 @@ void TSchoolInfoForm::OKButtonClick()
     if (Column->ShowDelivered(QStringLiteral("  Finished.")))
         display.setProgress(Column->Status.progress->maximum());
 }
+
+} // namespace qel::modules

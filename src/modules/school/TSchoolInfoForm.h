@@ -35,7 +35,9 @@ namespace qel::ui {
 class DateEdit;
 }
 
-class TSchoolInfoForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TSchoolInfoForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TSchoolInfoForm)
 
@@ -116,3 +118,5 @@ private:
     std::unique_ptr<qel::db::Table> registry_;
     bool mayEdit_ = true;
 };
+
+} // namespace qel::modules

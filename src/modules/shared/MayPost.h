@@ -6,8 +6,12 @@
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 
+namespace qel::modules {
+
 inline bool MayPost(const qel::db::Connection& connection, const QString& table, const QStringList& fields)
 {
     const qel::db::AccessPolicy* policy = connection.accessPolicy();
     return !policy || !policy->refusePost(table, fields);
 }
+
+} // namespace qel::modules

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 namespace {
 
 // The help topic of the worship planner and its dialogs.
@@ -44,3 +46,5 @@ TGetGroupsForm::TGetGroupsForm(qel::db::Table& groups, QWidget* parent)
 {
     setObjectName(QStringLiteral("GetGroupsForm"));
 }
+
+} // namespace qel::modules

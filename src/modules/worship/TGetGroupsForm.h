@@ -13,6 +13,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::modules {
+
 class TRowChoiceForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TRowChoiceForm)
@@ -33,3 +35,5 @@ public:
     static constexpr const char* Caption = "Select group for worship";
     explicit TGetGroupsForm(qel::db::Table& groups, QWidget* parent = nullptr);
 };
+
+} // namespace qel::modules

@@ -47,11 +47,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-using namespace qel::core;
-using namespace qel::modules;
-using qel::db::Table;
+namespace qel::modules {
 
-TWorshipEventsForm* WorshipEventsForm = nullptr;
+using namespace qel::core;
+using qel::db::Table;
 
 namespace {
 
@@ -784,3 +783,5 @@ void TWorshipEventsForm::Button1Click()
         elements().cancel();
     ClearAllElements(connection_, *eventId);
 }
+
+} // namespace qel::modules

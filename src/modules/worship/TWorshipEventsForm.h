@@ -25,7 +25,6 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class RecordNavigator;
-class WorshipPrintPage;
 
 namespace qel::db {
 class Connection;
@@ -37,6 +36,10 @@ class FieldBinder;
 class HistoryComboBox;
 } // namespace qel::ui
 
+namespace qel::modules {
+
+class WorshipPrintPage;
+
 // A person or group as the planner copies them: a name and two phones.
 struct WorshipParticipant {
     QString name;
@@ -44,7 +47,7 @@ struct WorshipParticipant {
     QString workPhone;
 };
 
-class TWorshipEventsForm : public ActivatedDialog {
+class TWorshipEventsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TWorshipEventsForm)
 
@@ -185,5 +188,4 @@ private:
     bool showingTime_ = false;
 };
 
-// The window's program-wide variable: set while the window is up.
-extern TWorshipEventsForm* WorshipEventsForm;
+} // namespace qel::modules

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -246,3 +248,5 @@ QWidget* TWorshipEventsForm::buildElementsPage()
     layout->addWidget(element);
     return page;
 }
+
+} // namespace qel::modules

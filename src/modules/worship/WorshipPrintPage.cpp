@@ -24,6 +24,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -171,3 +173,5 @@ void WorshipPrintPage::BeginPrintingButtonClick()
     if (result.outcome == qel::report::RunOutcome::Delivered)
         Column->Display().setCountText(QStringLiteral(" Idle"));
 }
+
+} // namespace qel::modules

@@ -18,6 +18,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::modules {
+
 class WorshipPrintPage : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY(WorshipPrintPage)
@@ -53,3 +55,5 @@ private:
 
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::modules

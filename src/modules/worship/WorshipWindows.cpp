@@ -1,8 +1,11 @@
 #include "modules/worship/WorshipWindows.h"
 
+#include "modules/ModulesState.h"
 #include "modules/worship/TWorshipEventsForm.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
+
+namespace qel::modules {
 
 using namespace qel::core;
 
@@ -10,7 +13,9 @@ void InstallWorshipWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("tWorshipPlanner"), [&mainForm] {
         LaunchSteps<TWorshipEventsForm> steps;
-        steps.variable = &WorshipEventsForm;
+        steps.variable = &Modules().WorshipEventsForm;
         LaunchModal(std::make_unique<TWorshipEventsForm>(mainForm.QELDatabase(), &mainForm), steps);
     });
 }
+
+} // namespace qel::modules

@@ -7,4 +7,8 @@ namespace qel::core {
 class TQELMainForm;
 }
 
+namespace qel::modules {
+
 void InstallWorshipWindows(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::modules

@@ -4,6 +4,8 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::ui {
+
 bool ActivatedDialog::guarded(const std::function<void()>& action)
 {
     return qel::ui::runShowingErrors(windowTitle(), action);
@@ -24,3 +26,5 @@ void ActivatedDialog::done(int result)
         return;
     QDialog::done(result);
 }
+
+} // namespace qel::ui

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace qel::ui {
+
 class ActivatedDialog : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(ActivatedDialog)
@@ -29,3 +31,5 @@ protected:
 private:
     bool shown_ = false;
 };
+
+} // namespace qel::ui

@@ -9,6 +9,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 QStringList ListItems(const QListWidget& list)
 {
     QStringList items;
@@ -40,3 +42,5 @@ bool StoreMembersList(PickListStore& store, const QStringList& members, const QS
         MembersList = before;
     return written;
 }
+
+} // namespace qel::printing

@@ -12,6 +12,8 @@ class PickListStore;
 class QListWidget;
 class QWidget;
 
+namespace qel::printing {
+
 QStringList ListItems(const QListWidget& list);
 // Deletes the current item when it is selected.
 void RemoveSelectedItem(QListWidget& list);
@@ -20,3 +22,5 @@ void EditMembershipStatuses(qel::core::PickListStore& store, QWidget* owner, QLi
 // Makes `members` the members list and writes it to the pick-list row; false, after the message
 // under `caption`, when it cannot be written, and the list stays as it was.
 bool StoreMembersList(qel::core::PickListStore& store, const QStringList& members, const QString& caption);
+
+} // namespace qel::printing

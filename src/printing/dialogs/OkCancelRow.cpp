@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QPushButton>
 
+namespace qel::printing {
+
 QPushButton* AddOkCancel(QDialog& dialog, QBoxLayout* row, std::function<bool()> ok, const QString& okCaption)
 {
     QPushButton* okButton = qel::ui::namedButton(&dialog, QStringLiteral("OKButton"), okCaption);
@@ -21,3 +23,5 @@ QPushButton* AddOkCancel(QDialog& dialog, QBoxLayout* row, std::function<bool()>
     row->addWidget(cancel);
     return okButton;
 }
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 
+namespace qel::printing {
+
 DateRangeBoxes PastDateRange(QWidget* parent, const QString& fromName, const QString& toName)
 {
     const DateRangeBoxes boxes{qel::ui::named(new qel::ui::DateEdit(parent), fromName),
@@ -12,3 +14,5 @@ DateRangeBoxes PastDateRange(QWidget* parent, const QString& fromName, const QSt
         box->setCenturyStart(qel::text::pastCenturyStart());
     return boxes;
 }
+
+} // namespace qel::printing

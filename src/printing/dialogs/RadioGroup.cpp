@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::printing {
+
 QButtonGroup* RadioGroup(QGroupBox* box, std::initializer_list<RadioChoice> choices)
 {
     auto* layout = new QVBoxLayout(box);
@@ -23,3 +25,5 @@ void CheckRadio(QButtonGroup* group, int id)
     if (QAbstractButton* button = group->button(id))
         button->setChecked(true);
 }
+
+} // namespace qel::printing

@@ -5,6 +5,8 @@
 class QButtonGroup;
 class QGroupBox;
 
+namespace qel::printing {
+
 // One radio button of a group: its component name, caption ("&&" shows one ampersand) and id.
 struct RadioChoice {
     const char* name;
@@ -17,3 +19,5 @@ QButtonGroup* RadioGroup(QGroupBox* box, std::initializer_list<RadioChoice> choi
 
 // Checks the button of `id` in `group`; an id without a button changes nothing.
 void CheckRadio(QButtonGroup* group, int id);
+
+} // namespace qel::printing

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Prompts.h"
 
+namespace qel::printing {
+
 bool SaveParmsShowingErrors(const SaveParms& save, const QString& caption)
 {
     if (!save)
@@ -12,3 +14,5 @@ bool SaveParmsShowingErrors(const SaveParms& save, const QString& caption)
     }
     return true;
 }
+
+} // namespace qel::printing

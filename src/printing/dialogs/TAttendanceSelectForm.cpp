@@ -20,6 +20,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 constexpr int EventLength = 20;
@@ -197,3 +199,5 @@ bool TAttendanceSelectForm::OKButtonClick()
         gridDates_ = DateListTexts();
     return true;
 }
+
+} // namespace qel::printing

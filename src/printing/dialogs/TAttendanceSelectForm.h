@@ -15,6 +15,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::printing {
+
 // "Attendance Select": the attendance criterion of the print-names window's selection. Choices are
 // stored as they are made, so Cancel keeps them; the dialog opens on the criterion chosen before.
 // For the absence count OK moves the dialog's date list into `gridDates` (AttendanceGridDates).
@@ -59,3 +61,5 @@ private:
     QListWidget* dateList_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
+
+} // namespace qel::printing

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::printing {
+
 using qel::core::Program;
 
 TEMailSetupForm::TEMailSetupForm(QWidget* parent)
@@ -57,3 +59,5 @@ void OpenEMailSetup(QWidget* parent)
     TEMailSetupForm dialog(parent);
     qel::ui::showModal(dialog);
 }
+
+} // namespace qel::printing

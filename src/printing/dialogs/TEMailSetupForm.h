@@ -5,6 +5,8 @@
 class QComboBox;
 class QWidget;
 
+namespace qel::printing {
+
 // "E-Mail setup": where the e-mail addresses a run collects go (the mail program, or the
 // clipboard joined by ", " or "; "), kept in the workstation's local preferences.
 class TEMailSetupForm : public QDialog {
@@ -26,3 +28,5 @@ private:
 
 // Shows "E-Mail setup" modally; every window with an e-mail box opens it this way.
 void OpenEMailSetup(QWidget* parent);
+
+} // namespace qel::printing

@@ -17,6 +17,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 const QString Caption = QStringLiteral("Iterative reports selection");
@@ -189,3 +191,5 @@ void TIterativeReportsSelectionForm::done(int result)
         choice_.items.clear();
     QDialog::done(result);
 }
+
+} // namespace qel::printing

@@ -11,6 +11,8 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 
+namespace qel::printing {
+
 // "Iterative reports selection": one report run once per chosen item of a pick list (a
 // membership status, an office, ...), with the headline per item and, if chosen, one affiliation
 // for every run. The affiliation is kept as a value; the selection statement binds it.
@@ -62,3 +64,5 @@ private:
     QListWidget* selected_ = nullptr;
     QPushButton* addSelected_ = nullptr;
 };
+
+} // namespace qel::printing

@@ -18,6 +18,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 TPickMultipleMemStatForm::TPickMultipleMemStatForm(PickListStore& store, QWidget* parent)
     : QDialog(parent)
     , store_(store)
@@ -78,7 +80,7 @@ void TPickMultipleMemStatForm::AddPicks()
 
 void TPickMultipleMemStatForm::RemoveSelectedItem()
 {
-    ::RemoveSelectedItem(*selections_);
+    printing::RemoveSelectedItem(*selections_);
 }
 
 void TPickMultipleMemStatForm::EditPickList()
@@ -136,3 +138,5 @@ void OpenMembersList(QWidget* owner)
     TMembersListForm members(store, owner);
     qel::ui::showModal(members);
 }
+
+} // namespace qel::printing

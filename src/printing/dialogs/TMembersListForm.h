@@ -8,6 +8,8 @@ class PickListStore;
 }
 class QListWidget;
 
+namespace qel::printing {
+
 // "Select Membership Status List items": which membership statuses count as members. OK replaces
 // the members list with "Your Selections" and writes it to the pick-list row.
 class TPickMultipleMemStatForm : public QDialog {
@@ -60,3 +62,5 @@ private:
 
 // Preferences > Members list of the print-names window: the members list on the current set.
 void OpenMembersList(QWidget* owner);
+
+} // namespace qel::printing

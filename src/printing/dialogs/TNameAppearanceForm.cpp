@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace qel::printing {
+
 TNameAppearanceForm::TNameAppearanceForm(tPrintParms& parms, QWidget* parent)
     : QDialog(parent)
     , parms_(parms)
@@ -88,3 +90,5 @@ void TNameAppearanceForm::OKButtonClick()
         parms_.setTitleSeparator(quint8(titles_->checkedId()));
     parms_.setLinesBetween(qint16(linesBetween_->value()));
 }
+
+} // namespace qel::printing

@@ -5,6 +5,9 @@
 class QButtonGroup;
 class QCheckBox;
 class QSpinBox;
+
+namespace qel::printing {
+
 class tPrintParms;
 
 // "Define Name Appearance": the name form, suffix, couple and title separators and the blank
@@ -27,3 +30,5 @@ private:
     QButtonGroup* titles_ = nullptr;
     QSpinBox* linesBetween_ = nullptr;
 };
+
+} // namespace qel::printing

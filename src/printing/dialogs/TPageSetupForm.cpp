@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::printing {
+
 namespace {
 
 // A titled box of radio buttons added to `into`.
@@ -154,3 +156,5 @@ bool TPageSetupForm::OKButtonClick()
     parms_.setOrientation(orientation_->checkedId() == 0 ? 0 : 1);
     return SaveParmsShowingErrors(save_, windowTitle());
 }
+
+} // namespace qel::printing

@@ -9,11 +9,14 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
-class tPrintParms;
 
 namespace qel::ui {
 class InchEdit;
 }
+
+namespace qel::printing {
+
+class tPrintParms;
 
 // "Page Setup": margins, columns, orientation, page numbers and a new page per letter of the
 // printed directory. Page numbers and the new-letter box are stored at once; OK stores the rest
@@ -47,3 +50,5 @@ private:
     QCheckBox* newPage_ = nullptr;
     QAbstractButton* ok_ = nullptr;
 };
+
+} // namespace qel::printing

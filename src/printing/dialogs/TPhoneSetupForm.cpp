@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::printing {
+
 TPhoneSetupForm::TPhoneSetupForm(tPrintParms& parms, SaveParms save, QWidget* parent)
     : QDialog(parent)
     , parms_(parms)
@@ -55,3 +57,5 @@ bool TPhoneSetupForm::OKButtonClick()
 {
     return SaveParmsShowingErrors(save_, windowTitle());
 }
+
+} // namespace qel::printing

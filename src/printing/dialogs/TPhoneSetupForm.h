@@ -8,6 +8,9 @@
 
 class QAbstractButton;
 class QButtonGroup;
+
+namespace qel::printing {
+
 class tPrintParms;
 
 // "Phone Setup": where the directory prints the home phone and which further phones of head and
@@ -33,3 +36,5 @@ private:
     QButtonGroup* placement_ = nullptr;
     std::array<QAbstractButton*, 5> phones_{};
 };
+
+} // namespace qel::printing

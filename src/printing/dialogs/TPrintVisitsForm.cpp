@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <tuple>
 
+namespace qel::printing {
+
 TPrintVisitsForm::TPrintVisitsForm(VisitsCriterion& values, QWidget* parent)
     : QDialog(parent)
     , values_(values)
@@ -63,3 +65,5 @@ bool TPrintVisitsForm::OKButtonClick()
     values_.to = to_->date();
     return true;
 }
+
+} // namespace qel::printing

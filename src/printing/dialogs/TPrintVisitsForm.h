@@ -10,6 +10,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::printing {
+
 // "Select Visits for Printing": the visitor and the dates of the visits criterion. OK stores them;
 // Cancel leaves the criterion as it was.
 class TPrintVisitsForm : public QDialog {
@@ -31,3 +33,5 @@ private:
     qel::ui::DateEdit* from_ = nullptr;
     qel::ui::DateEdit* to_ = nullptr;
 };
+
+} // namespace qel::printing

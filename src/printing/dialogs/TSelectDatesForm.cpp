@@ -20,6 +20,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 const QString Caption = QStringLiteral("Select Dates for Printing");
@@ -241,3 +243,5 @@ bool TSelectDatesForm::OKButtonClick()
     values_ = chosen;
     return true;
 }
+
+} // namespace qel::printing

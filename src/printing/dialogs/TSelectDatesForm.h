@@ -12,6 +12,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::printing {
+
 // "Select Dates for Printing": the date criterion of the print-names window's selection, a date
 // field and a range of months, dates, ages or years, or blank dates. The dialog opens on the
 // criterion chosen before and stores it on OK only, whole: a refused number stores nothing.
@@ -54,3 +56,5 @@ private:
     QLineEdit* fromNumber_ = nullptr;
     QLineEdit* toNumber_ = nullptr;
 };
+
+} // namespace qel::printing

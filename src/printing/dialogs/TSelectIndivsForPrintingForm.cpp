@@ -9,6 +9,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 TSelectIndivsForPrintingForm::TSelectIndivsForPrintingForm(qel::db::Table& individuals, QStringList& chosen,
                                                            QWidget* parent)
     : SelectIndividualsForm(individuals, chosen, QString(), parent)
@@ -38,3 +40,5 @@ bool ChooseIndividualsForPrinting(QStringList& chosen, QWidget* owner, const qel
     TSelectIndivsForPrintingForm dialog(people, chosen, owner);
     return qel::ui::showModal(dialog) == QDialog::Accepted && !chosen.isEmpty();
 }
+
+} // namespace qel::printing

@@ -7,6 +7,8 @@
 
 #include "platform/db/Filter.h"
 
+namespace qel::printing {
+
 class TSelectIndivsForPrintingForm : public SelectIndividualsForm {
     Q_OBJECT
     Q_DISABLE_COPY(TSelectIndivsForPrintingForm)
@@ -19,3 +21,5 @@ public:
 // false when nobody was chosen (the run is then cancelled). A caller's `offered` narrows the
 // people listed (the interest file lists the prospects it can print) while the dialog shows.
 bool ChooseIndividualsForPrinting(QStringList& chosen, QWidget* owner, const qel::db::Filter& offered = {});
+
+} // namespace qel::printing

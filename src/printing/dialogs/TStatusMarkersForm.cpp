@@ -15,6 +15,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 constexpr int MarkerLength = 5;
@@ -92,3 +94,5 @@ void TStatusMarkersForm::ClearAllClick()
     }
     SaveParmsShowingErrors(save_, windowTitle());
 }
+
+} // namespace qel::printing

@@ -5,6 +5,9 @@
 #include <QDialog>
 
 class QTableWidget;
+
+namespace qel::printing {
+
 class tPrintParms;
 
 // "Status Markers": the mark (at most 5 characters) printed beside a name of each membership
@@ -28,3 +31,5 @@ private:
     SaveParms save_;
     QTableWidget* grid_ = nullptr;
 };
+
+} // namespace qel::printing

@@ -4,6 +4,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
+#include "printing/PrintingState.h"
 #include "printing/names/PrintNamesControls.h"
 #include "printing/names/PrintNamesModel.h"
 #include "printing/names/SelectionCriteria.h"
@@ -14,6 +15,8 @@
 #include <QScopedValueRollback>
 
 using namespace qel::core;
+
+namespace qel::printing {
 
 namespace {
 
@@ -190,7 +193,7 @@ std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
 {
     // The print parameters first: a choice that cannot be stored stops the save before any row.
     QString error;
-    if (!window.FormToPrintParms(PrintParms, &error))
+    if (!window.FormToPrintParms(Printing().PrintParms, &error))
         return error;
 
     const FormState& f = window.form();
@@ -238,7 +241,7 @@ std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
     t.edit();
     t.fieldByName(FileField).setString(file);
     t.post();
-    const tPrintParms::SaveResult saved = SavePrintParms(PrintParms, file);
+    const tPrintParms::SaveResult saved = SavePrintParms(Printing().PrintParms, file);
     if (!saved)
         return saved.message;
     return std::nullopt;
@@ -316,10 +319,10 @@ std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
     f.requestFocus(pn::GetMacroButton);
 
     const QString file = ParmsFileOf(t.fieldByName(IdField).asInteger(), t.fieldByName(FileField).asString());
-    const tPrintParms::LoadResult loaded = LoadPrintParms(PrintParms, file);
+    const tPrintParms::LoadResult loaded = LoadPrintParms(Printing().PrintParms, file);
     if (loaded.loaded()) {
         // The destination rule of the loaded output form is applied again by the copy.
-        window.PrintParmsToForm(PrintParms);
+        window.PrintParmsToForm(Printing().PrintParms);
         // A damaged record's values came back at their defaults: said once.
         if (!loaded.message.isEmpty())
             return loaded.message;
@@ -331,3 +334,5 @@ std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
                           "restored; the print choices stay as they were.")
         .arg(file);
 }
+
+} // namespace qel::printing

@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 
-class PrintNamesModel;
-
 namespace qel::db {
 class Connection;
 class Table;
 } // namespace qel::db
+
+namespace qel::printing {
+
+class PrintNamesModel;
 
 // Saved selections ("macros") of the print-names window: a row of PrintNamesMacros holds the
 // ticked criteria of the Selection page with their values (the dates criterion included) and the
@@ -52,3 +54,5 @@ private:
 
     std::unique_ptr<qel::db::Table> table_;
 };
+
+} // namespace qel::printing

@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace qel::printing {
+
 TMacroLookupForm::TMacroLookupForm(qel::db::Table& macros, QWidget* parent)
     : QDialog(parent)
 {
@@ -40,3 +42,5 @@ TMacroLookupForm::TMacroLookupForm(qel::db::Table& macros, QWidget* parent)
         grid_->selectRow(*row);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!macros.isEmpty());
 }
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::printing {
+
 // "Select macro...": the macros by name; OK (or a double click) leaves the table on the chosen
 // macro.
 class TMacroLookupForm : public QDialog {
@@ -20,3 +22,5 @@ public:
 private:
     QTableView* grid_ = nullptr;
 };
+
+} // namespace qel::printing

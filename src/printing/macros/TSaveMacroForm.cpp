@@ -16,6 +16,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 const QString Caption = QStringLiteral("Save as Macro");
@@ -112,3 +114,5 @@ void TSaveMacroForm::done(int result)
     qel::ui::runShowingErrors(Caption, [this] { macros_.Macros().checkBrowseMode(); });
     QDialog::done(result);
 }
+
+} // namespace qel::printing

@@ -2,13 +2,16 @@
 
 #include <QDialog>
 
-class PrintNamesMacros;
-class PrintNamesModel;
 class QLineEdit;
 
 namespace qel::ui {
 class EditableGrid;
 }
+
+namespace qel::printing {
+
+class PrintNamesMacros;
+class PrintNamesModel;
 
 // "Save as Macro": saves the print-names window's selection and print parameters as a new macro,
 // or updates or deletes the macro selected in the grid, whose names can be edited in place.
@@ -34,3 +37,5 @@ private:
     QLineEdit* MacroNameEdit = nullptr;
     qel::ui::EditableGrid* MacroGrid = nullptr;
 };
+
+} // namespace qel::printing

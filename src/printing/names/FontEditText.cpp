@@ -1,5 +1,7 @@
 #include "printing/names/FontEditText.h"
 
+namespace qel::printing {
+
 std::optional<FontEditText> ParseFontEditText(const QString& text)
 {
     const int comma = text.lastIndexOf(QStringLiteral(", "));
@@ -12,3 +14,5 @@ std::optional<FontEditText> ParseFontEditText(const QString& text)
                         .italic = rest.contains(QLatin1String("Italic")),
                         .underline = rest.contains(QLatin1String("Underline"))};
 }
+
+} // namespace qel::printing

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace qel::printing {
+
 struct FontEditText {
     QString family;
     int pointSize = 0;  // as written: 0 where the size is no number
@@ -17,3 +19,5 @@ struct FontEditText {
 
 // The font `text` names; none where it names no face.
 std::optional<FontEditText> ParseFontEditText(const QString& text);
+
+} // namespace qel::printing

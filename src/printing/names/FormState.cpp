@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace qel::printing {
+
 namespace {
 
 [[noreturn]] void unknown(const char* kind, const QString& name)
@@ -224,3 +226,5 @@ bool FormState::controlEnabled(const QString& name) const
         return edit(name).enabled;
     return otherEnabled_.value(name, true);
 }
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+namespace qel::printing {
+
 // The states of a window's controls, kept apart from the widgets so that the window's rules can
 // be run and tested without a display. Controls are known by their component names.
 //
@@ -116,3 +118,5 @@ private:
     QString focusRequest_;
     QString dropDownRequest_;
 };
+
+} // namespace qel::printing

@@ -11,6 +11,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 const QString Caption = QStringLiteral("Print Names");
@@ -156,3 +158,5 @@ void GridDateList::GridSaveButtonClick()
     else if (notice)
         prompts.information(Caption, notice->text);
 }
+
+} // namespace qel::printing

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace qel::printing {
+
 // The dates of an attendance grid (GridListBox of the print-names window's grid page) with its
 // two pickers, its fill and its "*.AGR" files: plain text, one date a line in the workstation's
 // short date format. A grid has room for 30 dates; no way of filling the list puts more in it.
@@ -62,3 +64,5 @@ private:
     QDate to_;
     QString saveCaption_;
 };
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 std::optional<QString> saved(const SettingsResult& result)
@@ -51,3 +53,5 @@ void PrintNamesModel::TrackBarChange(int position)
 {
     rotaryCopies_ = qBound(1, position, MaxRotaryCopies);
 }
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 constexpr int labels = TPreferences::ioMailingLabels;
@@ -48,3 +50,5 @@ const std::array<OutputFormRule, OutputFormCount> OutputForms = {{
     {17, NoDisk, nameOnly, 223},      // ofBarCodesForAttendance
     {0, DiskOnly, nameOnly, 224},     // ofPhoneTree
 }};
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace qel::printing {
+
 // The rules that choosing one of the output forms of the print-names window applies, in the order
 // of its output-form list.
 
@@ -22,3 +24,5 @@ struct OutputFormRule {
 };
 
 extern const std::array<OutputFormRule, OutputFormCount> OutputForms;
+
+} // namespace qel::printing

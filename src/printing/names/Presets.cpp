@@ -7,6 +7,8 @@
 
 #include <QScopedValueRollback>
 
+namespace qel::printing {
+
 void PrintNamesModel::SetBirthdaysForPresetList(const QString& monthName, int month)
 {
     applyDatesPreset(0, monthName + QStringLiteral(" Birthday List"), month);
@@ -117,3 +119,5 @@ void PrintNamesModel::applyNewsletterPreset(bool bulkMail)
     page_ = PrintNamesPage::PrintControl;
     PresetApplied = true;
 }
+
+} // namespace qel::printing

@@ -13,6 +13,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 // The item chosen in a combo; the first when none is.
@@ -101,3 +103,5 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     }
     return choices;
 }
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace qel::printing {
+
 // The component names of the print-names window, one constant each, so that a misspelt name does
 // not build. They are the widgets' object names and the keys of the window's FormState, by which
 // the model, the presets, the wizard, the macros and the tests reach a control; a name is spelt
@@ -399,3 +401,5 @@ inline const QString pcvPreviewReports = QStringLiteral("pcvPreviewReports");
 inline const QString pcvPrintersAndFonts = QStringLiteral("pcvPrintersAndFonts");
 
 } // namespace pn
+
+} // namespace qel::printing

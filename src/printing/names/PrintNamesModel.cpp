@@ -7,6 +7,7 @@
 #include "core/settings/tEnvDef.h"
 #include "platform/ui/InchEdit.h"
 #include "platform/ui/Prompts.h"
+#include "printing/PrintingState.h"
 #include "printing/names/FontEditText.h"
 #include "printing/names/PrintNamesControls.h"
 #include "printing/outputs/Exports.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 
 using namespace qel::core;
+
+namespace qel::printing {
 
 namespace {
 
@@ -397,9 +400,9 @@ QString PrintNamesModel::Open()
     addMessage(Program().GlobalEnvDef.LoadEnvDef());
 
     SetUpPrintParms();
-    const tPrintParms::LoadResult loaded = LoadPrintParms(PrintParms, QString());
+    const tPrintParms::LoadResult loaded = LoadPrintParms(Printing().PrintParms, QString());
     if (loaded.loaded())
-        PrintParmsToForm(PrintParms);
+        PrintParmsToForm(Printing().PrintParms);
     if (!loaded.message.isEmpty())
         messages_ << loaded.message;
     SetFormality();
@@ -446,9 +449,9 @@ void PrintNamesModel::SetUpPrintParms()
     form_.setChecked(pn::cbEnvRetAdd, false);
     for (const QString& combo : {pn::PCSizeCombo, pn::PCFeedCombo, pn::VisCardCombo, pn::VisCardFeedCombo})
         form_.setItemIndex(combo, 0);
-    PrintParms.setOneLabelPerCouple(false);
-    PrintParms.setPostcardReturnAddress(true);
-    PrintParms.setEnvelopeReturnAddress(false);
+    Printing().PrintParms.setOneLabelPerCouple(false);
+    Printing().PrintParms.setPostcardReturnAddress(true);
+    Printing().PrintParms.setEnvelopeReturnAddress(false);
 
     for (const QString& box : {pn::cbUseTitles, pn::cbInvertName, pn::cbIncludeSpouse, pn::cbAddressEMail,
                                pn::cbBlankAddress})
@@ -465,7 +468,7 @@ void PrintNamesModel::SetUpPrintParms()
     tabSpaceFormat_ = 0;
     form_.setText(pn::LinesBetweenEdit, QStringLiteral("1"));
 
-    tPrintParms& p = PrintParms;
+    tPrintParms& p = Printing().PrintParms;
     p.setTabSpaceA(0.85);
     p.setTabSpaceB(0.25);
     p.setTabSpaceC(0.25);
@@ -618,7 +621,7 @@ void PrintNamesModel::applyDestinationRule(DestinationRule rule)
         const int format = form_.itemIndex(pn::DirectoryFormatCombo);
         if (format == 0 || format == 1 || format == 3) {
             form_.setEnabled(pn::rbDisk, true);
-            if (PrintParms.Destination() == 2)
+            if (Printing().PrintParms.Destination() == 2)
                 forceChoice(pn::Destination, 2);
         } else if (format == 6) {
             diskOnly();
@@ -738,8 +741,8 @@ void PrintNamesModel::DirectoryFormatComboChange()
     // The tab space typed for the format being left stays with that format.
     const std::optional<double> space = qel::ui::ParseInches(form_.editText(pn::TabSpaceEdit));
     if (space && tabSpaceFormat_)
-        PrintParms.setTabSpaceOfFormat(*tabSpaceFormat_, *space);
-    if (const std::optional<double> shown = PrintParms.TabSpaceOfFormat(format)) {
+        Printing().PrintParms.setTabSpaceOfFormat(*tabSpaceFormat_, *space);
+    if (const std::optional<double> shown = Printing().PrintParms.TabSpaceOfFormat(format)) {
         form_.setText(pn::TabSpaceEdit, inchesText(*shown));
         tabSpaceFormat_ = format;
     }
@@ -900,10 +903,12 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
 std::optional<QString> PrintNamesModel::SaveParameters()
 {
     QString error;
-    if (!FormToPrintParms(PrintParms, &error))
+    if (!FormToPrintParms(Printing().PrintParms, &error))
         return error;
-    const tPrintParms::SaveResult saved = SavePrintParms(PrintParms, QString());
+    const tPrintParms::SaveResult saved = SavePrintParms(Printing().PrintParms, QString());
     if (!saved)
         return saved.message;
     return std::nullopt;
 }
+
+} // namespace qel::printing

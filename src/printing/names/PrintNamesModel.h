@@ -16,11 +16,14 @@
 #include <optional>
 #include <vector>
 
-class tPrintParms;
-struct PrintNamesChoices;
 namespace qel::core {
 struct SettingsResult;
 }
+
+namespace qel::printing {
+
+class tPrintParms;
+struct PrintNamesChoices;
 
 // What the print-names window asks of the outside while its rules run: the pick dialogs and the
 // selection dialogs. The window gives the real ones; tests give scripted ones.
@@ -255,3 +258,5 @@ private:
     };
     std::vector<FormEffect> formEffects_;
 };
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace qel::printing {
+
 // The criterion boxes of the print-names window's Selection page: the flag each sets, its input
 // control and what ticking it does.
 enum class CriterionPrompt {
@@ -63,3 +65,5 @@ inline constexpr std::array<CriterionRule, 31> CriterionRules{{
 
 // The rule of a box, or null.
 const CriterionRule* CriterionRuleOf(const QString& box);
+
+} // namespace qel::printing

@@ -12,6 +12,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 QString S(const char* text)
@@ -553,3 +555,5 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
         c.date = DatesCriterion;
     return o;
 }
+
+} // namespace qel::printing

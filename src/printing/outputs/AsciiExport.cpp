@@ -13,6 +13,8 @@
 
 #include <iterator>
 
+namespace qel::printing {
+
 using qel::text::CsvField;
 
 const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions{
@@ -171,3 +173,5 @@ void ExportASCIIFields(PrintRunContext& run)
         return laidOut(values, linePerValue);
     });
 }
+
+} // namespace qel::printing

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 
 namespace {
@@ -112,3 +114,5 @@ void PrintBarCodeDymo(PrintRunContext& run)
         DrawIdBarCodeLabel(canvas, size, run.CurrentNameLine, run.RowInt(QStringLiteral("Indiv ID Num")));
     });
 }
+
+} // namespace qel::printing

@@ -2,6 +2,8 @@
 
 #include <QPointF>
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // "Bar Codes for Attendance": each selected person's ID as a Code 39 bar code that attendance
@@ -22,3 +24,5 @@ struct SheetPlace {
 };
 SheetPlace BarCodeCardPlace(int index);
 SheetPlace BarCodeLabelPlace(int index);
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -134,3 +136,5 @@ void PrintAttendanceGrid(PrintRunContext& run)
     canvas.setFontSize(choices.fontSize);
     canvas.clearTabs();
 }
+
+} // namespace qel::printing

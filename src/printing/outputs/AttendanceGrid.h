@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // "Attendance Grid": a line per name with a mark under each grid date the person attended the
@@ -30,3 +32,5 @@ QString PadTwoDigits(int number);
 // Which grid dates the person attended `event` on (compared without regard to case, the first 20
 // characters); a date attended twice is marked once.
 QList<bool> GridMarks(const QList<QDate>& dates, const QList<PersonLookups::Attendance>& rows, const QString& event);
+
+} // namespace qel::printing

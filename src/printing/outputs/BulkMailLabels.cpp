@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::report::ReportCanvas;
 
 namespace {
@@ -165,3 +167,5 @@ bool BulkMailTableAccepted()
                qel::ui::Buttons::YesNo, qel::ui::MessageKind::Warning)
         == qel::ui::Answer::Yes;
 }
+
+} // namespace qel::printing

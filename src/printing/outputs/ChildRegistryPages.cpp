@@ -7,6 +7,8 @@
 #include "members/comments/CommentsForm.h"
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::printing {
+
 void PrintChildRegistryPage(PrintRunContext& run)
 {
     qel::report::ReportCanvas& canvas = run.canvas();
@@ -24,3 +26,5 @@ void PrintChildRegistryPage(PrintRunContext& run)
         PrintChildRegistrySheet(canvas, *sheet, captions, qel::core::Program().PicturesFolder.str(), true);
     });
 }
+
+} // namespace qel::printing

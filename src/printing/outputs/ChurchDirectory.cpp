@@ -15,6 +15,8 @@
 #include <algorithm>
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::report::Justify;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -368,3 +370,5 @@ DirectoryColumnPaper DirectoryColumnSize(bool landscape, int columns)
         return {5.5, 8.5};
     return {columns == 2 ? 4.25 : 8.5, 11.0};
 }
+
+} // namespace qel::printing

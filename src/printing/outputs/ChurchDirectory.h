@@ -1,9 +1,12 @@
 #pragma once
 
-class PrintRunContext;
 namespace qel::report {
 class ReportCanvas;
 }
+
+namespace qel::printing {
+
+class PrintRunContext;
 
 // The church directory on paper: one entry per selected family in Format A (phone left), B
 // (phone before or after), B with the family picture, C (phone right) or names only, in one or
@@ -30,3 +33,5 @@ struct DirectoryPageFoot {
 // The page number in the canvas's font at the foot as `placement` says (0 none, 1 left, 2 centred,
 // 3 right); the canvas stays on the line it was on.
 void PrintDirectoryPageNumber(qel::report::ReportCanvas& canvas, int number, int placement, const DirectoryPageFoot& foot);
+
+} // namespace qel::printing

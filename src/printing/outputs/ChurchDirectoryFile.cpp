@@ -12,6 +12,8 @@
 #include "platform/ui/Prompts.h"
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::text::CsvField;
 
 namespace {
@@ -285,3 +287,5 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
         return FailExport(run, file);
     run.display().setStatusText(QStringLiteral("  Finished."));
 }
+
+} // namespace qel::printing

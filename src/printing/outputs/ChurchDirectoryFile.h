@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // The church directory written to a file the user names ("Disk"): tab-laid text entries in the
@@ -47,3 +49,5 @@ QString ExportHeaderLine();
 QStringList DirectoryFileDependantLines(const DirectoryFamily& f, bool oneLine);
 // The date as the workstation's short date; empty for no date.
 QString DateOrEmptyText(const QDate& date);
+
+} // namespace qel::printing

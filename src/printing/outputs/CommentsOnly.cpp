@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace qel::printing {
+
 namespace {
 
 // The person's comments; nothing when there is no such person.
@@ -66,3 +68,5 @@ void PrintCommentsOnly(PrintRunContext& run)
     }
     run.EndOfRun();
 }
+
+} // namespace qel::printing

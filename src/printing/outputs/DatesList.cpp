@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -109,3 +111,5 @@ void PrintDatesList(PrintRunContext& run)
     run.EndOfRun();
     run.display().setStatusText(QStringLiteral("  Finished."));
 }
+
+} // namespace qel::printing

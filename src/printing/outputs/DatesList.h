@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // "Dates": each name with one of its dates, as a day, month/day, day/month or full date; sorted
@@ -23,3 +25,5 @@ QString DatesListEntry(int dateFormat, const QDate& date, const QString& name);
 // Sorts the entries (empty dates first, then by date, then by name without regard to case) and
 // gives what each prints, its key taken off.
 QStringList SortedDatesList(int dateFormat, QStringList entries);
+
+} // namespace qel::printing

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace qel::printing {
+
 namespace StyleCodes = qel::report::StyleCodes;
 
 namespace {
@@ -414,3 +416,5 @@ SplitPhone SplitOtherPhone(const QString& phone, int maxLength, AreaCodeMode mod
         return {};
     return split;
 }
+
+} // namespace qel::printing

@@ -12,6 +12,8 @@
 #include <array>
 #include <functional>
 
+namespace qel::printing {
+
 // What one church-directory entry prints of a family, and the texts made of it. The entry
 // routines, the directory file and the electronic directory share these.
 
@@ -138,3 +140,5 @@ struct SplitPhone {
 SplitPhone SplitHomePhone(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode);
 // Work, fax, cell, pager and other numbers: the same, cut to `maxLength` first.
 SplitPhone SplitOtherPhone(const QString& phone, int maxLength, AreaCodeMode mode, const QString& defaultAreaCode);
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 
 namespace {
@@ -92,3 +94,5 @@ QString WriteDirectoryProblemNotes(const QStringList& families)
     lines(Closing);
     return text;
 }
+
+} // namespace qel::printing

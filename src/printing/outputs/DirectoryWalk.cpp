@@ -15,6 +15,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 QString quoted(const char* name) { return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"'); }
@@ -249,3 +251,5 @@ void WalkDirectoryFamilies(PrintRunContext& run,
         run.RowScanned(40);
     }
 }
+
+} // namespace qel::printing

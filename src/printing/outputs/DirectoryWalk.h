@@ -11,10 +11,13 @@
 #include <memory>
 #include <optional>
 
-class PrintRunContext;
 namespace qel::db {
 class Connection;
 }
+
+namespace qel::printing {
+
+class PrintRunContext;
 
 // The family walk of the directory outputs (the printed directory, the directory file, the
 // electronic directory, rotary cards and pictorial directories) and the readers of a household
@@ -89,3 +92,5 @@ DirectoryNameStyle DirectoryNameStyleOf(const PrintRunChoices& choices);
 // one family name are two entries.
 void WalkDirectoryFamilies(PrintRunContext& run,
                            const std::function<void(qint32 familyId, const QString& familyName)>& entry);
+
+} // namespace qel::printing

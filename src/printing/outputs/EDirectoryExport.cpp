@@ -25,6 +25,8 @@
 #include <memory>
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::db::Connection;
 using qel::db::TableDef;
 
@@ -305,3 +307,5 @@ void ExportEDirectory(PrintRunContext& run)
                                    QStringLiteral("The electronic directory was exported without these pictures:\r%1")
                                        .arg(refusedPictures.join(QLatin1Char('\r'))));
 }
+
+} // namespace qel::printing

@@ -2,10 +2,13 @@
 
 #include <QString>
 
-class PrintRunContext;
 namespace qel::db {
 class Connection;
 }
+
+namespace qel::printing {
+
+class PrintRunContext;
 
 // The electronic directory: the selected households, their people marked for the directory and,
 // as ticked, their offices, talents, activities and User 1 and User 2 items, written into one
@@ -30,3 +33,5 @@ void CreateEDirBaseTables(qel::db::Connection& eDir, bool recreate);
 
 inline const QString EDirDatabaseName = QStringLiteral("eDirData.db");
 inline const QString EDirArchiveName = QStringLiteral("eDirData.zip");
+
+} // namespace qel::printing

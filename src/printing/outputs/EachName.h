@@ -2,6 +2,8 @@
 
 #include "printing/outputs/PrintRunContext.h"
 
+namespace qel::printing {
+
 // The loop of the printouts that give each name a card, a label or a page of its own: the
 // counters start at 0, every name that passes the filters is counted and drawn, "&Abort
 // Printing" ends the loop, and the progress bar is filled at the end. `draw` gets the 0-based
@@ -20,3 +22,5 @@ void ForEachPassingName(PrintRunContext& run, Draw draw)
     }
     run.ProgressToEnd();
 }
+
+} // namespace qel::printing

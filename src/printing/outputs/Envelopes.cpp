@@ -6,6 +6,8 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::printing {
+
 using qel::ui::Answer;
 
 void PrintEnvelopes(PrintRunContext& run)
@@ -53,3 +55,5 @@ void PrintEnvelopes(PrintRunContext& run)
     }
     run.ProgressToEnd();
 }
+
+} // namespace qel::printing

@@ -12,6 +12,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 QString ExportFile::StartFolder()
 {
     for (const QString& folder : {Program().GlobalLocalPreferences.MergePath(), Program().DataPath.str()})
@@ -112,3 +114,5 @@ void WriteExport(PrintRunContext& run, const QString& header, const std::functio
     if (!file.commit())
         FailExport(run, file);
 }
+
+} // namespace qel::printing

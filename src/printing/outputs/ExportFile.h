@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+namespace qel::printing {
+
 // The file an export of the print-names window writes: chosen in the save dialog, written in the
 // ANSI code page (Windows-1252) with CR LF line ends into a temporary file that replaces the
 // chosen one only once it is complete, so a failed or aborted export leaves the old file as it was.
@@ -53,3 +55,5 @@ void FailExport(PrintRunContext& run, const ExportFile& file);
 // the run's OneEntryPerCouple set, a couple gets one record, on which the spouse is joined.
 void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
                  const QString& dialogTitle = ExportFile::MergeFileTitle());
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // The output forms that write a file or only count: "Mail-merge", "ASCII Export" and "Name Count
@@ -38,3 +40,5 @@ inline const QString NoMergeFieldsMessage = QStringLiteral(
 // The entries of the ASCII field list, by index (0 to 53), as the header line names them.
 inline constexpr int AsciiFieldCount = 54;
 extern const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions;
+
+} // namespace qel::printing

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -132,3 +134,5 @@ void PrintVisitationIndexCards(PrintRunContext& run)
 {
     printCards(run, Card::Index);
 }
+
+} // namespace qel::printing

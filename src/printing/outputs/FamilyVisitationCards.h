@@ -1,5 +1,7 @@
 #pragma once
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // "Family Visitation Card": one card per selected household for the church's visitors, with the
@@ -11,3 +13,5 @@ void PrintVisitationIndexCards(PrintRunContext& run);
 
 // The top margin of the index card for the feed combo's index.
 double VisitationIndexCardTop(int feed);
+
+} // namespace qel::printing

@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+namespace qel::printing {
+
 namespace {
 
 constexpr double EntryPageBottom = 10.45;
@@ -67,3 +69,5 @@ void FullInfoFrame::printAcrossPages(qel::report::MemoBuffer& memo)
     }
     canvas_.printMemo(memo);
 }
+
+} // namespace qel::printing

@@ -4,11 +4,14 @@
 
 #include <functional>
 
-class PrintRunContext;
 namespace qel::report {
 class MemoBuffer;
 class ReportCanvas;
 }
+
+namespace qel::printing {
+
+class PrintRunContext;
 
 // The frame of the "Full information" printouts of print names and of the interest file: by
 // family, each family once at its first row, told apart by its number (two households of one
@@ -47,3 +50,5 @@ private:
     const bool familyComments_;
     const bool personComments_;
 };
+
+} // namespace qel::printing

@@ -20,6 +20,8 @@
 #include <optional>
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::report::MemoBuffer;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -315,3 +317,5 @@ QString FullInfoYesNo(const QSqlRecord& person, const QString& field)
 
 void PrintFullInfoByFamily(PrintRunContext& run) { FullInfo(run, true).print(); }
 void PrintFullInfoByIndividual(PrintRunContext& run) { FullInfo(run, false).print(); }
+
+} // namespace qel::printing

@@ -3,8 +3,11 @@
 #include <QDate>
 #include <QString>
 
-class PrintRunContext;
 class QSqlRecord;
+
+namespace qel::printing {
+
+class PrintRunContext;
 
 // "Full Information": everything the records hold about the selected names. By family, each
 // family once with all its members; by individual, one block per person with the family above.
@@ -19,3 +22,5 @@ QString FullInfoAge(const QSqlRecord& person, const QDate& today);
 // The short date, or "--/--/----" when blank.
 QString FullInfoDate(const QSqlRecord& person, const QString& field);
 QString FullInfoYesNo(const QSqlRecord& person, const QString& field);
+
+} // namespace qel::printing

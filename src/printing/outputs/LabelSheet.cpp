@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace qel::printing {
+
 namespace {
 
 LabelStock stockOf(int labelType)
@@ -67,3 +69,5 @@ bool LabelSheet::RoomBelow(const qel::report::ReportCanvas& canvas, int lines)
 {
     return canvas.originY() + canvas.lineTop() + lines * canvas.lineHeight() <= canvas.pageHeight();
 }
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::printing {
+
 // The label positions of one run on laser or inkjet sheets (2 or 3 across, ten down) or on the
 // label printer's roll (one across, eleven down), filled down each column from the starting label.
 // A sheet is started only when a label comes for it, so a full last sheet leaves no blank page,
@@ -42,3 +44,5 @@ private:
     int row_ = 0;
     bool sheetPending_ = false;
 };
+
+} // namespace qel::printing

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace qel::printing {
+
 using qel::text::CsvField;
 
 namespace {
@@ -109,3 +111,5 @@ void ExportMailMerge(PrintRunContext& run)
         return fields.join(QLatin1Char(',')) + LineEnd;
     });
 }
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@
 #include "platform/report/ReportCanvas.h"
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -91,3 +93,5 @@ void PrintDymoLabels(PrintRunContext& run)
     }
     run.ProgressToEnd();
 }
+
+} // namespace qel::printing

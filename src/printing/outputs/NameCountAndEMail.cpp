@@ -6,6 +6,8 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -50,3 +52,5 @@ void PrintNameEMail(PrintRunContext& run)
     }
     run.EndOfRun();
 }
+
+} // namespace qel::printing

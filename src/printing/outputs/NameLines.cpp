@@ -1,5 +1,7 @@
 #include "printing/outputs/NameLines.h"
 
+namespace qel::printing {
+
 namespace {
 
 QString titlePart(const PersonNameRecord& p, const NameLineStyle& s)
@@ -76,3 +78,5 @@ QString CoupleNameLine(const PersonNameRecord& a, const PersonNameRecord& b, con
     }
     return wholeLineCased(line, s).left(255);
 }
+
+} // namespace qel::printing

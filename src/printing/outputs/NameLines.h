@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace qel::printing {
+
 // How the name lines of the name printouts are written: formal or informal names, inverted or
 // not, with titles, the middle name and suffix as the preferences add them, and the case choice.
 struct NameLineStyle {
@@ -28,3 +30,5 @@ inline const QString Husband = QStringLiteral("Husband");
 inline const QString Wife = QStringLiteral("Wife");
 inline const QString Partner = QStringLiteral("Partner");
 } // namespace FamilyStatus
+
+} // namespace qel::printing

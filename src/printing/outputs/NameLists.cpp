@@ -14,6 +14,8 @@
 #include <algorithm>
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::report::BoxLine;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -324,3 +326,5 @@ void PrintFamilyNamesList(PrintRunContext& run) { namesList(run, true); }
 void PrintFamilyFileLabels(PrintRunContext& run) { fileLabels(run, true); }
 void PrintFamilyMailLabels(PrintRunContext& run) { mailLabels(run, true); }
 void PrintFamilySignInSheet(PrintRunContext& run) { signInSheet(run, true); }
+
+} // namespace qel::printing

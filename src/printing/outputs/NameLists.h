@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace qel::printing {
+
 class PrintRunContext;
 struct RowPhoneTexts;
 
@@ -25,3 +27,5 @@ void PrintFamilySignInSheet(PrintRunContext& run);
 // The phone lines of the current name ("Home\t555-1234", ...), three or six by the phone set,
 // with the spouse's numbers beside them when the spouse is named; each cut to 50 characters.
 QStringList BuildPhoneLines(const PrintRunContext& run, const RowPhoneTexts& phones);
+
+} // namespace qel::printing

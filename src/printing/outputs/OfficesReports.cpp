@@ -10,6 +10,8 @@
 #include "platform/report/ReportCanvas.h"
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 using List = PersonLookups::DetailList;
@@ -214,3 +216,5 @@ void PrintOfficesRapSheet(PrintRunContext& run)
 {
     RapSheet(run).print();
 }
+
+} // namespace qel::printing

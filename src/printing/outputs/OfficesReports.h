@@ -1,5 +1,7 @@
 #pragma once
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // "Offices Reports": each name's address block with its offices beside it, or the rap sheet,
@@ -7,3 +9,5 @@ class PrintRunContext;
 // offices.
 void PrintOfficesNamePhone(PrintRunContext& run);
 void PrintOfficesRapSheet(PrintRunContext& run);
+
+} // namespace qel::printing

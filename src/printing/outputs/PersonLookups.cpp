@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace qel::printing {
+
 namespace {
 
 QString text(const QSqlQuery& q, int column, int width)
@@ -231,3 +233,5 @@ QList<PersonLookups::Attendance> PersonLookups::attendance(qint32 personId)
         result << Attendance{StoredDate(q->value(0)), q->value(1).toString().trimmed()};
     return result;
 }
+
+} // namespace qel::printing

@@ -17,6 +17,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::printing {
+
 // A family's addresses and home phone as the name printouts read them.
 struct FamilyAddressRow {
     struct Address {
@@ -97,3 +99,5 @@ private:
 // A stored date as a QDate (ISO text or a date value); null when empty or the older sets'
 // 12/30/1899 for none.
 QDate StoredDate(const QVariant& value);
+
+} // namespace qel::printing

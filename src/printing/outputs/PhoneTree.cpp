@@ -5,6 +5,8 @@
 
 #include "platform/text/CsvField.h"
 
+namespace qel::printing {
+
 using qel::text::CsvField;
 
 void ExportPhoneTree(PrintRunContext& run)
@@ -26,3 +28,5 @@ void ExportPhoneTree(PrintRunContext& run)
         },
         QStringLiteral("Save Phone Tree file as..."));
 }
+
+} // namespace qel::printing

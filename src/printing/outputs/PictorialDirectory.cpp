@@ -20,6 +20,8 @@
 #include <tuple>
 #include <vector>
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 
 namespace {
@@ -467,3 +469,5 @@ BirthdayColumns FamilyPageBirthdays(const DirectoryFamily& f, const std::functio
         return {all, {}};
     return columns;
 }
+
+} // namespace qel::printing

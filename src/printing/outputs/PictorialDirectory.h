@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // The church-directory formats with a page layout of their own. "Pictorial" and "Pictorial with
@@ -43,3 +45,5 @@ struct BirthdayColumns {
     QStringList first, second;
 };
 BirthdayColumns FamilyPageBirthdays(const DirectoryFamily& family, const std::function<double(const QString&)>& measure);
+
+} // namespace qel::printing

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -112,3 +114,5 @@ PostcardLayout PostcardLayoutOf(PostcardStock stock, PostcardFeed feed)
 void PrintPostcards(PrintRunContext& run) { postcards(run, PostcardStock::FourBySix); }
 void PrintPostcards35(PrintRunContext& run) { postcards(run, PostcardStock::ThreeHalfByFiveHalf); }
 void PrintPrestampedPostcards(PrintRunContext& run) { postcards(run, PostcardStock::PreStamped); }
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // "Postcards": one card per name (or per couple) with the name and address in the delivery
@@ -25,3 +27,5 @@ struct PostcardLayout {
     int progressEvery;
 };
 PostcardLayout PostcardLayoutOf(PostcardStock stock, PostcardFeed feed);
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
 {
     PrintRunChoices c;
@@ -106,3 +108,5 @@ DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms)
     d.evenPageNumber = std::clamp<int>(parms.EvenPageNumber(), 0, 3);
     return d;
 }
+
+} // namespace qel::printing

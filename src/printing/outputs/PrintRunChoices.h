@@ -14,6 +14,8 @@
 #include <array>
 #include <optional>
 
+namespace qel::printing {
+
 class tPrintParms;
 
 // The choices of the print-names window that a run reads besides the selection: the name-line,
@@ -216,3 +218,5 @@ DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms);
 // with work and cell added for the one-family-per-page format (7). The record itself is left as
 // it is, so that a run of that format does not change the choice of later runs.
 std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, int directoryFormat);
+
+} // namespace qel::printing

@@ -15,6 +15,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 constexpr double HeadlineDrop = 0.35;  // from the top margin to the first line under a headline
@@ -415,3 +417,5 @@ qint32 PrintRunContext::RowInt(const QString& column) const
     const auto field = query_.fieldIndex(column);
     return field ? qint32(query_.value(*field).toLongLong()) : 0;
 }
+
+} // namespace qel::printing

@@ -21,6 +21,8 @@ class ReportCanvas;
 class ReportRun;
 }
 
+namespace qel::printing {
+
 // The run of one printout of the print-names window: the selection (pnSQL), the canvas, the
 // choices, the run values and the helpers every output routine shares (the common loop, the
 // headline, page breaks and totals, the filters, name lines, the couple rule and the address).
@@ -161,3 +163,5 @@ private:
 
 // The address priority a run uses: the output form's own, then the window's choice.
 AddressPriority RunAddressPriority(int outputForm, AddressPriorityChoice choice);
+
+} // namespace qel::printing

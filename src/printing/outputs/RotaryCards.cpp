@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 
+namespace qel::printing {
+
 using qel::report::Justify;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -191,3 +193,5 @@ void PrintRotaryCards(PrintRunContext& run)
 {
     RotaryRun(run).print();
 }
+
+} // namespace qel::printing

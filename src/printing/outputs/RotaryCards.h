@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // Rotary-file cards: one card (or the copies of the window's track bar) per selected household,
@@ -28,3 +30,5 @@ RotaryCardPlace RotaryCardPlaceOf(int stock, int index);
 // than `width` (`measure` gives a text's printed width); at most 20 lines.
 QStringList BuildCardDependantLines(const DirectoryFamily& family, double width,
                                     const std::function<double(const QString&)>& measure);
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace qel::printing {
+
 namespace {
 
 bool passesList(const QStringList& chosen, PersonLookups& lookups, PersonLookups::DetailList list, qint32 personId)
@@ -149,3 +151,5 @@ bool PassesSecondaryFilters(const PrintRunChoices& choices, PersonLookups& looku
            && (!c.attendance || passesAttendance(*c.attendance, choices.attendanceGridDates, lookups, personId))
            && passesPhone(c.phone, lookups, familyId, personId);
 }
+
+} // namespace qel::printing

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+namespace qel::printing {
+
 // The tests of a name that the selection statement cannot make, in this order: offices, talents,
 // activities, User 1, User 2, date, visits, attendance, phone; the first that fails ends them.
 // The choices give the criteria, the attendance grid's dates (of the absence count) and today.
@@ -18,3 +20,5 @@ bool DatePassesCriterion(const DateCriterion& criterion, const QDate& date, cons
 // as typed; empty for any other form.
 QString PhoneAreaCode(const QString& phone);
 QString PhoneExchange(const QString& phone);
+
+} // namespace qel::printing

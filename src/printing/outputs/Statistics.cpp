@@ -15,6 +15,8 @@
 #include <algorithm>
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::report::Justify;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -388,3 +390,5 @@ void PrintIndividualStatistics(PrintRunContext& run)
     monthRows(5, 4, {3, 6, 9});
     run.ProgressToEnd();
 }
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@
 #include <array>
 #include <utility>
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // "Statistics": counts over the selected families ("Family data") or people ("Individuals data"),
@@ -26,3 +28,5 @@ void PrintTally(PrintRunContext& run, const QString& title, const QStringList& v
 // Dates of each month of the year; an empty date is not counted.
 using MonthTable = std::array<int, 12>;
 void CountDateMonth(MonthTable& table, const QDate& date);
+
+} // namespace qel::printing

@@ -10,6 +10,8 @@
 #include "platform/report/ReportCanvas.h"
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 using List = PersonLookups::DetailList;
@@ -350,3 +352,5 @@ void PrintVisitationHistory(PrintRunContext& run)
 {
     PrintVisits(run, VisitsShown::All);
 }
+
+} // namespace qel::printing

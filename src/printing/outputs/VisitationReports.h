@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // "Visitation Reports": cards to take along (two a page), the roster (landscape, one shaded line
@@ -35,3 +37,5 @@ QString DateTextOrEmpty(const QDate& date);
 
 // "All names" (0), "Names in Visitation File" (1), "Names not in Visitation File" (2).
 bool PassesVisitationFileTest(int visitationNames, bool visited);
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::printing {
+
 namespace {
 
 const QString BlankKey = QStringLiteral("     ");
@@ -75,3 +77,5 @@ void PrintZipBreakdown(PrintRunContext& run)
     canvas.setColumns(1, 0);
     run.ProgressToEnd();
 }
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace qel::printing {
+
 class PrintRunContext;
 
 // "Zip Code Breakdown": the number of selected names per five-digit ZIP code, in three columns.
@@ -24,3 +26,5 @@ private:
     QString key_;
     int count_ = 0;
 };
+
+} // namespace qel::printing

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace qel::printing {
+
 // The output-form list of the print-names window: its items by index, the index the
 // print-parameter record stores.
 
@@ -42,3 +44,5 @@ inline constexpr std::array<const char*, OutputFormCount> OutputFormNames = {
     "Church Directory",      "Family Visitation Card", "Child Registry Page", "eDirectory Export",
     "Bar Codes for Attendance", "Phone Tree",
 };
+
+} // namespace qel::printing

@@ -1,5 +1,7 @@
 #include "printing/params/PrintSeparators.h"
 
+namespace qel::printing {
+
 QString joinCouple(int coupleCode, const QString& first, const QString& second)
 {
     switch (coupleCode) {
@@ -19,3 +21,5 @@ QString joinTitles(int titleCode, const QString& first, const QString& second)
     default: return first + QStringLiteral(" & ") + second;
     }
 }
+
+} // namespace qel::printing

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+namespace qel::printing {
+
 // The couple and title separators are stored as codes that differ from the order of their
 // drop-downs; these tables translate between the two.
 struct SeparatorItem {
@@ -50,3 +52,5 @@ std::optional<int> separatorIndex(const std::array<SeparatorItem, N>& items, int
 // code 4 the second name goes in brackets ("John (Mary)"): `joinCouple` handles that case.
 QString joinCouple(int coupleCode, const QString& first, const QString& second);
 QString joinTitles(int titleCode, const QString& first, const QString& second);
+
+} // namespace qel::printing

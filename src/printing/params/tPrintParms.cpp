@@ -9,7 +9,7 @@
 
 using namespace qel::core;
 
-tPrintParms PrintParms;
+namespace qel::printing {
 
 namespace {
 
@@ -184,3 +184,5 @@ tPrintParms::SaveResult SavePrintParms(const tPrintParms& parms, const QString& 
 {
     return parms.Save(Program().DataPath, name);
 }
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+namespace qel::printing {
+
 // Every choice of the print-names window's Print Control page and of the output-form setup pages,
 // kept as one 2056-byte record and stored as a one-record file in the data folder: the default
 // "QELPrintNamesPrintParams.ZRV" and one "PrintNamesPrintParamsMacro<n>.ZRV" per saved selection.
@@ -203,10 +205,9 @@ private:
     qel::text::FixedRecord r_;
 };
 
-// The one record of the program, from load to end.
-extern tPrintParms PrintParms;
-
 // The record's file in the data folder of the set in use (DataPath); an empty name is the default
 // file, otherwise a macro file name.
 tPrintParms::LoadResult LoadPrintParms(tPrintParms& parms, const QString& name);
 tPrintParms::SaveResult SavePrintParms(const tPrintParms& parms, const QString& name);
+
+} // namespace qel::printing

@@ -28,6 +28,8 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;
@@ -285,3 +287,5 @@ void TPicDirDefForm::writePicFile(const QString& name)
 {
     qel::ui::runShowingErrors(windowTitle(), [&] { WritePicFile(family(), name); });
 }
+
+} // namespace qel::printing

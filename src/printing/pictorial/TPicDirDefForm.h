@@ -28,6 +28,8 @@ namespace qel::ui {
 class FieldBinder;
 }
 
+namespace qel::printing {
+
 class TPicDirDefForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TPicDirDefForm)
@@ -77,3 +79,5 @@ private:
     qel::ui::FieldBinder* binder_ = nullptr;
     bool active_ = false;
 };
+
+} // namespace qel::printing

@@ -14,6 +14,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 // The Postal Service's whole list is some thousand lines.
@@ -135,3 +137,5 @@ int AdcTable::prefixCount() const
 {
     return int(std::count_if(codes_.begin(), codes_.end(), [](const QString& code) { return !code.isEmpty(); }));
 }
+
+} // namespace qel::printing

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+namespace qel::printing {
+
 // The bulk-mail presort's tables: which Area Distribution Center (ADC) serves each three-digit ZIP
 // prefix, and the destination line of each ADC for its bundle label. They are read from a plain
 // text file shipped beside the programs, which a user may replace with the Postal Service's
@@ -46,3 +48,5 @@ private:
     QHash<QString, QString> lines_;
     bool shipped_ = false;
 };
+
+} // namespace qel::printing

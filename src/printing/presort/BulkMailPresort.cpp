@@ -10,6 +10,8 @@
 #include <numeric>
 #include <optional>
 
+namespace qel::printing {
+
 namespace {
 
 const QString Use = QStringLiteral("Use");
@@ -125,3 +127,5 @@ std::vector<PresortLabel> PresortBulkMail(std::vector<BulkMailRecord>& records, 
               out);
     return out;
 }
+
+} // namespace qel::printing

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace qel::printing {
+
 class AdcTable;
 
 // One name of a bulk mailing: its label's lines and where it stands in the presort.
@@ -36,3 +38,5 @@ inline constexpr int MinimumBundle = 10;
 // with three, so names without a usable ZIP end with the leftovers. The records' status tells
 // what became of each.
 std::vector<PresortLabel> PresortBulkMail(std::vector<BulkMailRecord>& records, const AdcTable& table);
+
+} // namespace qel::printing

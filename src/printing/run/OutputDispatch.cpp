@@ -27,6 +27,8 @@
 
 #include <QHash>
 
+namespace qel::printing {
+
 namespace {
 
 using Chooser = std::function<OutputRoutine(const PrintRunChoices&, DispatchRoad)>;
@@ -168,3 +170,5 @@ void RegisterOutputRoutine(int outputForm, Chooser chooser)
 {
     registered().insert(outputForm, std::move(chooser));
 }
+
+} // namespace qel::printing

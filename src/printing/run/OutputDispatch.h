@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+namespace qel::printing {
+
 class PrintRunContext;
 class tPrintParms;
 
@@ -33,3 +35,5 @@ bool IsExportForm(int outputForm);
 // file, for the "Disk" destination.
 using ExportRoutine = OutputRoutine;
 ExportRoutine ExportRoutineFor(int outputForm);
+
+} // namespace qel::printing

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace qel::printing {
+
 namespace {
 
 // The orientation of a run's pages by output form (labels on the label printer, pre-stamped
@@ -104,3 +106,5 @@ PrintOutcome RunPrintNames(qel::db::Connection& connection, PrintColumn& column,
     driver.hooks = hooks;
     return BeginPrintingFrom(column, driver, choices.parms, choices.request);
 }
+
+} // namespace qel::printing

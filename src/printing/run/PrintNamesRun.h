@@ -9,6 +9,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::printing {
+
 // Everything one "Begin Printing" of the print-names window prints from: the print-parameter
 // record its controls set and the run's request. The window fills it; the run reads nothing else.
 struct PrintNamesChoices {
@@ -21,3 +23,5 @@ struct PrintNamesChoices {
 // and the clipboard (tests).
 PrintOutcome RunPrintNames(qel::db::Connection& connection, PrintColumn& column, const PrintNamesChoices& choices,
                            const PrintRunHooks& hooks);
+
+} // namespace qel::printing

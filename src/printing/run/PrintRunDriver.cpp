@@ -25,6 +25,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 // Clears the driver's view of the run when the run ends, however it ends.
@@ -342,3 +344,5 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         names += context.NamesPrinted;
     }
 }
+
+} // namespace qel::printing

@@ -18,13 +18,16 @@
 #include <optional>
 
 class PrintColumn;
-class PrintRunContext;
-class tPrintParms;
 
 namespace qel::db {
 class Connection;
 class Query;
 }
+
+namespace qel::printing {
+
+class PrintRunContext;
+class tPrintParms;
 
 // Where "Begin &Printing" sends a run, as the record stores it; a PDF file is the windows' own
 // choice, which no record keeps.
@@ -138,3 +141,5 @@ private:
 // the status row.
 PrintOutcome BeginPrintingFrom(PrintColumn& column, PrintRunDriver& driver, const tPrintParms& parms,
                                const PrintRequest& request);
+
+} // namespace qel::printing

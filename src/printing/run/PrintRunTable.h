@@ -12,12 +12,14 @@
 #include <functional>
 #include <vector>
 
-struct PrintRequest;
-class tPrintParms;
-
 namespace qel::db {
 class Connection;
 }
+
+namespace qel::printing {
+
+struct PrintRequest;
+class tPrintParms;
 
 // What a window's print run is made of besides the driver's common steps: the statement it
 // selects its names with and its table of output forms (the routines, the forms that never reach
@@ -47,3 +49,5 @@ struct PrintRunTable {
     // The table of the print-names window.
     static PrintRunTable PrintNames();
 };
+
+} // namespace qel::printing

@@ -3,6 +3,8 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/text/DateColumn.h"
 
+namespace qel::printing {
+
 QList<qint64> ParseIndividualIds(const QStringList& texts)
 {
     QList<qint64> ids;
@@ -52,3 +54,5 @@ void ApplyPrintParms(SelectionOptions& options, const tPrintParms& parms)
     options.includeNoAddress = parms.IncludeNoAddress();
     options.dateColumn = SelectedDateFieldName(parms.OutputForm(), parms.DateField(), options.dateColumn);
 }
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+namespace qel::printing {
+
 // What the Print Names window chose for one run, as plain values: the run driver and the window
 // fill it, the selection statement is built from it.
 
@@ -133,3 +135,5 @@ class tPrintParms;
 // Takes the choices the print-parameter record keeps: output form, sort, the no-address choice
 // and the date column of the dates form.
 void ApplyPrintParms(SelectionOptions& options, const tPrintParms& parms);
+
+} // namespace qel::printing

@@ -5,6 +5,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
+namespace qel::printing {
+
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Select;
@@ -360,3 +362,5 @@ QString FamilyColumn(const char* field)
 {
     return Family + QLatin1Char('.') + QLatin1String(field);
 }
+
+} // namespace qel::printing

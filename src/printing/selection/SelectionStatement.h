@@ -12,6 +12,8 @@ class Connection;
 class Query;
 }
 
+namespace qel::printing {
+
 // The statement every output form of Print Names prints from: the columns the output form needs,
 // the people of the chosen first step, and the order of the sort choice. Column names come only
 // from the fixed lists here; every value the user chose is bound.
@@ -39,3 +41,5 @@ QString FamilyColumn(const char* field);
 
 // The qualified column an iterative report compares with its item ("Offices.Office", ...).
 QString IterativeColumn(IterativeField field);
+
+} // namespace qel::printing

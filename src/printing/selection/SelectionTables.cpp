@@ -5,6 +5,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 const QString ByPerson = QStringLiteral("Indiv ID Num Order");
@@ -51,3 +53,5 @@ void CloseSelectionTables(TDM& dm)
         closeAttached(dm, *t);
     dm.tbMacros->close();
 }
+
+} // namespace qel::printing

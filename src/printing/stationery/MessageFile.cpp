@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace qel::printing {
+
 using qel::report::RtfParagraph;
 using qel::report::RtfRun;
 using qel::report::RtfText;
@@ -100,3 +102,5 @@ std::optional<QString> WriteMessageFile(const QString& path, const QTextDocument
 {
     return qel::text::replaceGuardedFile(path, qel::report::writeRtf(MessageRtf(message)), MessageFileKind);
 }
+
+} // namespace qel::printing

@@ -12,6 +12,8 @@
 
 class QTextDocument;
 
+namespace qel::printing {
+
 // A postcard's message, with the styles and tables a word processor adds to the smallest document.
 inline constexpr qel::text::FileKind MessageFileKind{"message file", 1024 * 1024};
 
@@ -28,3 +30,5 @@ void SetMessageRtf(QTextDocument& message, const qel::report::RtfText& text);
 std::optional<qel::report::RtfText> ReadMessageFile(const QString& path, QString* error);
 // Replaces the file only when complete; the reason when it could not be written.
 std::optional<QString> WriteMessageFile(const QString& path, const QTextDocument& message);
+
+} // namespace qel::printing

@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -65,3 +67,5 @@ void PrintResponseCards(ReportCanvas& canvas, const ResponseCardsJob& job)
         canvas.setBold(false);
     }
 }
+
+} // namespace qel::printing

@@ -13,6 +13,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::printing {
+
 struct CardFont {
     QString name = QStringLiteral("Times New Roman");
     double size = 11;
@@ -33,3 +35,5 @@ struct ResponseCardsJob {
 
 // The delivery address at the second stop (lines 1 to 3, and line 4 when it has text).
 void PrintResponseCards(qel::report::ReportCanvas& canvas, const ResponseCardsJob& job);
+
+} // namespace qel::printing

@@ -13,6 +13,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 constexpr int RowsPerColumn = 10;
@@ -99,3 +101,5 @@ void PrintReturnLabels(qel::report::ReportCanvas& canvas, const ReturnLabelJob& 
     }
     canvas.setBold(bold);
 }
+
+} // namespace qel::printing

@@ -14,6 +14,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::printing {
+
 inline constexpr const char* LabelOffsetsFileName = "Offsets.QEL";
 
 // Inches; the file holds two little-endian float64 values, from the left first.
@@ -55,3 +57,5 @@ ReturnLabelGeometry ReturnLabelGeometryOf(ReturnLabelSheet sheet, const LabelOff
 // Labels fill a column from top to bottom, then the next column; a page is started only for a
 // label that comes after a full one. No page for 0 or fewer pages.
 void PrintReturnLabels(qel::report::ReportCanvas& canvas, const ReturnLabelJob& job);
+
+} // namespace qel::printing

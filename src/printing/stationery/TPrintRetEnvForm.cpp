@@ -21,6 +21,8 @@
 #include <algorithm>
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -151,3 +153,5 @@ void TPrintRetEnvForm::PrintEnvelopesClick()
                          });
     PrintButton->setFocus();
 }
+
+} // namespace qel::printing

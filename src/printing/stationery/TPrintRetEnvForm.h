@@ -15,7 +15,9 @@ class PrinterFontBox;
 class QComboBox;
 class QLineEdit;
 
-class TPrintRetEnvForm : public ActivatedDialog {
+namespace qel::printing {
+
+class TPrintRetEnvForm : public ui::ActivatedDialog {
     Q_OBJECT
 public:
     explicit TPrintRetEnvForm(QWidget* parent = nullptr);
@@ -48,3 +50,5 @@ protected:
 // The envelopes: each on its own page, the return address alone.
 void PrintReturnEnvelopes(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout,
                           const ReturnAddress& address, int count);
+
+} // namespace qel::printing

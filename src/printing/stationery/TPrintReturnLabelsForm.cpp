@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -267,3 +269,5 @@ void TPrintReturnLabelsForm::PrintLabelsClick()
     PrintingLabel->hide();
     PrintButton->setFocus();
 }
+
+} // namespace qel::printing

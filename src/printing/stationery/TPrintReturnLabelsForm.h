@@ -24,7 +24,9 @@ namespace qel::db {
 class Connection;
 }
 
-class TPrintReturnLabelsForm : public ActivatedDialog {
+namespace qel::printing {
+
+class TPrintReturnLabelsForm : public ui::ActivatedDialog {
     Q_OBJECT
 public:
     explicit TPrintReturnLabelsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
@@ -76,3 +78,5 @@ private:
     qel::db::Connection& connection_;
     LabelOffsets offsets_;
 };
+
+} // namespace qel::printing

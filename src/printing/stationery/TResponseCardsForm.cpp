@@ -27,6 +27,8 @@
 #include <algorithm>
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -241,3 +243,5 @@ bool TResponseCardsForm::SaveMessage(const QString& path)
     }
     return true;
 }
+
+} // namespace qel::printing

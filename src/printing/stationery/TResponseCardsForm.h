@@ -19,6 +19,8 @@ class QPlainTextEdit;
 class QSpinBox;
 class QTextEdit;
 
+namespace qel::printing {
+
 class TResponseCardsForm : public QDialog {
     Q_OBJECT
 public:
@@ -59,3 +61,5 @@ protected:
 private:
     void run(Mode mode);
 };
+
+} // namespace qel::printing

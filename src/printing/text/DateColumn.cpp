@@ -2,6 +2,8 @@
 
 #include "printing/params/OutputFormList.h"
 
+namespace qel::printing {
+
 QString SelectedDateFieldName(int outputForm, int dateListIndex, const QString& previous)
 {
     if (outputForm == ofVisitationReports)
@@ -12,3 +14,5 @@ QString SelectedDateFieldName(int outputForm, int dateListIndex, const QString& 
         return QStringLiteral("Last Update");
     return QString::fromLatin1(DateListItems[size_t(dateListIndex)]);
 }
+
+} // namespace qel::printing

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace qel::printing {
+
 // The date column the date-based output forms print: "Last Visit" for the visitation reports (9),
 // the column of the date list for "Dates" (12), and `previous` for any other output form.
 QString SelectedDateFieldName(int outputForm, int dateListIndex, const QString& previous);
@@ -11,3 +13,5 @@ QString SelectedDateFieldName(int outputForm, int dateListIndex, const QString& 
 inline constexpr std::array<const char*, 10> DateListItems{
     "Birth", "Anniversary", "Baptism", "Joining", "Last Visit",
     "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Date of Last Update"};
+
+} // namespace qel::printing

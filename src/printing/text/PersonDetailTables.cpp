@@ -4,6 +4,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 PersonDetailTables::PersonDetailTables(qel::db::Connection& connection)
     : people_(connection, *schema::findTable(QStringLiteral("Individuals")))
     , families_(connection, *schema::findTable(QStringLiteral("FamilyRecords")))
@@ -18,3 +20,5 @@ bool PersonDetailTables::fill(PersonDetailRecord& record, qint32 personId, qint3
 {
     return FillPersonDetailRecord(record, personId, familyId, people_, families_);
 }
+
+} // namespace qel::printing

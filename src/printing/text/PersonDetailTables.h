@@ -4,6 +4,8 @@
 
 #include "platform/db/Table.h"
 
+namespace qel::printing {
+
 // The individuals and family tables of a run's own, in ID order, that person records are read
 // from (the shared tables of the data module keep their rows, indexes and links).
 class PersonDetailTables {
@@ -17,3 +19,5 @@ private:
     qel::db::Table people_;
     qel::db::Table families_;
 };
+
+} // namespace qel::printing

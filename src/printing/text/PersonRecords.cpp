@@ -4,6 +4,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
+namespace qel::printing {
+
 QString UpperAtoZ(const QString& text)
 {
     QString upper = text;
@@ -125,3 +127,5 @@ bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 
     record.homePhone = textOf(f, "Home Phone", 12);
     return true;
 }
+
+} // namespace qel::printing

@@ -10,6 +10,8 @@ class Dataset;
 class Table;
 }
 
+namespace qel::printing {
+
 // The case choice of the Print Names window, as its combo index stores it.
 enum class PrintCaseMode { AsIs = 0, LastNameUpper = 1, FullNameUpper = 2, NameAndAddressUpper = 3 };
 
@@ -58,3 +60,5 @@ struct PersonDetailRecord {
 // only the two numbers and the answer is false: another person's row is never read.
 bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 familyId,
                             qel::db::Table& individuals, qel::db::Table& families);
+
+} // namespace qel::printing

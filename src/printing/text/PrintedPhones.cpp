@@ -2,6 +2,8 @@
 
 #include "platform/db/Dataset.h"
 
+namespace qel::printing {
+
 namespace {
 
 QString phoneAsPrinted(const QString& phone, int width, int localWidth, AreaCodeMode mode,
@@ -55,3 +57,5 @@ RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, AreaCodeMode mode,
     return {HomePhoneForPrint(row.value(QStringLiteral("Home Phone")).toString(), mode, defaultAreaCode),
             phone("Work Phone"), phone("Fax"), phone("Cell"), phone("Pager"), phone("Other Phone")};
 }
+
+} // namespace qel::printing

@@ -6,6 +6,8 @@ namespace qel::db {
 class Dataset;
 }
 
+namespace qel::printing {
+
 // The area-code choice of the Print Names window, as its combo index stores it.
 enum class AreaCodeMode { All = 0, Different = 1, None = 2 };
 
@@ -29,3 +31,5 @@ struct RowPhoneTexts {
 // Reads "Home Phone", "Work Phone", "Fax", "Cell", "Pager" and "Other Phone" of the current row.
 RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, AreaCodeMode mode,
                                 const QString& defaultAreaCode);
+
+} // namespace qel::printing

@@ -1,12 +1,15 @@
 // "Begin Printing" of the print-names window.
 #include "printing/window/TPrintNamesForm.h"
 
+#include "printing/PrintingState.h"
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/names/PrintNamesControls.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintNamesRun.h"
 
 #include "platform/ui/Prompts.h"
+
+namespace qel::printing {
 
 void TPrintNamesForm::BeginPrintingButtonClick()
 {
@@ -20,7 +23,7 @@ void TPrintNamesForm::BeginPrintingButtonClick()
     // A starting label past the end of the chosen sheet is its last label: the box says so.
     model_.form().setText(pn::StartingLabelEdit, QString::number(model_.StartingLabel()));
     QString error;
-    if (!model_.FormToPrintParms(PrintParms, &error)) {
+    if (!model_.FormToPrintParms(Printing().PrintParms, &error)) {
         qel::ui::prompts().error(PrintNamesCaption, error);
         return;
     }
@@ -35,5 +38,7 @@ void TPrintNamesForm::BeginPrintingButtonClick()
             return std::nullopt;
         return ids;
     };
-    RunPrintNames(connection_, *Column, model_.Choices(PrintParms), hooks);
+    RunPrintNames(connection_, *Column, model_.Choices(Printing().PrintParms), hooks);
 }
+
+} // namespace qel::printing

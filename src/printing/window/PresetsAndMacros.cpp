@@ -13,6 +13,8 @@
 
 #include <QMenu>
 
+namespace qel::printing {
+
 void TPrintNamesForm::GetMacroButtonClick()
 {
     qel::ui::runShowingErrors(PrintNamesCaption, [this] {
@@ -100,3 +102,5 @@ QMenu* TPrintNamesForm::buildWizardsMenu()
     });
     return menu;
 }
+
+} // namespace qel::printing

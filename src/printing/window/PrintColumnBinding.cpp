@@ -15,6 +15,8 @@
 
 #include <array>
 
+namespace qel::printing {
+
 namespace {
 
 // The model's destination group in the order of its values, with the column's choice of each.
@@ -85,3 +87,5 @@ void TPrintNamesForm::refreshPrintColumn()
         if (destination->SavedChoice() != ModelDestinations.at(size_t(*value)).choice)
             destination->Choose(ModelDestinations.at(size_t(*value)).choice);
 }
+
+} // namespace qel::printing

@@ -8,6 +8,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/PrintingState.h"
 #include "printing/dialogs/TEMailSetupForm.h"
 #include "printing/dialogs/TPageSetupForm.h"
 #include "printing/dialogs/TPhoneSetupForm.h"
@@ -33,6 +34,8 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+
+namespace qel::printing {
 
 namespace {
 
@@ -296,17 +299,19 @@ void TPrintNamesForm::OpenDirectorySetup(const QString& button)
     const SaveParms save = [this] { return model_.SaveParameters(); };
     std::unique_ptr<QDialog> dialog;
     if (button == pn::PhoneSetupButton)
-        dialog = std::make_unique<TPhoneSetupForm>(PrintParms, save, this);
+        dialog = std::make_unique<TPhoneSetupForm>(Printing().PrintParms, save, this);
     else if (button == pn::PageSetupButton)
-        dialog = std::make_unique<TPageSetupForm>(PrintParms, save, this);
+        dialog = std::make_unique<TPageSetupForm>(Printing().PrintParms, save, this);
     else
-        dialog = std::make_unique<TStatusMarkersForm>(PrintParms, save, this);
+        dialog = std::make_unique<TStatusMarkersForm>(Printing().PrintParms, save, this);
     qel::ui::showModal(*dialog);
 }
 
 void OpenPrintNames(qel::db::Connection& connection, QWidget* owner)
 {
     LaunchSteps<TPrintNamesForm> steps;
-    steps.variable = &PrintNamesForm;
+    steps.variable = &Printing().PrintNamesForm;
     LaunchModal(std::make_unique<TPrintNamesForm>(connection, owner), steps);
 }
+
+} // namespace qel::printing

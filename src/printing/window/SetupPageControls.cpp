@@ -27,6 +27,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 
 void TPrintNamesForm::tellAfter(const std::function<std::optional<QString>()>& action)
 {
@@ -175,3 +177,5 @@ void TPrintNamesForm::refreshSetupExtras()
     if (auto* copies = qobject_cast<QLabel*>(numRolLabel_))
         copies->setText(QString::number(model_.RotaryCopies()));
 }
+
+} // namespace qel::printing

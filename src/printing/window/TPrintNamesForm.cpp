@@ -51,7 +51,7 @@
 
 using namespace qel::core;
 
-TPrintNamesForm* PrintNamesForm = nullptr;
+namespace qel::printing {
 
 namespace {
 
@@ -524,3 +524,5 @@ QMenu* TPrintNamesForm::buildPreferencesMenu()
     connect(members, &QAction::triggered, this, [this] { OpenMembersList(this); });
     return menu;
 }
+
+} // namespace qel::printing

@@ -22,10 +22,12 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::printing {
+
 // "Print Names": the window from which every name list, label run, directory and export is
 // produced. Its rules live in PrintNamesModel; the window shows the model's states, passes the
 // user's clicks and choices to it, and opens the dialogs. Created, shown modally and freed by the
-// main window's "Print names" command; PrintNamesForm points to it while it is up.
+// main window's "Print names" command; Printing().PrintNamesForm points to it while it is up.
 class TPrintNamesForm : public QDialog, private PrintNamesDialogs {
     Q_OBJECT
     Q_DISABLE_COPY(TPrintNamesForm)
@@ -125,8 +127,7 @@ private:
     QHash<QString, QWidget*> others_;
 };
 
-// The open print-names window, or null.
-extern TPrintNamesForm* PrintNamesForm;
-
 // The main window's "Print names" command: creates the window, shows it modally and frees it.
 void OpenPrintNames(qel::db::Connection& connection, QWidget* owner);
+
+} // namespace qel::printing

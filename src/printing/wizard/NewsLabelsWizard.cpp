@@ -5,6 +5,8 @@
 
 #include <QScopedValueRollback>
 
+namespace qel::printing {
+
 QString NewsLabelsSummary(const NewsLabelsAnswers& a)
 {
     static const char* const groups[] = {"all names", "all member households", "all non-member households"};
@@ -56,3 +58,5 @@ void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& a)
     window.KeepOutputFormEffects();
     window.SetPage(PrintNamesPage::PrintControl);
 }
+
+} // namespace qel::printing

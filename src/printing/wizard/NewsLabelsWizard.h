@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace qel::printing {
+
 class PrintNamesModel;
 
 // The answers of the newsletter-labels wizard, with the wizard's preset answers.
@@ -25,3 +27,5 @@ QString NewsLabelsSummary(const NewsLabelsAnswers& answers);
 // leaves every other criterion as it is and shows the Print Control page; printing is left to
 // the user. The window is untouched before, so Cancel leaves it as it was.
 void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& answers);
+
+} // namespace qel::printing

@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qel::printing {
+
 TNewsLabelsWizardForm::TNewsLabelsWizardForm(PrintNamesModel& window, QWidget* parent)
     : QDialog(parent)
     , window_(window)
@@ -141,3 +143,5 @@ void TNewsLabelsWizardForm::BackButtonClick()
     if (PageIndex() > 0)
         showPage(PageIndex() - 1);
 }
+
+} // namespace qel::printing

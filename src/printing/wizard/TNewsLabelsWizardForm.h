@@ -10,6 +10,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 
+namespace qel::printing {
+
 // "Newsletter Labels Wizard": asks in three pages what labels to print for the newsletter, shows
 // the answers on a fourth, and on Finish sets the print-names window up for them.
 class TNewsLabelsWizardForm : public QDialog {
@@ -35,3 +37,5 @@ private:
     QPlainTextEdit* summary_ = nullptr;
     QHash<QString, QButtonGroup*> groups_;
 };
+
+} // namespace qel::printing

@@ -59,7 +59,9 @@
 using namespace qel::core;
 using namespace qel::contributions;
 using namespace qel::attendance;
+using namespace qel::printing;
 using namespace qel::prospects;
+using namespace qel::modules;
 
 namespace {
 

@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::modules;
 using qel::db::DatasetState;
 using qel::db::Filter;
 using qel::db::Op;

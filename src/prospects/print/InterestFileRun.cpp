@@ -16,6 +16,8 @@
 
 namespace qel::prospects {
 
+using namespace qel::printing;
+
 std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
 {
     switch (outputForm) {

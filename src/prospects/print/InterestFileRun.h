@@ -19,17 +19,17 @@ inline constexpr std::array<const char*, InterestOutputFormCount> InterestOutput
     "Name & phone list", "Name, address, & phone list", "Visitation forms/cards", "Mail-merge", "Name count only"};
 
 // The routines of the forms drawn through the report.
-std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRunChoices& choices, DispatchRoad road);
+std::vector<printing::OutputRoutine> InterestOutputRoutines(int outputForm, const printing::PrintRunChoices& choices, printing::DispatchRoad road);
 
 // The table of one run: the page's selection and, for "Address an e-mail", the index of "Send
 // e-mail addresses to..." and the caller's hooks (the clipboard).
-PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMailDestination, const PrintRunHooks& hooks);
+printing::PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMailDestination, const printing::PrintRunHooks& hooks);
 
 // "Mail-merge": the print-names merge file of the first eleven columns, one entry per couple when
 // "One merge entry per husband/wife" is ticked.
-void InterestMailMerge(PrintRunContext& run);
+void InterestMailMerge(printing::PrintRunContext& run);
 
 // "Address an e-mail": every address of the selection, to the mail program or the clipboard.
-void AddressEMail(PrintRunContext& run, int eMailDestination, const PrintRunHooks& hooks);
+void AddressEMail(printing::PrintRunContext& run, int eMailDestination, const printing::PrintRunHooks& hooks);
 
 } // namespace qel::prospects

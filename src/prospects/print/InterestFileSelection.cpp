@@ -10,6 +10,8 @@ using qel::db::TextCase;
 
 namespace qel::prospects {
 
+using namespace qel::printing;
+
 namespace {
 
 const QString Indiv = QStringLiteral("Individuals");

@@ -41,7 +41,7 @@ struct InterestCriteria {
 
 struct InterestSelection {
     int outputForm = ifMailingLabels;
-    FirstStep mode = FirstStep::FieldBased;  // AllNames, Individuals or FieldBased
+    printing::FirstStep mode = printing::FirstStep::FieldBased;  // AllNames, Individuals or FieldBased
     QList<qint64> chosenIds;                 // "Individuals"; none chosen selects everyone
     InterestCriteria criteria;               // "Field-based selections"
 };
@@ -49,7 +49,7 @@ struct InterestSelection {
 // Each person with a prospect row whose household is still a prospect family (a transferred
 // family's people keep their prospect rows but are members now). Criteria compare without regard
 // to case; every value is bound.
-SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, const InterestSelection& selection);
+printing::SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, const InterestSelection& selection);
 
 // The people that statement can print, as a filter on the individuals table: the chooser of the
 // "Individuals" mode offers exactly these.

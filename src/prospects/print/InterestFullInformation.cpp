@@ -22,6 +22,8 @@ using qel::report::TabStop;
 
 namespace qel::prospects {
 
+using namespace qel::printing;
+
 namespace {
 
 constexpr double NameX = 0.65;

@@ -7,12 +7,14 @@
 #include <QDate>
 #include <QString>
 
+namespace qel::printing {
 class PrintRunContext;
+}
 
 namespace qel::prospects {
 
-void PrintInterestFullInfoByFamily(PrintRunContext& run);
-void PrintInterestFullInfoByIndividual(PrintRunContext& run);
+void PrintInterestFullInfoByFamily(printing::PrintRunContext& run);
+void PrintInterestFullInfoByIndividual(printing::PrintRunContext& run);
 
 // The items of a memo of items (one a line) as one text: "Prayer, Bible study, Baptism". Empty
 // lines are no items; an empty memo gives an empty text.
@@ -29,6 +31,6 @@ struct ProspectDetails {
 
 // The details of the selection's current row (the full-information and visitation columns; the
 // last visit date is its "DTP").
-ProspectDetails RowProspectDetails(const PrintRunContext& run);
+ProspectDetails RowProspectDetails(const printing::PrintRunContext& run);
 
 } // namespace qel::prospects

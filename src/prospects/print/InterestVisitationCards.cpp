@@ -17,6 +17,8 @@ using qel::report::TabStop;
 
 namespace qel::prospects {
 
+using namespace qel::printing;
+
 namespace {
 
 constexpr double MemoLeft = 2.45;

@@ -5,11 +5,13 @@
 
 #include <QString>
 
+namespace qel::printing {
 class PrintRunContext;
+}
 
 namespace qel::prospects {
 
-void PrintInterestVisitationCards(PrintRunContext& run);
+void PrintInterestVisitationCards(printing::PrintRunContext& run);
 
 // A line of a card's interest block: the label, ":  " and the value in the next stop, then the
 // second label and value in the two stops after it.

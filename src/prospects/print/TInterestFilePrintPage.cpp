@@ -42,6 +42,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::ui::named;
 
 namespace qel::prospects {

@@ -65,19 +65,19 @@ public:
     void BeginPrintingButtonClick();
     // Runs `request` with the page's selection and e-mail choice; LastOutcome and LastDocument
     // (with Hooks.keepDocument) tell what became of it.
-    void Run(const PrintRequest& request);
+    void Run(const printing::PrintRequest& request);
 
     // The page's choices as one run's request and selection.
     InterestSelection Selection() const;
-    PrintRequest Request() const;
+    printing::PrintRequest Request() const;
 
     // The caller's parts of a run (tests: the preview, the clipboard, the chooser).
-    PrintRunHooks Hooks;
+    printing::PrintRunHooks Hooks;
     // Opens the preferences window on a page (the double click on "Line shading").
     std::function<void(int page)> EditPreferences;
     void ShadeEditDblClick();
     std::shared_ptr<const qel::report::ReportDocument> LastDocument;
-    PrintOutcome LastOutcome;
+    printing::PrintOutcome LastOutcome;
     // The printer (PrinterBox), the destination, the status row, Abort and Begin.
     PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;

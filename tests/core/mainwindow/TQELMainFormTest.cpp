@@ -385,7 +385,7 @@ TEST_P(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
 
     EXPECT_EQ(form_->FilePanel->text(), QStringLiteral("File in Use : Sample Church"));
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
-    EXPECT_EQ(form_->DatePanel->text(), QStringLiteral("Date : ") + ShortDateText(QDate::currentDate()));
+    EXPECT_EQ(form_->DatePanel->text(), QStringLiteral("Date : ") + QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
     EXPECT_EQ(sessionTally(), talleyBefore + 1);
     EXPECT_TRUE(form_->Menu().Action(QStringLiteral("pUserAdmin"))->isEnabled());
 

@@ -1,5 +1,6 @@
 #include "ClerkSet.h"
 
+#include "modules/ModulesState.h"
 #include "modules/clerk/ArchiveReport.h"
 #include "modules/clerk/TArchiveLookupForm.h"
 #include "modules/clerk/TArchiveNamesForm.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::modules;
 using qel::test::ScriptedPrompts;
 
 namespace {
@@ -43,7 +45,7 @@ protected:
             return;
         Program().ArchivePickList = {QStringLiteral("Moved"), QStringLiteral("Deceased"), QStringLiteral("St. Mark's, Peoria"),
                            QStringLiteral("Transferred")};
-        LookupArcID = -1;
+        Modules().LookupArcID = -1;
         const auto address = [](const char* a1, const char* a2, const char* city) {
             return QVariantMap{{QStringLiteral("Address1"), QLatin1String(a1)}, {QStringLiteral("Address2"), QLatin1String(a2)},
                                {QStringLiteral("City"), QLatin1String(city)}, {QStringLiteral("State"), QStringLiteral("IL")},
@@ -254,7 +256,7 @@ TEST_P(ArchiveTest, TheLookupFindsByTypingAndReopensAfterTheChosenRow)
     qel::test::typeInto(lookup.List()->SearchEdit(), QStringLiteral("ma"));
     EXPECT_EQ(lookup.Names().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Marsh"));
     lookup.CallNameButtonClick();
-    const qint32 chosen = LookupArcID;
+    const qint32 chosen = Modules().LookupArcID;
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Last Name\" FROM \"Archive\" WHERE \"Arc ID Num\" = ?"), {chosen}).toString(),
               QStringLiteral("Marsh"));
     lookup.FormActivate();

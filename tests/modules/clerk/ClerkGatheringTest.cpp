@@ -3,6 +3,7 @@
 #include "modules/clerk/ClerkGathering.h"
 
 using namespace qel::core;
+using namespace qel::modules;
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::modules;
+
 namespace {
 
 const QDate Start{2009, 1, 1};

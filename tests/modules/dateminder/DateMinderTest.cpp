@@ -6,6 +6,7 @@
 #include "modules/dateminder/TDateFlagsPrefsForm.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DataTableModel.h"
+#include "support/CheckedModels.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -82,6 +83,7 @@ TEST_P(DateMinderTest, ListsTheDayEveryYearAndLeavesOutPeopleWithoutTheDate)
     preferences.setDateMinderDays(dkBirth, 2);
     for (int year : {2009, 2026}) {
         TDateFlagsForm window(db, preferences, nullptr, QDate(year, 3, 3));
+        const qel::test::CheckedModels checked(window);
         window.FormShow();
         EXPECT_EQ(window.MonthCombo->currentIndex(), 2);
         EXPECT_EQ(window.StartDayEdit->value(), 3);
@@ -91,6 +93,7 @@ TEST_P(DateMinderTest, ListsTheDayEveryYearAndLeavesOutPeopleWithoutTheDate)
     }
 
     TDateFlagsForm window(db, preferences, nullptr, QDate(2009, 3, 3));
+    const qel::test::CheckedModels checked(window);
     window.FormShow();
     // Any month and days, typed, then "Refresh view".
     window.MonthCombo->setFocus();
@@ -117,6 +120,7 @@ TEST_P(DateMinderTest, ANegativeCountListsNobodyAndAUserDateShowsItsCaption)
     preferences.setDateMinderDays(dkUserDate2, 4);
 
     TDateFlagsForm window(db, preferences, nullptr, QDate(2009, 6, 10));
+    const qel::test::CheckedModels checked(window);
     window.FormShow();
     EXPECT_EQ(window.DateCombo->currentText(), QStringLiteral("Anniversary"));
     EXPECT_TRUE(shown(window).isEmpty());

@@ -29,6 +29,7 @@
 #include <QTabWidget>
 
 using namespace qel::core;
+using namespace qel::modules;
 using qel::ui::Answer;
 
 namespace {

@@ -8,6 +8,7 @@
 #include "support/GoldenFile.h"
 
 using namespace qel::modules;
+using namespace qel::printing;
 using qel::report::Orientation;
 using qel::report::PageSetup;
 using qel::report::ReportCanvas;

@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::modules;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;

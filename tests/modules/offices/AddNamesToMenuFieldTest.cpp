@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::modules;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;

@@ -12,6 +12,7 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ModalShow.h"
 #include "support/ActiveWindow.h"
+#include "support/CheckedModels.h"
 #include "support/TempFolder.h"
 
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::modules;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;
@@ -37,6 +39,7 @@ protected:
         auto form = std::make_unique<TOfficesAndNomComForm>(db);
         form->LookupIndividual = [this]() { return chooseNext; };
         form->FormShow();
+        checked = std::make_unique<qel::test::CheckedModels>(*form);
         return form;
     }
 
@@ -72,6 +75,7 @@ protected:
     }
 
     std::optional<qint32> chooseNext;
+    std::unique_ptr<qel::test::CheckedModels> checked;
 };
 
 TEST_P(OfficesWindowTest, OpensOnNamesWithOfficesOfTheCurrentPerson)

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::modules;
 using qel::modules::DateRange;
 
 namespace {

@@ -28,16 +28,17 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::test::control;
 using qel::test::typeInto;
 
 class DialogOpenersTest : public PrintNamesSetTest {
 protected:
-    // The dialogs shown, by class name, answered by `answer`.
+    // The dialogs shown, by class name without its namespace, answered by `answer`.
     QStringList shown;
     std::function<int(QDialog&)> answer = [](QDialog&) { return int(QDialog::Rejected); };
     qel::ui::ModalShowOverride modal{[this](QDialog& dialog) {
-        shown << QString::fromLatin1(dialog.metaObject()->className());
+        shown << QString::fromLatin1(dialog.metaObject()->className()).section(QStringLiteral("::"), -1);
         return answer(dialog);
     }};
 };

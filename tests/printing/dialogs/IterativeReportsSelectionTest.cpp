@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::test::control;
 using qel::test::ScriptedPrompts;
 

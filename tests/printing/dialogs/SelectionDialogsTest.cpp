@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::test::control;
 using qel::test::ScriptedPrompts;
 using qel::test::typeInto;
@@ -250,7 +251,7 @@ TEST_F(AttendanceSelectTest, WeeklyFillOverFourWeeksGivesFiveDatesAndOkMovesThem
     typeDate(dialog, "ToDatePicker", sunday.addDays(28));
     dialog.WeeklyFill();
     ASSERT_EQ(dialog.DateListTexts().size(), 5);
-    EXPECT_EQ(dialog.DateListTexts().last(), qel::text::shortDateText(sunday.addDays(28)));
+    EXPECT_EQ(dialog.DateListTexts().last(), QStringLiteral("3/30/2025"));
     dialog.SingleDate();  // duplicates are allowed
     EXPECT_EQ(dialog.DateListTexts().size(), 6);
     control<QListWidget>(dialog, "DateList")->setCurrentRow(5);

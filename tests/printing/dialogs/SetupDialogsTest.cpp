@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::test::control;
 using qel::test::ScriptedPrompts;
 using qel::test::typeInto;

@@ -1,4 +1,5 @@
 #include "printing/macros/PrintNamesMacros.h"
+#include "printing/PrintingState.h"
 #include "printing/names/PrintNamesModel.h"
 #include "printing/names/SelectionCriteria.h"
 #include "printing/outputs/PrintRunChoices.h"
@@ -11,6 +12,7 @@
 #include <QScopedValueRollback>
 
 using namespace qel::core;
+using namespace qel::printing;
 
 namespace {
 
@@ -369,8 +371,8 @@ TEST_P(PrintNamesMacrosTest, ADamagedMacroRecordIsSaidOnceAndItsDamagedValuesAre
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->contains(QFileInfo(file).fileName())) << message->toStdString();
     EXPECT_EQ(model.OutputForm(), ofFullInformation) << "what is in range comes back";
-    EXPECT_EQ(PrintParms.FontSize(), 12);
-    const PrintRunChoices run = PrintRunChoices::FromPrintParms(PrintParms);
+    EXPECT_EQ(Printing().PrintParms.FontSize(), 12);
+    const PrintRunChoices run = PrintRunChoices::FromPrintParms(Printing().PrintParms);
     EXPECT_EQ(run.fontSize, 12);
     EXPECT_TRUE(run.fullInfo.byFamily);
     EXPECT_FALSE(run.fullInfo.talents);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 // The window's printer box and the record's font both write the caption; the window and the record
 // read it back through the one parser.
 TEST(FontEditTextTest, TheCaptionGivesItsFaceSizeAndStyles)

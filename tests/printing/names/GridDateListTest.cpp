@@ -1,5 +1,4 @@
 #include "core/ProgramState.h"
-#include "platform/text/ShortDate.h"
 #include "printing/names/GridDateList.h"
 
 #include "support/ScriptedPrompts.h"
@@ -9,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::test::readFile;
 using qel::test::ScriptedPrompts;
 using qel::test::writeFile;
@@ -18,9 +18,11 @@ namespace {
 
 const QDate Sunday(2026, 1, 4);
 
+// A date as the list shows it (the short date of the C locale), written out here rather than
+// made by the formatter the list uses.
 QString text(const QDate& date)
 {
-    return qel::text::shortDateText(date);
+    return date.toString(QStringLiteral("M/d/yyyy"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 
 using namespace qel::core;
+using namespace qel::printing;
 
 namespace {
 

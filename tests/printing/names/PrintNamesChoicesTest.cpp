@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 namespace {
 
 // The run's value as the print-names window's controls fill it.

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
+#include "printing/PrintingState.h"
 #include "printing/names/PrintNamesModel.h"
 #include "printing/params/tPrintParms.h"
 
@@ -21,17 +22,17 @@ protected:
         qel::core::Program().SystemDir = data.path() + QLatin1Char('/');
         qel::core::Program().GlobalPreferences = qel::core::TPreferences();
         qel::core::Program().GlobalPreferences.SetDefaultPreferences();
-        PrintParms = tPrintParms();
+        qel::printing::Printing().PrintParms = qel::printing::tPrintParms();
         resetSettings();
         model.Open();
     }
     // Settings a test wants fresh before the window opens.
     virtual void resetSettings() {}
 
-    FormState& f() { return model.form(); }
+    qel::printing::FormState& f() { return model.form(); }
     bool checked(const char* name) { return f().checked(QString::fromLatin1(name)); }
 
     qel::test::TempFolder data;
     qel::test::ScriptedPrompts prompts;
-    PrintNamesModel model;
+    qel::printing::PrintNamesModel model;
 };

@@ -2,6 +2,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
+#include "printing/PrintingState.h"
 #include "printing/names/PrintNamesModelFixture.h"
 #include "printing/names/SelectionCriteria.h"
 #include "printing/params/tPrintParms.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::test::ScriptedPrompts;
 
 namespace {
@@ -592,18 +594,18 @@ TEST_F(PrintNamesModelTest, SavedChoicesComeBackAtTheNextOpening)
     f().setText(QStringLiteral("TabSpaceEdit"), QStringLiteral("0.4"));
     f().setText(QStringLiteral("LinesBetweenEdit"), QStringLiteral("3"));
     ASSERT_FALSE(model.SaveParameters());
-    tPrintParms first = PrintParms;
+    tPrintParms first = Printing().PrintParms;
     ASSERT_TRUE(model.FormToPrintParms(first));
     EXPECT_EQ(first.CoupleSeparator(), 4);
     EXPECT_EQ(first.TitleSeparator(), 3);
     EXPECT_DOUBLE_EQ(first.TabSpaceB(), 0.4);
     EXPECT_DOUBLE_EQ(first.TabSpaceA(), 0.85);
 
-    PrintParms = tPrintParms();
+    Printing().PrintParms = tPrintParms();
     PrintNamesModel reopened;
     reopened.SetDialogs(&dialogs);
     reopened.Open();
-    tPrintParms second = PrintParms;
+    tPrintParms second = Printing().PrintParms;
     ASSERT_TRUE(reopened.FormToPrintParms(second));
     EXPECT_EQ(second.record().bytes(), first.record().bytes());
     EXPECT_EQ(reopened.form().comboText(QStringLiteral("AddressCombo")), QStringLiteral("Residence address priority"));
@@ -719,7 +721,7 @@ TEST_F(PrintNamesModelTest, TheSavedDateToPrintIsTheDateSelectedAtTheNextOpening
     EXPECT_EQ(model.ToSelectionOptions().dateColumn, QStringLiteral("Baptism"));
     ASSERT_FALSE(model.SaveParameters());
 
-    PrintParms = tPrintParms();
+    Printing().PrintParms = tPrintParms();
     PrintNamesModel reopened;
     reopened.SetDialogs(&dialogs);
     reopened.Open();
@@ -755,7 +757,7 @@ TEST_F(PrintNamesModelTest, ATabSpaceTypedForOneDirectoryFormatStaysWhenAnotherI
     p.setTabSpaceA(0.6);
     PrintNamesModel other;
     other.PrintParmsToForm(p);
-    PrintParms = p;
+    Printing().PrintParms = p;
     other.form().choose(QStringLiteral("DirectoryFormatCombo"), 0);
     EXPECT_EQ(other.form().editText(space), QStringLiteral("0.6"));
 }

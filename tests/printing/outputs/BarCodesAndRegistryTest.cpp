@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 namespace {
 
 using qel::report::PrimitiveKind;

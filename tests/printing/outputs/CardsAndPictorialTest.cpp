@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 namespace {
 
 DirectoryPerson person(const char* first, const char* last, const char* status, bool inDirectory = true)

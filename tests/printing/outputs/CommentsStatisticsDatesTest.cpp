@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 
 namespace {
 

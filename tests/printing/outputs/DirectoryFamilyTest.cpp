@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 namespace {
 
 using qel::report::StyleCodes::strip;

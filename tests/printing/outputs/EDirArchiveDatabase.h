@@ -24,7 +24,7 @@ public:
         EXPECT_TRUE(r.ok()) << r.error.toStdString();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(folder.file(EDirDatabaseName));
+            db.setDatabaseName(folder.file(qel::printing::EDirDatabaseName));
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
             EXPECT_TRUE(db.open());
         }

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 namespace {
 
 PersonNameRecord person(const char* title, const char* first, const char* middle, const char* last,

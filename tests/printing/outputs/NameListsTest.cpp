@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 namespace {
 
 using qel::report::ReportDocument;

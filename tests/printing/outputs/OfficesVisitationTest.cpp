@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 namespace {
 
 const QDate Today(2009, 3, 1);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::test::readFile;
 using qel::test::writeFile;
 

@@ -16,6 +16,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 

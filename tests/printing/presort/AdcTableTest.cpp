@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 namespace {
 
 // The table shipped beside the programs.

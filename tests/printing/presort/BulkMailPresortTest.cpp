@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 namespace {
 
 using Pass = PresortLabel::Pass;

@@ -1,4 +1,5 @@
 #include "printing/params/tPrintParms.h"
+#include "printing/PrintingState.h"
 #include "printing/run/PrintNamesRun.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "widgets/PrintColumn.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 using qel::test::control;
+using namespace qel::printing;
 
 namespace {
 
@@ -32,7 +34,7 @@ protected:
     void SetUp() override
     {
         MembersDataModuleTest::SetUp();
-        PrintParms = tPrintParms();
+        Printing().PrintParms = tPrintParms();
     }
 
     // The window the test clicks, its run previewing into `previewed`.
@@ -118,7 +120,7 @@ TEST_P(PrintNamesRunTest, APdfFileIsAskedForUnderTheFormsNameAndNamedInTheStatus
     EXPECT_TRUE(qel::test::readFile(pdf).startsWith("%PDF-"));
     EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->text(), QStringLiteral("  Saved to names.pdf"));
     EXPECT_EQ(control<QLabel>(form, "PrintCountPanel")->text(), QStringLiteral("  6"));
-    EXPECT_EQ(PrintParms.Destination(), 1);
+    EXPECT_EQ(Printing().PrintParms.Destination(), 1);
     EXPECT_TRUE(control<QAbstractButton>(form, "rbPdf")->isChecked());
 }
 

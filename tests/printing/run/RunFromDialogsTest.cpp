@@ -23,6 +23,7 @@
 #include <functional>
 
 using namespace qel::core;
+using namespace qel::printing;
 
 // What the selection dialogs leave in the window's model reaches the run's filters and headlines.
 

@@ -2,6 +2,8 @@
 
 #include "members/MembersDataModule.h"
 
+using namespace qel::printing;
+
 class SelectionTablesTest : public MembersDataModuleTest {};
 
 TEST_P(SelectionTablesTest, DetailTablesShowEveryPersonWhileOpenAndFollowThePersonAfterwards)

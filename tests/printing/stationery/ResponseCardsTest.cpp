@@ -24,6 +24,7 @@
 
 using qel::report::ReportCanvas;
 using qel::report::ReportDocument;
+using namespace qel::printing;
 
 namespace {
 

@@ -19,6 +19,7 @@
 
 using qel::report::ReportCanvas;
 using qel::report::ReportDocument;
+using namespace qel::printing;
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 using Kind = qel::test::ScriptedPrompts::Kind;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 TEST(DateColumn, FollowsTheOutputFormAndTheDateList)
 {
     const QString before = QStringLiteral("Anniversary");

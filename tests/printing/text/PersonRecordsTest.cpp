@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 
 TEST(PersonRecords, UpperCasingTouchesOnlyAtoZ)
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 TEST(PrintedPhones, PhonesPrintByTheAreaCodeChoice)
 {
     struct Case { const char* phone; AreaCodeMode mode; const char* defaultArea; const char* home; const char* other; };

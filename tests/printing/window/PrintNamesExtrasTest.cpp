@@ -15,6 +15,7 @@
 #include <QTest>
 
 using qel::test::control;
+using namespace qel::printing;
 
 class PrintNamesExtrasTest : public PrintNamesSetTest {};
 

@@ -1,4 +1,5 @@
 #include "printing/params/tPrintParms.h"
+#include "printing/PrintingState.h"
 #include "printing/run/PrintNamesRun.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "widgets/PrintColumn.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::test::control;
 using qel::test::ScriptedPrompts;
 
@@ -175,13 +177,13 @@ TEST_P(TPrintNamesFormTest, BeginPrintingHandsTheChoicesToThePrintRun)
     form.RunHooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) { previewed = doc; };
     control<QAbstractButton>(form, "BeginPrintingButton")->click();
     ASSERT_NE(previewed, nullptr) << prompts.lastText().toStdString();
-    EXPECT_EQ(PrintParms.OutputForm(), ofNamePhone);
+    EXPECT_EQ(Printing().PrintParms.OutputForm(), ofNamePhone);
 
     // The pages are those of the run driven by the window's choices as a value.
     PrintRunDriver driver(db, form.Column->Display());
     driver.hooks.keepDocument = true;
     driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
-    const PrintNamesChoices choices = form.Model().Choices(PrintParms);
+    const PrintNamesChoices choices = form.Model().Choices(Printing().PrintParms);
     EXPECT_EQ(choices.request.selection.outputForm, ofNamePhone);
     driver.BeginPrinting(choices.parms, choices.request);
     ASSERT_NE(driver.lastDocument(), nullptr);

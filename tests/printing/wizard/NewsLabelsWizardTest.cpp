@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 class NewsLabelsWizardTest : public PrintNamesModelFixture {};
 
 TEST_F(NewsLabelsWizardTest, TheSummaryJoinsThePhrasesOfTheAnswers)

@@ -1,0 +1,126 @@
+# Fails when a header of src/ keeps its names elsewhere than its place in the tree says; one check a
+# run, chosen by CHECK:
+# - namespaces: a header opens its library's namespace, src/<library>/... `namespace qel::<library>`
+#   (or one nested in it, as qel::core::schema), src/platform/<x>/... `namespace qel::<x>`; the
+#   programs (src/programs) hold no headers;
+# - state: no header declares a mutable `extern` (one that is not `extern const`): the program's state
+#   lives in core/ProgramState.h, a library's own in one <Library>State.h in its folder or in the
+#   sub-folder whose types it holds (members/MembersState.h, maintenance/state/MaintenanceState.h).
+# A folder or header listed as pending for the check is let through until it is converted.
+# Run as: cmake -DSOURCE_DIR=<src> -DCHECK=namespaces|state -P CheckHeaders.cmake
+
+cmake_minimum_required(VERSION 3.16)
+
+# Folders and headers of src/ not converted yet, one entry a line: an entry goes once it is.
+set(pending_namespaces
+    "members"                       # pending: qel::members
+    "widgets"                       # pending: qel::widgets
+)
+set(pending_state
+    "core"          # pending: ProgramState
+    "members"       # pending: MembersState
+)
+
+if(CHECK STREQUAL "namespaces")
+  set(pending "${pending_namespaces}")
+  set(heading "Headers of src/ outside their library's namespace")
+elseif(CHECK STREQUAL "state")
+  set(pending "${pending_state}")
+  set(heading "Program state declared outside the program-state headers")
+else()
+  message(FATAL_ERROR "CHECK is namespaces or state, not \"${CHECK}\"")
+endif()
+
+# The pending entry that covers `path` (a header under src/), or nothing.
+function(pending_entry path out)
+  set(${out} "" PARENT_SCOPE)
+  foreach(entry IN LISTS pending)
+    string(LENGTH "${entry}/" length)
+    string(SUBSTRING "${path}" 0 ${length} start)
+    if(path STREQUAL entry OR start STREQUAL "${entry}/")
+      set(${out} "${entry}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# What is wrong with the names of the header `path` for the check, told as "<path>: <fault>" a line,
+# or nothing.
+function(fault_of path out)
+  set(fault "")
+  set(file "${SOURCE_DIR}/${path}")
+  if(CHECK STREQUAL "namespaces")
+    if(path MATCHES "^platform/([^/]+)/")
+      set(library "${CMAKE_MATCH_1}")
+    elseif(path MATCHES "^programs/")
+      set(fault "${path}: the programs hold no headers\n")
+    elseif(path MATCHES "^([^/]+)/" AND NOT CMAKE_MATCH_1 STREQUAL "platform")
+      set(library "${CMAKE_MATCH_1}")
+    else()
+      set(fault "${path}: a header outside every library\n")
+    endif()
+    if(NOT fault)
+      file(STRINGS "${file}" opened REGEX "^namespace qel::${library}(::[A-Za-z_][A-Za-z0-9_]*)*[ \t]*{")
+      if(NOT opened)
+        set(fault "${path}: opens no namespace qel::${library}\n")
+      endif()
+    endif()
+  else()
+    if(path MATCHES "^([^/]+)/([^/]+/)?([A-Za-z]+)State\\.h$")
+      string(SUBSTRING "${CMAKE_MATCH_1}" 0 1 first)
+      string(TOUPPER "${first}" first)
+      string(SUBSTRING "${CMAKE_MATCH_1}" 1 -1 rest)
+      if(CMAKE_MATCH_3 STREQUAL "${first}${rest}")
+        set(${out} "" PARENT_SCOPE)
+        return() # a library's own state
+      endif()
+    endif()
+    if(path STREQUAL "core/ProgramState.h")
+      set(${out} "" PARENT_SCOPE)
+      return()
+    endif()
+    # Lines (cut at each ";") with the word extern, outside comments.
+    file(STRINGS "${file}" lines REGEX "(^|[^A-Za-z0-9_])extern([^A-Za-z0-9_]|$)")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "//.*" "" code "${line}")
+      if(code MATCHES "^[ \t]*\\*" OR NOT code MATCHES "(^|[^A-Za-z0-9_])extern([^A-Za-z0-9_]|$)")
+        continue()
+      endif()
+      if(code MATCHES "extern[ \t]+(const|constexpr)([^A-Za-z0-9_]|$)" OR code MATCHES "extern[ \t]*\"C"
+         OR code MATCHES "extern[ \t]+template([^A-Za-z0-9_]|$)")
+        continue()
+      endif()
+      string(STRIP "${code}" code)
+      string(APPEND fault "${path}: a mutable extern: ${code}\n")
+    endforeach()
+  endif()
+  set(${out} "${fault}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE headers RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h")
+list(SORT headers)
+set(failures "")
+set(still_pending "")
+foreach(path IN LISTS headers)
+  fault_of("${path}" fault)
+  if(NOT fault)
+    continue()
+  endif()
+  pending_entry("${path}" entry)
+  if(entry)
+    list(APPEND still_pending "${entry}")
+  else()
+    string(APPEND failures "${fault}")
+  endif()
+endforeach()
+
+# An entry nothing needs any more is told, to be taken out of the list.
+foreach(entry IN LISTS pending)
+  if(NOT entry IN_LIST still_pending)
+    message("Converted: take \"${entry}\" out of the pending list of the ${CHECK} check")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "${heading}:\n${failures}")
+endif()
