@@ -18,6 +18,7 @@
 
 using namespace qel::attendance;
 using namespace qel::printing;
+using namespace qel::widgets;
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include <functional>
 
 using namespace qel::modules;
+using namespace qel::widgets;
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include <memory>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

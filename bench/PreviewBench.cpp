@@ -24,6 +24,7 @@
 
 using namespace qel::contributions;
 using namespace qel::printing;
+using namespace qel::widgets;
 
 namespace {
 

@@ -47,7 +47,7 @@ inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, c
 {
     qel::test::TempFolder folder;
     const QString pdf = folder.file(QStringLiteral("run.pdf"));
-    PrintStatusDisplay display;
+    qel::widgets::PrintStatusDisplay display;
     qel::printing::PrintRunDriver driver(connection, display, std::move(table));
     driver.hooks.printDialog = [&](const qel::report::PrinterChoice& current, int) {
         return std::optional<qel::report::PrintDialogAnswer>({current, std::nullopt, pdf});

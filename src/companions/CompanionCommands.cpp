@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace qel::companions {
 

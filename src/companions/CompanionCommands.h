@@ -48,7 +48,7 @@ bool ShowFinderPersonFamily(qel::db::Table& families, const QString& caption);
 
 // Rebuilds `tabs` for the family on `families`' current row and positions `people` on the tab
 // shown (see MemberTabToShow); a database error leaves the tabs filled so far.
-QList<MemberTab> FillMemberTabs(QTabBar* tabs, qel::db::Table& families, qel::db::Table& people, int position,
+QList<members::MemberTab> FillMemberTabs(QTabBar* tabs, qel::db::Table& families, qel::db::Table& people, int position,
                                 std::optional<qint32> indivId);
 
 // "Send name/address to clipboard" for the person `indivId`; `people` stands on the person again

@@ -9,6 +9,8 @@
 
 namespace qel::companions {
 
+using namespace qel::members;
+
 void PrintCompanionEnvelope(qel::db::Connection& connection, qint32 indivId, QWidget* owner, int helpContext)
 {
     const QString caption = QStringLiteral("Print single envelope");

@@ -12,6 +12,8 @@
 #include <QPushButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace qel::companions {
 

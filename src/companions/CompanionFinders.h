@@ -16,7 +16,7 @@ struct FinderHelp {
     int cancelButton;
 };
 
-class CompanionFamilyFinder : public NameLookupForm {
+class CompanionFamilyFinder : public members::NameLookupForm {
     Q_OBJECT
 
 public:
@@ -34,7 +34,7 @@ protected:
 
 // Chooses a person into LookupIndivID, LookupFamilyID and LookupRankOrder (ProgramState.h). The search text
 // is upper case and is matched against the last name.
-class CompanionIndividualFinder : public NameLookupForm {
+class CompanionIndividualFinder : public members::NameLookupForm {
     Q_OBJECT
 
 public:

@@ -22,7 +22,9 @@ class QAction;
 class QLineEdit;
 class QTabBar;
 class QTabWidget;
+namespace qel::widgets {
 class RecordNavigator;
+}
 namespace qel::core {
 class TQELLoginForm;
 }
@@ -54,7 +56,7 @@ public:
     QAction* Action(const QString& name) const;
     qel::db::Table& tbFam() const { return *tbFam_; }
     qel::db::Table& tbInd() const { return *tbInd_; }
-    const QList<MemberTab>& MemberTabs() const { return memberTabs_; }
+    const QList<members::MemberTab>& MemberTabs() const { return memberTabs_; }
 
     // Connects and logs in and enables the menu items the user's group may use; false when the
     // program ends or the login did not happen.
@@ -86,7 +88,7 @@ public:
     // The controls both windows carry under the same component names; each window lays them out.
     QLineEdit* FamilyNameEdit = nullptr;
     QTabWidget* AddressPages = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
+    widgets::RecordNavigator* FamilyNavBar = nullptr;
     QTabBar* NamePages = nullptr;
     QWidget* PersonPage = nullptr;
     QLineEdit* EMailEdit = nullptr;
@@ -162,7 +164,7 @@ protected:
     std::unique_ptr<qel::db::Table> tbInd_;
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;
-    QList<MemberTab> memberTabs_;
+    QList<members::MemberTab> memberTabs_;
     qel::core::TQELLoginForm* loginForm_;
     QString caption_;
     QString program_;

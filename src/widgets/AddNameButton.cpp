@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+namespace qel::widgets {
+
 QToolButton* MakeAddNameButton(QWidget* parent, const char* name, std::function<void(bool newFamily)> add)
 {
     auto* button = new QToolButton(parent);
@@ -16,3 +18,5 @@ QToolButton* MakeAddNameButton(QWidget* parent, const char* name, std::function<
     button->setMenu(menu);
     return button;
 }
+
+} // namespace qel::widgets

@@ -8,4 +8,8 @@
 class QToolButton;
 class QWidget;
 
+namespace qel::widgets {
+
 QToolButton* MakeAddNameButton(QWidget* parent, const char* name, std::function<void(bool newFamily)> add);
+
+} // namespace qel::widgets

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace qel::widgets {
+
 DatasetGrid::DatasetGrid(QWidget* parent) : QTableView(parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -107,3 +109,5 @@ void DatasetGrid::rowPicked(int row)
         showCursorRow();
     }
 }
+
+} // namespace qel::widgets

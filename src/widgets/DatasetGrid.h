@@ -12,6 +12,8 @@ namespace qel::ui {
 class DataTableModel;
 }
 
+namespace qel::widgets {
+
 class DatasetGrid : public QTableView {
     Q_OBJECT
     Q_DISABLE_COPY(DatasetGrid)
@@ -48,3 +50,5 @@ private:
     qel::ui::DataTableModel* model_ = nullptr;
     bool syncing_ = false; // the grid is being moved to the dataset's row: not the user's pick
 };
+
+} // namespace qel::widgets

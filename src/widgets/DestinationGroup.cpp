@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 
+namespace qel::widgets {
+
 using qel::ui::named;
 
 DestinationGroup::DestinationGroup(QWidget* parent, DestinationButtons buttons)
@@ -148,3 +150,5 @@ qel::report::RunResult DestinationGroup::Run(const ReportRequest& request,
 {
     return RunReport(ReportDestination(), request, body);
 }
+
+} // namespace qel::widgets

@@ -13,6 +13,8 @@
 
 class QRadioButton;
 
+namespace qel::widgets {
+
 // The buttons after "Printer" and "Screen".
 struct DestinationButtons {
     bool pdf = true;
@@ -59,3 +61,5 @@ private:
     bool printerWanted_ = false;  // "Printer" was chosen while no printer is installed
     bool falling_ = false;        // "Screen" is being chosen in its place
 };
+
+} // namespace qel::widgets

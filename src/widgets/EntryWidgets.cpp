@@ -7,6 +7,8 @@
 
 #include <QCompleter>
 
+namespace qel::widgets {
+
 using namespace qel::core;
 
 qel::ui::DateEdit* DatePicker(QWidget* parent, const char* name)
@@ -30,3 +32,5 @@ qel::ui::HistoryComboBox* HistoryBox(QWidget* parent, const QString& name, const
     box->setHistoryEnabled(true);
     return box;
 }
+
+} // namespace qel::widgets

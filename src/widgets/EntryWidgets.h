@@ -7,6 +7,8 @@
 
 #include <QValidator>
 
+namespace qel::widgets {
+
 // Turns whatever is typed into capitals as it is typed.
 class UpperCaseValidator : public QValidator {
 public:
@@ -27,3 +29,5 @@ qel::ui::DateEdit* DatePicker(QWidget* parent, const char* name);
 // fits a 1,024-pixel screen (the layout widens it where there is room).
 qel::ui::HistoryComboBox* HistoryBox(QWidget* parent, const QString& name, const QString& section, bool sorted,
                                      int mruCount = 4);
+
+} // namespace qel::widgets

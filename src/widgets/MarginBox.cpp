@@ -2,6 +2,8 @@
 
 #include "platform/ui/NamedWidget.h"
 
+namespace qel::widgets {
+
 using qel::ui::InchEdit;
 using qel::ui::InchLimits;
 
@@ -16,3 +18,5 @@ InchEdit* MakeOffsetEdit(QWidget* parent, const char* name)
     edit->setMaxLength(6);
     return edit;
 }
+
+} // namespace qel::widgets

@@ -8,5 +8,9 @@
 
 class QWidget;
 
+namespace qel::widgets {
+
 qel::ui::InchEdit* MakeMarginBox(QWidget* parent, const char* name);
 qel::ui::InchEdit* MakeOffsetEdit(QWidget* parent, const char* name);
+
+} // namespace qel::widgets

@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+namespace qel::widgets {
+
 using qel::ui::named;
 
 PrintColumn::PrintColumn(QWidget* page, const PrintColumnParts& parts)
@@ -157,3 +159,5 @@ void PrintColumn::AbortClick()
     aborted_ = true;
     Begin->setFocus();
 }
+
+} // namespace qel::widgets

@@ -15,10 +15,13 @@
 #include <optional>
 
 class QDialog;
-class PrinterFontBox;
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
+
+namespace qel::widgets {
+
+class PrinterFontBox;
 
 // The component names and captions the windows give the column's parts.
 struct PrintColumnParts {
@@ -105,3 +108,5 @@ private:
     std::function<void()> abortDriven_;          // what Abort calls during RunDriven
     bool aborted_ = false;                       // Abort was clicked during the last run
 };
+
+} // namespace qel::widgets

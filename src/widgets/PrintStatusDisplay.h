@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace qel::widgets {
+
 // The status panel, count panel, progress bar and "&Abort Printing" button of the print-names
 // window, as a run drives them; the window repaints each at once. The default shows nothing.
 class PrintStatusDisplay {
@@ -13,3 +15,5 @@ public:
     virtual void setProgress(int) {}
     virtual void setAbortEnabled(bool) {}
 };
+
+} // namespace qel::widgets

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+namespace qel::widgets {
+
 using qel::ui::named;
 
 namespace {
@@ -53,3 +55,5 @@ PrintStatusRow MakePrintStatusRow(QWidget* parent, const char* progressName)
     row.layout->addWidget(row.progress, 3);
     return row;
 }
+
+} // namespace qel::widgets

@@ -10,6 +10,8 @@ class QLabel;
 class QProgressBar;
 class QWidget;
 
+namespace qel::widgets {
+
 struct PrintStatusRow {
     QLabel* status = nullptr;
     QLabel* count = nullptr;
@@ -24,3 +26,5 @@ void ShowRunEnd(QLabel* status, QLabel* count, QProgressBar* progress, const qel
 
 // `progressName` is the progress bar's component name.
 PrintStatusRow MakePrintStatusRow(QWidget* parent, const char* progressName);
+
+} // namespace qel::widgets

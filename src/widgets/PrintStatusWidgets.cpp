@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace qel::widgets {
+
 PrintStatusWidgets::PrintStatusWidgets(QLabel* status, QLabel* count, QProgressBar* progress, QPushButton* abort)
     : status_(status), count_(count), progress_(progress), abort_(abort)
 {
@@ -61,3 +63,5 @@ void PrintStatusWidgets::showRunEnd(const qel::report::RunResult& result)
 {
     ShowRunEnd(status_, count_, progress_, result);
 }
+
+} // namespace qel::widgets

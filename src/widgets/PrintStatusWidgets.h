@@ -7,6 +7,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+namespace qel::widgets {
+
 // A report window's status panel, count panel, progress bar and Abort button
 // as a run drives them; each is repainted at once, since the run holds the event loop.
 class PrintStatusWidgets : public PrintStatusDisplay {
@@ -29,3 +31,5 @@ private:
     QProgressBar* progress_;
     QPushButton* abort_;
 };
+
+} // namespace qel::widgets

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace qel::widgets {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -70,3 +72,5 @@ void PrinterFontBox::FontSelectButtonClick()
     if (const std::optional<QFont> chosen = ChooseFont(font_))
         SetFont(*chosen);
 }
+
+} // namespace qel::widgets

@@ -15,6 +15,8 @@
 class QGridLayout;
 class QLineEdit;
 
+namespace qel::widgets {
+
 class PrinterFontBox : public QGroupBox {
     Q_OBJECT
     Q_DISABLE_COPY(PrinterFontBox)
@@ -44,3 +46,5 @@ private:
     QGridLayout* grid_ = nullptr;
     QFont font_;
 };
+
+} // namespace qel::widgets

@@ -11,6 +11,8 @@
 #include <QShortcut>
 #include <QToolButton>
 
+namespace qel::widgets {
+
 using qel::db::DatasetState;
 using qel::db::Table;
 
@@ -205,3 +207,5 @@ void RecordNavigator::BtnClick(Button which)
     }
     updateButtons();
 }
+
+} // namespace qel::widgets

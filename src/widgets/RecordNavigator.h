@@ -19,6 +19,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::widgets {
+
 class RecordNavigator : public QWidget {
     Q_OBJECT
 
@@ -63,3 +65,5 @@ private:
     std::function<bool(Button)> beforeAction_;
     std::function<void()> cancelAction_;
 };
+
+} // namespace qel::widgets

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::widgets {
+
 RecordViewForm::RecordViewForm(qel::db::Table& table, const QString& caption, std::initializer_list<Field> fields,
                                QWidget* parent)
     : QDialog(parent), table_(table)
@@ -96,3 +98,5 @@ void RecordViewForm::done(int result)
     }
     QDialog::done(result);
 }
+
+} // namespace qel::widgets

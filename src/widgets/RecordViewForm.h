@@ -17,6 +17,9 @@ class Table;
 namespace qel::ui {
 class FieldBinder;
 }
+
+namespace qel::widgets {
+
 class RecordNavigator;
 
 class RecordViewForm : public QDialog {
@@ -52,3 +55,5 @@ private:
     qel::db::Table& table_;
     QList<QWidget*> boxes_;
 };
+
+} // namespace qel::widgets

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+namespace qel::widgets {
+
 using qel::report::Destination;
 
 std::optional<QString> ChooseReportFile(Destination destination, const QString& caption, const QString& name)
@@ -46,3 +48,5 @@ qel::report::RunResult RunReport(Destination destination, const ReportRequest& r
         qel::ui::prompts().error(request.caption, result.message);
     return result;
 }
+
+} // namespace qel::widgets

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace qel::widgets {
+
 struct ReportRequest {
     QString caption{};    // of the file dialog and of a failure message
     QString title{};      // the report's (and its preview window's) title
@@ -28,3 +30,5 @@ std::optional<QString> ChooseReportFile(qel::report::Destination destination, co
 // Nothing happens when the file choice is cancelled. Without a printer, "Printer" runs to the preview.
 qel::report::RunResult RunReport(qel::report::Destination destination, const ReportRequest& request,
                                  const qel::report::ReportRun::Body& body);
+
+} // namespace qel::widgets

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace qel::widgets {
+
 SearchingList::SearchingList(const QString& caption, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SearchingList"));
@@ -133,3 +135,5 @@ bool SearchingList::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace qel::widgets

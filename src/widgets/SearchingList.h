@@ -22,6 +22,8 @@
 class QLabel;
 class QLineEdit;
 
+namespace qel::widgets {
+
 class SearchingList : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY(SearchingList)
@@ -67,3 +69,5 @@ private:
     std::function<void(const QString&)> nearest_;
     bool digitsAreIds_ = false;
 };
+
+} // namespace qel::widgets

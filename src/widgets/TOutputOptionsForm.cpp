@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+namespace qel::widgets {
+
 TOutputOptionsForm::TOutputOptionsForm(QWidget* parent, bool offerRtf)
     : QDialog(parent)
 {
@@ -64,3 +66,5 @@ std::optional<qel::report::RunResult> TOutputOptionsForm::Print(QWidget* parent,
                                      .copies = options.ChosenCopies()},
                                     body);
 }
+
+} // namespace qel::widgets

@@ -10,9 +10,12 @@
 
 #include <optional>
 
-class DestinationGroup;
 class QCheckBox;
 class QSpinBox;
+
+namespace qel::widgets {
+
+class DestinationGroup;
 
 class TOutputOptionsForm : public QDialog {
     Q_OBJECT
@@ -36,3 +39,5 @@ public:
                                                        const qel::report::ReportRun::Body& body,
                                                        const QString& previewTitle = {}, bool offerRtf = false);
 };
+
+} // namespace qel::widgets

@@ -29,6 +29,7 @@
 
 using namespace qel::core;
 using namespace qel::attendance;
+using namespace qel::widgets;
 using qel::test::ScriptedPrompts;
 using Kind = ScriptedPrompts::Kind;
 

@@ -32,6 +32,7 @@
 
 using namespace qel::core;
 using namespace qel::attendance;
+using namespace qel::members;
 using qel::report::PrimitiveKind;
 using qel::report::ReportCanvas;
 using qel::report::ReportDocument;

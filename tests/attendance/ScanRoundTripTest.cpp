@@ -25,6 +25,7 @@
 
 using namespace qel::attendance;
 using namespace qel::printing;
+using namespace qel::widgets;
 
 namespace {
 

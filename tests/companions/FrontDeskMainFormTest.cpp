@@ -37,6 +37,8 @@
 
 using namespace qel::core;
 using namespace qel::companions;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

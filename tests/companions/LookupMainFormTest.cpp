@@ -39,6 +39,7 @@
 
 using namespace qel::core;
 using namespace qel::companions;
+using namespace qel::members;
 
 namespace {
 

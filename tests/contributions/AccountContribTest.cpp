@@ -39,6 +39,7 @@
 
 using namespace qel::core;
 using namespace qel::contributions;
+using namespace qel::members;
 using qel::report::ReportCanvas;
 using qel::ui::Answer;
 

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::contributions;
+using namespace qel::members;
 
 using qel::db::Filter;
 using qel::db::Op;

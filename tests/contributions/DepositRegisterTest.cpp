@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::contributions;
+using namespace qel::widgets;
 
 using qel::db::Currency;
 

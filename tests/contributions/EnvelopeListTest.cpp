@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::contributions;
+using namespace qel::widgets;
 
 TEST(EnvelopeListTest, LabelsFillEachColumnDownAndThirtyAPage)
 {

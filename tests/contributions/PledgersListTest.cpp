@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::contributions;
+using namespace qel::widgets;
 
 TEST(PledgersListTest, EveryFifthLineIsShaded)
 {

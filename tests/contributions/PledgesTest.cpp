@@ -19,6 +19,7 @@
 
 using namespace qel::core;
 using namespace qel::contributions;
+using namespace qel::widgets;
 using qel::db::Currency;
 using qel::test::ScriptedPrompts;
 

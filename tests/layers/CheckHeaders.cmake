@@ -13,12 +13,8 @@ cmake_minimum_required(VERSION 3.16)
 
 # Folders and headers of src/ not converted yet, one entry a line: an entry goes once it is.
 set(pending_namespaces
-    "members"                       # pending: qel::members
-    "widgets"                       # pending: qel::widgets
 )
 set(pending_state
-    "core"          # pending: ProgramState
-    "members"       # pending: MembersState
 )
 
 if(CHECK STREQUAL "namespaces")

@@ -9,6 +9,7 @@
 #include "members/lookup/NameLookups.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
+#include "members/MembersState.h"
 #include "platform/db/Ddl.h"
 #include "platform/ui/CountedChange.h"
 
@@ -20,6 +21,7 @@
 #include <set>
 
 using namespace qel::core;
+using namespace qel::members;
 using qel::maintenance::DataFileRows;
 using qel::maintenance::IndexedTables;
 using qel::maintenance::TDataFileUtilsForm;
@@ -220,9 +222,9 @@ TEST_P(DataFileUtilsTest, TheLookupsStandAsideAndClearingIndividualsRestartsTheK
     // The name lookups keep their own views open; the program's own views never stand in the way.
     QWidget owner;
     CreateNameLookups(db, &owner);
-    ASSERT_TRUE(IndividualNameLookupForm && FamilyNameLookupForm);
-    IndividualNameLookupForm->tbIndivInfo()->open();
-    FamilyNameLookupForm->tbFamilyInfo()->open();
+    ASSERT_TRUE(Members().IndividualNameLookupForm && Members().FamilyNameLookupForm);
+    Members().IndividualNameLookupForm->tbIndivInfo()->open();
+    Members().FamilyNameLookupForm->tbFamilyInfo()->open();
     TDataFileUtilsForm form(*dm);
     for (const char* row : {"Family data", "Individuals"}) {
         select(form, QString::fromLatin1(row));
@@ -230,8 +232,8 @@ TEST_P(DataFileUtilsTest, TheLookupsStandAsideAndClearingIndividualsRestartsTheK
         form.ReindexData();
         EXPECT_EQ(prompts.lastText(), QStringLiteral("Finished.")) << row;
     }
-    EXPECT_TRUE(IndividualNameLookupForm->tbIndivInfo()->isOpen());
-    EXPECT_TRUE(FamilyNameLookupForm->tbFamilyInfo()->isOpen());
+    EXPECT_TRUE(Members().IndividualNameLookupForm->tbIndivInfo()->isOpen());
+    EXPECT_TRUE(Members().FamilyNameLookupForm->tbFamilyInfo()->isOpen());
 
     form.rbClear->setChecked(true);
     form.ToggleClick(1); // "Close individuals"

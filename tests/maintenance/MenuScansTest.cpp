@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::maintenance::menuField;
 using qel::maintenance::MenuField;
 using qel::maintenance::ScanMenuField;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace qel::members;
+
 namespace {
 
 using Kind = qel::test::ScriptedPrompts::Kind;

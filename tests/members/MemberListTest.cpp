@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+using namespace qel::members;
+
 namespace {
 
 TEST(NameLineTest, JoinsTheNamePartsThatArePresent)

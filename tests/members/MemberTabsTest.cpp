@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::members;
+
 namespace {
 
 // Members numbered 11, 12, 13 (their ranks 1, 3 and 7 do not matter: tabs follow the rows).

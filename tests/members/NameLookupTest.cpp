@@ -6,6 +6,7 @@
 #include "members/records/RecordsWindowLinks.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
+#include "members/MembersState.h"
 #include "widgets/DatasetGrid.h"
 #include "platform/ui/ModalShow.h"
 #include "widgets/SearchingList.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 
@@ -332,7 +335,7 @@ TEST_P(NameLookupTest, FamilyLookupHandsBackTheHouseholdAndReopensAfterIt)
 {
     TFamilyNameLookupForm families(data.db);
     const qel::test::CheckedModels checkedFamilies(families);
-    LastLookupFamilyID = -1;
+    Members().LastLookupFamilyID = -1;
     auto* edit = families.findChild<QLineEdit*>("SearchEdit");
     const auto family = [&] { return qint32(families.tbFamilyInfo()->fieldByName("Family ID Num").asInteger()); };
     qel::ui::ModalShowOverride user([&](QDialog& dialog) {
@@ -345,7 +348,7 @@ TEST_P(NameLookupTest, FamilyLookupHandsBackTheHouseholdAndReopensAfterIt)
     const qint32 carter = qint32(data.db.scalar("SELECT \"Family ID Num\" FROM \"FamilyRecords\" WHERE \"Family Name\" = ?",
                                                 {"Carter"}).toInt());
     EXPECT_EQ(families.Tag, carter);
-    EXPECT_EQ(LastLookupFamilyID, carter);
+    EXPECT_EQ(Members().LastLookupFamilyID, carter);
 
     families.tbFamilyInfo()->open();
     families.FormActivate();
@@ -360,8 +363,8 @@ TEST_P(NameLookupTest, FindFamilyAndFindIndividualSayWhenTheirLookupIsMissing)
     ASSERT_NE(FamilyNameLookup(), nullptr);
     ASSERT_NE(IndividualNameLookup(), nullptr);
     // The lookups are gone (as when they could not be made for the set in use).
-    delete FamilyNameLookupForm.data();
-    delete IndividualNameLookupForm.data();
+    delete Members().FamilyNameLookupForm.data();
+    delete Members().IndividualNameLookupForm.data();
     const RecordsWindowLinks links = RecordsWindowLinks::Defaults();
     struct Case {
         const char* name;

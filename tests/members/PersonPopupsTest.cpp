@@ -27,6 +27,8 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;

@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

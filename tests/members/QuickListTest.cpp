@@ -18,6 +18,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::members;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

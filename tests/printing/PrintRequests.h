@@ -44,7 +44,7 @@ inline const qel::report::ReportDocument& PrintedDocument(qel::printing::PrintRu
 }
 
 // A status display whose "&Abort Printing" is clicked when the count panel shows `atCount`.
-struct AbortingDisplay : PrintStatusDisplay {
+struct AbortingDisplay : qel::widgets::PrintStatusDisplay {
     explicit AbortingDisplay(int atCount) : atCount(atCount) {}
     void setCountText(const QString& text) override
     {

@@ -61,7 +61,7 @@ protected:
     PrintingSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     qel::printing::tPrintParms parms;
-    PrintStatusDisplay display;
+    qel::widgets::PrintStatusDisplay display;
     qel::printing::PrintRunDriver driver{data.db, display};
 };
 

@@ -51,6 +51,8 @@ using namespace qel::attendance;
 using namespace qel::printing;
 using namespace qel::prospects;
 using namespace qel::modules;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::report::Destination;
 using qel::report::RunOutcome;
 

@@ -18,6 +18,8 @@
 #include <functional>
 
 using namespace qel::printing;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

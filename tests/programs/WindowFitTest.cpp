@@ -38,6 +38,7 @@ using namespace qel::companions;
 using namespace qel::modules;
 using namespace qel::printing;
 using namespace qel::prospects;
+using namespace qel::members;
 
 namespace {
 

@@ -39,6 +39,8 @@
 
 using namespace qel::core;
 using namespace qel::prospects;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Table;
 using qel::test::focusIn;
 using qel::test::focusOut;

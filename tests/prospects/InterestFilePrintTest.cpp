@@ -34,6 +34,7 @@ using qel::report::ReportDocument;
 using qel::test::ScriptedPrompts;
 using namespace qel::core;
 using namespace qel::prospects;
+using namespace qel::widgets;
 
 class InterestFilePrintTest : public qel::test::BackendTest {
 protected:

@@ -11,6 +11,7 @@
 
 using namespace qel::core;
 using namespace qel::prospects;
+using namespace qel::members;
 
 TEST(ProspectRulesTest, EachAddMemberItemGivesItsGenderAndMaritalStatus)
 {

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+using namespace qel::members;
+
 namespace {
 
 constexpr int kFamilies = 150;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::widgets;
+
 using qel::report::Destination;
 using qel::report::RunOutcome;
 

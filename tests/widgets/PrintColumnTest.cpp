@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::widgets;
+
 using qel::report::RunOutcome;
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::widgets;
+
 using qel::db::Table;
 
 namespace {

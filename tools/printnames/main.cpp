@@ -43,6 +43,7 @@
 
 using namespace qel::core;
 using namespace qel::printing;
+using namespace qel::widgets;
 
 int main(int argc, char** argv)
 {

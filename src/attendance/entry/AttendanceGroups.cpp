@@ -9,6 +9,7 @@
 #include "platform/text/ShortDate.h"
 
 using namespace qel::core;
+using namespace qel::members;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Select;

@@ -5,6 +5,7 @@
 #include "platform/db/Table.h"
 
 using namespace qel::core;
+using namespace qel::members;
 using qel::db::Table;
 
 namespace qel::attendance {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace qel::members;
+
 using qel::core::tDymoInfo;
 using qel::core::tFontSpec;
 using qel::report::ReportCanvas;

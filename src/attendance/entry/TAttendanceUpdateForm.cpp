@@ -38,6 +38,7 @@
 #include <QSignalBlocker>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace qel::attendance {
 

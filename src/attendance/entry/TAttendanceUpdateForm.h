@@ -31,8 +31,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+namespace qel::widgets {
 class SearchingList;
 class DatasetGrid;
+}
 
 namespace qel::ui {
 class DateEdit;
@@ -154,9 +156,9 @@ public:
     QLabel* ListLabel = nullptr;
     QListWidget* ListItems = nullptr;
     QLabel* NamesToProcessLabel = nullptr;
-    SearchingList* Names = nullptr;
+    widgets::SearchingList* Names = nullptr;
     QLineEdit* SearchEdit = nullptr;
-    DatasetGrid* NamesList = nullptr;
+    widgets::DatasetGrid* NamesList = nullptr;
     QListWidget* MarkedNamesList = nullptr;
     QLabel* MarkedLabel = nullptr;
     QPushButton* SaveButton = nullptr;

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+
 using qel::ui::named;
 using qel::ui::namedButton;
 

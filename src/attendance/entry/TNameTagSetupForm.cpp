@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+using namespace qel::members;
+
 using qel::core::Program;
 using qel::core::tDymoInfo;
 using qel::ui::named;

@@ -11,7 +11,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+namespace qel::widgets {
 class PrinterFontBox;
+}
 
 namespace qel::core {
 class tDymoInfo;
@@ -41,7 +43,7 @@ public:
     QComboBox* LabelSizeCombo = nullptr;
     QComboBox* LabelSourceCombo = nullptr;
     QComboBox* GeneralUseCombo = nullptr;
-    PrinterFontBox* PrinterBox = nullptr;
+    widgets::PrinterFontBox* PrinterBox = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* SessionOnlyButton = nullptr;
     QPushButton* CancelButton = nullptr;

@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+using namespace qel::members;
+
 using qel::core::Program;
 using qel::ui::named;
 using qel::ui::namedButton;

@@ -14,7 +14,9 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+namespace qel::widgets {
 class PrinterFontBox;
+}
 
 namespace qel::report {
 class ReportDocument;
@@ -46,7 +48,7 @@ public:
     QComboBox* LabelSizeCombo = nullptr;
     QComboBox* LabelSourceCombo = nullptr;
     QLabel* PrinterNameLabel = nullptr;
-    PrinterFontBox* PrinterBox = nullptr;
+    widgets::PrinterFontBox* PrinterBox = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* PrintButton = nullptr;
 

@@ -14,9 +14,11 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class DestinationGroup;
 class PrintColumn;
 class PrinterFontBox;
+}
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -96,9 +98,9 @@ public:
     QSpinBox* ShadingEdit = nullptr;
     // The printer, destination, status row, "&Abort printing" and "&Print"; its LastRun is the
     // outcome of the last print that reached the report.
-    PrintColumn* Column = nullptr;
-    PrinterFontBox* Printer = nullptr;
-    DestinationGroup* Destination = nullptr;
+    widgets::PrintColumn* Column = nullptr;
+    widgets::PrinterFontBox* Printer = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QLabel* PrintingLabel = nullptr;
     QProgressBar* ProgressBar = nullptr;
     QPushButton* PrintButton = nullptr;

@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+
 using qel::ui::named;
 using qel::ui::namedButton;
 

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 

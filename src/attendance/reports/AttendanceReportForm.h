@@ -13,8 +13,10 @@
 
 #include <optional>
 
+namespace qel::widgets {
 class DestinationGroup;
 class PrintColumn;
+}
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -51,7 +53,7 @@ public:
     virtual DatedCountReport BuildReport() = 0;
 
     // Its LastRun is the outcome of the last "&Print report" that ran the report.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
     qel::ui::DateEdit* StartDateEdit = nullptr;
     qel::ui::DateEdit* EndDateEdit = nullptr;
@@ -59,7 +61,7 @@ public:
     QComboBox* AffiliationCombo = nullptr;
     QLineEdit* PrinterEdit = nullptr;
     QLineEdit* FontEdit = nullptr;
-    DestinationGroup* Destination = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QPushButton* PrintButton = nullptr;
     QPushButton* CloseButton = nullptr;
 

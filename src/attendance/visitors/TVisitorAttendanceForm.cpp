@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::members;
 using qel::ui::named;
 using qel::ui::namedButton;
 

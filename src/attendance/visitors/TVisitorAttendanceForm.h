@@ -20,7 +20,7 @@ class Connection;
 
 namespace qel::attendance {
 
-class TVisitorAttendanceForm : public PersonGridForm {
+class TVisitorAttendanceForm : public members::PersonGridForm {
     Q_OBJECT
     Q_DISABLE_COPY(TVisitorAttendanceForm)
 

@@ -24,7 +24,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+namespace qel::widgets {
 class RecordNavigator;
+}
 namespace qel::core {
 class TQELLoginForm;
 }
@@ -85,7 +87,7 @@ public:
     std::array<QComboBox*, 3> CityCombos{};  // residence, mail, alternate
     std::array<QComboBox*, 3> StateCombos{};
     QComboBox* DirectoryAddressCombo = nullptr;
-    RecordNavigator* MemberNavBar = nullptr;
+    widgets::RecordNavigator* MemberNavBar = nullptr;
     QPushButton* FindFamButton = nullptr;
     QPushButton* FindIndButton = nullptr;
     QToolButton* FeaturesButton = nullptr;

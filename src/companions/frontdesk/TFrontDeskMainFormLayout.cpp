@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace qel::companions {
 

@@ -15,6 +15,8 @@
 #include <QHeaderView>
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace qel::companions {
 

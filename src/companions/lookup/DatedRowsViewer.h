@@ -11,8 +11,10 @@
 #include <initializer_list>
 #include <memory>
 
+namespace qel::widgets {
 class DatasetGrid;
 class RecordNavigator;
+}
 
 namespace qel::db {
 class Connection;
@@ -29,8 +31,8 @@ public:
     ~DatedRowsViewer() override;
 
     qel::db::Table& table() const { return *table_; }
-    RecordNavigator* Navigator = nullptr;
-    DatasetGrid* Grid = nullptr;
+    widgets::RecordNavigator* Navigator = nullptr;
+    widgets::DatasetGrid* Grid = nullptr;
 
 protected:
     DatedRowsViewer(qel::db::Connection& connection, qel::db::Table& individuals, const char* tableName,

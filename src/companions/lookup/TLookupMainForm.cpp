@@ -48,6 +48,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::members;
 using qel::db::Table;
 
 namespace qel::companions {

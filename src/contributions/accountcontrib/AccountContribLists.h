@@ -23,12 +23,12 @@ struct AccConListHeading {
 };
 
 void PrintAccConNameList(qel::report::ReportCanvas& canvas, const AccConListHeading& heading,
-                         const std::vector<AccConGiver>& givers, const SheetLoop& loop = {});
+                         const std::vector<AccConGiver>& givers, const members::SheetLoop& loop = {});
 
 // One line per person: gifts before `periodStart` are prior activity, the others the period's.
 // Nothing is printed without lines.
 void PrintAccConNameAndAmountList(qel::report::ReportCanvas& canvas, const AccConListHeading& heading,
                                   const std::vector<AccConLine>& lines, const QDate& periodStart,
-                                  const SheetLoop& loop = {});
+                                  const members::SheetLoop& loop = {});
 
 } // namespace qel::contributions

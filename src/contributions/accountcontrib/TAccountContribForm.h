@@ -12,7 +12,9 @@
 
 #include <QFont>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -92,7 +94,7 @@ public:
     QPushButton* SaveParametersButton = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
 private:
     void buildLayout();
@@ -105,7 +107,7 @@ private:
     void printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run);
 
     qel::db::Connection& connection_;
-    ReturnAddress returnAddress_;
+    members::ReturnAddress returnAddress_;
 };
 
 } // namespace qel::contributions

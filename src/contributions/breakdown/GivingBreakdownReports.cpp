@@ -4,6 +4,8 @@
 
 namespace qel::contributions {
 
+using namespace qel::members;
+
 using qel::db::Currency;
 using qel::report::Justify;
 using qel::report::ReportCanvas;

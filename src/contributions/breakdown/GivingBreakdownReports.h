@@ -27,6 +27,6 @@ void PrintNumericSummary(qel::report::ReportCanvas& canvas, const BreakdownHeadi
 // With one account the lines end without it.
 void PrintBreakdownWithNames(qel::report::ReportCanvas& canvas, const BreakdownHeading& heading,
                              const std::vector<GivingRange>& ranges, const std::vector<GiftLine>& lines,
-                             bool withAmounts, const SheetLoop& loop = {});
+                             bool withAmounts, const members::SheetLoop& loop = {});
 
 } // namespace qel::contributions

@@ -29,6 +29,9 @@
 
 namespace qel::contributions {
 
+using namespace qel::widgets;
+using namespace qel::members;
+
 using qel::ui::named;
 using qel::ui::namedButton;
 

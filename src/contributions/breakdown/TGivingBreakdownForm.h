@@ -8,7 +8,9 @@
 #include "contributions/breakdown/GivingRanges.h"
 #include "platform/ui/ActivatedDialog.h"
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QComboBox;
 class QRadioButton;
 
@@ -58,7 +60,7 @@ public:
     QComboBox* OutputFormCombo = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
 private:
     void buildLayout();

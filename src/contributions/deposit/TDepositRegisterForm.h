@@ -11,7 +11,9 @@
 #include "contributions/deposit/DepositRegister.h"
 #include "platform/ui/ActivatedDialog.h"
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QComboBox;
 class QPushButton;
 
@@ -55,7 +57,7 @@ public:
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
 private:
     // False when there is no deposit (or the list could not be read).

@@ -59,6 +59,8 @@
 namespace qel::contributions {
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Currency;
 using qel::db::DatasetState;
 using qel::db::Filter;

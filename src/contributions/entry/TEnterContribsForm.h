@@ -23,9 +23,11 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class DatasetGrid;
 class RecordNavigator;
 class SearchingList;
+}
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -124,9 +126,9 @@ public:
     static const QString AllContribsGridSection;
 
     QTabWidget* EntryNotebook = nullptr;
-    SearchingList* NameSearch = nullptr;
+    widgets::SearchingList* NameSearch = nullptr;
     QLineEdit* SearchEdit = nullptr;
-    DatasetGrid* NamesList = nullptr;
+    widgets::DatasetGrid* NamesList = nullptr;
     QToolButton* AddButton = nullptr;
     QCheckBox* ContributorsOnlyCheck = nullptr;
     QCheckBox* DisplayAddressCheck = nullptr;
@@ -155,15 +157,15 @@ public:
     qel::ui::DateEdit* ConDateEdit = nullptr;
     QLineEdit* CheckNumEdit = nullptr;
     SplitsGrid* ConGrid = nullptr;
-    RecordNavigator* SplitsNavigator = nullptr;
+    widgets::RecordNavigator* SplitsNavigator = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* AbortButton = nullptr;
     QLabel* DonationNumLabel = nullptr;
     QLineEdit* RunningTotalEdit = nullptr;
     QPushButton* RefreshTotalButton = nullptr;
 
-    DatasetGrid* AllContribsList = nullptr;
-    RecordNavigator* ContribsNavigator = nullptr;
+    widgets::DatasetGrid* AllContribsList = nullptr;
+    widgets::RecordNavigator* ContribsNavigator = nullptr;
     QPushButton* BreakdownButton = nullptr;
     QPushButton* DepositRegisterButton = nullptr;
     QPushButton* HelpButton = nullptr;

@@ -25,6 +25,8 @@
 
 namespace qel::contributions {
 
+using namespace qel::widgets;
+
 using qel::ui::named;
 using qel::ui::namedButton;
 

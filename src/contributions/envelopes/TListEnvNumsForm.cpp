@@ -20,6 +20,8 @@
 
 namespace qel::contributions {
 
+using namespace qel::widgets;
+
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;

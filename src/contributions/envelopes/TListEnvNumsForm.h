@@ -15,7 +15,9 @@
 
 class QRadioButton;
 class QPushButton;
+namespace qel::widgets {
 class RecordNavigator;
+}
 
 namespace qel::db {
 class Connection;
@@ -49,7 +51,7 @@ public:
     std::optional<qel::report::RunResult> LastRun;
 
     qel::ui::EditableGrid* EnvNumsGrid = nullptr;
-    RecordNavigator* Navigator = nullptr;
+    widgets::RecordNavigator* Navigator = nullptr;
     QRadioButton* rbEnvSort = nullptr;
     QRadioButton* rbAlphaSort = nullptr;
     QRadioButton* rbList = nullptr;

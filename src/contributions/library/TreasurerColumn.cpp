@@ -10,6 +10,8 @@
 
 namespace qel::contributions {
 
+using namespace qel::widgets;
+
 PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout)
 {
     constexpr int HelpContents = 1;

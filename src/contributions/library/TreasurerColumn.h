@@ -5,7 +5,9 @@
 // progress bar "ProgressBar" without its text, and "PDF file" and the disabled "Disk" beside
 // "Printer" and "Screen".
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QDialog;
 class QVBoxLayout;
 
@@ -14,6 +16,6 @@ namespace qel::contributions {
 // The column under the dialog's choices in `layout`: the printer, the destination, then the status
 // row and the buttons with "Help" (the help's contents: the dialogs have no topic of their own)
 // and "Close".
-PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout);
+widgets::PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout);
 
 } // namespace qel::contributions

@@ -27,6 +27,7 @@
 namespace qel::contributions {
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

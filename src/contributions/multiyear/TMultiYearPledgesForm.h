@@ -10,7 +10,9 @@
 
 #include <QFont>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -70,7 +72,7 @@ public:
     QAction* AfterFinancialsItem = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
     double TopMargin = 0.5;
     double BottomMargin = 0.7;

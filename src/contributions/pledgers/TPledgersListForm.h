@@ -11,8 +11,10 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class DatasetGrid;
 class PrinterFontBox;
+}
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -52,7 +54,7 @@ public:
     QRadioButton* rbPledgesOnly = nullptr;
     QComboBox* YearEdit = nullptr;
     QRadioButton* rbPledgesAndGiving = nullptr;
-    DatasetGrid* wwDBGrid1 = nullptr;
+    widgets::DatasetGrid* wwDBGrid1 = nullptr;
     QCheckBox* cbUseLineShading = nullptr;
     QSpinBox* LineShadeEdit = nullptr;
     QLineEdit* PrinterEdit = nullptr;
@@ -63,7 +65,7 @@ public:
 private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::Query> p2SQL_;
-    PrinterFontBox* printer_ = nullptr;
+    widgets::PrinterFontBox* printer_ = nullptr;
 };
 
 } // namespace qel::contributions

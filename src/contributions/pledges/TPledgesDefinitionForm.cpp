@@ -31,6 +31,7 @@
 namespace qel::contributions {
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Currency;
 using qel::db::Table;
 using qel::ui::named;

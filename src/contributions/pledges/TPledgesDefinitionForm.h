@@ -12,7 +12,9 @@
 
 #include <QDateTime>
 
+namespace qel::widgets {
 class RecordNavigator;
+}
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -65,7 +67,7 @@ public:
     QComboBox* PledgeIntervalCombo = nullptr;
     QLabel* PaymentLabel = nullptr;
     QPushButton* UpdateProgressButton = nullptr;
-    RecordNavigator* PledgesNavigator = nullptr;
+    widgets::RecordNavigator* PledgesNavigator = nullptr;
     QLabel* aPledge = nullptr;
     QLabel* aGiven = nullptr;
     QLabel* aBalance = nullptr;

@@ -24,6 +24,8 @@
 
 namespace qel::contributions {
 
+using namespace qel::widgets;
+
 using qel::ui::named;
 
 TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* parent)

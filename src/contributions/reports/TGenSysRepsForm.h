@@ -12,7 +12,9 @@
 #include <array>
 #include <optional>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
@@ -59,7 +61,7 @@ public:
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
 private:
     // Gathers the totals and tells about blank and unknown accounts; false when the set failed.

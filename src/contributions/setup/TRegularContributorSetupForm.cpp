@@ -19,6 +19,7 @@
 namespace qel::contributions {
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 

@@ -5,6 +5,8 @@
 
 namespace qel::contributions {
 
+using namespace qel::widgets;
+
 StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request, const StatementPrinter& print)
 {
     request.askPrinter = true;

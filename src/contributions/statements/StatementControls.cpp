@@ -18,6 +18,9 @@
 
 namespace qel::contributions {
 
+using namespace qel::widgets;
+using namespace qel::members;
+
 qel::ui::InchEdit* MakeMarginEdit(QWidget* parent, const char* name)
 {
     qel::ui::InchEdit* edit = MakeMarginBox(parent, name);

@@ -17,7 +17,9 @@
 #include <functional>
 #include <initializer_list>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QAction;
 class QDialog;
 class QMenu;
@@ -51,10 +53,10 @@ void CheckOneOf(std::initializer_list<QAction*> items, int item);
 // " Destination " group (`buttons`) inside the printer box; and the window's buttons one above the
 // other: Begin, Abort, `extra`, "Help" (the help's contents) and "Close".
 struct RunControls {
-    PrintColumn* column = nullptr;
+    widgets::PrintColumn* column = nullptr;
     QVBoxLayout* buttons = nullptr;
 };
-RunControls MakeRunControls(QDialog* window, DestinationButtons buttons, const QList<QPushButton*>& extra);
+RunControls MakeRunControls(QDialog* window, widgets::DestinationButtons buttons, const QList<QPushButton*>& extra);
 
 // The program-wide return address lines from return address `index` of the preferences.
 void ChooseReturnAddress(int index);

@@ -8,6 +8,7 @@
 namespace qel::contributions {
 
 using namespace qel::core;
+using namespace qel::members;
 
 TSelectIndivsForConPrintingForm::TSelectIndivsForConPrintingForm(qel::db::Table& individuals, QStringList& chosen,
                                                                  QWidget* parent)

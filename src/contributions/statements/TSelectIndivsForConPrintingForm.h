@@ -11,7 +11,7 @@ class Connection;
 
 namespace qel::contributions {
 
-class TSelectIndivsForConPrintingForm : public SelectIndividualsForm {
+class TSelectIndivsForConPrintingForm : public members::SelectIndividualsForm {
     Q_OBJECT
     Q_DISABLE_COPY(TSelectIndivsForConPrintingForm)
 

@@ -37,6 +37,8 @@
 namespace qel::contributions {
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

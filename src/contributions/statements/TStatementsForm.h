@@ -12,7 +12,9 @@
 #include <QFont>
 #include <QString>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -94,7 +96,7 @@ public:
     QPushButton* SaveParmsButton = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
     // Inches, as saved.
     double TopMargin = 0.5;

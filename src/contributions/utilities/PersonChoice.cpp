@@ -11,6 +11,8 @@
 
 namespace qel::contributions {
 
+using namespace qel::members;
+
 namespace {
 
 const QString NoName = QStringLiteral("(no name selected)");

@@ -18,7 +18,7 @@ namespace qel::contributions {
 
 class PersonChoice {
 public:
-    using Finder = std::function<std::optional<IndividualLookupResult>()>;
+    using Finder = std::function<std::optional<members::IndividualLookupResult>()>;
 
     PersonChoice(qel::db::Connection& connection, QLabel* label, const QString& caption);
 

@@ -14,6 +14,8 @@
 
 namespace qel::contributions {
 
+using namespace qel::members;
+
 using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;

@@ -2,20 +2,23 @@
 
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
+#include "members/MembersState.h"
 
 #include <QDebug>
 
 namespace qel::maintenance {
+
+using namespace qel::members;
 
 using qel::db::Table;
 
 LookupTablesClosed::LookupTablesClosed(const QList<Table*>& tables)
 {
     QList<Table*> views;
-    if (FamilyNameLookupForm)
-        views << FamilyNameLookupForm->tbFamilyInfo();
-    if (IndividualNameLookupForm)
-        views << IndividualNameLookupForm->tbIndivInfo();
+    if (Members().FamilyNameLookupForm)
+        views << Members().FamilyNameLookupForm->tbFamilyInfo();
+    if (Members().IndividualNameLookupForm)
+        views << Members().IndividualNameLookupForm->tbIndivInfo();
     for (Table* view : views) {
         if (!view || !view->isOpen())
             continue;

@@ -13,6 +13,8 @@
 
 namespace qel::maintenance {
 
+using namespace qel::members;
+
 using qel::core::schema::FamilyIdField;
 using qel::core::schema::IndivIdField;
 using qel::db::Dialect;

@@ -18,6 +18,8 @@
 
 namespace qel::maintenance {
 
+using namespace qel::widgets;
+
 using qel::ui::named;
 using qel::ui::namedButton;
 

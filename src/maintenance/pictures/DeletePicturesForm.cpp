@@ -22,6 +22,9 @@
 
 namespace qel::maintenance {
 
+using namespace qel::widgets;
+using namespace qel::members;
+
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;

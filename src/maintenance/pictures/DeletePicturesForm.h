@@ -11,9 +11,13 @@
 
 #include <memory>
 
+namespace qel::members {
 class PictureView;
+}
 class QPushButton;
+namespace qel::widgets {
 class SearchingList;
+}
 
 namespace qel::core {
 class TDM;
@@ -32,8 +36,8 @@ class DeletePicturesForm : public QDialog {
 public:
     ~DeletePicturesForm() override;
 
-    SearchingList* Names = nullptr;
-    PictureView* Picture = nullptr;
+    widgets::SearchingList* Names = nullptr;
+    members::PictureView* Picture = nullptr;
     QPushButton* DeleteOneButton = nullptr;
     QPushButton* DeleteAllButton = nullptr;
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::report::ReportCanvas;
 
@@ -178,3 +180,5 @@ void PrintChildRegistrySheet(ReportCanvas& canvas, const ChildRegistrySheet& she
     canvas.setY(rule + 0.3);
     printWrappedBlock(canvas, sheetPage, 7.05, QStringLiteral("Comments:"), ct("Comments"));
 }
+
+} // namespace qel::members

@@ -10,6 +10,8 @@
 #include <array>
 #include <optional>
 
+namespace qel::members {
+
 struct ParentInfo {
     QString name; // "Goes By" and "Last Name"
     QString workPhone, cell, pager;
@@ -43,3 +45,5 @@ std::optional<ChildRegistrySheet> LoadChildRegistrySheet(qel::db::Connection& co
 // Draws the sheet; the comments block only when `withComments` (the user's group may read them).
 void PrintChildRegistrySheet(qel::report::ReportCanvas& canvas, const ChildRegistrySheet& sheet,
                              const UserCaptions& captions, const QString& picturesFolder, bool withComments);
+
+} // namespace qel::members

@@ -31,7 +31,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -344,3 +347,5 @@ void TChildRegistryForm::PrintButtonClick()
     Destination->Run({.caption = Caption, .title = QStringLiteral("Child Registry Report")},
                      [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawSheet(canvas); });
 }
+
+} // namespace qel::members

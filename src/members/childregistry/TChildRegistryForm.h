@@ -12,10 +12,12 @@
 #include <functional>
 #include <memory>
 
-class DestinationGroup;
 class QComboBox;
 class QLineEdit;
+namespace qel::widgets {
+class DestinationGroup;
 class RecordNavigator;
+}
 namespace qel::db {
 class Table;
 }
@@ -24,6 +26,8 @@ class DateEdit;
 class FieldBinder;
 class HistoryComboBox;
 } // namespace qel::ui
+
+namespace qel::members {
 
 class TChildRegistryForm : public QDialog {
     Q_OBJECT
@@ -73,8 +77,8 @@ public:
     QComboBox* GradeLevelCombo = nullptr;
     qel::ui::DateEdit* GradDateEdit = nullptr;
     QLineEdit* GradeEdit = nullptr;
-    RecordNavigator* DBNavigator1 = nullptr;
-    DestinationGroup* Destination = nullptr;
+    widgets::RecordNavigator* DBNavigator1 = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -94,3 +98,5 @@ private:
     qel::ui::FieldBinder* binder_ = nullptr;
     bool activated_ = false;
 };
+
+} // namespace qel::members

@@ -1,5 +1,9 @@
 #include "members/childregistry/TSchoolsListForm.h"
 
+namespace qel::members {
+
+using namespace qel::widgets;
+
 TSchoolsListForm::TSchoolsListForm(qel::db::Table& schools, QWidget* parent)
     : RecordViewForm(schools, QStringLiteral("Schools List"),
                      {{"SchoolNameEdit", QStringLiteral("School Name"), QStringLiteral("School Name")},
@@ -14,3 +18,5 @@ TSchoolsListForm::TSchoolsListForm(qel::db::Table& schools, QWidget* parent)
 {
     setObjectName(QStringLiteral("SchoolsListForm"));
 }
+
+} // namespace qel::members

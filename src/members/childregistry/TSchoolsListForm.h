@@ -5,7 +5,9 @@
 
 #include "widgets/RecordViewForm.h"
 
-class TSchoolsListForm : public RecordViewForm {
+namespace qel::members {
+
+class TSchoolsListForm : public widgets::RecordViewForm {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TSchoolsListForm)
 
@@ -13,3 +15,5 @@ public:
     // `schools` is open and stays open.
     explicit TSchoolsListForm(qel::db::Table& schools, QWidget* parent = nullptr);
 };
+
+} // namespace qel::members

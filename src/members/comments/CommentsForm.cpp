@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 
 CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QWidget* parent)
@@ -180,3 +182,5 @@ void CommentsForm::done(int result)
     }
     QDialog::done(result);
 }
+
+} // namespace qel::members

@@ -17,6 +17,8 @@ namespace qel::ui {
 class FieldBinder;
 }
 
+namespace qel::members {
+
 class CommentsForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(CommentsForm)
@@ -74,3 +76,5 @@ private:
     qel::ui::FieldBinder* binder_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
 };
+
+} // namespace qel::members

@@ -3,6 +3,8 @@
 #include "core/data/TDM.h"
 #include "platform/ui/ErrorBox.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 
 namespace {
@@ -37,3 +39,5 @@ void TFamilyCommentsForm::Execute(qel::db::Connection& connection, qint32 family
             shared->refresh();
     });
 }
+
+} // namespace qel::members

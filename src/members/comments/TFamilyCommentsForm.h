@@ -2,6 +2,8 @@
 
 #include "members/comments/CommentsForm.h"
 
+namespace qel::members {
+
 // The household's "Family Comments" in a larger box.
 class TFamilyCommentsForm : public CommentsForm {
     Q_OBJECT
@@ -17,3 +19,5 @@ public:
 protected:
     QString CaptionOfRow() const override;
 };
+
+} // namespace qel::members

@@ -2,6 +2,8 @@
 
 #include "core/data/TDM.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 
 namespace {
@@ -31,3 +33,5 @@ void TIndividualCommentsForm::Execute(qel::db::Connection& connection, qint32 in
     TIndividualCommentsForm form(connection, owner);
     form.ShowRow(indivId);
 }
+
+} // namespace qel::members

@@ -2,6 +2,8 @@
 
 #include "members/comments/CommentsForm.h"
 
+namespace qel::members {
+
 // A person's "Comments".
 class TIndividualCommentsForm : public CommentsForm {
     Q_OBJECT
@@ -16,3 +18,5 @@ public:
 protected:
     QString CaptionOfRow() const override;
 };
+
+} // namespace qel::members

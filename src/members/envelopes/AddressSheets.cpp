@@ -3,6 +3,8 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::members {
+
 using qel::report::ReportCanvas;
 
 namespace {
@@ -99,3 +101,5 @@ void PrintAddressEnvelopes(ReportCanvas& canvas, const std::vector<QStringList>&
         loop.printed(++printed);
     }
 }
+
+} // namespace qel::members

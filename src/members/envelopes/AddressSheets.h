@@ -19,6 +19,8 @@ namespace qel::ui {
 enum class Answer;
 }
 
+namespace qel::members {
+
 // The row loop of every sheet: asked before each block whether to go on, told after each printed
 // one.
 struct SheetLoop {
@@ -62,3 +64,5 @@ void PrintAddressEnvelopes(qel::report::ReportCanvas& canvas, const std::vector<
                            const qel::core::tEnvDef& layout, const std::optional<ReturnAddress>& returnAddress,
                            const std::function<qel::ui::Answer(const QStringList& block)>& askEach,
                            const SheetLoop& loop = {});
+
+} // namespace qel::members

@@ -4,6 +4,8 @@
 #include "platform/report/PrinterSetup.h"
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::report::ReportCanvas;
 
@@ -132,3 +134,5 @@ qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info, const QStri
     choice.orientation = qel::report::Orientation::Landscape;
     return choice;
 }
+
+} // namespace qel::members

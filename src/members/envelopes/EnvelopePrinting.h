@@ -19,6 +19,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::members {
+
 using ReturnAddress = std::array<QString, 4>;
 
 // The page of an envelope: the printer's sheet, turned as the layout says.
@@ -62,3 +64,5 @@ qel::report::PrinterChoice LabelPrinterChoice(const qel::core::tDymoInfo& info);
 qel::report::PrinterChoice LabelPrinterChoice(const qel::core::tDymoInfo& info, int size, int source);
 // The same with a stock of the label printer named by its paper (name tags, bar-code labels).
 qel::report::PrinterChoice LabelPrinterChoice(const qel::core::tDymoInfo& info, const QString& paperName, int source);
+
+} // namespace qel::members

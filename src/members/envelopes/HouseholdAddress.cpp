@@ -4,6 +4,8 @@
 #include "platform/db/Table.h"
 #include "platform/text/LineBreak.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 
 namespace {
@@ -84,3 +86,5 @@ QString ClipboardText(ClipboardData data, const QString& name, const HouseholdAd
     }
     return qel::text::joinPlatformLines(lines);
 }
+
+} // namespace qel::members

@@ -11,6 +11,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::members {
+
 struct HouseholdAddress {
     QString labelText;
     QString homePhone;
@@ -34,3 +36,5 @@ enum class ClipboardData { NameHomeAddress, NameAddressPhone, NamePhone, NameMai
 
 // The block's lines joined by the platform's line break.
 QString ClipboardText(ClipboardData data, const QString& name, const HouseholdAddress& address);
+
+} // namespace qel::members

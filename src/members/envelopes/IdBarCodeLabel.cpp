@@ -3,6 +3,8 @@
 #include "core/BarCodeIdText.h"
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::members {
+
 namespace {
 constexpr int AttendanceIdDigits = 5;
 }
@@ -32,3 +34,5 @@ void DrawIdBarCodeLabel(qel::report::ReportCanvas& canvas, AddressLabelSize marg
     canvas.println(nameLine);
     PrintIdBarCode(canvas, indivId);
 }
+
+} // namespace qel::members

@@ -9,6 +9,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::members {
+
 // Code 39 of the "Indiv ID Num" padded to 5 digits, without readable text: narrow bars of 0.012
 // inch, 0.35 inch high, its left edge at the current x and its top 0.1 inch above the current
 // line's baseline.
@@ -19,3 +21,5 @@ void PrintIdBarCode(qel::report::ReportCanvas& canvas, qint64 indivId);
 // the left), the name line, then the bar code under it. The paper is the caller's.
 void DrawIdBarCodeLabel(qel::report::ReportCanvas& canvas, AddressLabelSize margins, const QString& nameLine,
                         qint64 indivId);
+
+} // namespace qel::members

@@ -3,6 +3,8 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 
 namespace {
@@ -118,3 +120,5 @@ std::optional<EnvelopeNames> LoadEnvelopeNames(qel::db::Connection& connection, 
     }
     return names;
 }
+
+} // namespace qel::members

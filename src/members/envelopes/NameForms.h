@@ -12,6 +12,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::members {
+
 enum class NameForm {
     FormalName,                  // First Last
     FormalTitle,                 // Title First Last
@@ -54,3 +56,5 @@ QString NameFormText(const EnvelopeNames& names, NameForm form);
 // member (the clipboard window's rule; the result is the same).
 std::optional<EnvelopeNames> LoadEnvelopeNames(qel::db::Connection& connection, qint32 indivId,
                                                bool onlyInLargerHousehold = false);
+
+} // namespace qel::members

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 namespace {
 const char* optionName(NameForm form)
 {
@@ -67,3 +69,5 @@ QString NameOptionsBox::ChosenText() const
     const auto form = Chosen();
     return form ? NameFormText(names_, *form) : QString();
 }
+
+} // namespace qel::members

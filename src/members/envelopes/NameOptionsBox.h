@@ -13,6 +13,8 @@
 class QRadioButton;
 class QVBoxLayout;
 
+namespace qel::members {
+
 class NameOptionsBox : public QGroupBox {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ private:
     std::map<NameForm, QRadioButton*> options_;
     QVBoxLayout* extra_ = nullptr;
 };
+
+} // namespace qel::members

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace qel::members {
+
 using qel::core::Program;
 
 void FillReturnAddressList(QComboBox& list)
@@ -24,3 +26,5 @@ ReturnAddress ReturnAddressOf(int index)
         lines[size_t(line)] = Program().GlobalPreferences.ReturnAddresses(std::clamp(index, 0, 2), line);
     return lines;
 }
+
+} // namespace qel::members

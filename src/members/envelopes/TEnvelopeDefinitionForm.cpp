@@ -22,7 +22,10 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -280,3 +283,5 @@ void TEnvelopeDefinitionForm::ChooseFont(int which)
     storeFont(which, chosen);
     ShowFonts();
 }
+
+} // namespace qel::members

@@ -12,11 +12,15 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+namespace qel::widgets {
 class DestinationGroup;
+}
 
 namespace qel::ui {
 class InchEdit;
 }
+
+namespace qel::members {
 
 class TEnvelopeDefinitionForm : public QDialog {
     Q_OBJECT
@@ -49,7 +53,7 @@ public:
     QLineEdit* ReturnNameFontEdit = nullptr;
     QLineEdit* ReturnAddressFontEdit = nullptr;
     QLineEdit* DeliveryFontEdit = nullptr;
-    DestinationGroup* Destination = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,3 +65,5 @@ private:
 
     bool showing_ = false;  // the controls are being filled: not the user's changes
 };
+
+} // namespace qel::members

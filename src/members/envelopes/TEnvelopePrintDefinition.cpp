@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::ui::named;
 
@@ -81,3 +83,5 @@ bool TEnvelopePrintDefinition::SingleFeed() const
 {
     return rbSingle->isChecked();
 }
+
+} // namespace qel::members

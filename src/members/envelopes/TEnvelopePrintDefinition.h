@@ -7,6 +7,8 @@
 
 class QRadioButton;
 
+namespace qel::members {
+
 class TEnvelopePrintDefinition : public QDialog {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace qel::members

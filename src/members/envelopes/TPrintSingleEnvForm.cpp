@@ -24,7 +24,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -302,3 +305,5 @@ void TPrintSingleEnvForm::PrintDymoLabelButtonClick()
                          ReportPrinter2Print(canvas, size);
                      });
 }
+
+} // namespace qel::members

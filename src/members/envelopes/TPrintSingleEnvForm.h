@@ -17,14 +17,19 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class NameOptionsBox;
+namespace qel::widgets {
 class DestinationGroup;
+}
 namespace qel::db {
 class Connection;
 }
 namespace qel::report {
 class ReportCanvas;
 }
+
+namespace qel::members {
+
+class NameOptionsBox;
 
 class TPrintSingleEnvForm : public QDialog {
     Q_OBJECT
@@ -66,7 +71,7 @@ public:
     QLabel* DymoPrinterLabel = nullptr;
     QComboBox* LabelSizeCombo = nullptr;
     QComboBox* LabelSourceCombo = nullptr;
-    DestinationGroup* Destination = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,3 +89,5 @@ private:
     bool envelopeOnly_ = false;
     bool activated_ = false;
 };
+
+} // namespace qel::members

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 
 namespace {
@@ -92,3 +94,5 @@ void TSendToClipBoardForm::SendDataButtonClick()
     QGuiApplication::clipboard()->setText(ClipboardBlock());
     accept();
 }
+
+} // namespace qel::members

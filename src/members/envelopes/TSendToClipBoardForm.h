@@ -11,10 +11,13 @@
 #include <map>
 
 class QRadioButton;
-class NameOptionsBox;
 namespace qel::db {
 class Connection;
 }
+
+namespace qel::members {
+
+class NameOptionsBox;
 
 class TSendToClipBoardForm : public QDialog {
     Q_OBJECT
@@ -35,3 +38,5 @@ private:
     std::map<ClipboardData, QRadioButton*> dataOptions_;
     HouseholdAddress address_;
 };
+
+} // namespace qel::members

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace qel::members {
+
 QList<MemberTab> ReadMemberTabs(const qel::db::Dataset& people)
 {
     QList<MemberTab> tabs;
@@ -40,3 +42,5 @@ int MemberTabToShow(const QList<MemberTab>& tabs, std::optional<int> position, s
         return *position - 1;
     return 0;
 }
+
+} // namespace qel::members

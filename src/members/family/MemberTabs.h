@@ -14,6 +14,8 @@ namespace qel::db {
 class Dataset;
 }
 
+namespace qel::members {
+
 struct MemberTab {
     qint32 indivId;
     QString goesBy; // the tab's caption
@@ -31,3 +33,5 @@ int NextRankAfter(const QList<MemberTab>& tabs);
 // The tab (0-based) to show: the one holding `indivId` when given and present, else tab
 // `position` (1-based) when it exists, else the first; -1 when there are no tabs.
 int MemberTabToShow(const QList<MemberTab>& tabs, std::optional<int> position, std::optional<qint32> indivId);
+
+} // namespace qel::members

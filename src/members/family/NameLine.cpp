@@ -1,5 +1,7 @@
 #include "members/family/NameLine.h"
 
+namespace qel::members {
+
 QString NameLine(const PersonNameParts& person)
 {
     QString line = person.lastName + QStringLiteral(", ");
@@ -15,3 +17,5 @@ QString NameLine(const PersonNameParts& person)
         line += QStringLiteral(", ") + person.suffix;
     return line.left(NameLineWidth);
 }
+
+} // namespace qel::members

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace qel::members {
+
 // The name parts of one person as the member list shows them.
 struct PersonNameParts {
     QString lastName;
@@ -18,3 +20,5 @@ inline constexpr int NameLineWidth = 50;
 // names, the name the person goes by in parentheses when it differs from the first name, and the
 // suffix; cut to 50 characters.
 QString NameLine(const PersonNameParts& person);
+
+} // namespace qel::members

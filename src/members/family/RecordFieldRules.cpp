@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace qel::members {
+
 using namespace qel::core;
 
 namespace {
@@ -241,3 +243,5 @@ QString DateHint(HintDate which, const QDate& date, const QString& userCaption, 
     }
     return QString();
 }
+
+} // namespace qel::members

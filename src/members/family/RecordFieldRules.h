@@ -16,6 +16,8 @@ namespace qel::core {
 class TPreferences;
 }
 
+namespace qel::members {
+
 // "Gender" implied by a title as typed: its first "." is dropped and the rest compared exactly
 // ("Mr" Male; "Mrs", "Miss", "Ms" Female); nothing for any other title.
 std::optional<QString> GenderForTitle(const QString& title);
@@ -81,3 +83,5 @@ enum class HintDate { Anniversary, Baptism, Joining, UserDate1, UserDate2, UserD
 // The hint of a date picker; empty without a date. `userCaption` names a user date.
 QString DateHint(HintDate which, const QDate& date, const QString& userCaption = QString(),
                  const QDateTime& now = QDateTime::currentDateTime());
+
+} // namespace qel::members

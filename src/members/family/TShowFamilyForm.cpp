@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 
@@ -140,3 +143,5 @@ void TShowFamilyForm::ShowIndivPicButtonClick()
     }
     closeButton_->setFocus();
 }
+
+} // namespace qel::members

@@ -12,8 +12,12 @@
 
 #include <memory>
 
+namespace qel::widgets {
 class DatasetGrid;
+}
 class QPushButton;
+
+namespace qel::members {
 
 class TShowFamilyForm : public QDialog {
     Q_OBJECT
@@ -41,7 +45,7 @@ public:
     void ShowPictureButtonClick();
     void ShowIndivPicButtonClick();
 
-    DatasetGrid* Grid() const { return grid_; }
+    widgets::DatasetGrid* Grid() const { return grid_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,6 +53,8 @@ protected:
 private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::Table> table_;
-    DatasetGrid* grid_ = nullptr;
+    widgets::DatasetGrid* grid_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };
+
+} // namespace qel::members

@@ -1,5 +1,7 @@
 #include "members/find/FindRules.h"
 
+namespace qel::members {
+
 namespace {
 
 FindField field(const QString& name, const QString& label)
@@ -84,3 +86,5 @@ QStringList FindPersonColumns()
 {
     return personColumns;
 }
+
+} // namespace qel::members

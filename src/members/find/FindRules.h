@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace qel::members {
+
 // A field value of the current row by field name.
 using FindRow = std::function<QString(const QString& field)>;
 
@@ -42,3 +44,5 @@ QList<FindMatch> CheckRow(const QList<FindGroup>& groups, const QList<bool>& tic
 // The columns the find's query reads from the household and from the person.
 QStringList FindFamilyColumns();
 QStringList FindPersonColumns();
+
+} // namespace qel::members

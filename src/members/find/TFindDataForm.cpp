@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 
 namespace {
@@ -280,3 +282,5 @@ void TFindDataForm::ClearLabels()
         matchData_[i]->repaint();
     }
 }
+
+} // namespace qel::members

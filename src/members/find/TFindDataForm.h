@@ -18,6 +18,8 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
+namespace qel::members {
+
 class TFindDataForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TFindDataForm)
@@ -68,3 +70,5 @@ private:
     int counter_ = 0; // rows examined since the last restart
     bool found_ = false;
 };
+
+} // namespace qel::members

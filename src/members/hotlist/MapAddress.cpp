@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QStringList>
 
+namespace qel::members {
+
 QString MapSearchText(const MapAddress& address)
 {
     QStringList parts;
@@ -25,3 +27,5 @@ bool ShowMap(const QUrl& url)
 {
     return url.isValid() && QDesktopServices::openUrl(url);
 }
+
+} // namespace qel::members

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace qel::members {
+
 // The map search page; the address is appended as the value of its "query" parameter.
 inline const QString MapSearchPage = QStringLiteral("https://www.openstreetmap.org/search");
 
@@ -25,3 +27,5 @@ QUrl MapSearchUrl(const MapAddress& address, const QString& searchPage = MapSear
 
 // Opens the map in the default browser; false when the desktop cannot open it.
 bool ShowMap(const QUrl& url);
+
+} // namespace qel::members

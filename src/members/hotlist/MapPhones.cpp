@@ -1,5 +1,7 @@
 #include "members/hotlist/MapPhones.h"
 
+namespace qel::members {
+
 QString PhoneTypeOf(PersonPhone phone)
 {
     switch (phone) {
@@ -43,3 +45,5 @@ std::array<std::optional<SlotValue>, 4> MappedSlots(const PersonPhones& phones, 
     }
     return values;
 }
+
+} // namespace qel::members

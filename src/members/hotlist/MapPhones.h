@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+namespace qel::members {
+
 // The person's phones in the order the map phones dialog lists them.
 enum class PersonPhone { Home, Work, Cell, Pager, Fax, Other };
 inline constexpr int PersonPhoneCount = 6;
@@ -31,3 +33,5 @@ struct SlotValue {
 // What each of the four slots receives, in the order above so that a later phone chosen for the
 // same slot wins; nothing for a slot no phone was chosen for.
 std::array<std::optional<SlotValue>, 4> MappedSlots(const PersonPhones& phones, const PhoneSlots& chosen);
+
+} // namespace qel::members

@@ -8,6 +8,7 @@
 #include "members/household/TQuickNameEntryForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/profile/RecordValues.h"
+#include "members/MembersState.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "platform/ui/ErrorBox.h"
@@ -33,7 +34,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Table;
 using qel::ui::named;
 
@@ -73,7 +77,7 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     resize(960, 600);
 
     FindIndividual = []() -> std::optional<IndividualLookupResult> {
-        if (!IndividualNameLookupForm || IndividualNameLookupForm->Execute() == QDialog::Rejected)
+        if (!Members().IndividualNameLookupForm || Members().IndividualNameLookupForm->Execute() == QDialog::Rejected)
             return std::nullopt;
         return IndividualLookupResult{Program().LookupIndivID, Program().LookupFamilyID, Program().LookupRankOrder};
     };
@@ -315,3 +319,5 @@ void OpenHotList(QWidget* parent)
     THotListForm window(*Program().DM->tbHotList, Program().DM->QELDatabase(), parent);
     qel::ui::showModal(window);
 }
+
+} // namespace qel::members

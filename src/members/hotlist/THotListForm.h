@@ -12,12 +12,13 @@
 #include <functional>
 #include <optional>
 
-class DatasetGrid;
 class QComboBox;
 class QLineEdit;
 class QToolButton;
+namespace qel::widgets {
+class DatasetGrid;
 class RecordNavigator;
-class TMapPhonesForm;
+}
 namespace qel::db {
 class Connection;
 class Table;
@@ -25,6 +26,10 @@ class Table;
 namespace qel::ui {
 class FieldBinder;
 }
+
+namespace qel::members {
+
+class TMapPhonesForm;
 
 class THotListForm : public QDialog {
     Q_OBJECT
@@ -61,9 +66,9 @@ public:
 
     TMapPhonesForm* MapPhonesForm() const { return mapPhones_; }
 
-    DatasetGrid* HotListGrid = nullptr;
+    widgets::DatasetGrid* HotListGrid = nullptr;
     QComboBox* CategoryFilterEdit = nullptr;
-    RecordNavigator* wwDBNavigator1 = nullptr;
+    widgets::RecordNavigator* wwDBNavigator1 = nullptr;
     QToolButton* AddButton = nullptr;
     QComboBox* CategoryEdit = nullptr;
     QLineEdit* SubcategoryEdit = nullptr;
@@ -84,3 +89,5 @@ private:
 
 // The hot list over the data module's table, shown modally (the main menu, the records window).
 void OpenHotList(QWidget* parent);
+
+} // namespace qel::members

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::ui::namedButton;
 
@@ -79,3 +81,5 @@ PhoneSlots TMapPhonesForm::Execute(const QString& entryName, const PersonPhones&
     qel::ui::showModal(*this);
     return ChosenSlots();
 }
+
+} // namespace qel::members

@@ -12,6 +12,8 @@
 class QComboBox;
 class QLineEdit;
 
+namespace qel::members {
+
 class TMapPhonesForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TMapPhonesForm)
@@ -30,3 +32,5 @@ public:
     // HomeCombo, WorkCombo, CellCombo, PagerCombo, FaxCombo, OtherCombo.
     std::array<QComboBox*, PersonPhoneCount> SlotCombos{};
 };
+
+} // namespace qel::members

@@ -4,6 +4,8 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Transaction.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Dialect;
 
@@ -172,3 +174,5 @@ QString SkippedPeopleMessage(const QStringList& skipped)
                           " and were skipped:\r")
          + skipped.join(QStringLiteral("\r"));
 }
+
+} // namespace qel::members

@@ -17,6 +17,8 @@
 
 #include <QDate>
 
+namespace qel::members {
+
 // One line of the window's two lists.
 struct DeleteLine {
     qint32 indivId = -1;
@@ -68,3 +70,5 @@ DeleteOutcome DeleteAndArchive(qel::db::Connection& connection, const DeleteRequ
 
 // The report of people skipped by DeleteAndArchive; empty when none was.
 QString SkippedPeopleMessage(const QStringList& skipped);
+
+} // namespace qel::members

@@ -3,6 +3,8 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Dialect.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 
 std::unique_ptr<qel::db::Table> OpenOwnTable(qel::db::Connection& connection, const QString& tableName,
@@ -73,3 +75,5 @@ void RefreshSharedTables(std::initializer_list<qel::db::Table*> tables)
         if (table && table->isOpen() && !table->isEditing())
             table->refresh();
 }
+
+} // namespace qel::members

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+namespace qel::members {
+
 // Field values of one row, in the order they are set.
 using FieldValues = QList<QPair<QString, QVariant>>;
 
@@ -37,3 +39,5 @@ int NextHouseholdRank(qel::db::Connection& connection, qint32 familyId);
 // After the stored rows changed behind them: open shared tables re-read their rows, each keeping its
 // current row where it still exists. Tables with pending edits are left alone.
 void RefreshSharedTables(std::initializer_list<qel::db::Table*> tables);
+
+} // namespace qel::members

@@ -4,6 +4,8 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Transaction.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 
 const QString QuickEntryNamesMessage = QStringLiteral("You must have both a First Name and a Last Name!");
@@ -185,3 +187,5 @@ qint32 CreateFamilyFromMember(qel::db::Connection& connection, qint32 indivId, b
     work.commit();
     return familyId;
 }
+
+} // namespace qel::members

@@ -11,6 +11,8 @@ namespace qel::core {
 class TPreferences;
 }
 
+namespace qel::members {
+
 // What the quick name entry window holds when Save is pressed.
 struct QuickEntry {
     QString title, firstName, middleName, lastName, suffix, goesBy;
@@ -65,3 +67,5 @@ FieldValues NewFamilyFromMemberRow(const QString& lastName, const QString& goesB
 // the new "Family ID Num". The person's former household keeps its other members and their ranks.
 qint32 CreateFamilyFromMember(qel::db::Connection& connection, qint32 indivId, bool keepAddress,
                               const qel::core::TPreferences& preferences, const QDate& today = QDate::currentDate());
+
+} // namespace qel::members

@@ -26,7 +26,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::prompts;
 
@@ -216,3 +219,5 @@ void TDeleteFamilyForm::DeleteArchiveButtonClick()
         prompts().information(windowTitle(), QStringLiteral("All requested archiving and deletions are done."));
     accept();
 }
+
+} // namespace qel::members

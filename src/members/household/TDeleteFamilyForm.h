@@ -21,6 +21,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::members {
+
 class TDeleteFamilyForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TDeleteFamilyForm)
@@ -76,3 +78,5 @@ private:
     QList<DeleteLine> lines_;
     DeleteOutcome outcome_;
 };
+
+} // namespace qel::members

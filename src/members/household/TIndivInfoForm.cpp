@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::ui::named;
 
@@ -94,3 +96,5 @@ void TIndivInfoForm::CreateNewFamButtonClick()
     FamilyCreated = true;
     accept();
 }
+
+} // namespace qel::members

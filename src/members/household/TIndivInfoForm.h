@@ -13,6 +13,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::members {
+
 class TIndivInfoForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TIndivInfoForm)
@@ -45,3 +47,5 @@ private:
     qint32 indivId_;
     QString lastName_, goesBy_; // what the new family is named after
 };
+
+} // namespace qel::members

@@ -26,7 +26,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 
 namespace {
@@ -335,3 +338,5 @@ bool TQuickNameEntryForm::SaveButtonClick()
     accept();
     return true;
 }
+
+} // namespace qel::members

@@ -17,11 +17,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct QuickEntry;
 
 namespace qel::db {
 class Connection;
 }
+
+namespace qel::members {
+
+struct QuickEntry;
 
 class TQuickNameEntryForm : public QDialog {
     Q_OBJECT
@@ -96,3 +99,5 @@ private:
     qel::db::Connection& connection_;
     std::optional<qint32> familyId_;
 };
+
+} // namespace qel::members

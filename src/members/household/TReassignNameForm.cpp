@@ -17,7 +17,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 
@@ -133,3 +136,5 @@ void TReassignNameForm::ReassignButtonClick()
     table_->close();
     accept();
 }
+
+} // namespace qel::members

@@ -10,7 +10,11 @@
 #include <memory>
 
 class QPushButton;
+namespace qel::widgets {
 class SearchingList;
+}
+
+namespace qel::members {
 
 class TReassignNameForm : public QDialog {
     Q_OBJECT
@@ -33,7 +37,7 @@ public:
     std::optional<qint32> MovedIndivID;
 
     qel::db::Table& rtbIndivInfo() const { return *table_; }
-    SearchingList* NamesSearch() const { return search_; }
+    widgets::SearchingList* NamesSearch() const { return search_; }
 
     // Moves the current person of the list and closes with OK; a double-click does the same, once.
     void ReassignButtonClick();
@@ -52,6 +56,8 @@ private:
     void applyMode();
 
     std::unique_ptr<qel::db::Table> table_;
-    SearchingList* search_ = nullptr;
+    widgets::SearchingList* search_ = nullptr;
     qint32 familyId_;
 };
+
+} // namespace qel::members

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::ui::named;
 
@@ -90,3 +92,5 @@ bool TUserFieldNamesEntryForm::OKButtonClick()
     }
     return true;
 }
+
+} // namespace qel::members

@@ -10,6 +10,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace qel::members {
+
 class TUserFieldNamesEntryForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TUserFieldNamesEntryForm)
@@ -39,3 +41,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace qel::members

@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 
+namespace qel::members {
+
 namespace {
 
 std::function<bool(const QUrl&)>& opener()
@@ -52,3 +54,5 @@ void SetMailOpener(std::function<bool(const QUrl&)> replacement)
 {
     opener() = std::move(replacement);
 }
+
+} // namespace qel::members

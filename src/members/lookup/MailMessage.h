@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace qel::members {
+
 // "mailto:" followed by the address, percent-encoded so that characters such as "?", "&", "#" or
 // "," cannot add headers or recipients.
 QUrl MailToUrl(const QString& address);
@@ -26,3 +28,5 @@ bool OpenNewMailMessageToBlindCopies(const QStringList& addresses);
 
 // Replaces the desktop for tests; an empty function puts the desktop back.
 void SetMailOpener(std::function<bool(const QUrl&)> opener);
+
+} // namespace qel::members

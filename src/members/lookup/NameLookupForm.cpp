@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 
 NameLookupForm::NameLookupForm(qel::db::Connection& connection, const QString& tableName, const QString& indexName,
                                const QString& searchCaption, QWidget* parent)
@@ -128,3 +131,5 @@ void NameLookupForm::done(int result)
         searchList_->ClearSearch();
     QDialog::done(result);
 }
+
+} // namespace qel::members

@@ -17,7 +17,11 @@
 
 class QPushButton;
 class QVBoxLayout;
+namespace qel::widgets {
 class SearchingList;
+}
+
+namespace qel::members {
 
 class NameLookupForm : public QDialog {
     Q_OBJECT
@@ -31,7 +35,7 @@ public:
     int Execute(const qel::db::Filter& filter = {});
 
     qel::db::Table& table() const { return *table_; }
-    SearchingList* searchList() const { return searchList_; }
+    widgets::SearchingList* searchList() const { return searchList_; }
 
     // The window is being closed by a double-click on a row.
     bool ChosenByDoubleClick = false;
@@ -72,6 +76,8 @@ protected:
 private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::Table> table_;
-    SearchingList* searchList_ = nullptr;
+    widgets::SearchingList* searchList_ = nullptr;
     QVBoxLayout* buttons_ = nullptr;
 };
+
+} // namespace qel::members

@@ -3,8 +3,11 @@
 #include "core/ProgramState.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
+#include "members/MembersState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompts.h"
+
+namespace qel::members {
 
 namespace {
 
@@ -42,18 +45,18 @@ Form* available(const QPointer<Form>& form, const QString& failure, const QStrin
 
 void CreateNameLookups(qel::db::Connection& connection, QWidget* owner)
 {
-    make(IndividualNameLookupForm, individualFailure, connection, owner);
-    make(FamilyNameLookupForm, familyFailure, connection, owner);
+    make(Members().IndividualNameLookupForm, individualFailure, connection, owner);
+    make(Members().FamilyNameLookupForm, familyFailure, connection, owner);
 }
 
 TFamilyNameLookupForm* FamilyNameLookup()
 {
-    return available(FamilyNameLookupForm, familyFailure, QStringLiteral("family name lookup"));
+    return available(Members().FamilyNameLookupForm, familyFailure, QStringLiteral("family name lookup"));
 }
 
 TIndividualNameLookupForm* IndividualNameLookup()
 {
-    return available(IndividualNameLookupForm, individualFailure, QStringLiteral("individual name lookup"));
+    return available(Members().IndividualNameLookupForm, individualFailure, QStringLiteral("individual name lookup"));
 }
 
 std::optional<qint32> ChooseFamilyInLookup(const qel::db::Filter& filter)
@@ -71,3 +74,5 @@ std::optional<IndividualLookupResult> ChooseIndividualInLookup(const qel::db::Fi
         return std::nullopt;
     return IndividualLookupResult{qel::core::Program().LookupIndivID, qel::core::Program().LookupFamilyID, qel::core::Program().LookupRankOrder};
 }
+
+} // namespace qel::members

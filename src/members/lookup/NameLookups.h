@@ -10,12 +10,15 @@
 #include <optional>
 
 class QWidget;
-class TFamilyNameLookupForm;
-class TIndividualNameLookupForm;
 
 namespace qel::db {
 class Connection;
 }
+
+namespace qel::members {
+
+class TFamilyNameLookupForm;
+class TIndividualNameLookupForm;
 
 // Makes IndividualNameLookupForm and FamilyNameLookupForm (replacing earlier ones, as after the
 // configuration is rebuilt), owned by `owner`, on the main connection. A database error while one
@@ -33,3 +36,5 @@ std::optional<qint32> ChooseFamilyInLookup(const qel::db::Filter& filter = {});
 // Runs the individual lookup of the run, offering the people that pass `filter`: the choice;
 // nothing on Cancel or before the lookups are made.
 std::optional<IndividualLookupResult> ChooseIndividualInLookup(const qel::db::Filter& filter = {});
+
+} // namespace qel::members

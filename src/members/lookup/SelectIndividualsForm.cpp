@@ -19,7 +19,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 
@@ -169,3 +172,5 @@ void SelectIndividualsForm::done(int result)
     // Printing nobody is no run.
     ActivatedDialog::done(chosen_.isEmpty() ? int(QDialog::Rejected) : result);
 }
+
+} // namespace qel::members

@@ -10,11 +10,15 @@
 
 class QListWidget;
 class QPushButton;
+namespace qel::widgets {
 class SearchingList;
+}
 
 namespace qel::db {
 class Table;
 }  // namespace qel::db
+
+namespace qel::members {
 
 // "Select individuals for printing": the people a printout is restricted to (the print-names
 // run, the statements), found by typing a name and added one by one. `chosen` receives each
@@ -39,7 +43,7 @@ public:
     // "Use First Name" / "Use Goes By": switches the name shown and kept in the preferences.
     void ModeButtonClick();
 
-    SearchingList* Names() const { return names_; }
+    widgets::SearchingList* Names() const { return names_; }
     QListWidget* SelectedNames() const { return selected_; }
     bool UseGoesBy() const { return useGoesBy_; }
 
@@ -53,10 +57,12 @@ private:
     qel::db::Table& individuals_;
     QStringList& chosen_;
     QString gridSection_;
-    SearchingList* names_ = nullptr;
+    widgets::SearchingList* names_ = nullptr;
     QListWidget* selected_ = nullptr;
     QPushButton* modeButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     bool useGoesBy_ = true;
     std::optional<qel::db::MasterLinkInfo> link_;  // the link the caller had, restored on closing
 };
+
+} // namespace qel::members

@@ -4,16 +4,17 @@
 #include "core/schema/CommonNames.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/pictures/TShowPictureForm.h"
+#include "members/MembersState.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/SearchingList.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 
-using namespace qel::core;
+namespace qel::members {
 
-qint32 LastLookupFamilyID = -1;
-QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
+using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 
@@ -55,7 +56,7 @@ TFamilyNameLookupForm::TFamilyNameLookupForm(qel::db::Connection& connection, QW
 
 qint32 TFamilyNameLookupForm::RememberedID() const
 {
-    return LastLookupFamilyID;
+    return Members().LastLookupFamilyID;
 }
 
 QString TFamilyNameLookupForm::KeyField() const
@@ -66,7 +67,7 @@ QString TFamilyNameLookupForm::KeyField() const
 void TFamilyNameLookupForm::TakeCurrentRow()
 {
     Tag = qint32(table().fieldByName(FamilyIdField).asInteger());
-    LastLookupFamilyID = Tag;
+    Members().LastLookupFamilyID = Tag;
 }
 
 void TFamilyNameLookupForm::ListFamilyMembersButtonClick()
@@ -74,7 +75,7 @@ void TFamilyNameLookupForm::ListFamilyMembersButtonClick()
     const auto familyId = CurrentID(FamilyIdField);
     if (!familyId)
         return;
-    LastLookupFamilyID = *familyId;
+    Members().LastLookupFamilyID = *familyId;
     TShowFamilyForm::Execute(connection(), *familyId, 0, this);
     OwnWindowClosed();
     Reposition(true);
@@ -85,7 +86,7 @@ void TFamilyNameLookupForm::ShowPictureButtonClick()
     const auto familyId = CurrentID(FamilyIdField);
     if (!familyId)
         return;
-    LastLookupFamilyID = *familyId;
+    Members().LastLookupFamilyID = *familyId;
     {
         TShowPictureForm picture(connection(), this);
         picture.Execute(*familyId);
@@ -93,3 +94,5 @@ void TFamilyNameLookupForm::ShowPictureButtonClick()
     OwnWindowClosed();
     Reposition(true);
 }
+
+} // namespace qel::members

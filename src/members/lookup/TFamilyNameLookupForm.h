@@ -5,7 +5,7 @@
 
 #include "members/lookup/NameLookupForm.h"
 
-#include <QPointer>
+namespace qel::members {
 
 class TFamilyNameLookupForm : public NameLookupForm {
     Q_OBJECT
@@ -27,8 +27,4 @@ protected:
     void TakeCurrentRow() override;
 };
 
-// "Family ID Num" of the household last chosen or worked on in the family lookup; -1 at start.
-extern qint32 LastLookupFamilyID;
-
-// The one family lookup of the run (made by CreateNameLookups).
-extern QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
+} // namespace qel::members

@@ -21,9 +21,10 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-using namespace qel::core;
+namespace qel::members {
 
-QPointer<TIndividualNameLookupForm> IndividualNameLookupForm;
+using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 
@@ -287,3 +288,5 @@ void TIndividualNameLookupForm::EMailNowButtonClick()
     if (!OpenNewMailMessage(address))
         qel::ui::prompts().error(windowTitle(), QStringLiteral("The mail program could not be started."));
 }
+
+} // namespace qel::members

@@ -7,10 +7,10 @@
 
 #include "members/lookup/NameLookupForm.h"
 
-#include <QPointer>
-
 #include <array>
 #include <functional>
+
+namespace qel::members {
 
 class TIndividualNameLookupForm : public NameLookupForm {
     Q_OBJECT
@@ -59,5 +59,4 @@ private:
     bool rebuilding_ = false; // the columns are being rebuilt: their widths are not the user's
 };
 
-// The one individual lookup of the run (made by CreateNameLookups).
-extern QPointer<TIndividualNameLookupForm> IndividualNameLookupForm;
+} // namespace qel::members

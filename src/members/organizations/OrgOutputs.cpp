@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -173,3 +175,5 @@ qel::report::OutputResult WriteOrgMailMerge(const QString& path, const std::vect
         return qel::report::OutputResult::failure(file.errorString());
     return qel::report::OutputResult::success();
 }
+
+} // namespace qel::members

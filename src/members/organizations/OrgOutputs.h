@@ -24,6 +24,8 @@ namespace qel::ui {
 enum class Answer;
 }
 
+namespace qel::members {
+
 struct OrgRow {
     QString name, type, contact, address, city, state, zip, dpbc, phone, fax, extension, membershipStatus, email;
     bool getsNewsletter = false;
@@ -60,3 +62,5 @@ void PrintOrgFullInformation(qel::report::ReportCanvas& canvas, const std::vecto
 // when it was written whole.
 QByteArray OrgMailMergeBytes(const std::vector<OrgRow>& rows);
 qel::report::OutputResult WriteOrgMailMerge(const QString& path, const std::vector<OrgRow>& rows);
+
+} // namespace qel::members

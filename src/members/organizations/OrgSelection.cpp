@@ -3,6 +3,8 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Filter.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 
 namespace {
@@ -72,3 +74,5 @@ OrgSelectionStatement BuildOrgSelection(const OrgCriteria& c, const qel::db::Dia
     statement.sql += QStringLiteral(" ORDER BY ") + order;
     return statement;
 }
+
+} // namespace qel::members

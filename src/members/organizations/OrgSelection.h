@@ -13,6 +13,8 @@ namespace qel::db {
 class Dialect;
 }
 
+namespace qel::members {
+
 enum class OrgSortOrder { Name, EntryAscending, EntryDescending, RenewalAscending, RenewalDescending };
 
 struct OrgCriteria {
@@ -37,3 +39,5 @@ struct OrgSelectionStatement {
 
 // With "Print all" unticked and no criterion given, every organization is taken.
 OrgSelectionStatement BuildOrgSelection(const OrgCriteria& criteria, const qel::db::Dialect& dialect);
+
+} // namespace qel::members

@@ -44,7 +44,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -680,3 +683,5 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
                 body);
     Column->ShowDelivered(QStringLiteral("  Finished."));
 }
+
+} // namespace qel::members

@@ -13,7 +13,6 @@
 
 #include <array>
 
-class PrintColumn;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,7 +20,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+namespace qel::widgets {
+class PrintColumn;
 class RecordNavigator;
+}
 namespace qel::db {
 class Connection;
 class Table;
@@ -31,12 +33,14 @@ class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
 
+namespace qel::members {
+
 class TOrgForm : public QDialog {
     Q_OBJECT
 public:
     enum OutputForm { ofLabels2Up, ofLabels3Up, ofLabelsDot, ofAddressPostcards, ofResponsePostcards, ofEnvelopes,
                       ofFullInformation, ofMailMerge };
-    using Destination = DestinationGroup::Choice;
+    using Destination = widgets::DestinationGroup::Choice;
 
     TOrgForm(qel::db::Connection& connection, qel::db::Table& organizations, QWidget* parent = nullptr);
     ~TOrgForm() override;
@@ -86,7 +90,7 @@ public:
     QPushButton* PrintButton = nullptr;
     QLabel* PrintStatusPanel = nullptr;
     // The printer, destination, status row, Abort and Begin ("PrintButton").
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
     // Closing saves what was typed into the current organization; a refused save keeps the
     // window open.
@@ -112,3 +116,5 @@ private:
     std::vector<QWidget*> criteria_;
     bool activated_ = false;
 };
+
+} // namespace qel::members

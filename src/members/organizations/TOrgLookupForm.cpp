@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 constexpr int HelpContext = 354;
@@ -73,3 +76,5 @@ void TOrgLookupForm::CallOrgButtonClick()
     chosen_ = qint32(table_->value(OrgIdField).toLongLong());
     accept();
 }
+
+} // namespace qel::members

@@ -7,11 +7,15 @@
 
 #include <memory>
 
+namespace qel::widgets {
 class SearchingList;
+}
 namespace qel::db {
 class Connection;
 class Table;
 }
+
+namespace qel::members {
 
 class TOrgLookupForm : public QDialog {
     Q_OBJECT
@@ -28,11 +32,13 @@ public:
 
     // The organization called; 0 before one was.
     qint32 ChosenOrgId() const { return chosen_; }
-    SearchingList* List() const { return list_; }
+    widgets::SearchingList* List() const { return list_; }
 
 private:
     std::unique_ptr<qel::db::Table> table_;
-    SearchingList* list_ = nullptr;
+    widgets::SearchingList* list_ = nullptr;
     Mode mode_;
     qint32 chosen_ = 0;
 };
+
+} // namespace qel::members

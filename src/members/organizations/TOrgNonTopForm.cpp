@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 
 namespace {
@@ -102,3 +104,5 @@ int TOrgNonTopForm::StartRow() const
 {
     return qMax(0, NamesList->currentRow());
 }
+
+} // namespace qel::members

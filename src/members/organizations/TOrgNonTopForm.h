@@ -10,6 +10,8 @@
 class QLineEdit;
 class QListWidget;
 
+namespace qel::members {
+
 class TOrgNonTopForm : public QDialog {
     Q_OBJECT
 public:
@@ -25,3 +27,5 @@ public:
     QLineEdit* SearchEdit = nullptr;
     QListWidget* NamesList = nullptr;
 };
+
+} // namespace qel::members

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace qel::members {
+
 using namespace qel::core;
 
 bool IsPlainPictureFileName(const QString& name)
@@ -80,3 +82,5 @@ void WritePicFile(qel::db::Table& rows, const QString& name)
         throw;
     }
 }
+
+} // namespace qel::members

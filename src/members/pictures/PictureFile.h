@@ -13,6 +13,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::members {
+
 // What a picture file may be: a photograph fits well within the cap; what is larger is no picture
 // of a household or person.
 inline constexpr qel::text::FileKind PictureFileKind{"picture file", 32 * 1024 * 1024};
@@ -33,3 +35,5 @@ std::optional<QString> KeepPictureInFolder(const QString& chosen, int maxNameLen
 // Writes `name` into the current row's "Pic File" and posts it; a failed post is cancelled and
 // thrown on, so the row is never left in edit.
 void WritePicFile(qel::db::Table& rows, const QString& name);
+
+} // namespace qel::members

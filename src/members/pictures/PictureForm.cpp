@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 
 namespace {
@@ -145,7 +147,7 @@ void PictureForm::SaveButtonClick()
         PictureFileName = FileInFolder(Program().PicturesFolder, name);
     }
     try {
-        ::WritePicFile(*table_, name);
+        members::WritePicFile(*table_, name);
     } catch (const qel::db::Error& e) {
         qel::ui::showError(windowTitle(), e);
         return;
@@ -156,7 +158,7 @@ void PictureForm::SaveButtonClick()
 void PictureForm::ClearButtonClick()
 {
     try {
-        ::WritePicFile(*table_, QString());
+        members::WritePicFile(*table_, QString());
     } catch (const qel::db::Error& e) {
         qel::ui::showError(windowTitle(), e);
         return;
@@ -202,3 +204,5 @@ void PictureForm::resizeEvent(QResizeEvent* event)
     if (!picture_.isNull())
         ShowPicture();
 }
+
+} // namespace qel::members

@@ -14,6 +14,8 @@
 class QLabel;
 class QPushButton;
 
+namespace qel::members {
+
 class PictureForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(PictureForm)
@@ -73,3 +75,5 @@ private:
     bool pictureMissing_ = false; // a file is named but cannot be shown
     QLabel* dispImage_ = nullptr;
 };
+
+} // namespace qel::members

@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 
+namespace qel::members {
+
 PictureView::PictureView(QWidget* parent)
     : QLabel(parent)
 {
@@ -46,3 +48,5 @@ void PictureView::fit()
     }
     setPixmap(picture_.scaled(contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
+
+} // namespace qel::members

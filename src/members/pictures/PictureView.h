@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+namespace qel::members {
+
 class PictureView : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY(PictureView)
@@ -29,3 +31,5 @@ private:
     QPixmap picture_;
     QString file_;
 };
+
+} // namespace qel::members

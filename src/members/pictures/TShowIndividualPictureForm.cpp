@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace qel::members {
+
 namespace {
 
 // The person dialog offers the picture files the view can show, each pattern in both cases.
@@ -38,3 +40,5 @@ QString TShowIndividualPictureForm::CaptionOfRow() const
     return QStringLiteral("Picture for ") + table().fieldByName(QStringLiteral("Goes By")).asString()
         + QLatin1Char(' ') + table().fieldByName(QStringLiteral("Last Name")).asString();
 }
+
+} // namespace qel::members

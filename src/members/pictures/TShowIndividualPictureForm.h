@@ -2,6 +2,8 @@
 
 #include "members/pictures/PictureForm.h"
 
+namespace qel::members {
+
 // A person's picture: shows, chooses, saves and clears the "Pic File" of one person.
 class TShowIndividualPictureForm : public PictureForm {
     Q_OBJECT
@@ -12,3 +14,5 @@ public:
 protected:
     QString CaptionOfRow() const override;
 };
+
+} // namespace qel::members

@@ -1,5 +1,7 @@
 #include "members/pictures/TShowPictureForm.h"
 
+namespace qel::members {
+
 TShowPictureForm::TShowPictureForm(qel::db::Connection& connection, QWidget* parent)
     : PictureForm(connection,
                   {"FamilyRecords", "FAMILY ID NUM ORDER", "ShowPictureForm", QStringLiteral("Find family picture..."),
@@ -12,3 +14,5 @@ QString TShowPictureForm::CaptionOfRow() const
 {
     return QStringLiteral("Picture for ") + table().fieldByName(QStringLiteral("Family Name")).asString();
 }
+
+} // namespace qel::members

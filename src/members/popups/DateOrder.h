@@ -7,4 +7,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::members {
+
 void SwitchDateOrder(qel::db::Table& table);
+
+} // namespace qel::members

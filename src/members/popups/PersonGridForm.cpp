@@ -7,7 +7,10 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FocusOnInsert.h"
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 
 PersonGridForm::PersonGridForm(qel::db::Table& table, const QString& dateField, QWidget* parent)
     : ActivatedDialog(parent), table_(&table), dateField_(dateField)
@@ -67,3 +70,5 @@ void PersonGridForm::saveLayout()
     if (!layoutFile_.isEmpty())
         grid_->saveLayout(layoutFile_, layoutSection_);
 }
+
+} // namespace qel::members

@@ -8,7 +8,9 @@
 
 #include <QPointer>
 
+namespace qel::widgets {
 class RecordNavigator;
+}
 
 namespace qel::db {
 class Table;
@@ -16,6 +18,8 @@ class Table;
 namespace qel::ui {
 class EditableGrid;
 }
+
+namespace qel::members {
 
 class PersonGridForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
@@ -41,7 +45,7 @@ protected:
     void saveLayout();
 
     qel::ui::EditableGrid* grid_ = nullptr;
-    RecordNavigator* navigator_ = nullptr;
+    widgets::RecordNavigator* navigator_ = nullptr;
 
 private:
     QPointer<qel::db::Table> table_;
@@ -49,3 +53,5 @@ private:
     QString layoutFile_;
     QString layoutSection_;
 };
+
+} // namespace qel::members

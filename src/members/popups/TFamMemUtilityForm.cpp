@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Table;
 using qel::ui::named;
@@ -199,3 +201,5 @@ void TFamMemUtilityForm::SaveChangesButtonClick()
     }
     accept();
 }
+
+} // namespace qel::members

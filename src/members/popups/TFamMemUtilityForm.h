@@ -19,6 +19,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::members {
+
 // Gives the members of household `familyId` (rows of `people`, which must show them) the ranks
 // 1, 2, 3 ... in the order of `indivIds`, in one transaction. Returns the positions (1-based) whose
 // member was not found; those keep their rank.
@@ -58,3 +60,5 @@ public:
     QPushButton* SaveChangesButton = nullptr;
     QPushButton* HelpButton = nullptr;
 };
+
+} // namespace qel::members

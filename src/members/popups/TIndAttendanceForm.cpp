@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Filter;
 using qel::db::Op;
@@ -170,3 +172,5 @@ bool TIndAttendanceForm::FormClose()
     Program().ActiveModule = amNamesEntry;
     return true;
 }
+
+} // namespace qel::members

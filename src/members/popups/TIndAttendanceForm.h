@@ -13,6 +13,8 @@
 class QComboBox;
 class QPushButton;
 
+namespace qel::members {
+
 class TIndAttendanceForm : public PersonGridForm {
     Q_OBJECT
     Q_DISABLE_COPY(TIndAttendanceForm)
@@ -47,3 +49,5 @@ private:
     void fillEvents();
     void showNoEvent();
 };
+
+} // namespace qel::members

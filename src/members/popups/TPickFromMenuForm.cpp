@@ -22,6 +22,8 @@
 
 #include <array>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Table;
 using qel::ui::named;
@@ -231,3 +233,5 @@ void TPickFromMenuForm::EditListButtonClick()
         EditPickList(kind_ + 2);
     fillPickList();
 }
+
+} // namespace qel::members

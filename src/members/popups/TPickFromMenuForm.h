@@ -23,6 +23,8 @@ namespace qel::ui {
 class DataTableModel;
 }
 
+namespace qel::members {
+
 class TPickFromMenuForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TPickFromMenuForm)
@@ -70,3 +72,5 @@ private:
     std::unique_ptr<qel::db::Table> table_;
     qel::ui::DataTableModel* model_ = nullptr;
 };
+
+} // namespace qel::members

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -156,3 +158,5 @@ std::optional<QDate> LatestVisitDate()
     const QDate date = QDate::fromString(visits.value(QStringLiteral("Visit Date")).toString(), Qt::ISODate);
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
+
+} // namespace qel::members

@@ -20,6 +20,8 @@ namespace qel::ui {
 class FieldBinder;
 }
 
+namespace qel::members {
+
 class TVisitationForm : public PersonGridForm {
     Q_OBJECT
     Q_DISABLE_COPY(TVisitationForm)
@@ -55,3 +57,5 @@ private:
 // The date of the person's latest visit (the current person of the shared individuals), read
 // through the shared visits table; nothing when the person has no visit.
 std::optional<QDate> LatestVisitDate();
+
+} // namespace qel::members

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -47,3 +49,5 @@ TWorkInfoForm::TWorkInfoForm(QWidget* parent) : QDialog(parent)
 }
 
 TWorkInfoForm::~TWorkInfoForm() = default;
+
+} // namespace qel::members

@@ -12,6 +12,8 @@ namespace qel::ui {
 class FieldBinder;
 }
 
+namespace qel::members {
+
 class TWorkInfoForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TWorkInfoForm)
@@ -29,3 +31,5 @@ public:
 private:
     qel::ui::FieldBinder* binder_ = nullptr;
 };
+
+} // namespace qel::members

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+namespace qel::members {
+
 namespace {
 const QString Face = QStringLiteral("Times New Roman");
 constexpr double PictureLeft = 5.6;
@@ -75,3 +77,5 @@ void SetTabStops(qel::report::ReportCanvas& canvas, std::initializer_list<std::p
     for (const auto& [position, width] : stops)
         canvas.addTab(qel::report::TabStop::at(position, width));
 }
+
+} // namespace qel::members

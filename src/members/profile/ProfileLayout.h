@@ -14,6 +14,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::members {
+
 // The printed size (inches) of a picture of `pixels`: 2.4 inches wide when it is then less than
 // 2.4 inches high, otherwise 2.0 inches high, the other side in proportion.
 QSizeF PrintedPictureSize(const QSize& pixels);
@@ -38,3 +40,5 @@ void PrintLineAt(qel::report::ReportCanvas& canvas, double y, const QString& tex
 
 // Replaces the tab stops: (left edge, width) pairs, left-aligned.
 void SetTabStops(qel::report::ReportCanvas& canvas, std::initializer_list<std::pair<double, double>> stops);
+
+} // namespace qel::members

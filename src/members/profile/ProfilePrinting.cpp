@@ -6,6 +6,7 @@
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::members {
 
 using namespace qel::core;
 using qel::report::ReportCanvas;
@@ -311,3 +312,5 @@ void PrintFamilyProfile(ReportCanvas& canvas, const FamilyProfile& profile, cons
         line({});
     }
 }
+
+} // namespace qel::members

@@ -17,6 +17,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::members {
+
 // The captions of User 1 to 4 and User Date 1 to 4, in the preferences' order.
 using UserCaptions = std::array<QString, 8>;
 UserCaptions CurrentUserCaptions();
@@ -56,3 +58,5 @@ void PrintPersonalProfile(qel::report::ReportCanvas& canvas, const PersonalProfi
                           const UserCaptions& captions, const QString& picturesFolder);
 void PrintFamilyProfile(qel::report::ReportCanvas& canvas, const FamilyProfile& profile, const UserCaptions& captions,
                         const QString& picturesFolder);
+
+} // namespace qel::members

@@ -4,6 +4,8 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Table;
 
@@ -78,3 +80,5 @@ QList<RecordValues> HouseholdMembers(qel::db::Connection& connection, qint32 fam
     const auto cursor = openTable(connection, QStringLiteral("Individuals"), QStringLiteral("Family ID Rank Order"));
     return rowsInRange(*cursor, familyId);
 }
+
+} // namespace qel::members

@@ -17,6 +17,8 @@ class Connection;
 class Dataset;
 } // namespace qel::db
 
+namespace qel::members {
+
 class RecordValues {
 public:
     RecordValues() = default;
@@ -49,3 +51,5 @@ QList<RecordValues> PersonListRows(qel::db::Connection& connection, const QStrin
 
 // The members of a household in rank order.
 QList<RecordValues> HouseholdMembers(qel::db::Connection& connection, qint32 familyId);
+
+} // namespace qel::members

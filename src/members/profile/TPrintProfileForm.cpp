@@ -11,7 +11,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::namedButton;
 
 namespace {
@@ -88,3 +91,5 @@ void TPrintProfileForm::run(const QString& title, const std::function<bool(qel::
         qel::ui::prompts().warning(Caption, Gone);
     CloseButton->setFocus();
 }
+
+} // namespace qel::members

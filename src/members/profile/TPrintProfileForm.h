@@ -7,8 +7,12 @@
 
 #include <QDialog>
 
+namespace qel::widgets {
 class DestinationGroup;
+}
 class QPushButton;
+
+namespace qel::members {
 
 class TPrintProfileForm : public QDialog {
     Q_OBJECT
@@ -26,7 +30,7 @@ public:
     bool DrawPersonalProfile(qel::report::ReportCanvas& canvas);
     bool DrawFamilyProfile(qel::report::ReportCanvas& canvas);
 
-    DestinationGroup* Destination = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QPushButton* CloseButton = nullptr;
 
 private:
@@ -36,3 +40,5 @@ private:
     qint32 indivId_;
     qint32 familyId_;
 };
+
+} // namespace qel::members

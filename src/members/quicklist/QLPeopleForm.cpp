@@ -12,7 +12,10 @@
 #include <QMenu>
 #include <QToolButton>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Table;
 
 QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : ActivatedDialog(parent)
@@ -84,3 +87,5 @@ void QLPeopleForm::ClearSearchKeepRow()
     names_->ClearSearchKeepRow();
     names_->FocusSearch();
 }
+
+} // namespace qel::members

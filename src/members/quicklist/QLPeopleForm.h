@@ -9,18 +9,22 @@
 
 class QAction;
 class QToolButton;
+namespace qel::widgets {
 class SearchingList;
+}
 
 namespace qel::db {
 class Table;
 }
+
+namespace qel::members {
 
 class QLPeopleForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(QLPeopleForm)
 
 public:
-    SearchingList* Names() const { return names_; }
+    widgets::SearchingList* Names() const { return names_; }
     QToolButton* AddButton = nullptr;
     QAction* puAddAsNew = nullptr;
     QAction* puAddToExisting = nullptr;
@@ -41,5 +45,7 @@ protected:
     void relinkPeople();
     qel::db::Table& people() const;
 
-    SearchingList* names_ = nullptr;
+    widgets::SearchingList* names_ = nullptr;
 };
+
+} // namespace qel::members

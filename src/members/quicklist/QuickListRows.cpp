@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Table;
 
@@ -171,3 +173,5 @@ QList<qint64> StaleRows(qel::db::Connection& connection)
 }
 
 } // namespace quicklist
+
+} // namespace qel::members

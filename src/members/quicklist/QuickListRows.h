@@ -14,6 +14,8 @@ class Connection;
 class Table;
 } // namespace qel::db
 
+namespace qel::members {
+
 namespace quicklist {
 
 // The stored name of a person: Last Name + ", " + Goes By without apostrophes, at most 40
@@ -44,3 +46,5 @@ void ReplicateRows(qel::db::Table& quickList, const QList<qint64>& rows, const Q
 QList<qint64> StaleRows(qel::db::Connection& connection);
 
 } // namespace quicklist
+
+} // namespace qel::members

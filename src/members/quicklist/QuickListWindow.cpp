@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 
 QGroupBox* TitledGroup(QWidget* parent, const QString& title, QWidget* content)
@@ -37,3 +39,5 @@ void ReleaseSharedQuickList()
         // Nothing is pending in the quick-list table: the windows save each change as it is made.
     }
 }
+
+} // namespace qel::members

@@ -6,6 +6,8 @@ class QGroupBox;
 class QString;
 class QWidget;
 
+namespace qel::members {
+
 // A titled group around one control.
 QGroupBox* TitledGroup(QWidget* parent, const QString& title, QWidget* content);
 
@@ -16,3 +18,5 @@ void OpenSharedQuickList(const QString& indexName);
 // Gives the shared quick-list table back as the records window uses it: unfiltered, a detail of
 // the current person, closed.
 void ReleaseSharedQuickList();
+
+} // namespace qel::members

@@ -23,7 +23,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;
@@ -187,3 +190,5 @@ bool TAddNamesToQLForm::FormClose()
     relinkPeople();
     return true;
 }
+
+} // namespace qel::members

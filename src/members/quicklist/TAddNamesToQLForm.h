@@ -11,6 +11,8 @@ class QListView;
 class QListWidget;
 class QPushButton;
 
+namespace qel::members {
+
 class TAddNamesToQLForm : public QLPeopleForm {
     Q_OBJECT
     Q_DISABLE_COPY(TAddNamesToQLForm)
@@ -40,3 +42,5 @@ private:
     void chooseCategory(const QString& category);
     bool categoriesFound_ = false;
 };
+
+} // namespace qel::members

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Filter;
 using qel::db::Op;
@@ -211,3 +213,5 @@ bool TListQLCatsForm::FormClose()
     ReleaseSharedQuickList();
     return true;
 }
+
+} // namespace qel::members

@@ -12,6 +12,8 @@ class QPushButton;
 class QToolButton;
 class QAction;
 
+namespace qel::members {
+
 class TListQLCatsForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TListQLCatsForm)
@@ -46,3 +48,5 @@ public:
     QPushButton* CloseButton = nullptr;
     QPushButton* HelpButton = nullptr;
 };
+
+} // namespace qel::members

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Table;
 using qel::ui::named;
@@ -126,3 +128,5 @@ bool TQLAddToSeveralCatsForm::FormClose()
     relinkPeople();
     return true;
 }
+
+} // namespace qel::members

@@ -11,6 +11,8 @@ class QListView;
 class QListWidget;
 class QPushButton;
 
+namespace qel::members {
+
 class TQLAddToSeveralCatsForm : public QLPeopleForm {
     Q_OBJECT
     Q_DISABLE_COPY(TQLAddToSeveralCatsForm)
@@ -32,3 +34,5 @@ public:
     QPushButton* CloseButton = nullptr;
     QPushButton* HelpButton = nullptr;
 };
+
+} // namespace qel::members

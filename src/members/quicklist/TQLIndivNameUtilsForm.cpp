@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Filter;
 using qel::db::Op;
@@ -189,3 +191,5 @@ bool TQLIndivNameUtilsForm::FormClose()
     ReleaseSharedQuickList();
     return true;
 }
+
+} // namespace qel::members

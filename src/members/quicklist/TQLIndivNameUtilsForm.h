@@ -9,6 +9,8 @@
 class QListWidget;
 class QPushButton;
 
+namespace qel::members {
+
 class TQLIndivNameUtilsForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TQLIndivNameUtilsForm)
@@ -41,3 +43,5 @@ public:
 private:
     void chooseName(const QString& name);
 };
+
+} // namespace qel::members

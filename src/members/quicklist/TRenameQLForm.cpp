@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -67,3 +69,5 @@ std::optional<QString> TRenameQLForm::AskName(QWidget* parent)
         return std::nullopt;
     return dialog.Name();
 }
+
+} // namespace qel::members

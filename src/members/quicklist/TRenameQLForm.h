@@ -9,6 +9,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace qel::members {
+
 class TRenameQLForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TRenameQLForm)
@@ -33,3 +35,5 @@ public:
 private:
     std::optional<QString> name_;
 };
+
+} // namespace qel::members

@@ -14,17 +14,21 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
 class QToolButton;
+namespace qel::widgets {
 class RecordNavigator;
+}
 
 namespace qel::ui {
 class HistoryComboBox;
 }
 
+namespace qel::members {
+
 struct FamilyPageBoxes {
     QLineEdit* FamilyNameEdit = nullptr;
     QLineEdit* HomePhoneEdit = nullptr;
     QPlainTextEdit* FamilyCommentsMemo = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
+    widgets::RecordNavigator* FamilyNavBar = nullptr;
     QPushButton* FindFamilyButton = nullptr;
     QPushButton* FindIndividualButton = nullptr;
     QPushButton* FamilyPictureButton = nullptr;
@@ -49,9 +53,11 @@ struct FamilyPageBoxes {
     QComboBox* GenderCombo = nullptr;
     qel::ui::HistoryComboBox* OccupationEdit = nullptr;
     QCheckBox* cbRetired = nullptr;
-    RecordNavigator* DBNavigator1 = nullptr;
+    widgets::RecordNavigator* DBNavigator1 = nullptr;
     QToolButton* FlexButton = nullptr;
     QToolButton* sbPrintEnv = nullptr;
     QToolButton* sbIndivPicture = nullptr;
     QPushButton* HelpButton = nullptr;
 };
+
+} // namespace qel::members

@@ -16,7 +16,10 @@
 #include <QScopedValueRollback>
 #include <QTabBar>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Table;
 using qel::ui::Answer;
 using qel::ui::Buttons;
@@ -291,3 +294,5 @@ bool FamilyPages::familyNavBarBeforeAction(RecordNavigator::Button button,
     boxes_.FindFamilyButton->setFocus();
     return false;
 }
+
+} // namespace qel::members

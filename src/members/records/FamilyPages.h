@@ -39,6 +39,8 @@ namespace qel::ui {
 class HistoryComboBox;
 }
 
+namespace qel::members {
+
 // A phone box and the field it shows.
 struct FamilyPhoneBox {
     QLineEdit* edit;
@@ -111,7 +113,7 @@ public:
     void findIndividual();
     // The family navigator's before-action; false when it did the work itself. `removeHousehold`,
     // when linked, is the window that deletes (or moves away) a household with members.
-    bool familyNavBarBeforeAction(RecordNavigator::Button button,
+    bool familyNavBarBeforeAction(widgets::RecordNavigator::Button button,
                                   const std::function<void(const qel::db::Table& family)>& removeHousehold);
 
     // Posts a pending edit; false (after the user was told) when it was refused.
@@ -191,3 +193,5 @@ private:
     QVariant pickBoxPerson_;          // and the person it was entered on
     QPointer<QLineEdit> freshPrefix_; // the phone box that was given the area code on entering
 };
+
+} // namespace qel::members

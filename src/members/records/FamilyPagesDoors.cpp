@@ -12,6 +12,8 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Table;
 using qel::ui::prompts;
@@ -108,3 +110,5 @@ void FamilyPages::showResidenceMap() const
     parts_.links->ShowMap(MapSearchUrl({text("resAddress1"), text("resAddress2"), text("resCity"), text("resState"),
                                         text("resZip")}));
 }
+
+} // namespace qel::members

@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Table;
 using qel::ui::prompts;
@@ -323,3 +325,5 @@ void FamilyPages::pickBoxDblClick(QComboBox* box)
     }
     editPickList(*list);
 }
+
+} // namespace qel::members

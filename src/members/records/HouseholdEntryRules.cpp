@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
@@ -148,3 +150,5 @@ bool LocateChosenHousehold(Table& family, Table& person, const IndividualLookupR
                                                     .arg(chosen.RankOrder));
     return found;
 }
+
+} // namespace qel::members

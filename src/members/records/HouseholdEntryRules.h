@@ -23,6 +23,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::members {
+
 // Whether the user's group may read the comments.
 bool MayReadComments();
 
@@ -68,3 +70,5 @@ bool LeaveFirstName(qel::db::Table& person, const qel::db::Table& family, const 
 // False, after the "Locate failed." message, when the household is not among its rows.
 bool LocateChosenHousehold(qel::db::Table& family, qel::db::Table& person, const IndividualLookupResult& chosen,
                            const QString& caption);
+
+} // namespace qel::members

@@ -30,6 +30,8 @@
 
 #include <QApplication>
 
+namespace qel::members {
+
 using namespace qel::core;
 
 RecordsWindowLinks RecordsWindowLinks::Defaults()
@@ -122,9 +124,11 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
     };
     links.HotList = [] { OpenHotList(QApplication::activeWindow()); };
     links.ShowMap = [](const QUrl& url) {
-        if (!::ShowMap(url))
+        if (!members::ShowMap(url))
             qel::ui::prompts().warning(QStringLiteral("Internet Maps"),
                                        QStringLiteral("The map could not be opened in the web browser."));
     };
     return links;
 }
+
+} // namespace qel::members

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+namespace qel::members {
+
 struct RecordsWindowLinks {
     // The family lookup: the chosen "Family ID Num", nothing on Cancel.
     std::function<std::optional<qint32>()> FindFamily;
@@ -65,3 +67,5 @@ struct RecordsWindowLinks {
     // or archive, reassign, new family from a member, user field names) and the person pop-ups.
     static RecordsWindowLinks Defaults();
 };
+
+} // namespace qel::members

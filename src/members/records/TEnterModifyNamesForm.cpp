@@ -12,6 +12,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
+#include "members/MembersState.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
@@ -37,14 +38,15 @@
 
 #include <algorithm>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::DatasetState;
 using qel::db::Table;
 using qel::ui::Answer;
 using qel::ui::Buttons;
 using qel::ui::prompts;
-
-TEnterModifyNamesForm* EnterModifyNamesForm = nullptr;
 
 namespace {
 
@@ -136,13 +138,13 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     connectRuleRequests();
     connectOutputs();
     RefreshLinks();
-    EnterModifyNamesForm = this;
+    Members().EnterModifyNamesForm = this;
 }
 
 TEnterModifyNamesForm::~TEnterModifyNamesForm()
 {
-    if (EnterModifyNamesForm == this)
-        EnterModifyNamesForm = nullptr;
+    if (Members().EnterModifyNamesForm == this)
+        Members().EnterModifyNamesForm = nullptr;
 }
 
 void TEnterModifyNamesForm::RefreshLinks()
@@ -428,3 +430,5 @@ void TEnterModifyNamesForm::done(int result)
         return;
     QDialog::done(result);
 }
+
+} // namespace qel::members

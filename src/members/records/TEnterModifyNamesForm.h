@@ -20,7 +20,6 @@
 class QAction;
 class QTabWidget;
 class QTableView;
-class FamilyPages;
 
 namespace qel::db {
 class Table;
@@ -30,6 +29,10 @@ class DataTableModel;
 class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
+
+namespace qel::members {
+
+class FamilyPages;
 
 class TEnterModifyNamesForm : public QDialog, public FamilyPageBoxes {
     Q_OBJECT
@@ -70,7 +73,7 @@ public:
     void FindFamilyButtonClick();
     void FindIndividualButtonClick();
     // The family navigator's before-action; false when the handler did the work itself.
-    bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
+    bool FamilyNavBarBeforeAction(widgets::RecordNavigator::Button button);
     // The household windows (TEnterModifyNamesFormHousehold.cpp): "&Reassign a name" of the
     // add-member menu, the right mouse button on the member tabs (a new family from the member)
     // and on the user-field captions (their names).
@@ -234,5 +237,4 @@ public:
     QAction* FlexAttendance = nullptr;
 };
 
-// The open records window, or nullptr.
-extern TEnterModifyNamesForm* EnterModifyNamesForm;
+} // namespace qel::members

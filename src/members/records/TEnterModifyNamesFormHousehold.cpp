@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Table;
 
@@ -85,3 +87,5 @@ void TEnterModifyNamesForm::UserCaptionRightClick()
     links_.UserFieldNames();
     setUserCaptions();
 }
+
+} // namespace qel::members

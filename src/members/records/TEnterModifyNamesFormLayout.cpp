@@ -35,7 +35,10 @@
 
 #include <string_view>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::ComboValue;
 using qel::ui::HistoryComboBox;
 using qel::ui::named;
@@ -702,3 +705,5 @@ void TEnterModifyNamesForm::orderTabStops()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
+
+} // namespace qel::members

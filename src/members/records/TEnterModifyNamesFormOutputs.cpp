@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Table;
 
@@ -51,3 +53,5 @@ void TEnterModifyNamesForm::GetMapButtonClick()
 {
     pages_->showResidenceMap();
 }
+
+} // namespace qel::members

@@ -36,7 +36,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::DatasetState;
 using qel::db::Table;
 using qel::ui::Answer;
@@ -318,3 +321,5 @@ void TEnterModifyNamesForm::adviseOnFamilyName()
     prompts().confirm(WindowCaption, FamilyNameAdviceMessage, Buttons::Ok, qel::ui::MessageKind::Information,
                       FamilyNameAdviceHelpContext);
 }
+
+} // namespace qel::members

@@ -14,6 +14,8 @@
 
 #include <QTabBar>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
@@ -94,3 +96,5 @@ void TEnterModifyNamesForm::FlexButtonAttendance()
 {
     pages_->openAttendance();
 }
+
+} // namespace qel::members

@@ -10,6 +10,8 @@
 
 namespace qel::modules {
 
+using namespace qel::widgets;
+
 using qel::db::Dialect;
 using qel::report::TabStop;
 

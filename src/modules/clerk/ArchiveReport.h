@@ -13,7 +13,9 @@
 
 #include <optional>
 
+namespace qel::widgets {
 class PrintStatusDisplay;
+}
 
 namespace qel::db {
 class Dataset;
@@ -58,7 +60,7 @@ class ArchiveReport {
 public:
     // `reasons` is the leave-reason list the statistics count by.
     ArchiveReport(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Dataset& rows,
-                  const ArchiveChoices& choices, const QStringList& reasons, PrintStatusDisplay& display);
+                  const ArchiveChoices& choices, const QStringList& reasons, widgets::PrintStatusDisplay& display);
 
     // The print event: the chosen form from page 1.
     void Print();
@@ -78,7 +80,7 @@ private:
     qel::db::Dataset& rows_;
     const ArchiveChoices& choices_;
     QStringList reasons_;
-    PrintStatusDisplay& display_;
+    widgets::PrintStatusDisplay& display_;
     int pageNumber_ = 1;
     int printed_ = 0;
 };

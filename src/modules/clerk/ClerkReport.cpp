@@ -12,6 +12,8 @@
 
 namespace qel::modules {
 
+using namespace qel::widgets;
+
 using qel::core::ShortDateText;
 using qel::report::Justify;
 using qel::report::TabStop;

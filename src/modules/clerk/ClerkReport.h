@@ -15,7 +15,9 @@
 #include <functional>
 #include <initializer_list>
 
+namespace qel::widgets {
 class PrintStatusDisplay;
+}
 
 namespace qel::report {
 class ReportCanvas;
@@ -46,7 +48,7 @@ struct ClerkReportChoices {
 class ClerkReport {
 public:
     ClerkReport(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, const ClerkGathering& data,
-                const ClerkReportChoices& choices, PrintStatusDisplay& display);
+                const ClerkReportChoices& choices, widgets::PrintStatusDisplay& display);
 
     // The printed width of a text in the current font, for the dot leaders; the canvas's by default.
     std::function<double(const QString&)> TextWidth;
@@ -111,7 +113,7 @@ private:
     qel::report::ReportRun& run_;
     const ClerkGathering& data_;
     const ClerkReportChoices& choices_;
-    PrintStatusDisplay& display_;
+    widgets::PrintStatusDisplay& display_;
     HeaderKind headerKind_ = HeaderKind::Incoming;
     int pageNumber_ = 1;
     int printed_ = 0;

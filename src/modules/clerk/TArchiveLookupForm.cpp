@@ -18,6 +18,7 @@
 namespace qel::modules {
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 const QString ArcIdField = QStringLiteral("Arc ID Num");

@@ -10,7 +10,9 @@
 #include <memory>
 
 class QPushButton;
+namespace qel::widgets {
 class SearchingList;
+}
 
 namespace qel::core {
 class TPreferences;
@@ -41,7 +43,7 @@ public:
 
     bool GoesByMode() const { return goesBy_; }
     qel::db::Table& Names() const { return *table_; }
-    SearchingList* List() const { return list_; }
+    widgets::SearchingList* List() const { return list_; }
     QPushButton* SwapFirstNameButton = nullptr;
     QPushButton* CallNameButton = nullptr;
 
@@ -53,7 +55,7 @@ private:
 
     qel::core::TPreferences& preferences_;
     std::unique_ptr<qel::db::Table> table_;
-    SearchingList* list_ = nullptr;
+    widgets::SearchingList* list_ = nullptr;
     bool goesBy_ = true;
 };
 

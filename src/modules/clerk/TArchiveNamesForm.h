@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-class PrintColumn;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -22,7 +21,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+namespace qel::widgets {
+class PrintColumn;
 class RecordNavigator;
+}
 
 namespace qel::db {
 class Connection;
@@ -100,7 +102,7 @@ public:
     QComboBox* LeaveReasonCombo = nullptr;
     QLineEdit* ClerkCommentsEdit = nullptr;
     QPlainTextEdit* ConfidentialMemo = nullptr;
-    RecordNavigator* Navigator = nullptr;
+    widgets::RecordNavigator* Navigator = nullptr;
     QPushButton* SearchButton = nullptr;
     // "Print".
     QComboBox* SelectionCombo = nullptr;
@@ -112,7 +114,7 @@ public:
     qel::ui::DateEdit* EndDateEdit = nullptr;
     QCheckBox* cbInvertName = nullptr;
     // The printer, destination, status row, Abort and Begin.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbDisk = nullptr;

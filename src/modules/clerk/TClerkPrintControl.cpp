@@ -45,6 +45,8 @@
 namespace qel::modules {
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::namedButton;
 
 namespace {

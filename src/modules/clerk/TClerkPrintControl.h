@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 
-class PrintColumn;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -25,7 +24,10 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+namespace qel::widgets {
+class PrintColumn;
 class RecordNavigator;
+}
 
 namespace qel::core {
 class PickListStore;
@@ -109,7 +111,7 @@ public:
     qel::ui::DateEdit* StartDateEdit = nullptr;
     qel::ui::DateEdit* EndDateEdit = nullptr;
     // The printer, destination, status row, Abort and Begin.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbPdf = nullptr;
     QLabel* PrintStatusPanel = nullptr;
@@ -125,7 +127,7 @@ public:
     QLineEdit* SpecificsEdit = nullptr;
     qel::ui::DateEdit* BaptismEdit = nullptr;
     qel::ui::DateEdit* JoiningEdit = nullptr;
-    RecordNavigator* Navigator = nullptr;
+    widgets::RecordNavigator* Navigator = nullptr;
     QPushButton* FindIndividualsButton = nullptr;
 
 protected:

@@ -26,6 +26,8 @@
 
 namespace qel::modules {
 
+using namespace qel::widgets;
+
 using qel::modules::PastDateEdit;
 using qel::ui::named;
 using qel::ui::namedButton;

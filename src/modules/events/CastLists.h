@@ -8,7 +8,9 @@
 #include <QDate>
 #include <QString>
 
+namespace qel::widgets {
 class PrintStatusDisplay;
+}
 
 namespace qel::db {
 class Dataset;

@@ -36,6 +36,8 @@ namespace qel::modules {
 
 using namespace qel::core;
 using namespace qel::printing;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

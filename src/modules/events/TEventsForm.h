@@ -19,7 +19,9 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+namespace qel::widgets {
 class RecordNavigator;
+}
 
 namespace qel::db {
 class Table;
@@ -82,7 +84,7 @@ public:
     // The contact dialog shown modally (tests answer it): true on OK.
     std::function<bool(QDialog&)> ShowContact;
     // Hooks the tests replace: the lookups, the pick-list and history editors.
-    RecordsWindowLinks Links = RecordsWindowLinks::Defaults();
+    members::RecordsWindowLinks Links = members::RecordsWindowLinks::Defaults();
     // The e-mail set-up window and the clipboard or preview of the e-mail and print runs.
     std::function<void(QWidget*)> OpenEMailSetup;
     qel::printing::PrintRunHooks EMailHooks;
@@ -94,7 +96,7 @@ public:
     QTabWidget* Pages = nullptr;
     // "Cast".
     qel::ui::EditableGrid* CastGrid = nullptr;
-    RecordNavigator* Navigator = nullptr;
+    widgets::RecordNavigator* Navigator = nullptr;
     QRadioButton* rbLastName = nullptr;
     QRadioButton* rbLastNameRole = nullptr;
     QRadioButton* rbRoleLastName = nullptr;

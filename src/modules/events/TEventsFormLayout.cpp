@@ -31,6 +31,7 @@ namespace qel::modules {
 
 using namespace qel::core;
 using namespace qel::printing;
+using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 

@@ -16,6 +16,8 @@
 
 namespace qel::modules {
 
+using namespace qel::members;
+
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 using namespace qel::printing;

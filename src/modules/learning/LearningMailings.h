@@ -67,13 +67,13 @@ struct MailingSettings {
 // The label lines of each person: the headline (when given), the name and the address; an
 // international address is wrapped within `wrapWidth` inches in the canvas's font.
 void PrintLearningLabels(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
-                         const QList<NameLearningRow>& people, LabelStock stock, double offsetLeft, double offsetTop,
+                         const QList<NameLearningRow>& people, members::LabelStock stock, double offsetLeft, double offsetTop,
                          const MailingSettings& settings);
 // One envelope a person by the envelope layout; `askEach`, when given, is asked "Print envelope
 // for <name>" (Yes prints, No skips, Cancel ends the run).
 void PrintLearningEnvelopes(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                             const QList<NameLearningRow>& people, const qel::core::tEnvDef& layout,
-                            const std::optional<ReturnAddress>& returnAddress,
+                            const std::optional<members::ReturnAddress>& returnAddress,
                             const std::function<qel::ui::Answer(const QString& name)>& askEach,
                             const MailingSettings& settings);
 void PrintNameAddressPhone(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,

@@ -36,6 +36,8 @@ namespace qel::modules {
 
 using namespace qel::core;
 using namespace qel::printing;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::report::Orientation;
 using qel::report::PageSetup;
 using qel::report::ReportCanvas;

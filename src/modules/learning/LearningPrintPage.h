@@ -13,9 +13,11 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class DestinationGroup;
 class PrintColumn;
 class PrinterFontBox;
+}
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -107,9 +109,9 @@ public:
     QCheckBox* cbPrintResponse = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the person's printout as well.
-    PrintColumn* Column = nullptr;
-    DestinationGroup* Destination = nullptr;
-    PrinterFontBox* PrinterBox = nullptr;
+    widgets::PrintColumn* Column = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
+    widgets::PrinterFontBox* PrinterBox = nullptr;
     QPushButton* BeginPrintingButton = nullptr;
 
 protected:

@@ -42,6 +42,8 @@
 namespace qel::modules {
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;

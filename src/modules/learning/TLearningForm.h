@@ -26,8 +26,10 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+namespace qel::widgets {
 class RecordNavigator;
 class SearchingList;
+}
 
 namespace qel::ui {
 class DateEdit;
@@ -115,10 +117,10 @@ public:
 
     QTabWidget* LearningNotebook = nullptr;
     // "By Name"
-    SearchingList* bnNames = nullptr;
+    widgets::SearchingList* bnNames = nullptr;
     qel::ui::EditableGrid* bnLearningGrid = nullptr;
     QPlainTextEdit* bnCommentsMemo = nullptr;
-    RecordNavigator* bnNavigator = nullptr;
+    widgets::RecordNavigator* bnNavigator = nullptr;
     QComboBox* bnExperienceFilterCombo = nullptr;
     QPushButton* bnShowAllExperiencesButton = nullptr;
     QPushButton* bnCreateAllTopicsButton = nullptr;
@@ -129,7 +131,7 @@ public:
     QSpinBox* bnShadeSpin = nullptr;
     QToolButton* AddButton = nullptr;
     // "By Experience"
-    SearchingList* beNames = nullptr;
+    widgets::SearchingList* beNames = nullptr;
     QComboBox* beExpLookup = nullptr;
     QComboBox* beTopicLookup = nullptr;
     QLineEdit* beTeacherEdit = nullptr;
@@ -149,17 +151,17 @@ public:
     QRadioButton* rbSaveDate = nullptr;
     QComboBox* brResponseCombo = nullptr;
     QPushButton* brGetRosterButton = nullptr;
-    SearchingList* brRoster = nullptr;
+    widgets::SearchingList* brRoster = nullptr;
     QPushButton* brMarkForRosterButton = nullptr;
     QPushButton* brAddNewNameToRosterButton = nullptr;
     QPushButton* brFindNamesButton = nullptr;
     QPlainTextEdit* brNamesEnteredMemo = nullptr;
     // "Define Experiences"
     qel::ui::EditableGrid* deExperiencesGrid = nullptr;
-    RecordNavigator* deNavBar1 = nullptr;
+    widgets::RecordNavigator* deNavBar1 = nullptr;
     QPlainTextEdit* deResponseMemo = nullptr;
     qel::ui::EditableGrid* deTopicGrid = nullptr;
-    RecordNavigator* deNavBar2 = nullptr;
+    widgets::RecordNavigator* deNavBar2 = nullptr;
     QPlainTextEdit* deNotesMemo = nullptr;
     QPushButton* deEraseDataFromNamesButton = nullptr;
     // "Print reports"

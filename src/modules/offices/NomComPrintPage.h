@@ -12,8 +12,10 @@
 #include <functional>
 #include <optional>
 
+namespace qel::widgets {
 class DatasetGrid;
 class PrintColumn;
+}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -61,7 +63,7 @@ public:
 
     QComboBox* OutputFormCombo = nullptr;
     QStackedWidget* SetupNotebook = nullptr;
-    DatasetGrid* CommitteeList = nullptr;
+    widgets::DatasetGrid* CommitteeList = nullptr;
     QCheckBox* cbHighlightYear = nullptr;
     QSpinBox* YearEdit = nullptr;
     QCheckBox* cbLineShade = nullptr;
@@ -82,7 +84,7 @@ public:
     QCheckBox* cbInvertNames = nullptr;
     // The printer, destination ("Disk file" for the text files), status row, Abort and Begin;
     // its LastRun and PreviewHandler serve the tests.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;
     QLabel* StatusPanel = nullptr;
 

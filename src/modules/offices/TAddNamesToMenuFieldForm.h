@@ -17,13 +17,15 @@
 #include <optional>
 #include <vector>
 
-class DatasetGrid;
 class QComboBox;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+namespace qel::widgets {
+class DatasetGrid;
 class SearchingList;
+}
 
 namespace qel::db {
 class Connection;
@@ -73,8 +75,8 @@ public:
     QRadioButton* MenuButtons[MenuCount] = {};
     QComboBox* MenuItemCombo = nullptr;
     QListWidget* CurrentNamesList = nullptr;
-    SearchingList* Names = nullptr;
-    DatasetGrid* NamesList = nullptr;
+    widgets::SearchingList* Names = nullptr;
+    widgets::DatasetGrid* NamesList = nullptr;
     QPushButton* AddNameButton = nullptr;
     QToolButton* AddButton = nullptr;
     QPushButton* FinishedButton = nullptr;

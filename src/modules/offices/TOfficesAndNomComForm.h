@@ -17,15 +17,17 @@
 #include <memory>
 #include <optional>
 
-class DatasetGrid;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+namespace qel::widgets {
+class DatasetGrid;
 class RecordNavigator;
 class SearchingList;
+}
 
 namespace qel::ui {
 class DateEdit;
@@ -107,14 +109,14 @@ public:
 
     QTabWidget* NomComPages = nullptr;
     // page 0
-    SearchingList* Names = nullptr;
-    DatasetGrid* NamesList = nullptr;
+    widgets::SearchingList* Names = nullptr;
+    widgets::DatasetGrid* NamesList = nullptr;
     QPushButton* GetNewNameButton = nullptr;
     QRadioButton* rbCurrentOffices = nullptr;
     QRadioButton* rbHistories = nullptr;
     QRadioButton* rbInterests = nullptr;
     qel::ui::EditableGrid* OfficesGrid = nullptr;
-    RecordNavigator* OffsNav = nullptr;
+    widgets::RecordNavigator* OffsNav = nullptr;
     QToolButton* HistoryButton = nullptr;
     qel::ui::DateEdit* TermStartInitialEdit = nullptr;
     qel::ui::DateEdit* TermEndInitialEdit = nullptr;
@@ -122,11 +124,11 @@ public:
     QToolButton* AddButton = nullptr;
     // page 1
     QComboBox* OfficesCombo = nullptr;
-    DatasetGrid* ByOfficeGrid = nullptr;
+    widgets::DatasetGrid* ByOfficeGrid = nullptr;
     QComboBox* PositionCombo = nullptr;
     qel::ui::DateEdit* oStartDateEdit = nullptr;
     qel::ui::DateEdit* oEndDateEdit = nullptr;
-    RecordNavigator* OfficeRowNav = nullptr;
+    widgets::RecordNavigator* OfficeRowNav = nullptr;
     QPushButton* AddANameButton = nullptr;
     QPushButton* AddManyNamesButton = nullptr;
     QPushButton* RemoveButton = nullptr;
@@ -134,11 +136,11 @@ public:
     QToolButton* AddButton2 = nullptr;
     // page 2
     qel::ui::EditableGrid* ComIDGrid = nullptr;
-    RecordNavigator* CommNav = nullptr;
+    widgets::RecordNavigator* CommNav = nullptr;
     qel::ui::EditableGrid* MembersGrid = nullptr;
-    RecordNavigator* MemNav = nullptr;
+    widgets::RecordNavigator* MemNav = nullptr;
     qel::ui::EditableGrid* OfficesGrid2 = nullptr;
-    RecordNavigator* OfficeNav = nullptr;
+    widgets::RecordNavigator* OfficeNav = nullptr;
     QPushButton* AddAllOfficesButton = nullptr;
     QPushButton* ClearAllButton = nullptr;
     QToolButton* ClearItemsButton = nullptr;

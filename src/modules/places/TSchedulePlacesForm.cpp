@@ -48,6 +48,8 @@
 namespace qel::modules {
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Table;
 using qel::modules::DateRange;
 

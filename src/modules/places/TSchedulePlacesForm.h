@@ -19,8 +19,6 @@
 #include <memory>
 #include <optional>
 
-class DatasetGrid;
-class PrintColumn;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -30,8 +28,14 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+namespace qel::widgets {
+class DatasetGrid;
+class PrintColumn;
 class RecordNavigator;
+}
+namespace qel::members {
 struct IndividualLookupResult;
+}
 
 namespace qel::db {
 class Connection;
@@ -60,7 +64,7 @@ public:
 
     // Replaceable by tests: the individual lookup, the history-list editor and the church
     // information dialog; the preview of a printout is the column's.
-    std::function<std::optional<IndividualLookupResult>()> FindIndividual;
+    std::function<std::optional<members::IndividualLookupResult>()> FindIndividual;
     std::function<std::optional<QStringList>(const QString& caption, const QStringList& entries)> EditHistory;
     std::function<void()> EditChurchInfo;
 
@@ -107,7 +111,7 @@ public:
     QComboBox* ViewPlaceCombo = nullptr;
     QPushButton* ViewAllButton = nullptr;
     QToolButton* DateRangeButton = nullptr;
-    DatasetGrid* ReservationsGrid = nullptr;
+    widgets::DatasetGrid* ReservationsGrid = nullptr;
     // page 1
     QComboBox* PlaceCombo = nullptr;
     QLineEdit* CapacityEdit = nullptr;
@@ -147,8 +151,8 @@ public:
     QLineEdit* ContactEMailEdit = nullptr;
     qel::ui::HistoryComboBox* TakenByCombo = nullptr;
     QPlainTextEdit* ResNotesEdit = nullptr;
-    DatasetGrid* ResBlackoutsGrid = nullptr;
-    RecordNavigator* ResNav = nullptr;
+    widgets::DatasetGrid* ResBlackoutsGrid = nullptr;
+    widgets::RecordNavigator* ResNav = nullptr;
     // page 2
     QLineEdit* PlaceEdit = nullptr;
     QLineEdit* PlaceCapacityEdit = nullptr;
@@ -165,9 +169,9 @@ public:
     QLineEdit* CommunityRatePerEdit = nullptr;
     QLineEdit* PlaceOvertimeEdit = nullptr;
     QPlainTextEdit* PlaceNotesEdit = nullptr;
-    RecordNavigator* PlacesNav = nullptr;
+    widgets::RecordNavigator* PlacesNav = nullptr;
     qel::ui::EditableGrid* BlackoutsGrid = nullptr;
-    RecordNavigator* BlackoutsNav = nullptr;
+    widgets::RecordNavigator* BlackoutsNav = nullptr;
     // page 3
     QLabel* CurrentReservationLabel = nullptr;
     QRadioButton* rbFinishedForm = nullptr;
@@ -179,7 +183,7 @@ public:
     qel::ui::DateEdit* FromDateEdit = nullptr;
     qel::ui::DateEdit* ToDateEdit = nullptr;
     // The printer, destination, status row, Abort and "&Begin printing".
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QPushButton* ChurchInfoButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
@@ -198,7 +202,7 @@ private:
     void showReservationExtras();
     void showRates();
     void editReservation();
-    void copyPerson(const IndividualLookupResult& chosen, bool contact);
+    void copyPerson(const members::IndividualLookupResult& chosen, bool contact);
 
     qel::db::Connection& connection_;
     std::unique_ptr<qel::ui::FieldBinder> reservation_;

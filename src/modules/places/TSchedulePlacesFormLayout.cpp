@@ -38,6 +38,7 @@
 namespace qel::modules {
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 
 namespace {

@@ -9,6 +9,8 @@
 
 namespace qel::modules {
 
+using namespace qel::members;
+
 using report::ReportCanvas;
 using report::TabStop;
 

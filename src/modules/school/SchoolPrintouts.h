@@ -30,7 +30,7 @@ struct SchoolPrintSettings {
 // Prints the selection of `choices` in its output form; the number of children (families in the
 // family listing, labels for labels) printed. An empty selection prints nothing.
 int PrintSchoolInformation(report::ReportCanvas& canvas, db::Connection& connection, const SchoolChoices& choices,
-                           const SchoolPrintSettings& settings, const SheetLoop& loop = {});
+                           const SchoolPrintSettings& settings, const members::SheetLoop& loop = {});
 
 // The shading of the child rows: the first row and every `interval`-th after it.
 class RowShading {

@@ -41,6 +41,8 @@
 namespace qel::modules {
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::named;
 using qel::db::Table;
 

@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-class PrintColumn;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -25,7 +24,10 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+namespace qel::widgets {
+class PrintColumn;
 class SearchingList;
+}
 
 namespace qel::db {
 class Connection;
@@ -82,7 +84,7 @@ public:
     QRadioButton* rbMinorChild = nullptr;
     QRadioButton* rbIndMinor = nullptr;
     QRadioButton* rbAdultChild = nullptr;
-    SearchingList* Names = nullptr;
+    widgets::SearchingList* Names = nullptr;
     QLabel* CurrentSchoolLabel = nullptr;
     QComboBox* SetSchoolCombo = nullptr;
     QPushButton* EditSchoolsButton = nullptr;
@@ -102,7 +104,7 @@ public:
     QLineEdit* HeaderEdit = nullptr;
     QSpinBox* ShadeEdit = nullptr;
     // The printer, destination, status row, Abort and "&Print"; its PreviewHandler serves the tests.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QPushButton* CloseButton = nullptr;
 
 protected:

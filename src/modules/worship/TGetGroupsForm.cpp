@@ -10,6 +10,8 @@
 
 namespace qel::modules {
 
+using namespace qel::widgets;
+
 namespace {
 
 // The help topic of the worship planner and its dialogs.

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QStringList>
 
+namespace qel::widgets {
 class DatasetGrid;
+}
 
 namespace qel::db {
 class Table;
@@ -24,7 +26,7 @@ public:
     TRowChoiceForm(qel::db::Table& table, const QString& caption, const QStringList& columns,
                    const QStringList& titles, QWidget* parent = nullptr);
 
-    DatasetGrid* Grid = nullptr;
+    widgets::DatasetGrid* Grid = nullptr;
 };
 
 class TGetGroupsForm : public TRowChoiceForm {

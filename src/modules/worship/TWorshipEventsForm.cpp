@@ -50,6 +50,8 @@
 namespace qel::modules {
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Table;
 
 namespace {

@@ -16,7 +16,6 @@ class QKeyEvent;
 #include <memory>
 #include <optional>
 
-class DatasetGrid;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,7 +23,10 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+namespace qel::widgets {
+class DatasetGrid;
 class RecordNavigator;
+}
 
 namespace qel::db {
 class Connection;
@@ -111,24 +113,24 @@ public:
     QTabWidget* WorshipNotebook = nullptr;
     // events
     qel::ui::EditableGrid* EventsGrid = nullptr;
-    RecordNavigator* EventsNav = nullptr;
+    widgets::RecordNavigator* EventsNav = nullptr;
     qel::ui::HistoryComboBox* EventNameEdit = nullptr;
     qel::ui::HistoryComboBox* EventLocationEdit = nullptr;
     QToolButton* ClearHistoriesButton = nullptr;
     QPlainTextEdit* CommentsMemo = nullptr;
     // groups
     qel::ui::EditableGrid* GroupsGrid = nullptr;
-    RecordNavigator* GroupsNav = nullptr;
+    widgets::RecordNavigator* GroupsNav = nullptr;
     QPlainTextEdit* ResponsibilitiesMemo = nullptr;
-    DatasetGrid* PraiseEventsGrid = nullptr;
+    widgets::DatasetGrid* PraiseEventsGrid = nullptr;
     qel::ui::EditableGrid* PraiseGrid = nullptr;
-    RecordNavigator* PraiseNav = nullptr;
+    widgets::RecordNavigator* PraiseNav = nullptr;
     QToolButton* AddButton = nullptr;
     // elements
     QComboBox* EventChoiceCombo = nullptr;
     QLineEdit* FirstElementStartTimeEdit = nullptr;
     qel::ui::EditableGrid* ElementsGrid = nullptr;
-    RecordNavigator* ElementsNav = nullptr;
+    widgets::RecordNavigator* ElementsNav = nullptr;
     QComboBox* ParticipantTypeCombo = nullptr;
     QLineEdit* ParticipantNameEdit = nullptr;
     QPushButton* GetNameButton = nullptr;

@@ -27,6 +27,7 @@
 namespace qel::modules {
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 

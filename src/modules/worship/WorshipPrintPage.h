@@ -7,8 +7,10 @@
 
 #include <QWidget>
 
+namespace qel::widgets {
 class DatasetGrid;
 class PrintColumn;
+}
 class QCheckBox;
 class QComboBox;
 class QSpinBox;
@@ -42,13 +44,13 @@ public:
     QCheckBox* IndividualsCheck = nullptr;
     QCheckBox* GroupsCheck = nullptr;
     QCheckBox* PraiseTeamCheck = nullptr;
-    DatasetGrid* EventsChoiceGrid = nullptr;
+    widgets::DatasetGrid* EventsChoiceGrid = nullptr;
     QCheckBox* cbLineShade = nullptr;
     QSpinBox* ShadeValueEdit = nullptr;
     QSpinBox* FrequencyEdit = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler
     // serve the tests.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
 private:
     QWidget* buildPersonnelSetup();

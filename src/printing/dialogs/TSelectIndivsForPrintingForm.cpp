@@ -8,6 +8,7 @@
 
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace qel::printing {
 

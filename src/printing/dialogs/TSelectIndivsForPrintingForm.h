@@ -9,7 +9,7 @@
 
 namespace qel::printing {
 
-class TSelectIndivsForPrintingForm : public SelectIndividualsForm {
+class TSelectIndivsForPrintingForm : public members::SelectIndividualsForm {
     Q_OBJECT
     Q_DISABLE_COPY(TSelectIndivsForPrintingForm)
 

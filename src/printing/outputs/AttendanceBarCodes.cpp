@@ -11,6 +11,8 @@
 
 namespace qel::printing {
 
+using namespace qel::members;
+
 using qel::report::ReportCanvas;
 
 namespace {

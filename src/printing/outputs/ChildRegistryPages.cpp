@@ -9,6 +9,8 @@
 
 namespace qel::printing {
 
+using namespace qel::members;
+
 void PrintChildRegistryPage(PrintRunContext& run)
 {
     qel::report::ReportCanvas& canvas = run.canvas();

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace qel::printing {
 

@@ -27,6 +27,9 @@
 using namespace qel::core;
 
 namespace qel::printing {
+
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Connection;
 using qel::db::TableDef;
 

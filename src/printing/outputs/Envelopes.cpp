@@ -8,6 +8,8 @@
 
 namespace qel::printing {
 
+using namespace qel::members;
+
 using qel::ui::Answer;
 
 void PrintEnvelopes(PrintRunContext& run)

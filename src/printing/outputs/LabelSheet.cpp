@@ -6,6 +6,8 @@
 
 namespace qel::printing {
 
+using namespace qel::members;
+
 namespace {
 
 LabelStock stockOf(int labelType)

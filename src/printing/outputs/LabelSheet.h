@@ -37,7 +37,7 @@ public:
     static bool RoomBelow(const qel::report::ReportCanvas& canvas, int lines);
 
 private:
-    LabelGeometry geometry_;
+    members::LabelGeometry geometry_;
     double offsetLeft_;
     double offsetTop_;
     int column_ = 0;

@@ -10,6 +10,8 @@
 using namespace qel::core;
 
 namespace qel::printing {
+
+using namespace qel::members;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 

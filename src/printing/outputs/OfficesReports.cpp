@@ -12,6 +12,8 @@
 using namespace qel::core;
 
 namespace qel::printing {
+
+using namespace qel::members;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 using List = PersonLookups::DetailList;

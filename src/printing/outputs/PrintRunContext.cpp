@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace qel::printing {
 

@@ -41,7 +41,7 @@ namespace qel::printing {
 class PrintRunContext {
 public:
     PrintRunContext(qel::db::Connection& connection, qel::db::Dataset& pnSQL, qel::report::ReportCanvas& canvas,
-                    const PrintRunChoices& choices, PrintStatusDisplay& display,
+                    const PrintRunChoices& choices, widgets::PrintStatusDisplay& display,
                     qel::report::ReportRun* report = nullptr);
 
     qel::db::Dataset& pnSQL() { return query_; }
@@ -49,7 +49,7 @@ public:
     qel::report::ReportCanvas& canvas() { return canvas_; }
     const PrintRunChoices& choices() const { return choices_; }
     PersonLookups& lookups() { return lookups_; }
-    PrintStatusDisplay& display() { return display_; }
+    widgets::PrintStatusDisplay& display() { return display_; }
     // The headline of this run (an iterative run changes it per item).
     QString headline;
     // The caption of the run's messages: the window's ("Print Names", "Interest File").
@@ -154,7 +154,7 @@ private:
     qel::db::Dataset& query_;
     qel::report::ReportCanvas& canvas_;
     const PrintRunChoices& choices_;
-    PrintStatusDisplay& display_;
+    widgets::PrintStatusDisplay& display_;
     qel::report::ReportRun* report_;
     PersonLookups lookups_;
     QHash<qint32, CoupleFamily> coupleFamilies_;

@@ -30,6 +30,9 @@
 using namespace qel::core;
 
 namespace qel::printing {
+
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;

@@ -10,12 +10,16 @@
 
 #include <memory>
 
+namespace qel::members {
 class PictureView;
+}
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+namespace qel::widgets {
 class RecordNavigator;
 class SearchingList;
+}
 
 namespace qel::core {
 class TDM;
@@ -51,13 +55,13 @@ public:
     // The chosen picture's full path (empty until "Find picture" chose one).
     QString ChosenPicture;
 
-    SearchingList* Families = nullptr;
+    widgets::SearchingList* Families = nullptr;
     QRadioButton* rbAll = nullptr;
     QRadioButton* rbFamsWithPic = nullptr;
     QRadioButton* rbFamsWithNoPic = nullptr;
     QPlainTextEdit* FamCaption = nullptr;
-    RecordNavigator* CaptionNavigator = nullptr;
-    PictureView* DispImage = nullptr;
+    widgets::RecordNavigator* CaptionNavigator = nullptr;
+    members::PictureView* DispImage = nullptr;
     QPushButton* FindPictureButton = nullptr;
     QPushButton* SavePictureButton = nullptr;
     QPushButton* ClearPictureButton = nullptr;

@@ -14,6 +14,8 @@
 
 namespace qel::printing {
 
+using namespace qel::widgets;
+
 namespace {
 
 // The orientation of a run's pages by output form (labels on the label printer, pre-stamped

@@ -3,7 +3,9 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
+namespace qel::widgets {
 class PrintColumn;
+}
 
 namespace qel::db {
 class Connection;
@@ -21,7 +23,7 @@ struct PrintNamesChoices {
 // Runs the print-names choices on `column`: its panels show the run, its "&Abort Printing" ends
 // it. `hooks` hold the window's checks and dialogs and may replace the preview, the print dialog
 // and the clipboard (tests).
-PrintOutcome RunPrintNames(qel::db::Connection& connection, PrintColumn& column, const PrintNamesChoices& choices,
+PrintOutcome RunPrintNames(qel::db::Connection& connection, widgets::PrintColumn& column, const PrintNamesChoices& choices,
                            const PrintRunHooks& hooks);
 
 } // namespace qel::printing

@@ -24,6 +24,8 @@
 
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace qel::printing {
 

@@ -17,7 +17,9 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 
 namespace qel::db {
 class Connection;
@@ -100,7 +102,7 @@ void DeliverEMailAddresses(const QStringList& addresses, int destination, const 
 // addresses gathered.
 class PrintRunDriver {
 public:
-    PrintRunDriver(qel::db::Connection& connection, PrintStatusDisplay& display,
+    PrintRunDriver(qel::db::Connection& connection, widgets::PrintStatusDisplay& display,
                    PrintRunTable table = PrintRunTable::PrintNames());
     ~PrintRunDriver();
     PrintRunDriver(const PrintRunDriver&) = delete;
@@ -128,7 +130,7 @@ private:
     void openSelection(qel::db::Query& query, const SelectionOptions& options, const QDate& today);
 
     qel::db::Connection& connection_;
-    PrintStatusDisplay& display_;
+    widgets::PrintStatusDisplay& display_;
     PrintRunTable table_;
     PrintRunContext* context_ = nullptr;
     qel::report::ReportRun* report_ = nullptr;
@@ -139,7 +141,7 @@ private:
 // "Begin &Printing" of a window's print column, whose display `driver` reports to: Begin is off
 // while the run lasts, Abort stops it, and a run that wrote a PDF or RTF file names its file in
 // the status row.
-PrintOutcome BeginPrintingFrom(PrintColumn& column, PrintRunDriver& driver, const tPrintParms& parms,
+PrintOutcome BeginPrintingFrom(widgets::PrintColumn& column, PrintRunDriver& driver, const tPrintParms& parms,
                                const PrintRequest& request);
 
 } // namespace qel::printing

@@ -12,6 +12,7 @@
 #include <cmath>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace qel::printing {
 

@@ -10,8 +10,10 @@
 #include <functional>
 #include <optional>
 
+namespace qel::widgets {
 class DestinationGroup;
 class PrinterFontBox;
+}
 class QComboBox;
 class QLineEdit;
 
@@ -35,12 +37,12 @@ public:
 
     // The envelope count, when the box holds a whole number (else the warning was shown).
     std::optional<int> EnvelopeCount() const;
-    ReturnAddress ChosenReturnAddress() const;
+    members::ReturnAddress ChosenReturnAddress() const;
 
     QComboBox* RetAddCombo = nullptr;
     QLineEdit* NumToPrintEdit = nullptr;
-    PrinterFontBox* Printer = nullptr;
-    DestinationGroup* Destination = nullptr;
+    widgets::PrinterFontBox* Printer = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QPushButton* PrintButton = nullptr;
 
 protected:
@@ -49,6 +51,6 @@ protected:
 
 // The envelopes: each on its own page, the return address alone.
 void PrintReturnEnvelopes(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout,
-                          const ReturnAddress& address, int count);
+                          const members::ReturnAddress& address, int count);
 
 } // namespace qel::printing

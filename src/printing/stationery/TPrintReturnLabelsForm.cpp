@@ -4,6 +4,7 @@
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
+#include "members/MembersState.h"
 #include "widgets/MarginBox.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/PrinterFontBox.h"
@@ -28,6 +29,9 @@
 using namespace qel::core;
 
 namespace qel::printing {
+
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -59,7 +63,7 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     setObjectName(QStringLiteral("PrintReturnLabelsForm"));
     setWindowTitle(Caption);
     ChoosePerson = []() -> std::optional<ChosenPerson> {
-        if (!IndividualNameLookupForm || IndividualNameLookupForm->Execute() == QDialog::Rejected)
+        if (!Members().IndividualNameLookupForm || Members().IndividualNameLookupForm->Execute() == QDialog::Rejected)
             return std::nullopt;
         return ChosenPerson{Program().LookupIndivID, Program().LookupFamilyID};
     };

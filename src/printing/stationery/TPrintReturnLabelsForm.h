@@ -9,8 +9,10 @@
 #include <functional>
 #include <optional>
 
+namespace qel::widgets {
 class DestinationGroup;
 class PrinterFontBox;
+}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -64,8 +66,8 @@ public:
     qel::ui::InchEdit* FromLeftEdit = nullptr;
     QLineEdit* NumPagesEdit = nullptr;
     QCheckBox* cbFirstLineBold = nullptr;
-    PrinterFontBox* Printer = nullptr;
-    DestinationGroup* Destination = nullptr;
+    widgets::PrinterFontBox* Printer = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QLabel* PrintingLabel = nullptr;
     QPushButton* PrintButton = nullptr;
 

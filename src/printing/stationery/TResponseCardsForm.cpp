@@ -29,6 +29,9 @@
 using namespace qel::core;
 
 namespace qel::printing {
+
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::named;
 using qel::ui::namedButton;
 

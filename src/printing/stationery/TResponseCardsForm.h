@@ -11,8 +11,10 @@
 #include <functional>
 #include <optional>
 
+namespace qel::widgets {
 class DestinationGroup;
 class PrinterFontBox;
+}
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
@@ -51,8 +53,8 @@ public:
     QCheckBox* cbFirstLineBold = nullptr;
     QTextEdit* MessageMemo = nullptr;
     QSpinBox* MessageCountSpin = nullptr;
-    PrinterFontBox* Printer = nullptr;
-    DestinationGroup* Destination = nullptr;
+    widgets::PrinterFontBox* Printer = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QPushButton* AddressButton = nullptr;
 
 protected:

@@ -17,6 +17,8 @@
 
 namespace qel::printing {
 
+using namespace qel::widgets;
+
 namespace {
 
 // The model's destination group in the order of its values, with the column's choice of each.

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace qel::printing {
 

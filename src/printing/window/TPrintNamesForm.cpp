@@ -50,6 +50,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace qel::printing {
 

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QHash>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QAbstractButton;
 class QComboBox;
 class QFormLayout;
@@ -48,7 +50,7 @@ public:
 
     // The printer and font, the destination, the status row, Abort and Begin of the Print Control
     // page; the print run writes its status there.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     // The hooks "Begin Printing" runs with: tests replace the preview, the print dialog and the
     // clipboard. The window adds its own checks and dialogs to them.
     PrintRunHooks RunHooks;

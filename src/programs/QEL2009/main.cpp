@@ -43,6 +43,7 @@
 #include "members/quicklist/TQLAddToSeveralCatsForm.h"
 #include "members/quicklist/TQLIndivNameUtilsForm.h"
 #include "members/records/TEnterModifyNamesForm.h"
+#include "members/MembersState.h"
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 #include "printing/pictorial/TPicDirDefForm.h"
@@ -62,6 +63,7 @@ using namespace qel::attendance;
 using namespace qel::printing;
 using namespace qel::prospects;
 using namespace qel::modules;
+using namespace qel::members;
 
 namespace {
 
@@ -83,7 +85,7 @@ void installMembersWindows(TQELMainForm& mainForm)
     mainForm.SetNameLookupsMaker([&mainForm](QWidget* owner) { CreateNameLookups(mainForm.QELDatabase(), owner); });
     mainForm.InstallWindow(QStringLiteral("nEnterModify"), [&mainForm] {
         LaunchSteps<TEnterModifyNamesForm> steps;
-        steps.variable = &EnterModifyNamesForm;
+        steps.variable = &Members().EnterModifyNamesForm;
         steps.before = [](TEnterModifyNamesForm& form) { form.ActivateTables(); };
         LaunchModal(std::make_unique<TEnterModifyNamesForm>(&mainForm), steps);
     });

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 using namespace qel::core;
+using namespace qel::members;
 using qel::db::Dialect;
 
 namespace qel::prospects {

@@ -41,6 +41,8 @@
 
 using namespace qel::core;
 using namespace qel::modules;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::DatasetState;
 using qel::db::Filter;
 using qel::db::Op;

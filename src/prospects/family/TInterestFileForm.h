@@ -21,7 +21,9 @@
 
 class QAction;
 class QTabWidget;
+namespace qel::members {
 class FamilyPages;
+}
 
 namespace qel::ui {
 class DateEdit;
@@ -39,14 +41,14 @@ struct InterestFileLinks {
     // The decisions (1) or materials (2) pick dialog on the row's memo: the items chosen.
     std::function<QStringList(int kind, const QString& memo)> PickItems;
     // The individual lookup over members and prospects alike (the lay contact).
-    std::function<std::optional<IndividualLookupResult>()> ChooseLayContact;
+    std::function<std::optional<members::IndividualLookupResult>()> ChooseLayContact;
     // The Christian learning window on a person; the "View" button stays disabled without it.
     std::function<void(qint32 indivId)> Learning;
 
     static InterestFileLinks Defaults();
 };
 
-class TInterestFileForm : public QDialog, public FamilyPageBoxes {
+class TInterestFileForm : public QDialog, public members::FamilyPageBoxes {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TInterestFileForm)
 
@@ -54,12 +56,12 @@ public:
     static constexpr int HelpContext = 701;
     static inline const QString WindowCaption = QStringLiteral("Interest File");
 
-    explicit TInterestFileForm(QWidget* parent = nullptr, RecordsWindowLinks links = ProspectRecordsLinks(),
+    explicit TInterestFileForm(QWidget* parent = nullptr, members::RecordsWindowLinks links = ProspectRecordsLinks(),
                                InterestFileLinks ownLinks = InterestFileLinks::Defaults());
     ~TInterestFileForm() override;
 
     // The records window's satellites, with the two finders narrowed to prospects.
-    static RecordsWindowLinks ProspectRecordsLinks();
+    static members::RecordsWindowLinks ProspectRecordsLinks();
 
     // The opening steps; run once when the window is first shown (or by a caller).
     void FormActivate();
@@ -75,7 +77,7 @@ public:
 
     void FindFamilyButtonClick();
     void FindIndividualButtonClick();
-    bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
+    bool FamilyNavBarBeforeAction(widgets::RecordNavigator::Button button);
     // "Select" beside decisions (kind 1) or materials (kind 2).
     void SelectItems(int kind);
     void LayContactButtonClick();
@@ -120,7 +122,7 @@ public:
     QPushButton* LayContactButton = nullptr;
     QLineEdit* LastVisitDateEdit = nullptr;
     QLineEdit* LastVisitTypeEdit = nullptr;
-    RecordNavigator* DBNavigator2 = nullptr;
+    widgets::RecordNavigator* DBNavigator2 = nullptr;
     QPushButton* VisitsButton = nullptr;
     QAction* VisitationChoice = nullptr;
     QAction* AttendanceChoice = nullptr;
@@ -152,9 +154,9 @@ private:
     // The history-list editor on one of the prospect boxes, from the preferences menu.
     void historyOfBox(qel::ui::HistoryComboBox* box);
 
-    RecordsWindowLinks links_;
+    members::RecordsWindowLinks links_;
     InterestFileLinks ownLinks_;
-    FamilyPages* pages_ = nullptr;
+    members::FamilyPages* pages_ = nullptr;
     bool activated_ = false;
     bool useDenominationDefaults_ = false;
     QString eMailOnEntry_;

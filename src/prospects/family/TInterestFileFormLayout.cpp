@@ -30,6 +30,8 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::ComboValue;
 using qel::ui::named;
 

@@ -34,6 +34,8 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::DatasetState;
 using qel::db::Table;
 using schema::FamilyIdField;

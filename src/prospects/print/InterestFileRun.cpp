@@ -17,6 +17,7 @@
 namespace qel::prospects {
 
 using namespace qel::printing;
+using namespace qel::widgets;
 
 std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
 {

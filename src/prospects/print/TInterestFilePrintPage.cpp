@@ -43,6 +43,8 @@
 
 using namespace qel::core;
 using namespace qel::printing;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::named;
 
 namespace qel::prospects {

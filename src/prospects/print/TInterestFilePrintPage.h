@@ -16,8 +16,10 @@
 #include <functional>
 #include <memory>
 
+namespace qel::widgets {
 class PrintColumn;
 class PrinterFontBox;
+}
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -79,7 +81,7 @@ public:
     std::shared_ptr<const qel::report::ReportDocument> LastDocument;
     printing::PrintOutcome LastOutcome;
     // The printer (PrinterBox), the destination, the status row, Abort and Begin.
-    PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbPdf = nullptr;
     QRadioButton* rbDisk = nullptr;
@@ -110,7 +112,7 @@ public:
     QCheckBox* cbPrintTotals = nullptr;
     QCheckBox* cbPrintDate = nullptr;
     QCheckBox* cbOnePerHusbandAndWife = nullptr;
-    PrinterFontBox* PrinterBox = nullptr;
+    widgets::PrinterFontBox* PrinterBox = nullptr;
     // Output group.
     QComboBox* OutputFormCombo = nullptr;
     QStackedWidget* SetupNotebook = nullptr;

@@ -6,6 +6,7 @@
 #include <QDate>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace qel::prospects {
 

@@ -26,7 +26,7 @@ void TransferProspectFamily(qel::db::Connection& connection, qint32 familyId, co
 // Deletes the ticked members of the household (`ticked` by line of `lines`), and the household
 // when every line is ticked and no member is left: what the records window's delete does, with
 // nothing archived. The members' current lists go with them, their history stays.
-DeleteOutcome DeleteProspects(qel::db::Connection& connection, qint32 familyId, const QList<DeleteLine>& lines,
+members::DeleteOutcome DeleteProspects(qel::db::Connection& connection, qint32 familyId, const QList<members::DeleteLine>& lines,
                               const QList<bool>& ticked);
 
 } // namespace qel::prospects

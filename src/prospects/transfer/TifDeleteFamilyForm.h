@@ -28,7 +28,7 @@ public:
     // Lists the members of household `familyId`; sets ActiveModule to amInterestDeleteFamily.
     TifDeleteFamilyForm(qel::db::Connection& connection, qint32 familyId, QWidget* parent = nullptr);
 
-    const QList<DeleteLine>& Lines() const { return lines_; }
+    const QList<members::DeleteLine>& Lines() const { return lines_; }
     void setDeleteTicked(int line, bool ticked);
 
     // The two radio buttons.
@@ -56,7 +56,7 @@ private:
 
     qel::db::Connection& connection_;
     qint32 familyId_;
-    QList<DeleteLine> lines_;
+    QList<members::DeleteLine> lines_;
     QWidget* deletePage_ = nullptr;
 };
 

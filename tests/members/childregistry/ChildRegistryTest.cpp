@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

@@ -33,6 +33,8 @@
 #include <memory>
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

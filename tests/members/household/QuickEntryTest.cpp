@@ -19,6 +19,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include <QTimer>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::widgets;
+using namespace qel::members;
+
 namespace {
 
 using qel::report::PrimitiveKind;

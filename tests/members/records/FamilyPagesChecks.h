@@ -21,7 +21,7 @@
 // On the second tab, the person's names emptied and the question to save them anyway answered
 // No: moving to the third tab is refused and the tab bar comes back to the second tab, its
 // person still shown and still being edited.
-inline void ExpectARefusedChangeKeepsItsTab(FamilyPageBoxes& form, qel::db::Table& person,
+inline void ExpectARefusedChangeKeepsItsTab(qel::members::FamilyPageBoxes& form, qel::db::Table& person,
                                             qel::test::ScriptedPrompts& prompts)
 {
     form.NamePages->setCurrentIndex(1);
@@ -40,7 +40,7 @@ inline void ExpectARefusedChangeKeepsItsTab(FamilyPageBoxes& form, qel::db::Tabl
 // The boxes of either window given the area-code prefix on entering, emptied first: a whole number
 // typed or pasted after the prefix takes its place, a local number keeps it, and a paste too long
 // for the box is refused aloud with none of it kept.
-inline void ExpectAWholeNumberAfterThePrefixTakesItsPlace(FamilyPageBoxes& form, qel::db::Table& family,
+inline void ExpectAWholeNumberAfterThePrefixTakesItsPlace(qel::members::FamilyPageBoxes& form, qel::db::Table& family,
                                                           qel::db::Table& person, qel::test::ScriptedPrompts& prompts)
 {
     using Kind = qel::test::ScriptedPrompts::Kind;
@@ -87,7 +87,7 @@ inline void ExpectAWholeNumberAfterThePrefixTakesItsPlace(FamilyPageBoxes& form,
 // another case of an item is kept as the item, an empty box stays empty, and any other text is
 // refused with the list, the box and the row keeping what they had. A stored text from before is
 // left alone when the box is only passed through.
-inline void ExpectFamilyStatusAndGenderTakeOnlyTheirItems(FamilyPageBoxes& form, qel::db::Table& holder,
+inline void ExpectFamilyStatusAndGenderTakeOnlyTheirItems(qel::members::FamilyPageBoxes& form, qel::db::Table& holder,
                                                           qel::test::ScriptedPrompts& prompts)
 {
     using Kind = qel::test::ScriptedPrompts::Kind;

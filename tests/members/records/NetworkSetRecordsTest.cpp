@@ -36,6 +36,8 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

@@ -46,6 +46,8 @@
 #include <memory>
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::DatasetState;
 using qel::db::Table;
 using qel::test::ScriptedPrompts;

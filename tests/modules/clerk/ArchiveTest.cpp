@@ -32,6 +32,7 @@
 
 using namespace qel::core;
 using namespace qel::modules;
+using namespace qel::widgets;
 using qel::test::ScriptedPrompts;
 
 namespace {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::modules;
+using namespace qel::widgets;
 
 namespace {
 

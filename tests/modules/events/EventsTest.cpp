@@ -30,6 +30,8 @@
 
 using namespace qel::core;
 using namespace qel::modules;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::Answer;
 
 namespace {

@@ -9,6 +9,7 @@
 
 using namespace qel::modules;
 using namespace qel::printing;
+using namespace qel::members;
 using qel::report::Orientation;
 using qel::report::PageSetup;
 using qel::report::ReportCanvas;

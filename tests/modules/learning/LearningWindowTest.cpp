@@ -26,6 +26,7 @@
 
 using namespace qel::core;
 using namespace qel::modules;
+using namespace qel::widgets;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;

@@ -18,6 +18,7 @@
 
 using namespace qel::core;
 using namespace qel::modules;
+using namespace qel::widgets;
 using qel::test::ScriptedPrompts;
 
 namespace {

@@ -21,6 +21,7 @@
 
 using namespace qel::core;
 using namespace qel::modules;
+using namespace qel::widgets;
 
 namespace {
 

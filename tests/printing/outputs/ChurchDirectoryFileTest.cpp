@@ -16,6 +16,7 @@
 
 using namespace qel::core;
 using namespace qel::printing;
+using namespace qel::widgets;
 
 namespace {
 

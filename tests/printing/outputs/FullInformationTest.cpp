@@ -15,6 +15,7 @@
 
 using namespace qel::core;
 using namespace qel::printing;
+using namespace qel::widgets;
 
 namespace {
 

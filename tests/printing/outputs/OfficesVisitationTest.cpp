@@ -22,6 +22,7 @@
 
 using namespace qel::core;
 using namespace qel::printing;
+using namespace qel::members;
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::printing;
+using namespace qel::widgets;
 
 namespace {
 

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace qel::widgets;
+
 using qel::test::control;
 using namespace qel::printing;
 

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 using namespace qel::printing;
+using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

@@ -24,6 +24,7 @@
 
 using namespace qel::core;
 using namespace qel::printing;
+using namespace qel::widgets;
 
 // What the selection dialogs leave in the window's model reaches the run's filters and headlines.
 
