@@ -4,7 +4,7 @@
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TLocalPreferences.h"

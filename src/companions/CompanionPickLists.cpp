@@ -1,6 +1,6 @@
 #include "companions/CompanionPickLists.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/picklists/PickListText.h"
 #include "platform/db/Error.h"
 #include "platform/text/Ansi.h"

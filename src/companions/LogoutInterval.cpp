@@ -1,7 +1,7 @@
 #include "companions/LogoutInterval.h"
 
 #include "companions/CompanionsState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/text/FixedRecord.h"

@@ -1,7 +1,7 @@
 #include "core/CoreDesktop.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 // settings in the program's folder, the backups under the user's home folder. Here rather than
 // beside the settings classes, since the folders are program state, which holds the settings.
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/settings/SettingsFile.h"
 

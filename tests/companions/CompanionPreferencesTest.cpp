@@ -3,7 +3,7 @@
 
 #include "companions/CompanionEnvelope.h"
 #include "companions/CompanionPickLists.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "companions/CompanionPreferences.h"
 #include "core/preferences/TPreferencesForm.h"

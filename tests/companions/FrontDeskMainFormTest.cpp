@@ -8,7 +8,7 @@
 #include "companions/frontdesk/HistoryList.h"
 #include "companions/frontdesk/TFrontDeskMainForm.h"
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/login/TUserAdminForm.h"
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/NameOptionsBox.h"

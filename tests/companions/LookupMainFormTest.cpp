@@ -1,4 +1,5 @@
-#include "core/CoreRoutines.h"
+#include "core/SchoolGrades.h"
+#include "core/ProgramState.h"
 #include "support/Backends.h"
 #include "CompanionUser.h"
 #include "LookupSet.h"

@@ -4,7 +4,7 @@
 #include "ImportSet.h"
 #include "MaintenanceSet.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/picklists/PickListDefaults.h"
 #include "core/picklists/PickListText.h"
 #include "core/picklists/PickLists.h"

@@ -5,7 +5,7 @@
 #include "ImportSet.h"
 #include "MaintenanceSet.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/picklists/PickListDefaults.h"
 #include "maintenance/import/ImportRun.h"
 #include "maintenance/import/SqliteOldData.h"

@@ -2,7 +2,7 @@
 // byte, the envelope layout put where the program reads it (or kept aside when it is not whole),
 // the grid layouts copied, and a file that cannot be written told and the old one kept.
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tChurchInfo.h"

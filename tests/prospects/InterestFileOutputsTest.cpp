@@ -7,7 +7,7 @@
 #include "prospects/print/InterestVisitationCards.h"
 #include "prospects/print/TInterestFilePrintPage.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/users/GroupRightsPolicy.h"

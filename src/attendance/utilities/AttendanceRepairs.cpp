@@ -1,9 +1,9 @@
 #include "attendance/utilities/AttendanceRepairs.h"
 
-#include "core/CoreRoutines.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/RowSet.h"
+#include "platform/text/ShortDate.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ qint64 countChecked(const RowSet& rows)
 
 QString EventPair::text() const
 {
-    return qel::core::ShortDateText(date) + QStringLiteral("  ") + event;
+    return qel::text::shortDateText(date) + QStringLiteral("  ") + event;
 }
 
 qint64 CountDuplicates(Connection& connection)

@@ -7,7 +7,7 @@
 #include "companions/TLogoutTimerForm.h"
 #include "companions/frontdesk/FrontDeskPhones.h"
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"

@@ -8,7 +8,7 @@
 #include "companions/lookup/TluChildRegistryForm.h"
 #include "companions/lookup/TluVisitationForm.h"
 #include "companions/lookup/TluWorkInfoForm.h"
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
@@ -24,6 +24,7 @@
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableLock.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
@@ -243,13 +244,13 @@ void TLookupMainForm::SetYearsAndAges()
     };
     // The two "Last Update" dates follow every change of family and member, and clear when logged out.
     const bool hasFamily = tbFam_->isOpen() && !tbFam_->isEmpty();
-    famLastUpdate_->setText(hasFamily ? ShortDateText(dateOf(*tbFam_, "Last Update")) : QString());
-    indLastUpdate_->setText(hasMember ? ShortDateText(dateOf(*tbInd_, "Last Update")) : QString());
+    famLastUpdate_->setText(hasFamily ? qel::text::shortDateText(dateOf(*tbFam_, "Last Update")) : QString());
+    indLastUpdate_->setText(hasMember ? qel::text::shortDateText(dateOf(*tbInd_, "Last Update")) : QString());
     // Whole days since the date, in years of 365.25 days, cut towards zero.
     const QDateTime today(QDate::currentDate(), QTime(0, 0));
     for (int i = 0; i < YearDateCount; ++i) {
         const QDate date = hasMember ? dateOf(*tbInd_, YearDateFields[i]) : QDate();
-        dateTexts_[i]->setText(ShortDateText(date));
+        dateTexts_[i]->setText(qel::text::shortDateText(date));
         yearLabels_[i]->setText(date.isValid() ? QStringLiteral("(") + AgeInYears(date, today) + QStringLiteral(")")
                                                : QString());
     }

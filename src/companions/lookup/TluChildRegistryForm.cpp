@@ -1,10 +1,11 @@
 #include "companions/lookup/TluChildRegistryForm.h"
 
-#include "core/CoreRoutines.h"
+#include "core/SchoolGrades.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -113,7 +114,7 @@ void TluChildRegistryForm::showRow()
     const bool hasRow = table_->isOpen() && !table_->isEmpty();
     for (const auto& [field, edit] : fields_) {
         const QVariant value = hasRow ? table_->value(field) : QVariant();
-        edit->setText(isDateField(field) ? ShortDateText(QDate::fromString(value.toString(), Qt::ISODate))
+        edit->setText(isDateField(field) ? qel::text::shortDateText(QDate::fromString(value.toString(), Qt::ISODate))
                                          : value.toString());
     }
     const QDate graduation = hasRow ? QDate::fromString(table_->value(GraduationDateField).toString(), Qt::ISODate) : QDate();
@@ -128,7 +129,7 @@ void TluChildRegistryForm::GradeExit()
     const std::optional<GradeGraduation> derived = GraduationFromGrade(GradeEdit->text());
     if (!derived)
         return;
-    Field(GraduationDateField)->setText(ShortDateText(derived->graduationDate));
+    Field(GraduationDateField)->setText(qel::text::shortDateText(derived->graduationDate));
     Field(LevelField)->setText(derived->level);
     NotSavedLabel->show();
 }

@@ -7,7 +7,6 @@
 #include "contributions/library/WindowParms.h"
 #include "contributions/library/tAccConPrintParms.h"
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tEnvDef.h"
@@ -17,6 +16,7 @@
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/InchEdit.h"
 #include "platform/ui/ModalShow.h"
@@ -248,9 +248,9 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
     const OutputForm form = ChosenForm();
 
     const AccConListHeading heading{account,
-                                    ShortDateText(from),
-                                    ShortDateText(to),
-                                    ShortDateText(ReportDateEdit->date()),
+                                    qel::text::shortDateText(from),
+                                    qel::text::shortDateText(to),
+                                    qel::text::shortDateText(ReportDateEdit->date()),
                                     TopMarginEdit->value(),
                                     BottomMarginEdit->value()};
     std::vector<AccConLine> lines;

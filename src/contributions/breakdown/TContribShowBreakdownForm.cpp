@@ -1,6 +1,6 @@
 #include "contributions/breakdown/TContribShowBreakdownForm.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"

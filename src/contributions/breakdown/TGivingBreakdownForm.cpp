@@ -2,12 +2,12 @@
 
 #include "contributions/breakdown/GivingBreakdownReports.h"
 #include "contributions/breakdown/TBreakdownChartForm.h"
-#include "core/CoreRoutines.h"
 #include "core/picklists/PickListNames.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FocusOnInsert.h"
@@ -228,9 +228,9 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
         return;
     }
 
-    const BreakdownHeading heading{account.value_or(QString()), qel::core::ShortDateText(FromEdit->date()),
-                                   qel::core::ShortDateText(ToEdit->date()),
-                                   qel::core::ShortDateText(ReportDateEdit->date())};
+    const BreakdownHeading heading{account.value_or(QString()), qel::text::shortDateText(FromEdit->date()),
+                                   qel::text::shortDateText(ToEdit->date()),
+                                   qel::text::shortDateText(ReportDateEdit->date())};
     if (form != ofNumericSummary)
         Column->Display().setStatusText(QStringLiteral("  Printing breakdown..."));
     const QFont font = Column->Printer->Font();

@@ -12,7 +12,7 @@
 #include "contributions/library/StatementNames.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
 #include "contributions/setup/TRegularContributorSetupForm.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"

@@ -5,7 +5,8 @@
 #include "contributions/entry/TEnterContribsForm.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "widgets/RecordNavigator.h"
-#include "widgets/EntryWidgets.h"
+#include "widgets/DatePicker.h"
+#include "widgets/UpperCaseValidator.h"
 #include "widgets/SearchingList.h"
 #include "platform/ui/NamedWidget.h"
 

@@ -2,7 +2,7 @@
 
 #include "contributions/envelopes/EnvelopeList.h"
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/data/TDM.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/RecordNavigator.h"

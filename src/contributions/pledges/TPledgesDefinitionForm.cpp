@@ -2,7 +2,7 @@
 
 #include "contributions/library/SuggestedPayment.h"
 #include "contributions/pledges/PledgeProgress.h"
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "core/ModuleCode.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"

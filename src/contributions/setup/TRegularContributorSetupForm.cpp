@@ -3,7 +3,7 @@
 #include "contributions/library/ContribDates.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "widgets/EntryWidgets.h"
+#include "widgets/DatePicker.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"

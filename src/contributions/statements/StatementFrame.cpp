@@ -1,6 +1,6 @@
 #include "contributions/statements/StatementFrame.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "platform/report/ReportCanvas.h"
 
 namespace qel::contributions {

@@ -1,6 +1,5 @@
 #include "contributions/utilities/ContribRepairs.h"
 
-#include "core/CoreRoutines.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
@@ -9,6 +8,7 @@
 #include "platform/db/RowSet.h"
 #include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/ShortDate.h"
 
 #include <QSqlQuery>
 
@@ -415,7 +415,7 @@ QStringList BlankAccountLines(Connection& connection)
     sortBy(rows, {SplitGift, SplitKey});
     QStringList lines;
     for (const QVariantList& row : rows)
-        lines << listedName(row) + QStringLiteral("  ") + qel::core::ShortDateText(row[SplitDate].toDate());
+        lines << listedName(row) + QStringLiteral("  ") + qel::text::shortDateText(row[SplitDate].toDate());
     return lines;
 }
 
@@ -452,7 +452,7 @@ QStringList AccountGiverLines(Connection& connection, const QString& account, co
     sortBy(rows, {SplitKey});
     QStringList lines;
     for (const QVariantList& row : rows)
-        lines << qel::core::ShortDateText(row[SplitDate].toDate()) + QStringLiteral("    ") + listedName(row);
+        lines << qel::text::shortDateText(row[SplitDate].toDate()) + QStringLiteral("    ") + listedName(row);
     return lines;
 }
 

@@ -3,8 +3,8 @@
 #include "contributions/utilities/ContribRepairs.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -114,8 +114,8 @@ void TClearYearsContribDataForm::ClearDataClick()
             qel::core::Program().ActiveModule = qel::core::amClearContribYears;
             // The whole year goes in one step: the date label names its first and last day.
             qel::ui::showWorking(*lblScanning, QStringLiteral("Scanning : "));
-            qel::ui::showWorking(*lblScanDate, qel::core::ShortDateText(QDate(year, 1, 1)) + QStringLiteral(" - ")
-                                                   + qel::core::ShortDateText(QDate(year, 12, 31)));
+            qel::ui::showWorking(*lblScanDate, qel::text::shortDateText(QDate(year, 1, 1)) + QStringLiteral(" - ")
+                                                   + qel::text::shortDateText(QDate(year, 12, 31)));
             done = contribrepairs::ClearYear(connection_, year);
         })) {
         lblScanning->hide();

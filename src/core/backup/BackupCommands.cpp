@@ -12,7 +12,7 @@
 #include "TRestoreDataForm.h"
 #include "TRestoreFailForm.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"

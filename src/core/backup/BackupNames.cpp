@@ -1,11 +1,11 @@
 #include "BackupNames.h"
 
-#include "core/CoreRoutines.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tChurchInfo.h"
 #include "core/settings/tDymoInfo.h"
 #include "core/settings/tEnvDef.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/HistoryLists.h"
 
 #include <QDir>
@@ -14,7 +14,7 @@ namespace qel::core {
 
 QString BackupDateText(const QDate& date)
 {
-    QString text = ShortDateText(date);
+    QString text = qel::text::shortDateText(date);
     text.replace(QLatin1Char('/'), QLatin1Char('-'));
     return text;
 }

@@ -3,7 +3,7 @@
 #include "BackupArchiveWriter.h"
 #include "BackupNames.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"

@@ -4,7 +4,7 @@
 #include "BackupNames.h"
 #include "TVerifyForm.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"

@@ -1,11 +1,11 @@
 #include "TBackupInfoForm.h"
 
 #include "core/CoreDesktop.h"
-#include "core/CoreRoutines.h"
 #include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -140,8 +140,8 @@ void TBackupInfoForm::FormActivate()
         lblCurrentSessions->setText(QString::number(backupInfo_.value(QStringLiteral("Current Session Talley")).toInt()));
         cbDayOfWeek->setCurrentIndex(qBound(0, backupInfo_.value(QStringLiteral("Day of the Week")).toInt(), 7));
         cbAfterDeposit->setChecked(backupInfo_.value(QStringLiteral("After Deposit Record Printed")).toBool());
-        lblLastInternal->setText(ShortDateText(backupInfo_.value(QStringLiteral("Last Internal Backup Date")).toDate()));
-        lblLastExternal->setText(ShortDateText(backupInfo_.value(QStringLiteral("Last External Backup Date")).toDate()));
+        lblLastInternal->setText(qel::text::shortDateText(backupInfo_.value(QStringLiteral("Last Internal Backup Date")).toDate()));
+        lblLastExternal->setText(qel::text::shortDateText(backupInfo_.value(QStringLiteral("Last External Backup Date")).toDate()));
         active_ = true;
     } catch (const qel::db::Error& e) {
         qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);

@@ -2,7 +2,7 @@
 
 #include "BackupNames.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"

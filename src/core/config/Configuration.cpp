@@ -1,6 +1,6 @@
 #include "Configuration.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/config/SetSettings.h"
 #include "core/config/TConfigurationTable.h"

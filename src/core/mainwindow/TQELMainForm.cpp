@@ -1,6 +1,6 @@
 #include "TQELMainForm.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/backup/BackupCommands.h"
@@ -41,6 +41,7 @@
 #include "core/users/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -535,7 +536,7 @@ void TQELMainForm::RefreshStatusBar()
         return;
     FilePanel->setText(QStringLiteral("File in Use : ") + ConfigurationTable().Current().FileDescription);
     GetNameCount();
-    DatePanel->setText(QStringLiteral("Date : ") + ShortDateText(QDate::currentDate()));
+    DatePanel->setText(QStringLiteral("Date : ") + qel::text::shortDateText(QDate::currentDate()));
 }
 
 void TQELMainForm::GetNameCount()

@@ -1,6 +1,7 @@
 // Rules of the gifts (ContribRecords), their splits over accounts (ContribSplits) and the pledges.
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
+#include "core/ModuleCode.h"
 #include "core/data/TDM.h"
 #include "core/ProgramState.h"
 #include "core/rules/GiftTotals.h"

@@ -1,6 +1,6 @@
 #include "core/rules/RuleMessages.h"
 
-#include "core/CoreRoutines.h"
+#include "platform/text/ShortDate.h"
 
 namespace qel::core {
 
@@ -14,7 +14,7 @@ QString ContributionDeleteQuestion(const QString& deposit, const QDate& conDate,
 {
     return QStringLiteral("You have requested to delete the following contribution:\r\n\r\nSession ID : ")
         + deposit + QStringLiteral("\r") + QStringLiteral("\n") + QStringLiteral("Date          : ")
-        + ShortDateText(conDate) + QStringLiteral("\r\n") + QStringLiteral("Total          : $")
+        + qel::text::shortDateText(conDate) + QStringLiteral("\r\n") + QStringLiteral("Total          : $")
         + total.toString(true) + QStringLiteral("\r\n") + QStringLiteral("\r") + QStringLiteral("\n")
         + QStringLiteral("Are you sure?");
 }

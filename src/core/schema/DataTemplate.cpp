@@ -1,6 +1,6 @@
 #include "DataTemplate.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/schema/NewDataSet.h"
 

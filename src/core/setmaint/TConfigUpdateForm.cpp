@@ -3,7 +3,7 @@
 #include "DefaultDataSet.h"
 
 #include "core/CoreDesktop.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/backup/SetSoleUse.h"
 #include "core/config/TConfigurationTable.h"

@@ -3,7 +3,7 @@
 #include "TInstallInfoForm.h"
 
 #include "core/CoreDesktop.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"

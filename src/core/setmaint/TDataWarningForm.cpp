@@ -1,6 +1,6 @@
 #include "TDataWarningForm.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/backup/TBackupDataForm.h"
 #include "core/data/SetDatabase.h"

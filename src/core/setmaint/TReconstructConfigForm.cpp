@@ -1,7 +1,7 @@
 #include "TReconstructConfigForm.h"
 
 #include "core/CoreDesktop.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"

@@ -2,7 +2,7 @@
 
 #include "maintenance/import/Conversions.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/picklists/PickListFile.h"
 #include "core/picklists/PickListStore.h"
 #include "core/picklists/PickListText.h"

@@ -1,6 +1,6 @@
 #include "maintenance/import/OldPreferences.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/settings/TPreferences.h"
 #include "maintenance/import/OldRecordFields.h"
 

@@ -4,7 +4,7 @@
 #include "maintenance/import/OldRecordFields.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tChurchInfo.h"

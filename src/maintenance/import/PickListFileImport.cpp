@@ -1,6 +1,6 @@
 #include "maintenance/import/PickListFileImport.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/picklists/PickListStore.h"
 #include "platform/db/Error.h"
 

@@ -4,7 +4,7 @@
 #include "maintenance/import/SqliteOldData.h"
 
 #include "core/CoreDesktop.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/NamedWidget.h"
 

@@ -1,9 +1,11 @@
 #include "members/childregistry/ChildRegistrySheet.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
+#include "core/SchoolGrades.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/text/ShortDate.h"
 
 #include <algorithm>
 
@@ -53,7 +55,7 @@ QString ChildAgeLine(const QDate& birth, const QDateTime& now)
 {
     if (!birth.isValid())
         return QStringLiteral("Age:");
-    return QStringLiteral("Age: ") + AgeInYears(birth, now) + QStringLiteral("      DOB: ") + ShortDateText(birth);
+    return QStringLiteral("Age: ") + AgeInYears(birth, now) + QStringLiteral("      DOB: ") + qel::text::shortDateText(birth);
 }
 
 bool IsParentStatus(const QString& familyStatus)
@@ -147,7 +149,7 @@ void PrintChildRegistrySheet(ReportCanvas& canvas, const ChildRegistrySheet& she
     PrintLineAt(canvas, 3.6, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Regular Attender:\t"))
                              + (c.flag(QStringLiteral("Regular Attender")) ? QStringLiteral("Yes") : QStringLiteral("No"))
                              + '\t' + BoldLabel(QStringLiteral("Dedication Date:\t"))
-                             + ShortDateText(r.date(QStringLiteral("Dedication Date"))));
+                             + qel::text::shortDateText(r.date(QStringLiteral("Dedication Date"))));
 
     SetTabStops(canvas, {{0.7, 3}, {0.9, 3}, {1.53, 3}, {4.4, 3}, {5.03, 3}});
     SetSheetFont(canvas, 12, true);

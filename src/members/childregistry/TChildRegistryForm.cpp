@@ -1,7 +1,8 @@
 #include "members/childregistry/TChildRegistryForm.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
+#include "core/SchoolGrades.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/TQELListsForm.h"
 #include "core/schema/CommonNames.h"
@@ -9,7 +10,7 @@
 #include "members/childregistry/TSchoolsListForm.h"
 #include "members/comments/CommentsForm.h"
 #include "widgets/RecordNavigator.h"
-#include "widgets/EntryWidgets.h"
+#include "widgets/DatePicker.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/DestinationGroup.h"
 #include "platform/db/Table.h"

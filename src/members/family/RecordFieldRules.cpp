@@ -1,7 +1,7 @@
 #include "members/family/RecordFieldRules.h"
 
 #include "core/PersonFieldLists.h"
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "core/settings/TPreferences.h"
 
 #include <array>

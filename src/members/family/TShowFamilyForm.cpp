@@ -1,6 +1,6 @@
 #include "members/family/TShowFamilyForm.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/family/NameLine.h"

@@ -1,7 +1,7 @@
 #include "members/hotlist/THotListForm.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/hotlist/TMapPhonesForm.h"

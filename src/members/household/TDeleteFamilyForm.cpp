@@ -6,7 +6,7 @@
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/users/GroupRights.h"
-#include "widgets/EntryWidgets.h"
+#include "widgets/DatePicker.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"

@@ -9,7 +9,7 @@
 #include "members/family/RecordFieldRules.h"
 #include "members/household/QuickEntryRows.h"
 #include "members/lookup/NameLookups.h"
-#include "widgets/EntryWidgets.h"
+#include "widgets/UpperCaseValidator.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"

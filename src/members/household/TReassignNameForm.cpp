@@ -1,7 +1,7 @@
 #include "members/household/TReassignNameForm.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/TextEdits.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"

@@ -1,9 +1,9 @@
 #include "members/lookup/SelectIndividualsForm.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/settings/TPreferences.h"
-#include "widgets/EntryWidgets.h"
+#include "widgets/UpperCaseValidator.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/GridLayout.h"

@@ -1,7 +1,7 @@
 #include "members/lookup/TIndividualNameLookupForm.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TLocalPreferences.h"

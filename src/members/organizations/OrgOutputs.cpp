@@ -1,12 +1,12 @@
 #include "members/organizations/OrgOutputs.h"
 
-#include "core/CoreRoutines.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/CsvField.h"
 #include "platform/text/SaveFile.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/Prompts.h"
 
 #include <QSaveFile>
@@ -23,7 +23,7 @@ namespace {
 
 QString dateText(const std::optional<QDate>& date)
 {
-    return date ? ShortDateText(*date) : QString();
+    return date ? qel::text::shortDateText(*date) : QString();
 }
 
 } // namespace
@@ -124,7 +124,7 @@ void PrintOrgFullInformation(ReportCanvas& canvas, const std::vector<OrgRow>& ro
         canvas.setBold(false);
         canvas.newLine();
     };
-    heading(QStringLiteral("\tOrganizations Full Information, ") + ShortDateText(today));
+    heading(QStringLiteral("\tOrganizations Full Information, ") + qel::text::shortDateText(today));
     int printed = 0;
     for (const OrgRow& row : rows) {
         if (!loop.keepGoing())

@@ -1,7 +1,6 @@
 #include "members/organizations/TOrgForm.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/rules/RecordRules.h"
@@ -12,7 +11,8 @@
 #include "members/organizations/TOrgLookupForm.h"
 #include "members/organizations/TOrgNonTopForm.h"
 #include "widgets/RecordNavigator.h"
-#include "widgets/EntryWidgets.h"
+#include "widgets/DatePicker.h"
+#include "widgets/UpperCaseValidator.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/ErrorBox.h"

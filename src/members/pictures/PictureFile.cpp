@@ -1,7 +1,7 @@
 #include "members/pictures/PictureFile.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Prompts.h"
 

@@ -1,10 +1,9 @@
 #include "members/profile/ProfilePrinting.h"
 
-#include "core/CoreRoutines.h"
-#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/text/ShortDate.h"
 
 namespace qel::members {
 
@@ -25,7 +24,7 @@ QString YesNoText(bool value)
 
 QString dateText(const RecordValues& record, const QString& field)
 {
-    return ShortDateText(record.date(field));
+    return qel::text::shortDateText(record.date(field));
 }
 
 // "City, ST  Zip" of one of the household's addresses ("res", "mail", "alt"); empty without a city.

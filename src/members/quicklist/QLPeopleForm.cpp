@@ -3,7 +3,7 @@
 #include "core/data/TDM.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
-#include "widgets/EntryWidgets.h"
+#include "widgets/UpperCaseValidator.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/NamedWidget.h"

@@ -1,6 +1,6 @@
 #include "members/quicklist/QuickListRows.h"
 
-#include "core/CoreRoutines.h"
+#include "core/TextEdits.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"

@@ -1,7 +1,6 @@
 #include "members/records/TEnterModifyNamesForm.h"
 
 #include "core/CoreDesktop.h"
-#include "core/CoreRoutines.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
@@ -14,6 +13,7 @@
 #include "members/records/HouseholdEntryRules.h"
 #include "members/MembersState.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -231,7 +231,7 @@ void TEnterModifyNamesForm::FormActivate()
         return;
     activated_ = true;
     Program().ActiveModule = amNamesEntry;
-    BirthEdit->setDisplayFormat(ShortDateFormat());
+    BirthEdit->setDisplayFormat(qel::text::shortDateFormat());
     Table& family = *Program().DM->tbFamilyInfo;
     setUserCaptions();
     fillDropDowns();

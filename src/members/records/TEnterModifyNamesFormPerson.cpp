@@ -6,13 +6,13 @@
 
 #include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
-#include "core/CoreRoutines.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -162,12 +162,12 @@ void TEnterModifyNamesForm::refreshPersonExtras()
     const QString caption = hasComments ? QStringLiteral("Comments*") : QStringLiteral("Comments");
     FlexButton->setText(caption);
     FlexComments->setText(caption);
-    iLastUpdateLabel->setText(ShortDateText(dateOf(person, QStringLiteral("Last Update"))));
+    iLastUpdateLabel->setText(qel::text::shortDateText(dateOf(person, QStringLiteral("Last Update"))));
 }
 
 void TEnterModifyNamesForm::refreshLastUpdateLabels()
 {
-    FamLastUpdateLabel->setText(ShortDateText(dateOf(*Program().DM->tbFamilyInfo, QStringLiteral("Last Update"))));
+    FamLastUpdateLabel->setText(qel::text::shortDateText(dateOf(*Program().DM->tbFamilyInfo, QStringLiteral("Last Update"))));
 }
 
 void TEnterModifyNamesForm::FlexButtonComments()

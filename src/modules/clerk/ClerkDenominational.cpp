@@ -4,16 +4,16 @@
 
 #include "modules/clerk/ClerkReport.h"
 
-#include "core/CoreRoutines.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
+#include "platform/text/ShortDate.h"
 #include "widgets/PrintStatusDisplay.h"
 
 #include <algorithm>
 
 namespace qel::modules {
 
-using qel::core::ShortDateText;
+using qel::text::shortDateText;
 using qel::report::Justify;
 using qel::report::TabStop;
 
@@ -33,7 +33,7 @@ void ClerkReport::denominationalPageBreak()
     ++pageNumber_;
     canvas_.setBold(true);
     canvas_.println(QLatin1Char('\t') + choices_.reportAddress[0] + QStringLiteral(" Membership Report for ")
-                    + ShortDateText(choices_.start) + QStringLiteral(" to ") + ShortDateText(choices_.end)
+                    + shortDateText(choices_.start) + QStringLiteral(" to ") + shortDateText(choices_.end)
                     + QStringLiteral(" - page ") + QString::number(pageNumber_));
     canvas_.setBold(false);
     canvas_.println(QStringLiteral("\t"));
@@ -125,8 +125,8 @@ void ClerkReport::PrintDenominationalReport()
                                                                           : choices_.reportAddressText + QLatin1Char(' ') + caption);
     canvas_.println(QStringLiteral("\t"));
     useBaseFont();
-    canvas_.printCenter(FormCentre, QStringLiteral("Membership Report for the period ") + ShortDateText(choices_.start)
-                                        + QStringLiteral(" to ") + ShortDateText(choices_.end));
+    canvas_.printCenter(FormCentre, QStringLiteral("Membership Report for the period ") + shortDateText(choices_.start)
+                                        + QStringLiteral(" to ") + shortDateText(choices_.end));
     canvas_.setBold(false);
     canvas_.println(QStringLiteral("\t"));
     canvas_.println(QStringLiteral("\t"));
@@ -214,7 +214,7 @@ void ClerkReport::PrintDenominationalReport()
         shadeRow(printed_);
         // A family no longer on file has no current address.
         const QStringList lines = DenominationalChangeLines(row.currentFamilyName ? row.current : ClerkAddress(), row.logged);
-        canvas_.println(QLatin1Char('\t') + row.familyName + QLatin1Char('\t') + ShortDateText(row.dateAdded) + QLatin1Char('\t')
+        canvas_.println(QLatin1Char('\t') + row.familyName + QLatin1Char('\t') + shortDateText(row.dateAdded) + QLatin1Char('\t')
                         + lines.first() + QLatin1Char('\t'));
         for (qsizetype k = 1; k < lines.size(); ++k)
             if (!lines.at(k).isEmpty())

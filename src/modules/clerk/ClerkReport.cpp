@@ -3,9 +3,9 @@
 
 #include "modules/clerk/ClerkReport.h"
 
-#include "core/CoreRoutines.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
+#include "platform/text/ShortDate.h"
 #include "widgets/PrintStatusDisplay.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace qel::modules {
 
 using namespace qel::widgets;
 
-using qel::core::ShortDateText;
+using qel::text::shortDateText;
 using qel::report::Justify;
 using qel::report::TabStop;
 
@@ -137,7 +137,7 @@ void ClerkReport::finishGauge(int total)
 
 QString ClerkReport::period(const QString& joiner) const
 {
-    return ShortDateText(choices_.start) + joiner + ShortDateText(choices_.end);
+    return shortDateText(choices_.start) + joiner + shortDateText(choices_.end);
 }
 
 QString ClerkReport::incomingName(const ClerkIncoming& row) const
@@ -438,7 +438,7 @@ void ClerkReport::PrintJoiningReceivedPreview()
         if (!keepGoing())
             break;
         countRow(30);
-        canvas_.println(tabbed({incomingName(row), ShortDateText(row.joining), row.joiningMethod, row.joiningSpecifics}));
+        canvas_.println(tabbed({incomingName(row), shortDateText(row.joining), row.joiningMethod, row.joiningSpecifics}));
         if (canvas_.linesLeft() <= 0) {
             canvas_.newPage();
             ++pageNumber_;

@@ -1,6 +1,6 @@
 #include "modules/clerk/ClerkText.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "core/OlderSetDates.h"
 
 namespace qel::modules {

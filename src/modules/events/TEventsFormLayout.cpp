@@ -4,7 +4,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "widgets/RecordNavigator.h"
-#include "widgets/EntryWidgets.h"
+#include "widgets/HistoryBox.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FocusOnInsert.h"

@@ -1,6 +1,7 @@
 #include "modules/school/SchoolPrintouts.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
+#include "core/SchoolGrades.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportCanvas.h"
 

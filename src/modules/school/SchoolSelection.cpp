@@ -1,6 +1,6 @@
 #include "modules/school/SchoolSelection.h"
 
-#include "core/CoreRoutines.h"
+#include "core/SchoolGrades.h"
 
 #include <QStringList>
 

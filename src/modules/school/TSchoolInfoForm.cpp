@@ -2,7 +2,7 @@
 
 #include "modules/school/SchoolPrintouts.h"
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/SchoolGrades.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/TEditMenusForm.h"
@@ -11,7 +11,8 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "members/childregistry/TSchoolsListForm.h"
-#include "widgets/EntryWidgets.h"
+#include "widgets/DatePicker.h"
+#include "widgets/UpperCaseValidator.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "widgets/SearchingList.h"

@@ -7,7 +7,7 @@
 #include "modules/worship/WorshipTimes.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RecordRulesNotifier.h"

@@ -5,7 +5,7 @@
 #include "printing/outputs/ExportFile.h"
 #include "printing/outputs/PrintRunContext.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "core/settings/TPreferences.h"
 #include "platform/text/CsvField.h"
 #include "platform/text/ShortDate.h"

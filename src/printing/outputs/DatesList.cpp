@@ -2,7 +2,7 @@
 
 #include "printing/outputs/PrintRunContext.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "platform/report/ReportCanvas.h"
 
 #include <algorithm>

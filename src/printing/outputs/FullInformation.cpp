@@ -11,7 +11,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -4,7 +4,7 @@
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/text/PersonDetailTables.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/report/ReportCanvas.h"

@@ -1,7 +1,7 @@
 #include "printing/presort/AdcTable.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/GuardedFile.h"
 

@@ -1,6 +1,6 @@
 #include "printing/stationery/ReturnLabels.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "platform/report/ReportCanvas.h"
 

@@ -3,7 +3,7 @@
 #include "printing/stationery/MessageFile.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/PrinterFontBox.h"

@@ -1,6 +1,6 @@
 #include "prospects/family/ProspectRules.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/picklists/PickListText.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"

@@ -8,7 +8,6 @@
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/CoreDesktop.h"
-#include "core/CoreRoutines.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
@@ -17,6 +16,7 @@
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/HistoryComboBox.h"
@@ -125,7 +125,7 @@ void TInterestFileForm::connectControls()
         connect(Program().DM->tbInterestFile, signal, this, [this] {
             const Table& prospect = *Program().DM->tbInterestFile;
             LastVisitDateEdit->setText(
-                prospect.hasRecord() ? ShortDateText(prospect.value(QStringLiteral("Last Visit Date")).toDate()) : QString());
+                prospect.hasRecord() ? qel::text::shortDateText(prospect.value(QStringLiteral("Last Visit Date")).toDate()) : QString());
         });
 }
 

@@ -6,7 +6,7 @@
 #include "printing/text/PersonRecords.h"
 #include "printing/text/PrintedPhones.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "platform/db/Connection.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"

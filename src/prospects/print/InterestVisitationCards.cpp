@@ -6,7 +6,7 @@
 #include "printing/outputs/VisitationReports.h"
 #include "printing/text/PrintedPhones.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 

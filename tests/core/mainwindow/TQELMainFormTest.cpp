@@ -1,4 +1,3 @@
-#include "core/CoreRoutines.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/backup/TBackupInfoForm.h"

@@ -4,7 +4,7 @@
 #include "widgets/RecordNavigator.h"
 #include "core/schema/SchemaCatalogue.h"
 
-#include "core/CoreRoutines.h"
+#include "core/SchoolGrades.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"

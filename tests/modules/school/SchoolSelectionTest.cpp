@@ -2,7 +2,7 @@
 
 #include "modules/school/SchoolPrintouts.h"
 #include "modules/school/SchoolSelection.h"
-#include "core/CoreRoutines.h"
+#include "core/SchoolGrades.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "support/GoldenFile.h"

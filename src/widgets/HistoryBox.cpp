@@ -1,7 +1,7 @@
-#include "widgets/EntryWidgets.h"
+#include "widgets/HistoryBox.h"
 
 #include "core/ProgramState.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -10,13 +10,6 @@
 namespace qel::widgets {
 
 using namespace qel::core;
-
-qel::ui::DateEdit* DatePicker(QWidget* parent, const char* name)
-{
-    auto* edit = qel::ui::named(new qel::ui::DateEdit(parent), name);
-    edit->setDisplayFormat(ShortDateFormat());
-    return edit;
-}
 
 qel::ui::HistoryComboBox* HistoryBox(QWidget* parent, const QString& name, const QString& section, bool sorted,
                                      int mruCount)
