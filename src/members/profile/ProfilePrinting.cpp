@@ -1,5 +1,6 @@
 #include "members/profile/ProfilePrinting.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
