@@ -15,7 +15,6 @@ cmake_minimum_required(VERSION 3.16)
 set(pending_namespaces
 )
 set(pending_state
-    "core"          # pending: ProgramState
 )
 
 if(CHECK STREQUAL "namespaces")
