@@ -6,7 +6,7 @@
 #include "WidgetBenchMain.h"
 
 #include "attendance/forms/TAttendanceForms.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/PrintColumn.h"
 #include "support/ScriptedPrompts.h"
@@ -42,7 +42,7 @@ void BM_NameAddressPhoneToPdf(benchmark::State& state)
 void BM_EveryClassRollBookToPdf(benchmark::State& state)
 {
     PrintRunSampleSet& s = sample();
-    qel::core::SSPickList = s.connection.scalar(QStringLiteral("SELECT \"SSPickList\" FROM \"PickLists\""))
+    qel::core::Program().SSPickList = s.connection.scalar(QStringLiteral("SELECT \"SSPickList\" FROM \"PickLists\""))
                                 .toString()
                                 .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     qel::test::TempFolder folder;

@@ -5,7 +5,7 @@
 
 #include "SampleSetFill.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "platform/db/Connection.h"
@@ -29,9 +29,9 @@ struct AttendanceSampleSet {
         set.makeCurrent();
         dm = std::make_unique<qel::core::TDM>(connection);
         qel::core::InstallRecordRules(*dm);
-        qel::core::UserGroup = QStringLiteral("Administrative");
+        qel::core::Program().UserGroup = QStringLiteral("Administrative");
         dm->tbIndivInfo->open();
         dm->tbAttendance->open();
-        qel::core::AttendanceEventsPickList = {QStringLiteral("Church")};
+        qel::core::Program().AttendanceEventsPickList = {QStringLiteral("Church")};
     }
 };

@@ -9,7 +9,6 @@
 #include "AttendanceSampleSet.h"
 
 #include "attendance/entry/TAttendanceUpdateForm.h"
-#include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "platform/db/Connection.h"

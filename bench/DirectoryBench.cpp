@@ -7,7 +7,7 @@
 #include "PrintRunBench.h"
 #include "WidgetBenchMain.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/ui/Prompts.h"
 #include "printing/outputs/EDirectoryExport.h"
 
@@ -69,7 +69,7 @@ void RunExport(benchmark::State& state, const tPrintParms& parms, PrintRequest r
 
 void BM_DirectoryFileFormatB(benchmark::State& state)
 {
-    MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+    Program().MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
     tPrintParms parms;
     parms.SetDefaults();
     parms.setOutputForm(20);
@@ -95,14 +95,14 @@ void BM_EDirectoryEveryList(benchmark::State& state)
     PrintRequest request;
     request.selection.outputForm = 23;
     request.choices = PrintRunChoices::FromPrintParms(parms);
-    RunExport(state, parms, request, QDir(QString(DataPath)).filePath(EDirArchiveName));
+    RunExport(state, parms, request, QDir(QString(Program().DataPath)).filePath(EDirArchiveName));
 }
 BENCHMARK(BM_EDirectoryEveryList)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_TwoColumnDirectoryToPdf(benchmark::State& state)
 {
     PrintRunSampleSet& sample = tenThousandFamilies();
-    MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+    Program().MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
     tPrintParms parms;
     parms.SetDefaults();
     parms.setOutputForm(20);

@@ -9,7 +9,7 @@
 #include "SampleSetFill.h"
 
 #include "contributions/setup/RegularContributors.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "platform/db/Connection.h"
@@ -42,7 +42,7 @@ struct SampleSet {
         set.makeCurrent();
         dm = std::make_unique<TDM>(connection);
         InstallRecordRules(*dm);
-        UserGroup = QStringLiteral("Administrative");
+        Program().UserGroup = QStringLiteral("Administrative");
         dm->tbIndivInfo->removeMasterLink();
         dm->tbIndivInfo->setIndexName(QStringLiteral("Last Name and Goes By Order"));
         dm->tbIndivInfo->open();

@@ -6,7 +6,7 @@
 #include "attendance/reports/TPrintAttTotalsForm.h"
 #include "attendance/utilities/AttendanceUtilities.h"
 #include "attendance/visitors/TVisitorAttendanceForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
@@ -21,7 +21,7 @@ void InstallAttendanceWindows(TQELMainForm& mainForm)
         steps.variable = &Attendance().AttendanceUpdateForm;
         // The first list is already narrowed to the affiliation chosen last.
         steps.before = [&mainForm](TAttendanceUpdateForm& form) {
-            if (qel::core::LoggedIn)
+            if (qel::core::Program().LoggedIn)
                 form.LoggedInUser = mainForm.UserName();
             form.PresetAffiliation();
             form.SetForAllNames();

@@ -3,7 +3,7 @@
 #include "companions/CompanionsState.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
@@ -45,16 +45,16 @@ QAction* AddCompanionMenuItem(QMenu* menu, const char* name, const QString& text
 
 void ApplyCompanionHelpKind(const QString& program, QAction* xp, QAction* classic)
 {
-    const quint8 kind = GlobalLocalPreferences.HelpKind();
-    HTMLHelp().SetHelpFile(FileInFolder(SystemDir, program + (kind != 0 ? QStringLiteral(".hlp") : QStringLiteral(".chm"))));
+    const quint8 kind = Program().GlobalLocalPreferences.HelpKind();
+    HTMLHelp().SetHelpFile(FileInFolder(Program().SystemDir, program + (kind != 0 ? QStringLiteral(".hlp") : QStringLiteral(".chm"))));
     xp->setChecked(kind == 0);
     classic->setChecked(kind == 1);
 }
 
 void ChooseCompanionHelpKind(int helpKind, const QString& caption)
 {
-    GlobalLocalPreferences.setHelpKind(quint8(helpKind));
-    if (const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+    Program().GlobalLocalPreferences.setHelpKind(quint8(helpKind));
+    if (const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(); !saved)
         qel::ui::prompts().error(caption, saved.message);
 }
 
@@ -95,16 +95,16 @@ bool ShowFinderPersonFamily(qel::db::Table& families, const QString& caption)
 {
     bool found = false;
     try {
-        found = families.locate({FamilyIdField}, {LookupFamilyID});
+        found = families.locate({FamilyIdField}, {Program().LookupFamilyID});
     } catch (const qel::db::Error& e) {
         qel::ui::showError(caption, e);
     }
     if (!found)
         qel::ui::prompts().information(caption, QStringLiteral("This person's household is no longer in the data file.\r\r"
                                                                "Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
-                                                    .arg(LookupFamilyID)
-                                                    .arg(LookupIndivID)
-                                                    .arg(LookupRankOrder));
+                                                    .arg(Program().LookupFamilyID)
+                                                    .arg(Program().LookupIndivID)
+                                                    .arg(Program().LookupRankOrder));
     return found;
 }
 
@@ -135,12 +135,12 @@ QList<MemberTab> FillMemberTabs(QTabBar* tabs, qel::db::Table& families, qel::db
 void SendNameAddressToClipboard(qel::db::Connection& connection, qel::db::Table& people, qint32 indivId,
                                 QWidget* owner, const QString& caption)
 {
-    LookupIndivID = indivId;
+    Program().LookupIndivID = indivId;
     try {
         TSendToClipBoardForm block(connection, owner);
         if (block.GetNames(indivId))
             qel::ui::showModal(block);
-        people.locate({IndivIdField}, {LookupIndivID});
+        people.locate({IndivIdField}, {Program().LookupIndivID});
     } catch (const qel::db::Error& e) {
         qel::ui::showError(caption, e);
     }

@@ -1,6 +1,6 @@
 #include "companions/CompanionFinders.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "platform/ui/ErrorBox.h"
@@ -97,9 +97,9 @@ QString CompanionIndividualFinder::KeyField() const
 void CompanionIndividualFinder::TakeCurrentRow()
 {
     qel::db::Table& row = table();
-    LookupIndivID = qint32(row.fieldByName(IndivIdField).asInteger());
-    LookupFamilyID = qint32(row.fieldByName(FamilyIdField).asInteger());
-    LookupRankOrder = qint32(row.fieldByName(QStringLiteral("Family Rank Order")).asInteger());
+    Program().LookupIndivID = qint32(row.fieldByName(IndivIdField).asInteger());
+    Program().LookupFamilyID = qint32(row.fieldByName(FamilyIdField).asInteger());
+    Program().LookupRankOrder = qint32(row.fieldByName(QStringLiteral("Family Rank Order")).asInteger());
 }
 
 void CompanionIndividualFinder::PrepareActivation()

@@ -32,7 +32,7 @@ protected:
     void PrepareActivation() override;
 };
 
-// Chooses a person into LookupIndivID, LookupFamilyID and LookupRankOrder (Core.h). The search text
+// Chooses a person into LookupIndivID, LookupFamilyID and LookupRankOrder (ProgramState.h). The search text
 // is upper case and is matched against the last name.
 class CompanionIndividualFinder : public members::NameLookupForm {
     Q_OBJECT

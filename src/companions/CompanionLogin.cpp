@@ -1,6 +1,6 @@
 #include "companions/CompanionLogin.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/users/DataSetUsers.h"
@@ -29,7 +29,7 @@ void CompanionLogin::SeeIfLoginIsRequired()
 {
     qel::db::Connection dictionary;
     SetDatabase::OpenCurrent(dictionary, qel::db::OpenMode::ReadOnly);
-    LoginRequired = DataSetUsers(dictionary).loginRequired();
+    Program().LoginRequired = DataSetUsers(dictionary).loginRequired();
 }
 
 void CompanionLogin::Disconnect()
@@ -46,19 +46,19 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
 {
     if (asking_)
         return Result::Busy;
-    if (DataPath.isEmpty())
+    if (Program().DataPath.isEmpty())
         return Result::NoDataSet;
-    LoggedIn = false;
-    SuperUser = false;
-    AdminUser = false;
-    UserGroup.clear();
+    Program().LoggedIn = false;
+    Program().SuperUser = false;
+    Program().AdminUser = false;
+    Program().UserGroup.clear();
     userName_.clear();
     rights_ = MenuRights{};
     connection_.close();
-    if (!SetDatabase::Exists(DictionaryPath, CurrentServerConnection)) {
+    if (!SetDatabase::Exists(Program().DictionaryPath, Program().CurrentServerConnection)) {
         qel::ui::prompts().error(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\r"
                                                          "The QEL program will be ended.")
-                                              .arg(DictionaryPath.str()));
+                                              .arg(Program().DictionaryPath.str()));
         return Result::EndProgram;
     }
     try {
@@ -71,7 +71,7 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
         }
         DataSetUsers users(connection_);
         std::optional<QString> group;
-        if (LoginRequired) {
+        if (Program().LoginRequired) {
             std::optional<LoginCredentials> login;
             {
                 const QScopedValueRollback<bool> asking(asking_, true);
@@ -89,8 +89,8 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
                 return Result::EndProgram;
             }
             userName_ = login->userName.trimmed();
-            LoggedIn = true;
-            UserGroup = *group;
+            Program().LoggedIn = true;
+            Program().UserGroup = *group;
         }
         InstallGroupRights(connection_, group, users.verifyAccessRights());
     } catch (const qel::db::Error& e) {
@@ -98,9 +98,9 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
         qel::ui::showError(Caption, e);
         return Result::EndProgram;
     }
-    rights_ = DeriveMenuRights(LoggedIn, UserGroup);
-    AdminUser = rights_.AdminUser;
-    SuperUser = rights_.SuperUser;
+    rights_ = DeriveMenuRights(Program().LoggedIn, Program().UserGroup);
+    Program().AdminUser = rights_.AdminUser;
+    Program().SuperUser = rights_.SuperUser;
     return Result::Connected;
 }
 

@@ -31,7 +31,7 @@ public:
 
     void SetLoginPrompt(qel::core::LoginPrompt prompt) { prompt_ = std::move(prompt); }
 
-    // Sets LoginRequired, LoggedIn, UserGroup, AdminUser and SuperUser (Core.h).
+    // Sets LoginRequired, LoggedIn, UserGroup, AdminUser and SuperUser (ProgramState.h).
     Result SetDataPath();
     // Reads the set's login requirement into LoginRequired.
     void SeeIfLoginIsRequired();

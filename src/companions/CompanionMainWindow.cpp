@@ -4,7 +4,7 @@
 #include "companions/CompanionsState.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/picklists/PickListsTableStore.h"
@@ -239,7 +239,7 @@ void CompanionMainWindow::findIndividual()
     if (!found)
         return;
     // By the person's number: ranks have gaps once members were deleted or moved away.
-    GetFamilyMembers(1, LookupIndivID);
+    GetFamilyMembers(1, Program().LookupIndivID);
 }
 
 void CompanionMainWindow::sendNameToClipboard()

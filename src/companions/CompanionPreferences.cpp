@@ -1,7 +1,7 @@
 #include "companions/CompanionPreferences.h"
 
 #include "companions/CompanionPickLists.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/users/GroupRights.h"
@@ -15,7 +15,7 @@ namespace qel::companions {
 bool MayChangeSharedSettings()
 {
     // The shared settings live beside the pick lists: a group that may change those may change them.
-    return !LoginRequired || TableAccessOf(RightsOfGroup(UserGroup), QStringLiteral("PickLists")) == TableAccess::ReadWrite;
+    return !Program().LoginRequired || TableAccessOf(RightsOfGroup(Program().UserGroup), QStringLiteral("PickLists")) == TableAccess::ReadWrite;
 }
 
 void OpenCompanionPreferences(QWidget* owner, int tag)
@@ -26,9 +26,9 @@ void OpenCompanionPreferences(QWidget* owner, int tag)
         return;
     }
     // "Edit Menus" writes the data folder's pick-list text files, opening on what they hold.
-    PickListTextFileStore pickLists(DataPath.str());
+    PickListTextFileStore pickLists(Program().DataPath.str());
     pickLists.LoadPresentFiles();
-    TPreferencesForm window(GlobalPreferences, GlobalLocalPreferences, &pickLists, owner);
+    TPreferencesForm window(Program().GlobalPreferences, Program().GlobalLocalPreferences, &pickLists, owner);
     window.SetCompanionMode();
     window.SetTag(tag);
     qel::ui::showModal(window);

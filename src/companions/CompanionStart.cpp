@@ -1,6 +1,6 @@
 #include "companions/CompanionStart.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -22,21 +22,21 @@ void PrepareCompanionStart(const QString& helpFile)
     qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
     qel::ui::GuardListEscape();
     InstallServerPasswordPrompt();
-    SystemDir = QDir::currentPath();
-    DataPath.clear();
+    Program().SystemDir = QDir::currentPath();
+    Program().DataPath.clear();
     // Only the companion programs' finders and clipboard command set the lookup results.
-    LookupFamilyID = 0;
-    LookupIndivID = 0;
-    LookupRankOrder = 0;
+    Program().LookupFamilyID = 0;
+    Program().LookupIndivID = 0;
+    Program().LookupRankOrder = 0;
 }
 
 int RunCompanionProgram(QWidget& mainWindow)
 {
     TConfigurationTable& configuration = ConfigurationTable();
-    configuration.SetFolder(SystemDir);
+    configuration.SetFolder(Program().SystemDir);
     if (configuration.FileExists())
         OpenConfiguration(qel::db::OpenMode::ReadOnly);
-    if (!ConfigOK) {
+    if (!Program().ConfigOK) {
         configuration.Close();
         return 0;
     }

@@ -1,7 +1,8 @@
 #include "companions/LogoutInterval.h"
 
 #include "companions/CompanionsState.h"
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/text/FixedRecord.h"
 
@@ -45,7 +46,7 @@ SettingsResult SaveLogoutIntervalFile(const QString& path, qint32 interval)
 
 QString LogoutTimerPath()
 {
-    return FileInFolder(SystemDir, QString::fromLatin1(LogoutTimerFileName));
+    return FileInFolder(Program().SystemDir, QString::fromLatin1(LogoutTimerFileName));
 }
 
 void ReadLogoutInterval()

@@ -16,7 +16,7 @@ void InstallGivingReportWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TAccountContribForm>(mainForm.QELDatabase(), &mainForm));
     });
     mainForm.InstallWindow(QStringLiteral("conBreakdown"), [&mainForm] {
-        LaunchModal(std::make_unique<TGivingBreakdownForm>(mainForm.QELDatabase(), *DM->tbGiving, &mainForm));
+        LaunchModal(std::make_unique<TGivingBreakdownForm>(mainForm.QELDatabase(), *Program().DM->tbGiving, &mainForm));
     });
 }
 

@@ -1,6 +1,6 @@
 #include "core/CoreDesktop.h"
 
-#include "core/CoreFolders.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "platform/ui/Prompts.h"
 
@@ -58,10 +58,10 @@ std::optional<QString> LocalTrainingVideoFile(const QString& folder, const QStri
 
 bool RunLocalTrainingVideo(const QString& program, const QString& caption)
 {
-    const std::optional<QString> video = LocalTrainingVideoFile(VideoFolder, program);
+    const std::optional<QString> video = LocalTrainingVideoFile(Program().VideoFolder, program);
     if (!video) {
         qel::ui::prompts().information(caption, QStringLiteral("The training video \"%1\" is not in the video folder\r\r%2")
-                                                    .arg(QFileInfo(program).completeBaseName(), VideoFolder.str()));
+                                                    .arg(QFileInfo(program).completeBaseName(), Program().VideoFolder.str()));
         return false;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*video))) {
@@ -79,7 +79,7 @@ QString OnlineTrainingVideoAddress(const QString& localProgram)
 
 void ShowTrainingVideo(const QString& localProgram, const QString& title)
 {
-    if (!WebVideoEnabled)
+    if (!Program().WebVideoEnabled)
         RunLocalTrainingVideo(localProgram, title); // says itself when there is no video to open
     else if (!ShowOnlineTrainingVideo(OnlineTrainingVideoAddress(localProgram)))
         qel::ui::prompts().information(title, QStringLiteral("The training video could not be opened."));

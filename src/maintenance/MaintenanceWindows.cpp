@@ -45,7 +45,7 @@ void installOnDataModule(TQELMainForm& mainForm, const char* item, Form** variab
         LaunchSteps<Form> steps;
         steps.variable = variable;
         steps.after = after;
-        LaunchModal(std::make_unique<Form>(*DM, &mainForm), steps);
+        LaunchModal(std::make_unique<Form>(*Program().DM, &mainForm), steps);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "widgets/HistoryBox.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"
@@ -19,7 +19,7 @@ qel::ui::HistoryComboBox* HistoryBox(QWidget* parent, const QString& name, const
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(5);
     box->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    box->setHistoryFile(FileInFolder(SystemDir.str(), qel::ui::HistoryListsFileName), section);
+    box->setHistoryFile(FileInFolder(Program().SystemDir.str(), qel::ui::HistoryListsFileName), section);
     box->setMruCount(mruCount);
     box->setSorted(sorted);
     box->setHistoryEnabled(true);

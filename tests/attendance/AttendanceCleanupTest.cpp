@@ -172,8 +172,8 @@ TEST_P(AttendanceCleanupTest, AReadOnlyGroupIsRefusedBeforeAnythingIsCounted)
 {
     attend(1, "2009-03-01", "Church");
     attend(50, "2009-03-01", "Church");
-    qel::core::UserGroup = QStringLiteral("Read Only Full Access");
-    qel::core::InstallGroupRights(db, qel::core::UserGroup);
+    qel::core::Program().UserGroup = QStringLiteral("Read Only Full Access");
+    qel::core::InstallGroupRights(db, qel::core::Program().UserGroup);
     const QStringList before = rows();
     TAttElimDupesForm dupes(db);
     TRemoveAttOrphansForm orphans(db);

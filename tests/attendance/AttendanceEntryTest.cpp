@@ -66,7 +66,7 @@ TEST_P(AttendanceEntryTest, EachGroupSelectsThePeopleHoldingItsItemApostropheInc
 
 TEST_P(AttendanceEntryTest, TheRememberedAffiliationNarrowsTheFirstList)
 {
-    AffiliationChoiceIndex = 1;
+    Program().AffiliationChoiceIndex = 1;
     const auto form = openEntryForm();
     EXPECT_EQ(form->ChurchAffCombo->currentText(), Affiliation);
     EXPECT_EQ(listed(form->SQLAttIndivInfo()), (QList<qint32>{patMarys, quinn}));
@@ -272,7 +272,7 @@ TEST_P(AttendanceEntryTest, APersonAddedWhileAGroupIsShownJoinsThatGroup)
 
 TEST_P(AttendanceEntryTest, AUserDateFieldWithoutDatesFallsBackToAllNames)
 {
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate2, QStringLiteral("Confirmation"));
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate2, QStringLiteral("Confirmation"));
     const auto form = openEntryForm();
     EXPECT_EQ(form->GroupCombo->itemText(int(AttendanceGroup::UserDate2)), QStringLiteral("Confirmation names"));
     form->GroupCombo->setCurrentIndex(int(AttendanceGroup::UserDate2));

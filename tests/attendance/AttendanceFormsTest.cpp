@@ -3,7 +3,7 @@
 #include "attendance/forms/AttendanceFormsPrint.h"
 #include "attendance/forms/RollBookGrid.h"
 #include "attendance/forms/TAttendanceForms.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -117,12 +117,12 @@ TEST_P(AttendanceFormsTest, EachGroupPrintsThePeopleHoldingItsItemOnceApostrophe
 
 TEST_P(AttendanceFormsTest, AMissingChoiceWarnsAndAnEmptyItemInformsWithoutPrinting)
 {
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Usher Team"));
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, QStringLiteral("Greeters"));
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Baptism"));
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Usher Team"));
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, QStringLiteral("Greeters"));
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Baptism"));
     const QString nobody = QStringLiteral("Nobody's");
-    for (QStringList* list : {&SSPickList, &MemStatPickList, &OfficesPickList, &TalentsPickList, &ActivitiesPickList,
-                              &User1PickList, &User2PickList})
+    for (QStringList* list : {&Program().SSPickList, &Program().MemStatPickList, &Program().OfficesPickList, &Program().TalentsPickList, &Program().ActivitiesPickList,
+                              &Program().User1PickList, &Program().User2PickList})
         *list << nobody;
     struct Case {
         AttendanceGroup group;
@@ -209,7 +209,7 @@ TEST_P(AttendanceFormsTest, OrientationSetsTheCellsLimitAndOutOfRangeValuesAreRe
 
 TEST_P(AttendanceFormsTest, TheSameStatementRunsOnceAndTheRememberedAffiliationHoldsUntilNoSelection)
 {
-    AffiliationChoiceIndex = 1;
+    Program().AffiliationChoiceIndex = 1;
     const auto form = openForms();
     EXPECT_EQ(form->ChurchAffCombo->currentText(), Affiliation);
     printed(*form);
@@ -219,7 +219,7 @@ TEST_P(AttendanceFormsTest, TheSameStatementRunsOnceAndTheRememberedAffiliationH
 
     // The other affiliation: the same statement runs again, on that affiliation.
     form->ChurchAffCombo->setCurrentIndex(0);
-    EXPECT_EQ(AffiliationChoiceIndex, 0);
+    EXPECT_EQ(Program().AffiliationChoiceIndex, 0);
     printed(*form);
     EXPECT_EQ(form->StatementsRun(), 2);
     EXPECT_EQ(listed(form->SQLResult()), QList<qint32>{patGrace});
@@ -227,7 +227,7 @@ TEST_P(AttendanceFormsTest, TheSameStatementRunsOnceAndTheRememberedAffiliationH
     // "No Selection": everyone, and no affiliation is remembered.
     form->ChurchAffCombo->setEditText(QString());
     form->AffiliationChange();
-    EXPECT_EQ(AffiliationChoiceIndex, -1);
+    EXPECT_EQ(Program().AffiliationChoiceIndex, -1);
     printed(*form);
     EXPECT_EQ(listed(form->SQLResult()).size(), 9);
 
@@ -240,29 +240,29 @@ TEST_P(AttendanceFormsTest, TheSameStatementRunsOnceAndTheRememberedAffiliationH
 
 TEST_P(AttendanceFormsTest, DoubleClicksEditTheAffiliationListAndTheLineShading)
 {
-    AffiliationChoiceIndex = 1;
+    Program().AffiliationChoiceIndex = 1;
     const auto form = openForms();
     int listEdited = 0;
     form->EditPickList = [&listEdited](int listNumber) {
         listEdited = listNumber;
-        AffiliationPickList << QStringLiteral("Trinity");
+        Program().AffiliationPickList << QStringLiteral("Trinity");
     };
     form->EditAffiliationList();
     EXPECT_EQ(listEdited, 8);
     EXPECT_EQ(form->ChurchAffCombo->count(), 3);
     EXPECT_EQ(form->ChurchAffCombo->currentText(), QString());
-    EXPECT_EQ(AffiliationChoiceIndex, -1);
+    EXPECT_EQ(Program().AffiliationChoiceIndex, -1);
 
-    const qint16 shade = GlobalLocalPreferences.LineShade();
+    const qint16 shade = Program().GlobalLocalPreferences.LineShade();
     int page = -1;
     form->EditPreferences = [&page](int shown) {
         page = shown;
-        GlobalLocalPreferences.setLineShade(25);
+        Program().GlobalLocalPreferences.setLineShade(25);
     };
     form->EditShading();
     EXPECT_EQ(page, int(TPreferencesForm::LineShadingPage));
     EXPECT_EQ(form->ShadingEdit->value(), 25);
-    GlobalLocalPreferences.setLineShade(shade);
+    Program().GlobalLocalPreferences.setLineShade(shade);
 }
 
 TEST(RollBookGridTest, HeadersFollowTheIntervalInEnglishMonths)
@@ -318,7 +318,7 @@ TEST(AttendanceNameLineTest, TheNameTakesSuffixAndTitleWhenTickedAndStopsAtForty
 TEST_P(AttendanceFormsTest, SignInSheetsRunIntoTheSecondColumnAndOntoANewPage)
 {
     addClass(Juniors, 120);
-    SSPickList << Juniors;
+    Program().SSPickList << Juniors;
     const auto form = openForms();
     form->HeaderEdit->setText(QStringLiteral("Juniors' Sign-in"));
     chooseGroup(*form, AttendanceGroup::SSClass, {Juniors});
@@ -368,7 +368,7 @@ TEST_P(AttendanceFormsTest, ALandscapeRollBookOfTwentyMonths)
 TEST_P(AttendanceFormsTest, EveryClassPrintsEachClassUnderItsTitleAndAnEmptyClassLeavesItsBlankLines)
 {
     addClass(QStringLiteral("Primary"), 2);
-    SSPickList = {QStringLiteral("Adults' Class"), NobodysClass, QStringLiteral("No Class"), QStringLiteral("Primary")};
+    Program().SSPickList = {QStringLiteral("Adults' Class"), NobodysClass, QStringLiteral("No Class"), QStringLiteral("Primary")};
     const auto form = openForms();
     form->HeaderEdit->setText(QStringLiteral("Roll"));
     chooseGroup(*form, AttendanceGroup::EverySSClass);
@@ -380,14 +380,14 @@ TEST_P(AttendanceFormsTest, EveryClassPrintsEachClassUnderItsTitleAndAnEmptyClas
     EXPECT_TRUE(dump.contains(QStringLiteral("\"Roll Adults' Class\"")));
     EXPECT_FALSE(dump.contains(NobodysClass));
     EXPECT_TRUE(dump.contains(QStringLiteral("\"Roll Primary\"")));
-    EXPECT_EQ(QString(CurrentAttendanceClass), QStringLiteral("Primary"));
+    EXPECT_EQ(QString(Program().CurrentAttendanceClass), QStringLiteral("Primary"));
     qel::test::expectGolden(QStringLiteral("attendance/golden/RollBookEveryClass.txt"), dump);
 }
 
 TEST_P(AttendanceFormsTest, SeveralChosenClassesPrintOneTitledListEach)
 {
     addClass(QStringLiteral("Primary"), 2);
-    SSPickList = {QStringLiteral("Adults' Class"), NobodysClass, QStringLiteral("Primary")};
+    Program().SSPickList = {QStringLiteral("Adults' Class"), NobodysClass, QStringLiteral("Primary")};
     const auto form = openForms();
     form->HeaderEdit->setText(QStringLiteral("Sunday"));
     chooseGroup(*form, AttendanceGroup::SSClass, {QStringLiteral("Primary"), NobodysClass, QStringLiteral("Adults' Class")});
@@ -403,7 +403,7 @@ TEST_P(AttendanceFormsTest, SeveralChosenClassesPrintOneTitledListEach)
 
 TEST_P(AttendanceFormsTest, StoppingEndsTheClassLoopBeforeTheNextClass)
 {
-    SSPickList = {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+    Program().SSPickList = {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
     addClass(QStringLiteral("One"), 2);
     addClass(QStringLiteral("Two"), 1);
     AttendanceFormsChoices choices;

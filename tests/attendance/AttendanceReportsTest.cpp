@@ -178,8 +178,8 @@ TEST_P(AttendanceReportsTest, TheReportWindowsRunToThePreviewOrAPdfFile)
 
 TEST_P(AttendanceReportsTest, TheTotalsWindowNamesTheAffiliationAndTakesTheSharedShade)
 {
-    GlobalPreferences.setLineShade(20);
-    GlobalLocalPreferences.setLineShade(5);
+    Program().GlobalPreferences.setLineShade(20);
+    Program().GlobalLocalPreferences.setLineShade(5);
     attend(patMarys, QStringLiteral("2009-03-08"), QStringLiteral("Church"));
     TPrintAttTotalsForm totals(db);
     totals.FormShow();

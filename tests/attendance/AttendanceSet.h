@@ -52,16 +52,16 @@ protected:
         addRow(QStringLiteral("User2"), quinn, QStringLiteral("User 2 Item"), QStringLiteral("Greeter's Desk"));
         addRow(QStringLiteral("QuickList"), quinn, QStringLiteral("QLCat"), QStringLiteral("Visitors' Follow-up"));
         using namespace qel::core;
-        AffiliationPickList = {QStringLiteral("Grace"), Affiliation};
-        AttendanceEventsPickList = {QStringLiteral("Church"), QStringLiteral("Men's Breakfast")};
-        OfficesPickList = {QStringLiteral("Elder"), Office};
-        TalentsPickList = {QStringLiteral("Children's Choir")};
-        ActivitiesPickList = {QStringLiteral("Men's Breakfast")};
-        User1PickList = {QStringLiteral("Usher's Team")};
-        User2PickList = {QStringLiteral("Greeter's Desk")};
-        SSPickList = {QStringLiteral("Adults' Class")};
-        MemStatPickList = {QStringLiteral("Active Member"), QStringLiteral("Friend's Family")};
-        qel::core::AffiliationChoiceIndex = -1;
+        Program().AffiliationPickList = {QStringLiteral("Grace"), Affiliation};
+        Program().AttendanceEventsPickList = {QStringLiteral("Church"), QStringLiteral("Men's Breakfast")};
+        Program().OfficesPickList = {QStringLiteral("Elder"), Office};
+        Program().TalentsPickList = {QStringLiteral("Children's Choir")};
+        Program().ActivitiesPickList = {QStringLiteral("Men's Breakfast")};
+        Program().User1PickList = {QStringLiteral("Usher's Team")};
+        Program().User2PickList = {QStringLiteral("Greeter's Desk")};
+        Program().SSPickList = {QStringLiteral("Adults' Class")};
+        Program().MemStatPickList = {QStringLiteral("Active Member"), QStringLiteral("Friend's Family")};
+        qel::core::Program().AffiliationChoiceIndex = -1;
         dm->tbAttendance->setIndexName(QStringLiteral("Indiv ID Num Order"));
         dm->tbAttendance->open();
     }
@@ -69,8 +69,8 @@ protected:
     void TearDown() override
     {
         using namespace qel::core;
-        for (QStringList* list : {&AffiliationPickList, &AttendanceEventsPickList, &OfficesPickList, &TalentsPickList,
-                                  &ActivitiesPickList, &User1PickList, &User2PickList, &SSPickList, &MemStatPickList})
+        for (QStringList* list : {&Program().AffiliationPickList, &Program().AttendanceEventsPickList, &Program().OfficesPickList, &Program().TalentsPickList,
+                                  &Program().ActivitiesPickList, &Program().User1PickList, &Program().User2PickList, &Program().SSPickList, &Program().MemStatPickList})
             list->clear();
         MembersDataModuleTest::TearDown();
     }

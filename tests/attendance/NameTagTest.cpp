@@ -250,13 +250,13 @@ protected:
 
     QByteArray fileBytes()
     {
-        QFile file(GlobalDymoInfo.FileName());
+        QFile file(Program().GlobalDymoInfo.FileName());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     void TearDown() override
     {
-        GlobalDymoInfo = tDymoInfo();
+        Program().GlobalDymoInfo = tDymoInfo();
         qel::report::selectPrinter({});
         AttendanceSetTest::TearDown();
     }
@@ -282,7 +282,7 @@ TEST_P(NameTagTest, TheSettingsSetTheFunctionAndTheLabelsAndNoPrinterRefusesTags
 
     // Without a label printer the labels say so, and the tag goes to the preview, which prints
     // to a PDF file; so it does where no printer is installed at all.
-    GlobalDymoInfo.setLabelPrinterName(QString());
+    Program().GlobalDymoInfo.setLabelPrinterName(QString());
     form->UpdateNameTagInfo();
     EXPECT_EQ(form->NameTagPrinterLabel->text(), QString::fromLatin1(NoLabelPrinterText));
     EXPECT_TRUE(form->OptionsLabel->text().isEmpty());
@@ -294,7 +294,7 @@ TEST_P(NameTagTest, TheSettingsSetTheFunctionAndTheLabelsAndNoPrinterRefusesTags
     EXPECT_TRUE(previewed[0].contains(QStringLiteral("\"Guest\"")));
     EXPECT_TRUE(form->NameTagMemo->toPlainText().isEmpty());
 
-    GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
+    Program().GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
     qel::report::assumePrinterInstalled(false);
     const auto printerBack = qScopeGuard([] { qel::report::assumePrinterInstalled(true); });
     form->NameTagMemo->setPlainText(QStringLiteral("Visitor"));
@@ -384,7 +384,7 @@ TEST_P(NameTagTest, TheKioskPrintsTheTickedPersonsOwnTagNotANamesakesNorOnlyWith
 
 TEST_P(NameTagTest, TheSetUpSavesUsesForTheSessionOrCancels)
 {
-    GlobalDymoInfo = tDymoInfo();
+    Program().GlobalDymoInfo = tDymoInfo();
     tDymoInfo start;
     ASSERT_TRUE(start.SaveDymoInfo());
     const QByteArray before = fileBytes();
@@ -407,15 +407,15 @@ TEST_P(NameTagTest, TheSetUpSavesUsesForTheSessionOrCancels)
         setup.CancelButton->click();
         EXPECT_EQ(setup.result(), QDialog::Rejected);
     }
-    EXPECT_EQ(GlobalDymoInfo.record().bytes(), tDymoInfo().record().bytes());
+    EXPECT_EQ(Program().GlobalDymoInfo.record().bytes(), tDymoInfo().record().bytes());
     {
         TNameTagSetupForm setup;
         choose(setup);
         setup.SessionOnlyButton->click();
     }
     EXPECT_EQ(fileBytes(), before);
-    EXPECT_EQ(GlobalDymoInfo.NameTagNameFormat(), 3);
-    GlobalDymoInfo = tDymoInfo();
+    EXPECT_EQ(Program().GlobalDymoInfo.NameTagNameFormat(), 3);
+    Program().GlobalDymoInfo = tDymoInfo();
     {
         TNameTagSetupForm setup;
         choose(setup);
@@ -424,7 +424,7 @@ TEST_P(NameTagTest, TheSetUpSavesUsesForTheSessionOrCancels)
     }
     const QByteArray saved = fileBytes();
     ASSERT_EQ(saved.size(), tDymoInfo::RecordSize);
-    EXPECT_EQ(saved, GlobalDymoInfo.record().bytes());
+    EXPECT_EQ(saved, Program().GlobalDymoInfo.record().bytes());
     const auto int16At = [&](int offset) { return qint16(quint8(saved[offset]) | (quint8(saved[offset + 1]) << 8)); };
     EXPECT_EQ(quint8(saved[0]), 40);
     EXPECT_EQ(saved.mid(1, 40), QByteArray("Front Desk LabelWriter 450 Turbo with a "));

@@ -138,10 +138,10 @@ TEST_P(ScanRoundTripTest, TheCodeOfAnAttendanceFormMarksItsPerson)
 TEST_P(ScanRoundTripTest, ALabelFromPrintBarCodeMarksItsPerson)
 {
     ASSERT_TRUE(decoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
-    qel::core::GlobalDymoInfo = qel::core::tDymoInfo();
+    qel::core::Program().GlobalDymoInfo = qel::core::tDymoInfo();
     for (const int size : {0, 1}) {
-        qel::core::GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter"));
-        qel::core::GlobalDymoInfo.setBarCodeLabelSize(qint16(size));
+        qel::core::Program().GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter"));
+        qel::core::Program().GlobalDymoInfo.setBarCodeLabelSize(qint16(size));
         TPrintBarCodeForm barCode(QStringLiteral("Pat O'Brien"), patGrace);
         std::optional<QString> page;
         barCode.PrintLabel = [&](const qel::report::ReportDocument& label, const qel::report::PrinterChoice&) {
@@ -153,7 +153,7 @@ TEST_P(ScanRoundTripTest, ALabelFromPrintBarCodeMarksItsPerson)
         EXPECT_EQ(five, QString::number(patGrace).rightJustified(5, QLatin1Char('0'))) << size;
         EXPECT_EQ(marked(five, patGrace), size + 1);
     }
-    qel::core::GlobalDymoInfo = qel::core::tDymoInfo();
+    qel::core::Program().GlobalDymoInfo = qel::core::tDymoInfo();
 }
 
 QEL_ON_EVERY_BACKEND(ScanRoundTripTest);

@@ -49,18 +49,18 @@ TEST_P(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
     for (const Case& c : cases) {
         answer(LoginCredentials{QString::fromLatin1(c.user), QStringLiteral("secret")});
         ASSERT_EQ(login.SetDataPath(), Result::Connected) << c.user;
-        EXPECT_TRUE(LoginRequired);
-        EXPECT_TRUE(LoggedIn);
-        EXPECT_EQ(UserGroup, QString::fromLatin1(c.group));
-        EXPECT_EQ(AdminUser, c.admin) << c.user;
-        EXPECT_EQ(SuperUser, c.super) << c.user;
+        EXPECT_TRUE(Program().LoginRequired);
+        EXPECT_TRUE(Program().LoggedIn);
+        EXPECT_EQ(Program().UserGroup, QString::fromLatin1(c.group));
+        EXPECT_EQ(Program().AdminUser, c.admin) << c.user;
+        EXPECT_EQ(Program().SuperUser, c.super) << c.user;
         EXPECT_EQ(login.Rights().UserAdministration, c.userAdministration) << c.user;
         EXPECT_TRUE(login.Rights().Logout);
     }
     DataSetUsers(data.db).changePassword(QStringLiteral("admin"), QStringLiteral("boss"));
     answer(LoginCredentials{QStringLiteral("admin"), QStringLiteral("boss")});
     ASSERT_EQ(login.SetDataPath(), Result::Connected);
-    EXPECT_TRUE(AdminUser);
+    EXPECT_TRUE(Program().AdminUser);
     EXPECT_TRUE(login.Rights().UserAdministration);
     EXPECT_EQ(prompts.count(Kind::Warning), 0);
 }
@@ -68,14 +68,14 @@ TEST_P(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
 TEST_P(CompanionLoginTest, WithoutLoginTheSetRunsAsTheMainProgramRunsItAndNeverAsks)
 {
     data.setLoginRequired(false);
-    UserGroup = QStringLiteral("General Access"); // left from an earlier login
+    Program().UserGroup = QStringLiteral("General Access"); // left from an earlier login
     answer(LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")});
     ASSERT_EQ(login.SetDataPath(), Result::Connected);
     EXPECT_EQ(prompts_seen, 0);
-    EXPECT_FALSE(LoginRequired);
-    EXPECT_FALSE(LoggedIn);
-    EXPECT_TRUE(UserGroup.isEmpty());
-    EXPECT_TRUE(AdminUser);
+    EXPECT_FALSE(Program().LoginRequired);
+    EXPECT_FALSE(Program().LoggedIn);
+    EXPECT_TRUE(Program().UserGroup.isEmpty());
+    EXPECT_TRUE(Program().AdminUser);
     EXPECT_TRUE(login.Rights().UserAdministration);
     EXPECT_FALSE(login.Rights().Logout);
     EXPECT_EQ(connection.accessPolicy(), nullptr);
@@ -91,7 +91,7 @@ TEST_P(CompanionLoginTest, OneAttemptWrongOrCancelledEndsTheProgram)
     ASSERT_EQ(prompts.count(Kind::Warning), 1);
     EXPECT_EQ(prompts.lastText(),
               QStringLiteral("You have not entered a valid User Name or Password.\rThe QEL program will be aborted."));
-    EXPECT_FALSE(LoggedIn);
+    EXPECT_FALSE(Program().LoggedIn);
     EXPECT_FALSE(connection.isOpen());
 
     answer(LoginCredentials{QStringLiteral("nobody"), QStringLiteral("secret")});
@@ -104,7 +104,7 @@ TEST_P(CompanionLoginTest, OneAttemptWrongOrCancelledEndsTheProgram)
     EXPECT_EQ(prompts.count(Kind::Warning), 2);
     EXPECT_FALSE(connection.isOpen());
 
-    DataPath = QString();
+    Program().DataPath = QString();
     EXPECT_EQ(login.SetDataPath(), Result::NoDataSet);
 }
 

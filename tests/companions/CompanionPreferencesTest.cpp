@@ -38,10 +38,10 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
-        ASSERT_TRUE(GlobalPreferences.LoadPreferences());
-        LoginRequired = false;
+        ASSERT_TRUE(Program().GlobalPreferences.LoadPreferences());
+        Program().LoginRequired = false;
     }
-    void TearDown() override { LoginRequired = false; }
+    void TearDown() override { Program().LoginRequired = false; }
 
     static TPreferences onFile()
     {
@@ -114,7 +114,7 @@ TEST_P(CompanionPreferencesTest, TheEnvelopeOpensTheWindowOnTheReturnAddressesAn
     const TPreferences file = onFile();
     EXPECT_EQ(file.ReturnAddresses(0, 0), QStringLiteral("Grace Chapel"));
     EXPECT_EQ(file.UserFieldCaptions(TPreferences::ufUser2), QStringLiteral("Greeters"));
-    EXPECT_EQ(GlobalPreferences.ReturnAddresses(0, 0), QStringLiteral("Grace Chapel"));
+    EXPECT_EQ(Program().GlobalPreferences.ReturnAddresses(0, 0), QStringLiteral("Grace Chapel"));
 }
 
 TEST_P(CompanionPreferencesTest, ReturnAddressesEditedAndClosedPrintOnTheEnvelopeAndStayOffTheFile)
@@ -151,30 +151,30 @@ TEST_P(CompanionPreferencesTest, ReturnAddressesEditedAndClosedPrintOnTheEnvelop
     EXPECT_EQ(firstLines[2], QStringLiteral("Parsonage"));
     ASSERT_TRUE(printed.has_value());
     EXPECT_EQ((*printed)[0], QStringLiteral("Grace Chapel Annex"));
-    EXPECT_EQ(GlobalPreferences.ReturnAddresses(2, 0), QStringLiteral("Parsonage"));
+    EXPECT_EQ(Program().GlobalPreferences.ReturnAddresses(2, 0), QStringLiteral("Parsonage"));
     EXPECT_EQ(onFile().ReturnAddresses(1, 0), before.ReturnAddresses(1, 0));
     EXPECT_EQ(onFile().ReturnAddresses(2, 0), before.ReturnAddresses(2, 0));
 }
 
 TEST_P(CompanionPreferencesTest, OnlyGroupsThatMayChangeSharedSettingsOpenTheWindow)
 {
-    LoginRequired = true;
+    Program().LoginRequired = true;
     struct Case {
         const char* group;
         bool may;
     };
     for (const Case& c : {Case{"Administrative", true}, Case{"Front Desk Limited Access", true},
                           Case{"Read Only Full Access", false}, Case{"Attendance Only", false}}) {
-        UserGroup = QLatin1String(c.group);
+        Program().UserGroup = QLatin1String(c.group);
         EXPECT_EQ(MayChangeSharedSettings(), c.may) << c.group;
     }
-    UserGroup = QStringLiteral("Read Only General Access");
+    Program().UserGroup = QStringLiteral("Read Only General Access");
     int shown = 0;
     qel::ui::ModalShowOverride user([&](QDialog&) { return ++shown, int(QDialog::Rejected); });
     OpenCompanionPreferences(nullptr, ReturnAddressPageTag);
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(prompts.count(Kind::Warning), 1);
-    UserGroup.clear();
+    Program().UserGroup.clear();
 }
 
 } // namespace
@@ -229,14 +229,14 @@ TEST(CompanionPickListFiles, ACraftedFileIsToldOnceLeavesTheListAndIsNeverWritte
 
 TEST_P(CompanionPreferencesTest, TheEditorOpensOnTheDataFolderFileAndNeverWritesAnEmptyOne)
 {
-    const QString file = FileInFolder(DataPath.str(), QStringLiteral("TitlesPickList.QEL"));
+    const QString file = FileInFolder(Program().DataPath.str(), QStringLiteral("TitlesPickList.QEL"));
     {
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("Dr\r\nMr\r\nMrs\r\n");
     }
     PickListItems(PickListId::Titles).clear();
-    PickListTextFileStore store(DataPath.str());
+    PickListTextFileStore store(Program().DataPath.str());
     store.LoadPresentFiles();
     TEditMenusForm editor(store);
     editor.SetCompanionLists();

@@ -7,7 +7,7 @@
 #include "companions/frontdesk/FrontDeskPhones.h"
 #include "companions/frontdesk/HistoryList.h"
 #include "companions/frontdesk/TFrontDeskMainForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/login/TUserAdminForm.h"
 #include "members/envelopes/HouseholdAddress.h"
@@ -232,7 +232,7 @@ TEST_P(FrontDeskMainFormTest, AnAddressChangeStampsLastUpdateAndIsLogged)
 
 TEST_P(FrontDeskMainFormTest, ACityTypedInOtherCapitalsThanItsHistoryEntryIsKeptAsTyped)
 {
-    HistoryList(FileInFolder(SystemDir, QStringLiteral("HistoryList.QEL"))).Add(QStringLiteral("City"), QStringLiteral("springfield"));
+    HistoryList(FileInFolder(Program().SystemDir, QStringLiteral("HistoryList.QEL"))).Add(QStringLiteral("City"), QStringLiteral("springfield"));
     start(QStringLiteral("full"));
     auto* city = form->CityCombos[0]->lineEdit();
     for (const QString& typed : {QStringLiteral("SPRINGFIELD"), QStringLiteral("Springfield")}) {
@@ -352,10 +352,10 @@ TEST_P(FrontDeskMainFormTest, UserAdministrationOffersTheSevenGroupsAndRefusesWh
     DataSetUsers users(data.db);
     users.addUser(QStringLiteral("boss"), QStringLiteral("secret"), QStringLiteral("Administrative"));
     users.removeUser(QStringLiteral("admin"));
-    TUserAdminForm window(DictionaryPath);
+    TUserAdminForm window(Program().DictionaryPath);
     window.SetCompanionGroups();
-    LoginRequired = true;
-    UserGroup = QStringLiteral("Administrative");
+    Program().LoginRequired = true;
+    Program().UserGroup = QStringLiteral("Administrative");
     window.Activate();
     ASSERT_TRUE(window.GroupButton(QStringLiteral("Administrative"))->isChecked());
     EXPECT_EQ(window.findChildren<QRadioButton*>().size(), 7);
@@ -390,15 +390,15 @@ TEST_P(FrontDeskMainFormTest, UserAdministrationOffersTheSevenGroupsAndRefusesWh
     EXPECT_FALSE(users.groupOfUser(QStringLiteral("temp")));
 
     // A user who is not an administrator reaches the window but changes nothing.
-    UserGroup = QStringLiteral("Front Desk Full Access");
+    Program().UserGroup = QStringLiteral("Front Desk Full Access");
     window.Activate();
     EXPECT_FALSE(window.AddUserBtn->isEnabled());
     window.NewUserNameEdit->setText(QStringLiteral("sneaky"));
     window.NewUserPasswordEdit->setText(QStringLiteral("x"));
     window.AddNewUser();
     EXPECT_FALSE(users.groupOfUser(QStringLiteral("sneaky")));
-    LoginRequired = false;
-    UserGroup.clear();
+    Program().LoginRequired = false;
+    Program().UserGroup.clear();
 }
 
 } // namespace
@@ -489,8 +489,8 @@ TEST_P(FrontDeskMainFormTest, UserAdministrationHelpOpensTheFrontDesksOwnTopic)
     form->pUserAdminClick();
     const QString page = HelpPageOf(11);
     EXPECT_TRUE(prompts.lastText().endsWith(page)) << prompts.lastText().toStdString();
-    LoginRequired = false;
-    UserGroup.clear();
+    Program().LoginRequired = false;
+    Program().UserGroup.clear();
 }
 
 

@@ -2,7 +2,7 @@
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
 #include "companions/TLogoutTimerForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
@@ -25,7 +25,7 @@ class LogoutTimerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SystemDir = folder.path() + QLatin1Char('/');
+        Program().SystemDir = folder.path() + QLatin1Char('/');
         Companions().LogoutInterval = 0;
     }
 

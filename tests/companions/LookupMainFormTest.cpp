@@ -1,3 +1,5 @@
+#include "core/SchoolGrades.h"
+#include "core/ProgramState.h"
 #include "support/Backends.h"
 #include "CompanionUser.h"
 #include "LookupSet.h"
@@ -197,7 +199,7 @@ TEST_P(LookupMainFormTest, MemberTabsHoldEveryMemberAndTheFinderChoosesByPersonN
     // Tim's rank is 7 in a family of three: the finder's choice shows his tab, the third.
     qel::ui::ModalShowOverride user([&](QDialog& dialog) { return CallIndividual(dialog, tim); });
     form->FindIndividualButtonClick();
-    EXPECT_EQ(LookupRankOrder, 7);
+    EXPECT_EQ(Program().LookupRankOrder, 7);
     EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
     EXPECT_EQ(form->NamePages->currentIndex(), 2);
     EXPECT_EQ(shownPerson(), tim);
@@ -402,18 +404,18 @@ TEST_P(LookupMainFormTest, FindersSearchTypedCapitalsAndTellOkFromCancel)
     EXPECT_EQ(search->text(), QStringLiteral("CR"));
     EXPECT_EQ(finder->table().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Crowd"));
 
-    LookupIndivID = 0;
+    Program().LookupIndivID = 0;
     QTest::keyClick(finder, Qt::Key_Escape);
     EXPECT_EQ(finder->result(), QDialog::Rejected);
-    EXPECT_EQ(LookupIndivID, 0);
+    EXPECT_EQ(Program().LookupIndivID, 0);
     EXPECT_TRUE(search->text().isEmpty());
 
     finder->show();
     ASSERT_TRUE(finder->table().locate({QStringLiteral("Indiv ID Num")}, {amy}));
     finder->NamesListDblClick();
     EXPECT_EQ(finder->result(), QDialog::Accepted);
-    EXPECT_EQ(LookupIndivID, amy);
-    EXPECT_EQ(LookupRankOrder, 3);
+    EXPECT_EQ(Program().LookupIndivID, amy);
+    EXPECT_EQ(Program().LookupRankOrder, 3);
     finder->table().close();
 }
 
@@ -427,7 +429,7 @@ TEST_P(LookupMainFormTest, ViewersShowAndStoreNothing)
     // Attendance: an event with an apostrophe filters as any other.
     {
         TluAttendanceForm attendance(form->LookupDB(), form->tbInd());
-        AttendanceEventsPickList = {QStringLiteral("Sunday Worship"), QStringLiteral("Men's Breakfast")};
+        Program().AttendanceEventsPickList = {QStringLiteral("Sunday Worship"), QStringLiteral("Men's Breakfast")};
         attendance.FormActivate();
         EXPECT_EQ(attendance.table().recordCount(), 2);
         attendance.FilterButtonClick();
@@ -486,7 +488,7 @@ TEST_P(LookupMainFormTest, TheClipboardBlockIsBuiltFromTheMemberOnScreen)
     });
     form->SpeedButton1Click();
     EXPECT_TRUE(block.contains(QStringLiteral("Baker"))) << block.toStdString();
-    EXPECT_EQ(LookupIndivID, tim);
+    EXPECT_EQ(Program().LookupIndivID, tim);
     EXPECT_EQ(shownPerson(), tim);
 }
 

@@ -12,7 +12,7 @@ class LookupSet : public MembersSet {
 public:
     explicit LookupSet(qel::test::Backend backend = qel::test::Backend::SQLite) : MembersSet(backend)
     {
-        qel::core::UserGroup.clear();
+        qel::core::Program().UserGroup.clear();
         // The fixture's rows need not survive a power cut: no waiting for the disk per row.
         if (backend == qel::test::Backend::SQLite)
             db.exec(QStringLiteral("PRAGMA synchronous = OFF"));

@@ -10,7 +10,7 @@
 #include "contributions/library/tAccConPrintParms.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tEnvDef.h"
@@ -237,7 +237,7 @@ TEST_P(AccountContribTest, LabelsAndResponsePostcardsCarryTheStatementAddress)
 
 TEST_P(AccountContribTest, SingleFeedEnvelopesAskForEachPersonAndCancelEndsTheRun)
 {
-    ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
+    Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
     TAccountContribForm form(db);
     showBuildingFundFirstQuarter(form);
     form.OutputFormCombo->setCurrentIndex(TAccountContribForm::ofEnvelopes);
@@ -262,7 +262,7 @@ TEST_P(AccountContribTest, SingleFeedEnvelopesAskForEachPersonAndCancelEndsTheRu
 // Every form's run to the screen ends saying how many names it printed; none is left "Printing...".
 TEST_P(AccountContribTest, EveryFormsRunEndsWithTheNamesPrinted)
 {
-    ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
+    Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
     TAccountContribForm form(db);
     showBuildingFundFirstQuarter(form);
     int shown = 0;
@@ -283,7 +283,7 @@ TEST_P(AccountContribTest, EveryFormsRunEndsWithTheNamesPrinted)
 TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
 {
     using Kind = qel::test::ScriptedPrompts::Kind;
-    ContribAccountsPickList.clear();
+    Program().ContribAccountsPickList.clear();
     {
         TAccountContribForm form(db);
         form.FormShow();
@@ -312,7 +312,7 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
     // A saved "Disk" opens as "Printer".
     Contributions().AccConPrintParms.setDestination(2);
     Contributions().AccConPrintParms.setFontName(QStringLiteral("Arial"));
-    ASSERT_TRUE(Contributions().AccConPrintParms.Save(DataPath.str()));
+    ASSERT_TRUE(Contributions().AccConPrintParms.Save(Program().DataPath.str()));
     TAccountContribForm again(db);
     again.FormShow();
     EXPECT_EQ(again.AccountCombo->currentText(), QStringLiteral("Building Fund"));
@@ -328,22 +328,22 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
 TEST_P(AccountContribTest, SaveOffsetsTakesWhatTheWindowShowedInEveryLanguage)
 {
     const auto fileBytes = [] {
-        QFile file(GlobalPreferences.FileName());
+        QFile file(Program().GlobalPreferences.FileName());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    GlobalPreferences.setLabelOffsetLeft(0.5);
-    GlobalPreferences.setLabelOffsetTop(0.25);
-    ASSERT_TRUE(GlobalPreferences.SavePreferences());
+    Program().GlobalPreferences.setLabelOffsetLeft(0.5);
+    Program().GlobalPreferences.setLabelOffsetTop(0.25);
+    ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
     const QByteArray shown = fileBytes();
-    GlobalPreferences.setLabelOffsetLeft(0.75);
-    ASSERT_TRUE(GlobalPreferences.SavePreferences());
+    Program().GlobalPreferences.setLabelOffsetLeft(0.75);
+    ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
     const QByteArray typed = fileBytes();
 
     for (const char* language : {"de_DE", "fr_FR", "en_US"}) {
         SCOPED_TRACE(language);
         const qel::test::WorkstationLocale workstation(language);
-        GlobalPreferences.setLabelOffsetLeft(0.5);
-        ASSERT_TRUE(GlobalPreferences.SavePreferences());
+        Program().GlobalPreferences.setLabelOffsetLeft(0.5);
+        ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
         prompts.clear();
         TAccountContribForm form(db);
         form.FormShow();

@@ -182,9 +182,9 @@ protected:
         db.exec(R"(UPDATE "Individuals" SET "Address Statement To" = ?, "Title" = ? WHERE "Indiv ID Num" = ?)",
                 {QStringLiteral("Husband/Wife"), QStringLiteral("Mrs."), 2});
         db.exec(R"(UPDATE "Individuals" SET "Title" = ? WHERE "Indiv ID Num" = ?)", {QStringLiteral("Mr."), 1});
-        qel::core::GlobalPreferences.setInformalByOutput(qel::core::TPreferences::ioContributionsStatements, false);
-        qel::core::GlobalPreferences.setFormalAddsMiddleName(false);
-        qel::core::GlobalPreferences.setFormalAddsSuffix(false);
+        qel::core::Program().GlobalPreferences.setInformalByOutput(qel::core::TPreferences::ioContributionsStatements, false);
+        qel::core::Program().GlobalPreferences.setFormalAddsMiddleName(false);
+        qel::core::Program().GlobalPreferences.setFormalAddsSuffix(false);
     }
 };
 

@@ -204,7 +204,7 @@ TEST_P(ContribRepairsTest, ClearingAYearTakesItsDatesWhateverTheLocaleAndAsksFir
     EXPECT_EQ(count("ContribSplits"), 5);
     EXPECT_EQ(count("ContribPledges", "\"Pledge Year\" = 2005"), 0);
     EXPECT_EQ(count("ContribPledges"), 2);
-    EXPECT_EQ(qel::core::ActiveModule, qel::core::amClearContribYears);
+    EXPECT_EQ(qel::core::Program().ActiveModule, qel::core::amClearContribYears);
 
     prompts.clear();
     form.cbYear->setCurrentText("2005");
@@ -372,7 +372,7 @@ TEST_P(ContribRepairsTest, AccountSpellingsAreListedOnceEachAndRenamedExactly)
     gift(4, 2, "2009-08-09", {{"Bldg", 30000}});
     TScanAccountsForm form(db);
     form.FormShow();
-    EXPECT_EQ(qel::core::ActiveModule, qel::core::amScanAccounts);
+    EXPECT_EQ(qel::core::Program().ActiveModule, qel::core::amScanAccounts);
     EXPECT_EQ(items(*form.lbAccounts), QStringList({"BLDG", "Bldg", "Building Fund", "Tithe"}));
 
     form.dtFrom->setDate(QDate(2009, 1, 1));
@@ -472,8 +472,8 @@ TEST_P(ContribRepairsTest, TheToolsShowWhatTheyAreDoingWhileTheyWork)
 TEST_P(ContribRepairsTest, AReadOnlyGroupIsRefusedBeforeAnythingIsCounted)
 {
     gift(4, 2, "2009-02-01", {});
-    qel::core::UserGroup = QStringLiteral("Read Only Full Access");
-    qel::core::InstallGroupRights(db, qel::core::UserGroup);
+    qel::core::Program().UserGroup = QStringLiteral("Read Only Full Access");
+    qel::core::InstallGroupRights(db, qel::core::Program().UserGroup);
     const QStringList before = snapshot();
 
     TChangeDepositIDForm deposit(db);

@@ -2,7 +2,7 @@
 // what was typed.
 
 #include "contributions/accounts/TDefineConAccForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListText.h"
 #include "members/MembersDataModule.h"
 #include "support/EngineStatements.h"
@@ -67,7 +67,7 @@ protected:
         MembersDataModuleTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        qel::core::ContribAccountsPickList = names(10);
+        qel::core::Program().ContribAccountsPickList = names(10);
         form = std::make_unique<TDefineConAccForm>();
         form->FormShow();
     }
@@ -99,7 +99,7 @@ TEST_P(DefineConAccFormTest, InsertAndDeleteLineKeepWhatWasTyped)
     EXPECT_EQ(line(0), QStringLiteral("Fund 2"));
     EXPECT_EQ(line(10), QStringLiteral("Youth Trip"));
     // Nothing reaches the program-wide list before Save.
-    EXPECT_EQ(qel::core::ContribAccountsPickList, names(10));
+    EXPECT_EQ(qel::core::Program().ContribAccountsPickList, names(10));
 }
 
 TEST_P(DefineConAccFormTest, SaveWritesTheLinesToThePickListsRowAndTheList)
@@ -111,7 +111,7 @@ TEST_P(DefineConAccFormTest, SaveWritesTheLinesToThePickListsRowAndTheList)
     type(4, QStringLiteral("Missions"));
     ASSERT_TRUE(form->SaveButtonClick());
     const QStringList saved = {"General Fund", "Building Fund", "", "", "Missions"};
-    EXPECT_EQ(qel::core::ContribAccountsPickList, saved);
+    EXPECT_EQ(qel::core::Program().ContribAccountsPickList, saved);
     EXPECT_EQ(qel::core::MemoToLines(storedMemo()), saved);
     EXPECT_EQ(form->result(), QDialog::Accepted);
 }
@@ -121,13 +121,13 @@ TEST_P(DefineConAccFormTest, SavingEveryLineEmptyStoresAnEmptyList)
     for (int row = 0; row < 10; ++row)
         type(row, QString());
     ASSERT_TRUE(form->SaveButtonClick());
-    EXPECT_TRUE(qel::core::ContribAccountsPickList.isEmpty());
+    EXPECT_TRUE(qel::core::Program().ContribAccountsPickList.isEmpty());
     EXPECT_TRUE(storedMemo().isEmpty());
 }
 
 TEST_P(DefineConAccFormTest, ThreeHundredAccountsRefuseAnotherLine)
 {
-    qel::core::ContribAccountsPickList = names(300);
+    qel::core::Program().ContribAccountsPickList = names(300);
     form->FormShow();
     form->AccountsEdit->setCurrentCell(5, 0);
     form->InsertLineButtonClick();
@@ -143,7 +143,7 @@ TEST_P(DefineConAccFormTest, AFailedSaveChangesNeitherTheListNorTheRow)
     qel::test::refuseStatements(db, "keep picklists", "UPDATE", "PickLists", "disk I/O error");
     type(0, QStringLiteral("Renamed"));
     EXPECT_FALSE(form->SaveButtonClick());
-    EXPECT_EQ(qel::core::ContribAccountsPickList, names(10));
+    EXPECT_EQ(qel::core::Program().ContribAccountsPickList, names(10));
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(storedMemo(), before);
 }

@@ -68,7 +68,7 @@ protected:
             return;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ResetSessionState(QDateTime(QDate(2026, 12, 6), QTime(9, 30)));
-        ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Missions")};
+        Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Missions")};
         goToPerson(1, 2);
         form = std::make_unique<TEnterContribsForm>();
         checked = std::make_unique<qel::test::CheckedModels>(*form);
@@ -123,16 +123,16 @@ TEST_P(EnterContribsFormTest, TheSessionsDepositAndDateCarryToTheNextGiftCutTo15
     chooseGiver("Anderson", "Bob");
     form->DoConEntry();
     ASSERT_TRUE(form->IsEntering());
-    EXPECT_EQ(gifts().value(QStringLiteral("Deposit")).toString(), SessionID.str());
+    EXPECT_EQ(gifts().value(QStringLiteral("Deposit")).toString(), Program().SessionID.str());
     EXPECT_EQ(gifts().value(QStringLiteral("Con Date")).toDate(), QDate(2026, 12, 6));
     form->DepositEdit->selectAll();
     QTest::keyClicks(form->DepositEdit, QStringLiteral("Advent Sunday early service"));
     form->DepositEditExit();
-    EXPECT_EQ(SessionID.str(), QStringLiteral("Advent Sunday e"));
+    EXPECT_EQ(Program().SessionID.str(), QStringLiteral("Advent Sunday e"));
     form->ConDateEdit->lineEdit()->selectAll();
     QTest::keyClicks(form->ConDateEdit->lineEdit(), QStringLiteral("12/13/26"));
     form->ConDateEditExit();
-    EXPECT_EQ(SessionDate.date(), QDate(2026, 12, 13));
+    EXPECT_EQ(Program().SessionDate.date(), QDate(2026, 12, 13));
     form->ConGridEnter();
     typeSplit(QStringLiteral("Tithe"), QStringLiteral("10"));
     ASSERT_TRUE(form->SaveButtonClick());
@@ -545,7 +545,7 @@ TEST_P(EnterContribsFormTest, ThePeopleTableIsGivenBackAsItWasFound)
 TEST_P(EnterContribsFormTest, AColourChosenIsKeptForTheWorkstationAndPaintsTheNotebook)
 {
     form->ColorMenuClick(2);
-    EXPECT_EQ(GlobalLocalPreferences.ContribEntryColour(), 2);
+    EXPECT_EQ(Program().GlobalLocalPreferences.ContribEntryColour(), 2);
     TLocalPreferences reread;
     reread.LoadLocalPreferences();
     EXPECT_EQ(reread.ContribEntryColour(), 2);

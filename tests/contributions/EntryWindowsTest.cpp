@@ -25,7 +25,7 @@ class EntryWindowsTest : public MembersDataModuleTest {};
 
 TEST_P(EntryWindowsTest, TheGiversPledgesBreakdownAndTheSetUpOpenFromEntry)
 {
-    ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
+    Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
     TEnterContribsForm entry;
     Contributions().EnterContribsForm = &entry;
     entry.FormShow();
@@ -36,7 +36,7 @@ TEST_P(EntryWindowsTest, TheGiversPledgesBreakdownAndTheSetUpOpenFromEntry)
         opened << dialog.windowTitle();
         if (auto* pledges = qobject_cast<TPledgesDefinitionForm*>(&dialog)) {
             pledges->FormShow();
-            EXPECT_EQ(ActiveModule, amPledges);
+            EXPECT_EQ(Program().ActiveModule, amPledges);
             EXPECT_EQ(Contributions().PledgesDefinitionForm, pledges);
             EXPECT_EQ(pledges->PledgeAccountCombo->currentText(), QStringLiteral("Building Fund"));
             EXPECT_TRUE(pledges->FormClose());
@@ -50,7 +50,7 @@ TEST_P(EntryWindowsTest, TheGiversPledgesBreakdownAndTheSetUpOpenFromEntry)
     });
     ASSERT_TRUE(entry.PledgesButton->isEnabled());
     entry.PledgesButton->click();
-    EXPECT_EQ(ActiveModule, amContributions);
+    EXPECT_EQ(Program().ActiveModule, amContributions);
     EXPECT_EQ(Contributions().PledgesDefinitionForm, nullptr);
     entry.BreakdownButton->click();
     QTest::mousePress(entry.RegularContributorCheck, Qt::RightButton);

@@ -105,7 +105,7 @@ TEST_P(EnvelopeListSetTest, OnlyNumbersAboveZeroByNumberOrByName)
 TEST_P(EnvelopeListSetTest, ACorrectedNumberIsSavedAndTheSharedTableGivenBack)
 {
     qel::test::TempFolder folder;
-    qel::core::SystemDir = folder.path();
+    qel::core::Program().SystemDir = folder.path();
     ASSERT_TRUE(family().findKey({2}));
     const int familyRows = person().recordCount();
     {

@@ -89,7 +89,7 @@ TEST_P(GenSysTotalsTest, TheWindowStartsOnThisMonthAndGathersAgainOnlyWhenADateC
 {
     using Kind = qel::test::ScriptedPrompts::Kind;
     const qel::test::AmericanLocale locale;
-    qel::core::ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Missions")};
+    qel::core::Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Missions")};
     TGenSysRepsForm form(db);
     form.FormShow();
     const QDate today = QDate::currentDate();

@@ -23,7 +23,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Missions")};
+        Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Missions")};
     }
     void TearDown() override
     {
@@ -52,7 +52,7 @@ TEST_P(GiverBreakdownTest, OneSumPerAccountOfThePeriod)
     addGift(db, 6, QDate(2024, 1, 1), {{"Missions", "1.00"}});
     addGift(db, 5, QDate(2026, 4, 10), {{"Tithe", "500.00"}});                 // someone else
 
-    const QStringList& accounts = ContribAccountsPickList;
+    const QStringList& accounts = Program().ContribAccountsPickList;
     EXPECT_EQ(linesOf(GiverBreakdown(db, 6, accounts, tBreakdownPeriod::CurrentYear, today)),
               QStringList({"Tithe=75.00", "Missions=10.00", NotOnAccountsListText + "=5.00"}));
     EXPECT_EQ(linesOf(GiverBreakdown(db, 6, accounts, tBreakdownPeriod::LastYear, today)),

@@ -218,7 +218,7 @@ TEST_P(GivingBreakdownSetTest, TheWindowSaysWhenNothingWasGivenAndShowsTheCharts
     addRange("0.00", "49.99");
     addRange("50.00", "99.99");
     addGift(db, 1, QDate(2026, 3, 2), {{"Tithe", "25.00"}, {"Tithe", "30.00"}});
-    qel::core::ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Missions")};
+    qel::core::Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Missions")};
     TGivingBreakdownForm form(db, *dm->tbGiving);
     form.FormShow();
     EXPECT_TRUE(form.rbAllAccounts->isChecked());

@@ -169,7 +169,7 @@ TEST_P(PledgersListSetTest, PledgesOfAllYearsOrOneAndTheProgressOfAnAccount)
 TEST_P(PledgersListSetTest, TheWindowOffersTheYearsAndPrintsTheChosenList)
 {
     addPledgesAndGifts();
-    qel::core::GlobalPreferences.setLineShade(15);
+    qel::core::Program().GlobalPreferences.setLineShade(15);
     TPledgersListForm form(db);
     form.FormShow();
     QStringList years;
@@ -185,7 +185,7 @@ TEST_P(PledgersListSetTest, TheWindowOffersTheYearsAndPrintsTheChosenList)
 
     form.LineShadeEdit->setValue(30);
     form.LineShadeEditExit();
-    EXPECT_EQ(qel::core::GlobalPreferences.LineShade(), 30);
+    EXPECT_EQ(qel::core::Program().GlobalPreferences.LineShade(), 30);
     form.cbUseLineShading->setChecked(false);
     EXPECT_FALSE(form.PrintSettings().Shading);
 

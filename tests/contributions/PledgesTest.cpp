@@ -5,7 +5,7 @@
 #include "contributions/library/SuggestedPayment.h"
 #include "contributions/pledges/PledgeProgress.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
-#include "core/rules/ContributionValues.h"
+#include "core/ProgramState.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
 #include "widgets/RecordNavigator.h"
@@ -127,7 +127,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         QLocale::setDefault(American);
-        ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Mom's Fund")};
+        Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Mom's Fund")};
     }
     void TearDown() override
     {
@@ -173,7 +173,7 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
     TPledgesDefinitionForm form;
     Contributions().PledgesDefinitionForm = &form;
     form.FormShow();
-    EXPECT_EQ(ActiveModule, amPledges);
+    EXPECT_EQ(Program().ActiveModule, amPledges);
     ASSERT_TRUE(dm->tbConPledges->isOpen());
 
     // The 2009 pledge of 1,200.00 monthly to the building fund: 25.00 given that year.
@@ -181,7 +181,7 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
     EXPECT_EQ(form.PledgeAccountCombo->currentText(), QStringLiteral("Building Fund"));
     EXPECT_EQ(form.PledgeAmountEdit->text(), QStringLiteral("$1,200.00"));
     EXPECT_EQ(form.PaymentLabel->text(), QStringLiteral("$100.00"));
-    EXPECT_EQ(PledgePaymentPerPeriod, money("100"));
+    EXPECT_EQ(Program().PledgePaymentPerPeriod, money("100"));
     EXPECT_EQ(form.aPledge->text(), QStringLiteral("$1,200.00"));
     EXPECT_EQ(form.aGiven->text(), QStringLiteral("$25.00"));
     EXPECT_EQ(form.DonatedYTDLabel->text(), QStringLiteral("$25.00"));
@@ -193,7 +193,7 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
     form.PledgesNavigator->BtnClick(RecordNavigator::nbInsert);
     EXPECT_EQ(form.PledgeYearCombo->currentText(), QString::number(year));
     EXPECT_EQ(form.PaymentLabel->text(), NotEnoughInformationText);
-    EXPECT_EQ(PledgePaymentPerPeriod, Currency());
+    EXPECT_EQ(Program().PledgePaymentPerPeriod, Currency());
     form.PledgeAccountCombo->setCurrentText(QStringLiteral("Building Fund"));
     form.PledgeAmountEdit->setText(QStringLiteral("1200"));
     form.PledgeAmountEdit->setModified(true);

@@ -1,4 +1,5 @@
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/ProgramState.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
@@ -99,7 +100,7 @@ TEST(CoreDesktop, LocalVideosOpenTheVideoFileOfTheProgramsNameNeverAProgram)
         qel::test::ScriptedPrompts prompts;
         desktop.opened.clear();
         const QString folder = QLatin1String(c.folder);
-        VideoFolder = folder == QLatin1String("none") ? QString() : videos.path() + (folder == QLatin1String("/") ? "/" : "");
+        Program().VideoFolder = folder == QLatin1String("none") ? QString() : videos.path() + (folder == QLatin1String("/") ? "/" : "");
         const bool expected = *c.opened;
         EXPECT_EQ(RunLocalTrainingVideo(QLatin1String(c.program), QStringLiteral("Video")), expected);
         if (expected) {
@@ -113,7 +114,7 @@ TEST(CoreDesktop, LocalVideosOpenTheVideoFileOfTheProgramsNameNeverAProgram)
             EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("The training video \"")));
         }
     }
-    VideoFolder.clear();
+    Program().VideoFolder.clear();
 }
 
 #include "CoreDesktopTest.moc"

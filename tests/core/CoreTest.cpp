@@ -1,4 +1,6 @@
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/PersonFieldLists.h"
+#include "core/ProgramState.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -15,7 +17,7 @@ TEST(Core, FixedListsKeepTheirOrder)
 
 TEST(Core, ModuleCodesAreEightBitValuesOfTheirNames)
 {
-    static_assert(sizeof(ActiveModule) == 1);
+    static_assert(sizeof(Program().ActiveModule) == 1);
     const struct {
         TModuleCode code;
         int value;
@@ -30,42 +32,39 @@ TEST(Core, ModuleCodesAreEightBitValuesOfTheirNames)
 
 TEST(Core, LengthLimitedValuesCutLongerAssignments)
 {
-    CurrentQLCategory = QString(40, QLatin1Char('q'));
-    EXPECT_EQ(CurrentQLCategory.str().size(), 30);
-    CurrentAttendanceClass = "No Class";
-    EXPECT_EQ(CurrentAttendanceClass, QStringLiteral("No Class"));
-    ReturnAddressLines[3] = QString(300, QLatin1Char('x'));
-    EXPECT_EQ(ReturnAddressLines[3].str().size(), 255);
-    TextBuffer1 = QString(2500, QLatin1Char('t'));
-    EXPECT_EQ(TextBuffer1.str().size(), 2000);
-    CurrentQLCategory.clear();
-    ReturnAddressLines[3].clear();
-    TextBuffer1.clear();
+    Program().CurrentQLCategory = QString(40, QLatin1Char('q'));
+    EXPECT_EQ(Program().CurrentQLCategory.str().size(), 30);
+    Program().CurrentAttendanceClass = "No Class";
+    EXPECT_EQ(Program().CurrentAttendanceClass, QStringLiteral("No Class"));
+    Program().ReturnAddressLines[3] = QString(300, QLatin1Char('x'));
+    EXPECT_EQ(Program().ReturnAddressLines[3].str().size(), 255);
+    Program().CurrentQLCategory.clear();
+    Program().ReturnAddressLines[3].clear();
 }
 
 TEST(Core, MainWindowCreationStartsTheSessionAfresh)
 {
     QLocale::setDefault(QLocale::c());
-    BackupReminderDue = true;
-    DataErrorFlag = true;
-    RecordsAddedCount = 12;
-    ActiveModule = amContributions;
-    AffiliationChoiceIndex = 3;
-    SessionID = "DEP-77";
+    Program().BackupReminderDue = true;
+    Program().DataErrorFlag = true;
+    Program().RecordsAddedCount = 12;
+    Program().ActiveModule = amContributions;
+    Program().AffiliationChoiceIndex = 3;
+    Program().SessionID = "DEP-77";
 
     const QDateTime now(QDate(2009, 12, 25), QTime(9, 30));
     ResetSessionState(now);
-    EXPECT_FALSE(BackupReminderDue);
-    EXPECT_FALSE(DataErrorFlag);
-    EXPECT_EQ(RecordsAddedCount, 0);
-    EXPECT_EQ(ActiveModule, amMainWindow);
-    EXPECT_EQ(AffiliationChoiceIndex, -1);
-    EXPECT_EQ(SessionID, QStringLiteral("12/25/2009 #1"));
-    EXPECT_EQ(SessionDate, now);
+    EXPECT_FALSE(Program().BackupReminderDue);
+    EXPECT_FALSE(Program().DataErrorFlag);
+    EXPECT_EQ(Program().RecordsAddedCount, 0);
+    EXPECT_EQ(Program().ActiveModule, amMainWindow);
+    EXPECT_EQ(Program().AffiliationChoiceIndex, -1);
+    EXPECT_EQ(Program().SessionID, QStringLiteral("12/25/2009 #1"));
+    EXPECT_EQ(Program().SessionDate, now);
 
     // A long local date format is cut to the 15 characters of the deposit ID.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ResetSessionState(now);
-    EXPECT_EQ(SessionID, QStringLiteral("25.12.2009 #1"));
+    EXPECT_EQ(Program().SessionID, QStringLiteral("25.12.2009 #1"));
     QLocale::setDefault(QLocale::c());
 }

@@ -6,40 +6,17 @@
 # - state: no header declares a mutable `extern` (one that is not `extern const`): the program's state
 #   lives in core/ProgramState.h, a library's own in one <Library>State.h in its folder or in the
 #   sub-folder whose types it holds (members/MembersState.h, maintenance/state/MaintenanceState.h).
-# A folder or header listed as pending for the check is let through until it is converted.
 # Run as: cmake -DSOURCE_DIR=<src> -DCHECK=namespaces|state -P CheckHeaders.cmake
 
 cmake_minimum_required(VERSION 3.16)
 
-# Folders and headers of src/ not converted yet, one entry a line: an entry goes once it is.
-set(pending_namespaces
-)
-set(pending_state
-    "core"          # pending: ProgramState
-)
-
 if(CHECK STREQUAL "namespaces")
-  set(pending "${pending_namespaces}")
   set(heading "Headers of src/ outside their library's namespace")
 elseif(CHECK STREQUAL "state")
-  set(pending "${pending_state}")
   set(heading "Program state declared outside the program-state headers")
 else()
   message(FATAL_ERROR "CHECK is namespaces or state, not \"${CHECK}\"")
 endif()
-
-# The pending entry that covers `path` (a header under src/), or nothing.
-function(pending_entry path out)
-  set(${out} "" PARENT_SCOPE)
-  foreach(entry IN LISTS pending)
-    string(LENGTH "${entry}/" length)
-    string(SUBSTRING "${path}" 0 ${length} start)
-    if(path STREQUAL entry OR start STREQUAL "${entry}/")
-      set(${out} "${entry}" PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-endfunction()
 
 # What is wrong with the names of the header `path` for the check, told as "<path>: <fault>" a line,
 # or nothing.
@@ -97,25 +74,9 @@ endfunction()
 file(GLOB_RECURSE headers RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h")
 list(SORT headers)
 set(failures "")
-set(still_pending "")
 foreach(path IN LISTS headers)
   fault_of("${path}" fault)
-  if(NOT fault)
-    continue()
-  endif()
-  pending_entry("${path}" entry)
-  if(entry)
-    list(APPEND still_pending "${entry}")
-  else()
-    string(APPEND failures "${fault}")
-  endif()
-endforeach()
-
-# An entry nothing needs any more is told, to be taken out of the list.
-foreach(entry IN LISTS pending)
-  if(NOT entry IN_LIST still_pending)
-    message("Converted: take \"${entry}\" out of the pending list of the ${CHECK} check")
-  endif()
+  string(APPEND failures "${fault}")
 endforeach()
 
 if(failures)

@@ -4,7 +4,7 @@
 # design is allowed below, with the reason.
 # No loop of folders, none allowed: a folder includes another when a file of its own (not of a
 # subfolder) includes a file of the other. A folder's work leans on the folders below it, and what
-# two folders share lives below both. The files at the top of a library (core/Core.h) count as a
+# two folders share lives below both. The files at the top of a library (core/ProgramState.h) count as a
 # folder of their own, named for the library: a subfolder that leans on them is not leaned on by
 # them.
 # Each loop is reported with its files or folders and the includes that close it.
@@ -121,7 +121,7 @@ function(loops_of node_list edge_prefix out)
 endfunction()
 
 # What a file stands for in a loop of files (its path without the extension) or of folders (its
-# path's folder: "core" for core/Core.h).
+# path's folder: "core" for core/ProgramState.h).
 function(unit_of kind path out)
   if(kind STREQUAL "files")
     string(REGEX REPLACE "\\.(h|cpp)$" "" unit "${path}")

@@ -58,7 +58,7 @@ protected:
         MaintenanceSetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        qel::core::DataPath = folder.path() + QLatin1Char('/');
+        qel::core::Program().DataPath = folder.path() + QLatin1Char('/');
         setValues(1, {{"resDPBC", "015"},
                 {"mailAddress1", "PO Box 5, Dept \"A\""},
                 {"mailCity", "Spring\"field"},
@@ -121,7 +121,7 @@ TEST_P(CassExchangeTest, TheExportReplacesTheChosenFileWithEveryBlockThatCanBeSe
     TCassPrepForm form(db);
     prompts.thenChooseSaveFile(path);
     form.ExportToCassButtonClick();
-    EXPECT_EQ(prompts.shown().front().start, qel::core::DataPath.str() + QStringLiteral("CASS.EXP"));
+    EXPECT_EQ(prompts.shown().front().start, qel::core::Program().DataPath.str() + QStringLiteral("CASS.EXP"));
     EXPECT_EQ(readFile(path), ExpectedExport);
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished exporting. 5 addresses written."));
 
@@ -152,7 +152,7 @@ TEST_P(CassExchangeTest, TheAnswerIsWrittenBackBlockByBlockAndWhatCannotBeReadIs
 {
     TCassPrepForm form(db);
     importAnswer(form, Answer);
-    EXPECT_EQ(prompts.shown().front().start, qel::core::DataPath.str() + QStringLiteral("Cass2.EXP"));
+    EXPECT_EQ(prompts.shown().front().start, qel::core::Program().DataPath.str() + QStringLiteral("Cass2.EXP"));
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished importing CASS."));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("4 addresses written back.\r3 lines could not be read and were skipped.\r"
                                                  "1 line named no family on file.\r1 line had an address type other "

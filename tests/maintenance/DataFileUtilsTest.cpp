@@ -2,7 +2,7 @@
 // another user holds, two tables cleared together, and the rebuilt indexes.
 #include "MaintenanceSet.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "maintenance/datafiles/DataFileRows.h"
 #include "maintenance/datafiles/TDataFileUtilsForm.h"
@@ -37,15 +37,15 @@ protected:
     void SetUp() override
     {
         MaintenanceSetTest::SetUp();
-        wasAdmin_ = AdminUser;
-        wasSuper_ = SuperUser;
-        AdminUser = true;
-        SuperUser = false;
+        wasAdmin_ = Program().AdminUser;
+        wasSuper_ = Program().SuperUser;
+        Program().AdminUser = true;
+        Program().SuperUser = false;
     }
     void TearDown() override
     {
-        AdminUser = wasAdmin_;
-        SuperUser = wasSuper_;
+        Program().AdminUser = wasAdmin_;
+        Program().SuperUser = wasSuper_;
         MaintenanceSetTest::TearDown();
     }
 
@@ -125,8 +125,8 @@ TEST_P(DataFileUtilsTest, ClearAndPackNeedAnAdministratorAndEveryoneMayReindex)
     };
     for (const Case c : {Case{"administrator", true, false}, Case{"super-user", false, true}, Case{"other", false, false}}) {
         SCOPED_TRACE(c.who);
-        AdminUser = c.admin;
-        SuperUser = c.super;
+        Program().AdminUser = c.admin;
+        Program().SuperUser = c.super;
         const bool may = c.admin || c.super;
         addItem(QStringLiteral("Talents"), QStringLiteral("Talent"), 1, QStringLiteral("Choir"));
         TDataFileUtilsForm form(*dm);

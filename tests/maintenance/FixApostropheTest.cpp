@@ -69,20 +69,20 @@ TEST_P(FixApostropheTest, EachFieldLosesOneApostrophePerRunAndOnlyChangedPeopleA
 
 TEST_P(FixApostropheTest, TheListShowsThePickListWhichStaysAsItIs)
 {
-    OfficesPickList = {QStringLiteral("Elder's Aide"), QStringLiteral("Deacon")};
+    Program().OfficesPickList = {QStringLiteral("Elder's Aide"), QStringLiteral("Deacon")};
     TFixApostropheForm form(db);
     form.FieldCombo->setCurrentIndex(3);
     ASSERT_EQ(form.MenuList->count(), 2);
     EXPECT_EQ(form.MenuList->item(0)->text(), QStringLiteral("Elder's Aide"));
     form.OKButtonClick(); // no office holds an apostrophe
-    EXPECT_EQ(OfficesPickList.first(), QStringLiteral("Elder's Aide"));
+    EXPECT_EQ(Program().OfficesPickList.first(), QStringLiteral("Elder's Aide"));
 
     form.FieldCombo->setEditText(QStringLiteral("Elders"));
     EXPECT_EQ(form.MenuList->count(), 0);
     prompts.clear();
     form.OKButtonClick();
     EXPECT_TRUE(prompts.shown().empty()) << "a typed text names no field";
-    OfficesPickList.clear();
+    Program().OfficesPickList.clear();
 }
 
 TEST_P(FixApostropheTest, AFailureMidwayChangesNothing)

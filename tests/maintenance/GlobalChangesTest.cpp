@@ -112,17 +112,17 @@ TEST_P(GlobalChangesTest, TypedTextThatIsNoFieldChangesNothing)
 
 TEST_P(GlobalChangesTest, TheCodeInForceBeforeTheWindowIsBackAfterIt)
 {
-    ActiveModule = amContributions;
+    Program().ActiveModule = amContributions;
     {
         TGlobalChangesForm form(db);
-        EXPECT_EQ(ActiveModule, amMaintenance);
+        EXPECT_EQ(Program().ActiveModule, amMaintenance);
     }
-    EXPECT_EQ(ActiveModule, amContributions);
+    EXPECT_EQ(Program().ActiveModule, amContributions);
     {
         TMemberHouseholdSetupForm form(db);
-        EXPECT_EQ(ActiveModule, amMaintenance);
+        EXPECT_EQ(Program().ActiveModule, amMaintenance);
     }
-    EXPECT_EQ(ActiveModule, amContributions);
+    EXPECT_EQ(Program().ActiveModule, amContributions);
 }
 
 TEST_P(GlobalChangesTest, HouseholdSetupMatchesTheDirectoryFieldAndWritesOnlyWhatDiffers)
@@ -147,7 +147,7 @@ TEST_P(GlobalChangesTest, HouseholdSetupMatchesTheDirectoryFieldAndWritesOnlyWha
 TEST_P(GlobalChangesTest, HouseholdSetupChecksAndUnchecksAndAHouseholdWithoutANameDoesNotStopIt)
 {
     // The records window's rules refuse a family without a name; they do not act here.
-    ActiveModule = amNamesEntry;
+    Program().ActiveModule = amNamesEntry;
     insert(QStringLiteral("FamilyRecords"), QStringLiteral("Family ID Num"),
            {{QStringLiteral("Family Name"), QString()}, {QStringLiteral("Member Household"), 0}});
     {
@@ -166,7 +166,7 @@ TEST_P(GlobalChangesTest, HouseholdSetupChecksAndUnchecksAndAHouseholdWithoutANa
         EXPECT_NE(form.result(), QDialog::Accepted) << "a No keeps the window open";
         EXPECT_EQ(count(QStringLiteral("FamilyRecords"), QStringLiteral("\"Member Household\" = 1")), 4);
     }
-    EXPECT_EQ(ActiveModule, amNamesEntry);
+    EXPECT_EQ(Program().ActiveModule, amNamesEntry);
 }
 
 TEST_P(GlobalChangesTest, AFailureMidwayChangesNothingAndIsShown)

@@ -241,10 +241,10 @@ TEST_P(GlobalMenuChangesTest, ClearOutStopsBeforeAnythingWhenAnotherUserHoldsATa
 
 TEST_P(GlobalMenuChangesTest, CaptionsComeFromThePreferencesAndEditMenusReloadsTheBoxes)
 {
-    const QString before = GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1);
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Ushers"));
-    OfficesPickList = {QStringLiteral("Elder")};
-    AffiliationPickList = {QStringLiteral("Grace")};
+    const QString before = Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1);
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Ushers"));
+    Program().OfficesPickList = {QStringLiteral("Elder")};
+    Program().AffiliationPickList = {QStringLiteral("Grace")};
     TGlobalMenuChangesForm form(db);
     form.FormShow();
     EXPECT_EQ(form.rbUser1->text(), QStringLiteral("Ushers"));
@@ -256,8 +256,8 @@ TEST_P(GlobalMenuChangesTest, CaptionsComeFromThePreferencesAndEditMenusReloadsT
 
     qel::test::whenModalShows(
         [](QWidget*) {
-            OfficesPickList = {QStringLiteral("Elder"), QStringLiteral("Deacon")};
-            AffiliationPickList = {QStringLiteral("Grace"), QStringLiteral("Hope")};
+            Program().OfficesPickList = {QStringLiteral("Elder"), QStringLiteral("Deacon")};
+            Program().AffiliationPickList = {QStringLiteral("Grace"), QStringLiteral("Hope")};
         },
         QDialog::Rejected);
     form.EditMenusButtonClick();
@@ -265,8 +265,8 @@ TEST_P(GlobalMenuChangesTest, CaptionsComeFromThePreferencesAndEditMenusReloadsT
     EXPECT_EQ(form.ReplaceCombo->itemText(1), QStringLiteral("Deacon"));
     EXPECT_EQ(form.RemoveCombo->count(), 2);
     EXPECT_TRUE(form.FindCombo->currentText().isEmpty());
-    EXPECT_EQ(OfficesPickList.size(), 2) << "the runs change no pick list";
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, before);
+    EXPECT_EQ(Program().OfficesPickList.size(), 2) << "the runs change no pick list";
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, before);
 }
 
 } // namespace

@@ -105,14 +105,14 @@ TEST_P(Import2001Test, ItsWindowClosesAfterARunThatWentThroughAndHasOnlyItsHandl
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.result(), QDialog::Accepted);
     }
-    qel::core::DM = dm.get();
+    qel::core::Program().DM = dm.get();
     qel::core::TQELMainForm mainForm(nullptr);
     QString shown;
     qel::test::whenModalShows([&](QWidget* window) { shown = window->objectName(); }, QDialog::Rejected);
     uConvert2001DataClick(mainForm);
     EXPECT_EQ(shown, "Import2001Form");
     EXPECT_EQ(Maintenance().Import2001Form, nullptr);
-    qel::core::DM = nullptr;
+    qel::core::Program().DM = nullptr;
 }
 
 } // namespace

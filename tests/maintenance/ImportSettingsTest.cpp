@@ -31,10 +31,10 @@ protected:
         qel::core::InstallPickListLoading(*dm);
         ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("Data")));
         oldFolder = program.file(QStringLiteral("Data"));
-        qel::core::GlobalPreferences.record().clear();
-        qel::core::GlobalPreferences.setNewMembershipStatus(QStringLiteral("Visitor"));
-        qel::core::GlobalPreferences.setDateMinderDefaultDate(7);
-        qel::core::GlobalChurchInfo.record().clear();
+        qel::core::Program().GlobalPreferences.record().clear();
+        qel::core::Program().GlobalPreferences.setNewMembershipStatus(QStringLiteral("Visitor"));
+        qel::core::Program().GlobalPreferences.setDateMinderDefaultDate(7);
+        qel::core::Program().GlobalChurchInfo.record().clear();
     }
     void TearDown() override
     {
@@ -87,14 +87,14 @@ protected:
         const QStringList titles{QStringLiteral("Rev."), QString(), QStringLiteral("P\u00E8re")};
         EXPECT_EQ(qel::core::MemoToLines(titlesMemo()), titles);
         EXPECT_EQ(qel::core::PickListItems(qel::core::PickListId::Titles), titles);
-        EXPECT_EQ(qel::core::GlobalPreferences.NewMembershipStatus(), QStringLiteral("Member"));
-        EXPECT_EQ(qel::core::GlobalPreferences.DateMinderDefaultDate(), 45);
+        EXPECT_EQ(qel::core::Program().GlobalPreferences.NewMembershipStatus(), QStringLiteral("Member"));
+        EXPECT_EQ(qel::core::Program().GlobalPreferences.DateMinderDefaultDate(), 45);
         qel::core::TPreferences saved;
         ASSERT_TRUE(saved.LoadPreferences());
         EXPECT_EQ(saved.NewMembershipStatus(), QStringLiteral("Member"));
-        EXPECT_EQ(qel::core::GlobalChurchInfo.ChurchName(), QStringLiteral("Grace Chapel"));
-        EXPECT_TRUE(QFile::exists(qel::core::GlobalChurchInfo.FileName()));
-        EXPECT_TRUE(QFile::exists(qel::core::FileInFolder(qel::core::DataPath, QStringLiteral("ConGrids.Ini"))));
+        EXPECT_EQ(qel::core::Program().GlobalChurchInfo.ChurchName(), QStringLiteral("Grace Chapel"));
+        EXPECT_TRUE(QFile::exists(qel::core::Program().GlobalChurchInfo.FileName()));
+        EXPECT_TRUE(QFile::exists(qel::core::FileInFolder(qel::core::Program().DataPath, QStringLiteral("ConGrids.Ini"))));
     }
 
     qel::test::TempFolder program; // the old program folder; its "Data" is the chosen folder
@@ -129,14 +129,14 @@ TEST_P(ImportSettingsTest, AMissingPickListFileOrAShortRecordIsFoundBeforeAnythi
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 0);
     EXPECT_EQ(families(), before);
     EXPECT_EQ(titlesMemo(), titles);
-    EXPECT_FALSE(QFile::exists(qel::core::FileInFolder(qel::core::DataPath, QStringLiteral("ConGrids.Ini"))));
+    EXPECT_FALSE(QFile::exists(qel::core::FileInFolder(qel::core::Program().DataPath, QStringLiteral("ConGrids.Ini"))));
 
     // With the file back the run goes through; the short preferences record changes nothing.
     importset::writePickListFiles(oldFolder, member, "Rev.\r\n");
     prompts.thenAnswer(Answer::Yes, QStringLiteral("will be replaced"));
     ASSERT_EQ(run(member), ImportRun::Outcome::Done) << qPrintable(prompts.lastText());
-    EXPECT_EQ(qel::core::GlobalPreferences.NewMembershipStatus(), QStringLiteral("Visitor"));
-    EXPECT_FALSE(QFile::exists(qel::core::GlobalPreferences.FileName()));
+    EXPECT_EQ(qel::core::Program().GlobalPreferences.NewMembershipStatus(), QStringLiteral("Visitor"));
+    EXPECT_FALSE(QFile::exists(qel::core::Program().GlobalPreferences.FileName()));
 }
 
 TEST_P(ImportSettingsTest, TheOriginalTablesAloneOfferTheSettingsOnly)
@@ -149,7 +149,7 @@ TEST_P(ImportSettingsTest, TheOriginalTablesAloneOfferTheSettingsOnly)
     // Declined: nothing is read or written.
     prompts.thenAnswer(Answer::No, QStringLiteral("only its settings and pick lists"));
     EXPECT_EQ(run(member), ImportRun::Outcome::NotConverted);
-    EXPECT_EQ(qel::core::GlobalPreferences.NewMembershipStatus(), QStringLiteral("Visitor"));
+    EXPECT_EQ(qel::core::Program().GlobalPreferences.NewMembershipStatus(), QStringLiteral("Visitor"));
 
     prompts.thenAnswer(Answer::Yes, QStringLiteral("only its settings and pick lists"));
     EXPECT_EQ(run(member), ImportRun::Outcome::SettingsOnly);

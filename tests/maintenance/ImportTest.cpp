@@ -455,7 +455,7 @@ TEST_P(ImportTest, AFailureMidwayLeavesTheSetAsItWas)
     EXPECT_EQ(closing.Run(oldFolder.path()), ImportRun::Outcome::Failed);
     EXPECT_TRUE(captions.contains("Importing pick lists & preferences...")) << qPrintable(captions.join("|"));
     EXPECT_EQ(snapshot(), before);
-    EXPECT_FALSE(QFile::exists(qel::core::FileInFolder(qel::core::DataPath, QStringLiteral("ConGrids.Ini"))));
+    EXPECT_FALSE(QFile::exists(qel::core::FileInFolder(qel::core::Program().DataPath, QStringLiteral("ConGrids.Ini"))));
 }
 
 } // namespace

@@ -53,10 +53,10 @@ TEST_P(ImportWindowTest, EachMemberShowsItsOwnRow)
 
 TEST_P(ImportWindowTest, ImportWaitsForAFolderAndClosingGivesBackTheModuleCode)
 {
-    qel::core::ActiveModule = qel::core::amIndAttendance;
+    qel::core::Program().ActiveModule = qel::core::amIndAttendance;
     {
         TImportDataForm form(*dm, ImportMemberOf("2008"));
-        EXPECT_EQ(qel::core::ActiveModule, qel::core::amImport);
+        EXPECT_EQ(qel::core::Program().ActiveModule, qel::core::amImport);
         EXPECT_FALSE(form.ImportDataButton->isEnabled());
         prompts.thenChooseFolder(std::nullopt);
         form.FindPathButtonClick();
@@ -71,7 +71,7 @@ TEST_P(ImportWindowTest, ImportWaitsForAFolderAndClosingGivesBackTheModuleCode)
         form.FindPathButtonClick();
         EXPECT_EQ(form.ChosenFolder(), oldFolder.path());
     }
-    EXPECT_EQ(qel::core::ActiveModule, qel::core::amIndAttendance);
+    EXPECT_EQ(qel::core::Program().ActiveModule, qel::core::amIndAttendance);
 }
 
 TEST_P(ImportWindowTest, ARunShowsItsStepsToTheEnd)
@@ -97,7 +97,7 @@ TEST_P(ImportWindowTest, ARunShowsItsStepsToTheEnd)
 
 TEST_P(ImportWindowTest, TheSubmenuOpensItsFiveImportersAndThe2007OneHasOnlyItsHandler)
 {
-    qel::core::DM = dm.get();
+    qel::core::Program().DM = dm.get();
     qel::core::TQELMainForm mainForm(nullptr);
     InstallMaintenanceWindows(mainForm);
     ApplyMenuRights(mainForm.Menu(), qel::core::DeriveMenuRights(true, QStringLiteral("Administrative")));
@@ -120,7 +120,7 @@ TEST_P(ImportWindowTest, TheSubmenuOpensItsFiveImportersAndThe2007OneHasOnlyItsH
     qel::test::whenModalShows([&](QWidget* window) { shown = window->objectName(); }, QDialog::Rejected);
     uImport2007DataClick(mainForm);
     EXPECT_EQ(shown, "Import2007DataForm");
-    qel::core::DM = nullptr;
+    qel::core::Program().DM = nullptr;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
         using qel::core::TPreferences;
         for (const auto& [field, caption] : {std::pair{TPreferences::ufUser1, "User 1"}, {TPreferences::ufUser2, "User 2"},
                                              {TPreferences::ufUser4, "Ethnicity"}})
-            qel::core::GlobalPreferences.setUserFieldCaptions(field, QString::fromLatin1(caption));
+            qel::core::Program().GlobalPreferences.setUserFieldCaptions(field, QString::fromLatin1(caption));
     }
 
     // A row written straight to the table, past the record rules; returns its key.

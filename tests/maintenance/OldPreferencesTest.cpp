@@ -1,6 +1,6 @@
 // The preferences records of earlier versions, byte for byte: each layout's fields land where the
 // current record keeps them, the rest of the current record stays, and a short file changes nothing.
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "maintenance/import/OldPreferences.h"
 #include "support/TempFolder.h"
@@ -157,10 +157,10 @@ class OldPreferencesFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qel::core::DataPath = data.path() + QLatin1Char('/');
+        qel::core::Program().DataPath = data.path() + QLatin1Char('/');
         preferences.setNewMembershipStatus(QStringLiteral("Visitor"));
     }
-    void TearDown() override { qel::core::DataPath = QString(); }
+    void TearDown() override { qel::core::Program().DataPath = QString(); }
 
     void writeOld(const QString& name, const QByteArray& bytes)
     {

@@ -1,7 +1,7 @@
 // The settings records and files of earlier versions: the workstation and church records byte for
 // byte, the envelope layout put where the program reads it (or kept aside when it is not whole),
 // the grid layouts copied, and a file that cannot be written told and the old one kept.
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -102,19 +102,19 @@ protected:
     {
         ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("Data")));
         oldFolder = program.file(QStringLiteral("Data"));
-        qel::core::DataPath = data.path() + QLatin1Char('/');
-        qel::core::SystemDir = system.path();
-        qel::core::GlobalEnvDef.FillDefaults();
-        qel::core::GlobalChurchInfo.record().clear();
-        qel::core::GlobalChurchInfo.setChurchName(QStringLiteral("before"));
-        qel::core::GlobalLocalPreferences.record().clear();
-        qel::core::GlobalLocalPreferences.setStartupFunction(6);
-        qel::core::GlobalLocalPreferences.setMergePath(QStringLiteral("before"));
+        qel::core::Program().DataPath = data.path() + QLatin1Char('/');
+        qel::core::Program().SystemDir = system.path();
+        qel::core::Program().GlobalEnvDef.FillDefaults();
+        qel::core::Program().GlobalChurchInfo.record().clear();
+        qel::core::Program().GlobalChurchInfo.setChurchName(QStringLiteral("before"));
+        qel::core::Program().GlobalLocalPreferences.record().clear();
+        qel::core::Program().GlobalLocalPreferences.setStartupFunction(6);
+        qel::core::Program().GlobalLocalPreferences.setMergePath(QStringLiteral("before"));
     }
     void TearDown() override
     {
-        qel::core::DataPath = QString();
-        qel::core::SystemDir = QString();
+        qel::core::Program().DataPath = QString();
+        qel::core::Program().SystemDir = QString();
     }
 
     void writeOld(const QString& name, const QByteArray& bytes) { writeIn(oldFolder, name, bytes); }
@@ -151,7 +151,7 @@ TEST_F(OldSettingsFilesTest, The2008SettingsGoWhereTheProgramReadsThem)
     const OldSettingsFiles files = ReadOldSettings(member, oldFolder);
     EXPECT_EQ(GetMiscFiles(member, files), QStringList());
 
-    EXPECT_EQ(qel::core::GlobalEnvDef.ReturnTop(), 1.75);
+    EXPECT_EQ(qel::core::Program().GlobalEnvDef.ReturnTop(), 1.75);
     qel::core::tEnvDef savedEnvelope;
     ASSERT_TRUE(savedEnvelope.LoadEnvDef());
     EXPECT_EQ(savedEnvelope.record().bytes(), envelope.record().bytes());
@@ -164,7 +164,7 @@ TEST_F(OldSettingsFilesTest, The2008SettingsGoWhereTheProgramReadsThem)
     qel::core::tChurchInfo savedChurch;
     savedChurch.LoadChurchInfo();
     EXPECT_EQ(savedChurch.ChurchName(), QStringLiteral("Grace Chapel"));
-    EXPECT_EQ(qel::core::GlobalChurchInfo.ChurchName(), QStringLiteral("Grace Chapel"));
+    EXPECT_EQ(qel::core::Program().GlobalChurchInfo.ChurchName(), QStringLiteral("Grace Chapel"));
 }
 
 TEST_F(OldSettingsFilesTest, EachVersionReadsOnlyItsOwnFilesAndShortRecordsChangeNothing)
@@ -193,22 +193,22 @@ TEST_F(OldSettingsFilesTest, EachVersionReadsOnlyItsOwnFilesAndShortRecordsChang
     // The 2008 records are short: the workstation and the church stay as they were.
     const ImportMember& member = ImportMemberOf(QStringLiteral("2008"));
     GetMiscFiles(member, ReadOldSettings(member, oldFolder));
-    EXPECT_EQ(qel::core::GlobalChurchInfo.ChurchName(), QStringLiteral("before"));
-    EXPECT_EQ(qel::core::GlobalLocalPreferences.StartupFunction(), 6);
-    EXPECT_FALSE(QFile::exists(qel::core::GlobalLocalPreferences.FileName()));
+    EXPECT_EQ(qel::core::Program().GlobalChurchInfo.ChurchName(), QStringLiteral("before"));
+    EXPECT_EQ(qel::core::Program().GlobalLocalPreferences.StartupFunction(), 6);
+    EXPECT_FALSE(QFile::exists(qel::core::Program().GlobalLocalPreferences.FileName()));
 }
 
 TEST_F(OldSettingsFilesTest, AnEnvelopeLayoutNotWholeIsKeptAsideAndSaid)
 {
     writeOld(QStringLiteral("EnvelopeDefinition.QEL"), QByteArray(300, '\x07'));
-    const double before = qel::core::GlobalEnvDef.ReturnTop();
+    const double before = qel::core::Program().GlobalEnvDef.ReturnTop();
     const ImportMember& member = ImportMemberOf(QStringLiteral("2005"));
     const QStringList notes = GetMiscFiles(member, ReadOldSettings(member, oldFolder));
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes.first().contains("not one whole layout")) << qPrintable(notes.first());
     EXPECT_EQ(data.read(QStringLiteral("EnvelopeDefinition.QEL")), QByteArray(300, '\x07'));
-    EXPECT_EQ(qel::core::GlobalEnvDef.ReturnTop(), before);
-    EXPECT_FALSE(QFile::exists(qel::core::GlobalEnvDef.FileName()));
+    EXPECT_EQ(qel::core::Program().GlobalEnvDef.ReturnTop(), before);
+    EXPECT_FALSE(QFile::exists(qel::core::Program().GlobalEnvDef.FileName()));
 }
 
 TEST_F(OldSettingsFilesTest, AFileThatCannotBeWrittenIsToldAndTheOthersStillGoIn)
@@ -225,14 +225,14 @@ TEST_F(OldSettingsFilesTest, AFileThatCannotBeWrittenIsToldAndTheOthersStillGoIn
     church.setChurchName(QStringLiteral("Grace Chapel"));
     writeIn(program.path(), QStringLiteral("ChurchInfo.QEL"), church.record().bytes());
 
-    const double before = qel::core::GlobalEnvDef.ReturnTop();
+    const double before = qel::core::Program().GlobalEnvDef.ReturnTop();
     const ImportMember& member = ImportMemberOf(QStringLiteral("2006"));
     const QStringList notes = GetMiscFiles(member, ReadOldSettings(member, oldFolder));
     ASSERT_EQ(notes.size(), 2) << qPrintable(notes.join('|'));
     EXPECT_TRUE(notes[0].contains("envelope layout")) << qPrintable(notes[0]);
     EXPECT_TRUE(notes[1].contains("ConGrids.Ini")) << qPrintable(notes[1]);
-    EXPECT_EQ(qel::core::GlobalEnvDef.ReturnTop(), before);
-    EXPECT_EQ(qel::core::GlobalChurchInfo.ChurchName(), QStringLiteral("Grace Chapel"));
+    EXPECT_EQ(qel::core::Program().GlobalEnvDef.ReturnTop(), before);
+    EXPECT_EQ(qel::core::Program().GlobalChurchInfo.ChurchName(), QStringLiteral("Grace Chapel"));
 }
 
 TEST_F(OldSettingsFilesTest, AFileToCopyThatCannotBeReadStopsBeforeAnythingChanges)

@@ -75,11 +75,11 @@ protected:
         MaintenanceSetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        PicturesFolder = folder.path() + QLatin1Char('/');
+        Program().PicturesFolder = folder.path() + QLatin1Char('/');
     }
     void TearDown() override
     {
-        PicturesFolder = QString();
+        Program().PicturesFolder = QString();
         MaintenanceSetTest::TearDown();
     }
 
@@ -167,7 +167,7 @@ TEST_P(PictureMaintenanceTest, AFolderThatTakesNoFilesKeepsEveryRowAsItWas)
 {
     storePictures();
     if (geteuid() == 0)
-        PicturesFolder = QStringLiteral("/sys/"); // takes no new files, even from the super-user
+        Program().PicturesFolder = QStringLiteral("/sys/"); // takes no new files, even from the super-user
     else
         ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     qel::maintenance::TTransferPicsForm form(*dm);
@@ -211,7 +211,7 @@ TEST_P(PictureMaintenanceTest, ARefusedTransferLeavesNoFileBehind)
 TEST_P(PictureMaintenanceTest, NoPicturesFolderStopsBeforeAnyRow)
 {
     storePictures();
-    PicturesFolder = QString();
+    Program().PicturesFolder = QString();
     qel::maintenance::TTransferPicsForm form(*dm);
     form.DoTransferButtonClick();
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You must define a path for your pictures first.")));
@@ -253,7 +253,7 @@ TEST_P(PictureMaintenanceTest, FamilyWindowShowsEachPictureAndDeletesReferencesO
     {
         qel::maintenance::TDeletePicsForm form(*dm);
         form.FormActivate();
-        EXPECT_EQ(ActiveModule, amDeletePics);
+        EXPECT_EQ(Program().ActiveModule, amDeletePics);
         EXPECT_EQ(family().recordCount(), 3);
         EXPECT_EQ(family().value("Family ID Num").toInt(), 1);
         EXPECT_TRUE(form.Picture->HasPicture()) << "a BMP under a .jpg name shows";
@@ -277,7 +277,7 @@ TEST_P(PictureMaintenanceTest, FamilyWindowShowsEachPictureAndDeletesReferencesO
         EXPECT_EQ(count(QStringLiteral("FamilyRecords"), QStringLiteral("\"Pic File\" <> ''")), 0);
         form.FormClose();
     }
-    EXPECT_EQ(ActiveModule, amMainWindow);
+    EXPECT_EQ(Program().ActiveModule, amMainWindow);
     EXPECT_EQ(family().recordCount(), 3);
     EXPECT_TRUE(family().findKey({1}));
 }
@@ -291,7 +291,7 @@ TEST_P(PictureMaintenanceTest, IndividualWindowListsEveryPersonWithAPictureAndGi
     {
         qel::maintenance::TDeleteIndPicsForm form(*dm);
         form.FormActivate();
-        EXPECT_EQ(ActiveModule, amDeleteIndPics);
+        EXPECT_EQ(Program().ActiveModule, amDeleteIndPics);
         EXPECT_EQ(person().recordCount(), 2) << "people of every household";
         form.Names->SearchEdit()->setText(QStringLiteral("car"));
         EXPECT_EQ(person().value("Indiv ID Num").toInt(), 6);
@@ -305,7 +305,7 @@ TEST_P(PictureMaintenanceTest, IndividualWindowListsEveryPersonWithAPictureAndGi
         EXPECT_EQ(lastUpdate(6), QDate::currentDate());
         form.FormClose();
     }
-    EXPECT_EQ(ActiveModule, amMainWindow);
+    EXPECT_EQ(Program().ActiveModule, amMainWindow);
     EXPECT_TRUE(person().masterLink().has_value());
     EXPECT_EQ(person().recordCount(), 3) << "the members of the household on screen again";
 }

@@ -66,8 +66,8 @@ protected:
         OfficesSetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        wasAdmin_ = AdminUser;
-        AdminUser = true; // the data-file utilities' own check lets the administrator through
+        wasAdmin_ = Program().AdminUser;
+        Program().AdminUser = true; // the data-file utilities' own check lets the administrator through
         // Something for every road to change.
         committee_ = addCommittee(QStringLiteral("Worship"));
         insert("NomComOffices", "Comm Office ID Num", {{"Comm ID Num", committee_}, {"Office", QStringLiteral("Elder")}});
@@ -81,7 +81,7 @@ protected:
     void TearDown() override
     {
         db.setAccessPolicy(nullptr);
-        AdminUser = wasAdmin_;
+        Program().AdminUser = wasAdmin_;
         OfficesSetTest::TearDown();
     }
 

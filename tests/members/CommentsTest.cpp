@@ -101,7 +101,7 @@ TEST_P(CommentsTest, GeneralAccessGroupsAreRefusedBeforeAnyWindowOpens)
                           {"Full Access", false},
                           {"", false}};
     for (const Case& c : cases) {
-        UserGroup = QString::fromLatin1(c.group);
+        Program().UserGroup = QString::fromLatin1(c.group);
         prompts.clear();
         int shown = 0;
         qel::ui::ModalShowOverride user([&](QDialog& dialog) {

@@ -3,7 +3,8 @@
 // The small congregation, on each engine, with the program's data module and record rules, the family and people
 // tables open and linked as the main window leaves them, and a scripted prompt service.
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "platform/db/Connection.h"
@@ -27,9 +28,9 @@ protected:
         set.makeCurrent();
         dm = std::make_unique<qel::core::TDM>(db);
         qel::core::InstallRecordRules(*dm);
-        qel::core::SystemDir = programFolder.path();
-        qel::core::UserGroup = QStringLiteral("Administrators");
-        qel::core::ActiveModule = qel::core::amNamesEntry;
+        qel::core::Program().SystemDir = programFolder.path();
+        qel::core::Program().UserGroup = QStringLiteral("Administrators");
+        qel::core::Program().ActiveModule = qel::core::amNamesEntry;
         family().setIndexName(QStringLiteral("Family ID Num Order"));
         family().open();
         person().setIndexName(QStringLiteral("Family ID Rank Order"));

@@ -4,7 +4,7 @@
 // connection; it is the set in use, and SystemDir points at a folder of the test so that
 // workstation settings stay there.
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/db/Connection.h"
 #include "support/DataSetFixture.h"
@@ -27,13 +27,13 @@ public:
         }
         set.open(db);
         set.makeCurrent();
-        qel::core::SystemDir = systemFolder.path() + QLatin1Char('/');
-        qel::core::PicturesFolder = QString();
-        qel::core::UserGroup = QString();
-        qel::core::LookupIndivID = -1;
-        qel::core::LookupFamilyID = -1;
-        qel::core::LookupRankOrder = 0;
-        qel::core::GlobalLocalPreferences.setLookupByGoesBy(true);
+        qel::core::Program().SystemDir = systemFolder.path() + QLatin1Char('/');
+        qel::core::Program().PicturesFolder = QString();
+        qel::core::Program().UserGroup = QString();
+        qel::core::Program().LookupIndivID = -1;
+        qel::core::Program().LookupFamilyID = -1;
+        qel::core::Program().LookupRankOrder = 0;
+        qel::core::Program().GlobalLocalPreferences.setLookupByGoesBy(true);
     }
 
     qint32 addFamily(const QString& name, QVariantMap fields = {})

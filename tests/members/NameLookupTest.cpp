@@ -125,7 +125,7 @@ TEST_P(NameLookupTest, ActivationOpensAfterTheLastChosenPerson)
         {"a person removed since", 9999, adam},
     };
     for (const Case& c : cases) {
-        LookupIndivID = c.remembered;
+        Program().LookupIndivID = c.remembered;
         searchEdit()->setText("Carter");
         lookup->FormActivate();
         EXPECT_EQ(current(), c.expected) << c.what;
@@ -148,9 +148,9 @@ TEST_P(NameLookupTest, CallNameDoubleClickAndCloseEndTheDialogAsTheCallersExpect
         });
         EXPECT_EQ(lookup->Execute(), QDialog::Accepted);
     }
-    EXPECT_EQ(LookupIndivID, zack);
-    EXPECT_EQ(LookupFamilyID, qint32(data.value("Individuals", "Family ID Num", "Indiv ID Num", zack).toInt()));
-    EXPECT_EQ(LookupRankOrder, 2);
+    EXPECT_EQ(Program().LookupIndivID, zack);
+    EXPECT_EQ(Program().LookupFamilyID, qint32(data.value("Individuals", "Family ID Num", "Indiv ID Num", zack).toInt()));
+    EXPECT_EQ(Program().LookupRankOrder, 2);
     EXPECT_FALSE(lookup->tbIndivInfo()->isOpen());
 
     // Double-click: OK as well; it opens after Zack, on Dunn.
@@ -166,7 +166,7 @@ TEST_P(NameLookupTest, CallNameDoubleClickAndCloseEndTheDialogAsTheCallersExpect
         });
         EXPECT_EQ(lookup->Execute(), QDialog::Accepted);
     }
-    EXPECT_EQ(LookupIndivID, bill);
+    EXPECT_EQ(Program().LookupIndivID, bill);
 
     // Close: Cancel, results kept, search text emptied.
     {
@@ -178,7 +178,7 @@ TEST_P(NameLookupTest, CallNameDoubleClickAndCloseEndTheDialogAsTheCallersExpect
         });
         EXPECT_EQ(lookup->Execute(), QDialog::Rejected);
     }
-    EXPECT_EQ(LookupIndivID, bill);
+    EXPECT_EQ(Program().LookupIndivID, bill);
     EXPECT_TRUE(searchEdit()->text().isEmpty());
 }
 
@@ -231,7 +231,7 @@ TEST_P(NameLookupTest, ColumnWidthsAreKeptForTheNextRunAndADamagedLayoutGivesThe
     EXPECT_EQ(nextGrid->columnWidthChars(3), 12);
     EXPECT_EQ(nextRun.ColumnWidths[0], "33");
 
-    const QString layout = SystemDir.str() + "GridLayouts.ini";
+    const QString layout = Program().SystemDir.str() + "GridLayouts.ini";
     struct Case {
         const char* what;
         const char* text;
@@ -270,13 +270,13 @@ TEST_P(NameLookupTest, FamilyMemberListFromButtonOrRightClickStartsOnThePersonAn
     searchEdit()->setText("Baker");
     QTest::keyClick(searchEdit(), Qt::Key_Down);
     button("ListFamilyMembersButton")->click();
-    EXPECT_EQ(LookupIndivID, sue);
+    EXPECT_EQ(Program().LookupIndivID, sue);
     EXPECT_EQ(current(), sue);
     EXPECT_TRUE(searchEdit()->text().isEmpty());
 
     const QModelIndex nellRow = grid()->model()->index(3, 0);
     QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, grid()->visualRect(nellRow).center());
-    EXPECT_EQ(LookupIndivID, nell);
+    EXPECT_EQ(Program().LookupIndivID, nell);
     EXPECT_EQ(current(), nell);
 
     ASSERT_EQ(shown.size(), 2u);
@@ -291,7 +291,7 @@ TEST_P(NameLookupTest, EMailGoesOutPercentEncodedOrToTheClipboardAndAMissingAddr
         opened.push_back(url);
         return true;
     });
-    LookupIndivID = bill;
+    Program().LookupIndivID = bill;
     lookup->FormActivate(); // on baker Sue's neighbour Adam
     searchEdit()->setText("Dunn");
     button("EMailNowButton")->click();
@@ -301,7 +301,7 @@ TEST_P(NameLookupTest, EMailGoesOutPercentEncodedOrToTheClipboardAndAMissingAddr
 
     button("EMailAddressToClipboard")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "m&d?cc=x@example.org");
-    EXPECT_EQ(LookupIndivID, mary);
+    EXPECT_EQ(Program().LookupIndivID, mary);
     EXPECT_EQ(current(), mary);
 
     // No address: the message, then activation puts the cursor after the person last worked on.

@@ -39,7 +39,7 @@ class PersonPopupsTest : public MembersDataModuleTest {};
 
 TEST_P(PersonPopupsTest, PicksAreAddedInListOrderAndAgainWhenAlreadyHeld)
 {
-    OfficesPickList = {"Deacon", "Elder", "Trustee", "Usher"};
+    Program().OfficesPickList = {"Deacon", "Elder", "Trustee", "Usher"};
     goToPerson(1, 1); // Bob holds Elder
     TPickFromMenuForm form;
     QList<int> edited;
@@ -73,7 +73,7 @@ TEST_P(PersonPopupsTest, PicksAreAddedInListOrderAndAgainWhenAlreadyHeld)
     EXPECT_FALSE(form.table()->isOpen());
 
     // The user lists take the user captions.
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Ministries");
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Ministries");
     TPickFromMenuForm user;
     ASSERT_TRUE(user.Prepare(TPickFromMenuForm::pkUser2));
     EXPECT_EQ(user.windowTitle(), "Pick Ministries");
@@ -83,7 +83,7 @@ TEST_P(PersonPopupsTest, PicksAreAddedInListOrderAndAgainWhenAlreadyHeld)
 
 TEST_P(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
 {
-    AttendanceEventsPickList = {"Church", "Men's Breakfast"};
+    Program().AttendanceEventsPickList = {"Church", "Men's Breakfast"};
     db.exec("INSERT INTO \"Attendance\" (\"Indiv ID Num\", \"Event Date\", \"Event\") VALUES (1, '2009-03-02', ?)",
             {QStringLiteral("Men's Breakfast")});
     db.exec("INSERT INTO \"Attendance\" (\"Indiv ID Num\", \"Event Date\", \"Event\") VALUES (1, '2009-03-09', ?)",
@@ -93,7 +93,7 @@ TEST_P(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
     TIndAttendanceForm form;
     form.FormShow();
     const qel::test::CheckedModels checked(form);
-    EXPECT_EQ(ActiveModule, amIndAttendance);
+    EXPECT_EQ(Program().ActiveModule, amIndAttendance);
     EXPECT_EQ(form.windowTitle(), "Attendance for Bob Anderson");
     EXPECT_EQ(form.AttGrid->model()->rowCount(), 3);
     EXPECT_EQ(form.FilterSelectCombo->placeholderText(), "Events list");
@@ -133,7 +133,7 @@ TEST_P(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
     dm->tbAttendance->setValue("Event Date", QDate(2009, 4, 5));
     dm->tbAttendance->setValue("Event", "Church");
     ASSERT_TRUE(form.FormClose());
-    EXPECT_EQ(ActiveModule, amNamesEntry);
+    EXPECT_EQ(Program().ActiveModule, amNamesEntry);
     EXPECT_EQ(count("Attendance", "\"Indiv ID Num\" = 1"), 4);
     QSettings ini(TIndAttendanceForm::LayoutFile(), QSettings::IniFormat);
     EXPECT_EQ(ini.value("Att Grid/Field0").toString(), "Event Date");
@@ -226,7 +226,7 @@ TEST_P(PersonPopupsTest, ATwoDigitYearTypedForAVisitOrAnAttendanceLiesBehind)
     const int longAgo = QDate::currentDate().year() - 81; // 1945 in 2026
     const QString typed = QStringLiteral("3/5/%1").arg(longAgo % 100, 2, 10, QLatin1Char('0'));
     const QString expected = QDate(longAgo, 3, 5).toString(Qt::ISODate);
-    AttendanceEventsPickList = {"Church"};
+    Program().AttendanceEventsPickList = {"Church"};
     goToPerson(1, 1);
     const auto typeRow = [](QWidget& form, qel::ui::EditableGrid& grid, const QStringList& cells) {
         ASSERT_TRUE(qel::test::showActive(form));
@@ -293,7 +293,7 @@ TEST_P(PersonPopupsTest, TheRecordsWindowOpensThePopupsAndFollowsWhatTheyChanged
     records.FlexVisitation->trigger();
     EXPECT_EQ(stored("SELECT \"Last Visit\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = 2").toString(), "2009-06-07");
     EXPECT_FALSE(dm->tbVisitation->isOpen());
-    EXPECT_EQ(ActiveModule, amNamesEntry);
+    EXPECT_EQ(Program().ActiveModule, amNamesEntry);
 
     // The list grid's double-click opens the pick window on the list shown.
     records.SelectChildList(TEnterModifyNamesForm::clTalents);

@@ -53,7 +53,7 @@ protected:
         QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(QDir().mkpath(pictures()));
         ASSERT_TRUE(QDir().mkpath(elsewhere()));
-        PicturesFolder = pictures() + QLatin1Char('/');
+        Program().PicturesFolder = pictures() + QLatin1Char('/');
         writeJpeg(pictures() + "/smith.jpg");
         writeJpeg(elsewhere() + "/new.jpg");
         writeJpeg(folder.path() + "/outside.jpg");
@@ -120,7 +120,7 @@ TEST_P(PicturesTest, SavingKeepsOnlyTheFileNameAndCancelOrClearBehave)
     window.SaveButtonClick();
     EXPECT_EQ(picFile("FamilyRecords", "Family ID Num", family), "new.jpg");
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_EQ(prompts.shown(qel::test::ScriptedPrompts::Kind::OpenFile)[0].start, PicturesFolder.str());
+    EXPECT_EQ(prompts.shown(qel::test::ScriptedPrompts::Kind::OpenFile)[0].start, Program().PicturesFolder.str());
 
     // The chosen file was copied into the pictures folder, so the window finds it again.
     EXPECT_TRUE(QFileInfo(pictures() + "/new.jpg").isFile());
@@ -166,7 +166,7 @@ TEST_P(PicturesTest, APictureFromElsewhereIsCopiedInAskingBeforeItReplacesAnothe
         window.CloseTable();
     }
     // Without a pictures folder the picture cannot be kept: refused with a message.
-    PicturesFolder.clear();
+    Program().PicturesFolder.clear();
     TShowPictureForm window(data.db);
     ASSERT_TRUE(window.OpenRow(family));
     window.FormShow();

@@ -54,7 +54,7 @@ TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndKeepsDuplicates)
     TAddNamesToQLForm form;
     form.FormShow();
     EXPECT_EQ(form.QLCatsList->count(), 1);
-    EXPECT_EQ(QString(CurrentQLCategory), "Choir");
+    EXPECT_EQ(QString(Program().CurrentQLCategory), "Choir");
     EXPECT_EQ(form.CategoryNames->model()->rowCount(), 1);
     // Every person of the set, not only one household.
     EXPECT_EQ(person().recordCount(), 6);
@@ -67,7 +67,7 @@ TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndKeepsDuplicates)
     EXPECT_EQ(prompts.lastText(), "You cannot leave the New Category Edit box blank!");
     form.NewCatEdit->setText("Callers");
     form.AddToQLButtonClick();
-    EXPECT_EQ(QString(CurrentQLCategory), "Callers");
+    EXPECT_EQ(QString(Program().CurrentQLCategory), "Callers");
 
     // Typing finds the person; each click adds one and moves to the next.
     QTest::keyClicks(form.Names()->SearchEdit(), "and");
@@ -112,7 +112,7 @@ TEST_P(QuickListTest, EnterInTheNewCategoryBoxAddsTheCategoryWithoutItsBlanks)
     QTest::keyClicks(form.NewCatEdit, "  Bible study ");
     QTest::keyClick(form.NewCatEdit, Qt::Key_Return);
     EXPECT_EQ(prompts.count(Kind::Information), 1);
-    EXPECT_EQ(QString(CurrentQLCategory), "Bible study");
+    EXPECT_EQ(QString(Program().CurrentQLCategory), "Bible study");
     ASSERT_EQ(form.QLCatsList->count(), 1);
     EXPECT_EQ(form.QLCatsList->item(0)->text(), "Bible study");
     EXPECT_EQ(count("QuickList"), 0);

@@ -16,6 +16,6 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         qel::printing::Printing().PrintParms = qel::printing::tPrintParms();
-        qel::core::GlobalDymoInfo = qel::core::tDymoInfo();
+        qel::core::Program().GlobalDymoInfo = qel::core::tDymoInfo();
     }
 };

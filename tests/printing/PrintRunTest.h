@@ -6,7 +6,7 @@
 #include "PrintRequests.h"
 #include "PrintingSet.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "support/ScriptedPrompts.h"
@@ -20,8 +20,8 @@ protected:
     {
         QEL_REQUIRE_BACKEND();
         parms.SetDefaults();
-        qel::core::GlobalLocalPreferences.setLabelOffsetLeft(0);
-        qel::core::GlobalLocalPreferences.setLabelOffsetTop(0);
+        qel::core::Program().GlobalLocalPreferences.setLabelOffsetLeft(0);
+        qel::core::Program().GlobalLocalPreferences.setLabelOffsetTop(0);
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
         driver.hooks.keepDocument = true;
     }
@@ -33,9 +33,9 @@ protected:
         using qel::core::TPreferences;
         const char* const captions[] = {"Ministry", "Skills", "Shirt", "Ethnicity"};
         for (int field = TPreferences::ufUser1; field <= TPreferences::ufUser4; ++field)
-            qel::core::GlobalPreferences.setUserFieldCaptions(field, QLatin1String(captions[field - TPreferences::ufUser1]));
+            qel::core::Program().GlobalPreferences.setUserFieldCaptions(field, QLatin1String(captions[field - TPreferences::ufUser1]));
         for (int field = TPreferences::ufUserDate1; field <= TPreferences::ufUserDate4; ++field)
-            qel::core::GlobalPreferences.setUserFieldCaptions(field, QStringLiteral("Date %1").arg(field - TPreferences::ufUserDate1 + 1));
+            qel::core::Program().GlobalPreferences.setUserFieldCaptions(field, QStringLiteral("Date %1").arg(field - TPreferences::ufUserDate1 + 1));
     }
 
     // A request of the record's choices for the chosen people (everyone when none is given).
@@ -77,9 +77,9 @@ protected:
         QImage picture(60, 50, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(picture.save(pictures.file(QStringLiteral("family.jpg")), "JPG"));
-        qel::core::PicturesFolder = pictures.path() + QLatin1Char('/');
+        qel::core::Program().PicturesFolder = pictures.path() + QLatin1Char('/');
     }
-    void TearDown() override { qel::core::PicturesFolder = QString(); }
+    void TearDown() override { qel::core::Program().PicturesFolder = QString(); }
 
     qel::test::TempFolder pictures;
 };

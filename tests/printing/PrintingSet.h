@@ -23,9 +23,9 @@ public:
         if (!set.isValid())
             return;  // the engine's test skips
         db.declareTables(qel::core::schema::dataSetTables());
-        qel::core::GlobalPreferences.setFormalAddsMiddleName(false);
-        qel::core::GlobalPreferences.setFormalAddsSuffix(false);
-        qel::core::GlobalPreferences.setDefaultAreaCode(QStringLiteral("555"));
+        qel::core::Program().GlobalPreferences.setFormalAddsMiddleName(false);
+        qel::core::Program().GlobalPreferences.setFormalAddsSuffix(false);
+        qel::core::Program().GlobalPreferences.setDefaultAreaCode(QStringLiteral("555"));
 
         const auto phones = [](const char* home) {
             return QVariantMap{{"Home Phone", QString::fromLatin1(home)}};

@@ -4,7 +4,8 @@
 #include "members/MembersSet.h"
 #include "members/records/FamilyPagesChecks.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/PickListText.h"
@@ -54,10 +55,10 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
-        UserGroup = QStringLiteral("Administrative");
-        GlobalPreferences = TPreferences();
-        GlobalPreferences.setDefaultAreaCode("555");
-        ActiveModule = amMainWindow;
+        Program().UserGroup = QStringLiteral("Administrative");
+        Program().GlobalPreferences = TPreferences();
+        Program().GlobalPreferences.setDefaultAreaCode("555");
+        Program().ActiveModule = amMainWindow;
         member = data.addFamily("Member, Mark", {{"Interest File Family", false}});
         data.addPerson(member, 1, "Member", "Mark", "Mark");
         // Ranks with a gap, as after a deletion.
@@ -145,7 +146,7 @@ protected:
 
 TEST_P(InterestFileFormTest, OpensOnProspectFamiliesAndLeavesTheTablesAsItFoundThem)
 {
-    EXPECT_EQ(ActiveModule, amInterestFile);
+    EXPECT_EQ(Program().ActiveModule, amInterestFile);
     EXPECT_EQ(form->windowTitle(), "Interest File");
     EXPECT_EQ(form->Pages->tabText(0), "Family Information");
     EXPECT_EQ(form->Pages->tabText(1), "Print Interests");
@@ -154,7 +155,7 @@ TEST_P(InterestFileFormTest, OpensOnProspectFamiliesAndLeavesTheTablesAsItFoundT
     EXPECT_FALSE(family().locate({"Family ID Num"}, {member}));
     goToFamily(jones);
     EXPECT_EQ(tabCaptions(), (QStringList{"Al", "Bea", "Cy"}));
-    EXPECT_EQ(NextFamilyRank, 5);
+    EXPECT_EQ(Program().NextFamilyRank, 5);
     EXPECT_FALSE(form->ViewLearningButton->isEnabled());
     const std::pair<QWidget*, int> topics[] = {
         {form->FamilyNameEdit, 30}, {form->HomePhoneEdit, 703}, {form->CellEdit, 72}, {form->LayContactEdit, 713},
@@ -163,7 +164,7 @@ TEST_P(InterestFileFormTest, OpensOnProspectFamiliesAndLeavesTheTablesAsItFoundT
         EXPECT_EQ(box->property("HelpContext").toInt(), topic) << box->objectName().toStdString();
 
     ASSERT_TRUE(form->FormClose());
-    EXPECT_EQ(ActiveModule, amMainWindow);
+    EXPECT_EQ(Program().ActiveModule, amMainWindow);
     EXPECT_FALSE(family().isFiltered());
     EXPECT_FALSE(person().masterLink());
     EXPECT_FALSE(interest().isOpen());
@@ -176,12 +177,12 @@ TEST_P(InterestFileFormTest, ThePrintPageUnlinksThePeopleAndTheFamilyPageLinksTh
 {
     goToFamily(jones);
     form->Pages->setCurrentIndex(1);
-    EXPECT_EQ(ActiveModule, amInterestPrint);
+    EXPECT_EQ(Program().ActiveModule, amInterestPrint);
     EXPECT_FALSE(person().masterLink());
     EXPECT_TRUE(form->PrintPage->cbSourceOfInterest->isEnabled());
     EXPECT_GT(form->PrintPage->SourceOfInterestCombo->count(), 0);
     form->Pages->setCurrentIndex(0);
-    EXPECT_EQ(ActiveModule, amInterestFile);
+    EXPECT_EQ(Program().ActiveModule, amInterestFile);
     ASSERT_TRUE(person().masterLink());
     EXPECT_EQ(person().masterLink()->master, &family());
 }
@@ -211,7 +212,7 @@ TEST_P(InterestFileFormTest, DefaultListsByMarkerAndSourceHistory)
     for (const Case& c : cases) {
         form.reset();
         qel::test::TempFolder folder;
-        SystemDir = folder.path();
+        Program().SystemDir = folder.path();
         DecisionsList.clear();
         // An empty pick list gets its defaults.
         data.db.exec("UPDATE \"PickLists\" SET \"ifDecisionsPickList\" = NULL, \"ifMaterialsPickList\" = NULL");
@@ -411,7 +412,7 @@ TEST_P(InterestFileFormTest, LastVisitAndLayContact)
     goToFamily(jones);
     visitsToPost = {{"2026-05-10", "Home"}, {"2026-02-01", "Phone"}};
     form->VisitsButtonClick();
-    EXPECT_EQ(ActiveModule, amInterestFile);
+    EXPECT_EQ(Program().ActiveModule, amInterestFile);
     EXPECT_EQ(prospectValue(al, "Last Visit Date").toDate(), QDate(2026, 5, 10));
     EXPECT_EQ(prospectValue(al, "Last Visit Type").toString(), "Home");
     EXPECT_EQ(form->LastVisitDateEdit->text(), "5/10/2026");
@@ -428,7 +429,7 @@ TEST_P(InterestFileFormTest, TheDeleteButtonTransfersAHouseholdWithMembersOrDele
 {
     goToFamily(jones);
     form->FamilyNavBar->button(RecordNavigator::nbDelete)->click();
-    EXPECT_EQ(ActiveModule, amInterestFile);
+    EXPECT_EQ(Program().ActiveModule, amInterestFile);
     EXPECT_FALSE(family().locate({"Family ID Num"}, {jones}));
     EXPECT_EQ(family().value("Family ID Num").toInt(), zed);
     EXPECT_EQ(tabCaptions(), QStringList{"Zoe"});
@@ -449,13 +450,13 @@ class InterestFileKeysTest : public InterestFileFormTest {
 protected:
     void SetUp() override
     {
-        TitlesPickList = {"Mr", "Mrs", "Ms"};
+        Program().TitlesPickList = {"Mr", "Mrs", "Ms"};
         InterestFileFormTest::SetUp();
     }
     void TearDown() override
     {
         InterestFileFormTest::TearDown();
-        TitlesPickList.clear();
+        Program().TitlesPickList.clear();
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { qel::test::pressKey(*form, key, modifiers); }
     void type(const QString& text) { qel::test::typeKeys(*form, text); }

@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
-        GlobalLocalPreferences.setLineShade(0);
+        Program().GlobalLocalPreferences.setLineShade(0);
         page.Hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
         page.Hooks.keepDocument = true;
         page.SetUp();
@@ -391,7 +391,7 @@ TEST_P(InterestFileOutputsTest, VisitationRosterShadesOddLines)
     page.rbVisitAllNames->setChecked(true);
     const QList<qint64> ids{data.karen, data.john, data.bill, data.tommy};
     for (int shade : {0, 25}) {
-        GlobalLocalPreferences.setLineShade(qint16(shade));
+        Program().GlobalLocalPreferences.setLineShade(qint16(shade));
         const ReportDocument& doc = print(ids);
         const QString dump = qel::report::dumpDocument(doc);
         qel::test::expectGolden(QStringLiteral("prospects/golden/VisitationRosterShade%1.txt").arg(shade), dump);
@@ -446,7 +446,7 @@ TEST_P(InterestFileOutputsTest, ADoubleClickOnLineShadingOpensThePreferences)
     std::optional<int> opened;
     page.EditPreferences = [&opened](int preferencesPage) {
         opened = preferencesPage;
-        GlobalLocalPreferences.setLineShade(30);
+        Program().GlobalLocalPreferences.setLineShade(30);
     };
     page.ShadeEditDblClick();
     EXPECT_EQ(opened, int(TPreferencesForm::LineShadingPage));

@@ -41,9 +41,9 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
-        GlobalLocalPreferences.setLabelOffsetLeft(0);
-        GlobalLocalPreferences.setLabelOffsetTop(0);
-        GlobalLocalPreferences.setEMailDestination(1);
+        Program().GlobalLocalPreferences.setLabelOffsetLeft(0);
+        Program().GlobalLocalPreferences.setLabelOffsetTop(0);
+        Program().GlobalLocalPreferences.setEMailDestination(1);
         page.Hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
         page.Hooks.keepDocument = true;
         page.Hooks.setClipboardText = [this](const QString& text) { clipboard << text; };
@@ -253,11 +253,11 @@ TEST_P(InterestFilePrintTest, TwoUpAndLabelPrinter)
 
 TEST_P(InterestFilePrintTest, EnvelopesWithAReturnAddress)
 {
-    GlobalPreferences.setReturnAddresses(0, 0, QStringLiteral("Grace Church"));
-    GlobalPreferences.setReturnAddresses(0, 1, QStringLiteral("1 Church St"));
-    GlobalPreferences.setReturnAddresses(0, 2, QStringLiteral("Fairview OH 44101"));
+    Program().GlobalPreferences.setReturnAddresses(0, 0, QStringLiteral("Grace Church"));
+    Program().GlobalPreferences.setReturnAddresses(0, 1, QStringLiteral("1 Church St"));
+    Program().GlobalPreferences.setReturnAddresses(0, 2, QStringLiteral("Fairview OH 44101"));
     page.SetUp();
-    GlobalEnvDef.FillDefaults();
+    Program().GlobalEnvDef.FillDefaults();
     page.rbAllNames->setChecked(true);
     chooseForm(ifEnvelopes);
     page.cbEnvRetAdd->setChecked(true);

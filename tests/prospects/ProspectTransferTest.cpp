@@ -35,8 +35,8 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
-        UserGroup = QStringLiteral("Administrative");
-        ActiveModule = amInterestFile;
+        Program().UserGroup = QStringLiteral("Administrative");
+        Program().ActiveModule = amInterestFile;
         smith = data.addFamily("Smith, John & Mary", {{"Interest File Family", true}, {"Member Household", false}});
         john = prospect(1, "John", {{"Gender", "Male"}, {"Title", "Mr."}},
                         {{"Family Status", "Husband"}, {"Marital Status", "Married"}, {"Gender", "Male"},

@@ -2,7 +2,7 @@
 
 #include "TestServer.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
 #include "platform/db/Dialect.h"
@@ -84,7 +84,7 @@ DataSetFixture::DataSetFixture(Backend backend) : backend_(backend)
 DataSetFixture::~DataSetFixture()
 {
     if (previousServerConnection_)
-        CurrentServerConnection = *previousServerConnection_;
+        Program().CurrentServerConnection = *previousServerConnection_;
 }
 
 void DataSetFixture::putOnServer()
@@ -117,10 +117,10 @@ void DataSetFixture::open(db::Connection& connection, db::OpenMode mode) const
 void DataSetFixture::makeCurrent()
 {
     if (!previousServerConnection_)
-        previousServerConnection_ = QString(CurrentServerConnection);
-    DataPath = dataPath();
-    DictionaryPath = dictionaryPath();
-    CurrentServerConnection = serverConnection();
+        previousServerConnection_ = QString(Program().CurrentServerConnection);
+    Program().DataPath = dataPath();
+    Program().DictionaryPath = dictionaryPath();
+    Program().CurrentServerConnection = serverConnection();
 }
 
 QString DataSetFixture::dataPath() const

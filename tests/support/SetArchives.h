@@ -7,7 +7,7 @@
 #include "core/backup/BackupArchiveWriter.h"
 #include "core/backup/BackupNames.h"
 #include "core/data/SetTransfer.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace qel::test {
 inline void backUpCurrentSet(const QString& archivePath)
 {
     qel::core::BackupRequest backup;
-    backup.sourceFolder = qel::core::DataPath;
+    backup.sourceFolder = qel::core::Program().DataPath;
     backup.masks = qel::core::DataFileMasks();
     backup.archivePath = archivePath;
     backup.requireDatabase = true;

@@ -20,7 +20,7 @@
 //              (--form 22); bar codes for attendance (--form 24) [--barcodes cards|labels|roll]
 //              [--church-address] (the --return lines on each card) [--label-size 0|1].
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/tEnvDef.h"
 #include "platform/db/Connection.h"
@@ -153,11 +153,11 @@ int main(int argc, char** argv)
     parms.setOddPageNumber(3);
     parms.setEvenPageNumber(1);
     for (const QString& pair : parser.value(markers).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        MemStatPickList << pair.section(QLatin1Char('='), 0, 0);
-        parms.setMemStatMarker(int(MemStatPickList.size()) - 1, pair.section(QLatin1Char('='), 1));
+        Program().MemStatPickList << pair.section(QLatin1Char('='), 0, 0);
+        parms.setMemStatMarker(int(Program().MemStatPickList.size()) - 1, pair.section(QLatin1Char('='), 1));
     }
     if (parser.isSet(pictures))
-        PicturesFolder = parser.value(pictures);
+        Program().PicturesFolder = parser.value(pictures);
     parms.setPostcardSize(qint16(parser.value(stock).toInt()));
     parms.setPostcardFeed(qint16(parser.value(feed).toInt()));
     parms.setRotaryStock(quint8(std::clamp(parser.value(stock).toInt(), 0, 3)));
@@ -181,8 +181,8 @@ int main(int argc, char** argv)
     request.choices = PrintRunChoices::FromPrintParms(parms);
     request.choices.officesVisits.officesRapSheet = parser.isSet(rapSheet);
     request.choices.officesVisits.statisticsFamilyData = parser.isSet(familyData);
-    GlobalEnvDef.LoadEnvDef();
-    request.choices.envelopeLayout = GlobalEnvDef;
+    Program().GlobalEnvDef.LoadEnvDef();
+    request.choices.envelopeLayout = Program().GlobalEnvDef;
     const QStringList returnLines = parser.value(returnAddress).split(QLatin1Char('|'));
     for (int line = 0; line < 4; ++line)
         request.choices.returnAddress[size_t(line)] = returnLines.value(line);

@@ -10,7 +10,6 @@
 #include "contributions/library/ContribDates.h"
 #include "contributions/statements/ContributionRun.h"
 #include "contributions/statements/StatementChoices.h"
-#include "core/Core.h"
 #include "core/picklists/PickListText.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportDump.h"

@@ -1,6 +1,6 @@
 #include "attendance/entry/AffiliationBox.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -11,7 +11,7 @@ void FillAffiliationBox(QComboBox& box)
 {
     const QSignalBlocker quiet(box);
     box.clear();
-    box.addItems(qel::core::AffiliationPickList);
+    box.addItems(qel::core::Program().AffiliationPickList);
 }
 
 void ShowNoAffiliation(QComboBox& box)
@@ -24,7 +24,7 @@ void ShowNoAffiliation(QComboBox& box)
 void ShowRememberedAffiliation(QComboBox& box)
 {
     ShowNoAffiliation(box);
-    const int index = qel::core::AffiliationChoiceIndex;
+    const int index = qel::core::Program().AffiliationChoiceIndex;
     if (index >= 0 && index < box.count()) {
         const QSignalBlocker quiet(box);
         box.setCurrentIndex(index);

@@ -1,6 +1,6 @@
 #include "attendance/entry/AttendanceGroups.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/OlderSetDates.h"
 #include "core/settings/TPreferences.h"
 #include "members/quicklist/QuickListRows.h"
@@ -46,9 +46,9 @@ std::optional<JoinedItem> joinedItem(AttendanceGroup group)
 QString UserFieldCaption(AttendanceGroup group)
 {
     switch (group) {
-    case AttendanceGroup::User1: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1);
-    case AttendanceGroup::User2: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2);
-    default: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + UserDateNumber(group));
+    case AttendanceGroup::User1: return Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1);
+    case AttendanceGroup::User2: return Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2);
+    default: return Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + UserDateNumber(group));
     }
 }
 
@@ -139,13 +139,13 @@ QString NoDatesSavedText(AttendanceGroup group)
 QStringList GroupListItems(qel::db::Connection& connection, AttendanceGroup group)
 {
     switch (group) {
-    case AttendanceGroup::SSClass: return SSPickList;
-    case AttendanceGroup::MembershipStatus: return MemStatPickList;
-    case AttendanceGroup::Offices: return OfficesPickList;
-    case AttendanceGroup::Talents: return TalentsPickList;
-    case AttendanceGroup::Activities: return ActivitiesPickList;
-    case AttendanceGroup::User1: return User1PickList;
-    case AttendanceGroup::User2: return User2PickList;
+    case AttendanceGroup::SSClass: return Program().SSPickList;
+    case AttendanceGroup::MembershipStatus: return Program().MemStatPickList;
+    case AttendanceGroup::Offices: return Program().OfficesPickList;
+    case AttendanceGroup::Talents: return Program().TalentsPickList;
+    case AttendanceGroup::Activities: return Program().ActivitiesPickList;
+    case AttendanceGroup::User1: return Program().User1PickList;
+    case AttendanceGroup::User2: return Program().User2PickList;
     case AttendanceGroup::QuickListCategory: return quicklist::Categories(connection);
     default: return {};
     }

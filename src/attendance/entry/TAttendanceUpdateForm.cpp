@@ -8,7 +8,7 @@
 #include "attendance/entry/TAttPhoneNumEntryForm.h"
 #include "attendance/entry/TNameTagSetupForm.h"
 #include "attendance/entry/TPrintBarCodeForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
@@ -92,7 +92,7 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
     ShowNoAffiliation(*ChurchAffCombo);
     DateEdit->setDate(QDate::currentDate());
     wire();
-    const SettingsResult loaded = GlobalDymoInfo.LoadDymoInfo();
+    const SettingsResult loaded = Program().GlobalDymoInfo.LoadDymoInfo();
     if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(Caption, loaded.message);
     UpdateNameTagInfo();
@@ -112,7 +112,7 @@ void TAttendanceUpdateForm::keyPressEvent(QKeyEvent* event)
 TAttendanceUpdateForm::~TAttendanceUpdateForm()
 {
     // The attendance table stops following the names list that goes with the window.
-    qel::db::Table& attendance = *DM->tbAttendance;
+    qel::db::Table& attendance = *Program().DM->tbAttendance;
     const auto link = attendance.masterLink();
     if (link && link->master == &names_) {
         try {
@@ -125,7 +125,7 @@ TAttendanceUpdateForm::~TAttendanceUpdateForm()
 
 QString TAttendanceUpdateForm::LayoutFile()
 {
-    return QString(DataPath) + QStringLiteral("AttUpdateGrid.Ini");
+    return QString(Program().DataPath) + QStringLiteral("AttUpdateGrid.Ini");
 }
 
 bool TAttendanceUpdateForm::FormClose()
@@ -138,16 +138,16 @@ bool TAttendanceUpdateForm::FormClose()
 void TAttendanceUpdateForm::FormShow()
 {
     guarded([this] {
-        qel::db::Table& people = *DM->tbIndivInfo;
+        qel::db::Table& people = *Program().DM->tbIndivInfo;
         people.removeMasterLink();
         people.setIndexName(NamesOrder);
         if (people.isOpen())
             people.first();
-        DM->tbOffices->setIndexName(QStringLiteral("Office Item Order"));
-        DM->tbTalents->setIndexName(QStringLiteral("Talent Item Order"));
-        DM->tbUser1->setIndexName(QStringLiteral("User 1 Item Order"));
-        DM->tbUser2->setIndexName(QStringLiteral("User 2 Item Order"));
-        DM->tbAttendance->setIndexName(QStringLiteral("Indiv ID Num Order"));
+        Program().DM->tbOffices->setIndexName(QStringLiteral("Office Item Order"));
+        Program().DM->tbTalents->setIndexName(QStringLiteral("Talent Item Order"));
+        Program().DM->tbUser1->setIndexName(QStringLiteral("User 1 Item Order"));
+        Program().DM->tbUser2->setIndexName(QStringLiteral("User 2 Item Order"));
+        Program().DM->tbAttendance->setIndexName(QStringLiteral("Indiv ID Num Order"));
     });
     marked_->clear();
     for (int group = 0; group < AttendanceGroupCount; ++group)
@@ -167,7 +167,7 @@ void TAttendanceUpdateForm::fillEvents()
 {
     const QSignalBlocker quiet(EventCombo);
     EventCombo->clear();
-    EventCombo->addItems(AttendanceEventsPickList);
+    EventCombo->addItems(Program().AttendanceEventsPickList);
     EventCombo->setCurrentIndex(-1);
     EventCombo->setEditText(QString());
 }
@@ -197,7 +197,7 @@ void TAttendanceUpdateForm::AffiliationChange()
     shownAffiliation_ = text;
     marked_->clear();
     if (text.isEmpty()) {
-        AffiliationChoiceIndex = -1;
+        Program().AffiliationChoiceIndex = -1;
         ShowNoAffiliation(*ChurchAffCombo);
     }
     if (names_.isOpen())
@@ -219,7 +219,7 @@ void TAttendanceUpdateForm::PerformQuery(AttendanceGroup group, const QVariant& 
     applyAffiliationFilter();
     shownAffiliation_ = ChurchAffCombo->currentText().trimmed();
     names_.open();
-    qel::db::Table& attendance = *DM->tbAttendance;
+    qel::db::Table& attendance = *Program().DM->tbAttendance;
     const auto link = attendance.masterLink();
     if (!link || link->master != &names_)
         attendance.setMasterLink(names_, IndivIdField);
@@ -337,7 +337,7 @@ void TAttendanceUpdateForm::SaveButtonClick()
         }
         if (MarkMode) {
             const qint32 indivId = names_.value(IndivIdField).toInt();
-            const qint32 attId = AppendAttendance(*DM->tbAttendance, date, event);
+            const qint32 attId = AppendAttendance(*Program().DM->tbAttendance, date, event);
             const QString nameLine = nameLineOf(names_);
             MarkedLabel->setText(nameLine + QStringLiteral(" marked present."));
             marked_->add({nameLine, indivId, attId});
@@ -384,7 +384,7 @@ void TAttendanceUpdateForm::RemoveMarkedName()
         return;
     const auto row = marked_->at(line);
     bool deleted = false;
-    guarded([&] { deleted = row && DeleteAttendanceRow(*DM->tbAttendance, row->indivId, row->attId); });
+    guarded([&] { deleted = row && DeleteAttendanceRow(*Program().DM->tbAttendance, row->indivId, row->attId); });
     if (deleted)
         marked_->removeAt(line);
     else
@@ -410,7 +410,7 @@ void TAttendanceUpdateForm::SetField(qint32 NewIndivID)
     const AttendanceGroup group = CurrentGroup();
     const QListWidgetItem* chosen = ListItems->currentItem();
     if (chosen && GroupHasItems(group) && !IsUserDateGroup(group))
-        guarded([&] { GiveGroupAttribute(*DM, group, NewIndivID, chosen->text()); });
+        guarded([&] { GiveGroupAttribute(*Program().DM, group, NewIndivID, chosen->text()); });
     rerunGroup();
 }
 
@@ -450,14 +450,14 @@ void TAttendanceUpdateForm::PhoneKioskClick(const QString& caption)
         return;
     }
     // The kiosk writes rows of people it finds itself, so the table follows no list meanwhile.
-    qel::db::Table& attendance = *DM->tbAttendance;
+    qel::db::Table& attendance = *Program().DM->tbAttendance;
     if (!guarded([&] { attendance.removeMasterLink(); }))
         return;
     struct Relink {
         TAttendanceUpdateForm& form;
         ~Relink()
         {
-            form.guarded([this] { DM->tbAttendance->setMasterLink(form.names_, IndivIdField); });
+            form.guarded([this] { Program().DM->tbAttendance->setMasterLink(form.names_, IndivIdField); });
         }
     } relink{*this};
     TAttPhoneNumEntryForm kiosk(*this, connection_, this);
@@ -467,7 +467,7 @@ void TAttendanceUpdateForm::PhoneKioskClick(const QString& caption)
 
 void TAttendanceUpdateForm::MarkFromKiosk(qint32 indivId, const QString& nameLine)
 {
-    const qint32 attId = AppendAttendance(*DM->tbAttendance, DateEdit->date(), EventCombo->currentText().trimmed(), indivId);
+    const qint32 attId = AppendAttendance(*Program().DM->tbAttendance, DateEdit->date(), EventCombo->currentText().trimmed(), indivId);
     MarkedLabel->setText(nameLine + QStringLiteral(" marked present."));
     marked_->add({nameLine, indivId, attId});
     MarkedNamesList->scrollToBottom();
@@ -481,12 +481,12 @@ void TAttendanceUpdateForm::setFunction(bool mark, bool tag)
 
 void TAttendanceUpdateForm::UpdateNameTagInfo()
 {
-    switch (GlobalDymoInfo.NameTagGeneralUse()) {
+    switch (Program().GlobalDymoInfo.NameTagGeneralUse()) {
     case 1: rbMarkAndTag->setChecked(true); setFunction(true, true); break;
     case 2: rbTagOnly->setChecked(true); setFunction(false, true); break;
     default: rbMarkOnly->setChecked(true); setFunction(true, false); break;
     }
-    const QString printer = GlobalDymoInfo.LabelPrinterName();
+    const QString printer = Program().GlobalDymoInfo.LabelPrinterName();
     const auto itemOf = [](const auto& names, int index) {
         return QString::fromLatin1(names[index >= 0 && index < int(names.size()) ? index : 0]);
     };
@@ -497,20 +497,20 @@ void TAttendanceUpdateForm::UpdateNameTagInfo()
         return;
     }
     NameTagPrinterLabel->setText(printer);
-    LabelSizeLabel->setText(itemOf(NameTagSizeNames, GlobalDymoInfo.NameTagLabelSize()));
-    SourceLabel->setText(itemOf(AddressLabelSourceNames, GlobalDymoInfo.NameTagLabelSource()));
-    NameToPrintLabel->setText(itemOf(NameTagFormatNames, GlobalDymoInfo.NameTagNameFormat()));
-    OptionsLabel->setText((GlobalDymoInfo.NameTagIncludeTitle() ? QStringLiteral("Use Titles, ")
+    LabelSizeLabel->setText(itemOf(NameTagSizeNames, Program().GlobalDymoInfo.NameTagLabelSize()));
+    SourceLabel->setText(itemOf(AddressLabelSourceNames, Program().GlobalDymoInfo.NameTagLabelSource()));
+    NameToPrintLabel->setText(itemOf(NameTagFormatNames, Program().GlobalDymoInfo.NameTagNameFormat()));
+    OptionsLabel->setText((Program().GlobalDymoInfo.NameTagIncludeTitle() ? QStringLiteral("Use Titles, ")
                                                                : QStringLiteral("No Titles, "))
-                          + (GlobalDymoInfo.NameTagPrintBorder() ? QStringLiteral("Print Border")
+                          + (Program().GlobalDymoInfo.NameTagPrintBorder() ? QStringLiteral("Print Border")
                                                                  : QStringLiteral("No Border")));
 }
 
 void TAttendanceUpdateForm::UpdatePrinterAndFont()
 {
     // Without a label printer the session keeps its printer; printing a tag is refused.
-    if (!GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty())
-        qel::report::selectPrinter(NameTagPrinterChoice(GlobalDymoInfo));
+    if (!Program().GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty())
+        qel::report::selectPrinter(NameTagPrinterChoice(Program().GlobalDymoInfo));
 }
 
 NameTagPerson TAttendanceUpdateForm::CurrentPerson() const
@@ -521,17 +521,17 @@ NameTagPerson TAttendanceUpdateForm::CurrentPerson() const
 
 bool TAttendanceUpdateForm::printTag(const std::function<void(qel::report::ReportCanvas&)>& draw)
 {
-    qel::report::ReportCanvas canvas(NameTagPage(GlobalDymoInfo.NameTagLabelSize()));
+    qel::report::ReportCanvas canvas(NameTagPage(Program().GlobalDymoInfo.NameTagLabelSize()));
     draw(canvas);
     sendLabel(std::make_shared<const qel::report::ReportDocument>(canvas.takeDocument()),
-              NameTagPrinterChoice(GlobalDymoInfo), QStringLiteral("Name tag"));
+              NameTagPrinterChoice(Program().GlobalDymoInfo), QStringLiteral("Name tag"));
     return true;
 }
 
 void TAttendanceUpdateForm::sendLabel(std::shared_ptr<const qel::report::ReportDocument> label,
                                       const qel::report::PrinterChoice& printer, const QString& title)
 {
-    if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty() || !qel::report::printerInstalled())
+    if (Program().GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty() || !qel::report::printerInstalled())
         PreviewLabel(std::move(label), title);
     else
         PrintLabel(*label, printer);
@@ -542,18 +542,18 @@ bool TAttendanceUpdateForm::PrintTheNameTag()
     const TagSource source = std::exchange(NameTagSource, TagSource::Nothing);
     if (source == TagSource::NamesList && names_.hasRecord()) {
         const NameTagPerson person = CurrentPerson();
-        return printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, GlobalDymoInfo, person); });
+        return printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, Program().GlobalDymoInfo, person); });
     }
     if (source == TagSource::Memo) {
         const QStringList lines = NameTagMemoLines(NameTagMemo->toPlainText());
-        return printTag([&lines](qel::report::ReportCanvas& canvas) { PrintFreeName(canvas, GlobalDymoInfo, lines); });
+        return printTag([&lines](qel::report::ReportCanvas& canvas) { PrintFreeName(canvas, Program().GlobalDymoInfo, lines); });
     }
     return false;
 }
 
 void TAttendanceUpdateForm::PrintNameTagFor(const NameTagPerson& person)
 {
-    printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, GlobalDymoInfo, person); });
+    printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, Program().GlobalDymoInfo, person); });
 }
 
 void TAttendanceUpdateForm::PrintNameTagOnlyButtonClick()

@@ -1,7 +1,6 @@
 // The controls of the attendance entry window and what they call.
 #include "attendance/entry/TAttendanceUpdateForm.h"
 
-#include "core/Core.h"
 #include "widgets/SearchingList.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"

@@ -1,6 +1,7 @@
 #include "attendance/entry/TNameTagSetupForm.h"
 
 #include "attendance/entry/NameTagLayout.h"
+#include "core/ProgramState.h"
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "widgets/PrinterFontBox.h"
@@ -21,7 +22,7 @@
 using namespace qel::widgets;
 using namespace qel::members;
 
-using qel::core::GlobalDymoInfo;
+using qel::core::Program;
 using qel::core::tDymoInfo;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -33,7 +34,7 @@ TNameTagSetupForm::TNameTagSetupForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("NameTagSetupForm"));
     setWindowTitle(QString::fromLatin1(Caption));
-    const tDymoInfo& info = GlobalDymoInfo;
+    const tDymoInfo& info = Program().GlobalDymoInfo;
     NameToPrintCombo = qel::ui::fixedListCombo(this, "NameToPrintCombo", NameTagFormatNames, info.NameTagNameFormat());
     cbIncludeTitle = named(new QCheckBox(QStringLiteral("Include title with name"), this), "cbIncludeTitle");
     cbIncludeTitle->setChecked(info.NameTagIncludeTitle());
@@ -100,20 +101,20 @@ void TNameTagSetupForm::copyInto(tDymoInfo& info) const
 
 void TNameTagSetupForm::SaveButtonClick()
 {
-    tDymoInfo chosen = GlobalDymoInfo;
+    tDymoInfo chosen = Program().GlobalDymoInfo;
     copyInto(chosen);
     const qel::core::SettingsResult saved = chosen.SaveDymoInfo();
     if (!saved) {
         qel::ui::prompts().error(QString::fromLatin1(Caption), saved.message);
         return;
     }
-    GlobalDymoInfo = chosen;
+    Program().GlobalDymoInfo = chosen;
     accept();
 }
 
 void TNameTagSetupForm::SessionOnlyButtonClick()
 {
-    copyInto(GlobalDymoInfo);
+    copyInto(Program().GlobalDymoInfo);
     accept();
 }
 

@@ -1,6 +1,7 @@
 #include "attendance/entry/TPrintBarCodeForm.h"
 
 #include "attendance/entry/NameTagLayout.h"
+#include "core/ProgramState.h"
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/IdBarCodeLabel.h"
 #include "widgets/PrinterFontBox.h"
@@ -19,7 +20,7 @@
 using namespace qel::widgets;
 using namespace qel::members;
 
-using qel::core::GlobalDymoInfo;
+using qel::core::Program;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -46,9 +47,9 @@ TPrintBarCodeForm::TPrintBarCodeForm(const QString& nameLine, qint32 indivId, QW
     QFont bold = NTPLabel->font();
     bold.setBold(true);
     NTPLabel->setFont(bold);
-    LabelSizeCombo = qel::ui::fixedListCombo(this, "LabelSizeCombo", AddressLabelSizeNames, GlobalDymoInfo.BarCodeLabelSize());
-    LabelSourceCombo = qel::ui::fixedListCombo(this, "LabelSourceCombo", AddressLabelSourceNames, GlobalDymoInfo.BarCodeLabelSource());
-    PrinterNameLabel = named(new QLabel(GlobalDymoInfo.LabelPrinterName(), this), "PrinterNameLabel");
+    LabelSizeCombo = qel::ui::fixedListCombo(this, "LabelSizeCombo", AddressLabelSizeNames, Program().GlobalDymoInfo.BarCodeLabelSize());
+    LabelSourceCombo = qel::ui::fixedListCombo(this, "LabelSourceCombo", AddressLabelSourceNames, Program().GlobalDymoInfo.BarCodeLabelSource());
+    PrinterNameLabel = named(new QLabel(Program().GlobalDymoInfo.LabelPrinterName(), this), "PrinterNameLabel");
     PrinterNameLabel->setTextFormat(Qt::PlainText);
     PrinterBox = new PrinterFontBox(this, QStringLiteral(" Printer "), QStringLiteral("&Select"), false);
     SaveButton = namedButton(this, QStringLiteral("SaveButton"), QStringLiteral("Save settings"));
@@ -84,7 +85,7 @@ void TPrintBarCodeForm::showEvent(QShowEvent* event)
 
 void TPrintBarCodeForm::SaveButtonClick()
 {
-    qel::core::tDymoInfo chosen = GlobalDymoInfo;
+    qel::core::tDymoInfo chosen = Program().GlobalDymoInfo;
     chosen.setLabelPrinterName(qel::report::currentPrinterName().left(40));
     chosen.setBarCodeLabelSize(qint16(LabelSizeCombo->currentIndex()));
     chosen.setBarCodeLabelSource(qint16(LabelSourceCombo->currentIndex()));
@@ -93,22 +94,22 @@ void TPrintBarCodeForm::SaveButtonClick()
         qel::ui::prompts().error(QString::fromLatin1(Caption), saved.message);
         return;
     }
-    GlobalDymoInfo = chosen;
-    PrinterNameLabel->setText(GlobalDymoInfo.LabelPrinterName());
+    Program().GlobalDymoInfo = chosen;
+    PrinterNameLabel->setText(Program().GlobalDymoInfo.LabelPrinterName());
 }
 
 void TPrintBarCodeForm::PrintButtonClick()
 {
-    if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty()) {
+    if (Program().GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty()) {
         qel::ui::prompts().information(QString::fromLatin1(Caption), QString::fromLatin1(NoLabelPrinterText));
         return;
     }
     // The stock and roll are the saved ones; the size chosen here only places the lines.
-    const int savedSize = GlobalDymoInfo.BarCodeLabelSize();
+    const int savedSize = Program().GlobalDymoInfo.BarCodeLabelSize();
     qel::report::ReportCanvas canvas(AddressLabelPage(stockOf(savedSize)));
     DrawIdBarCodeLabel(canvas, stockOf(LabelSizeCombo->currentIndex()), nameLine_, indivId_);
     if (PrintLabel)
-        PrintLabel(canvas.document(), LabelPrinterChoice(GlobalDymoInfo, savedSize, GlobalDymoInfo.BarCodeLabelSource()));
+        PrintLabel(canvas.document(), LabelPrinterChoice(Program().GlobalDymoInfo, savedSize, Program().GlobalDymoInfo.BarCodeLabelSource()));
     accept();
 }
 

@@ -1,7 +1,7 @@
 #include "attendance/forms/AttendanceFormsPrint.h"
 
 #include "core/BarCodeIdText.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportCanvas.h"
 
@@ -226,12 +226,12 @@ private:
 
     void everyClass()
     {
-        for (const QString& ssClass : EveryClassList(qel::core::SSPickList)) {
+        for (const QString& ssClass : EveryClassList(qel::core::Program().SSPickList)) {
             // "&Abort printing" stops before the next class.
             if (!going_)
                 return;
             page_ = 1;
-            qel::core::CurrentAttendanceClass = ssClass;
+            qel::core::Program().CurrentAttendanceClass = ssClass;
             qel::db::Dataset& names = hooks_.classNames(ssClass);
             if (names.recordCount() > 0)
                 printClass(ssClass, names);
@@ -249,7 +249,7 @@ private:
             if (!going_)
                 return;
             const QString ssClass = chosen.left(ClassWidth);
-            qel::core::CurrentAttendanceClass = ssClass;
+            qel::core::Program().CurrentAttendanceClass = ssClass;
             qel::db::Dataset& names = hooks_.classNames(ssClass);
             lastCount = names.recordCount();
             if (lastCount == 0)

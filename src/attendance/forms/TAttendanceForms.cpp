@@ -2,7 +2,7 @@
 
 #include "attendance/entry/AffiliationBox.h"
 #include "attendance/entry/GroupItemsList.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/preferences/TPreferencesForm.h"
@@ -110,7 +110,7 @@ TAttendanceForms::TAttendanceForms(qel::db::Connection& connection, QWidget* par
     FillAffiliationBox(*ChurchAffCombo);
     ShowNoAffiliation(*ChurchAffCombo);
     StartDateEdit->setDate(QDate::currentDate());
-    ShadingEdit->setValue(GlobalLocalPreferences.LineShade());
+    ShadingEdit->setValue(Program().GlobalLocalPreferences.LineShade());
     wire();
 }
 
@@ -138,7 +138,7 @@ void TAttendanceForms::FormShow()
 void TAttendanceForms::AffiliationChange()
 {
     const QString text = ChurchAffCombo->currentText().trimmed();
-    AffiliationChoiceIndex = text.isEmpty() ? -1 : ChurchAffCombo->findText(text, Qt::MatchFixedString);
+    Program().AffiliationChoiceIndex = text.isEmpty() ? -1 : ChurchAffCombo->findText(text, Qt::MatchFixedString);
     if (text.isEmpty())
         ShowNoAffiliation(*ChurchAffCombo);
     affiliationChanged_ = true;
@@ -155,7 +155,7 @@ void TAttendanceForms::EditAffiliationList()
 void TAttendanceForms::EditShading()
 {
     EditPreferences(TPreferencesForm::LineShadingPage);
-    ShadingEdit->setValue(GlobalLocalPreferences.LineShade());
+    ShadingEdit->setValue(Program().GlobalLocalPreferences.LineShade());
 }
 
 AttendanceGroup TAttendanceForms::CurrentGroup() const

@@ -1,6 +1,6 @@
 #include "attendance/reports/AttendanceReportForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -90,7 +90,7 @@ void AttendanceReportForm::FormShow()
 {
     StartDateEdit->setDate(QDate::currentDate());
     EndDateEdit->setDate(QDate::currentDate());
-    for (auto [box, items] : {std::pair{EventCombo, &AttendanceEventsPickList}, {AffiliationCombo, &AffiliationPickList}}) {
+    for (auto [box, items] : {std::pair{EventCombo, &Program().AttendanceEventsPickList}, {AffiliationCombo, &Program().AffiliationPickList}}) {
         box->clear();
         box->addItems(*items);
         box->setCurrentIndex(-1);

@@ -1,6 +1,7 @@
 #include "attendance/reports/TPrintAttTotalsForm.h"
 
 #include "attendance/reports/AttendanceCounts.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 
 using namespace qel::core;
@@ -23,7 +24,7 @@ DatedCountReport TPrintAttTotalsForm::BuildReport()
     report.countHeading = QStringLiteral("# Attended");
     report.totalCaption = QStringLiteral("Total Attenders:");
     // The shade of the shared preferences (the visitor report takes the workstation's).
-    report.shadePercent = GlobalPreferences.LineShade();
+    report.shadePercent = Program().GlobalPreferences.LineShade();
     report.rows = AttendanceTotals(connection(), Event(), StartDate(), EndDate(), Affiliation());
     return report;
 }

@@ -1,6 +1,7 @@
 #include "attendance/reports/TPrintVisitorAttendanceForm.h"
 
 #include "attendance/reports/AttendanceCounts.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 
 using namespace qel::core;
@@ -20,7 +21,7 @@ DatedCountReport TPrintVisitorAttendanceForm::BuildReport()
     report.subtitles << EventRangeLine(Event(), StartDate(), EndDate());
     report.countHeading = QStringLiteral("Visitors");
     report.totalCaption = QStringLiteral("Total Visitors:");
-    report.shadePercent = GlobalLocalPreferences.LineShade();
+    report.shadePercent = Program().GlobalLocalPreferences.LineShade();
     report.rows = VisitorCounts(connection(), Event(), StartDate(), EndDate(), Affiliation());
     return report;
 }

@@ -1,6 +1,6 @@
 #include "attendance/utilities/TChangeAttEventNameForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/DateEdit.h"
@@ -78,7 +78,7 @@ TChangeAttEventNameForm::TChangeAttEventNameForm(qel::db::Connection& connection
 
 void TChangeAttEventNameForm::FormShow()
 {
-    cbNewEvent->addItems(qel::core::AttendanceEventsPickList);
+    cbNewEvent->addItems(qel::core::Program().AttendanceEventsPickList);
     FillPairsList();
 }
 

@@ -2,7 +2,7 @@
 
 #include "attendance/reports/AttendanceCounts.h"
 #include "attendance/reports/TPrintVisitorAttendanceForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
@@ -44,7 +44,7 @@ const QString VisitorsField = QStringLiteral("Number of Visitors");
 } // namespace
 
 TVisitorAttendanceForm::TVisitorAttendanceForm(qel::db::Connection& connection, QWidget* parent)
-    : PersonGridForm(*DM->tbVisAtt, QString(), parent)
+    : PersonGridForm(*Program().DM->tbVisAtt, QString(), parent)
 {
     setObjectName(QStringLiteral("VisitorAttendanceForm"));
     setWindowTitle(QString::fromLatin1(Caption));
@@ -113,7 +113,7 @@ TVisitorAttendanceForm::~TVisitorAttendanceForm() = default;
 
 QString TVisitorAttendanceForm::LayoutFile()
 {
-    return QString(DataPath) + QStringLiteral("VisAttGrid.Ini");
+    return QString(Program().DataPath) + QStringLiteral("VisAttGrid.Ini");
 }
 
 void TVisitorAttendanceForm::FormShow()
@@ -130,8 +130,8 @@ void TVisitorAttendanceForm::FormShow()
                          {QStringLiteral("Date"), EventField, AffiliationField, QStringLiteral("# of Visitors")});
     // Counts are entered after the event: "3/5/45" is 1945.
     VisAttGrid->setDateColumn(DateField, qel::text::pastCenturyStart());
-    VisAttGrid->setPickColumn(EventField, AttendanceEventsPickList);
-    VisAttGrid->setPickColumn(AffiliationField, AffiliationPickList);
+    VisAttGrid->setPickColumn(EventField, Program().AttendanceEventsPickList);
+    VisAttGrid->setPickColumn(AffiliationField, Program().AffiliationPickList);
     VisAttGrid->setColumnWidthChars(DateField, 13);
     VisAttGrid->setColumnWidthChars(EventField, 20);
     VisAttGrid->setColumnWidthChars(AffiliationField, 20);
@@ -140,9 +140,9 @@ void TVisitorAttendanceForm::FormShow()
     setLayoutPlace(LayoutFile(), QStringLiteral("Visitor Attendance Grid"));
     loadLayout();
     FilterEventCombo->clear();
-    FilterEventCombo->addItems(AttendanceEventsPickList);
+    FilterEventCombo->addItems(Program().AttendanceEventsPickList);
     FilterAffiliationCombo->clear();
-    FilterAffiliationCombo->addItems(AffiliationPickList);
+    FilterAffiliationCombo->addItems(Program().AffiliationPickList);
     emptyFilterBoxes();
 }
 

@@ -6,7 +6,7 @@
 #include "companions/LogoutInterval.h"
 #include "companions/TLogoutTimerForm.h"
 #include "companions/frontdesk/FrontDeskPhones.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
@@ -124,10 +124,10 @@ void TFrontDeskMainForm::FormActivate()
     limitedPhones_ = false;
     if (!SetDataPath())
         return;
-    GlobalPreferences.LoadPreferences();
-    GlobalLocalPreferences.LoadLocalPreferences();
+    Program().GlobalPreferences.LoadPreferences();
+    Program().GlobalLocalPreferences.LoadLocalPreferences();
     applyHelpKind();
-    history_.emplace(FileInFolder(SystemDir, QStringLiteral("HistoryList.QEL")));
+    history_.emplace(FileInFolder(Program().SystemDir, QStringLiteral("HistoryList.QEL")));
     // The title drop-down offers the set's titles.
     ReadAllPickLists();
     if (auto* title = findChild<QComboBox*>(QStringLiteral("TitleCombo"))) {
@@ -146,7 +146,7 @@ bool TFrontDeskMainForm::SetDataPath()
 {
     if (!CompanionMainWindow::SetDataPath())
         return false;
-    if (LoginRequired && UserGroup == LimitedGroup)
+    if (Program().LoginRequired && Program().UserGroup == LimitedGroup)
         SetToReadOnly();
     else
         SetToFullAccess();
@@ -314,7 +314,7 @@ void TFrontDeskMainForm::showPicture()
     if (file.isEmpty())
         return;
     // A missing or unreadable file shows no picture.
-    const QPixmap picture(PicturesFolder.str() + file);
+    const QPixmap picture(Program().PicturesFolder.str() + file);
     if (!picture.isNull())
         Pic->setPixmap(picture.scaled(Pic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
@@ -353,9 +353,9 @@ void TFrontDeskMainForm::fSendEMailToClipboardClick()
     const std::optional<qint32> person = currentIndivId();
     if (!person)
         return;
-    LookupIndivID = *person;
+    Program().LookupIndivID = *person;
     QGuiApplication::clipboard()->setText(tbInd_->value("EMail Address").toString());
-    guarded([&] { tbInd_->locate({IndivIdField}, {LookupIndivID}); });
+    guarded([&] { tbInd_->locate({IndivIdField}, {Program().LookupIndivID}); });
 }
 
 // ---- logging out and in ----------------------------------------------------------------------
@@ -431,7 +431,7 @@ void TFrontDeskMainForm::fLogoutClick()
 
 void TFrontDeskMainForm::pUserAdminClick()
 {
-    TUserAdminForm window(DictionaryPath, this);
+    TUserAdminForm window(Program().DictionaryPath, this);
     window.SetCompanionGroups();
     window.setProperty(TUseHTMLHelp::HelpContextProperty, 12);
     for (QPushButton* button : {window.HelpBtn, window.CloseBtn, window.SavePasswordBtn, window.AddUserBtn,

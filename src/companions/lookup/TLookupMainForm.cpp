@@ -8,7 +8,8 @@
 #include "companions/lookup/TluChildRegistryForm.h"
 #include "companions/lookup/TluVisitationForm.h"
 #include "companions/lookup/TluWorkInfoForm.h"
-#include "core/Core.h"
+#include "core/DateTexts.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"
@@ -144,8 +145,8 @@ void TLookupMainForm::FormActivate()
     if (!SetDataPath())
         return;
     tbFam_->setIndexName(FamilyNameOrder);
-    GlobalPreferences.LoadPreferences();
-    GlobalLocalPreferences.LoadLocalPreferences();
+    Program().GlobalPreferences.LoadPreferences();
+    Program().GlobalLocalPreferences.LoadLocalPreferences();
     applyHelpKind();
     setUserCaptions();
     OpenDataFiles();
@@ -310,7 +311,7 @@ void TLookupMainForm::FlexButtonClick(int item)
     switch (item) {
     case 0: {
         // The window refuses first; the connection's rights hide the field from these groups too.
-        if (groupWithoutComments(UserGroup)) {
+        if (groupWithoutComments(Program().UserGroup)) {
             qel::ui::prompts().warning(Caption, QStringLiteral("You do not have rights to access comments!"));
             return;
         }
@@ -422,7 +423,7 @@ void TLookupMainForm::fLogOutClick()
 void TLookupMainForm::pUserAdminClick()
 {
     if (!userAdmin_) {
-        userAdmin_ = new TUserAdminForm(DictionaryPath, this);
+        userAdmin_ = new TUserAdminForm(Program().DictionaryPath, this);
         userAdmin_->SetCompanionGroups();
         userAdmin_->setProperty(TUseHTMLHelp::HelpContextProperty, 13);
         userAdmin_->UsersList->setProperty(TUseHTMLHelp::HelpContextProperty, 11);

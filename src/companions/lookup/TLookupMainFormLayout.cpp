@@ -4,7 +4,7 @@
 #include "companions/lookup/TLookupMainForm.h"
 
 #include "companions/CompanionCommands.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/RecordNavigator.h"
@@ -421,12 +421,12 @@ QWidget* TLookupMainForm::buildPersonButtons()
 
 void TLookupMainForm::setUserCaptions()
 {
-    ListButtons[mlUser1]->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1));
-    ListButtons[mlUser2]->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2));
-    User3Label->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser3));
-    User4Label->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser4));
+    ListButtons[mlUser1]->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1));
+    ListButtons[mlUser2]->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2));
+    User3Label->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser3));
+    User4Label->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser4));
     for (int i = 0; i < 4; ++i)
-        UserDateLabels[i]->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + i));
+        UserDateLabels[i]->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + i));
 }
 
 } // namespace qel::companions

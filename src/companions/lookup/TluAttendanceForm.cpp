@@ -1,6 +1,7 @@
 #include "companions/lookup/TluAttendanceForm.h"
 
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "widgets/RecordNavigator.h"
@@ -63,9 +64,9 @@ void TluAttendanceForm::FormActivate()
 {
     if (!table().isOpen())
         table().open();
-    UseLayoutFile(FileInFolder(DataPath, QStringLiteral("IndAttGrid.Ini")), QStringLiteral("Att Grid"));
+    UseLayoutFile(FileInFolder(Program().DataPath, QStringLiteral("IndAttGrid.Ini")), QStringLiteral("Att Grid"));
     EventsCombo->clear();
-    EventsCombo->addItems(AttendanceEventsPickList);
+    EventsCombo->addItems(Program().AttendanceEventsPickList);
     EventsCombo->setCurrentIndex(-1);
     EventsCombo->setEditText(EventsPrompt);
     setWindowTitle(QStringLiteral("Attendance for ") + MemberName());

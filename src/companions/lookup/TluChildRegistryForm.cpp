@@ -1,6 +1,6 @@
 #include "companions/lookup/TluChildRegistryForm.h"
 
-#include "core/Core.h"
+#include "core/SchoolGrades.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"

@@ -1,6 +1,7 @@
 #include "companions/lookup/TluVisitationForm.h"
 
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "widgets/RecordNavigator.h"
@@ -75,7 +76,7 @@ bool TluVisitationForm::FormActivate()
     }
     setWindowTitle(QStringLiteral("Visitation records for ") + MemberName());
     // The settings file is named after the program.
-    UseLayoutFile(FileInFolder(SystemDir, QCoreApplication::applicationName() + QStringLiteral(".ini")),
+    UseLayoutFile(FileInFolder(Program().SystemDir, QCoreApplication::applicationName() + QStringLiteral(".ini")),
                   QStringLiteral("Visits Grid"));
     return true;
 }

@@ -6,7 +6,7 @@
 #include "contributions/library/GiverRecords.h"
 #include "contributions/library/WindowParms.h"
 #include "contributions/library/tAccConPrintParms.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tEnvDef.h"
@@ -54,13 +54,13 @@ TAccountContribForm::TAccountContribForm(qel::db::Connection& connection, QWidge
     ToEdit->setDate(LastOfThisMonth(today));
     OutputFormCombo->setCurrentIndex(ofNameOnly);
     NameFormalityCombo->setCurrentIndex(
-        GlobalPreferences.InformalByOutput(TPreferences::ioContributionsStatements) ? 1 : 0);
+        Program().GlobalPreferences.InformalByOutput(TPreferences::ioContributionsStatements) ? 1 : 0);
     Column->Printer->ShowPrinter();
     Column->Printer->SetFont(QFont(QStringLiteral("Courier New"), 12));
     TopMarginEdit->setInches(0.5);
     BottomMarginEdit->setInches(0.5);
-    FromLeftEdit->setInches(GlobalPreferences.LabelOffsetLeft());
-    FromTopEdit->setInches(GlobalPreferences.LabelOffsetTop());
+    FromLeftEdit->setInches(Program().GlobalPreferences.LabelOffsetLeft());
+    FromTopEdit->setInches(Program().GlobalPreferences.LabelOffsetTop());
     // An empty accounts list leaves the box empty; printing then asks for an account.
     AccountCombo->addItems(ContribAccountsList);
     AccountCombo->setCurrentIndex(AccountCombo->count() > 0 ? 0 : -1);
@@ -90,10 +90,10 @@ void TAccountContribForm::FormShow()
     // Nothing saved: the font of the output form.
     if (!LoadAccConParms())
         ChangeFonts();
-    const SettingsResult layout = GlobalEnvDef.LoadEnvDef();
+    const SettingsResult layout = Program().GlobalEnvDef.LoadEnvDef();
     if (!layout.message.isEmpty())
         qel::ui::prompts().warning(Caption, layout.message);
-    cbEnvRetAdd->setChecked(GlobalEnvDef.PrintReturnAddress());
+    cbEnvRetAdd->setChecked(Program().GlobalEnvDef.PrintReturnAddress());
     Column->Begin->setFocus(Qt::OtherFocusReason);
 }
 
@@ -166,15 +166,15 @@ void TAccountContribForm::RetAddComboChange()
 {
     returnAddress_ = ReturnAddressOf(RetAddCombo->currentIndex());
     for (size_t line = 0; line < returnAddress_.size(); ++line)
-        ReturnAddressLines[line] = returnAddress_[line];
+        Program().ReturnAddressLines[line] = returnAddress_[line];
 }
 
 void TAccountContribForm::NameFormalityComboChange()
 {
-    const TPreferences before = GlobalPreferences;
-    GlobalPreferences.setInformalByOutput(TPreferences::ioContributionsStatements,
+    const TPreferences before = Program().GlobalPreferences;
+    Program().GlobalPreferences.setInformalByOutput(TPreferences::ioContributionsStatements,
                                           NameFormalityCombo->currentIndex() == 1);
-    if (const SettingsResult saved = GlobalPreferences.SaveChangedPreferences(before); !saved)
+    if (const SettingsResult saved = Program().GlobalPreferences.SaveChangedPreferences(before); !saved)
         qel::ui::prompts().error(Caption, saved.message);
 }
 
@@ -187,10 +187,10 @@ void TAccountContribForm::SaveOffsetsButtonClick()
         qel::ui::prompts().error(Caption, QStringLiteral("'%1' is not a valid floating point value").arg(bad));
         return;
     }
-    const TPreferences before = GlobalPreferences;
-    GlobalPreferences.setLabelOffsetLeft(*left);
-    GlobalPreferences.setLabelOffsetTop(*top);
-    if (const SettingsResult saved = GlobalPreferences.SaveChangedPreferences(before); !saved)
+    const TPreferences before = Program().GlobalPreferences;
+    Program().GlobalPreferences.setLabelOffsetLeft(*left);
+    Program().GlobalPreferences.setLabelOffsetTop(*top);
+    if (const SettingsResult saved = Program().GlobalPreferences.SaveChangedPreferences(before); !saved)
         qel::ui::prompts().error(Caption, saved.message);
 }
 
@@ -199,10 +199,10 @@ void TAccountContribForm::EnvDefButtonClick()
     TEnvelopeDefinitionForm editor(this);
     qel::ui::showModal(editor);
     // Only the layout is read again; the window's other choices stay as they are.
-    const SettingsResult layout = GlobalEnvDef.LoadEnvDef();
+    const SettingsResult layout = Program().GlobalEnvDef.LoadEnvDef();
     if (!layout.message.isEmpty())
         qel::ui::prompts().warning(Caption, layout.message);
-    cbEnvRetAdd->setChecked(GlobalEnvDef.PrintReturnAddress());
+    cbEnvRetAdd->setChecked(Program().GlobalEnvDef.PrintReturnAddress());
 }
 
 void TAccountContribForm::showCount(int printed, int total)
@@ -231,7 +231,7 @@ void TAccountContribForm::BeginPrintingButtonClick()
     Column->Run({.caption = Caption,
                  .title = QStringLiteral("Account Contributors List Screen Preview"),
                  .fileTitle = Caption,
-                 .page = ChosenForm() == ofEnvelopes ? EnvelopePage(GlobalEnvDef) : qel::report::PageSetup()},
+                 .page = ChosenForm() == ofEnvelopes ? EnvelopePage(Program().GlobalEnvDef) : qel::report::PageSetup()},
                 [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
                     printChosenForm(canvas, run);
                 });
@@ -298,7 +298,7 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
         const LabelStock stock = rbLabels2Up->isChecked()   ? LabelStock::TwoUp
                                  : rbDotMatrix->isChecked() ? LabelStock::DotMatrix
                                                             : LabelStock::ThreeUp;
-        PrintAddressLabels(canvas, blocks, stock, GlobalPreferences.LabelOffsetLeft(), GlobalPreferences.LabelOffsetTop(),
+        PrintAddressLabels(canvas, blocks, stock, Program().GlobalPreferences.LabelOffsetLeft(), Program().GlobalPreferences.LabelOffsetTop(),
                            loop);
         break;
     }
@@ -319,7 +319,7 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
             };
         const std::optional<ReturnAddress> church
             = cbEnvRetAdd->isChecked() ? std::optional(returnAddress_) : std::nullopt;
-        PrintAddressEnvelopes(canvas, blocks, GlobalEnvDef, church, ask, loop);
+        PrintAddressEnvelopes(canvas, blocks, Program().GlobalEnvDef, church, ask, loop);
         break;
     }
     default: break;

@@ -1,6 +1,6 @@
 #include "contributions/accounts/TDefineConAccForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListStore.h"
@@ -106,7 +106,7 @@ TDefineConAccForm::~TDefineConAccForm() = default;
 
 void TDefineConAccForm::FormShow()
 {
-    buffer_.Load(ContribAccountsPickList);
+    buffer_.Load(Program().ContribAccountsPickList);
     showBuffer();
     AccountsEdit->setCurrentCell(0, 0);
     AccountsEdit->setFocus();
@@ -137,14 +137,14 @@ int TDefineConAccForm::currentRow() const
 bool TDefineConAccForm::SaveButtonClick()
 {
     takeTyping();
-    const QStringList before = ContribAccountsPickList;
+    const QStringList before = Program().ContribAccountsPickList;
     return guarded([&] {
-        ContribAccountsPickList = buffer_.List();
+        Program().ContribAccountsPickList = buffer_.List();
         try {
-            PickListsTableStore store(*DM->tbPickLists);
+            PickListsTableStore store(*Program().DM->tbPickLists);
             SavePickList(store, PickListId::ContribAccounts);
         } catch (...) {
-            ContribAccountsPickList = before;
+            Program().ContribAccountsPickList = before;
             throw;
         }
         accept();

@@ -1,6 +1,7 @@
 #include "contributions/breakdown/TContribShowBreakdownForm.h"
 
-#include "core/Core.h"
+#include "core/DateTexts.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
@@ -102,7 +103,7 @@ void TContribShowBreakdownForm::FormShow()
 void TContribShowBreakdownForm::Calculate(tBreakdownPeriod period)
 {
     QList<tAccountTotal> lines;
-    if (!guarded([&] { lines = GiverBreakdown(DM->QELDatabase(), indivID_, ContribAccountsList, period); }))
+    if (!guarded([&] { lines = GiverBreakdown(Program().DM->QELDatabase(), indivID_, ContribAccountsList, period); }))
         lines.clear();
     std::stable_sort(lines.begin(), lines.end(),
                      [](const tAccountTotal& a, const tAccountTotal& b) { return a.Amount > b.Amount; });

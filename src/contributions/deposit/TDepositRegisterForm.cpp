@@ -170,7 +170,7 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
     // The backup reminder counts a register that reached the printer, the screen or a file, not
     // one that failed or was cancelled.
     if (Column->ShowDelivered(QStringLiteral("  Finished.")))
-        guarded([] { qel::core::RecordDepositPrinted(*qel::core::DM->tbBackup); });
+        guarded([] { qel::core::RecordDepositPrinted(*qel::core::Program().DM->tbBackup); });
 }
 
 } // namespace qel::contributions

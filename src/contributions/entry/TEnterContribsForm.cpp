@@ -12,7 +12,9 @@
 #include "contributions/library/StatementNames.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
 #include "contributions/setup/TRegularContributorSetupForm.h"
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
@@ -83,10 +85,10 @@ const QString EnvelopeOrder = QStringLiteral("Env Num Order");
 const QString GiftsNewestFirst = QStringLiteral("Indiv ID And Con Date Descending Order");
 const QString GiftsOldestFirst = QStringLiteral("Indiv ID And Con Date Order");
 
-Table& people() { return *DM->tbIndivInfo; }
-Table& families() { return *DM->tbFamilyInfo; }
-Table& gifts() { return *DM->tbConRecs; }
-Table& splits() { return *DM->tbConSplits; }
+Table& people() { return *Program().DM->tbIndivInfo; }
+Table& families() { return *Program().DM->tbFamilyInfo; }
+Table& gifts() { return *Program().DM->tbConRecs; }
+Table& splits() { return *Program().DM->tbConSplits; }
 
 QString text(const Table& table, const char* field)
 {
@@ -188,20 +190,20 @@ void TEnterContribsForm::wire()
     });
     connect(AccountsButton, &QPushButton::clicked, this, [this] {
         LaunchModal(std::make_unique<TDefineConAccForm>(this));
-        ConGrid->setPickColumn(QStringLiteral("Account"), ContribAccountsPickList, true, 16);
+        ConGrid->setPickColumn(QStringLiteral("Account"), Program().ContribAccountsPickList, true, 16);
     });
     connect(HotListButton, &QPushButton::clicked, this, [this] { OpenHotList(this); });
     connect(PledgesButton, &QPushButton::clicked, this, &TEnterContribsForm::PledgesButtonClick);
     connect(BreakdownButton, &QPushButton::clicked, this, &TEnterContribsForm::BreakdownButtonClick);
     // The register reads the deposit with its own queries: the giver's tables stay as they are.
     connect(DepositRegisterButton, &QPushButton::clicked, this,
-            [this] { LaunchModal(std::make_unique<TDepositRegisterForm>(DM->QELDatabase(), this)); });
+            [this] { LaunchModal(std::make_unique<TDepositRegisterForm>(Program().DM->QELDatabase(), this)); });
     connect(ListEnvNumsButton, &QPushButton::clicked, this, &TEnterContribsForm::ListEnvNumsButtonClick);
     qel::ui::onRightButtonDown(RegularContributorCheck, [this] { RegularContributorRightClick(); });
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ColorsButton->menu(), &QMenu::aboutToShow, this, [this] {
-        const int code = GlobalLocalPreferences.ContribEntryColour();
+        const int code = Program().GlobalLocalPreferences.ContribEntryColour();
         for (QAction* item : ColorsButton->menu()->actions())
             item->setChecked(item->data().toInt() == code);
     });
@@ -225,8 +227,8 @@ void TEnterContribsForm::wire()
 
 void TEnterContribsForm::FormShow()
 {
-    ActiveModule = amContributions;
-    ShowContribAddress = DisplayAddressCheck->isChecked();
+    Program().ActiveModule = amContributions;
+    Program().ShowContribAddress = DisplayAddressCheck->isChecked();
     guarded([this] {
         familiesAsFound_.emplace(families());
         families().setIndexName(QStringLiteral("Family ID Num Order"));
@@ -249,13 +251,13 @@ void TEnterContribsForm::FormShow()
     // Gifts an interrupted entry left without splits go before anyone types.
     int removed = 0;
     guarded([this, &removed] {
-        GiftEntryHold entry = holdGiftEntry(*DM);
+        GiftEntryHold entry = holdGiftEntry(*Program().DM);
         entryHold_ = std::move(entry.hold);
         removed = entry.removed;
     });
     if (removed > 0)
         prompts().information(Caption, removedGiftsMessage(removed));
-    ConGrid->setPickColumn(QStringLiteral("Account"), ContribAccountsPickList, true, 16);
+    ConGrid->setPickColumn(QStringLiteral("Account"), Program().ContribAccountsPickList, true, 16);
     const QString ini = layoutFile();
     if (!ini.isEmpty()) {
         loadGridLayout(*NamesList, *NamesList->dataModel(), ini, NotebookGridSection);
@@ -277,7 +279,7 @@ bool TEnterContribsForm::FormClose()
             if (gifts().state() == DatasetState::Insert)
                 gifts().cancel();
             else if (newGift_) {
-                if (!removeGiftWithoutSplits(*DM, gifts().value(QStringLiteral("Con ID Num"))))
+                if (!removeGiftWithoutSplits(*Program().DM, gifts().value(QStringLiteral("Con ID Num"))))
                     RefreshTotal();
             } else if (!splits().isEmpty()) {
                 RefreshTotal();  // a gift of earlier data without splits keeps its stored total
@@ -312,12 +314,12 @@ bool TEnterContribsForm::FormClose()
 
 QString TEnterContribsForm::layoutFile() const
 {
-    return SystemDir.str().isEmpty() ? QString() : FileInFolder(SystemDir.str(), qel::ui::GridLayoutsFileName);
+    return Program().SystemDir.str().isEmpty() ? QString() : FileInFolder(Program().SystemDir.str(), qel::ui::GridLayoutsFileName);
 }
 
 void TEnterContribsForm::RefreshTotal()
 {
-    if (auto* rules = DM->findChild<RecordRules*>())
+    if (auto* rules = Program().DM->findChild<RecordRules*>())
         rules->RefreshTotal();
 }
 
@@ -338,8 +340,8 @@ void TEnterContribsForm::DoConEntry()
         gift.append();
         gift.setValue(schema::IndivIdField, people().value(schema::IndivIdField));
         gift.setValue(schema::FamilyIdField, people().value(schema::FamilyIdField));
-        gift.setValue(QStringLiteral("Deposit"), SessionID.str());
-        gift.setValue(QStringLiteral("Con Date"), SessionDate.date());
+        gift.setValue(QStringLiteral("Deposit"), Program().SessionID.str());
+        gift.setValue(QStringLiteral("Con Date"), Program().SessionDate.date());
     });
     if (!started) {
         gifts().cancel();
@@ -365,8 +367,8 @@ void TEnterContribsForm::DoConEntry()
 void TEnterContribsForm::DepositEditExit()
 {
     const QString deposit = DepositEdit->text().left(15);
-    if (deposit != SessionID.str())
-        SessionID = deposit;
+    if (deposit != Program().SessionID.str())
+        Program().SessionID = deposit;
 }
 
 void TEnterContribsForm::ConDateEditExit()
@@ -374,8 +376,8 @@ void TEnterContribsForm::ConDateEditExit()
     if (ConDateEdit->holdsUntakenText() && !ConDateEdit->commit())
         return;
     const QDate date = ConDateEdit->date();
-    if (date.isValid() && date != SessionDate.date())
-        SessionDate.setDate(date);
+    if (date.isValid() && date != Program().SessionDate.date())
+        Program().SessionDate.setDate(date);
 }
 
 void TEnterContribsForm::CheckNumEditEnter()
@@ -612,8 +614,8 @@ void TEnterContribsForm::ContributorsOnlyClick()
 
 void TEnterContribsForm::DisplayAddressClick()
 {
-    ShowContribAddress = DisplayAddressCheck->isChecked();
-    if (ShowContribAddress)
+    Program().ShowContribAddress = DisplayAddressCheck->isChecked();
+    if (Program().ShowContribAddress)
         guarded([] { families().findKey({people().value(schema::FamilyIdField)}); });
     showGiver();
 }
@@ -634,7 +636,7 @@ void TEnterContribsForm::AllContribsTitleClick()
 
 void TEnterContribsForm::AddNameClick(bool newFamily)
 {
-    TQuickNameEntryForm entry(DM->QELDatabase(), this);
+    TQuickNameEntryForm entry(Program().DM->QELDatabase(), this);
     const qint32 added = entry.Execute(newFamily);
     guarded([added] {
         people().removeMasterLink();
@@ -652,7 +654,7 @@ void TEnterContribsForm::ShowFamilyOfCurrentGiver()
 {
     if (!people().hasRecord())
         return;
-    TShowFamilyForm::Execute(DM->QELDatabase(), people().value(schema::FamilyIdField).toInt(),
+    TShowFamilyForm::Execute(Program().DM->QELDatabase(), people().value(schema::FamilyIdField).toInt(),
                              people().value(schema::IndivIdField).toInt(), this);
     // The giver looked at stays chosen: the next Enter is a gift of that person.
     NameSearch->ClearSearchKeepRow();
@@ -680,7 +682,7 @@ void TEnterContribsForm::ListEnvNumsButtonClick()
                 people().post();
         }))
         return;
-    LaunchModal(std::make_unique<TListEnvNumsForm>(DM->QELDatabase(), this));
+    LaunchModal(std::make_unique<TListEnvNumsForm>(Program().DM->QELDatabase(), this));
     showGiver();
 }
 
@@ -740,7 +742,7 @@ void TEnterContribsForm::readSplitSums()
     splitSums_.clear();
     if (people().isOpen() && people().hasRecord()) {
         try {
-            splitSums_ = SplitSumsOfGiver(DM->QELDatabase(), people().value(schema::IndivIdField).toInt());
+            splitSums_ = SplitSumsOfGiver(Program().DM->QELDatabase(), people().value(schema::IndivIdField).toInt());
         } catch (const qel::db::Error& e) {
             qel::db::logError(e);  // the list then shows the stored totals alone
         }
@@ -813,7 +815,7 @@ void TEnterContribsForm::focusMoved(QWidget* old, QWidget* now)
 
 void TEnterContribsForm::paintArea(QWidget* area, bool entered)
 {
-    const auto color = entered ? ContribEntryColor(GlobalLocalPreferences.ContribEntryColour()) : std::nullopt;
+    const auto color = entered ? ContribEntryColor(Program().GlobalLocalPreferences.ContribEntryColour()) : std::nullopt;
     if (!color) {
         area->setPalette(QPalette());
         area->setAutoFillBackground(false);
@@ -830,8 +832,8 @@ void TEnterContribsForm::paintArea(QWidget* area, bool entered)
 
 void TEnterContribsForm::ColorMenuClick(int code)
 {
-    GlobalLocalPreferences.setContribEntryColour(quint8(code));
-    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
+    Program().GlobalLocalPreferences.setContribEntryColour(quint8(code));
+    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences();
     if (!saved.ok)
         prompts().error(Caption, saved.message);
     paintArea(EntryNotebook, ContribEntryColor(code).has_value());

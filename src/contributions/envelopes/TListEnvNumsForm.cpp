@@ -1,7 +1,7 @@
 #include "contributions/envelopes/TListEnvNumsForm.h"
 
 #include "contributions/envelopes/EnvelopeList.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/data/TDM.h"
 #include "core/settings/TPreferences.h"
@@ -28,7 +28,7 @@ using qel::ui::namedButton;
 
 namespace {
 
-Table& people() { return *qel::core::DM->tbIndivInfo; }
+Table& people() { return *qel::core::Program().DM->tbIndivInfo; }
 
 const QString EnvNumField = QStringLiteral("Env Num");
 
@@ -90,7 +90,7 @@ TListEnvNumsForm::~TListEnvNumsForm() = default;
 
 QString TListEnvNumsForm::layoutFile() const
 {
-    const QString folder = qel::core::SystemDir.str();
+    const QString folder = qel::core::Program().SystemDir.str();
     return folder.isEmpty() ? QString() : qel::core::FileInFolder(folder, qel::ui::GridLayoutsFileName);
 }
 
@@ -160,8 +160,8 @@ void TListEnvNumsForm::PrintButtonClick()
     if (!guarded([&] { rows = EnvelopeNumberRows(connection_, rbAlphaSort->isChecked()); }))
         return;
     const bool labels = rbLabels->isChecked();
-    const double offsetLeft = qel::core::GlobalPreferences.LabelOffsetLeft();
-    const double offsetTop = qel::core::GlobalPreferences.LabelOffsetTop();
+    const double offsetLeft = qel::core::Program().GlobalPreferences.LabelOffsetLeft();
+    const double offsetTop = qel::core::Program().GlobalPreferences.LabelOffsetTop();
     LastRun = TOutputOptionsForm::Print(
         this, QStringLiteral("Envelope Numbers"), qel::report::PageSetup(),
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {

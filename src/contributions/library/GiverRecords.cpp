@@ -1,7 +1,7 @@
 #include "contributions/library/GiverRecords.h"
 
 #include "contributions/library/ContributionsState.h"
-#include "core/rules/ContributionValues.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
@@ -48,7 +48,7 @@ tGiver giverOf(const std::function<QVariant(int)>& value)
 
 tStatementNameStyle currentStyle()
 {
-    return tStatementNameStyle::FromPreferences(GlobalPreferences);
+    return tStatementNameStyle::FromPreferences(Program().GlobalPreferences);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ bool LoadStatementAddress(const GiverRecords& records, qint32 familyID)
 
 qel::db::Currency SuggestedYTDPayment(const qel::db::Dataset& pledge, const QDateTime& now)
 {
-    return SuggestedYTDPayment(pledge.value(QStringLiteral("Pledge Interval")).toString(), PledgePaymentPerPeriod, now);
+    return SuggestedYTDPayment(pledge.value(QStringLiteral("Pledge Interval")).toString(), Program().PledgePaymentPerPeriod, now);
 }
 
 } // namespace qel::contributions

@@ -5,7 +5,7 @@
 // damaged record loads with its damaged values back at the choices in use, and is told; a save
 // that fails is told and keeps the old file.
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/ParmsFile.h"
 #include "platform/ui/Prompts.h"
 
@@ -16,7 +16,7 @@ namespace qel::contributions {
 template <class Record, class Show>
 bool LoadWindowParms(Record& record, const Record& shown, const QString& caption, Show show)
 {
-    const qel::core::ParmsLoadResult loaded = record.Load(qel::core::DataPath.str(), &shown);
+    const qel::core::ParmsLoadResult loaded = record.Load(qel::core::Program().DataPath.str(), &shown);
     if (loaded.loaded())
         show(record);
     if (!loaded.message.isEmpty())
@@ -27,7 +27,7 @@ bool LoadWindowParms(Record& record, const Record& shown, const QString& caption
 template <class Record>
 bool SaveWindowParms(const Record& record, const QString& caption)
 {
-    const qel::core::ParmsSaveResult saved = record.Save(qel::core::DataPath.str());
+    const qel::core::ParmsSaveResult saved = record.Save(qel::core::Program().DataPath.str());
     if (!saved)
         qel::ui::prompts().error(caption, saved.message);
     return bool(saved);

@@ -4,7 +4,7 @@
 #include "contributions/statements/StatementColumnRun.h"
 #include "contributions/statements/StatementControls.h"
 #include "contributions/statements/TEditMessageForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/picklists/PickListNames.h"
@@ -58,7 +58,7 @@ TMultiYearPledgesForm::TMultiYearPledgesForm(qel::db::Connection& connection, QW
     MessagePositionClick(0);
 
     QString error;
-    if (const std::optional<QString> text = ReadStatementMessage(DataPath.str(), StatementMessage::MultiYearPledge, &error))
+    if (const std::optional<QString> text = ReadStatementMessage(Program().DataPath.str(), StatementMessage::MultiYearPledge, &error))
         MultiYearMessageMemo = *text;
     else
         qel::ui::prompts().error(Caption, error);

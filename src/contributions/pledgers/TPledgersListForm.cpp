@@ -1,5 +1,6 @@
 #include "contributions/pledgers/TPledgersListForm.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/PrinterFontBox.h"
@@ -81,7 +82,7 @@ void TPledgersListForm::FormShow()
 {
     printer_->ShowPrinter();
     printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
-    LineShadeEdit->setValue(qBound(0, int(qel::core::GlobalPreferences.LineShade()), 100));
+    LineShadeEdit->setValue(qBound(0, int(qel::core::Program().GlobalPreferences.LineShade()), 100));
     YearEdit->clear();
     YearEdit->addItem(AllYears);
     guarded([this] {
@@ -104,7 +105,7 @@ void TPledgersListForm::FormShow()
 
 void TPledgersListForm::LineShadeEditExit()
 {
-    qel::core::GlobalPreferences.setLineShade(qint16(LineShadeEdit->value()));
+    qel::core::Program().GlobalPreferences.setLineShade(qint16(LineShadeEdit->value()));
 }
 
 tPledgersPrint TPledgersListForm::PrintSettings() const

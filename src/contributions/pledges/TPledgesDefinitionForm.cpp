@@ -2,11 +2,12 @@
 
 #include "contributions/library/SuggestedPayment.h"
 #include "contributions/pledges/PledgeProgress.h"
-#include "core/Core.h"
+#include "core/DateTexts.h"
+#include "core/ModuleCode.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
-#include "core/rules/ContributionValues.h"
+#include "core/ProgramState.h"
 #include "core/rules/RecordRules.h"
 #include "core/schema/CommonNames.h"
 #include "widgets/RecordNavigator.h"
@@ -53,7 +54,7 @@ const QString AmountField = QStringLiteral("Pledge Amount");
 const QString IntervalField = QStringLiteral("Pledge Interval");
 const QString ZeroText = QStringLiteral("$0.00");
 
-Table& pledges() { return *DM->tbConPledges; }
+Table& pledges() { return *Program().DM->tbConPledges; }
 
 // The pledge amount as its box shows it.
 QString amountText(const QVariant& stored)
@@ -244,7 +245,7 @@ void TPledgesDefinitionForm::wire()
 
 void TPledgesDefinitionForm::FormShow()
 {
-    ActiveModule = amPledges;
+    Program().ActiveModule = amPledges;
     {
         // Filling the list is no choice of the user's: nothing is written.
         const QSignalBlocker quiet(PledgeAccountCombo);
@@ -295,7 +296,7 @@ void TPledgesDefinitionForm::CalculateSuggestedPayment()
     const tPledgeValues pledge = currentPledge();
     const tSuggestedPayment payment = qel::contributions::CalculateSuggestedPayment(pledge.Interval, pledge.Amount);
     if (payment.PerPeriod)
-        PledgePaymentPerPeriod = *payment.PerPeriod;
+        Program().PledgePaymentPerPeriod = *payment.PerPeriod;
     PaymentLabel->setText(payment.Text);
 }
 
@@ -307,11 +308,11 @@ void TPledgesDefinitionForm::UpdateProgress()
     Currency given;
     const bool ok = guarded([&] {
         if (pledges().hasRecord())
-            given = GivenToPledge(DM->QELDatabase(), DM->tbIndivInfo->value(schema::IndivIdField).toInt(),
+            given = GivenToPledge(Program().DM->QELDatabase(), Program().DM->tbIndivInfo->value(schema::IndivIdField).toInt(),
                                   pledge.Account, period);
     });
     if (ok) {
-        const tPledgeProgress progress = qel::contributions::UpdateProgress(pledge, PledgePaymentPerPeriod, given, period, now);
+        const tPledgeProgress progress = qel::contributions::UpdateProgress(pledge, Program().PledgePaymentPerPeriod, given, period, now);
         DonatedYTDLabel->setText(progress.Given.toCurrencyText());
         aGiven->setText(progress.Given.toCurrencyText());
         aBalance->setText(progress.Balance.toCurrencyText());

@@ -98,7 +98,7 @@ void TGenSysRepsForm::FormShow()
     Column->Printer->ShowPrinter();
     Column->Printer->SetFont(QFont(QStringLiteral("Courier New"), 12));
     HeadlineEdit->clear();
-    LineShadingEdit->setValue(qBound(0, int(qel::core::GlobalPreferences.LineShade()), 100));
+    LineShadingEdit->setValue(qBound(0, int(qel::core::Program().GlobalPreferences.LineShade()), 100));
     FrequencyEdit->setValue(0);
     TopMarginEdit->setInches(0.5);
     BottomMarginEdit->setInches(0.75);

@@ -111,7 +111,7 @@ bool TRegularContributorSetupForm::ExecuteButtonClick()
     tRegularSetupResult result;
     const bool done = guarded([&] {
         const qel::ui::HourglassCursor busy;
-        result = RunRegularContributorSetup(DM->QELDatabase(), chosenAction(), FromDateEdit->date(), ToDateEdit->date());
+        result = RunRegularContributorSetup(Program().DM->QELDatabase(), chosenAction(), FromDateEdit->date(), ToDateEdit->date());
     });
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(1);

@@ -1,6 +1,6 @@
 #include "contributions/statements/StatementControls.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "widgets/MarginBox.h"
@@ -99,7 +99,7 @@ void ChooseReturnAddress(int index)
 {
     const ReturnAddress lines = ReturnAddressOf(index);
     for (size_t line = 0; line < lines.size(); ++line)
-        qel::core::ReturnAddressLines[line] = lines[line];
+        qel::core::Program().ReturnAddressLines[line] = lines[line];
 }
 
 StatementMessagePlace MessagePlaceOf(bool before, bool after)

@@ -1,6 +1,6 @@
 #include "contributions/statements/TEditMessageForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/LimitedTextEdit.h"
@@ -107,7 +107,7 @@ void TEditMessageForm::ClearButtonClick()
 std::optional<QString> EditStatementMessage(StatementMessage message, const qel::db::Connection& connection,
                                             QWidget* owner)
 {
-    TEditMessageForm editor(message, qel::core::DataPath.str(), owner);
+    TEditMessageForm editor(message, qel::core::Program().DataPath.str(), owner);
     if (!editor.LoadMessage())
         return std::nullopt;
     if (const std::optional<QString> refusal = messageRefusal(connection))

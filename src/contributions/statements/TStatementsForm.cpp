@@ -11,7 +11,7 @@
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/TEditMessageForm.h"
 #include "contributions/statements/TSelectIndivsForConPrintingForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListNames.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "widgets/PrintColumn.h"
@@ -123,7 +123,7 @@ void TStatementsForm::loadMessages()
     for (auto [message, text] : {std::pair{StatementMessage::Contribution, &MessageMemo},
                                  std::pair{StatementMessage::Pledge, &PledgeMessageMemo}}) {
         QString error;
-        if (const std::optional<QString> read = ReadStatementMessage(DataPath.str(), message, &error))
+        if (const std::optional<QString> read = ReadStatementMessage(Program().DataPath.str(), message, &error))
             *text = *read;
         else
             qel::ui::prompts().error(Caption, error);

@@ -33,7 +33,7 @@ void InstallContributionUtilities(TQELMainForm& mainForm)
 {
     installTool<TChangeDepositIDForm>(mainForm, "conChangeDepositID");
     mainForm.InstallWindow(QStringLiteral("conClearAll"),
-                           [&mainForm] { LaunchModal(std::make_unique<TClearConFilesForm>(*DM, &mainForm)); });
+                           [&mainForm] { LaunchModal(std::make_unique<TClearConFilesForm>(*Program().DM, &mainForm)); });
     installTool<TClearYearsContribDataForm>(mainForm, "conClearYear");
     installTool<TReassignContribDataForm>(mainForm, "conReassign");
     LaunchSteps<TScanAccountsForm> scan;

@@ -1,7 +1,8 @@
 #include "contributions/utilities/TClearYearsContribDataForm.h"
 
 #include "contributions/utilities/ContribRepairs.h"
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/CountedChange.h"
@@ -110,7 +111,7 @@ void TClearYearsContribDataForm::ClearDataClick()
     }
     contribrepairs::YearCounts done;
     if (!qel::ui::confirmAndRun(Caption, QStringLiteral("Delete ") + describe(counts, year) + QLatin1Char('?'), [&] {
-            qel::core::ActiveModule = qel::core::amClearContribYears;
+            qel::core::Program().ActiveModule = qel::core::amClearContribYears;
             // The whole year goes in one step: the date label names its first and last day.
             qel::ui::showWorking(*lblScanning, QStringLiteral("Scanning : "));
             qel::ui::showWorking(*lblScanDate, qel::text::shortDateText(QDate(year, 1, 1)) + QStringLiteral(" - ")

@@ -3,7 +3,8 @@
 #include "contributions/library/ContribDates.h"
 #include "contributions/utilities/ContribRepairs.h"
 #include "contributions/utilities/PlainListPrintout.h"
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/DateEdit.h"
@@ -98,7 +99,7 @@ TScanAccountsForm::TScanAccountsForm(qel::db::Connection& connection, QWidget* p
 
 void TScanAccountsForm::FormShow()
 {
-    qel::core::ActiveModule = qel::core::amScanAccounts;
+    qel::core::Program().ActiveModule = qel::core::amScanAccounts;
     dtFrom->setDate(FirstOfThisYear());
     dtTo->setDate(QDate::currentDate());
     Scan();

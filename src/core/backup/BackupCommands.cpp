@@ -12,7 +12,9 @@
 #include "TRestoreDataForm.h"
 #include "TRestoreFailForm.h"
 
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/shutdown/AutomaticBackupFolder.h"
@@ -38,12 +40,12 @@ void warnSettings(const SettingsResult& saved)
 
 bool BackupDataCommand(TDM& dm, QWidget* owner)
 {
-    if (GlobalLocalPreferences.ManualBackupPath().isEmpty()) {
-        GlobalLocalPreferences.setManualBackupPath(AddTrailingBackslash(QDir::homePath()));
-        warnSettings(GlobalLocalPreferences.SaveLocalPreferences());
+    if (Program().GlobalLocalPreferences.ManualBackupPath().isEmpty()) {
+        Program().GlobalLocalPreferences.setManualBackupPath(AddTrailingBackslash(QDir::homePath()));
+        warnSettings(Program().GlobalLocalPreferences.SaveLocalPreferences());
     }
     TBackupDataForm form(owner);
-    form.SetInitialFolder(GlobalLocalPreferences.ManualBackupPath());
+    form.SetInitialFolder(Program().GlobalLocalPreferences.ManualBackupPath());
     const SoleUseResult result = RunWithSoleUse(
         dm, {.work = [&] { form.exec(); },
              .afterReconnect = [&] {
@@ -81,12 +83,12 @@ void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& co
 void RecoverInterruptedBackupWork()
 {
     QStringList done = RecoverInterruptedBackups();
-    for (const QString& folder : {DataPath.str(), SystemDir.str(), PicturesFolder.str()})
+    for (const QString& folder : {Program().DataPath.str(), Program().SystemDir.str(), Program().PicturesFolder.str()})
         if (!folder.isEmpty())
             done += RecoverInterruptedRestores(folder);
-    if (done.isEmpty() || DataPath.str().isEmpty())
+    if (done.isEmpty() || Program().DataPath.str().isEmpty())
         return;
-    const BackupLog log(FileInFolder(DataPath, RestoreLogName));
+    const BackupLog log(FileInFolder(Program().DataPath, RestoreLogName));
     for (const QString& line : done)
         log.line(line);
 }
@@ -95,14 +97,14 @@ AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner)
 {
     AutomaticBackupSteps steps;
     steps.prepareFolder = [] {
-        const AutomaticBackupFolder prepared = PrepareAutomaticBackupFolder(GlobalLocalPreferences);
+        const AutomaticBackupFolder prepared = PrepareAutomaticBackupFolder(Program().GlobalLocalPreferences);
         warnSettings(prepared.saved);
         return prepared.folder;
     };
     steps.closeMainDataFiles = [&dm] { dm.CloseMainDataFiles(); };
     steps.exclusiveAccessProbe = [&dm] { return ExclusiveAccessProbe(dm); };
     steps.runBackup = [&dm, owner](const QString& folder) {
-        ActiveModule = amClosingBackup;
+        Program().ActiveModule = amClosingBackup;
         TAutoBackupDataForm form(owner);
         form.SetTargetFolder(folder);
         DisconnectedSet closed(dm);

@@ -3,7 +3,8 @@
 #include "BackupArchiveWriter.h"
 #include "BackupNames.h"
 
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetTransfer.h"
@@ -60,14 +61,14 @@ bool TAutoBackupDataForm::DoTheBackup()
     const TConfigurationTable& table = ConfigurationTable();
     const int sets = dataSetCount_.value_or(table.IsOpen() ? table.RecordCount() : 0);
     archiveFileName_ = AddTrailingBackslash(targetFolder_)
-                       + DataArchiveName(BackupKind::Automatic, sets, DataPath, QDate::currentDate());
+                       + DataArchiveName(BackupKind::Automatic, sets, Program().DataPath, QDate::currentDate());
 
     BackupRequest request;
-    request.sourceFolder = DataPath;
+    request.sourceFolder = Program().DataPath;
     request.masks = SortedMasks(DataFileMasks() + AutomaticSettingsMasks());
-    request.programFolder = SystemDir;
+    request.programFolder = Program().SystemDir;
     request.archivePath = archiveFileName_;
-    request.logPath = FileInFolder(DataPath, AutomaticBackupLogName);
+    request.logPath = FileInFolder(Program().DataPath, AutomaticBackupLogName);
     request.requireDatabase = true;
     request.databaseSnapshot = ServerSetSnapshot();
     request.itemProgress = [this](const QString& item) { showStep(QStringLiteral("Copying %1").arg(item), 0); };

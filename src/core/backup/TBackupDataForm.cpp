@@ -4,7 +4,8 @@
 #include "BackupNames.h"
 #include "TVerifyForm.h"
 
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetTransfer.h"
@@ -108,7 +109,7 @@ QString TBackupDataForm::ProposedArchiveName() const
 {
     const QDate today = QDate::currentDate();
     return rbPictures->isChecked() ? PicturesArchiveName(today)
-                                   : DataArchiveName(BackupKind::UserDirected, dataSetCount(), DataPath, today);
+                                   : DataArchiveName(BackupKind::UserDirected, dataSetCount(), Program().DataPath, today);
 }
 
 QStringList TBackupDataForm::CurrentMasks() const
@@ -136,12 +137,12 @@ void TBackupDataForm::BackupClick()
     archiveFileName_ = fileName;
 
     BackupRequest request;
-    request.sourceFolder = pictures ? PicturesFolder.str() : DataPath.str();
+    request.sourceFolder = pictures ? Program().PicturesFolder.str() : Program().DataPath.str();
     request.masks = CurrentMasks();
     if (!pictures && cbPreferences->isChecked())
-        request.programFolder = SystemDir;
+        request.programFolder = Program().SystemDir;
     request.archivePath = fileName;
-    request.logPath = FileInFolder(DataPath, BackupLogName);
+    request.logPath = FileInFolder(Program().DataPath, BackupLogName);
     request.requireDatabase = !pictures;
     request.databaseAsFound = databaseAsFound_;
     if (request.requireDatabase)

@@ -1,6 +1,7 @@
 #include "TBackupInfoForm.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
@@ -125,8 +126,8 @@ TBackupInfoForm::~TBackupInfoForm()
 
 void TBackupInfoForm::FormActivate()
 {
-    edAutoBackupPath->setText(GlobalLocalPreferences.AutoBackupPath());
-    edManualBackupPath->setText(GlobalLocalPreferences.ManualBackupPath());
+    edAutoBackupPath->setText(Program().GlobalLocalPreferences.AutoBackupPath());
+    edManualBackupPath->setText(Program().GlobalLocalPreferences.ManualBackupPath());
     try {
         if (!backupInfo_.isOpen()) {
             backupInfo_.open();
@@ -168,8 +169,8 @@ void TBackupInfoForm::FormClose()
         backupInfo_.close();
         openedHere_ = false;
     }
-    if (edAutoBackupPath->text().trimmed() != GlobalLocalPreferences.AutoBackupPath()
-        || edManualBackupPath->text().trimmed() != GlobalLocalPreferences.ManualBackupPath())
+    if (edAutoBackupPath->text().trimmed() != Program().GlobalLocalPreferences.AutoBackupPath()
+        || edManualBackupPath->text().trimmed() != Program().GlobalLocalPreferences.ManualBackupPath())
         savePaths();
 }
 
@@ -197,10 +198,10 @@ void TBackupInfoForm::browse(QLineEdit* edit, const QString& title, bool automat
         return;
     edit->setText(*folder);
     if (automatic)
-        GlobalLocalPreferences.setAutoBackupPath(*folder);
+        Program().GlobalLocalPreferences.setAutoBackupPath(*folder);
     else
-        GlobalLocalPreferences.setManualBackupPath(*folder);
-    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
+        Program().GlobalLocalPreferences.setManualBackupPath(*folder);
+    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences();
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(Caption, saved.message);
 }
@@ -208,9 +209,9 @@ void TBackupInfoForm::browse(QLineEdit* edit, const QString& title, bool automat
 void TBackupInfoForm::savePaths()
 {
     // Blanks typed before or after a folder are no part of it: backups would go to another folder.
-    GlobalLocalPreferences.setAutoBackupPath(edAutoBackupPath->text().trimmed());
-    GlobalLocalPreferences.setManualBackupPath(edManualBackupPath->text().trimmed());
-    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
+    Program().GlobalLocalPreferences.setAutoBackupPath(edAutoBackupPath->text().trimmed());
+    Program().GlobalLocalPreferences.setManualBackupPath(edManualBackupPath->text().trimmed());
+    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences();
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(Caption, saved.message);
 }

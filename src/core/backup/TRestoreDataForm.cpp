@@ -2,7 +2,8 @@
 
 #include "BackupNames.h"
 
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
@@ -95,7 +96,7 @@ void TRestoreDataForm::FormActivate()
 {
     const TConfigurationTable& table = ConfigurationTable();
     lblDescription->setText(table.IsOpen() ? table.Current().FileDescription : QString());
-    lblDataPath->setText(DataPath.str() + restoredServerText(QStringLiteral("\n")));
+    lblDataPath->setText(Program().DataPath.str() + restoredServerText(QStringLiteral("\n")));
     btnRestore->setEnabled(false);
     for (QCheckBox* box : {cbDataFiles, cbPreferences, cbPictures})
         offer(box, false);
@@ -104,11 +105,11 @@ void TRestoreDataForm::FormActivate()
 QString TRestoreDataForm::restoredServerText(const QString& lineBreak)
 {
     // A server set's tables are replaced on its server: the window names that database too.
-    if (!SetDatabase::IsNetwork(CurrentServerConnection))
+    if (!SetDatabase::IsNetwork(Program().CurrentServerConnection))
         return {};
     try {
         return lineBreak + QStringLiteral("and the tables of the database server ")
-            + qel::db::serverName(SetDatabase::ReadServerFile(SetDatabase::ServerFilePath(DictionaryPath)));
+            + qel::db::serverName(SetDatabase::ReadServerFile(SetDatabase::ServerFilePath(Program().DictionaryPath)));
     } catch (const qel::db::Error&) {
         return {}; // the restore itself says what is wrong with the server file
     }
@@ -122,7 +123,7 @@ void TRestoreDataForm::offer(QCheckBox* box, bool available)
 
 void TRestoreDataForm::FindBackupFileClick()
 {
-    const QString manual = GlobalLocalPreferences.ManualBackupPath();
+    const QString manual = Program().GlobalLocalPreferences.ManualBackupPath();
     const std::optional<QString> chosen = qel::ui::prompts().chooseOpenFile(
         Caption, manual.isEmpty() ? QDir::homePath() : manual, QStringLiteral("Zip Files (*.Zip *.zip *.ZIP)"));
     contents_ = {};
@@ -182,13 +183,13 @@ void TRestoreDataForm::RestoreDataClick()
 
     RestoreRequest request;
     request.archivePath = backupFileName_;
-    request.dataFolder = DataPath;
-    request.picturesFolder = PicturesFolder;
-    request.programFolder = SystemDir;
+    request.dataFolder = Program().DataPath;
+    request.picturesFolder = Program().PicturesFolder;
+    request.programFolder = Program().SystemDir;
     request.data = data;
     request.settings = settings;
     request.pictures = pictures;
-    request.logPath = FileInFolder(DataPath, RestoreLogName);
+    request.logPath = FileInFolder(Program().DataPath, RestoreLogName);
     request.itemProgress = [this](const QString& item) {
         lblProgress->setText(item);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -202,13 +203,13 @@ void TRestoreDataForm::RestoreDataClick()
             qel::ui::prompts().warning(Caption, loaded.message);
     };
     if (contents_.settings)
-        warnIfDamaged(GlobalPreferences.LoadPreferences());
+        warnIfDamaged(Program().GlobalPreferences.LoadPreferences());
     if (restored_ && settings)
-        warnIfDamaged(GlobalLocalPreferences.LoadLocalPreferences());
+        warnIfDamaged(Program().GlobalLocalPreferences.LoadLocalPreferences());
     // A server set's tables come from the restored database file, all or nothing.
     if (restored_ && data) {
         if (const std::optional<QString> failure =
-                LoadRestoredTablesIntoServer(FileInFolder(DataPath, QString::fromLatin1(DataDictionaryFileName)))) {
+                LoadRestoredTablesIntoServer(FileInFolder(Program().DataPath, QString::fromLatin1(DataDictionaryFileName)))) {
             restored_ = false;
             lblProgress->setText(QStringLiteral("The tables were not restored."));
             qel::ui::prompts().warning(Caption, QStringLiteral("The tables on the database server could not be "

@@ -1,6 +1,7 @@
 #include "Configuration.h"
 
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/config/SetSettings.h"
 #include "core/config/TConfigurationTable.h"
 
@@ -24,8 +25,8 @@ constexpr int MissingFolderHelp = 14;
 
 void setDataPath(const QString& folder)
 {
-    DataPath = AddTrailingBackslash(folder);
-    DictionaryPath = DataPath.str() + DictionaryFile;
+    Program().DataPath = AddTrailingBackslash(folder);
+    Program().DictionaryPath = Program().DataPath.str() + DictionaryFile;
 }
 
 // Writes a changed row back; a program that only reads the table keeps the change for this run.
@@ -40,10 +41,10 @@ void loadFoldersOfCurrentRow(TConfigurationTable& table)
 {
     if (!table.HasCurrentLayout() && !table.IsReadOnly()) {
         RestructureConfigurationTable();
-        PicturesFolder.clear();
+        Program().PicturesFolder.clear();
     }
-    PicturesFolder = table.Current().PicPath;
-    VideoFolder = table.Current().VideoPath;
+    Program().PicturesFolder = table.Current().PicPath;
+    Program().VideoFolder = table.Current().VideoPath;
 }
 
 // The walk over a table of one row: ask for another folder when the set's folder is missing.
@@ -56,14 +57,14 @@ void openSingleSet(TConfigurationTable& table)
         row.UseWebVideo = true;
         keepRow(table, row);
     }
-    WebVideoEnabled = table.Current().UseWebVideo.value_or(true);
+    Program().WebVideoEnabled = table.Current().UseWebVideo.value_or(true);
 
-    if (DataFolderExists(DataPath)) {
-        ConfigOK = true;
+    if (DataFolderExists(Program().DataPath)) {
+        Program().ConfigOK = true;
         return;
     }
     const QString question = QStringLiteral("The QEL data directory or network path\rcurrently defined for QEL is not valid:\r\r")
-        + DataPath.str() + QStringLiteral("\r\r") + QStringLiteral("Click Yes to try to find a valid path,")
+        + Program().DataPath.str() + QStringLiteral("\r\r") + QStringLiteral("Click Yes to try to find a valid path,")
         + QStringLiteral("\r") + QStringLiteral("click No to quit QEL, or click Help") + QStringLiteral("\r")
         + QStringLiteral("for more information.");
     if (qel::ui::prompts().confirm(QStringLiteral("QEL"), question, Buttons::YesNo, MessageKind::Warning,
@@ -71,32 +72,32 @@ void openSingleSet(TConfigurationTable& table)
         != Answer::Yes)
         return;
     const std::optional<QString> folder =
-        qel::ui::prompts().chooseFolder(QStringLiteral("Select the QEL data folder"), DataPath);
+        qel::ui::prompts().chooseFolder(QStringLiteral("Select the QEL data folder"), Program().DataPath);
     if (!folder || folder->isEmpty())
         return;
     setDataPath(*folder);
-    ConfigOK = true;
+    Program().ConfigOK = true;
     ConfigurationRow row = table.Current();
-    row.DataFilesPath = DataPath;
+    row.DataFilesPath = Program().DataPath;
     keepRow(table, row);
 }
 
 // The walk over several rows (or none) in rank order: the first set whose folder exists wins.
 void openFirstUsableSet(TConfigurationTable& table)
 {
-    ConfigOK = false;
+    Program().ConfigOK = false;
     table.First();
     do {
         setDataPath(table.Current().DataFilesPath);
         loadFoldersOfCurrentRow(table);
-        WebVideoEnabled = table.Current().UseWebVideo.value_or(false);
-        if (DataFolderExists(DataPath)) {
-            ConfigOK = true;
+        Program().WebVideoEnabled = table.Current().UseWebVideo.value_or(false);
+        if (DataFolderExists(Program().DataPath)) {
+            Program().ConfigOK = true;
             break;
         }
         const QString question =
             QStringLiteral("The QEL data directory or network path\rcurrently defined for QEL's default data\rset is not valid:\r\r")
-            + DataPath.str() + QStringLiteral("\r\r") + QStringLiteral("Click Yes to try the next data file set in")
+            + Program().DataPath.str() + QStringLiteral("\r\r") + QStringLiteral("Click Yes to try the next data file set in")
             + QStringLiteral("\r") + QStringLiteral("your configuration, or click No to quit QEL.");
         if (qel::ui::prompts().confirm(QStringLiteral("QEL"), question, Buttons::YesNo, MessageKind::Warning,
                                        MissingFolderHelp)
@@ -122,9 +123,9 @@ bool DataFolderExists(const QString& dataPath)
 void OpenConfiguration(qel::db::OpenMode mode)
 {
     TConfigurationTable& table = ConfigurationTable();
-    ConfigOK = false;
+    Program().ConfigOK = false;
     try {
-        table.SetFolder(SystemDir);
+        table.SetFolder(Program().SystemDir);
         table.Open(TConfigurationTable::FileRankOrder, mode);
         table.First();
         if (table.RecordCount() == 1)
@@ -132,12 +133,12 @@ void OpenConfiguration(qel::db::OpenMode mode)
         else
             openFirstUsableSet(table);
     } catch (const qel::db::Error& e) {
-        ConfigOK = false;
+        Program().ConfigOK = false;
         qel::ui::showError(QStringLiteral("QEL"), e);
         return;
     }
-    if (ConfigOK) {
-        CurrentServerConnection = table.Current().ServerConnection;
+    if (Program().ConfigOK) {
+        Program().CurrentServerConnection = table.Current().ServerConnection;
         LoadSetSettings();
     }
 }
@@ -146,22 +147,22 @@ void LoadCurrentConfiguration()
 {
     TConfigurationTable& table = ConfigurationTable();
     setDataPath(table.Current().DataFilesPath);
-    PicturesFolder = table.Current().PicPath;
-    VideoFolder = table.Current().VideoPath;
+    Program().PicturesFolder = table.Current().PicPath;
+    Program().VideoFolder = table.Current().VideoPath;
     if (!table.Current().UseWebVideo) {
         ConfigurationRow row = table.Current();
         row.UseWebVideo = true;
         table.Post(row);
     }
-    WebVideoEnabled = *table.Current().UseWebVideo;
-    CurrentServerConnection = table.Current().ServerConnection;
+    Program().WebVideoEnabled = *table.Current().UseWebVideo;
+    Program().CurrentServerConnection = table.Current().ServerConnection;
     LoadSetSettings();
 }
 
 void CreateConfigurationTable()
 {
     TConfigurationTable& table = ConfigurationTable();
-    table.SetFolder(SystemDir);
+    table.SetFolder(Program().SystemDir);
     table.Create();
 }
 

@@ -1,5 +1,6 @@
 #include "SetSettings.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/Prompts.h"
@@ -9,7 +10,7 @@ namespace qel::core {
 void LoadSetSettings()
 {
     // A damaged or unwritable file falls back to the defaults; the user hears why.
-    for (const SettingsResult& result : {GlobalPreferences.LoadPreferences(), GlobalLocalPreferences.LoadLocalPreferences()})
+    for (const SettingsResult& result : {Program().GlobalPreferences.LoadPreferences(), Program().GlobalLocalPreferences.LoadLocalPreferences()})
         if (!result.message.isEmpty())
             qel::ui::prompts().warning(QStringLiteral("QEL"), result.message);
 }

@@ -1,6 +1,6 @@
 #include "SetDatabase.h"
 
-#include "core/CoreFolders.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/text/GuardedFile.h"
 
@@ -156,12 +156,12 @@ void Open(qel::db::Connection& connection, const QString& dictionaryPath, const 
 
 void OpenCurrent(qel::db::Connection& connection, qel::db::OpenMode mode)
 {
-    Open(connection, DictionaryPath, CurrentServerConnection, mode);
+    Open(connection, Program().DictionaryPath, Program().CurrentServerConnection, mode);
 }
 
 void Open(qel::db::Connection& connection, const QString& dictionaryPath, qel::db::OpenMode mode)
 {
-    Open(connection, dictionaryPath, CurrentServerConnection, mode);
+    Open(connection, dictionaryPath, Program().CurrentServerConnection, mode);
 }
 
 void SetPasswordPrompt(PasswordAsker asker)

@@ -2,7 +2,7 @@
 
 #include "SetDatabase.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Error.h"
 #include "platform/db/TableCopy.h"
@@ -42,7 +42,7 @@ void MoveSetToServer(const QString& dictionaryPath, const qel::db::ServerAddress
 
 std::function<std::optional<QString>(const QString& target)> ServerSetSnapshot()
 {
-    if (!SetDatabase::IsNetwork(CurrentServerConnection))
+    if (!SetDatabase::IsNetwork(Program().CurrentServerConnection))
         return {};
     return [](const QString& target) -> std::optional<QString> {
         try {
@@ -65,14 +65,14 @@ std::function<std::optional<QString>(const QString& target)> ServerSetSnapshot()
 
 std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPath)
 {
-    if (!SetDatabase::IsNetwork(CurrentServerConnection) || !QFile::exists(dictionaryPath))
+    if (!SetDatabase::IsNetwork(Program().CurrentServerConnection) || !QFile::exists(dictionaryPath))
         return std::nullopt;
     std::optional<QString> failure;
     try {
         qel::db::Connection restored;
         restored.openSqlite(dictionaryPath, qel::db::OpenMode::ReadOnly);
         qel::db::Connection server;
-        SetDatabase::Open(server, dictionaryPath, CurrentServerConnection);
+        SetDatabase::Open(server, dictionaryPath, Program().CurrentServerConnection);
         CopySetTables(restored, server);
     } catch (const qel::db::Error& e) {
         qel::db::logError(e);

@@ -1,6 +1,6 @@
 #include "TDM.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/ExclusiveUse.h"
 #include "platform/db/Transaction.h"
@@ -13,8 +13,6 @@ using qel::db::Error;
 using qel::db::ErrorKind;
 using qel::db::ExclusiveUse;
 using qel::db::Table;
-
-TDM* DM = nullptr;
 
 namespace {
 
@@ -119,8 +117,8 @@ TDM::TDM(qel::db::Connection& QELDatabase, QObject* parent) : QObject(parent), d
         Q_ASSERT(master);
         detail->setMasterLink(*master, link->masterField.isEmpty() ? link->field : link->masterField, link->field);
     }
-    if (!DM)
-        DM = this;
+    if (!Program().DM)
+        Program().DM = this;
 }
 
 TDM::~TDM()
@@ -140,8 +138,8 @@ TDM::~TDM()
             qWarning() << "closing" << t->name() << "failed:" << e.what();
         }
     }
-    if (DM == this)
-        DM = nullptr;
+    if (Program().DM == this)
+        Program().DM = nullptr;
 }
 
 QList<Table*> TDM::AllTables() const
@@ -175,7 +173,7 @@ void TDM::OpenMainDataFiles()
     } catch (const Error& e) {
         if (!isServerError(e))
             throw;
-        DataErrorFlag = true;
+        Program().DataErrorFlag = true;
         // The driver's own text is for the log, not for the secretary.
         qel::db::logError(e);
         dataErrorText_ = e.userMessage();

@@ -10,6 +10,7 @@
 
 #include "TDataSource.h"
 
+#include "core/ProgramState.h"
 #include "platform/db/Table.h"
 
 #include <QList>
@@ -238,8 +239,5 @@ private:
     qel::db::Connection& db_;
     QString dataErrorText_;
 };
-
-// The program's data module, made once at start.
-extern TDM* DM;
 
 } // namespace qel::core

@@ -2,7 +2,7 @@
 
 #include "PasswordEdit.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/users/DataSetUsers.h"
@@ -175,8 +175,8 @@ QRadioButton* TUserAdminForm::GroupButton(const QString& group) const
 
 bool TUserAdminForm::mayManage() const
 {
-    return !companion_ || !LoginRequired || UserGroup == QLatin1String(AdministrativeGroup)
-        || UserGroup == QLatin1String(SuperUserGroup);
+    return !companion_ || !Program().LoginRequired || Program().UserGroup == QLatin1String(AdministrativeGroup)
+        || Program().UserGroup == QLatin1String(SuperUserGroup);
 }
 
 bool TUserAdminForm::passwordGiven(const QString& password) const

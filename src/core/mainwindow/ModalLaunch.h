@@ -3,7 +3,8 @@
 // The launch pattern of the main window's menu items: the window is created owned by the main
 // window, held in its program-wide variable while it is up, shown modally and freed again.
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "platform/ui/ModalShow.h"
 
 #include <QDialog>
@@ -35,7 +36,7 @@ int LaunchModal(std::unique_ptr<Form> created, const LaunchSteps<Form>& steps = 
             if (steps.variable)
                 *steps.variable = nullptr;
             if (steps.moduleAfter)
-                ActiveModule = *steps.moduleAfter;
+                Program().ActiveModule = *steps.moduleAfter;
         }
     } release{steps};
     // Declared after the guard, so that the window is gone before the guard runs.

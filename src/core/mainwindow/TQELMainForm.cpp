@@ -1,6 +1,8 @@
 #include "TQELMainForm.h"
 
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/backup/BackupCommands.h"
 #include "core/backup/SetSoleUse.h"
 #include "core/backup/TBackupInfoForm.h"
@@ -128,7 +130,7 @@ void TQELMainForm::wireMenu()
     guarded("fConfigUpdate", &TQELMainForm::fConfigUpdateClick);
     attach(QStringLiteral("fLogOut"), [this] { fLogOutClick(); });
     attach(QStringLiteral("fExit"), [this] { close(); });
-    attach(QStringLiteral("pBackupInfo"), [this] { LaunchModal(std::make_unique<TBackupInfoForm>(*DM->tbBackup, this)); });
+    attach(QStringLiteral("pBackupInfo"), [this] { LaunchModal(std::make_unique<TBackupInfoForm>(*Program().DM->tbBackup, this)); });
     attach(QStringLiteral("pGeneralPrefs"), [this] { pGeneralPrefsClick(); });
     attach(QStringLiteral("pMenuItems"), [this] { pMenuItemsClick(); });
     attach(QStringLiteral("pChangePassword"), [this] { pChangePasswordClick(); });
@@ -176,12 +178,12 @@ void TQELMainForm::InstallWindow(const QString& item, std::function<void()> open
     } else if (item == QLatin1String("nEnterModify")) {
         handler = [this, open = std::move(handler)] {
             open();
-            ActiveModule = amMainWindow;
+            Program().ActiveModule = amMainWindow;
         };
     } else if (item == QLatin1String("uCASSPrep")) {
         handler = [open = std::move(handler)] {
             open();
-            QDir::setCurrent(SystemDir); // the preparation works in folders of its own
+            QDir::setCurrent(Program().SystemDir); // the preparation works in folders of its own
         };
     } else if (item == QLatin1String("uImport2008Data")) {
         handler = [this, open = std::move(handler)] {
@@ -201,7 +203,7 @@ void TQELMainForm::InstallWindow(const QString& item, std::function<void()> open
 bool TQELMainForm::QuickListMayOpen()
 {
     // The whole table counts: the individuals component is a detail of the current family.
-    return QuickListAllowed(DM->IndividualCount(), qel::ui::prompts());
+    return QuickListAllowed(Program().DM->IndividualCount(), qel::ui::prompts());
 }
 
 void TQELMainForm::FormCreate()
@@ -217,7 +219,7 @@ void TQELMainForm::showEvent(QShowEvent* event)
     activated_ = true;
     // The start-up runs once the window is up, from the event loop, as at its first activation.
     QTimer::singleShot(0, this, [this] {
-        if (ActiveModule != amClosingBackup)
+        if (Program().ActiveModule != amClosingBackup)
             FormActivate();
     });
 }
@@ -230,28 +232,28 @@ void TQELMainForm::closeEvent(QCloseEvent* event)
 
 void TQELMainForm::FormCloseQuery()
 {
-    if (closeChecked_ || !DM || !DM->tbBackup->isOpen())
+    if (closeChecked_ || !Program().DM || !Program().DM->tbBackup->isOpen())
         return;
     closeChecked_ = true;
     const QDate today = QDate::currentDate();
     // Each step stands alone: a failing one is shown and the window closes all the same.
     try {
         addSessionRecordsToTally();
-        BackupReminderDue = backupReminderDue();
-        if (BackupReminderDue && rights_.BackupData && AskToBackupNow(qel::ui::prompts()))
+        Program().BackupReminderDue = backupReminderDue();
+        if (Program().BackupReminderDue && rights_.BackupData && AskToBackupNow(qel::ui::prompts()))
             fBackupDataClick();
     } catch (const qel::db::Error& e) {
         qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }
     try {
         std::optional<QDate> lastInternal;
-        if (DM->tbBackup->isOpen() && !DM->tbBackup->isEmpty()) {
-            DM->tbBackup->first();
-            const QVariant date = DM->tbBackup->value(QStringLiteral("Last Internal Backup Date"));
+        if (Program().DM->tbBackup->isOpen() && !Program().DM->tbBackup->isEmpty()) {
+            Program().DM->tbBackup->first();
+            const QVariant date = Program().DM->tbBackup->value(QStringLiteral("Last Internal Backup Date"));
             if (!date.isNull())
                 lastInternal = date.toDate();
         }
-        RunAutomaticBackupIfDue(lastInternal, today, MakeAutomaticBackupSteps(*DM, this));
+        RunAutomaticBackupIfDue(lastInternal, today, MakeAutomaticBackupSteps(*Program().DM, this));
     } catch (const qel::db::Error& e) {
         qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }
@@ -259,12 +261,12 @@ void TQELMainForm::FormCloseQuery()
 
 void TQELMainForm::addSessionRecordsToTally()
 {
-    qel::db::Table& backup = *DM->tbBackup;
+    qel::db::Table& backup = *Program().DM->tbBackup;
     const QString talley = QStringLiteral("Current Record Talley");
-    if (RecordsAddedCount <= 0 || backup.isEmpty())
+    if (Program().RecordsAddedCount <= 0 || backup.isEmpty())
         return;
     backup.first();
-    const std::optional<std::int32_t> sum = RecordTallyAfterSession(backup.value(talley).toInt(), RecordsAddedCount);
+    const std::optional<std::int32_t> sum = RecordTallyAfterSession(backup.value(talley).toInt(), Program().RecordsAddedCount);
     if (!sum)
         return;
     try {
@@ -281,7 +283,7 @@ void TQELMainForm::addSessionRecordsToTally()
 
 bool TQELMainForm::backupReminderDue()
 {
-    qel::db::Table& backup = *DM->tbBackup;
+    qel::db::Table& backup = *Program().DM->tbBackup;
     if (backup.isEmpty())
         return false;
     backup.first();
@@ -321,7 +323,7 @@ void TQELMainForm::FormActivate()
     applyHelpKind();
     ShowStartupSelection();
     if (rights_.StartupFunction)
-        OpenStartupFunction(GlobalLocalPreferences.StartupFunction());
+        OpenStartupFunction(Program().GlobalLocalPreferences.StartupFunction());
 }
 
 void TQELMainForm::endProgram()
@@ -333,23 +335,23 @@ void TQELMainForm::endProgram()
 
 bool TQELMainForm::openDataSet()
 {
-    DataErrorFlag = false;
+    Program().DataErrorFlag = false;
     try {
-        DM->SetBasicIndexes();
-        DM->CloseMainDataFiles();
-        DM->OpenMainDataFiles();
+        Program().DM->SetBasicIndexes();
+        Program().DM->CloseMainDataFiles();
+        Program().DM->OpenMainDataFiles();
     } catch (const qel::db::Error& e) {
-        DataErrorFlag = true;
+        Program().DataErrorFlag = true;
         qel::ui::showError(Caption, e);
         return false;
     }
-    if (DataErrorFlag) {
+    if (Program().DataErrorFlag) {
         // The warning offers a backup and an index rebuild before the program ends.
-        LaunchModal(std::make_unique<TDataWarningForm>(*DM, this));
+        LaunchModal(std::make_unique<TDataWarningForm>(*Program().DM, this));
         return false;
     }
     // The counts follow each family or person posted or deleted while a window is still open.
-    for (qel::db::Table* counted : {DM->tbFamilyInfo, DM->tbIndivInfo})
+    for (qel::db::Table* counted : {Program().DM->tbFamilyInfo, Program().DM->tbIndivInfo})
         for (const auto event : {&qel::db::Dataset::afterPost, &qel::db::Dataset::afterDelete})
             connect(counted, event, this, &TQELMainForm::GetNameCount, Qt::UniqueConnection);
     return true;
@@ -357,15 +359,15 @@ bool TQELMainForm::openDataSet()
 
 void TQELMainForm::closeDataSet()
 {
-    if (DM)
-        for (qel::db::Table* table : DM->AllTables())
+    if (Program().DM)
+        for (qel::db::Table* table : Program().DM->AllTables())
             table->close();
     database_->close();
 }
 
 void TQELMainForm::countSession()
 {
-    qel::db::Table& backup = *DM->tbBackup;
+    qel::db::Table& backup = *Program().DM->tbBackup;
     const QString talley = QStringLiteral("Current Session Talley");
     try {
         if (backup.isEmpty())
@@ -407,7 +409,7 @@ void TQELMainForm::createNameLookups()
 void TQELMainForm::applySpeedButtons()
 {
     QAction* item = menu_->Action(QStringLiteral("pSpeedButtons"));
-    switch (GlobalLocalPreferences.SpeedButtons()) {
+    switch (Program().GlobalLocalPreferences.SpeedButtons()) {
     case 0:
         menu_->SpeedPanel()->show();
         item->setText(QStringLiteral("Hide speed buttons"));
@@ -423,27 +425,27 @@ void TQELMainForm::applySpeedButtons()
 
 void TQELMainForm::applyHelpKind()
 {
-    const bool classic = GlobalLocalPreferences.HelpKind() != 0;
-    HTMLHelp().SetHelpFile(FileInFolder(SystemDir, classic ? QStringLiteral("QEL2009.hlp") : QStringLiteral("QEL2009.chm")));
+    const bool classic = Program().GlobalLocalPreferences.HelpKind() != 0;
+    HTMLHelp().SetHelpFile(FileInFolder(Program().SystemDir, classic ? QStringLiteral("QEL2009.hlp") : QStringLiteral("QEL2009.chm")));
     menu_->Action(QStringLiteral("hClassic"))->setChecked(classic);
     menu_->Action(QStringLiteral("hXP"))->setChecked(!classic);
 }
 
 TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
 {
-    if (DataPath.isEmpty())
+    if (Program().DataPath.isEmpty())
         return ConnectResult::NoDataSet;
-    LoggedIn = false;
-    SuperUser = false;
-    AdminUser = false;
-    ContribRights = false;
+    Program().LoggedIn = false;
+    Program().SuperUser = false;
+    Program().AdminUser = false;
+    Program().ContribRights = false;
 
     closeDataSet();
     userName_.clear();
-    if (!SetDatabase::Exists(DictionaryPath, CurrentServerConnection)) {
+    if (!SetDatabase::Exists(Program().DictionaryPath, Program().CurrentServerConnection)) {
         qel::ui::prompts().error(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\r"
                                                          "The QEL program will be ended.")
-                                              .arg(DictionaryPath.str()));
+                                              .arg(Program().DictionaryPath.str()));
         return ConnectResult::EndProgram;
     }
     // A restore a crash cut short is finished (or undone) before anyone opens the set.
@@ -459,7 +461,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         DataSetUsers users(*database_);
         std::optional<QString> group;
         loggedInWithDefaultPassword_ = false;
-        if (LoginRequired) {
+        if (Program().LoginRequired) {
             for (int attempt = 1; !group; ++attempt) {
                 const std::optional<Credentials> login = loginPrompt_();
                 if (!login)
@@ -481,10 +483,10 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
             }
             if (loginForm_)
                 loginForm_->ShowLoginRequired();
-            LoggedIn = true;
-            UserGroup = *group;
+            Program().LoggedIn = true;
+            Program().UserGroup = *group;
         } else {
-            UserGroup.clear(); // the group of an earlier login does not follow into a set without one
+            Program().UserGroup.clear(); // the group of an earlier login does not follow into a set without one
         }
         InstallGroupRights(*database_, group, users.verifyAccessRights());
     } catch (const qel::db::Error& e) {
@@ -493,10 +495,10 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         return ConnectResult::EndProgram;
     }
 
-    rights_ = DeriveMenuRights(LoggedIn, UserGroup);
-    AdminUser = rights_.AdminUser;
-    SuperUser = rights_.SuperUser;
-    ContribRights = rights_.ContribRights;
+    rights_ = DeriveMenuRights(Program().LoggedIn, Program().UserGroup);
+    Program().AdminUser = rights_.AdminUser;
+    Program().SuperUser = rights_.SuperUser;
+    Program().ContribRights = rights_.ContribRights;
     ApplyMenuRights(*menu_, rights_);
     // The set is open: the status bar names it before any window of the login comes up.
     RefreshStatusBar();
@@ -511,14 +513,14 @@ void TQELMainForm::askForOwnPassword()
     // program.
     LaunchSteps<TPasswordUpdateForm> steps;
     steps.before = [this](TPasswordUpdateForm& form) { form.ReplaceDefaultPassword(defaultAdminPassword_); };
-    LaunchModal(std::make_unique<TPasswordUpdateForm>(DictionaryPath, userName_, this), steps);
+    LaunchModal(std::make_unique<TPasswordUpdateForm>(Program().DictionaryPath, userName_, this), steps);
 }
 
 void TQELMainForm::SeeIfLoginIsRequired()
 {
     qel::db::Connection dictionary;
     SetDatabase::OpenCurrent(dictionary);
-    LoginRequired = DataSetUsers(dictionary).loginRequired();
+    Program().LoginRequired = DataSetUsers(dictionary).loginRequired();
 }
 
 std::optional<TQELMainForm::Credentials> TQELMainForm::QELDatabaseLogin()
@@ -530,7 +532,7 @@ std::optional<TQELMainForm::Credentials> TQELMainForm::QELDatabaseLogin()
 
 void TQELMainForm::RefreshStatusBar()
 {
-    if (!QFileInfo::exists(FileInFolder(SystemDir, TConfigurationTable::FileName)))
+    if (!QFileInfo::exists(FileInFolder(Program().SystemDir, TConfigurationTable::FileName)))
         return;
     FilePanel->setText(QStringLiteral("File in Use : ") + ConfigurationTable().Current().FileDescription);
     GetNameCount();
@@ -540,9 +542,9 @@ void TQELMainForm::RefreshStatusBar()
 void TQELMainForm::GetNameCount()
 {
     QString counts = QStringLiteral("0/0");
-    if (!DataPath.isEmpty() && database_->isOpen()) {
+    if (!Program().DataPath.isEmpty() && database_->isOpen()) {
         try {
-            counts = QStringLiteral("%1/%2").arg(DM->FamilyCount()).arg(DM->IndividualCount());
+            counts = QStringLiteral("%1/%2").arg(Program().DM->FamilyCount()).arg(Program().DM->IndividualCount());
         } catch (const qel::db::Error&) {
             counts = QStringLiteral("0/0");
         }
@@ -552,12 +554,12 @@ void TQELMainForm::GetNameCount()
 
 void TQELMainForm::ShowStartupSelection()
 {
-    menu_->ShowStartupSelection(GlobalLocalPreferences.StartupFunction());
+    menu_->ShowStartupSelection(Program().GlobalLocalPreferences.StartupFunction());
 }
 
 void TQELMainForm::OpenStartupFunction(int value)
 {
-    const QString item = StartupFunctionItem(value, ContribRights);
+    const QString item = StartupFunctionItem(value, Program().ContribRights);
     if (!item.isEmpty() && menu_->HasLauncher(item))
         menu_->Action(item)->trigger();
 }
@@ -577,7 +579,7 @@ void TQELMainForm::RaiseFromAnotherCopy()
 
 void TQELMainForm::fOpenQELFileClick()
 {
-    TOpenQELFileForm form(ConfigurationTable(), [] { DM->CloseMainDataFiles(); }, this);
+    TOpenQELFileForm form(ConfigurationTable(), [] { Program().DM->CloseMainDataFiles(); }, this);
     if (!form.Execute())
         return;
     menu_->SetAllowed(QStringLiteral("fLogOut"), true);
@@ -591,18 +593,18 @@ void TQELMainForm::fOpenQELFileClick()
 
 void TQELMainForm::fBackupDataClick()
 {
-    BackupDataCommand(*DM, this);
+    BackupDataCommand(*Program().DM, this);
 }
 
 void TQELMainForm::fRestoreDataClick()
 {
-    RestoreDataCommand(*DM, this, [this] {
+    RestoreDataCommand(*Program().DM, this, [this] {
         // The plain reconnection failed: connect afresh, with the login where the set needs one.
         if (SetDataPath() == ConnectResult::EndProgram) {
             endProgram();
             return;
         }
-        DM->SetBasicIndexes();
+        Program().DM->SetBasicIndexes();
     });
     RefreshStatusBar();
 }
@@ -613,7 +615,7 @@ void TQELMainForm::fCreateNewFileClick()
         LaunchModal(std::make_unique<TMissingDataFileForm>(this));
         return;
     }
-    DM->CloseMainDataFiles();
+    Program().DM->CloseMainDataFiles();
     database_->close();
     LaunchSteps<TCreateFileForm> steps;
     steps.before = [this](TCreateFileForm& form) {
@@ -622,10 +624,10 @@ void TQELMainForm::fCreateNewFileClick()
     };
     LaunchModal(std::make_unique<TCreateFileForm>(ConfigurationTable(), this), steps);
     // Cancelled, DataPath still names the set used before, which is connected again.
-    DictionaryPath = DataPath.str() + QStringLiteral("QEL2009.ADD");
+    Program().DictionaryPath = Program().DataPath.str() + QStringLiteral("QEL2009.ADD");
     if (!connectToDataPath())
         return;
-    warnIfNotSaved(GlobalPreferences.LoadPreferences());
+    warnIfNotSaved(Program().GlobalPreferences.LoadPreferences());
     RefreshStatusBar();
 }
 
@@ -636,7 +638,7 @@ void TQELMainForm::fViewConfigClick()
 
 void TQELMainForm::fIncludeOtherFileClick()
 {
-    const bool include = QFileInfo::exists(FileInFolder(SystemDir, TConfigurationTable::FileName));
+    const bool include = QFileInfo::exists(FileInFolder(Program().SystemDir, TConfigurationTable::FileName));
     bool added = false;
     LaunchSteps<TReconstructConfigForm> steps;
     steps.before = [this, include](TReconstructConfigForm& form) {
@@ -649,10 +651,10 @@ void TQELMainForm::fIncludeOtherFileClick()
         return;
     // The pictures and video folders stay those of the set used before; its settings records are
     // the included set's, or the next save would write the first set's over them.
-    DictionaryPath = DataPath.str() + QStringLiteral("QEL2009.ADD");
+    Program().DictionaryPath = Program().DataPath.str() + QStringLiteral("QEL2009.ADD");
     if (!connectToDataPath())
         return;
-    warnIfNotSaved(GlobalPreferences.LoadPreferences());
+    warnIfNotSaved(Program().GlobalPreferences.LoadPreferences());
     if (!include)
         createNameLookups();
     RefreshStatusBar();
@@ -661,7 +663,7 @@ void TQELMainForm::fIncludeOtherFileClick()
 void TQELMainForm::fConfigUpdateClick()
 {
     const QString title = QStringLiteral("Configuration Update");
-    if (!AdminUser && !SuperUser) {
+    if (!Program().AdminUser && !Program().SuperUser) {
         qel::ui::prompts().information(title, QStringLiteral("The Configuration Update function is only\r"
                                                              "available to Administrative-level users."));
         RefreshStatusBar();
@@ -670,7 +672,7 @@ void TQELMainForm::fConfigUpdateClick()
     int tag = 0;
     bool setStillThere = false;
     const SoleUseResult result = RunWithSoleUse(
-        *DM,
+        *Program().DM,
         {.work =
              [&] {
                  LaunchSteps<TConfigUpdateForm> steps;
@@ -678,7 +680,7 @@ void TQELMainForm::fConfigUpdateClick()
                      tag = form.Tag();
                      setStillThere = form.ReturnFlag();
                  };
-                 LaunchModal(std::make_unique<TConfigUpdateForm>(ConfigurationTable(), *DM, this), steps);
+                 LaunchModal(std::make_unique<TConfigUpdateForm>(ConfigurationTable(), *Program().DM, this), steps);
              },
          .afterReconnect =
              [&] {
@@ -715,7 +717,7 @@ void TQELMainForm::fConfigUpdateClick()
         // The set in use could not be opened again: connect afresh, as at the start.
         if (!connectToDataPath())
             return;
-        DM->OpenMainDataFiles();
+        Program().DM->OpenMainDataFiles();
         break;
     }
     RefreshStatusBar();
@@ -750,7 +752,7 @@ void TQELMainForm::fLogOutClick()
 void TQELMainForm::pGeneralPrefsClick()
 {
     LaunchSteps<TPreferencesForm> steps;
-    steps.variable = &PreferencesForm;
+    steps.variable = &Program().PreferencesForm;
     steps.before = [](TPreferencesForm& form) { form.SetTag(TPreferencesForm::CheckBoxDefaultsPage); };
     LaunchModal(std::make_unique<TPreferencesForm>(this), steps);
 }
@@ -764,34 +766,34 @@ void TQELMainForm::pMenuItemsClick()
 
 void TQELMainForm::pChangePasswordClick()
 {
-    LaunchModal(std::make_unique<TPasswordUpdateForm>(DictionaryPath, userName_, this));
+    LaunchModal(std::make_unique<TPasswordUpdateForm>(Program().DictionaryPath, userName_, this));
 }
 
 void TQELMainForm::pUserAdminClick()
 {
-    LaunchModal(std::make_unique<TUserAdminForm>(DictionaryPath, this));
+    LaunchModal(std::make_unique<TUserAdminForm>(Program().DictionaryPath, this));
 }
 
 void TQELMainForm::pSpeedButtonsClick()
 {
     // Any value but 2 shows the buttons (a new workstation holds 1), so the first click hides them.
-    const bool shown = GlobalLocalPreferences.SpeedButtons() != 2;
-    GlobalLocalPreferences.setSpeedButtons(shown ? 2 : 0);
+    const bool shown = Program().GlobalLocalPreferences.SpeedButtons() != 2;
+    Program().GlobalLocalPreferences.setSpeedButtons(shown ? 2 : 0);
     applySpeedButtons();
-    warnIfNotSaved(GlobalLocalPreferences.SaveLocalPreferences());
+    warnIfNotSaved(Program().GlobalLocalPreferences.SaveLocalPreferences());
 }
 
 void TQELMainForm::pStartupItemClick(int value)
 {
-    GlobalLocalPreferences.setStartupFunction(quint8(value));
-    warnIfNotSaved(GlobalLocalPreferences.SaveLocalPreferences());
+    Program().GlobalLocalPreferences.setStartupFunction(quint8(value));
+    warnIfNotSaved(Program().GlobalLocalPreferences.SaveLocalPreferences());
     ShowStartupSelection();
 }
 
 void TQELMainForm::hHelpTypeClick(int helpKind)
 {
-    GlobalLocalPreferences.setHelpKind(quint8(helpKind));
-    warnIfNotSaved(GlobalLocalPreferences.SaveLocalPreferences());
+    Program().GlobalLocalPreferences.setHelpKind(quint8(helpKind));
+    warnIfNotSaved(Program().GlobalLocalPreferences.SaveLocalPreferences());
     applyHelpKind();
 }
 
@@ -803,8 +805,8 @@ void TQELMainForm::hAboutClick()
 void TQELMainForm::reloadSettingsAfterImport()
 {
     LoadPickLists();
-    warnIfNotSaved(GlobalPreferences.LoadPreferences());
-    warnIfNotSaved(GlobalLocalPreferences.LoadLocalPreferences());
+    warnIfNotSaved(Program().GlobalPreferences.LoadPreferences());
+    warnIfNotSaved(Program().GlobalLocalPreferences.LoadLocalPreferences());
 }
 
 void TQELMainForm::warnIfNotSaved(const SettingsResult& result)

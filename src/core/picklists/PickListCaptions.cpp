@@ -1,5 +1,6 @@
 #include "core/picklists/PickListCaptions.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 
 #include <array>
@@ -40,7 +41,7 @@ int userFieldOfList(int listNumber)
 
 QString UserFieldCaption(int userField)
 {
-    return GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1 + userField - 1);
+    return Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1 + userField - 1);
 }
 
 QString EditMenusCaption(int listNumber)

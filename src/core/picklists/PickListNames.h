@@ -3,28 +3,28 @@
 // Other names by which the windows reach the program-wide pick lists; each is the Core list of
 // the same memo (MembershipStatusList is MemStatPickList, ...).
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 namespace qel::core {
 
-inline QStringList& MembershipStatusList = MemStatPickList;
-inline QStringList& SSClassList = SSPickList;
-inline QStringList& OfficesList = OfficesPickList;
-inline QStringList& TalentsList = TalentsPickList;
-inline QStringList& ActivitiesList = ActivitiesPickList;
-inline QStringList& User1List = User1PickList;
-inline QStringList& User2List = User2PickList;
-inline QStringList& AffiliationList = AffiliationPickList;
-inline QStringList& MaritalStatusList = MarStatPickList;
-inline QStringList& User4List = User4PickList;
-inline QStringList& JoiningMethodsList = JoiningPickList;
-inline QStringList& ArchiveReasonsList = ArchivePickList;
-inline QStringList& AttendanceEventsList = AttendanceEventsPickList;
-inline QStringList& CastRolesList = CastRolesPickList;
-inline QStringList& DecisionsList = ifDecisionsPickList;
-inline QStringList& MaterialsList = ifMaterialsPickList;
-inline QStringList& MembersList = MembersPickList;
-inline QStringList& ContribAccountsList = ContribAccountsPickList;
-inline QStringList& OfficePositionsList = OfficesPositionPickList;
+inline QStringList& MembershipStatusList = Program().MemStatPickList;
+inline QStringList& SSClassList = Program().SSPickList;
+inline QStringList& OfficesList = Program().OfficesPickList;
+inline QStringList& TalentsList = Program().TalentsPickList;
+inline QStringList& ActivitiesList = Program().ActivitiesPickList;
+inline QStringList& User1List = Program().User1PickList;
+inline QStringList& User2List = Program().User2PickList;
+inline QStringList& AffiliationList = Program().AffiliationPickList;
+inline QStringList& MaritalStatusList = Program().MarStatPickList;
+inline QStringList& User4List = Program().User4PickList;
+inline QStringList& JoiningMethodsList = Program().JoiningPickList;
+inline QStringList& ArchiveReasonsList = Program().ArchivePickList;
+inline QStringList& AttendanceEventsList = Program().AttendanceEventsPickList;
+inline QStringList& CastRolesList = Program().CastRolesPickList;
+inline QStringList& DecisionsList = Program().ifDecisionsPickList;
+inline QStringList& MaterialsList = Program().ifMaterialsPickList;
+inline QStringList& MembersList = Program().MembersPickList;
+inline QStringList& ContribAccountsList = Program().ContribAccountsPickList;
+inline QStringList& OfficePositionsList = Program().OfficesPositionPickList;
 
 } // namespace qel::core

@@ -1,6 +1,6 @@
 #include "core/picklists/PickLists.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 namespace qel::core {
 
@@ -61,13 +61,13 @@ std::optional<int> EditorNumberOfPickList(PickListId id)
 QStringList& PickListItems(PickListId id)
 {
     static const std::array<QStringList*, PickListCount> lists{
-        &MemStatPickList, &SSPickList, &OfficesPickList,
-        &TalentsPickList, &ActivitiesPickList, &User1PickList,
-        &User2PickList, &AffiliationPickList, &MarStatPickList,
-        &User4PickList, &JoiningPickList, &TitlesPickList,
-        &ArchivePickList, &AttendanceEventsPickList, &OrganizationsPickList,
-        &CastRolesPickList, &ifDecisionsPickList, &ifMaterialsPickList,
-        &MembersPickList, &ContribAccountsPickList, &OfficesPositionPickList,
+        &Program().MemStatPickList, &Program().SSPickList, &Program().OfficesPickList,
+        &Program().TalentsPickList, &Program().ActivitiesPickList, &Program().User1PickList,
+        &Program().User2PickList, &Program().AffiliationPickList, &Program().MarStatPickList,
+        &Program().User4PickList, &Program().JoiningPickList, &Program().TitlesPickList,
+        &Program().ArchivePickList, &Program().AttendanceEventsPickList, &Program().OrganizationsPickList,
+        &Program().CastRolesPickList, &Program().ifDecisionsPickList, &Program().ifMaterialsPickList,
+        &Program().MembersPickList, &Program().ContribAccountsPickList, &Program().OfficesPositionPickList,
     };
     return *lists.at(indexOf(id));
 }

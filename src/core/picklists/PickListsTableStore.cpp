@@ -54,7 +54,7 @@ void PickListsTableStore::WriteMemos(const Memos& memos)
 
 void LoadPickLists()
 {
-    PickListsTableStore store(*DM->tbPickLists);
+    PickListsTableStore store(*Program().DM->tbPickLists);
     LoadPickLists(store);
 }
 

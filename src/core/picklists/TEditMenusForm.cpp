@@ -60,7 +60,7 @@ bool isWithin(const QWidget* widget, const QWidget* container)
 } // namespace
 
 TEditMenusForm::TEditMenusForm(QWidget* parent)
-    : TEditMenusForm(std::make_unique<PickListsTableStore>(*DM->tbPickLists), nullptr, parent)
+    : TEditMenusForm(std::make_unique<PickListsTableStore>(*Program().DM->tbPickLists), nullptr, parent)
 {
 }
 

@@ -1,6 +1,6 @@
 #include "core/picklists/TpnPickFromMenuForm.h"
 
-#include "core/Core.h"
+#include "core/PersonFieldLists.h"
 #include "core/picklists/PickListCaptions.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"

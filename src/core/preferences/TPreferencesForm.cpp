@@ -1,6 +1,8 @@
 #include "core/preferences/TPreferencesForm.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/PersonFieldLists.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
@@ -31,8 +33,6 @@
 #include <QVBoxLayout>
 
 namespace qel::core {
-
-TPreferencesForm* PreferencesForm = nullptr;
 
 namespace {
 
@@ -126,7 +126,7 @@ void SetMenuItems(QComboBox* combo, const QStringList& items)
 } // namespace
 
 TPreferencesForm::TPreferencesForm(QWidget* owner)
-    : TPreferencesForm(GlobalPreferences, GlobalLocalPreferences, nullptr, owner)
+    : TPreferencesForm(Program().GlobalPreferences, Program().GlobalLocalPreferences, nullptr, owner)
 {
     editOnDataModule_ = true;
     editMenusBtn_->setEnabled(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/ActivatedDialog.h"
 
@@ -199,8 +200,5 @@ private:
     QPushButton* helpBtn_ = nullptr;
     QPushButton* closeBtn_ = nullptr;
 };
-
-// The window's program-wide variable, set by an opener while the window is shown.
-extern TPreferencesForm* PreferencesForm;
 
 } // namespace qel::core

@@ -1,7 +1,9 @@
 // Rules of the gifts (ContribRecords), their splits over accounts (ContribSplits) and the pledges.
 
+#include "core/DateTexts.h"
+#include "core/ModuleCode.h"
 #include "core/data/TDM.h"
-#include "core/rules/ContributionValues.h"
+#include "core/ProgramState.h"
 #include "core/rules/GiftTotals.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"
@@ -23,7 +25,7 @@ void RecordRules::installContributionRules()
     Table* pledges = dm_.tbConPledges;
 
     gifts->events().beforeDelete = [this](Table& gift, Refusal& refusal) {
-        if (ActiveModule != amContributions)
+        if (Program().ActiveModule != amContributions)
             return;
         const auto date = gift.fieldByName("Con Date").asDate();
         const QString question = ContributionDeleteQuestion(text(gift, "Deposit"), date.value_or(QDate()),
@@ -40,7 +42,7 @@ void RecordRules::installContributionRules()
         split.setValue("Indiv ID Num", dm_.tbIndivInfo->value("Indiv ID Num"));
     };
     splits->events().beforePost = [](Table& split, Refusal& refusal) {
-        if (ActiveModule == amScanAccounts)
+        if (Program().ActiveModule == amScanAccounts)
             return;
         if (text(split, "Account").isEmpty() && !split.fieldByName("Amount").asCurrency().isZero())
             refusal.refuse(BlankAccountMessage);
@@ -48,14 +50,14 @@ void RecordRules::installContributionRules()
     // The total follows the splits in the transaction of every post and delete, and a split is
     // written only while its gift exists.
     splits->events().withWrite = [this](Table& split, const QVector<QVariant>& row) {
-        if (ActiveModule != amScanAccounts
+        if (Program().ActiveModule != amScanAccounts
             && !settleGiftTotal(dm_, row.value(split.requireField(QStringLiteral("Con ID Num")))))
             throw qel::db::ValidationError(GiftDeletedMessage);
     };
 
     pledges->events().onNewRecord = [](Table& pledge) {
         pledge.setValue("Pledge Year", CurrentYear());
-        PledgePaymentPerPeriod = Currency();
+        Program().PledgePaymentPerPeriod = Currency();
     };
     pledges->events().beforePost = [this](Table& pledge, Refusal&) {
         pledge.setValue("Family ID Num", dm_.tbIndivInfo->value("Family ID Num"));

@@ -1,5 +1,6 @@
 // Rules of the households (FamilyRecords) and people (Individuals) tables.
 
+#include "core/PersonFieldLists.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"
@@ -22,7 +23,7 @@ namespace {
 // names the folder itself, which is no picture.
 QString existingPicture(const Table& table)
 {
-    const QString file = PicturesFolder.str() + text(table, "Pic File");
+    const QString file = Program().PicturesFolder.str() + text(table, "Pic File");
     return QFileInfo(file).isFile() ? file : QString();
 }
 
@@ -49,16 +50,16 @@ void RecordRules::installFamilyRules()
 void RecordRules::familyScrolled()
 {
     const Table& family = *dm_.tbFamilyInfo;
-    switch (ActiveModule) {
+    switch (Program().ActiveModule) {
     case amNamesEntry:
         addressCopy_ = ReadFamilyAddress(family);
         addressCopyFamilyID_ = static_cast<qint32>(family.value("Family ID Num").toLongLong());
-        NextFamilyRank = 1;
+        Program().NextFamilyRank = 1;
         emit RuleRequests().NamesFamilyScrolled(familyMemberCount(), family.value("Interest File Family").toBool());
         break;
     case amInterestFile:
         addressCopyFamilyID_ = static_cast<qint32>(family.value("Family ID Num").toLongLong());
-        NextFamilyRank = 1;
+        Program().NextFamilyRank = 1;
         emit RuleRequests().InterestFamilyScrolled(familyMemberCount());
         break;
     case amPicDirDef:
@@ -77,18 +78,18 @@ void RecordRules::familyNewRecord(Table& family)
 {
     if (!activeModuleIs({amNamesEntry, amInterestFile}))
         return;
-    const bool prospect = ActiveModule == amInterestFile;
+    const bool prospect = Program().ActiveModule == amInterestFile;
     family.setValue("Home Phone Confidential", false);
     family.setValue("alt Home Phone Confidential", false);
     family.setValue("Address for Directory", QStringLiteral("Residence"));
     family.setValue("Address Format", QStringLiteral("US/Canadian"));
-    family.setValue("Member Household", !prospect && GlobalPreferences.NewMemberHousehold());
-    family.setValue("Include Family in Directory", !prospect && GlobalPreferences.NewIncludeFamilyInDirectory());
-    family.setValue("Front Desk OK", !prospect && GlobalPreferences.NewFrontDeskOK());
-    family.setValue("Track Address Changes", !prospect && GlobalPreferences.NewTrackAddressChanges());
+    family.setValue("Member Household", !prospect && Program().GlobalPreferences.NewMemberHousehold());
+    family.setValue("Include Family in Directory", !prospect && Program().GlobalPreferences.NewIncludeFamilyInDirectory());
+    family.setValue("Front Desk OK", !prospect && Program().GlobalPreferences.NewFrontDeskOK());
+    family.setValue("Track Address Changes", !prospect && Program().GlobalPreferences.NewTrackAddressChanges());
     family.setValue("Interest File Family", prospect);
     family.setValue("Last Update", rules::today());
-    NextFamilyRank = 1;
+    Program().NextFamilyRank = 1;
     if (prospect)
         emit RuleRequests().InterestFamilyInserted();
     else
@@ -137,7 +138,7 @@ void RecordRules::installPersonRules()
 
 void RecordRules::personNewRecord(Table& person)
 {
-    if (ActiveModule == amNamesEntry) {
+    if (Program().ActiveModule == amNamesEntry) {
         for (const char* flag : {"EMail OK", "Work Phone Confidential", "Fax Confidential", "Pager Confidential",
                                  "Cell Confidential", "Other Phone Confidential"})
             person.setValue(flag, false);
@@ -146,19 +147,19 @@ void RecordRules::personNewRecord(Table& person)
         for (const char* flag : {"Get Newsletter", "Retired", "Contributor", "Interest File Name"})
             person.setValue(flag, false);
         person.setValue("Other Phone Label", QStringLiteral("OtherPh"));
-        person.setValue("Membership Status", GlobalPreferences.NewMembershipStatus());
-        person.setValue("SS Dept", GlobalPreferences.NewSSDept());
-        person.setValue("Marital Status", GlobalPreferences.NewMaritalStatus());
+        person.setValue("Membership Status", Program().GlobalPreferences.NewMembershipStatus());
+        person.setValue("SS Dept", Program().GlobalPreferences.NewSSDept());
+        person.setValue("Marital Status", Program().GlobalPreferences.NewMaritalStatus());
         // The default shows as an item of the gender list, or not at all ("Unknown/Undefined" is no gender).
-        const QString gender = GlobalPreferences.NewGender();
+        const QString gender = Program().GlobalPreferences.NewGender();
         person.setValue("Gender", GenderList.contains(gender) ? gender : QString());
-        person.setValue("User 4", GlobalPreferences.NewUser4());
-        person.setValue("Affiliation", GlobalPreferences.NewAffiliation());
-        person.setValue("Include in Directory", GlobalPreferences.NewIncludeInDirectory());
-        person.setValue("Regular Attender", GlobalPreferences.NewRegularAttender());
-        ++RecordsAddedCount;
-        emit RuleRequests().NamesPersonInserted(GlobalPreferences.NewIncludeInDirectory());
-    } else if (ActiveModule == amInterestFile) {
+        person.setValue("User 4", Program().GlobalPreferences.NewUser4());
+        person.setValue("Affiliation", Program().GlobalPreferences.NewAffiliation());
+        person.setValue("Include in Directory", Program().GlobalPreferences.NewIncludeInDirectory());
+        person.setValue("Regular Attender", Program().GlobalPreferences.NewRegularAttender());
+        ++Program().RecordsAddedCount;
+        emit RuleRequests().NamesPersonInserted(Program().GlobalPreferences.NewIncludeInDirectory());
+    } else if (Program().ActiveModule == amInterestFile) {
         for (const char* flag : {"EMail OK", "Work Phone Confidential", "Fax Confidential", "Pager Confidential",
                                  "Cell Confidential", "Other Phone Confidential", "Include in Directory",
                                  "Regular Attender", "Get Newsletter", "Retired", "Contributor"})
@@ -168,7 +169,7 @@ void RecordRules::personNewRecord(Table& person)
         person.setValue("Membership Status", QStringLiteral("Interest File Name"));
         for (const char* field : {"SS Dept", "Family Status", "Marital Status", "Gender", "User 4", "Affiliation"})
             person.setValue(field, QString());
-        ++RecordsAddedCount;
+        ++Program().RecordsAddedCount;
         emit RuleRequests().InterestPersonInserted();
     }
 }
@@ -176,12 +177,12 @@ void RecordRules::personNewRecord(Table& person)
 void RecordRules::personScrolled()
 {
     const Table& person = *dm_.tbIndivInfo;
-    if (ActiveModule == amContributions && ShowContribAddress) {
+    if (Program().ActiveModule == amContributions && Program().ShowContribAddress) {
         const QVariant familyId = person.value("Family ID Num");
         Table& family = *dm_.tbFamilyInfo;
         if (!familyId.isNull() && family.isOpen() && family.value("Family ID Num") != familyId)
             family.findKey({familyId});
-    } else if (ActiveModule == amDeleteIndPics) {
+    } else if (Program().ActiveModule == amDeleteIndPics) {
         if (const QString file = existingPicture(person); !file.isEmpty())
             emit RuleRequests().IndividualPictureFound(file);
     }

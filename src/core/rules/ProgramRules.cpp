@@ -27,17 +27,17 @@ void RecordRules::installProgramRules()
     dm_.tbNomComMem->events().beforePost = takeCommittee;
     dm_.tbNomComOff->events().beforePost = takeCommittee;
     dm_.tbNomComID->events().onNewRecord = [](Table&) {
-        if (ActiveModule != amImport)
+        if (Program().ActiveModule != amImport)
             emit RuleRequests().CommitteeInserted();
     };
     dm_.tbOffices->events().beforePost = [](Table& office, Refusal& refusal) {
-        if (ActiveModule == amOfficesNomCom && text(office, "Office").isEmpty())
+        if (Program().ActiveModule == amOfficesNomCom && text(office, "Office").isEmpty())
             refusal.refuse(BlankOfficeMessage);
     };
 
     // Worship planner.
     rules::onSignal(dm_.tbElements, &Table::afterScroll, this, [this] {
-        if (ActiveModule != amWorshipEvents)
+        if (Program().ActiveModule != amWorshipEvents)
             return;
         const QString type = text(*dm_.tbElements, "Element Participant Type");
         if (type == QLatin1String("Individual"))
@@ -48,15 +48,15 @@ void RecordRules::installProgramRules()
             emit RuleRequests().WorshipElementButtons(false, false);
     });
     dm_.tbEvents->events().onNewRecord = [](Table&) {
-        if (ActiveModule != amImport)
+        if (Program().ActiveModule != amImport)
             emit RuleRequests().WorshipEventInserted();
     };
     dm_.tbGroups->events().onNewRecord = [](Table&) {
-        if (ActiveModule != amImport)
+        if (Program().ActiveModule != amImport)
             emit RuleRequests().WorshipGroupInserted();
     };
     dm_.tbPraise->events().onNewRecord = [](Table&) {
-        if (ActiveModule != amImport)
+        if (Program().ActiveModule != amImport)
             emit RuleRequests().WorshipPraiseInserted();
     };
     // A template takes the current event's elements once, when it is first saved; saving it again
@@ -66,7 +66,7 @@ void RecordRules::installProgramRules()
     };
     rules::onSignal(dm_.tbTemplates, &Table::afterPost, this, [this] {
         const bool inserted = std::exchange(templateInserted_, false);
-        if (inserted && ActiveModule != amImport)
+        if (inserted && Program().ActiveModule != amImport)
             worshipTemplatePosted();
     });
     // A template goes with its elements.
@@ -84,7 +84,7 @@ void RecordRules::installProgramRules()
 
     // Places.
     rules::onSignal(dm_.tbPlacesRes, &Table::afterScroll, this, [this] {
-        if (ActiveModule != amPlacesReserve)
+        if (Program().ActiveModule != amPlacesReserve)
             return;
         Table& places = *dm_.tbPlacesInfo;
         if (places.isOpen())
@@ -93,7 +93,7 @@ void RecordRules::installProgramRules()
     });
     // A reservation is of a place: the lists, forms and printouts find it by the place's name.
     dm_.tbPlacesRes->events().beforePost = [](Table& reservation, Refusal& refusal) {
-        if (ActiveModule >= amPlacesList && ActiveModule <= amPlacesPrint && text(reservation, "Place").isEmpty())
+        if (Program().ActiveModule >= amPlacesList && Program().ActiveModule <= amPlacesPrint && text(reservation, "Place").isEmpty())
             refusal.refuse(NoPlaceMessage);
     };
     rules::onSignal(dm_.tbPlacesRes, &Table::afterInsert, this,
@@ -116,26 +116,26 @@ void RecordRules::installProgramRules()
 
     // Visits and attendance of a person.
     dm_.tbVisitation->events().onNewRecord = [](Table&) {
-        if (ActiveModule == amVisitation)
+        if (Program().ActiveModule == amVisitation)
             emit RuleRequests().VisitInserted();
     };
     rules::onSignal(dm_.tbVisitation, &Table::afterPost, this, [] {
-        if (ActiveModule == amVisitation)
+        if (Program().ActiveModule == amVisitation)
             emit RuleRequests().VisitPosted();
     });
     dm_.tbAttendance->events().onNewRecord = [](Table&) {
-        if (ActiveModule == amIndAttendance)
+        if (Program().ActiveModule == amIndAttendance)
             emit RuleRequests().AttendanceInserted();
     };
 
     // Prospects.
     rules::onSignal(dm_.tbInterestFile, &Table::afterScroll, this, [this] {
-        if (ActiveModule == amInterestFile)
+        if (Program().ActiveModule == amInterestFile)
             emit RuleRequests().InterestListsChanged(MemoToLines(text(*dm_.tbInterestFile, "Decisions")),
                                                      MemoToLines(text(*dm_.tbInterestFile, "Materials")));
     });
     dm_.tbInterestFile->events().onNewRecord = [](Table& interest) {
-        if (ActiveModule == amInterestFile)
+        if (Program().ActiveModule == amInterestFile)
             interest.setValue("Retired", false);
     };
 }

@@ -2,7 +2,8 @@
 
 // Small helpers shared by the record rules' source files.
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 
@@ -17,7 +18,7 @@ namespace qel::core::rules {
 inline bool activeModuleIs(std::initializer_list<TModuleCode> codes)
 {
     for (TModuleCode code : codes)
-        if (ActiveModule == code)
+        if (Program().ActiveModule == code)
             return true;
     return false;
 }

@@ -1,6 +1,7 @@
 #include "DataTemplate.h"
 
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/schema/NewDataSet.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,7 @@ namespace qel::core {
 QString DataTemplatePath()
 {
     const QString name = QString::fromLatin1(DataTemplateFileName);
-    for (const QString& folder : {SystemDir.str(), QCoreApplication::applicationDirPath()}) {
+    for (const QString& folder : {Program().SystemDir.str(), QCoreApplication::applicationDirPath()}) {
         const QString path = FileInFolder(folder, name);
         if (!folder.isEmpty() && QFileInfo(path).isFile())
             return path;

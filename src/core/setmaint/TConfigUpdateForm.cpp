@@ -2,7 +2,9 @@
 
 #include "DefaultDataSet.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/backup/SetSoleUse.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
@@ -305,7 +307,7 @@ void TConfigUpdateForm::createFolder(QLineEdit* name, QLabel* shown, bool pictur
     QDir().mkpath(folder); // a folder that cannot be made is not reported
     // The session's folders change only for the set in use; the row may be another set's.
     if (row.ConfigIdNum == inUseConfigId_)
-        (pictures ? PicturesFolder : VideoFolder) = folder;
+        (pictures ? Program().PicturesFolder : Program().VideoFolder) = folder;
     shown->setText(folder);
 }
 
@@ -330,10 +332,10 @@ void TConfigUpdateForm::SaveChangesClick()
     row.UseWebVideo = cbWebVideo->isChecked();
     try {
         table_.Post(row);
-        DataPath = row.DataFilesPath;
-        PicturesFolder = row.PicPath;
-        VideoFolder = row.VideoPath;
-        CurrentServerConnection = row.ServerConnection;
+        Program().DataPath = row.DataFilesPath;
+        Program().PicturesFolder = row.PicPath;
+        Program().VideoFolder = row.VideoPath;
+        Program().CurrentServerConnection = row.ServerConnection;
         if (cbUseAsDefault->isChecked() && table_.RecordCount() > 1)
             MakeDefaultDataSet(table_, table_.Current().ConfigIdNum);
     } catch (const qel::db::Error& e) {

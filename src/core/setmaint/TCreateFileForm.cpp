@@ -2,7 +2,9 @@
 
 #include "TInstallInfoForm.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
 #include "core/config/TConfigurationTable.h"
@@ -152,10 +154,10 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
 
 void TCreateFileForm::FormActivate()
 {
-    ConfigOK = false;
+    Program().ConfigOK = false;
     edFolderName->setText(QStringLiteral("Data"));
     edDescription->setText(QStringLiteral("New QEL Data File"));
-    lblDataParent->setText(SystemDir);
+    lblDataParent->setText(Program().SystemDir);
     edPicFolderName->setText(QStringLiteral("QEL Pictures"));
     edVideoFolderName->setText(QStringLiteral("QEL Video Training"));
     // The original's "C:\" is the user's home folder here.
@@ -224,11 +226,11 @@ bool TCreateFileForm::ValidPath()
                                            + QStringLiteral("\r") + QStringLiteral("You cannot install into this path."),
                                        qel::ui::Buttons::OkCancel, qel::ui::MessageKind::Warning, HelpContext);
         } else {
-            DataPath = dataPath;
+            Program().DataPath = dataPath;
             ok = setUpDataFiles();
         }
     } else if (QDir().mkdir(folder)) {
-        DataPath = AddTrailingBackslash(folder);
+        Program().DataPath = AddTrailingBackslash(folder);
         ok = setUpDataFiles();
     } else {
         refuseFolderName();
@@ -258,14 +260,14 @@ bool TCreateFileForm::setUpDataFiles()
         if (source.isEmpty())
             result.error = QStringLiteral("The data template \"%1\" is missing.").arg(QString::fromLatin1(DataTemplateFileName));
         else
-            result = qel::zip::ZipArchive::extract(source, DataPath);
+            result = qel::zip::ZipArchive::extract(source, Program().DataPath);
     }
     const bool ok = result.ok() && result.itemsFailed == 0
-                    && QFileInfo::exists(DataPath + QString::fromLatin1(DataDictionaryFileName));
+                    && QFileInfo::exists(Program().DataPath + QString::fromLatin1(DataDictionaryFileName));
     if (!ok) {
         lblProgress->setText(QString());
         qel::ui::prompts().warning(Caption, QStringLiteral("The data files could not be set up in\r\r%1\r\r%2")
-                                                .arg(DataPath.str(), result.error));
+                                                .arg(Program().DataPath.str(), result.error));
         return false;
     }
     if (cbNetwork->isChecked() && !moveToServer())
@@ -286,7 +288,7 @@ QString TCreateFileForm::videoFolder() const
 
 bool TCreateFileForm::moveToServer()
 {
-    const QString dictionary = DataPath + QString::fromLatin1(DataDictionaryFileName);
+    const QString dictionary = Program().DataPath + QString::fromLatin1(DataDictionaryFileName);
     QString previous;
     for (;;) {
         const std::optional<QString> answer = qel::ui::prompts().askText(
@@ -337,7 +339,7 @@ bool TCreateFileForm::foldersFit()
 bool TCreateFileForm::OKClick()
 {
     // Until the set is in the configuration, the set in use stays the one in DataPath.
-    const QString previousDataPath = DataPath;
+    const QString previousDataPath = Program().DataPath;
     const std::optional<QString> areaCode = TPreferences::TypedAreaCode(edAreaCode->text());
     if (!areaCode) {
         qel::ui::prompts().warning(Caption, TPreferences::AreaCodeRefusal());
@@ -349,14 +351,14 @@ bool TCreateFileForm::OKClick()
     if (!foldersFit())
         return false;
     if (description.isEmpty() || !ValidPath()) {
-        DataPath = previousDataPath;
+        Program().DataPath = previousDataPath;
         qel::ui::prompts().warning(Caption, QStringLiteral("Can't set up the file yet. You must enter\r"
                                                            "both a File Description and a valid path."));
         return false;
     }
     ConfigurationRow row;
     row.FileDescription = description;
-    row.DataFilesPath = DataPath;
+    row.DataFilesPath = Program().DataPath;
     row.PicPath = picturesFolder();
     row.UseWebVideo = cbWebVideo->isChecked();
     if (!cbWebVideo->isChecked())
@@ -364,7 +366,7 @@ bool TCreateFileForm::OKClick()
     row.ServerConnection = cbNetwork->isChecked() ? QStringLiteral("Network") : QStringLiteral("Local");
     try {
         if (!table_.IsOpen()) {
-            table_.SetFolder(SystemDir);
+            table_.SetFolder(Program().SystemDir);
             if (!table_.FileExists())
                 table_.Create();
             table_.Open(TConfigurationTable::ConfigIdNumOrder);
@@ -372,20 +374,20 @@ bool TCreateFileForm::OKClick()
         row.FileRank = table_.RecordCount() == 0 ? 1 : 2;
         table_.Append(row);
     } catch (const qel::db::Error& e) {
-        DataPath = previousDataPath;
+        Program().DataPath = previousDataPath;
         qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
         return false;
     }
-    CurrentServerConnection = row.ServerConnection;
-    DictionaryPath = DataPath + QString::fromLatin1(DataDictionaryFileName);
-    PicturesFolder = row.PicPath;
-    VideoFolder = videoFolder();
+    Program().CurrentServerConnection = row.ServerConnection;
+    Program().DictionaryPath = Program().DataPath + QString::fromLatin1(DataDictionaryFileName);
+    Program().PicturesFolder = row.PicPath;
+    Program().VideoFolder = videoFolder();
 
-    SettingsResult saved = GlobalPreferences.SetDefaultPreferences();
-    WebVideoEnabled = cbWebVideo->isChecked();
+    SettingsResult saved = Program().GlobalPreferences.SetDefaultPreferences();
+    Program().WebVideoEnabled = cbWebVideo->isChecked();
     if (saved && !areaCode->isEmpty()) {
-        GlobalPreferences.setDefaultAreaCode(*areaCode);
-        saved = GlobalPreferences.SavePreferences();
+        Program().GlobalPreferences.setDefaultAreaCode(*areaCode);
+        saved = Program().GlobalPreferences.SavePreferences();
     }
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(Caption, saved.message);
@@ -395,7 +397,7 @@ bool TCreateFileForm::OKClick()
 
     if (statusPanels_)
         statusPanels_(QStringLiteral("  File in Use : ") + row.FileDescription, QStringLiteral("  Names in File : 0"));
-    ConfigOK = true;
+    Program().ConfigOK = true;
     return true;
 }
 

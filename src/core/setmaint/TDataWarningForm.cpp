@@ -1,6 +1,7 @@
 #include "TDataWarningForm.h"
 
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/backup/TBackupDataForm.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
@@ -111,7 +112,7 @@ bool TDataWarningForm::ResetClick()
     {
         const qel::ui::HourglassCursor wait;
         try {
-            if (!connection.isOpen() && SetDatabase::Exists(DictionaryPath, CurrentServerConnection))
+            if (!connection.isOpen() && SetDatabase::Exists(Program().DictionaryPath, Program().CurrentServerConnection))
                 SetDatabase::OpenCurrent(connection);
             for (const QString& name : ResetTables()) {
                 qel::db::Table* table = dm_.TableByName(name);
@@ -128,7 +129,7 @@ bool TDataWarningForm::ResetClick()
         }
     }
     if (!connection.isOpen())
-        failures << QStringLiteral("The QEL data file %1 cannot be opened.").arg(DictionaryPath.str());
+        failures << QStringLiteral("The QEL data file %1 cannot be opened.").arg(Program().DictionaryPath.str());
     if (!failures.isEmpty()) {
         qel::ui::prompts().warning(Caption, QStringLiteral("Some data files could not be reset:\r\r")
                                                 + failures.join(QLatin1Char('\r')));

@@ -1,6 +1,8 @@
 #include "TReconstructConfigForm.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -93,7 +95,7 @@ void TReconstructConfigForm::FormActivate()
     setWindowTitle(tag_ == IncludeMode ? IncludeCaption : CreateCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext());
     success_ = false;
-    lblSelectedPath->setText(SystemDir);
+    lblSelectedPath->setText(Program().SystemDir);
 }
 
 void TReconstructConfigForm::GetPathClick()
@@ -137,7 +139,7 @@ bool TReconstructConfigForm::OKClick()
     try {
         if (tag_ == CreateMode) {
             table_.Close();
-            table_.SetFolder(SystemDir);
+            table_.SetFolder(Program().SystemDir);
             if (!table_.FileExists())
                 table_.Create();
             table_.Open(TConfigurationTable::ConfigIdNumOrder);
@@ -147,9 +149,9 @@ bool TReconstructConfigForm::OKClick()
         qel::ui::showError(windowTitle(), e, qel::ui::MessageKind::Warning);
         return false;
     }
-    DataPath = *dataPath;
+    Program().DataPath = *dataPath;
     // The login that follows opens the set the way the row says (a server set through its server file).
-    CurrentServerConnection = row.ServerConnection;
+    Program().CurrentServerConnection = row.ServerConnection;
     success_ = true;
     if (tag_ == IncludeMode)
         return true;

@@ -1,6 +1,6 @@
 #include "TViewConfigForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/config/ConfigurationRow.h"
 
 #include <QFormLayout>
@@ -25,7 +25,7 @@ TViewConfigForm::TViewConfigForm(const ConfigurationRow& current, const QString&
     lblDataPath = value(current.DataFilesPath, "lblDataPath");
     lblServerConnection = value(current.ServerConnection, "lblServerConnection");
     lblUserName = value(userName, "lblUserName");
-    lblGroup = value(UserGroup, "lblGroup");
+    lblGroup = value(Program().UserGroup, "lblGroup");
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setDefault(true);

@@ -1,6 +1,5 @@
 #include "core/settings/SettingsFile.h"
 
-#include "core/FileInFolder.h"
 #include "platform/text/FixedRecord.h"
 
 #include <QDir>
@@ -11,11 +10,6 @@ namespace qel::core {
 
 using qel::text::FixedRecord;
 using qel::text::RecordLoad;
-
-QString SettingsFile::HomeFolder()
-{
-    return AddTrailingBackslash(QDir::homePath());
-}
 
 QString SettingsFile::DamagedCopyName(const QString& path, int number)
 {

@@ -1,13 +1,10 @@
 #include "core/settings/TLocalPreferences.h"
 
-#include "core/Core.h"
 #include "core/settings/SettingsFile.h"
 
 #include <stdexcept>
 
 namespace qel::core {
-
-TLocalPreferences GlobalLocalPreferences;
 
 namespace {
 
@@ -23,11 +20,6 @@ int dateMinderDaysAt(int dateKind)
 } // namespace
 
 TLocalPreferences::TLocalPreferences() : record_(RecordSize) {}
-
-QString TLocalPreferences::FileName() const
-{
-    return FileInFolder(SystemDir, QLatin1String(FileTitle));
-}
 
 SettingsResult TLocalPreferences::LoadLocalPreferences()
 {

@@ -68,6 +68,4 @@ private:
     qel::text::FixedRecord record_;
 };
 
-extern TLocalPreferences GlobalLocalPreferences;
-
 } // namespace qel::core

@@ -1,13 +1,10 @@
 #include "core/settings/TPreferences.h"
 
-#include "core/Core.h"
 #include "core/settings/SettingsFile.h"
 
 #include <stdexcept>
 
 namespace qel::core {
-
-TPreferences GlobalPreferences;
 
 namespace {
 
@@ -30,11 +27,6 @@ int checked(int index, int count)
 } // namespace
 
 TPreferences::TPreferences() : record_(RecordSize) {}
-
-QString TPreferences::FileName() const
-{
-    return FileInFolder(DataPath, QLatin1String(FileTitle));
-}
 
 SettingsResult TPreferences::LoadPreferences()
 {

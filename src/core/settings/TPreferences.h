@@ -119,6 +119,4 @@ private:
     qel::text::FixedRecord record_;
 };
 
-extern TPreferences GlobalPreferences;
-
 } // namespace qel::core

@@ -1,20 +1,12 @@
 #include "core/settings/tChurchInfo.h"
 
-#include "core/Core.h"
 #include "core/settings/SettingsFile.h"
 
 #include <QDir>
 
 namespace qel::core {
 
-tChurchInfo GlobalChurchInfo;
-
 tChurchInfo::tChurchInfo() : record_(RecordSize) {}
-
-QString tChurchInfo::FileName() const
-{
-    return FileInFolder(SystemDir, QLatin1String(FileTitle));
-}
 
 SettingsResult tChurchInfo::LoadChurchInfo()
 {

@@ -46,6 +46,4 @@ private:
     qel::text::FixedRecord record_;
 };
 
-extern tChurchInfo GlobalChurchInfo;
-
 } // namespace qel::core

@@ -1,20 +1,12 @@
 #include "core/settings/tDymoInfo.h"
 
-#include "core/Core.h"
 #include "core/settings/SettingsFile.h"
 
 #include <QDir>
 
 namespace qel::core {
 
-tDymoInfo GlobalDymoInfo;
-
 tDymoInfo::tDymoInfo() : record_(RecordSize) {}
-
-QString tDymoInfo::FileName() const
-{
-    return FileInFolder(SystemDir, QLatin1String(FileTitle));
-}
 
 SettingsResult tDymoInfo::LoadDymoInfo()
 {

@@ -59,6 +59,4 @@ private:
     qel::text::FixedRecord record_;
 };
 
-extern tDymoInfo GlobalDymoInfo;
-
 } // namespace qel::core

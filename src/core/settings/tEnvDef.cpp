@@ -1,11 +1,8 @@
 #include "core/settings/tEnvDef.h"
 
-#include "core/Core.h"
 #include "core/settings/SettingsFile.h"
 
 namespace qel::core {
-
-tEnvDef GlobalEnvDef;
 
 tEnvDef::Positions tEnvDef::PositionsOfFeed(FeedPositionValue feed)
 {
@@ -18,11 +15,6 @@ tEnvDef::Positions tEnvDef::PositionsOfFeed(FeedPositionValue feed)
 }
 
 tEnvDef::tEnvDef() : record_(RecordSize) {}
-
-QString tEnvDef::FileName() const
-{
-    return FileInFolder(SystemDir, QLatin1String(FileTitle));
-}
 
 SettingsResult tEnvDef::LoadEnvDef()
 {

@@ -69,6 +69,4 @@ private:
     qel::text::FixedRecord record_;
 };
 
-extern tEnvDef GlobalEnvDef;
-
 } // namespace qel::core

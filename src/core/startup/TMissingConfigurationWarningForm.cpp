@@ -1,6 +1,6 @@
 #include "TMissingConfigurationWarningForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/SetSettings.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -94,20 +94,20 @@ bool TMissingConfigurationWarningForm::CreateNewFileClick()
     TCreateFileForm form(ConfigurationTable(), this);
     form.SetDefaultAdminPassword(defaultAdminPassword_);
     form.exec(); // sets ConfigOK when it made a set
-    DictionaryPath = DataPath.str() + QString::fromLatin1(DataDictionaryFileName);
+    Program().DictionaryPath = Program().DataPath.str() + QString::fromLatin1(DataDictionaryFileName);
     setChosen();
     return true;
 }
 
 void TMissingConfigurationWarningForm::CreateConfigOnlyClick()
 {
-    ConfigOK = false;
+    Program().ConfigOK = false;
     TReconstructConfigForm form(ConfigurationTable(), this);
     form.SetTag(TReconstructConfigForm::CreateMode);
     form.exec();
     if (form.Success()) {
-        ConfigOK = true;
-        DictionaryPath = DataPath.str() + QString::fromLatin1(DataDictionaryFileName);
+        Program().ConfigOK = true;
+        Program().DictionaryPath = Program().DataPath.str() + QString::fromLatin1(DataDictionaryFileName);
     }
     setChosen();
 }
@@ -116,7 +116,7 @@ void TMissingConfigurationWarningForm::setChosen()
 {
     // The program runs on the records of the set (and of this workstation) that it found, rather
     // than on empty ones that a later save would write over them.
-    if (ConfigOK)
+    if (Program().ConfigOK)
         LoadSetSettings();
 }
 

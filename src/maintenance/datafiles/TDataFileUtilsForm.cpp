@@ -1,6 +1,6 @@
 #include "maintenance/datafiles/TDataFileUtilsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "maintenance/datafiles/DataFileRows.h"
 #include "maintenance/frame/HelpAndClose.h"
@@ -198,7 +198,7 @@ int TDataFileUtilsForm::selectedRow() const
 
 bool TDataFileUtilsForm::mayChangeFiles()
 {
-    if (qel::core::AdminUser || qel::core::SuperUser)
+    if (qel::core::Program().AdminUser || qel::core::Program().SuperUser)
         return true;
     prompts().information(Caption, NoRightsMessage);
     return false;

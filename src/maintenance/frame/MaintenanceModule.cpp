@@ -1,16 +1,17 @@
 #include "maintenance/frame/MaintenanceModule.h"
+#include "core/ProgramState.h"
 
 namespace qel::maintenance {
 
 MaintenanceModule::MaintenanceModule(qel::core::TModuleCode code)
-    : found_(qel::core::ActiveModule)
+    : found_(qel::core::Program().ActiveModule)
 {
-    qel::core::ActiveModule = code;
+    qel::core::Program().ActiveModule = code;
 }
 
 MaintenanceModule::~MaintenanceModule()
 {
-    qel::core::ActiveModule = found_;
+    qel::core::Program().ActiveModule = found_;
 }
 
 } // namespace qel::maintenance

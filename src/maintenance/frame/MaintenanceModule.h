@@ -5,7 +5,7 @@
 // Held by the window; its end gives back the code found, so a code left by a window already closed
 // never acts on the rows changed here.
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
 
 namespace qel::maintenance {
 

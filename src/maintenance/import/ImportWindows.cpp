@@ -18,7 +18,7 @@ void open(TQELMainForm& mainForm, const char* year, TImportDataForm** variable)
 {
     LaunchSteps<TImportDataForm> steps;
     steps.variable = variable;
-    LaunchModal(std::make_unique<TImportDataForm>(*DM, ImportMemberOf(QString::fromLatin1(year)), &mainForm), steps);
+    LaunchModal(std::make_unique<TImportDataForm>(*Program().DM, ImportMemberOf(QString::fromLatin1(year)), &mainForm), steps);
 }
 
 void install(TQELMainForm& mainForm, const char* item, const char* year, TImportDataForm** variable)
@@ -48,7 +48,7 @@ void uConvert2001DataClick(TQELMainForm& mainForm)
 {
     LaunchSteps<TImport2001Form> steps;
     steps.variable = &Maintenance().Import2001Form;
-    LaunchModal(std::make_unique<TImport2001Form>(*DM, &mainForm), steps);
+    LaunchModal(std::make_unique<TImport2001Form>(*Program().DM, &mainForm), steps);
     mainForm.RefreshStatusBar();
 }
 

@@ -3,7 +3,7 @@
 #include "maintenance/import/OldPreferences.h"
 #include "maintenance/import/OldRecordFields.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -142,13 +142,13 @@ QStringList GetMiscFiles(const ImportMember& member, const OldSettingsFiles& fil
         if (message)
             notes << *message;
     };
-    const QString dataFolder = QString(DataPath);
+    const QString dataFolder = QString(Program().DataPath);
 
     if (files.envelope) {
         if (files.envelope->size() == tEnvDef::RecordSize) {
-            const FixedRecord before = GlobalEnvDef.record();
-            GlobalEnvDef.record().setBytes(*files.envelope);
-            note(storeRecord(GlobalEnvDef, before, &tEnvDef::SaveEnvDef, QStringLiteral("envelope layout")));
+            const FixedRecord before = Program().GlobalEnvDef.record();
+            Program().GlobalEnvDef.record().setBytes(*files.envelope);
+            note(storeRecord(Program().GlobalEnvDef, before, &tEnvDef::SaveEnvDef, QStringLiteral("envelope layout")));
         } else if (const auto failed = CopyOldFile(*files.envelope, dataFolder, QString::fromLatin1(OldEnvelopeFile),
                                                    qel::text::SettingsRecordFile)) {
             notes << *failed;
@@ -162,20 +162,20 @@ QStringList GetMiscFiles(const ImportMember& member, const OldSettingsFiles& fil
         note(CopyOldFile(*files.grids, dataFolder, QString::fromLatin1(OldGridsFile), qel::ui::GridLayoutFile));
     if (files.preferences) {
         const qel::core::SettingsResult saved =
-            StoreOldPreferences(GlobalPreferences, OldPreferencesOf(QString::fromLatin1(member.year)), *files.preferences);
+            StoreOldPreferences(Program().GlobalPreferences, OldPreferencesOf(QString::fromLatin1(member.year)), *files.preferences);
         if (!saved)
             notes << QStringLiteral("The preferences could not be saved: %1").arg(saved.message);
     }
     if (files.localPreferences) {
-        const FixedRecord before = GlobalLocalPreferences.record();
-        MapOldLocalPreferences(*files.localPreferences, GlobalLocalPreferences.record());
-        note(storeRecord(GlobalLocalPreferences, before, &TLocalPreferences::SaveLocalPreferences,
+        const FixedRecord before = Program().GlobalLocalPreferences.record();
+        MapOldLocalPreferences(*files.localPreferences, Program().GlobalLocalPreferences.record());
+        note(storeRecord(Program().GlobalLocalPreferences, before, &TLocalPreferences::SaveLocalPreferences,
                          QStringLiteral("workstation preferences")));
     }
     if (files.churchInfo) {
-        const FixedRecord before = GlobalChurchInfo.record();
-        MapOldChurchInfo(*files.churchInfo, GlobalChurchInfo.record());
-        note(storeRecord(GlobalChurchInfo, before, &tChurchInfo::SaveChurchInfo, QStringLiteral("church's name and address")));
+        const FixedRecord before = Program().GlobalChurchInfo.record();
+        MapOldChurchInfo(*files.churchInfo, Program().GlobalChurchInfo.record());
+        note(storeRecord(Program().GlobalChurchInfo, before, &tChurchInfo::SaveChurchInfo, QStringLiteral("church's name and address")));
     }
     return notes;
 }

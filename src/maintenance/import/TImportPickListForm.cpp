@@ -105,7 +105,7 @@ bool TImportPickListForm::ImportButtonClick()
 
 void iImportPickListsClick(QWidget* mainForm)
 {
-    TImportPickListForm form(std::make_unique<qel::core::PickListsTableStore>(*qel::core::DM->tbPickLists), mainForm);
+    TImportPickListForm form(std::make_unique<qel::core::PickListsTableStore>(*qel::core::Program().DM->tbPickLists), mainForm);
     form.exec();
 }
 

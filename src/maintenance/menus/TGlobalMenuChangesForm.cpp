@@ -305,7 +305,7 @@ void TGlobalMenuChangesForm::ClearDataButtonClick()
             if (!box->isChecked())
                 continue;
             const MenuFieldDef def = menuField(field);
-            qel::db::Table* table = qel::core::DM->TableByName(def.table);
+            qel::db::Table* table = qel::core::Program().DM->TableByName(def.table);
             tables << table;
             names << def.name;
             const qel::db::RowSet all(connection_, table->definition());
@@ -328,7 +328,7 @@ void TGlobalMenuChangesForm::ClearDataButtonClick()
         for (qel::db::Table* table : std::as_const(tables))
             if (table->isOpen())
                 reopen << table;
-        const bool emptied = guarded([&] { qel::core::DM->ClearTablesTogether(tables); });
+        const bool emptied = guarded([&] { qel::core::Program().DM->ClearTablesTogether(tables); });
         guarded([&] {
             for (qel::db::Table* table : std::as_const(reopen))
                 table->open();

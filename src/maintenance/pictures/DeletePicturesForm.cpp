@@ -112,7 +112,7 @@ void DeletePicturesForm::FormActivate()
     Table& rows = table();
     kept_ = std::make_unique<qel::db::TableStateGuard>(rows);
     active_ = true;
-    qel::core::ActiveModule = kind_.module;
+    qel::core::Program().ActiveModule = kind_.module;
     const bool ready = qel::ui::runShowingErrors(windowTitle(), [&] {
         if (!rows.isOpen())
             rows.open();
@@ -143,7 +143,7 @@ void DeletePicturesForm::FormClose()
     active_ = false;
     disconnect(&table(), &Table::afterScroll, this, nullptr);
     kept_.reset(); // filter, link, order and row as they were
-    qel::core::ActiveModule = qel::core::amMainWindow;
+    qel::core::Program().ActiveModule = qel::core::amMainWindow;
 }
 
 void DeletePicturesForm::showCurrent()
@@ -153,7 +153,7 @@ void DeletePicturesForm::showCurrent()
         Picture->ClearPicture();
         return;
     }
-    const auto path = PictureFilePath(qel::core::PicturesFolder, rows.value(PicFileField).toString());
+    const auto path = PictureFilePath(qel::core::Program().PicturesFolder, rows.value(PicFileField).toString());
     if (path && *path == Picture->FileShown())
         return; // the record rules showed it already
     if (!path || !Picture->ShowFile(*path))

@@ -5,7 +5,7 @@
 // removal of the reference of one row or of all. Only the references go: the picture files stay in
 // the pictures folder and the pictures stored in the rows are not touched.
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "maintenance/pictures/TTransferPicsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "maintenance/datafiles/LookupTablesClosed.h"
 #include "maintenance/frame/BulkChange.h"
@@ -68,7 +68,7 @@ void TTransferPicsForm::status(const QString& text)
 
 void TTransferPicsForm::DoTransferButtonClick()
 {
-    const QString folder = qel::core::PicturesFolder.str();
+    const QString folder = qel::core::Program().PicturesFolder.str();
     if (folder.isEmpty()) {
         prompts().information(Caption, QStringLiteral("You must define a path for your pictures first. set the path\rby "
                                                       "going to File | Configuration | Configuration Update."));
@@ -121,7 +121,7 @@ void TTransferPicsForm::ClearOldButtonClick()
     const qel::ui::HourglassCursor wait;
     status(QStringLiteral("Clearing out family and individual pictures..."));
     if (!qel::ui::runShowingErrors(Caption, [&] {
-            outcome = ClearTransferredPictures(dm_.QELDatabase(), qel::core::PicturesFolder.str());
+            outcome = ClearTransferredPictures(dm_.QELDatabase(), qel::core::Program().PicturesFolder.str());
         }))
         return;
     status(QStringLiteral("Packing data files..."));

@@ -1,6 +1,6 @@
 #include "maintenance/postal/TCassPrepForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "maintenance/frame/HelpAndClose.h"
 #include "maintenance/postal/CassExchange.h"
@@ -30,7 +30,7 @@ const QString ExchangeFilters = QStringLiteral("Exchange files (*.EXP *.exp);;Al
 
 QString inDataFolder(const QString& name)
 {
-    return QString(qel::core::DataPath) + name;
+    return QString(qel::core::Program().DataPath) + name;
 }
 
 } // namespace
@@ -160,7 +160,7 @@ void TCassPrepForm::ImportFromCassButtonClick()
 
 void TCassPrepForm::reindexHouseholds()
 {
-    qel::core::TDM* dm = qel::core::DM;
+    qel::core::TDM* dm = qel::core::Program().DM;
     if (!dm)
         return;
     qel::db::Table& households = *dm->tbFamilyInfo;

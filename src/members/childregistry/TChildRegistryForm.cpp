@@ -1,6 +1,6 @@
 #include "members/childregistry/TChildRegistryForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/SchoolGrades.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -193,7 +193,7 @@ void TChildRegistryForm::showEvent(QShowEvent* event)
 void TChildRegistryForm::FormActivate()
 {
     activated_ = true;
-    const QString historyFile = FileInFolder(SystemDir, qel::ui::HistoryListsFileName);
+    const QString historyFile = FileInFolder(Program().SystemDir, qel::ui::HistoryListsFileName);
     ChurchAffEdit->setHistoryFile(historyFile, QStringLiteral("Child Registry Church Affiliation"));
     DenomEdit->setHistoryFile(historyFile, QStringLiteral("Child Registry Denomination"));
     for (qel::ui::HistoryComboBox* box : {ChurchAffEdit, DenomEdit}) {
@@ -337,7 +337,7 @@ void TChildRegistryForm::DrawSheet(qel::report::ReportCanvas& canvas)
     if (!sheet)
         return;
     sheet->grade = GradeEdit->text();
-    PrintChildRegistrySheet(canvas, *sheet, CurrentUserCaptions(), PicturesFolder,
+    PrintChildRegistrySheet(canvas, *sheet, CurrentUserCaptions(), Program().PicturesFolder,
                             CommentsForm::MayAccessComments());
 }
 

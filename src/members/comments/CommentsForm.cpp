@@ -1,6 +1,6 @@
 #include "members/comments/CommentsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/users/GroupRights.h"
@@ -78,7 +78,7 @@ void CommentsForm::SetViewOnly()
 
 bool CommentsForm::MayAccessComments()
 {
-    return RightsOfGroup(UserGroup).comments;
+    return RightsOfGroup(Program().UserGroup).comments;
 }
 
 bool CommentsForm::CheckCommentRights()

@@ -27,7 +27,7 @@ QString TFamilyCommentsForm::CaptionOfRow() const
 
 void TFamilyCommentsForm::Execute(qel::db::Connection& connection, qint32 familyId, QWidget* owner)
 {
-    qel::db::Table* shared = DM ? DM->tbFamilyInfo : nullptr;
+    qel::db::Table* shared = Program().DM ? Program().DM->tbFamilyInfo : nullptr;
     if (!PrepareOpening(shared))
         return;
     {

@@ -27,7 +27,7 @@ QString TIndividualCommentsForm::CaptionOfRow() const
 
 void TIndividualCommentsForm::Execute(qel::db::Connection& connection, qint32 indivId, QWidget* owner)
 {
-    qel::db::Table* shared = DM ? DM->tbIndivInfo : nullptr;
+    qel::db::Table* shared = Program().DM ? Program().DM->tbIndivInfo : nullptr;
     if (!PrepareOpening(shared))
         return;
     TIndividualCommentsForm form(connection, owner);

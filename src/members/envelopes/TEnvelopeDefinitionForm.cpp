@@ -1,5 +1,6 @@
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "widgets/DestinationGroup.h"
@@ -37,18 +38,18 @@ enum FontChoice { ReturnName, ReturnAddress, Delivery };
 tFontSpec storedFont(int which)
 {
     switch (which) {
-    case ReturnName: return GlobalEnvDef.ReturnNameFont();
-    case ReturnAddress: return GlobalEnvDef.ReturnAddressFont();
-    default: return GlobalEnvDef.DeliveryFont();
+    case ReturnName: return Program().GlobalEnvDef.ReturnNameFont();
+    case ReturnAddress: return Program().GlobalEnvDef.ReturnAddressFont();
+    default: return Program().GlobalEnvDef.DeliveryFont();
     }
 }
 
 void storeFont(int which, const tFontSpec& font)
 {
     switch (which) {
-    case ReturnName: GlobalEnvDef.setReturnNameFont(font); break;
-    case ReturnAddress: GlobalEnvDef.setReturnAddressFont(font); break;
-    default: GlobalEnvDef.setDeliveryFont(font); break;
+    case ReturnName: Program().GlobalEnvDef.setReturnNameFont(font); break;
+    case ReturnAddress: Program().GlobalEnvDef.setReturnAddressFont(font); break;
+    default: Program().GlobalEnvDef.setDeliveryFont(font); break;
     }
 }
 
@@ -186,16 +187,16 @@ QString TEnvelopeDefinitionForm::FontText(const tFontSpec& font)
 
 void TEnvelopeDefinitionForm::ShowEnvDefs()
 {
-    warnIfFailed(GlobalEnvDef.LoadEnvDef());
+    warnIfFailed(Program().GlobalEnvDef.LoadEnvDef());
     ShowLayout();
 }
 
 void TEnvelopeDefinitionForm::ShowLayout()
 {
     showing_ = true;
-    FeedPositionCombo->setCurrentIndex(qMin<int>(GlobalEnvDef.FeedPosition(), 2));
-    OrientationCombo->setCurrentIndex(GlobalEnvDef.Orientation() == tEnvDef::orPortrait ? 0 : 1);
-    cbPrintRetAdd->setChecked(GlobalEnvDef.PrintReturnAddress());
+    FeedPositionCombo->setCurrentIndex(qMin<int>(Program().GlobalEnvDef.FeedPosition(), 2));
+    OrientationCombo->setCurrentIndex(Program().GlobalEnvDef.Orientation() == tEnvDef::orPortrait ? 0 : 1);
+    cbPrintRetAdd->setChecked(Program().GlobalEnvDef.PrintReturnAddress());
     showing_ = false;
     ShowPositions();
     ShowFonts();
@@ -203,49 +204,49 @@ void TEnvelopeDefinitionForm::ShowLayout()
 
 void TEnvelopeDefinitionForm::ShowPositions()
 {
-    RetTopEdit->setInches(GlobalEnvDef.ReturnTop());
-    RetLeftEdit->setInches(GlobalEnvDef.ReturnLeft());
-    DelTopEdit->setInches(GlobalEnvDef.DeliveryTop());
-    DelLeftEdit->setInches(GlobalEnvDef.DeliveryLeft());
+    RetTopEdit->setInches(Program().GlobalEnvDef.ReturnTop());
+    RetLeftEdit->setInches(Program().GlobalEnvDef.ReturnLeft());
+    DelTopEdit->setInches(Program().GlobalEnvDef.DeliveryTop());
+    DelLeftEdit->setInches(Program().GlobalEnvDef.DeliveryLeft());
 }
 
 void TEnvelopeDefinitionForm::ShowFonts()
 {
-    ReturnNameFontEdit->setText(FontText(GlobalEnvDef.ReturnNameFont()));
-    ReturnAddressFontEdit->setText(FontText(GlobalEnvDef.ReturnAddressFont()));
-    DeliveryFontEdit->setText(FontText(GlobalEnvDef.DeliveryFont()));
+    ReturnNameFontEdit->setText(FontText(Program().GlobalEnvDef.ReturnNameFont()));
+    ReturnAddressFontEdit->setText(FontText(Program().GlobalEnvDef.ReturnAddressFont()));
+    DeliveryFontEdit->setText(FontText(Program().GlobalEnvDef.DeliveryFont()));
 }
 
 void TEnvelopeDefinitionForm::FeedPositionComboChange()
 {
     const int index = FeedPositionCombo->currentIndex();
-    GlobalEnvDef.ApplyFeedPosition(index < 0 ? tEnvDef::fpCenter : tEnvDef::FeedPositionValue(index));
+    Program().GlobalEnvDef.ApplyFeedPosition(index < 0 ? tEnvDef::fpCenter : tEnvDef::FeedPositionValue(index));
     ShowPositions();
 }
 
 void TEnvelopeDefinitionForm::OrientationComboChange()
 {
-    GlobalEnvDef.setOrientation(OrientationCombo->currentIndex() == 0 ? tEnvDef::orPortrait : tEnvDef::orLandscape);
+    Program().GlobalEnvDef.setOrientation(OrientationCombo->currentIndex() == 0 ? tEnvDef::orPortrait : tEnvDef::orLandscape);
 }
 
 void TEnvelopeDefinitionForm::cbPrintRetAddClick()
 {
     if (!showing_)
-        GlobalEnvDef.setPrintReturnAddress(cbPrintRetAdd->isChecked());
+        Program().GlobalEnvDef.setPrintReturnAddress(cbPrintRetAdd->isChecked());
 }
 
 void TEnvelopeDefinitionForm::PositionEditsAfterExit()
 {
-    GlobalEnvDef.setReturnTop(typedInches(RetTopEdit, GlobalEnvDef.ReturnTop()));
-    GlobalEnvDef.setReturnLeft(typedInches(RetLeftEdit, GlobalEnvDef.ReturnLeft()));
-    GlobalEnvDef.setDeliveryTop(typedInches(DelTopEdit, GlobalEnvDef.DeliveryTop()));
-    GlobalEnvDef.setDeliveryLeft(typedInches(DelLeftEdit, GlobalEnvDef.DeliveryLeft()));
+    Program().GlobalEnvDef.setReturnTop(typedInches(RetTopEdit, Program().GlobalEnvDef.ReturnTop()));
+    Program().GlobalEnvDef.setReturnLeft(typedInches(RetLeftEdit, Program().GlobalEnvDef.ReturnLeft()));
+    Program().GlobalEnvDef.setDeliveryTop(typedInches(DelTopEdit, Program().GlobalEnvDef.DeliveryTop()));
+    Program().GlobalEnvDef.setDeliveryLeft(typedInches(DelLeftEdit, Program().GlobalEnvDef.DeliveryLeft()));
 }
 
 void TEnvelopeDefinitionForm::EnvOKButtonClick()
 {
     PositionEditsAfterExit();
-    const SettingsResult result = GlobalEnvDef.SaveEnvDef();
+    const SettingsResult result = Program().GlobalEnvDef.SaveEnvDef();
     if (!result)
         qel::ui::prompts().error(Caption, result.message);
 }
@@ -253,14 +254,14 @@ void TEnvelopeDefinitionForm::EnvOKButtonClick()
 void TEnvelopeDefinitionForm::ReturnToDefaultsButtonClick()
 {
     // Shown only: "&Save" writes them.
-    GlobalEnvDef.FillDefaults();
+    Program().GlobalEnvDef.FillDefaults();
     ShowLayout();
 }
 
 void TEnvelopeDefinitionForm::PrintTestButtonClick()
 {
     PositionEditsAfterExit();
-    const tEnvDef layout = GlobalEnvDef;
+    const tEnvDef layout = Program().GlobalEnvDef;
     Destination->Run({.caption = Caption, .title = QStringLiteral("Test envelope"), .page = EnvelopePage(layout)},
                      [&layout](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
                          DrawTestEnvelope(canvas, layout);

@@ -1,5 +1,6 @@
 #include "members/envelopes/TEnvelopePrintDefinition.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "platform/ui/ModalShow.h"
@@ -63,7 +64,7 @@ void TEnvelopePrintDefinition::showEvent(QShowEvent* event)
 
 void TEnvelopePrintDefinition::FormActivate()
 {
-    (GlobalEnvDef.PrintReturnAddress() ? rbUseRetAdd : rbNoRetAdd)->setChecked(true);
+    (Program().GlobalEnvDef.PrintReturnAddress() ? rbUseRetAdd : rbNoRetAdd)->setChecked(true);
 }
 
 void TEnvelopePrintDefinition::EnvDefButtonClick()

@@ -1,5 +1,6 @@
 #include "members/envelopes/TPrintSingleEnvForm.h"
 
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
@@ -184,13 +185,13 @@ void TPrintSingleEnvForm::FormActivate()
     fillReturnAddresses();
     // The companions keep no layout in memory: it is read from its file at each opening.
     if (envelopeOnly_)
-        showSettingsProblem(GlobalEnvDef.LoadEnvDef());
-    cbPrintReturnAddress->setChecked(GlobalEnvDef.PrintReturnAddress());
+        showSettingsProblem(Program().GlobalEnvDef.LoadEnvDef());
+    cbPrintReturnAddress->setChecked(Program().GlobalEnvDef.PrintReturnAddress());
     if (!envelopeOnly_)
-        showSettingsProblem(GlobalDymoInfo.LoadDymoInfo());
-    DymoPrinterLabel->setText(GlobalDymoInfo.LabelPrinterName());
-    LabelSizeCombo->setCurrentIndex(qBound(0, int(GlobalDymoInfo.AddressLabelSize()), 1));
-    LabelSourceCombo->setCurrentIndex(qBound(0, int(GlobalDymoInfo.AddressLabelSource()), 2));
+        showSettingsProblem(Program().GlobalDymoInfo.LoadDymoInfo());
+    DymoPrinterLabel->setText(Program().GlobalDymoInfo.LabelPrinterName());
+    LabelSizeCombo->setCurrentIndex(qBound(0, int(Program().GlobalDymoInfo.AddressLabelSize()), 1));
+    LabelSourceCombo->setCurrentIndex(qBound(0, int(Program().GlobalDymoInfo.AddressLabelSource()), 2));
     rbUseLabelText->setText(QString(address_.labelText).replace(QLatin1Char('&'), QStringLiteral("&&")));
     if (QWidget* print = findChild<QWidget*>(QStringLiteral("PrintButton")))
         print->setFocus();
@@ -201,7 +202,7 @@ void TPrintSingleEnvForm::fillReturnAddresses()
     const int chosen = RetAddCombo->currentIndex();
     RetAddCombo->clear();
     for (int address = 0; address < 3; ++address)
-        RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
+        RetAddCombo->addItem(Program().GlobalPreferences.ReturnAddresses(address, 0));
     RetAddCombo->setCurrentIndex(qMax(0, chosen));
 }
 
@@ -227,7 +228,7 @@ std::optional<ReturnAddress> TPrintSingleEnvForm::ChosenReturnAddress() const
     const int chosen = qMax(0, RetAddCombo->currentIndex());
     ReturnAddress lines;
     for (int line = 0; line < 4; ++line)
-        lines[size_t(line)] = GlobalPreferences.ReturnAddresses(chosen, line);
+        lines[size_t(line)] = Program().GlobalPreferences.ReturnAddresses(chosen, line);
     return lines;
 }
 
@@ -244,8 +245,8 @@ void TPrintSingleEnvForm::ReportPrinter2Print(qel::report::ReportCanvas& canvas,
 void TPrintSingleEnvForm::PrintButtonClick()
 {
     // The layout as last saved, not changes left unsaved in the editor.
-    showSettingsProblem(GlobalEnvDef.LoadEnvDef());
-    const tEnvDef layout = GlobalEnvDef;
+    showSettingsProblem(Program().GlobalEnvDef.LoadEnvDef());
+    const tEnvDef layout = Program().GlobalEnvDef;
     const auto result = Destination->Run({.caption = Caption, .title = QStringLiteral("Envelope"), .page = EnvelopePage(layout)},
                                          [this, &layout](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
                                              ReportPrinter1Print(canvas, layout);
@@ -260,7 +261,7 @@ void TPrintSingleEnvForm::EnvPrefsButtonClick()
         TEnvelopeDefinitionForm editor(this);
         qel::ui::showModal(editor);
     }
-    cbPrintReturnAddress->setChecked(GlobalEnvDef.PrintReturnAddress());
+    cbPrintReturnAddress->setChecked(Program().GlobalEnvDef.PrintReturnAddress());
 }
 
 void TPrintSingleEnvForm::SelectPrinterButtonClick()
@@ -271,28 +272,28 @@ void TPrintSingleEnvForm::SelectPrinterButtonClick()
 void TPrintSingleEnvForm::DymoPrinterSetupButtonClick()
 {
     // The label printer is chosen in the dialog; the printer of the other printouts stays.
-    const auto chosen = qel::report::askPrinterSetup(this, LabelPrinterChoice(GlobalDymoInfo));
+    const auto chosen = qel::report::askPrinterSetup(this, LabelPrinterChoice(Program().GlobalDymoInfo));
     if (!chosen)
         return;
-    GlobalDymoInfo.setLabelPrinterName(chosen->printerName.left(40));
-    const SettingsResult saved = GlobalDymoInfo.SaveDymoInfo();
+    Program().GlobalDymoInfo.setLabelPrinterName(chosen->printerName.left(40));
+    const SettingsResult saved = Program().GlobalDymoInfo.SaveDymoInfo();
     if (!saved)
         qel::ui::prompts().error(Caption, saved.message);
-    DymoPrinterLabel->setText(GlobalDymoInfo.LabelPrinterName());
+    DymoPrinterLabel->setText(Program().GlobalDymoInfo.LabelPrinterName());
 }
 
 void TPrintSingleEnvForm::SaveDymoSettingsButtonClick()
 {
-    GlobalDymoInfo.setAddressLabelSize(qint16(LabelSizeCombo->currentIndex()));
-    GlobalDymoInfo.setAddressLabelSource(qint16(LabelSourceCombo->currentIndex()));
-    const SettingsResult saved = GlobalDymoInfo.SaveDymoInfo();
+    Program().GlobalDymoInfo.setAddressLabelSize(qint16(LabelSizeCombo->currentIndex()));
+    Program().GlobalDymoInfo.setAddressLabelSource(qint16(LabelSourceCombo->currentIndex()));
+    const SettingsResult saved = Program().GlobalDymoInfo.SaveDymoInfo();
     if (!saved)
         qel::ui::prompts().error(Caption, saved.message);
 }
 
 void TPrintSingleEnvForm::PrintDymoLabelButtonClick()
 {
-    tDymoInfo label = GlobalDymoInfo;
+    tDymoInfo label = Program().GlobalDymoInfo;
     label.setAddressLabelSize(qint16(LabelSizeCombo->currentIndex()));
     label.setAddressLabelSource(qint16(LabelSourceCombo->currentIndex()));
     const auto size = AddressLabelSize(label.AddressLabelSize());

@@ -1,6 +1,6 @@
 #include "members/family/RecordFieldRules.h"
 
-#include "core/Core.h"
+#include "core/PersonFieldLists.h"
 #include "core/DateTexts.h"
 #include "core/settings/TPreferences.h"
 

@@ -1,6 +1,6 @@
 #include "members/hotlist/THotListForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -51,9 +51,9 @@ constexpr std::array<int, 3> DefaultWidths{35, 37, 53};
 
 std::optional<qel::ui::HistoryLists> layoutFile()
 {
-    if (SystemDir.str().isEmpty())
+    if (Program().SystemDir.str().isEmpty())
         return std::nullopt;
-    return qel::ui::HistoryLists(FileInFolder(SystemDir.str(), LayoutFileName));
+    return qel::ui::HistoryLists(FileInFolder(Program().SystemDir.str(), LayoutFileName));
 }
 
 const QString NoQuickEntry = QStringLiteral("Quick name entry is not available here.");
@@ -79,7 +79,7 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     FindIndividual = []() -> std::optional<IndividualLookupResult> {
         if (!Members().IndividualNameLookupForm || Members().IndividualNameLookupForm->Execute() == QDialog::Rejected)
             return std::nullopt;
-        return IndividualLookupResult{LookupIndivID, LookupFamilyID, LookupRankOrder};
+        return IndividualLookupResult{Program().LookupIndivID, Program().LookupFamilyID, Program().LookupRankOrder};
     };
     QuickNameEntry = [this, &connection](bool newFamily) {
         TQuickNameEntryForm entry(connection, this);
@@ -307,8 +307,8 @@ void THotListForm::AddItemClick(bool newFamily)
     {
         // Quick entry moves the shared family and people tables; the records window gets them
         // back as they were.
-        qel::db::TableStateGuard keepFamilies(*DM->tbFamilyInfo);
-        qel::db::TableStateGuard keepPeople(*DM->tbIndivInfo);
+        qel::db::TableStateGuard keepFamilies(*Program().DM->tbFamilyInfo);
+        qel::db::TableStateGuard keepPeople(*Program().DM->tbIndivInfo);
         QuickNameEntry(newFamily);
     }
     HotListGrid->setFocus();
@@ -316,7 +316,7 @@ void THotListForm::AddItemClick(bool newFamily)
 
 void OpenHotList(QWidget* parent)
 {
-    THotListForm window(*DM->tbHotList, DM->QELDatabase(), parent);
+    THotListForm window(*Program().DM->tbHotList, Program().DM->QELDatabase(), parent);
     qel::ui::showModal(window);
 }
 

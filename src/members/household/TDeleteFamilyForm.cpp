@@ -1,6 +1,7 @@
 #include "members/household/TDeleteFamilyForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
@@ -86,7 +87,7 @@ TDeleteFamilyForm::TDeleteFamilyForm(qel::db::Connection& connection, qint32 fam
     ClerkCommentsEdit = named(new QLineEdit(group), "ClerkCommentsEdit");
     ClerkCommentsEdit->setMaxLength(50);
     ClerkMemo = named(new QPlainTextEdit(group), "ClerkMemo");
-    if (!RightsOfGroup(UserGroup).comments) {
+    if (!RightsOfGroup(Program().UserGroup).comments) {
         ClerkMemo->setReadOnly(true);
         ClerkMemo->setToolTip(QStringLiteral("You do not have rights to access comments!"));
     }
@@ -119,7 +120,7 @@ TDeleteFamilyForm::TDeleteFamilyForm(qel::db::Connection& connection, qint32 fam
     ReasonCombo->lineEdit()->installEventFilter(this);
     fillReasons();
 
-    ActiveModule = amDeleteFamily;
+    Program().ActiveModule = amDeleteFamily;
     try {
         lines_ = HouseholdMembersToList(connection_, familyId_);
     } catch (const qel::db::Error& error) {

@@ -1,6 +1,6 @@
 #include "members/household/TIndivInfoForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
 #include "members/household/QuickEntryRows.h"
@@ -88,7 +88,7 @@ void TIndivInfoForm::CreateNewFamButtonClick()
     if (!qel::ui::prompts().askYesNo(WindowCaption, QStringLiteral("Are you sure?")))
         return;
     try {
-        NewFamilyID = CreateFamilyFromMember(connection_, indivId_, cbKeepAddress->isChecked(), GlobalPreferences);
+        NewFamilyID = CreateFamilyFromMember(connection_, indivId_, cbKeepAddress->isChecked(), Program().GlobalPreferences);
     } catch (const qel::db::Error& error) {
         qel::ui::showError(WindowCaption, error);
         return;

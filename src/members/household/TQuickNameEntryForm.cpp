@@ -1,6 +1,7 @@
 #include "members/household/TQuickNameEntryForm.h"
 
-#include "core/Core.h"
+#include "core/PersonFieldLists.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
@@ -183,12 +184,12 @@ void TQuickNameEntryForm::fillLists()
 
 void TQuickNameEntryForm::setPersonDefaults()
 {
-    showItem(MemStatEdit, GlobalPreferences.NewMembershipStatus());
-    showItem(AffEdit, GlobalPreferences.NewAffiliation());
-    showItem(MarStatEdit, GlobalPreferences.NewMaritalStatus());
-    showItem(GenderEdit, GlobalPreferences.NewGender());
-    cbIncludeIndivInDir->setChecked(GlobalPreferences.NewIncludeInDirectory());
-    cbRegularAttender->setChecked(GlobalPreferences.NewRegularAttender());
+    showItem(MemStatEdit, Program().GlobalPreferences.NewMembershipStatus());
+    showItem(AffEdit, Program().GlobalPreferences.NewAffiliation());
+    showItem(MarStatEdit, Program().GlobalPreferences.NewMaritalStatus());
+    showItem(GenderEdit, Program().GlobalPreferences.NewGender());
+    cbIncludeIndivInDir->setChecked(Program().GlobalPreferences.NewIncludeInDirectory());
+    cbRegularAttender->setChecked(Program().GlobalPreferences.NewRegularAttender());
     cbGetsNews->setChecked(false);
 }
 
@@ -207,8 +208,8 @@ void TQuickNameEntryForm::PrepareNewFamily()
     ALabel->setText(QStringLiteral("Add a name to a new family"));
     setFamilyBoxesEnabled(true);
     setPersonDefaults();
-    cbMemberHousehold->setChecked(GlobalPreferences.NewMemberHousehold());
-    cbIncludeFamInDir->setChecked(GlobalPreferences.NewIncludeFamilyInDirectory());
+    cbMemberHousehold->setChecked(Program().GlobalPreferences.NewMemberHousehold());
+    cbIncludeFamInDir->setChecked(Program().GlobalPreferences.NewIncludeFamilyInDirectory());
 }
 
 bool TQuickNameEntryForm::PrepareExistingFamily(qint32 familyId)
@@ -273,7 +274,7 @@ bool TQuickNameEntryForm::eventFilter(QObject* watched, QEvent* event)
             {GenderEdit, PickBox::Gender},
         }};
         for (const auto& [box, kind] : pickBoxes)
-            if (watched == box && box->isVisible() && DropsDownOnEnter(kind, box->currentText(), GlobalPreferences))
+            if (watched == box && box->isVisible() && DropsDownOnEnter(kind, box->currentText(), Program().GlobalPreferences))
                 QMetaObject::invokeMethod(box, &QComboBox::showPopup, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
@@ -327,13 +328,13 @@ bool TQuickNameEntryForm::SaveButtonClick()
     if (GoesByEdit->text().isEmpty())
         GoesByEdit->setText(FirstNameEdit->text());
     try {
-        NewIndivID = SaveQuickEntry(connection_, entry, familyId_, GlobalPreferences);
+        NewIndivID = SaveQuickEntry(connection_, entry, familyId_, Program().GlobalPreferences);
     } catch (const qel::db::Error& error) {
         qel::ui::showError(WindowCaption, error);
         return false;
     }
-    if (DM)
-        RefreshSharedTables({DM->tbFamilyInfo, DM->tbIndivInfo});
+    if (Program().DM)
+        RefreshSharedTables({Program().DM->tbFamilyInfo, Program().DM->tbIndivInfo});
     accept();
     return true;
 }

@@ -1,6 +1,6 @@
 #include "members/household/TReassignNameForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/TextEdits.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
@@ -65,8 +65,8 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
     layout->addLayout(buttons);
     resize(620, 480);
 
-    LookupFamilyID = familyId;
-    UseGoesBy = GlobalPreferences.PickersUseGoesBy();
+    Program().LookupFamilyID = familyId;
+    UseGoesBy = Program().GlobalPreferences.PickersUseGoesBy();
     try {
         table_->setIndexName(UseGoesBy ? GoesByOrder : FirstNameOrder);
         table_->open();
@@ -108,8 +108,8 @@ void TReassignNameForm::SwapFirstNameButtonClick()
     UseGoesBy = !UseGoesBy;
     applyMode();
     // Shared by every workstation of the set.
-    GlobalPreferences.setPickersUseGoesBy(UseGoesBy);
-    const SettingsResult saved = GlobalPreferences.SavePreferences();
+    Program().GlobalPreferences.setPickersUseGoesBy(UseGoesBy);
+    const SettingsResult saved = Program().GlobalPreferences.SavePreferences();
     if (!saved)
         qel::ui::prompts().error(WindowCaption, saved.message);
     search_->FocusSearch();

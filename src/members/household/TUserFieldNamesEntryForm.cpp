@@ -1,6 +1,6 @@
 #include "members/household/TUserFieldNamesEntryForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/NamedWidget.h"
@@ -65,7 +65,7 @@ TUserFieldNamesEntryForm::TUserFieldNamesEntryForm(QWidget* parent) : QDialog(pa
     layout->addLayout(buttons);
 
     for (int i = 0; i < 8; ++i)
-        boxes[i]->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1 + i));
+        boxes[i]->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1 + i));
 }
 
 std::array<QLineEdit*, 8> TUserFieldNamesEntryForm::Boxes() const
@@ -84,8 +84,8 @@ bool TUserFieldNamesEntryForm::OKButtonClick()
 {
     const auto boxes = Boxes();
     for (int i = 0; i < 8; ++i)
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1 + i, boxes[i]->text().left(CaptionLength));
-    const SettingsResult saved = GlobalPreferences.SavePreferences();
+        Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1 + i, boxes[i]->text().left(CaptionLength));
+    const SettingsResult saved = Program().GlobalPreferences.SavePreferences();
     if (!saved) {
         qel::ui::prompts().error(windowTitle(), saved.message);
         return false;

@@ -1,6 +1,6 @@
 #include "members/lookup/NameLookups.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/MembersState.h"
@@ -72,7 +72,7 @@ std::optional<IndividualLookupResult> ChooseIndividualInLookup(const qel::db::Fi
     TIndividualNameLookupForm* lookup = IndividualNameLookup();
     if (!lookup || lookup->Execute(filter) == QDialog::Rejected)
         return std::nullopt;
-    return IndividualLookupResult{qel::core::LookupIndivID, qel::core::LookupFamilyID, qel::core::LookupRankOrder};
+    return IndividualLookupResult{qel::core::Program().LookupIndivID, qel::core::Program().LookupFamilyID, qel::core::Program().LookupRankOrder};
 }
 
 } // namespace qel::members

@@ -1,6 +1,6 @@
 #include "members/lookup/SelectIndividualsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/UpperCaseValidator.h"
@@ -82,7 +82,7 @@ void SelectIndividualsForm::FormShow()
 {
     chosen_.clear();
     selected_->clear();
-    useGoesBy_ = GlobalPreferences.PickersUseGoesBy();
+    useGoesBy_ = Program().GlobalPreferences.PickersUseGoesBy();
     guarded([this] {
         individuals_.checkBrowseMode();
         // The print-names window has the link removed already; a caller that has not gets it back.
@@ -145,9 +145,9 @@ void SelectIndividualsForm::ModeButtonClick()
     guarded([this] { individuals_.setIndexName(useGoesBy_ ? GoesByOrder : FirstNameOrder); });
     applyMode();
     // Only this choice is written: what another workstation saved meanwhile stays.
-    const TPreferences before = GlobalPreferences;
-    GlobalPreferences.setPickersUseGoesBy(useGoesBy_);
-    const SettingsResult saved = GlobalPreferences.SaveChangedPreferences(before);
+    const TPreferences before = Program().GlobalPreferences;
+    Program().GlobalPreferences.setPickersUseGoesBy(useGoesBy_);
+    const SettingsResult saved = Program().GlobalPreferences.SaveChangedPreferences(before);
     if (!saved)
         qel::ui::prompts().error(Caption, saved.message);
     names_->FocusSearch();
@@ -155,7 +155,7 @@ void SelectIndividualsForm::ModeButtonClick()
 
 QString SelectIndividualsForm::layoutFile() const
 {
-    return SystemDir.str().isEmpty() ? QString() : FileInFolder(SystemDir.str(), qel::ui::GridLayoutsFileName);
+    return Program().SystemDir.str().isEmpty() ? QString() : FileInFolder(Program().SystemDir.str(), qel::ui::GridLayoutsFileName);
 }
 
 bool SelectIndividualsForm::FormClose()

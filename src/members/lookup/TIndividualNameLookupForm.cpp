@@ -1,6 +1,6 @@
 #include "members/lookup/TIndividualNameLookupForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
@@ -43,9 +43,9 @@ constexpr int MaxColumnWidth = 999; // ColumnWidths holds at most three digits
 
 std::optional<qel::ui::HistoryLists> layoutFile()
 {
-    if (SystemDir.str().isEmpty())
+    if (Program().SystemDir.str().isEmpty())
         return std::nullopt;
-    return qel::ui::HistoryLists(FileInFolder(SystemDir.str(), qel::ui::GridLayoutsFileName));
+    return qel::ui::HistoryLists(FileInFolder(Program().SystemDir.str(), qel::ui::GridLayoutsFileName));
 }
 
 } // namespace
@@ -119,7 +119,7 @@ TIndividualNameLookupForm::TIndividualNameLookupForm(qel::db::Connection& connec
 
 qint32 TIndividualNameLookupForm::RememberedID() const
 {
-    return LookupIndivID;
+    return Program().LookupIndivID;
 }
 
 QString TIndividualNameLookupForm::KeyField() const
@@ -129,14 +129,14 @@ QString TIndividualNameLookupForm::KeyField() const
 
 void TIndividualNameLookupForm::TakeCurrentRow()
 {
-    LookupIndivID = qint32(table().fieldByName(IndivIdField).asInteger());
-    LookupFamilyID = qint32(table().fieldByName(FamilyIdField).asInteger());
-    LookupRankOrder = qint32(table().fieldByName(QStringLiteral("Family Rank Order")).asInteger());
+    Program().LookupIndivID = qint32(table().fieldByName(IndivIdField).asInteger());
+    Program().LookupFamilyID = qint32(table().fieldByName(FamilyIdField).asInteger());
+    Program().LookupRankOrder = qint32(table().fieldByName(QStringLiteral("Family Rank Order")).asInteger());
 }
 
 void TIndividualNameLookupForm::PrepareActivation()
 {
-    UseGoesBy = GlobalLocalPreferences.LookupByGoesBy();
+    UseGoesBy = Program().GlobalLocalPreferences.LookupByGoesBy();
     ApplyMode();
     ReadColumnWidths();
     RebuildColumns();
@@ -192,8 +192,8 @@ void TIndividualNameLookupForm::SwapFirstNameButtonClick()
     UseGoesBy = !UseGoesBy;
     ApplyMode();
     RebuildColumns();
-    GlobalLocalPreferences.setLookupByGoesBy(UseGoesBy);
-    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
+    Program().GlobalLocalPreferences.setLookupByGoesBy(UseGoesBy);
+    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences();
     if (!saved.message.isEmpty())
         qel::ui::prompts().error(windowTitle(), saved.message);
     searchList()->FocusSearch();
@@ -204,7 +204,7 @@ void TIndividualNameLookupForm::ListFamilyMembersButtonClick()
     const auto indivId = CurrentID(IndivIdField);
     if (!indivId)
         return;
-    LookupIndivID = *indivId;
+    Program().LookupIndivID = *indivId;
     TShowFamilyForm::Execute(connection(), *CurrentID(FamilyIdField), *indivId, this);
     OwnWindowClosed();
     Reposition(true);
@@ -228,7 +228,7 @@ void TIndividualNameLookupForm::OpenForCurrentPerson(const std::function<void(qi
     const auto indivId = CurrentID(IndivIdField);
     if (!indivId)
         return;
-    LookupIndivID = *indivId;
+    Program().LookupIndivID = *indivId;
     open(*indivId);
     OwnWindowClosed();
     Reposition(true);
@@ -270,7 +270,7 @@ void TIndividualNameLookupForm::EMailAddressToClipboardClick()
     const auto indivId = CurrentID(IndivIdField);
     if (!indivId)
         return;
-    LookupIndivID = *indivId;
+    Program().LookupIndivID = *indivId;
     QGuiApplication::clipboard()->setText(CurrentEMailAddress());
     Reposition(true);
 }

@@ -3,7 +3,7 @@
 // "Individual Name Lookup": finds one person by the beginning of the last name, in the order of
 // last name and Goes By (or First Name, as this workstation's preference says), and works as a
 // small desk for that person: family member list, pictures, e-mail address and new e-mail message.
-// The choice is handed back through LookupIndivID, LookupFamilyID and LookupRankOrder (Core.h).
+// The choice is handed back through LookupIndivID, LookupFamilyID and LookupRankOrder (ProgramState.h).
 
 #include "members/lookup/NameLookupForm.h"
 

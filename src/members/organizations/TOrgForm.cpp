@@ -1,6 +1,6 @@
 #include "members/organizations/TOrgForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/rules/RecordRules.h"
@@ -126,8 +126,8 @@ QWidget* TOrgForm::buildEntryPage()
         form->addWidget(new QLabel(QLatin1String(label), page), r, c * 2);
         form->addWidget(box, r, c * 2 + 1);
     };
-    auto* typeEdit = pickListCombo(page, "OrgTypeEdit", OrganizationsPickList);
-    auto* statusEdit = pickListCombo(page, "OrgMemStatEdit", MemStatPickList);
+    auto* typeEdit = pickListCombo(page, "OrgTypeEdit", Program().OrganizationsPickList);
+    auto* statusEdit = pickListCombo(page, "OrgMemStatEdit", Program().MemStatPickList);
     binder_->bind(typeEdit, QStringLiteral("OrgType"), qel::ui::ComboValue::Text);
     binder_->bind(statusEdit, QStringLiteral("OrgMembershipStatus"), qel::ui::ComboValue::Text);
     QLineEdit* name = boundEdit(page, "OrgNameEdit", binder_, "OrgName");
@@ -411,7 +411,7 @@ void TOrgForm::FormActivate()
     binder_->refresh();
     for (QComboBox* combo : {OrgTypeCombo, MemStatCombo}) {
         combo->clear();
-        combo->addItems(combo == OrgTypeCombo ? OrganizationsPickList : MemStatPickList);
+        combo->addItems(combo == OrgTypeCombo ? Program().OrganizationsPickList : Program().MemStatPickList);
     }
     for (QComboBox* combo : {OrgTypeCombo, MemStatCombo, GetNewsCombo, IncInDirCombo})
         combo->setCurrentIndex(-1);
@@ -419,7 +419,7 @@ void TOrgForm::FormActivate()
     SortCombo->setCurrentIndex(0);
     ReturnAddCombo->clear();
     for (int address = 0; address < 3; ++address) {
-        const QString name = GlobalPreferences.ReturnAddresses(address, 0);
+        const QString name = Program().GlobalPreferences.ReturnAddresses(address, 0);
         if (!name.isEmpty())
             ReturnAddCombo->addItem(name, address);
     }
@@ -427,7 +427,7 @@ void TOrgForm::FormActivate()
     ReturnAddComboChange();
     Column->Printer->ShowPrinter();
     Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
-    const SettingsResult loaded = GlobalEnvDef.LoadEnvDef();
+    const SettingsResult loaded = Program().GlobalEnvDef.LoadEnvDef();
     if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(Caption, loaded.message);
 }
@@ -464,7 +464,7 @@ bool TOrgForm::eventFilter(QObject* watched, QEvent* event)
             }
             const QString text = combo->currentText();
             combo->clear();
-            combo->addItems(organizationTypes ? OrganizationsPickList : MemStatPickList);
+            combo->addItems(organizationTypes ? Program().OrganizationsPickList : Program().MemStatPickList);
             combo->setCurrentText(text);
             return true;
         }
@@ -547,7 +547,7 @@ void TOrgForm::ReturnAddComboChange()
 {
     const int address = ReturnAddCombo->currentData().isValid() ? ReturnAddCombo->currentData().toInt() : -1;
     for (int line = 0; line < 4; ++line)
-        ReturnAddressLines[size_t(line)] = address < 0 ? QString() : GlobalPreferences.ReturnAddresses(address, line);
+        Program().ReturnAddressLines[size_t(line)] = address < 0 ? QString() : Program().GlobalPreferences.ReturnAddresses(address, line);
 }
 
 TOrgForm::Destination TOrgForm::ChosenDestination() const
@@ -607,7 +607,7 @@ void TOrgForm::PrintButtonClick()
 
 void TOrgForm::DoMailMerge(const std::vector<OrgRow>& rows)
 {
-    const QString folder = GlobalPreferences.MergePath().isEmpty() ? QDir::homePath() : GlobalPreferences.MergePath();
+    const QString folder = Program().GlobalPreferences.MergePath().isEmpty() ? QDir::homePath() : Program().GlobalPreferences.MergePath();
     const auto path = qel::ui::prompts().chooseSaveFile(QStringLiteral("Save Organizations Merge File..."),
                                                         QDir(folder).filePath(QStringLiteral("QEL Organizations.txt")),
                                                         QStringLiteral("Text files (*.txt)"));
@@ -653,8 +653,8 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
         SheetLoop loop;
         loop.keepGoing = [&r] { return r.keepGoing(); };
         loop.printed = [this, total](int printed) { ShowPrinted(printed, total); };
-        const double left = GlobalPreferences.LabelOffsetLeft();
-        const double top = GlobalPreferences.LabelOffsetTop();
+        const double left = Program().GlobalPreferences.LabelOffsetLeft();
+        const double top = Program().GlobalPreferences.LabelOffsetTop();
         switch (form) {
         case ofLabels2Up: PrintOrgMailingLabels(canvas, rows, LabelStock::TwoUp, left, top, loop); break;
         case ofLabels3Up: PrintOrgMailingLabels(canvas, rows, LabelStock::ThreeUp, left, top, loop); break;
@@ -669,7 +669,7 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
                                                       qel::ui::Buttons::YesNoCancel);
                 };
             }
-            PrintOrgEnvelopes(canvas, rows, GlobalEnvDef, envelopeReturn, ask, loop);
+            PrintOrgEnvelopes(canvas, rows, Program().GlobalEnvDef, envelopeReturn, ask, loop);
             break;
         }
         case ofFullInformation: PrintOrgFullInformation(canvas, rows, QDate::currentDate(), loop); break;

@@ -1,6 +1,6 @@
 #include "members/pictures/PictureFile.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Prompts.h"
@@ -34,13 +34,13 @@ std::optional<QString> KeepPictureInFolder(const QString& chosen, int maxNameLen
         qel::ui::prompts().warning(caption, QStringLiteral("\"%1\" cannot be kept as a picture file name.").arg(name));
         return std::nullopt;
     }
-    if (PicturesFolder.isEmpty()) {
+    if (Program().PicturesFolder.isEmpty()) {
         qel::ui::prompts().warning(caption, QStringLiteral("No pictures folder is set for this data file set, so the\r"
                                                            "picture cannot be kept. Set one in Configuration update."));
         return std::nullopt;
     }
     const QFileInfo source(chosen);
-    const QString target = FileInFolder(PicturesFolder, name);
+    const QString target = FileInFolder(Program().PicturesFolder, name);
     if (source.exists() && source.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
         return name; // chosen from the pictures folder itself
     if (!source.isFile()) {
@@ -58,13 +58,13 @@ std::optional<QString> KeepPictureInFolder(const QString& chosen, int maxNameLen
     // Copied beside the target first, so a failed copy leaves the picture there as it was.
     const QString partial = target + QStringLiteral(".copying");
     QFile::remove(partial);
-    QDir().mkpath(PicturesFolder);
+    QDir().mkpath(Program().PicturesFolder);
     const bool copied = QFile::copy(chosen, partial) && (!QFileInfo::exists(target) || QFile::remove(target))
                         && QFile::rename(partial, target);
     if (!copied) {
         QFile::remove(partial);
         qel::ui::prompts().warning(caption, QStringLiteral("The picture could not be copied into the pictures folder\r\r%1")
-                                                .arg(PicturesFolder.str()));
+                                                .arg(Program().PicturesFolder.str()));
         return std::nullopt;
     }
     return name;

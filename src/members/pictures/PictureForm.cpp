@@ -1,6 +1,7 @@
 #include "members/pictures/PictureForm.h"
 
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/pictures/PictureFile.h"
@@ -118,13 +119,13 @@ void PictureForm::FormShow()
 {
     setWindowTitle(CaptionOfRow());
     const QString stored = table_->fieldByName(PicFileField).asString();
-    PictureFileName = PictureFilePath(PicturesFolder, stored).value_or(QString());
+    PictureFileName = PictureFilePath(Program().PicturesFolder, stored).value_or(QString());
     LoadPicture(PictureFileName, !stored.isEmpty());
 }
 
 void PictureForm::FindPictureButtonClick()
 {
-    const auto chosen = qel::ui::prompts().chooseOpenFile(kind_.dialogTitle, PicturesFolder, kind_.dialogFilters);
+    const auto chosen = qel::ui::prompts().chooseOpenFile(kind_.dialogTitle, Program().PicturesFolder, kind_.dialogFilters);
     // A cancelled choice keeps the picture in hand, so Save cannot store an empty name by accident.
     if (!chosen || chosen->isEmpty())
         return;
@@ -143,7 +144,7 @@ void PictureForm::SaveButtonClick()
         if (!kept)
             return;
         name = *kept;
-        PictureFileName = FileInFolder(PicturesFolder, name);
+        PictureFileName = FileInFolder(Program().PicturesFolder, name);
     }
     try {
         members::WritePicFile(*table_, name);

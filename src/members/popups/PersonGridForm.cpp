@@ -31,7 +31,7 @@ PersonGridForm::PersonGridForm(qel::db::Table& table, const QString& dateField, 
 
 QString PersonGridForm::personName()
 {
-    const qel::db::Table& person = *DM->tbIndivInfo;
+    const qel::db::Table& person = *Program().DM->tbIndivInfo;
     if (!person.isOpen() || (!person.isEditing() && !person.position()))
         return {};
     return person.value(QStringLiteral("Goes By")).toString() + QLatin1Char(' ')

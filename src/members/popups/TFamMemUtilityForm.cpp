@@ -119,8 +119,8 @@ int TFamMemUtilityForm::Execute()
 void TFamMemUtilityForm::FormShow()
 {
     ListBox->clear();
-    const Table& family = *DM->tbFamilyInfo;
-    const Table& people = *DM->tbIndivInfo;
+    const Table& family = *Program().DM->tbFamilyInfo;
+    const Table& people = *Program().DM->tbIndivInfo;
     if (!family.isOpen() || !family.position() || !people.isOpen())
         return;
     ReorderFamilyID = qint32(family.value(FamilyIdField).toLongLong());
@@ -192,7 +192,7 @@ QStringList TFamMemUtilityForm::Lines() const
 void TFamMemUtilityForm::SaveChangesButtonClick()
 {
     try {
-        const QList<int> missing = SaveMemberOrder(*DM->tbIndivInfo, ReorderFamilyID, LineIDs());
+        const QList<int> missing = SaveMemberOrder(*Program().DM->tbIndivInfo, ReorderFamilyID, LineIDs());
         for (qsizetype i = 0; i < missing.size(); ++i)
             qel::ui::prompts().information(Caption, QStringLiteral("It did not make it."));
     } catch (const qel::db::Error& error) {

@@ -1,6 +1,7 @@
 #include "members/popups/TIndAttendanceForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
@@ -35,7 +36,7 @@ const QString NoEvent = QStringLiteral("Events list");
 
 } // namespace
 
-TIndAttendanceForm::TIndAttendanceForm(QWidget* parent) : PersonGridForm(*DM->tbAttendance, QStringLiteral("Event Date"), parent)
+TIndAttendanceForm::TIndAttendanceForm(QWidget* parent) : PersonGridForm(*Program().DM->tbAttendance, QStringLiteral("Event Date"), parent)
 {
     setObjectName(QStringLiteral("IndAttendanceForm"));
     setWindowTitle(QStringLiteral("Attendance"));
@@ -86,25 +87,25 @@ TIndAttendanceForm::~TIndAttendanceForm() = default;
 
 QString TIndAttendanceForm::LayoutFile()
 {
-    return QString(DataPath) + QStringLiteral("IndAttGrid.Ini");
+    return QString(Program().DataPath) + QStringLiteral("IndAttGrid.Ini");
 }
 
 void TIndAttendanceForm::FormShow()
 {
-    ActiveModule = amIndAttendance;
+    Program().ActiveModule = amIndAttendance;
     qel::db::Table& attendance = table();
     guarded([&] {
         attendance.setIndexName(QStringLiteral("Indiv ID Num Order"));
         const auto link = attendance.masterLink();
-        if (!link || link->master != DM->tbIndivInfo)
-            attendance.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+        if (!link || link->master != Program().DM->tbIndivInfo)
+            attendance.setMasterLink(*Program().DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
         if (!attendance.isOpen())
             attendance.open();
     });
     AttGrid->setTable(attendance, {QStringLiteral("Event Date"), QStringLiteral("Event")});
     // Events attended: "3/5/45" is 1945, never a year still to come.
     AttGrid->setDateColumn(QStringLiteral("Event Date"), qel::text::pastCenturyStart());
-    AttGrid->setPickColumn(QStringLiteral("Event"), AttendanceEventsPickList);
+    AttGrid->setPickColumn(QStringLiteral("Event"), Program().AttendanceEventsPickList);
     AttGrid->setColumnWidthChars(QStringLiteral("Event Date"), 13);
     AttGrid->setColumnWidthChars(QStringLiteral("Event"), 22);
     setLayoutPlace(LayoutFile(), QStringLiteral("Att Grid"));
@@ -116,7 +117,7 @@ void TIndAttendanceForm::FormShow()
 void TIndAttendanceForm::fillEvents()
 {
     FilterSelectCombo->clear();
-    FilterSelectCombo->addItems(AttendanceEventsPickList);
+    FilterSelectCombo->addItems(Program().AttendanceEventsPickList);
     showNoEvent();
 }
 
@@ -168,7 +169,7 @@ bool TIndAttendanceForm::FormClose()
         return false;
     guarded([this] { table().setFiltered(false); });
     saveLayout();
-    ActiveModule = amNamesEntry;
+    Program().ActiveModule = amNamesEntry;
     return true;
 }
 

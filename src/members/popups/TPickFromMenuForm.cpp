@@ -131,7 +131,7 @@ bool TPickFromMenuForm::Prepare(int kind)
         ListLabel->setText(QString::fromLatin1(info->listLabel));
         EditListButton->setText(QString::fromLatin1(info->editCaption));
     } else {
-        const QString caption = GlobalPreferences.UserFieldCaptions(kind == pkUser1 ? TPreferences::ufUser1 : TPreferences::ufUser2);
+        const QString caption = Program().GlobalPreferences.UserFieldCaptions(kind == pkUser1 ? TPreferences::ufUser1 : TPreferences::ufUser2);
         setWindowTitle(QStringLiteral("Pick ") + caption);
         ListLabel->setText(caption + QStringLiteral(" Pick List"));
         EditListButton->setText(QStringLiteral("Edit ") + caption + QStringLiteral(" pick list"));
@@ -141,10 +141,10 @@ bool TPickFromMenuForm::Prepare(int kind)
         w->setProperty(TUseHTMLHelp::HelpContextProperty, info->helpContext);
     fillPickList();
 
-    table_ = std::make_unique<Table>(DM->QELDatabase(), *schema::findTable(QString::fromLatin1(info->table)));
+    table_ = std::make_unique<Table>(Program().DM->QELDatabase(), *schema::findTable(QString::fromLatin1(info->table)));
     table_->setObjectName(QStringLiteral("tb") + QString::fromLatin1(info->table));
     table_->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
-    table_->setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+    table_->setMasterLink(*Program().DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
     delete model_;
     model_ = new qel::ui::DataTableModel(*table_, {itemField()}, this);
     SelectionsList->setModel(model_);

@@ -1,6 +1,7 @@
 #include "members/popups/TVisitationForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/rules/RecordRules.h"
@@ -35,7 +36,7 @@ const QStringList VisitTypes = {QStringLiteral("In home"),    QStringLiteral("Ph
 } // namespace
 
 TVisitationForm::TVisitationForm(QWidget* parent)
-    : PersonGridForm(*DM->tbVisitation, QStringLiteral("Visit Date"), parent)
+    : PersonGridForm(*Program().DM->tbVisitation, QStringLiteral("Visit Date"), parent)
 {
     setObjectName(QStringLiteral("VisitationForm"));
     setWindowTitle(QStringLiteral("Visitation records"));
@@ -85,18 +86,18 @@ TVisitationForm::~TVisitationForm() = default;
 
 QString TVisitationForm::LayoutFile()
 {
-    return QString(DataPath) + QStringLiteral("VisitsGrid.Ini");
+    return QString(Program().DataPath) + QStringLiteral("VisitsGrid.Ini");
 }
 
 bool TVisitationForm::MayUseVisitation()
 {
-    const qel::db::AccessPolicy* policy = DM->QELDatabase().accessPolicy();
+    const qel::db::AccessPolicy* policy = Program().DM->QELDatabase().accessPolicy();
     return !policy || !policy->refuseOpen(QStringLiteral("Visits"));
 }
 
 void TVisitationForm::FormShow()
 {
-    ActiveModule = amVisitation;
+    Program().ActiveModule = amVisitation;
     qel::db::Table& visits = table();
     // The group's rights are checked before the table is touched.
     if (!MayUseVisitation()) {
@@ -108,8 +109,8 @@ void TVisitationForm::FormShow()
     const bool opened = guarded([&] {
         visits.setIndexName(QStringLiteral("Indiv ID Num Reverse Order"));
         const auto link = visits.masterLink();
-        if (!link || link->master != DM->tbIndivInfo)
-            visits.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+        if (!link || link->master != Program().DM->tbIndivInfo)
+            visits.setMasterLink(*Program().DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
         if (!visits.isOpen())
             visits.open();
     });
@@ -146,7 +147,7 @@ bool TVisitationForm::FormClose()
 
 std::optional<QDate> LatestVisitDate()
 {
-    qel::db::Table& visits = *DM->tbVisitation;
+    qel::db::Table& visits = *Program().DM->tbVisitation;
     if (!visits.isOpen())
         visits.open();
     // Person, then visit date: the person's last row is the latest visit.

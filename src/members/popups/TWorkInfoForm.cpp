@@ -36,7 +36,7 @@ TWorkInfoForm::TWorkInfoForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(420, 260);
 
-    qel::db::Table& person = *DM->tbIndivInfo;
+    qel::db::Table& person = *Program().DM->tbIndivInfo;
     if (person.hasRecord())
         setWindowTitle(QStringLiteral("Work info for ") + person.value(QStringLiteral("First Name")).toString()
                        + QLatin1Char(' ') + person.value(QStringLiteral("Last Name")).toString());

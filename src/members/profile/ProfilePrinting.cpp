@@ -1,5 +1,6 @@
 #include "members/profile/ProfilePrinting.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
@@ -62,7 +63,7 @@ UserCaptions CurrentUserCaptions()
 {
     UserCaptions captions;
     for (int field = 0; field < int(captions.size()); ++field)
-        captions.at(size_t(field)) = GlobalPreferences.UserFieldCaptions(field);
+        captions.at(size_t(field)) = Program().GlobalPreferences.UserFieldCaptions(field);
     return captions;
 }
 

@@ -1,6 +1,6 @@
 #include "members/profile/TPrintProfileForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/DestinationGroup.h"
@@ -59,7 +59,7 @@ bool TPrintProfileForm::DrawPersonalProfile(qel::report::ReportCanvas& canvas)
     const auto profile = LoadPersonalProfile(connection_, indivId_);
     if (!profile)
         return false;
-    PrintPersonalProfile(canvas, *profile, CurrentUserCaptions(), PicturesFolder);
+    PrintPersonalProfile(canvas, *profile, CurrentUserCaptions(), Program().PicturesFolder);
     return true;
 }
 
@@ -68,7 +68,7 @@ bool TPrintProfileForm::DrawFamilyProfile(qel::report::ReportCanvas& canvas)
     const auto profile = LoadFamilyProfile(connection_, familyId_);
     if (!profile)
         return false;
-    PrintFamilyProfile(canvas, *profile, CurrentUserCaptions(), PicturesFolder);
+    PrintFamilyProfile(canvas, *profile, CurrentUserCaptions(), Program().PicturesFolder);
     return true;
 }
 

@@ -40,7 +40,7 @@ QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : Acti
 
 Table& QLPeopleForm::people() const
 {
-    return *DM->tbIndivInfo;
+    return *Program().DM->tbIndivInfo;
 }
 
 void QLPeopleForm::showAllPeople()
@@ -60,13 +60,13 @@ void QLPeopleForm::relinkPeople()
 {
     if (!guarded([this] { people().checkBrowseMode(); }))
         people().cancel(); // a correction that cannot be saved is given up with the window
-    people().setMasterLink(*DM->tbFamilyInfo, QStringLiteral("Family ID Num"));
+    people().setMasterLink(*Program().DM->tbFamilyInfo, QStringLiteral("Family ID Num"));
 }
 
 void QLPeopleForm::puAddClick(bool newFamily)
 {
     {
-        TQuickNameEntryForm entry(DM->QELDatabase(), this);
+        TQuickNameEntryForm entry(Program().DM->QELDatabase(), this);
         entry.Execute(newFamily);
     }
     guarded([this] { showAllPeople(); });
@@ -77,7 +77,7 @@ void QLPeopleForm::NamesListMouseUp()
     const Table& all = people();
     if (!all.isOpen() || !all.position())
         return;
-    TShowFamilyForm::Execute(DM->QELDatabase(), qint32(all.value(QStringLiteral("Family ID Num")).toLongLong()),
+    TShowFamilyForm::Execute(Program().DM->QELDatabase(), qint32(all.value(QStringLiteral("Family ID Num")).toLongLong()),
                              qint32(all.value(QStringLiteral("Indiv ID Num")).toLongLong()), this);
     ClearSearchKeepRow();
 }

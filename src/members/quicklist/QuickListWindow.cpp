@@ -20,7 +20,7 @@ QGroupBox* TitledGroup(QWidget* parent, const QString& title, QWidget* content)
 
 void OpenSharedQuickList(const QString& indexName)
 {
-    qel::db::Table& quickList = *DM->tbQL;
+    qel::db::Table& quickList = *Program().DM->tbQL;
     quickList.removeMasterLink();
     quickList.setIndexName(indexName);
     quickList.setFiltered(false);
@@ -30,10 +30,10 @@ void OpenSharedQuickList(const QString& indexName)
 
 void ReleaseSharedQuickList()
 {
-    qel::db::Table& quickList = *DM->tbQL;
+    qel::db::Table& quickList = *Program().DM->tbQL;
     try {
         quickList.setFiltered(false);
-        quickList.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+        quickList.setMasterLink(*Program().DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
         quickList.close();
     } catch (const qel::db::Error&) {
         // Nothing is pending in the quick-list table: the windows save each change as it is made.

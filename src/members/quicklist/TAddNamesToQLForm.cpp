@@ -1,6 +1,6 @@
 #include "members/quicklist/TAddNamesToQLForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/quicklist/QuickListRows.h"
@@ -50,7 +50,7 @@ TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLite
     AddNameButton->setDefault(true);
     CategoryNames = named(new QListView(this), "CategoryNames");
     CategoryNames->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    CategoryNames->setModel(new qel::ui::DataTableModel(*DM->tbQL, {QStringLiteral("QLName")}, CategoryNames));
+    CategoryNames->setModel(new qel::ui::DataTableModel(*Program().DM->tbQL, {QStringLiteral("QLName")}, CategoryNames));
     NewNames = named(new QListWidget(this), "NewNames");
     NewCatEdit = named(new QLineEdit(this), "NewCatEdit");
     NewCatEdit->setMaxLength(30);
@@ -94,7 +94,7 @@ TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLite
     // then asked for a category).
     qel::ui::runOnEnter(NewCatEdit, [this] { AddToQLButtonClick(); });
     connect(QLCatsList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && QLCatsList->item(row)->text() != CurrentQLCategory.str())
+        if (row >= 0 && QLCatsList->item(row)->text() != Program().CurrentQLCategory.str())
             QLCatsListClick(row);
     });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -106,7 +106,7 @@ TAddNamesToQLForm::~TAddNamesToQLForm() = default;
 void TAddNamesToQLForm::FormShow()
 {
     NewCatEdit->clear();
-    const QStringList categories = quicklist::Categories(DM->QELDatabase());
+    const QStringList categories = quicklist::Categories(Program().DM->QELDatabase());
     categoriesFound_ = !categories.isEmpty();
     {
         const QSignalBlocker quiet(QLCatsList);
@@ -115,20 +115,20 @@ void TAddNamesToQLForm::FormShow()
         if (!categories.isEmpty())
             QLCatsList->setCurrentRow(0);
     }
-    CurrentQLCategory = categories.value(0);
+    Program().CurrentQLCategory = categories.value(0);
     OpenSharedQuickList(QStringLiteral("QLName Order"));
-    chooseCategory(CurrentQLCategory);
+    chooseCategory(Program().CurrentQLCategory);
     showAllPeople();
-    DM->tbQL->first();
+    Program().DM->tbQL->first();
     names_->FocusSearch();
 }
 
 void TAddNamesToQLForm::chooseCategory(const QString& category)
 {
-    CurrentQLCategory = category;
+    Program().CurrentQLCategory = category;
     // A bound value: any character of the name filters as typed.
-    DM->tbQL->setFilter(Filter::where(QStringLiteral("QLCat"), Op::Equal, category));
-    DM->tbQL->setFiltered(true);
+    Program().DM->tbQL->setFilter(Filter::where(QStringLiteral("QLCat"), Op::Equal, category));
+    Program().DM->tbQL->setFiltered(true);
     NewNames->clear();
 }
 
@@ -175,7 +175,7 @@ void TAddNamesToQLForm::AddNameButtonClick()
     if (!all.isOpen() || !all.position())
         return;
     try {
-        NewNames->addItem(quicklist::AddPerson(*DM->tbQL, all, CurrentQLCategory));
+        NewNames->addItem(quicklist::AddPerson(*Program().DM->tbQL, all, Program().CurrentQLCategory));
         // The next click adds the next person.
         all.next();
     } catch (const qel::db::Error& error) {

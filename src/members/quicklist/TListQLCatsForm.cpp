@@ -47,11 +47,11 @@ TListQLCatsForm::TListQLCatsForm(QWidget* parent) : ActivatedDialog(parent)
     QLCatsList = named(new QListWidget(this), "QLCatsList");
     NamesList = named(new QListView(this), "NamesList");
     NamesList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* model = new qel::ui::DataTableModel(*DM->tbQL, {QStringLiteral("QLName")}, NamesList);
+    auto* model = new qel::ui::DataTableModel(*Program().DM->tbQL, {QStringLiteral("QLName")}, NamesList);
     NamesList->setModel(model);
     connect(NamesList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [](const QModelIndex& current) {
-        if (current.isValid() && DM->tbQL->isOpen() && DM->tbQL->position() != current.row())
-            DM->tbQL->moveTo(current.row());
+        if (current.isValid() && Program().DM->tbQL->isOpen() && Program().DM->tbQL->position() != current.row())
+            Program().DM->tbQL->moveTo(current.row());
     });
     connect(model, &qel::ui::DataTableModel::currentRowChanged, this, [this, model](int row) {
         if (row >= 0)
@@ -121,8 +121,8 @@ void TListQLCatsForm::QLCatsListClick(int row)
         return;
     NumInCat->clear();
     guarded([this, row] {
-        DM->tbQL->setFilter(Filter::where(QStringLiteral("QLCat"), Op::Equal, QLCatsList->item(row)->text()));
-        DM->tbQL->setFiltered(true);
+        Program().DM->tbQL->setFilter(Filter::where(QStringLiteral("QLCat"), Op::Equal, QLCatsList->item(row)->text()));
+        Program().DM->tbQL->setFiltered(true);
         CountCatNames();
     });
 }
@@ -130,14 +130,14 @@ void TListQLCatsForm::QLCatsListClick(int row)
 void TListQLCatsForm::CountCatNames()
 {
     // An empty category counts none.
-    NumInCat->setText(QString::number(DM->tbQL->recordCount()));
-    if (DM->tbQL->isOpen())
-        DM->tbQL->first();
+    NumInCat->setText(QString::number(Program().DM->tbQL->recordCount()));
+    if (Program().DM->tbQL->isOpen())
+        Program().DM->tbQL->first();
 }
 
 void TListQLCatsForm::DeleteNameButtonClick()
 {
-    Table& quickList = *DM->tbQL;
+    Table& quickList = *Program().DM->tbQL;
     if (!quickList.isOpen() || !quickList.position())
         return;
     const QString question = QStringLiteral("Delete %1 from the category %2?")
@@ -161,7 +161,7 @@ void TListQLCatsForm::EraseCategoryClick()
         return;
     guarded([] {
         const qel::ui::HourglassCursor busy;
-        quicklist::DeleteRows(*DM->tbQL, quicklist::VisibleRows(*DM->tbQL));
+        quicklist::DeleteRows(*Program().DM->tbQL, quicklist::VisibleRows(*Program().DM->tbQL));
     });
     guarded([this] { RefreshCatsList(); });
 }
@@ -173,7 +173,7 @@ void TListQLCatsForm::RenameCategoryClick()
     const auto name = TRenameQLForm::AskName(this);
     if (!name)
         return;
-    guarded([&] { quicklist::RenameRows(*DM->tbQL, quicklist::VisibleRows(*DM->tbQL), *name); });
+    guarded([&] { quicklist::RenameRows(*Program().DM->tbQL, quicklist::VisibleRows(*Program().DM->tbQL), *name); });
     guarded([this] { RefreshCatsList(); });
 }
 
@@ -186,14 +186,14 @@ void TListQLCatsForm::ReplicateCategoryClick()
         return;
     guarded([&] {
         const qel::ui::HourglassCursor busy;
-        quicklist::ReplicateRows(*DM->tbQL, quicklist::VisibleRows(*DM->tbQL), *name);
+        quicklist::ReplicateRows(*Program().DM->tbQL, quicklist::VisibleRows(*Program().DM->tbQL), *name);
     });
     guarded([this] { RefreshCatsList(); });
 }
 
 void TListQLCatsForm::RefreshCatsList()
 {
-    const QStringList categories = quicklist::Categories(DM->QELDatabase());
+    const QStringList categories = quicklist::Categories(Program().DM->QELDatabase());
     {
         const QSignalBlocker quiet(QLCatsList);
         QLCatsList->clear();
@@ -201,7 +201,7 @@ void TListQLCatsForm::RefreshCatsList()
     }
     if (categories.isEmpty()) {
         // No category: the table is empty.
-        DM->tbQL->setFiltered(false);
+        Program().DM->tbQL->setFiltered(false);
         CountCatNames();
         return;
     }

@@ -43,7 +43,7 @@ TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm
 
     PersonCategories = named(new QListView(this), "PersonCategories");
     PersonCategories->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PersonCategories->setModel(new qel::ui::DataTableModel(*DM->tbQL, {QStringLiteral("QLCat")}, PersonCategories));
+    PersonCategories->setModel(new qel::ui::DataTableModel(*Program().DM->tbQL, {QStringLiteral("QLCat")}, PersonCategories));
     CategoryChecks = named(new QListWidget(this), "CategoryChecks");
     cbClearSelections = named(new QCheckBox(QStringLiteral("Clear selections after each add operation"), this),
                               "cbClearSelections");
@@ -86,14 +86,14 @@ TQLAddToSeveralCatsForm::~TQLAddToSeveralCatsForm() = default;
 
 void TQLAddToSeveralCatsForm::FormShow()
 {
-    Table& quickList = *DM->tbQL;
+    Table& quickList = *Program().DM->tbQL;
     quickList.setIndexName(QStringLiteral("Indiv ID Num Order"));
     quickList.setFiltered(false);
-    quickList.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+    quickList.setMasterLink(*Program().DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
     if (!quickList.isOpen())
         quickList.open();
     CategoryChecks->clear();
-    for (const QString& category : quicklist::Categories(DM->QELDatabase())) {
+    for (const QString& category : quicklist::Categories(Program().DM->QELDatabase())) {
         auto* item = new QListWidgetItem(category, CategoryChecks);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
@@ -113,7 +113,7 @@ void TQLAddToSeveralCatsForm::AddNameButtonClick()
         all.checkBrowseMode(); // a corrected name is saved before it is copied
         for (int i = 0; i < CategoryChecks->count(); ++i)
             if (CategoryChecks->item(i)->checkState() == Qt::Checked)
-                quicklist::AddPerson(*DM->tbQL, all, CategoryChecks->item(i)->text());
+                quicklist::AddPerson(*Program().DM->tbQL, all, CategoryChecks->item(i)->text());
     } catch (const qel::db::Error& error) {
         qel::ui::showError(Caption, error);
     }

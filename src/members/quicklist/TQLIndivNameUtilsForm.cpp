@@ -97,7 +97,7 @@ void TQLIndivNameUtilsForm::RefreshNamesList()
         const QSignalBlocker quiet(NamesList);
         NamesList->clear();
         QLCatsList->clear();
-        NamesList->addItems(quicklist::Names(DM->QELDatabase()));
+        NamesList->addItems(quicklist::Names(Program().DM->QELDatabase()));
     }
     if (NamesList->count() > 0)
         NamesList->setCurrentRow(0);
@@ -105,7 +105,7 @@ void TQLIndivNameUtilsForm::RefreshNamesList()
 
 void TQLIndivNameUtilsForm::chooseName(const QString& name)
 {
-    Table& quickList = *DM->tbQL;
+    Table& quickList = *Program().DM->tbQL;
     quickList.setFilter(Filter::where(QStringLiteral("QLName"), Op::Equal, name));
     quickList.setFiltered(true);
     QLCatsList->clear();
@@ -134,7 +134,7 @@ void TQLIndivNameUtilsForm::RemoveFromSelectedClick()
     const QString name = CurrentName();
     guarded([&] {
         const qel::ui::HourglassCursor busy;
-        Table& quickList = *DM->tbQL;
+        Table& quickList = *Program().DM->tbQL;
         const int field = quickList.requireField(QStringLiteral("QLCat"));
         const QList<qint64> all = quicklist::VisibleRows(quickList);
         QList<qint64> rows;
@@ -157,7 +157,7 @@ void TQLIndivNameUtilsForm::RemoveFromAllClick()
         return;
     guarded([this] {
         const qel::ui::HourglassCursor busy;
-        quicklist::DeleteRows(*DM->tbQL, quicklist::VisibleRows(*DM->tbQL));
+        quicklist::DeleteRows(*Program().DM->tbQL, quicklist::VisibleRows(*Program().DM->tbQL));
         RefreshNamesList();
     });
 }
@@ -167,7 +167,7 @@ void TQLIndivNameUtilsForm::CleanQuickListClick()
     QList<qint64> stale;
     guarded([&] {
         const qel::ui::HourglassCursor busy;
-        stale = quicklist::StaleRows(DM->QELDatabase());
+        stale = quicklist::StaleRows(Program().DM->QELDatabase());
     });
     if (stale.isEmpty()) {
         prompts().information(Caption, QStringLiteral("The Quick List is clean: every name belongs to a person "
@@ -181,7 +181,7 @@ void TQLIndivNameUtilsForm::CleanQuickListClick()
         return;
     guarded([&] {
         const qel::ui::HourglassCursor busy;
-        quicklist::DeleteRows(*DM->tbQL, stale);
+        quicklist::DeleteRows(*Program().DM->tbQL, stale);
         RefreshNamesList();
     });
 }

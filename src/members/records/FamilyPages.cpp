@@ -29,7 +29,7 @@ using schema::IndivIdField;
 
 FamilyPages::FamilyPages(QWidget* window, FamilyPageBoxes& boxes) : QObject(window), boxes_(boxes)
 {
-    KeepSavedMembers(this, *DM->tbIndivInfo, addedMembers_);
+    KeepSavedMembers(this, *Program().DM->tbIndivInfo, addedMembers_);
 }
 
 QHBoxLayout* FamilyPages::buildTabRow(QWidget* parent)
@@ -56,8 +56,8 @@ bool FamilyPages::HasFamilyId(const Table& family)
 
 void FamilyPages::LinkPeopleToFamily()
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     person.setIndexName(QStringLiteral("Family ID Rank Order"));
     const auto link = person.masterLink();
     if (!link || link->master != &family)
@@ -72,7 +72,7 @@ bool FamilyPages::postIfEditing(Table& table, bool insertsToo) const
 bool FamilyPages::postPending() const
 {
     return (!parts_.personDetail || postIfEditing(*parts_.personDetail, true))
-        && postIfEditing(*DM->tbIndivInfo, false) && postIfEditing(*DM->tbFamilyInfo, false);
+        && postIfEditing(*Program().DM->tbIndivInfo, false) && postIfEditing(*Program().DM->tbFamilyInfo, false);
 }
 
 // ---- member tabs -------------------------------------------------------------------------------
@@ -86,7 +86,7 @@ void FamilyPages::rebuildMembers(std::optional<int> position, std::optional<qint
             boxes_.NamePages->removeTab(0);
         memberIds_.clear();
         const auto read = [&] {
-            Table& person = *DM->tbIndivInfo;
+            Table& person = *Program().DM->tbIndivInfo;
             const int count = person.isOpen() ? person.recordCount() : 0;
             if (count == 0) {
                 boxes_.NamePages->setEnabled(false);
@@ -96,7 +96,7 @@ void FamilyPages::rebuildMembers(std::optional<int> position, std::optional<qint
             boxes_.NamePages->setEnabled(true);
             boxes_.AddLabel->hide();
             // Read from the rows themselves: the cursor stays where it is until a member is chosen.
-            if (HasFamilyId(*DM->tbFamilyInfo))
+            if (HasFamilyId(*Program().DM->tbFamilyInfo))
                 tabs = ReadMemberTabs(person);
             for (const MemberTab& member : std::as_const(tabs)) {
                 boxes_.NamePages->addTab(member.goesBy);
@@ -111,13 +111,13 @@ void FamilyPages::rebuildMembers(std::optional<int> position, std::optional<qint
         if (parts_.rebuildErrorsShown) {
             // The tabs then hold what was read.
             qel::ui::runShowingErrors(parts_.caption, read);
-            NextFamilyRank = NextRankAfter(tabs);
+            Program().NextFamilyRank = NextRankAfter(tabs);
         } else {
             // The tabs may be incomplete; the window stays usable.
-            NextFamilyRank = 1;
+            Program().NextFamilyRank = 1;
             try {
                 read();
-                NextFamilyRank = NextRankAfter(tabs);
+                Program().NextFamilyRank = NextRankAfter(tabs);
             } catch (...) {
             }
         }
@@ -131,7 +131,7 @@ void FamilyPages::rebuildMembers(std::optional<int> position, std::optional<qint
 
 void FamilyPages::locateMember(int tabIndex)
 {
-    Table& person = *DM->tbIndivInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     if (person.hasRecord() && person.value(IndivIdField).toLongLong() == memberIds_.at(tabIndex) && !person.isEditing())
         return;
     person.locate({IndivIdField}, {memberIds_.at(tabIndex)});
@@ -143,7 +143,7 @@ void FamilyPages::namePagesChange(int tabIndex)
         return;
     if (!qel::ui::runShowingErrors(parts_.caption, [&] { locateMember(tabIndex); })) {
         // The shown person's changes were refused: stay on that person's tab.
-        const QVariant shown = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
+        const QVariant shown = Program().DM->tbIndivInfo->hasRecord() ? Program().DM->tbIndivInfo->value(IndivIdField) : QVariant();
         const QScopedValueRollback<bool> guard(rebuilding_, true);
         if (const qsizetype back = memberIds_.indexOf(qint32(shown.toLongLong())); back >= 0)
             boxes_.NamePages->setCurrentIndex(int(back));
@@ -154,7 +154,7 @@ void FamilyPages::namePagesChange(int tabIndex)
 
 void FamilyPages::showFirstHousehold()
 {
-    const Table& family = *DM->tbFamilyInfo;
+    const Table& family = *Program().DM->tbFamilyInfo;
     if (!family.isOpen() || family.isEmpty()) {
         boxes_.AddLabel->show();
         boxes_.NamePages->setEnabled(false);
@@ -175,7 +175,7 @@ void FamilyPages::setTabCaption(const QString& caption)
 
 bool FamilyPages::householdToAddTo()
 {
-    Table& family = *DM->tbFamilyInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
     if (HasFamilyId(family))
         return true;
     // A new household gets its number by being saved; a blank name is refused there.
@@ -187,16 +187,16 @@ bool FamilyPages::householdToAddTo()
 
 void FamilyPages::appendPerson()
 {
-    DM->tbIndivInfo->append();
+    Program().DM->tbIndivInfo->append();
     if (!boxes_.TitleEdit->currentText().isEmpty())
         boxes_.TitleEdit->setEditText(QString());
 }
 
 void FamilyPages::showAddedMember(bool enableTabs)
 {
-    memberIds_ << qint32(DM->tbIndivInfo->value(IndivIdField).toLongLong());
+    memberIds_ << qint32(Program().DM->tbIndivInfo->value(IndivIdField).toLongLong());
     addedMembers_ << memberIds_.last();
-    ++NextFamilyRank;
+    ++Program().NextFamilyRank;
     {
         const QScopedValueRollback<bool> guard(rebuilding_, true);
         if (enableTabs) {
@@ -211,7 +211,7 @@ void FamilyPages::showAddedMember(bool enableTabs)
 
 void FamilyPages::cancelPerson()
 {
-    const auto before = GiveUpPersonChange(*DM->tbIndivInfo, addedMembers_, memberIds_, parts_.removeAddedMember);
+    const auto before = GiveUpPersonChange(*Program().DM->tbIndivInfo, addedMembers_, memberIds_, parts_.removeAddedMember);
     if (before)
         rebuildMembers(*before, std::nullopt);
 }
@@ -224,7 +224,7 @@ std::optional<Choice> FamilyPages::lookUp(const std::function<std::optional<Choi
     if (!lookup || !postPending())
         return std::nullopt;
     const std::optional<Choice> chosen = lookup();
-    ActiveModule = parts_.module;
+    Program().ActiveModule = parts_.module;
     return chosen;
 }
 
@@ -233,7 +233,7 @@ void FamilyPages::findFamily()
     const std::optional<qint32> chosen = lookUp(parts_.links->FindFamily);
     if (!chosen)
         return;
-    Table& family = *DM->tbFamilyInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
     qel::ui::runShowingErrors(parts_.caption, [&] {
         family.setIndexName(QStringLiteral("Family ID Num Order"));
         family.findKey({*chosen});
@@ -247,7 +247,7 @@ void FamilyPages::findIndividual()
     if (!chosen)
         return;
     // Not found (a household moved away): the window stays on the family and member it showed.
-    if (!LocateChosenHousehold(*DM->tbFamilyInfo, *DM->tbIndivInfo, *chosen, parts_.caption))
+    if (!LocateChosenHousehold(*Program().DM->tbFamilyInfo, *Program().DM->tbIndivInfo, *chosen, parts_.caption))
         return;
     // By the person's number: ranks have gaps once members were deleted or moved away.
     rebuildMembers(std::nullopt, chosen->IndivID);
@@ -256,8 +256,8 @@ void FamilyPages::findIndividual()
 bool FamilyPages::familyNavBarBeforeAction(RecordNavigator::Button button,
                                            const std::function<void(const Table& family)>& removeHousehold)
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     if (button == RecordNavigator::nbInsert) {
         boxes_.AddLabel->show();
         boxes_.NamePages->setEnabled(false);
@@ -271,7 +271,7 @@ bool FamilyPages::familyNavBarBeforeAction(RecordNavigator::Button button,
         if (removeHousehold && (!parts_.personDetail || postIfEditing(*parts_.personDetail, true))
             && postIfEditing(person, true) && HasFamilyId(family)) {
             removeHousehold(family);
-            ActiveModule = parts_.module;
+            Program().ActiveModule = parts_.module;
             // Re-read under the window's module code, so that the family rules follow a household
             // that went to the family that now stands in its place.
             qel::ui::runShowingErrors(parts_.caption, [&] {

@@ -8,7 +8,7 @@
 // open. The holder builds the boxes (FamilyPageBoxes) and gives what differs between the windows
 // in FamilyPageParts.
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
 #include "members/family/RecordFieldRules.h"
 #include "members/records/FamilyPageBoxes.h"
 #include "members/records/RecordsWindowLinks.h"

@@ -22,7 +22,7 @@ using schema::IndivIdField;
 
 bool FamilyPages::personSaved() const
 {
-    Table& person = *DM->tbIndivInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     return person.hasRecord() && postIfEditing(person, true);
 }
 
@@ -30,13 +30,13 @@ bool FamilyPages::openOnPerson(const std::function<void(qint32 indivId)>& door) 
 {
     if (!door || !personSaved())
         return false;
-    door(qint32(DM->tbIndivInfo->value(IndivIdField).toLongLong()));
+    door(qint32(Program().DM->tbIndivInfo->value(IndivIdField).toLongLong()));
     return true;
 }
 
 bool FamilyPages::familyShown() const
 {
-    const Table& family = *DM->tbFamilyInfo;
+    const Table& family = *Program().DM->tbFamilyInfo;
     return parts_.familyDoorsNeedNumber ? HasFamilyId(family) : family.hasRecord();
 }
 
@@ -51,19 +51,19 @@ bool FamilyPages::openComments(Table& row, const QString& idField, bool present,
         return false;
     // By the row's number: two households may share a name.
     door(qint32(row.value(idField).toLongLong()));
-    ActiveModule = parts_.module;
+    Program().ActiveModule = parts_.module;
     qel::ui::runShowingErrors(parts_.caption, [&] { row.refresh(); });
     return true;
 }
 
 bool FamilyPages::openFamilyComments() const
 {
-    return openComments(*DM->tbFamilyInfo, FamilyIdField, familyShown(), parts_.links->FamilyComments);
+    return openComments(*Program().DM->tbFamilyInfo, FamilyIdField, familyShown(), parts_.links->FamilyComments);
 }
 
 bool FamilyPages::openPersonComments() const
 {
-    Table& person = *DM->tbIndivInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     return openComments(person, IndivIdField, person.hasRecord(), parts_.links->IndividualComments);
 }
 
@@ -71,8 +71,8 @@ void FamilyPages::openFamilyPicture() const
 {
     if (!parts_.links->FamilyPicture || !familyShown())
         return;
-    parts_.links->FamilyPicture(qint32(DM->tbFamilyInfo->value(FamilyIdField).toLongLong()));
-    ActiveModule = parts_.module;
+    parts_.links->FamilyPicture(qint32(Program().DM->tbFamilyInfo->value(FamilyIdField).toLongLong()));
+    Program().ActiveModule = parts_.module;
 }
 
 void FamilyPages::openAttendance() const
@@ -80,20 +80,20 @@ void FamilyPages::openAttendance() const
     if (!parts_.links->Attendance || !personSaved())
         return;
     if (qel::ui::runShowingErrors(parts_.caption, [] {
-            if (!DM->tbAttendance->isOpen())
-                DM->tbAttendance->open();
+            if (!Program().DM->tbAttendance->isOpen())
+                Program().DM->tbAttendance->open();
         }))
         parts_.links->Attendance();
-    ActiveModule = parts_.module;
+    Program().ActiveModule = parts_.module;
 }
 
 void FamilyPages::reorderMembers()
 {
-    Table& person = *DM->tbIndivInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     if (!parts_.links->ReorderMembers || !postIfEditing(person, true))
         return;
     parts_.links->ReorderMembers();
-    ActiveModule = parts_.module;
+    Program().ActiveModule = parts_.module;
     qel::ui::runShowingErrors(parts_.caption, [&] {
         if (person.isOpen())
             person.first();
@@ -103,7 +103,7 @@ void FamilyPages::reorderMembers()
 
 void FamilyPages::showResidenceMap() const
 {
-    const Table& family = *DM->tbFamilyInfo;
+    const Table& family = *Program().DM->tbFamilyInfo;
     if (!parts_.links->ShowMap || !family.hasRecord())
         return;
     const auto text = [&family](const char* field) { return family.value(QLatin1String(field)).toString(); };

@@ -233,7 +233,7 @@ bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, 
     typed.replace(selected ? box->selectionStart() : box->cursorPosition(), selected ? box->selectedText().size() : 0,
                   keyText);
     // The whole number typed after the prefix: the prefix gives way to it.
-    if (const auto number = box == freshPrefix_ ? AreaCodeGivesWay(typed, GlobalPreferences.DefaultAreaCode(), box->maxLength())
+    if (const auto number = box == freshPrefix_ ? AreaCodeGivesWay(typed, Program().GlobalPreferences.DefaultAreaCode(), box->maxLength())
                                                 : std::nullopt;
         number && number->size() <= box->maxLength()) {
         freshPrefix_ = nullptr;
@@ -254,19 +254,19 @@ bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, 
 
 void FamilyPages::titleEnter()
 {
-    if (textOf(*DM->tbIndivInfo, QStringLiteral("Title")).isEmpty())
+    if (textOf(*Program().DM->tbIndivInfo, QStringLiteral("Title")).isEmpty())
         DropTitleListDown(boxes_.TitleEdit);
 }
 
 void FamilyPages::titleExit()
 {
     // The person row's gender; a detail row's own gender box is not touched.
-    LeaveTitle(*DM->tbIndivInfo, boxes_.TitleEdit->currentText(), parts_.caption);
+    LeaveTitle(*Program().DM->tbIndivInfo, boxes_.TitleEdit->currentText(), parts_.caption);
 }
 
 void FamilyPages::firstNameExit()
 {
-    if (LeaveFirstName(*DM->tbIndivInfo, *DM->tbFamilyInfo, boxes_.FirstNameEdit->text(), parts_.caption))
+    if (LeaveFirstName(*Program().DM->tbIndivInfo, *Program().DM->tbFamilyInfo, boxes_.FirstNameEdit->text(), parts_.caption))
         setTabCaption(boxes_.GoesByEdit->text());
 }
 
@@ -280,7 +280,7 @@ void FamilyPages::familyNameExit()
 
 void FamilyPages::familyNameShown()
 {
-    familyNameOnEntry_ = textOf(*DM->tbFamilyInfo, QStringLiteral("Family Name"));
+    familyNameOnEntry_ = textOf(*Program().DM->tbFamilyInfo, QStringLiteral("Family Name"));
 }
 
 // ---- pick boxes --------------------------------------------------------------------------------
@@ -288,15 +288,15 @@ void FamilyPages::familyNameShown()
 void FamilyPages::pickBoxEnter(QComboBox* box)
 {
     pickBoxOnEntry_ = box->currentText();
-    pickBoxPerson_ = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
-    if (DropsDownOnEnter(parts_.pickBoxes.value(box), box->currentText(), GlobalPreferences))
+    pickBoxPerson_ = Program().DM->tbIndivInfo->hasRecord() ? Program().DM->tbIndivInfo->value(IndivIdField) : QVariant();
+    if (DropsDownOnEnter(parts_.pickBoxes.value(box), box->currentText(), Program().GlobalPreferences))
         qel::ui::DropDownOnceFocused(box);
 }
 
 void FamilyPages::fixedListExit(QComboBox* box)
 {
     const QString text = box->currentText();
-    const QVariant person = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
+    const QVariant person = Program().DM->tbIndivInfo->hasRecord() ? Program().DM->tbIndivInfo->value(IndivIdField) : QVariant();
     if (text == pickBoxOnEntry_ || person != pickBoxPerson_)
         return; // what was stored stays, whatever it is
     const PickBox kind = parts_.pickBoxes.value(box);

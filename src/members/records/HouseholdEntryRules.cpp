@@ -1,6 +1,6 @@
 #include "members/records/HouseholdEntryRules.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "core/users/GroupRights.h"
@@ -24,7 +24,7 @@ using qel::db::Table;
 
 bool MayReadComments()
 {
-    return RightsOfGroup(UserGroup).comments;
+    return RightsOfGroup(Program().UserGroup).comments;
 }
 
 bool IsControlFocusChange(const QEvent* event)
@@ -43,7 +43,7 @@ bool EnterPhoneField(Table& table, const QString& field, const QString& caption)
 {
     if (!table.hasRecord())
         return false;
-    const auto prefix = AreaCodePrefill(table.value(field).toString(), GlobalPreferences.DefaultAreaCode());
+    const auto prefix = AreaCodePrefill(table.value(field).toString(), Program().GlobalPreferences.DefaultAreaCode());
     return prefix && qel::ui::runShowingErrors(caption, [&] {
                if (!table.isEditing())
                    table.edit();
@@ -53,7 +53,7 @@ bool EnterPhoneField(Table& table, const QString& field, const QString& caption)
 
 void LeavePhoneField(Table& table, const QString& field, const QString& caption)
 {
-    if (!table.hasRecord() || !AreaCodeLeftAlone(table.value(field).toString(), GlobalPreferences.DefaultAreaCode()))
+    if (!table.hasRecord() || !AreaCodeLeftAlone(table.value(field).toString(), Program().GlobalPreferences.DefaultAreaCode()))
         return;
     qel::ui::runShowingErrors(caption, [&] {
         if (!table.isEditing())

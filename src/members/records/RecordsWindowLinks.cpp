@@ -1,6 +1,6 @@
 #include "members/records/RecordsWindowLinks.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/picklists/TQELListsForm.h"
@@ -53,37 +53,37 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
         return editor.Entries();
     };
     links.FamilyComments = [](qint32 familyId) {
-        TFamilyCommentsForm::Execute(DM->QELDatabase(), familyId, QApplication::activeWindow());
+        TFamilyCommentsForm::Execute(Program().DM->QELDatabase(), familyId, QApplication::activeWindow());
     };
     links.IndividualComments = [](qint32 indivId) {
-        TIndividualCommentsForm::Execute(DM->QELDatabase(), indivId, QApplication::activeWindow());
+        TIndividualCommentsForm::Execute(Program().DM->QELDatabase(), indivId, QApplication::activeWindow());
     };
     links.FamilyPicture = [](qint32 familyId) {
         const qel::ui::HourglassCursor busy; // pictures may take a moment to load
-        TShowPictureForm window(DM->QELDatabase(), QApplication::activeWindow());
+        TShowPictureForm window(Program().DM->QELDatabase(), QApplication::activeWindow());
         window.Execute(familyId);
     };
     links.IndividualPicture = [](qint32 indivId) {
         const qel::ui::HourglassCursor busy;
-        TShowIndividualPictureForm window(DM->QELDatabase(), QApplication::activeWindow());
+        TShowIndividualPictureForm window(Program().DM->QELDatabase(), QApplication::activeWindow());
         window.Execute(indivId);
     };
     links.PrintEnvelope = [](qint32 indivId) {
-        TPrintSingleEnvForm window(DM->QELDatabase(), QApplication::activeWindow());
+        TPrintSingleEnvForm window(Program().DM->QELDatabase(), QApplication::activeWindow());
         if (window.GetNames(indivId))
             qel::ui::showModal(window);
     };
     links.DeleteFamilyWithMembers = [](qint32 familyId, const QString& familyName) {
-        TDeleteFamilyForm window(DM->QELDatabase(), familyId, familyName, QApplication::activeWindow());
+        TDeleteFamilyForm window(Program().DM->QELDatabase(), familyId, familyName, QApplication::activeWindow());
         qel::ui::showModal(window);
     };
     links.ReassignName = [](qint32 familyId, const QString& familyName, qint32 rank) {
-        TReassignNameForm window(DM->QELDatabase(), familyId, familyName, QApplication::activeWindow());
+        TReassignNameForm window(Program().DM->QELDatabase(), familyId, familyName, QApplication::activeWindow());
         window.ReassignRank = rank;
         return qel::ui::showModal(window) == QDialog::Accepted && window.MovedIndivID.has_value();
     };
     links.NewFamilyFromMember = [](qint32 indivId) -> std::optional<qint32> {
-        TIndivInfoForm window(DM->QELDatabase(), indivId, QApplication::activeWindow());
+        TIndivInfoForm window(Program().DM->QELDatabase(), indivId, QApplication::activeWindow());
         qel::ui::showModal(window);
         return window.FamilyCreated ? std::optional(window.NewFamilyID) : std::nullopt;
     };
@@ -113,12 +113,12 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
         qel::ui::showModal(window);
     };
     links.PrintProfile = [](qint32 indivId, qint32 familyId) {
-        TPrintProfileForm window(DM->QELDatabase(), indivId, familyId, QApplication::activeWindow());
+        TPrintProfileForm window(Program().DM->QELDatabase(), indivId, familyId, QApplication::activeWindow());
         qel::ui::showModal(window);
     };
     links.ChildRegistry = [](const QString& caption) {
-        const auto indivId = qint32(DM->tbIndivInfo->value(QStringLiteral("Indiv ID Num")).toLongLong());
-        TChildRegistryForm window(DM->QELDatabase(), indivId, QApplication::activeWindow());
+        const auto indivId = qint32(Program().DM->tbIndivInfo->value(QStringLiteral("Indiv ID Num")).toLongLong());
+        TChildRegistryForm window(Program().DM->QELDatabase(), indivId, QApplication::activeWindow());
         window.setWindowTitle(caption);
         qel::ui::showModal(window);
     };

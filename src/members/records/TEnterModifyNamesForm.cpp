@@ -1,6 +1,8 @@
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/rules/RecordRules.h"
@@ -71,7 +73,7 @@ constexpr std::array<TrainingVideo, 3> TrainingVideos{{
 TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks links)
     : QDialog(parent), links_(std::move(links)), pages_(new FamilyPages(this, *this))
 {
-    Q_ASSERT(DM);
+    Q_ASSERT(Program().DM);
     setObjectName(QStringLiteral("EnterModifyNamesForm"));
     setWindowTitle(WindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
@@ -99,10 +101,10 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     }};
     const QStringList itemFields = {"Office", "Talent", "Activity", "User 1 Item", "User 2 Item"};
     for (int i = 0; i < 5; ++i) {
-        auto* table = new Table(DM->QELDatabase(), *schema::findTable(QString::fromLatin1(lists[i].second)), this);
+        auto* table = new Table(Program().DM->QELDatabase(), *schema::findTable(QString::fromLatin1(lists[i].second)), this);
         table->setObjectName(QStringLiteral("tb") + QString::fromLatin1(lists[i].second));
         table->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
-        table->setMasterLink(*DM->tbIndivInfo, IndivIdField);
+        table->setMasterLink(*Program().DM->tbIndivInfo, IndivIdField);
         *lists[i].first = table;
         auto* model = new qel::ui::DataTableModel(*table, {itemFields[i]}, this);
         connect(model, &qel::ui::DataTableModel::currentRowChanged, this, [this, model](int row) {
@@ -174,9 +176,9 @@ void TEnterModifyNamesForm::connectRuleRequests()
     connect(&rules, &RecordRulesNotifier::NamesPersonInserted, this, &TEnterModifyNamesForm::personInserted);
 
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
-        connect(DM->tbFamilyInfo, signal, this, &TEnterModifyNamesForm::refreshLastUpdateLabels);
+        connect(Program().DM->tbFamilyInfo, signal, this, &TEnterModifyNamesForm::refreshLastUpdateLabels);
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
-        connect(DM->tbIndivInfo, signal, this, &TEnterModifyNamesForm::refreshPersonExtras);
+        connect(Program().DM->tbIndivInfo, signal, this, &TEnterModifyNamesForm::refreshPersonExtras);
     for (qel::ui::DateEdit* date : {BirthEdit, AnnivEdit, BaptismEdit, JoinEdit, LastVisitEdit, UserDateEdits[0],
                             UserDateEdits[1], UserDateEdits[2], UserDateEdits[3]})
         connect(date, &qel::ui::DateEdit::dateChanged, this, &TEnterModifyNamesForm::SetYearsAndAges);
@@ -207,8 +209,8 @@ void TEnterModifyNamesForm::personInserted()
 void TEnterModifyNamesForm::ActivateTables()
 {
     qel::ui::runShowingErrors(windowTitle(), [] {
-        if (!DM->tbAddChanges->isOpen())
-            DM->tbAddChanges->open();
+        if (!Program().DM->tbAddChanges->isOpen())
+            Program().DM->tbAddChanges->open();
     });
     for (Table* t : {tbOffices, tbTalents, tbActivities, tbUser1, tbUser2})
         qel::ui::runShowingErrors(windowTitle(), [t] {
@@ -228,9 +230,9 @@ void TEnterModifyNamesForm::FormActivate()
     if (activated_)
         return;
     activated_ = true;
-    ActiveModule = amNamesEntry;
+    Program().ActiveModule = amNamesEntry;
     BirthEdit->setDisplayFormat(qel::text::shortDateFormat());
-    Table& family = *DM->tbFamilyInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
     setUserCaptions();
     fillDropDowns();
     childListKind_ = clOffices;
@@ -238,7 +240,7 @@ void TEnterModifyNamesForm::FormActivate()
     qel::ui::runShowingErrors(windowTitle(), [&] {
         family.setIndexName(QStringLiteral("Family Name Order"));
         FamilyPages::LinkPeopleToFamily();
-        for (Table* t : {DM->tbOffices, DM->tbTalents, DM->tbActivities, DM->tbUser1, DM->tbUser2})
+        for (Table* t : {Program().DM->tbOffices, Program().DM->tbTalents, Program().DM->tbActivities, Program().DM->tbUser1, Program().DM->tbUser2})
             t->setIndexName(QStringLiteral("Indiv ID Num Order"));
         family.first();
     });
@@ -247,21 +249,21 @@ void TEnterModifyNamesForm::FormActivate()
 
 void TEnterModifyNamesForm::setUserCaptions()
 {
-    User1Button->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1));
-    User2Button->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2));
-    User3Label->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser3));
-    User4Label->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser4));
+    User1Button->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1));
+    User2Button->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2));
+    User3Label->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser3));
+    User4Label->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser4));
     for (int i = 0; i < 4; ++i)
-        UserDateLabels[i]->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + i));
+        UserDateLabels[i]->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + i));
 }
 
 void TEnterModifyNamesForm::fillDropDowns()
 {
-    const QStringList titles = TitleItems(TitlesPickList);
+    const QStringList titles = TitleItems(Program().TitlesPickList);
     const std::array<std::pair<QComboBox*, const QStringList*>, 7> lists{{
-        {TitleEdit, &titles}, {MembershipStatusCombo, &MemStatPickList}, {SSCombo, &SSPickList},
-        {User4Combo, &User4PickList}, {MaritalStatusCombo, &MarStatPickList}, {JoiningMethodCombo, &JoiningPickList},
-        {AffiliationCombo, &AffiliationPickList},
+        {TitleEdit, &titles}, {MembershipStatusCombo, &Program().MemStatPickList}, {SSCombo, &Program().SSPickList},
+        {User4Combo, &Program().User4PickList}, {MaritalStatusCombo, &Program().MarStatPickList}, {JoiningMethodCombo, &Program().JoiningPickList},
+        {AffiliationCombo, &Program().AffiliationPickList},
     }};
     for (const auto& [combo, items] : lists)
         FamilyPages::RefillDropDown(combo, *items);
@@ -286,20 +288,20 @@ const QList<qint32>& TEnterModifyNamesForm::MemberIDs() const
 
 void TEnterModifyNamesForm::AddFamilyMember(const QString& Status, int Kind)
 {
-    Table& person = *DM->tbIndivInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     qel::ui::runShowingErrors(windowTitle(), [&] {
         if (!pages_->householdToAddTo())
             return;
         pages_->appendPerson();
         person.setValue(QStringLiteral("Family Status"), Status);
-        const MemberPresets presets = PresetsForMember(Status, Kind, GlobalPreferences);
+        const MemberPresets presets = PresetsForMember(Status, Kind, Program().GlobalPreferences);
         if (presets.gender)
             person.setValue(QStringLiteral("Gender"), *presets.gender);
         if (presets.maritalStatus)
             person.setValue(QStringLiteral("Marital Status"), *presets.maritalStatus);
         if (presets.getNewsletter)
             person.setValue(QStringLiteral("Get Newsletter"), *presets.getNewsletter);
-        person.setValue(QStringLiteral("Family Rank Order"), NextFamilyRank);
+        person.setValue(QStringLiteral("Family Rank Order"), Program().NextFamilyRank);
         person.post();
 
         FlexButton->setText(QStringLiteral("Comments"));
@@ -330,7 +332,7 @@ bool TEnterModifyNamesForm::FamilyNavBarBeforeAction(RecordNavigator::Button but
 
 void TEnterModifyNamesForm::SwapButtonClick()
 {
-    Table& family = *DM->tbFamilyInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
     if (!family.hasRecord())
         return;
     qel::ui::runShowingErrors(windowTitle(), [&] {
@@ -360,8 +362,8 @@ void TEnterModifyNamesForm::PlayTrainingVideo(int item)
 
 bool TEnterModifyNamesForm::FormClose()
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     // The box being edited is left first, as Save does, so that its leaving rules (a first name
     // giving the last name and Goes By, a phone prefix left alone) come before the question.
     if (QWidget* focused = QApplication::focusWidget(); focused && focused != this && focused->window() == this) {
@@ -406,7 +408,7 @@ bool TEnterModifyNamesForm::FormClose()
     });
     if (!settled || stay)
         return false;
-    DM->tbAddChanges->close();
+    Program().DM->tbAddChanges->close();
     return true;
 }
 
@@ -418,7 +420,7 @@ bool TEnterModifyNamesForm::removeAddedMember()
             return table && table->isOpen() && !table->isEmpty();
         }))
         return false;
-    DM->tbIndivInfo->deleteRecord();
+    Program().DM->tbIndivInfo->deleteRecord();
     return true;
 }
 

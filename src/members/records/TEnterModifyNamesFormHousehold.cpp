@@ -3,7 +3,8 @@
 
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "members/records/FamilyPages.h"
 #include "platform/db/Table.h"
@@ -32,8 +33,8 @@ void TEnterModifyNamesForm::connectHouseholdWindows()
 
 void TEnterModifyNamesForm::ReassignNameClick()
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     if (!links_.ReassignName)
         return;
     // A new household gets its number by being saved; a blank name is refused there.
@@ -44,8 +45,8 @@ void TEnterModifyNamesForm::ReassignNameClick()
     if (familyId.isNull())
         return;
     const bool moved = links_.ReassignName(qint32(familyId.toLongLong()),
-                                           family.value(QStringLiteral("Family Name")).toString(), NextFamilyRank);
-    ActiveModule = amNamesEntry;
+                                           family.value(QStringLiteral("Family Name")).toString(), Program().NextFamilyRank);
+    Program().ActiveModule = amNamesEntry;
     if (!moved)
         return;
     qel::ui::runShowingErrors(windowTitle(), [&] {
@@ -57,8 +58,8 @@ void TEnterModifyNamesForm::ReassignNameClick()
 
 void TEnterModifyNamesForm::NamePagesRightClick()
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     if (!links_.NewFamilyFromMember || !NamePages->isEnabled() || !pages_->postIfEditing(person, true))
         return;
     const QVariant indivId = person.isOpen() && person.position() ? person.value(QStringLiteral("Indiv ID Num"))
@@ -66,7 +67,7 @@ void TEnterModifyNamesForm::NamePagesRightClick()
     if (indivId.isNull())
         return;
     const std::optional<qint32> created = links_.NewFamilyFromMember(qint32(indivId.toLongLong()));
-    ActiveModule = amNamesEntry;
+    Program().ActiveModule = amNamesEntry;
     if (!created)
         return;
     // The member's new household is shown, as the family lookup would show it.

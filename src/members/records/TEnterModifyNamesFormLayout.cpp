@@ -2,7 +2,7 @@
 
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/records/FamilyPages.h"
@@ -573,7 +573,7 @@ QWidget* TEnterModifyNamesForm::buildPersonButtons()
 
 void TEnterModifyNamesForm::bindFamilyPage()
 {
-    qel::db::Table& family = *DM->tbFamilyInfo;
+    qel::db::Table& family = *Program().DM->tbFamilyInfo;
     familyBinder_ = new qel::ui::FieldBinder(family, this);
     auto& b = *familyBinder_;
     b.bind(FamilyNameEdit, QStringLiteral("Family Name"));
@@ -608,7 +608,7 @@ void TEnterModifyNamesForm::bindFamilyPage()
 
 void TEnterModifyNamesForm::bindPersonPage()
 {
-    qel::db::Table& person = *DM->tbIndivInfo;
+    qel::db::Table& person = *Program().DM->tbIndivInfo;
     personBinder_ = new qel::ui::FieldBinder(person, this);
     auto& b = *personBinder_;
     const std::array<std::pair<QLineEdit*, const char*>, 15> lines{{

@@ -2,7 +2,7 @@
 
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
 #include "members/records/FamilyPages.h"
@@ -33,8 +33,8 @@ void TEnterModifyNamesForm::connectOutputs()
 
 void TEnterModifyNamesForm::ProfileButtonClick()
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     // The printout reads the stored rows, so what is on screen is saved first.
     if (!links_.PrintProfile || !person.hasRecord() || !pages_->postIfEditing(family, true) || !pages_->postIfEditing(person, true))
         return;

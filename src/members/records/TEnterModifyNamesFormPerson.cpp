@@ -6,7 +6,8 @@
 
 #include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
@@ -69,7 +70,7 @@ void TEnterModifyNamesForm::watchControls()
     pages_->watchBoxes();
 
     for (auto signal : {&Table::afterScroll, &Table::afterCancel})
-        connect(DM->tbFamilyInfo, signal, pages_, &FamilyPages::familyNameShown);
+        connect(Program().DM->tbFamilyInfo, signal, pages_, &FamilyPages::familyNameShown);
     connect(FindFamilyButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::FindFamilyButtonClick);
     connect(FindIndividualButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::FindIndividualButtonClick);
     connect(SwapButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::SwapButtonClick);
@@ -82,7 +83,7 @@ void TEnterModifyNamesForm::watchControls()
     connect(FamilyPictureButton, &QPushButton::clicked, this, [this] { pages_->openFamilyPicture(); });
     connect(sbIndivPicture, &QToolButton::clicked, this, [this] {
         if (pages_->openOnPerson(links_.IndividualPicture))
-            ActiveModule = amNamesEntry;
+            Program().ActiveModule = amNamesEntry;
     });
     connect(sbPrintEnv, &QToolButton::clicked, this, [this] { pages_->openOnPerson(links_.PrintEnvelope); });
     connect(FlexButton, &QToolButton::clicked, this, &TEnterModifyNamesForm::FlexButtonComments);
@@ -131,7 +132,7 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
 
 void TEnterModifyNamesForm::SetYearsAndAges()
 {
-    const Table& person = *DM->tbIndivInfo;
+    const Table& person = *Program().DM->tbIndivInfo;
     const QDateTime now = QDateTime::currentDateTime();
     AgeLabel->setText(AgeText(dateOf(person, QStringLiteral("Birth")), now));
     const std::array<std::tuple<qel::ui::DateEdit*, HintDate, QString>, 8> hinted{{
@@ -153,7 +154,7 @@ void TEnterModifyNamesForm::SetYearsAndAges()
 
 void TEnterModifyNamesForm::refreshPersonExtras()
 {
-    const Table& person = *DM->tbIndivInfo;
+    const Table& person = *Program().DM->tbIndivInfo;
     SetYearsAndAges();
     const auto comments = person.fieldIndex(QStringLiteral("Comments"));
     const bool hasComments = person.hasRecord() && comments && person.canRead(*comments)
@@ -166,7 +167,7 @@ void TEnterModifyNamesForm::refreshPersonExtras()
 
 void TEnterModifyNamesForm::refreshLastUpdateLabels()
 {
-    FamLastUpdateLabel->setText(qel::text::shortDateText(dateOf(*DM->tbFamilyInfo, QStringLiteral("Last Update"))));
+    FamLastUpdateLabel->setText(qel::text::shortDateText(dateOf(*Program().DM->tbFamilyInfo, QStringLiteral("Last Update"))));
 }
 
 void TEnterModifyNamesForm::FlexButtonComments()
@@ -217,7 +218,7 @@ Table* TEnterModifyNamesForm::shownList() const
 void TEnterModifyNamesForm::FieldsTableEnter()
 {
     // List rows refer to the person by number: a new person is saved first.
-    Table& person = *DM->tbIndivInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     if (person.state() == DatasetState::Insert && person.value(IndivIdField).isNull())
         qel::ui::runShowingErrors(windowTitle(), [&] { person.post(); });
 }
@@ -250,7 +251,7 @@ void TEnterModifyNamesForm::FieldsTableRightClick()
 
 QString TEnterModifyNamesForm::MarkFamilyChoiceCaption() const
 {
-    const Table& family = *DM->tbFamilyInfo;
+    const Table& family = *Program().DM->tbFamilyInfo;
     const bool marked = family.hasRecord() && family.value(QStringLiteral("Interest File Family")).toBool();
     return marked ? QStringLiteral("Mark family as regular QEL file family")
                   : QStringLiteral("Mark family as an Interest File family");
@@ -258,8 +259,8 @@ QString TEnterModifyNamesForm::MarkFamilyChoiceCaption() const
 
 void TEnterModifyNamesForm::MarkFamilyChoiceClick()
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     if (!family.hasRecord())
         return;
     const QString flag = QStringLiteral("Interest File Family");

@@ -3,7 +3,8 @@
 
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
 #include "members/popups/TVisitationForm.h"
@@ -27,7 +28,7 @@ using schema::IndivIdField;
 
 void TEnterModifyNamesForm::FieldsTableDblClick()
 {
-    Table& person = *DM->tbIndivInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     if (!links_.PickFromList || !person.hasRecord())
         return;
     FieldsTableEnter(); // list rows need the person's number: a new person is saved first
@@ -35,7 +36,7 @@ void TEnterModifyNamesForm::FieldsTableDblClick()
     if (id.isNull())
         return;
     links_.PickFromList(childListKind_, qint32(id.toLongLong()));
-    ActiveModule = amNamesEntry;
+    Program().ActiveModule = amNamesEntry;
     if (Table* shown = shownList(); shown && shown->isOpen())
         qel::ui::runShowingErrors(windowTitle(), [shown] {
             shown->refresh();
@@ -50,7 +51,7 @@ void TEnterModifyNamesForm::sbMoveFamilyMemberClick()
 
 void TEnterModifyNamesForm::WorkInfoButtonClick()
 {
-    Table& person = *DM->tbIndivInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     if (!person.hasRecord())
         return;
     const QString status = person.value(QStringLiteral("Family Status")).toString();
@@ -65,16 +66,16 @@ void TEnterModifyNamesForm::WorkInfoButtonClick()
     } else if (links_.WorkInfo) {
         links_.WorkInfo();
     }
-    ActiveModule = amNamesEntry;
+    Program().ActiveModule = amNamesEntry;
 }
 
 void TEnterModifyNamesForm::FlexButtonVisitation()
 {
     if (!links_.Visitation || !pages_->personSaved())
         return;
-    Table& person = *DM->tbIndivInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     const bool posted = links_.Visitation();
-    Table& visits = *DM->tbVisitation;
+    Table& visits = *Program().DM->tbVisitation;
     if (posted) {
         // "Last Visit" follows the person's latest visit; with no visit left it keeps its date.
         qel::ui::runShowingErrors(windowTitle(), [&] {
@@ -87,7 +88,7 @@ void TEnterModifyNamesForm::FlexButtonVisitation()
         });
     }
     qel::ui::runShowingErrors(windowTitle(), [&] { visits.close(); });
-    ActiveModule = amNamesEntry;
+    Program().ActiveModule = amNamesEntry;
     refreshPersonExtras();
 }
 

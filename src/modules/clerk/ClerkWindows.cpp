@@ -17,7 +17,7 @@ using namespace qel::core;
 void InstallClerkWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("cClerkReports"), [&mainForm] {
-        PickListsTableStore pickLists(*DM->tbPickLists);
+        PickListsTableStore pickLists(*Program().DM->tbPickLists);
         LaunchSteps<TClerkPrintControl> steps;
         steps.variable = &Modules().ClerkPrintControl;
         steps.before = [](TClerkPrintControl& form) { form.ViewAddressChanges = OpenAddressChanges; };
@@ -26,15 +26,15 @@ void InstallClerkWindows(TQELMainForm& mainForm)
     mainForm.InstallWindow(QStringLiteral("cAddressChanges"), [&mainForm] {
         LaunchSteps<TAddChangesForm> steps;
         steps.variable = &Modules().AddChangesForm;
-        LaunchModal(std::make_unique<TAddChangesForm>(*DM->tbAddChanges, mainForm.QELDatabase(), &mainForm), steps);
+        LaunchModal(std::make_unique<TAddChangesForm>(*Program().DM->tbAddChanges, mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("cArchiveFile"), [&mainForm] {
         LaunchSteps<TArchiveNamesForm> steps;
         steps.variable = &Modules().ArchiveNamesForm;
-        LaunchModal(std::make_unique<TArchiveNamesForm>(*DM->tbArchive, mainForm.QELDatabase(), &mainForm), steps);
+        LaunchModal(std::make_unique<TArchiveNamesForm>(*Program().DM->tbArchive, mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("pMembersList"), [&mainForm] {
-        PickListsTableStore pickLists(*DM->tbPickLists);
+        PickListsTableStore pickLists(*Program().DM->tbPickLists);
         LaunchSteps<TSelectMembersListForm> steps;
         steps.variable = &Modules().SelectMembersListForm;
         LaunchModal(std::make_unique<TSelectMembersListForm>(pickLists, &mainForm), steps);

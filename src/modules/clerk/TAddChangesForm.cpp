@@ -253,9 +253,9 @@ void TAddChangesForm::SortOrderChanged()
 
 void OpenAddressChanges(QWidget* owner)
 {
-    if (!DM || !DM->tbAddChanges)
+    if (!Program().DM || !Program().DM->tbAddChanges)
         return;
-    TAddChangesForm window(*DM->tbAddChanges, DM->QELDatabase(), owner);
+    TAddChangesForm window(*Program().DM->tbAddChanges, Program().DM->QELDatabase(), owner);
     qel::ui::showModal(window);
 }
 

@@ -3,7 +3,7 @@
 #include "modules/ModulesState.h"
 #include "modules/clerk/TArchiveLookupForm.h"
 #include "modules/clerk/tArcPrintParms.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
@@ -87,7 +87,7 @@ TArchiveNamesForm::TArchiveNamesForm(qel::db::Table& archive, qel::db::Connectio
     connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, [this] { OutputFormComboExit(); });
     connect(SortOrderCombo, &QComboBox::currentIndexChanged, this, [this] { SortOrderComboExit(); });
     connect(ChurchAffCombo, &QComboBox::currentIndexChanged, this,
-            [this](int index) { AffiliationChoiceIndex = index; });
+            [this](int index) { Program().AffiliationChoiceIndex = index; });
     connect(SaveParametersButton, &QPushButton::clicked, this, [this] { SaveArcPrintParms(); });
     connect(Column->Begin, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
@@ -107,7 +107,7 @@ void TArchiveNamesForm::FormShow()
     guarded([this] {
         archive_.open();
         bindFields();
-        lookup_ = std::make_unique<TArchiveLookupForm>(connection_, GlobalPreferences, this);
+        lookup_ = std::make_unique<TArchiveLookupForm>(connection_, Program().GlobalPreferences, this);
         lookup_->OpenTable();
     });
     Navigator->setTable(&archive_);
@@ -166,9 +166,9 @@ void TArchiveNamesForm::SetUpDefaults()
     LoadArcPrintParms();
     const QSignalBlocker quiet(ChurchAffCombo);
     ChurchAffCombo->clear();
-    ChurchAffCombo->addItems(AffiliationPickList);
-    ChurchAffCombo->setCurrentIndex(AffiliationChoiceIndex >= 0 && AffiliationChoiceIndex < AffiliationPickList.size()
-                                        ? AffiliationChoiceIndex
+    ChurchAffCombo->addItems(Program().AffiliationPickList);
+    ChurchAffCombo->setCurrentIndex(Program().AffiliationChoiceIndex >= 0 && Program().AffiliationChoiceIndex < Program().AffiliationPickList.size()
+                                        ? Program().AffiliationChoiceIndex
                                         : -1);
 }
 
@@ -192,7 +192,7 @@ void TArchiveNamesForm::LoadArcPrintParms()
 {
     tArcPrintParms parms;
     // A missing or damaged file gives the defaults, and nothing is written; damaged values are told.
-    const qel::core::ParmsLoadResult loaded = parms.Load(QString(DataPath));
+    const qel::core::ParmsLoadResult loaded = parms.Load(QString(Program().DataPath));
     if (!loaded.loaded())
         parms = tArcPrintParms();
     else if (!loaded.message.isEmpty())
@@ -214,7 +214,7 @@ tArcPrintParms TArchiveNamesForm::ParmsFromWindow() const
 
 void TArchiveNamesForm::SaveArcPrintParms()
 {
-    if (const qel::core::ParmsSaveResult saved = ParmsFromWindow().Save(QString(DataPath)); !saved)
+    if (const qel::core::ParmsSaveResult saved = ParmsFromWindow().Save(QString(Program().DataPath)); !saved)
         qel::ui::prompts().error(Caption, saved.message);
 }
 

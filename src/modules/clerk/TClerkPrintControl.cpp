@@ -2,7 +2,7 @@
 
 #include "modules/clerk/TSelectMembersListForm.h"
 #include "modules/clerk/tClerkPrintParms.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/TEditMenusForm.h"
@@ -138,13 +138,13 @@ bool TClerkPrintControl::eventFilter(QObject* watched, QEvent* event)
         if (watched == ChurchAffCombo) {
             EditPickList(this, 8);
             fillAffiliationCombo();
-            ChurchAffCombo->setCurrentIndex(AffiliationPickList.isEmpty() ? -1 : 0);
+            ChurchAffCombo->setCurrentIndex(Program().AffiliationPickList.isEmpty() ? -1 : 0);
         } else if (watched == ReportAddressCombo) {
             EditPreferences(this, TPreferencesForm::ReturnAddressPage);
             fillReportAddressCombo();
         } else if (watched == ShadeEdit) {
             EditPreferences(this, TPreferencesForm::LineShadingPage);
-            ShadeEdit->setValue(GlobalLocalPreferences.LineShade());
+            ShadeEdit->setValue(Program().GlobalLocalPreferences.LineShade());
         }
     }
     return ActivatedDialog::eventFilter(watched, event);
@@ -172,16 +172,16 @@ void TClerkPrintControl::FormShow()
     fillAffiliationCombo();
     fillMembersCombo();
     MethodCombo->clear();
-    MethodCombo->addItems(JoiningPickList);
+    MethodCombo->addItems(Program().JoiningPickList);
     binder_->refresh();
-    ChurchAffCombo->setCurrentIndex(AffiliationChoiceIndex >= 0 && AffiliationChoiceIndex < AffiliationPickList.size()
-                                        ? AffiliationChoiceIndex
+    ChurchAffCombo->setCurrentIndex(Program().AffiliationChoiceIndex >= 0 && Program().AffiliationChoiceIndex < Program().AffiliationPickList.size()
+                                        ? Program().AffiliationChoiceIndex
                                         : -1);
     Column->Printer->ShowPrinter();
     Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     fillReportAddressCombo();
     LoadClerkPrintParms();
-    ShadeEdit->setValue(GlobalLocalPreferences.LineShade());
+    ShadeEdit->setValue(Program().GlobalLocalPreferences.LineShade());
     Pages->setCurrentIndex(0);
     StartDateEdit->setFocus();
 }
@@ -199,7 +199,7 @@ void TClerkPrintControl::fillAffiliationCombo()
 {
     const QSignalBlocker quiet(ChurchAffCombo);
     ChurchAffCombo->clear();
-    ChurchAffCombo->addItems(AffiliationPickList);
+    ChurchAffCombo->addItems(Program().AffiliationPickList);
     ChurchAffCombo->setCurrentIndex(-1);
 }
 
@@ -217,7 +217,7 @@ void TClerkPrintControl::fillReportAddressCombo()
     ReportAddressCombo->clear();
     // Each item keeps the number of its own return address, also where an earlier one is empty.
     for (int address = 0; address < 3; ++address) {
-        const QString first = GlobalPreferences.ReturnAddresses(address, 0);
+        const QString first = Program().GlobalPreferences.ReturnAddresses(address, 0);
         if (!first.isEmpty())
             ReportAddressCombo->addItem(first, address);
     }
@@ -238,7 +238,7 @@ void TClerkPrintControl::OutputFormComboChange()
 
 void TClerkPrintControl::ChurchAffComboChange()
 {
-    AffiliationChoiceIndex = ChurchAffCombo->currentIndex();
+    Program().AffiliationChoiceIndex = ChurchAffCombo->currentIndex();
 }
 
 void TClerkPrintControl::ReportAddressComboChange()
@@ -247,7 +247,7 @@ void TClerkPrintControl::ReportAddressComboChange()
     if (!address.isValid())
         return;
     for (int line = 0; line < 4; ++line)
-        reportAddress_[size_t(line)] = GlobalPreferences.ReturnAddresses(address.toInt(), line);
+        reportAddress_[size_t(line)] = Program().GlobalPreferences.ReturnAddresses(address.toInt(), line);
 }
 
 void TClerkPrintControl::MembersListButtonClick()
@@ -288,7 +288,7 @@ void TClerkPrintControl::ApplyParms(const tClerkPrintParms& parms)
 void TClerkPrintControl::LoadClerkPrintParms()
 {
     tClerkPrintParms parms;
-    if (const qel::core::ParmsLoadResult loaded = parms.Load(QString(DataPath)); loaded.loaded()) {
+    if (const qel::core::ParmsLoadResult loaded = parms.Load(QString(Program().DataPath)); loaded.loaded()) {
         // Damaged values came back at the defaults: told.
         if (!loaded.message.isEmpty())
             qel::ui::prompts().warning(Caption, loaded.message);
@@ -325,7 +325,7 @@ tClerkPrintParms TClerkPrintControl::ParmsFromWindow() const
 
 void TClerkPrintControl::SaveParametersButtonClick()
 {
-    const qel::core::ParmsSaveResult saved = ParmsFromWindow().Save(QString(DataPath));
+    const qel::core::ParmsSaveResult saved = ParmsFromWindow().Save(QString(Program().DataPath));
     if (!saved)
         qel::ui::prompts().error(Caption, saved.message);
 }
@@ -379,7 +379,7 @@ void TClerkPrintControl::BeginPrintingButtonClick()
     ClerkGathering data;
     {
         const qel::ui::HourglassCursor busy;
-        if (!guarded([&] { data = GatherClerkReport(connection_, Period(), MembersList, JoiningPickList, ArchivePickList); }))
+        if (!guarded([&] { data = GatherClerkReport(connection_, Period(), MembersList, Program().JoiningPickList, Program().ArchivePickList); }))
             return;
     }
     LastGathering = data;
@@ -399,7 +399,7 @@ void TClerkPrintControl::runReport(const ClerkGathering& data, const ClerkReport
     page.orientation = choices.form == ClerkOutputForm::Denominational ? qel::report::Orientation::Landscape
                                                                        : qel::report::Orientation::Portrait;
     // The report's file is offered in the data folder, beside the clerk's settings.
-    const QString dataFolder = qel::core::DataPath.str();
+    const QString dataFolder = qel::core::Program().DataPath.str();
     const QString fileTitle = dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir()
                                   ? QStringLiteral("Clerk")
                                   : QDir(dataFolder).filePath(QStringLiteral("Clerk"));

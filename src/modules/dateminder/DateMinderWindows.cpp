@@ -13,10 +13,10 @@ using namespace qel::core;
 void InstallDateMinderWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("tDateMinder"), [&mainForm] {
-        LaunchModal(std::make_unique<TDateFlagsForm>(mainForm.QELDatabase(), GlobalPreferences, &mainForm));
+        LaunchModal(std::make_unique<TDateFlagsForm>(mainForm.QELDatabase(), Program().GlobalPreferences, &mainForm));
     });
     mainForm.InstallWindow(QStringLiteral("pDateMinderPrefs"), [&mainForm] {
-        LaunchModal(std::make_unique<TDateFlagsPrefsForm>(GlobalPreferences, &mainForm));
+        LaunchModal(std::make_unique<TDateFlagsPrefsForm>(Program().GlobalPreferences, &mainForm));
     });
 }
 

@@ -15,7 +15,7 @@ void InstallEventsWindows(TQELMainForm& mainForm)
     mainForm.InstallWindow(QStringLiteral("tEvents"), [&mainForm] {
         LaunchSteps<TEventsForm> steps;
         steps.variable = &Modules().EventsForm;
-        LaunchModal(std::make_unique<TEventsForm>(*DM->tbCast, &mainForm), steps);
+        LaunchModal(std::make_unique<TEventsForm>(*Program().DM->tbCast, &mainForm), steps);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "modules/events/TEventsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
@@ -49,7 +49,7 @@ const QString RoleLastNameOrder = QStringLiteral("Role And Last Name Order");
 
 QString historyFile()
 {
-    return QString(SystemDir) + QLatin1Char('/') + qel::ui::HistoryListsFileName;
+    return QString(Program().SystemDir) + QLatin1Char('/') + qel::ui::HistoryListsFileName;
 }
 
 } // namespace
@@ -64,8 +64,8 @@ void TEventsForm::FormShow()
     // The new row's event is the one this window shows.
     RuleRequests().CurrentCastEvent = [this] { return EventCombo->currentText(); };
     guarded([this] {
-        DM->tbIndivInfo->removeMasterLink();
-        DM->tbFamilyInfo->setIndexName(QStringLiteral("Family ID Num Order"));
+        Program().DM->tbIndivInfo->removeMasterLink();
+        Program().DM->tbFamilyInfo->setIndexName(QStringLiteral("Family ID Num Order"));
     });
     guarded([this] {
         cast_.setIndexName(LastNameRoleOrder);
@@ -81,7 +81,7 @@ void TEventsForm::FormShow()
         saveCategories(DefaultCastCategories());
     fillCategories();
     fillRoles();
-    ShadeEdit->setValue(GlobalLocalPreferences.LineShade());
+    ShadeEdit->setValue(Program().GlobalLocalPreferences.LineShade());
     // A group that may only read sees the cast without editing it.
     if (!MayPost(cast_.connection(), QStringLiteral("EventCast"), {QStringLiteral("Last Name")})) {
         for (qel::ui::EditableGrid* grid : {CastGrid, CostumeGrid})
@@ -358,8 +358,8 @@ void TEventsForm::EditMoveToList()
 void TEventsForm::ShadeExit()
 {
     ShadeEdit->interpretText();
-    GlobalLocalPreferences.setLineShade(qint16(ShadeEdit->value()));
-    if (const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+    Program().GlobalLocalPreferences.setLineShade(qint16(ShadeEdit->value()));
+    if (const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(); !saved)
         qel::ui::prompts().error(Caption, saved.message);
 }
 
@@ -367,18 +367,18 @@ void TEventsForm::ShadeExit()
 
 void TEventsForm::SendEMailClick()
 {
-    EMailAddressList.clear();
+    Program().EMailAddressList.clear();
     guarded([this] {
         const std::optional<qel::db::Bookmark> here = cast_.bookmark();
         for (cast_.first(); !cast_.eof(); cast_.next()) {
             const QString address = cast_.value(QStringLiteral("E-Mail")).toString().trimmed();
             if (!address.isEmpty())
-                EMailAddressList << address;
+                Program().EMailAddressList << address;
         }
         if (here)
             cast_.gotoBookmark(*here);
     });
-    if (EMailAddressList.isEmpty()) {
+    if (Program().EMailAddressList.isEmpty()) {
         qel::ui::prompts().information(Caption, QStringLiteral("No e-mail addresses to send!"));
         return;
     }
@@ -386,8 +386,8 @@ void TEventsForm::SendEMailClick()
     delivery.caption = Caption;
     delivery.clipboardMessage = QStringLiteral("The e-mail addresses for %1 names have been sent to clipboard.");
     delivery.separatorAfterEach = true;
-    DeliverEMailAddresses(EMailAddressList, GlobalLocalPreferences.EMailDestination(), EMailHooks, false, delivery);
-    EMailAddressList.clear();
+    DeliverEMailAddresses(Program().EMailAddressList, Program().GlobalLocalPreferences.EMailDestination(), EMailHooks, false, delivery);
+    Program().EMailAddressList.clear();
 }
 
 void TEventsForm::PrintComboChange(int index)

@@ -2,7 +2,7 @@
 
 #include "modules/learning/LearningMailings.h"
 #include "modules/learning/LearningPickBox.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -229,10 +229,10 @@ void LearningPrintPage::Activate()
 {
     RetAddCombo->clear();
     for (int address = 0; address < 3; ++address)
-        RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
+        RetAddCombo->addItem(Program().GlobalPreferences.ReturnAddresses(address, 0));
     RetAddCombo->setCurrentIndex(0);
     RetAddComboChange();
-    GlobalEnvDef.LoadEnvDef();
+    Program().GlobalEnvDef.LoadEnvDef();
     PrinterBox->ShowPrinter();
 }
 
@@ -269,7 +269,7 @@ void LearningPrintPage::OutputFormComboChange()
     SelectFieldsBox->setVisible(form == ofNamesByExperience && !cbIncludeComments->isChecked());
     PageHeadlineEdit->setText(form == ofAllExperiences ? QStringLiteral("All Learning Experiences") : QString());
     if (form == ofEnvelopes)
-        cbRetAdd->setChecked(GlobalEnvDef.PrintReturnAddress());
+        cbRetAdd->setChecked(Program().GlobalEnvDef.PrintReturnAddress());
 }
 
 void LearningPrintPage::cbIncludeCommentsClick()
@@ -320,13 +320,13 @@ void LearningPrintPage::RetAddComboChange()
 {
     const int address = std::max(RetAddCombo->currentIndex(), 0);
     for (int line = 0; line < 4; ++line)
-        ReturnAddressLines[size_t(line)] = GlobalPreferences.ReturnAddresses(address, line);
+        Program().ReturnAddressLines[size_t(line)] = Program().GlobalPreferences.ReturnAddresses(address, line);
 }
 
 void LearningPrintPage::SetEnvDefButtonClick()
 {
     EditEnvelopeLayout();
-    cbRetAdd->setChecked(GlobalEnvDef.PrintReturnAddress());
+    cbRetAdd->setChecked(Program().GlobalEnvDef.PrintReturnAddress());
 }
 
 LearningColumns LearningPrintPage::Columns() const
@@ -356,7 +356,7 @@ LearningPrintSettings LearningPrintPage::settings(int shadeEvery, qel::report::R
     s.fontSize = PrinterBox->Font().pointSizeF();
     s.headline = PageHeadlineEdit->text();
     s.shadeEvery = shadeEvery;
-    s.shadePercent = GlobalLocalPreferences.LineShade();
+    s.shadePercent = Program().GlobalLocalPreferences.LineShade();
     s.run = &run;
     return s;
 }
@@ -394,7 +394,7 @@ void LearningPrintPage::BeginPrintingButtonClick()
     if (form == ofNamesByExperience && !cbIncludeComments->isChecked() && !CheckForSelectedFields(Columns()).fitsPortrait)
         page = oriented(Orientation::Landscape);
     else if (form == ofEnvelopes)
-        page = EnvelopePage(GlobalEnvDef);
+        page = EnvelopePage(Program().GlobalEnvDef);
     run(OutputFormCombo->currentText(), page,
         [&](ReportCanvas& canvas, qel::report::ReportRun& report) { printOutputForm(canvas, report, form); });
 }
@@ -430,7 +430,7 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::Repor
         return;
     }
     // Where the mail goes and which phones are listed follow the saved print-names choices.
-    const PrintNamesAddressing addressing = SavedPrintNamesAddressing(QString(DataPath));
+    const PrintNamesAddressing addressing = SavedPrintNamesAddressing(QString(Program().DataPath));
     MailingSettings mailing;
     mailing.headline = PageHeadlineEdit->text();
     mailing.priority = addressing.priority;
@@ -444,8 +444,8 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::Repor
         const LabelStock stock = rbThreeUpLabels->isChecked()     ? LabelStock::ThreeUp
                                  : rbDotMatrixLabels->isChecked() ? LabelStock::DotMatrix
                                                                   : LabelStock::TwoUp;
-        PrintLearningLabels(canvas, connection_, rows, stock, GlobalPreferences.LabelOffsetLeft(),
-                            GlobalPreferences.LabelOffsetTop(), mailing);
+        PrintLearningLabels(canvas, connection_, rows, stock, Program().GlobalPreferences.LabelOffsetLeft(),
+                            Program().GlobalPreferences.LabelOffsetTop(), mailing);
     } else if (form == ofEnvelopes) {
         std::optional<ReturnAddress> returnAddress;
         if (cbRetAdd->isChecked())
@@ -453,10 +453,10 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::Repor
         std::function<qel::ui::Answer(const QString&)> ask;
         if (!cbContinuousEnv->isChecked())
             ask = AskEnvelope;
-        PrintLearningEnvelopes(canvas, connection_, rows, GlobalEnvDef, returnAddress, ask, mailing);
+        PrintLearningEnvelopes(canvas, connection_, rows, Program().GlobalEnvDef, returnAddress, ask, mailing);
     } else {
         PrintNameAddressPhone(canvas, connection_, rows, AreaCodeMode(std::max(ACCombo->currentIndex(), 0)),
-                              GlobalPreferences.DefaultAreaCode(), addressing.allPhones, mailing);
+                              Program().GlobalPreferences.DefaultAreaCode(), addressing.allPhones, mailing);
     }
 }
 

@@ -29,7 +29,7 @@ void InstallLearningWindows(TQELMainForm& mainForm)
 
 void OpenLearningOnPerson(QWidget* owner, qint32 indivId)
 {
-    launch(DM->QELDatabase(), indivId, owner);
+    launch(Program().DM->QELDatabase(), indivId, owner);
 }
 
 } // namespace qel::modules

@@ -2,7 +2,8 @@
 
 #include "modules/learning/LearningPrintPage.h"
 #include "modules/learning/LearningReports.h"
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/rules/RecordRules.h"
@@ -60,10 +61,10 @@ const QString ResponseField = QStringLiteral("Response");
 const QString SequenceOrder = QStringLiteral("Sequence Order");
 const QString BothNeeded = QStringLiteral("You must select BOTH an Experience and a Topic.");
 
-Table& people() { return *DM->tbIndivInfo; }
-Table& learning() { return *DM->tbLearning; }
-Table& templates() { return *DM->tbLearningTM; }
-Table& topics() { return *DM->tbLearningTD; }
+Table& people() { return *Program().DM->tbIndivInfo; }
+Table& learning() { return *Program().DM->tbLearning; }
+Table& templates() { return *Program().DM->tbLearningTM; }
+Table& topics() { return *Program().DM->tbLearningTD; }
 
 std::optional<QDate> dateOf(const qel::ui::DateEdit* edit)
 {
@@ -271,7 +272,7 @@ void TLearningForm::applyRights()
 
 void TLearningForm::FormShow()
 {
-    ActiveModule = amLearning;
+    Program().ActiveModule = amLearning;
     guarded([this] {
         PrintPage->Activate();
         if (!people().isOpen())

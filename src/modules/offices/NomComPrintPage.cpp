@@ -1,6 +1,6 @@
 #include "modules/offices/NomComPrintPage.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/picklists/TpnPickFromMenuForm.h"
 #include "core/settings/TLocalPreferences.h"
@@ -184,7 +184,7 @@ void NomComPrintPage::FillOffices(const QStringList& offices)
 
 void NomComPrintPage::PageEntered()
 {
-    CommitteeList->setDataset(*DM->tbNomComID, {QStringLiteral("Comm Title")});
+    CommitteeList->setDataset(*Program().DM->tbNomComID, {QStringLiteral("Comm Title")});
     OutputFormCombo->setCurrentIndex(ofNominationForms);
     OutputFormComboChange();
     HeadlineMemo->clear();
@@ -239,13 +239,13 @@ void NomComPrintPage::OfficesDownButtonClick()
 qel::modules::NominationChoices NomComPrintPage::Choices() const
 {
     qel::modules::NominationChoices choices;
-    const qel::db::Table& committees = *DM->tbNomComID;
+    const qel::db::Table& committees = *Program().DM->tbNomComID;
     choices.commId = committees.hasRecord() ? committees.value(QStringLiteral("Comm ID Num")).toInt() : 0;
     // The forms compare with the year whether or not "Highlight Year" is ticked.
     choices.year = YearEdit->value();
     choices.useLineShading = cbLineShade->isChecked();
     choices.shadeInterval = ShadeIntervalEdit->value();
-    choices.shadePercent = GlobalLocalPreferences.LineShade();
+    choices.shadePercent = Program().GlobalLocalPreferences.LineShade();
     choices.printPageNumbers = cbPageNumbers->isChecked();
     choices.linesPerInch = LinesPerInchEdit->value();
     choices.invertNames = cbInvertNames->isChecked();

@@ -1,7 +1,7 @@
 #include "modules/offices/TAddNamesToMenuFieldForm.h"
 
 #include "modules/offices/ItemRows.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
@@ -92,8 +92,8 @@ void TAddNamesToMenuFieldForm::buildWindow()
     auto* menus = new QGroupBox(QStringLiteral(" Select menu "), this);
     auto* menuLayout = new QVBoxLayout(menus);
     const QString captions[MenuCount] = {QStringLiteral("Offices"), QStringLiteral("Talents"), QStringLiteral("Activities"),
-                                         GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1),
-                                         GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2)};
+                                         Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1),
+                                         Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2)};
     const char* names[MenuCount] = {"rbOffices", "rbTalents", "rbActivities", "rbUser1", "rbUser2"};
     for (int menu = 0; menu < MenuCount; ++menu) {
         MenuButtons[menu] = named(new QRadioButton(captions[menu], menus), names[menu]);
@@ -146,8 +146,8 @@ void TAddNamesToMenuFieldForm::buildWindow()
 void TAddNamesToMenuFieldForm::FormShow()
 {
     guarded([this] {
-        people_ = std::make_unique<qel::db::TableStateGuard>(*DM->tbIndivInfo);
-        Names->setTable(*DM->tbIndivInfo, {QStringLiteral("Last Name"), QStringLiteral("Goes By"),
+        people_ = std::make_unique<qel::db::TableStateGuard>(*Program().DM->tbIndivInfo);
+        Names->setTable(*Program().DM->tbIndivInfo, {QStringLiteral("Last Name"), QStringLiteral("Goes By"),
                                            QStringLiteral("Middle Name"), QStringLiteral("Title"), QStringLiteral("Suffix")});
         NamesList->setColumns({QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Middle Name"),
                                QStringLiteral("Title"), QStringLiteral("Suffix")},
@@ -171,7 +171,7 @@ bool TAddNamesToMenuFieldForm::FormClose()
 
 void TAddNamesToMenuFieldForm::peopleByName()
 {
-    qel::db::Table& people = *DM->tbIndivInfo;
+    qel::db::Table& people = *Program().DM->tbIndivInfo;
     people.removeMasterLink();
     people.setIndexName(QStringLiteral("Last Name and Goes By Order"));
     if (!people.isOpen())
@@ -225,7 +225,7 @@ void TAddNamesToMenuFieldForm::AddNameButtonClick()
         qel::ui::prompts().information(CaptionText, QStringLiteral("You have not selected a menu item yet!"));
         return;
     }
-    qel::db::Table& people = *DM->tbIndivInfo;
+    qel::db::Table& people = *Program().DM->tbIndivInfo;
     if (!people.hasRecord())
         return;
     const MenuTable& list = menuTable(menu_);
@@ -266,7 +266,7 @@ void TAddNamesToMenuFieldForm::RemoveSelectedHolder()
 
 void TAddNamesToMenuFieldForm::NamesListMouseUp()
 {
-    qel::db::Table& people = *DM->tbIndivInfo;
+    qel::db::Table& people = *Program().DM->tbIndivInfo;
     if (!people.hasRecord())
         return;
     const qint32 familyId = people.value(QStringLiteral("Family ID Num")).toInt();

@@ -5,7 +5,8 @@
 #include "modules/offices/TAddNamesToMenuFieldForm.h"
 #include "modules/offices/NomComPrintPage.h"
 #include "modules/offices/OfficeTerms.h"
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/TEditMenusForm.h"
@@ -63,8 +64,8 @@ constexpr int OfficesListNumber = 3; // the offices list of the pick-list editor
 
 const QStringList OfficeColumns{OfficeField, PositionField, TermStart, TermEnd};
 
-Table& people() { return *DM->tbIndivInfo; }
-Table& offices() { return *DM->tbOffices; }
+Table& people() { return *Program().DM->tbIndivInfo; }
+Table& offices() { return *Program().DM->tbOffices; }
 
 // "Goes By" and "Last Name" of a stored person; nothing when the person is gone.
 std::optional<std::pair<QString, QString>> personName(qel::db::Connection& connection, qint32 indivId)
@@ -101,7 +102,7 @@ TOfficesAndNomComForm::TOfficesAndNomComForm(qel::db::Connection& connection, QW
     , connection_(connection)
     , holders_(connection)
 {
-    ActiveModule = amOfficesNomCom;
+    Program().ActiveModule = amOfficesNomCom;
     setObjectName(QStringLiteral("OfficesAndNomComForm"));
     setWindowTitle(CaptionText);
     holders_.setName(QStringLiteral("OTSQL"));
@@ -139,7 +140,7 @@ TOfficesAndNomComForm::TOfficesAndNomComForm(qel::db::Connection& connection, QW
         NamesList->setColumnWidthChars(column, chars);
     qel::ui::showEveryColumn(*NamesList);
 
-    ComIDGrid->setTable(*DM->tbNomComID, {QStringLiteral("Comm Title"), QStringLiteral("Leader"),
+    ComIDGrid->setTable(*Program().DM->tbNomComID, {QStringLiteral("Comm Title"), QStringLiteral("Leader"),
                                           QStringLiteral("Secretary"), QStringLiteral("Pastor")},
                         {QStringLiteral("Committee Title"), QStringLiteral("Leader"), QStringLiteral("Secretary"),
                          QStringLiteral("Pastor")});
@@ -147,22 +148,22 @@ TOfficesAndNomComForm::TOfficesAndNomComForm(qel::db::Connection& connection, QW
         ComIDGrid->setLookupColumn(field, [this, field] { LeaderComboDropDown(field); });
     for (const auto& [field, chars] : {std::pair{"Comm Title", 16}, {"Leader", 28}, {"Secretary", 29}, {"Pastor", 29}})
         ComIDGrid->setColumnWidthChars(QString::fromLatin1(field), chars);
-    CommNav->setTable(DM->tbNomComID);
-    MembersGrid->setTable(*DM->tbNomComMem, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    CommNav->setTable(Program().DM->tbNomComID);
+    MembersGrid->setTable(*Program().DM->tbNomComMem, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
     MembersGrid->setColumnWidthChars(QStringLiteral("Last Name"), 22);
     MembersGrid->setColumnWidthChars(QStringLiteral("Goes By"), 21);
-    MemNav->setTable(DM->tbNomComMem);
-    OfficesGrid2->setTable(*DM->tbNomComOff, {OfficeField});
+    MemNav->setTable(Program().DM->tbNomComMem);
+    OfficesGrid2->setTable(*Program().DM->tbNomComOff, {OfficeField});
     OfficesGrid2->setColumnWidthChars(OfficeField, 26);
-    OfficeNav->setTable(DM->tbNomComOff);
+    OfficeNav->setTable(Program().DM->tbNomComOff);
 
     wire();
     fillOfficeEditors();
     guarded([this] {
         NomComPagesPageChange(pgByName);
         offices().open();
-        DM->tbOfficesHistory->open();
-        DM->tbOfficesInterest->open();
+        Program().DM->tbOfficesHistory->open();
+        Program().DM->tbOfficesInterest->open();
     });
     ShowView(vwCurrent);
     // Until a view is chosen the current offices show wider office names.
@@ -186,7 +187,7 @@ TOfficesAndNomComForm::~TOfficesAndNomComForm()
 
 QString TOfficesAndNomComForm::LayoutFile()
 {
-    return QString(DataPath) + QStringLiteral("OfficesGrids.Ini");
+    return QString(Program().DataPath) + QStringLiteral("OfficesGrids.Ini");
 }
 
 void TOfficesAndNomComForm::wire()
@@ -307,8 +308,8 @@ bool TOfficesAndNomComForm::FormClose()
         offices().close();
         offices().setFiltered(false);
         offices().setMasterLink(people(), IndivId);
-        DM->tbOfficesHistory->close();
-        DM->tbOfficesInterest->close();
+        Program().DM->tbOfficesHistory->close();
+        Program().DM->tbOfficesInterest->close();
         closeCommitteeTables();
     });
 }
@@ -317,7 +318,7 @@ bool TOfficesAndNomComForm::FormClose()
 
 void TOfficesAndNomComForm::closeCommitteeTables()
 {
-    for (Table* table : {DM->tbNomComOff, DM->tbNomComMem, DM->tbNomComID})
+    for (Table* table : {Program().DM->tbNomComOff, Program().DM->tbNomComMem, Program().DM->tbNomComID})
         table->close();
 }
 
@@ -331,13 +332,13 @@ void TOfficesAndNomComForm::peopleByName()
 
 bool TOfficesAndNomComForm::committeeOpen() const
 {
-    return DM->tbNomComID->isOpen() && DM->tbNomComID->hasRecord();
+    return Program().DM->tbNomComID->isOpen() && Program().DM->tbNomComID->hasRecord();
 }
 
 void TOfficesAndNomComForm::NomComPagesPageChange(int page)
 {
-    Table& committees = *DM->tbNomComID;
-    Table& members = *DM->tbNomComMem;
+    Table& committees = *Program().DM->tbNomComID;
+    Table& members = *Program().DM->tbNomComMem;
     switch (page) {
     case pgByName:
         holders_.close();
@@ -368,7 +369,7 @@ void TOfficesAndNomComForm::NomComPagesPageChange(int page)
         members.setMasterLink(committees, CommId);
         members.setIndexName(QStringLiteral("Comm ID Num Order"));
         members.open();
-        DM->tbNomComOff->open();
+        Program().DM->tbNomComOff->open();
         committees.first();
         break;
     case pgPrint:
@@ -378,7 +379,7 @@ void TOfficesAndNomComForm::NomComPagesPageChange(int page)
         members.setMasterLink(committees, CommId);
         members.setIndexName(QStringLiteral("Last Name Order"));
         members.open();
-        DM->tbNomComOff->open();
+        Program().DM->tbNomComOff->open();
         committees.first();
         people().removeMasterLink();
         PrintPage->PageEntered();
@@ -420,7 +421,7 @@ void TOfficesAndNomComForm::NamesListMouseUp()
 
 void TOfficesAndNomComForm::ShowView(View view)
 {
-    Table* shown[] = {DM->tbOffices, DM->tbOfficesHistory, DM->tbOfficesInterest};
+    Table* shown[] = {Program().DM->tbOffices, Program().DM->tbOfficesHistory, Program().DM->tbOfficesInterest};
     guarded([&] {
         for (int other = vwCurrent; other <= vwInterests; ++other)
             if (other != view && shown[other]->isOpen())
@@ -601,7 +602,7 @@ void TOfficesAndNomComForm::LeaderComboDropDown(const QString& field)
         const auto name = personName(connection_, *chosen);
         if (!name)
             return;
-        Table& committees = *DM->tbNomComID;
+        Table& committees = *Program().DM->tbNomComID;
         if (!committees.isEditing())
             committees.edit();
         committees.setValue(field, name->first + QLatin1Char(' ') + name->second);
@@ -619,7 +620,7 @@ void TOfficesAndNomComForm::MemberInserted()
 {
     if (!committeeOpen())
         return;
-    Table& members = *DM->tbNomComMem;
+    Table& members = *Program().DM->tbNomComMem;
     guarded([&] {
         MembersGrid->InsertRow();
         const std::optional<qint32> chosen = LookupIndividual();
@@ -638,14 +639,14 @@ void TOfficesAndNomComForm::AddAllOfficesClick()
     if (!committeeOpen())
         return;
     guarded([this] {
-        DM->tbNomComID->checkBrowseMode();
-        qel::modules::AddAllOffices(connection_, DM->tbNomComID->value(CommId).toInt(), OfficesList);
+        Program().DM->tbNomComID->checkBrowseMode();
+        qel::modules::AddAllOffices(connection_, Program().DM->tbNomComID->value(CommId).toInt(), OfficesList);
     });
 }
 
 void TOfficesAndNomComForm::ClearAllButtonClick()
 {
-    const QList<qel::db::Table*> committees{DM->tbNomComID, DM->tbNomComMem, DM->tbNomComOff};
+    const QList<qel::db::Table*> committees{Program().DM->tbNomComID, Program().DM->tbNomComMem, Program().DM->tbNomComOff};
     // A group that may not delete is told so before the question.
     if (!guarded([&] {
             for (const qel::db::Table* table : committees)
@@ -655,7 +656,7 @@ void TOfficesAndNomComForm::ClearAllButtonClick()
     if (!qel::ui::prompts().askYesNo(CaptionText, QStringLiteral("Are you sure? This erases EVERYTHING!")))
         return;
     // All three or none: sole use of each is taken first and they are emptied together.
-    guarded([&] { DM->ClearTablesTogether(committees); });
+    guarded([&] { Program().DM->ClearTablesTogether(committees); });
     guarded([this] { NomComPagesPageChange(NomComPages->currentIndex()); });
 }
 
@@ -664,8 +665,8 @@ void TOfficesAndNomComForm::clearCommitteeRows(const QString& table)
     if (!committeeOpen() || !qel::ui::prompts().askYesNo(CaptionText, QStringLiteral("Are you sure?")))
         return;
     guarded([&] {
-        DM->tbNomComID->checkBrowseMode();
-        qel::modules::ClearCommitteeRows(connection_, table, DM->tbNomComID->value(CommId).toInt());
+        Program().DM->tbNomComID->checkBrowseMode();
+        qel::modules::ClearCommitteeRows(connection_, table, Program().DM->tbNomComID->value(CommId).toInt());
     });
 }
 
@@ -681,7 +682,7 @@ void TOfficesAndNomComForm::Clearoffices1Click()
 
 void TOfficesAndNomComForm::CommitteeInserted()
 {
-    if (ActiveModule == amImport || NomComPages->currentIndex() != pgCommittees)
+    if (Program().ActiveModule == amImport || NomComPages->currentIndex() != pgCommittees)
         return;
     const int column = ComIDGrid->dataModel()->columnOf(QStringLiteral("Comm Title"));
     const int row = ComIDGrid->currentIndex().row();

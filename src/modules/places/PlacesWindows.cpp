@@ -18,7 +18,7 @@ void InstallPlacesWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TSchedulePlacesForm>(mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("pChurchInfo"), [&mainForm] {
-        LaunchModal(std::make_unique<TChurchInfoForm>(GlobalChurchInfo, &mainForm));
+        LaunchModal(std::make_unique<TChurchInfoForm>(Program().GlobalChurchInfo, &mainForm));
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include "modules/places/PlacesPrintouts.h"
 #include "modules/places/TChurchInfoForm.h"
-#include "core/Core.h"
+#include "core/FileInFolder.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RecordRulesNotifier.h"
@@ -83,7 +85,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     : ActivatedDialog(parent)
     , connection_(connection)
 {
-    ActiveModule = amPlacesList;
+    Program().ActiveModule = amPlacesList;
     setObjectName(QStringLiteral("SchedulePlacesForm"));
     setWindowTitle(CaptionText);
     // Escape that closes the place or type list (both drop down by themselves) leaves the window open.
@@ -92,7 +94,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     FindIndividual = links.FindIndividual;
     EditHistory = links.EditHistory;
     EditChurchInfo = [this] {
-        TChurchInfoForm info(GlobalChurchInfo, this);
+        TChurchInfoForm info(Program().GlobalChurchInfo, this);
         qel::ui::showModal(info);
     };
 
@@ -167,7 +169,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     BlackoutsNav->setTable(&Blackouts());
 
     // The group, activity and reserved-by histories live in the program folder.
-    const QString historyFile = FileInFolder(SystemDir, qel::ui::HistoryListsFileName);
+    const QString historyFile = FileInFolder(Program().SystemDir, qel::ui::HistoryListsFileName);
     for (const auto& [box, section, mru] : {std::tuple{GroupCombo, "Place Reservations Group Name", 4},
                                             {ActivityCombo, "Place Reservations Activity Edit", 4},
                                             {TakenByCombo, "Place Reservations Reserved By Field", 0}}) {
@@ -176,11 +178,11 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
         box->setHistoryEnabled(true);
     }
 
-    Table& people = *DM->tbIndivInfo;
+    Table& people = *Program().DM->tbIndivInfo;
     guarded([&people] {
         people.removeMasterLink();
         people.setIndexName(QStringLiteral("Indiv ID Num Order"));
-        DM->tbFamilyInfo->setIndexName(QStringLiteral("Family ID Num Order"));
+        Program().DM->tbFamilyInfo->setIndexName(QStringLiteral("Family ID Num Order"));
     });
     wire();
     applyRights();
@@ -189,9 +191,9 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
 
 TSchedulePlacesForm::~TSchedulePlacesForm() = default;
 
-Table& TSchedulePlacesForm::Places() const { return *DM->tbPlacesInfo; }
-Table& TSchedulePlacesForm::Reservations() const { return *DM->tbPlacesRes; }
-Table& TSchedulePlacesForm::Blackouts() const { return *DM->tbPlacesBlackouts; }
+Table& TSchedulePlacesForm::Places() const { return *Program().DM->tbPlacesInfo; }
+Table& TSchedulePlacesForm::Reservations() const { return *Program().DM->tbPlacesRes; }
+Table& TSchedulePlacesForm::Blackouts() const { return *Program().DM->tbPlacesBlackouts; }
 
 void TSchedulePlacesForm::wire()
 {
@@ -294,7 +296,7 @@ void TSchedulePlacesForm::FormShow()
         OpenPlacesDataFiles();
         Reservations().first();
     });
-    if (const auto loaded = GlobalChurchInfo.LoadChurchInfo(); !loaded.message.isEmpty())
+    if (const auto loaded = Program().GlobalChurchInfo.LoadChurchInfo(); !loaded.message.isEmpty())
         qel::ui::prompts().error(CaptionText, loaded.message);
     Column->Printer->ShowPrinter();
     fillPlaceLists();
@@ -326,7 +328,7 @@ bool TSchedulePlacesForm::FormClose()
     });
     if (!saved)
         return false;
-    ActiveModule = amPlacesList;
+    Program().ActiveModule = amPlacesList;
     return guarded([this] {
         Places().checkBrowseMode();
         Blackouts().checkBrowseMode();
@@ -342,11 +344,11 @@ void TSchedulePlacesForm::PageChange(int page)
 {
     switch (page) {
     case pgList:
-        ActiveModule = amPlacesList;
+        Program().ActiveModule = amPlacesList;
         applyListFilter();
         break;
     case pgReservation:
-        ActiveModule = amPlacesReserve;
+        Program().ActiveModule = amPlacesReserve;
         Blackouts().setMasterLink(Reservations(), PlacesId);
         if (Reservations().isEmpty()) {
             ResNav->setFocus();
@@ -359,12 +361,12 @@ void TSchedulePlacesForm::PageChange(int page)
         CloseButton->setFocus();
         break;
     case pgPlaces:
-        ActiveModule = amPlacesDefine;
+        Program().ActiveModule = amPlacesDefine;
         Blackouts().setMasterLink(Places(), PlacesId);
         Places().first();
         break;
     default: {
-        ActiveModule = amPlacesPrint;
+        Program().ActiveModule = amPlacesPrint;
         Reservations().checkBrowseMode();
         const Table& res = Reservations();
         CurrentReservationLabel->setText(
@@ -413,7 +415,7 @@ void TSchedulePlacesForm::ViewDateRange(DateRange range)
 
 void TSchedulePlacesForm::ReservationsGridDblClick()
 {
-    ActiveModule = amPlacesReserve;
+    Program().ActiveModule = amPlacesReserve;
     PlacesPages->setCurrentIndex(pgReservation);
 }
 
@@ -490,7 +492,7 @@ void TSchedulePlacesForm::SetUpReservationTypeItems()
 void TSchedulePlacesForm::ReservationTypeChange()
 {
     showRates();
-    if (ActiveModule == amPlacesReserve)
+    if (Program().ActiveModule == amPlacesReserve)
         GroupCombo->setFocus();
 }
 

@@ -3,7 +3,8 @@
 #include "modules/places/TSchedulePlacesForm.h"
 
 #include "modules/places/PlacesPrintouts.h"
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/settings/tChurchInfo.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
@@ -357,7 +358,7 @@ void TSchedulePlacesForm::PrintKindChanged()
 
 void TSchedulePlacesForm::BeginPrinting()
 {
-    ActiveModule = amPlacesPrint;
+    Program().ActiveModule = amPlacesPrint;
     const PrintKind kind = ChosenPrintKind();
     Reservations().checkBrowseMode();
     if (kind == pkFinishedForm && Reservations().isEmpty()) {
@@ -367,7 +368,7 @@ void TSchedulePlacesForm::BeginPrinting()
     if (kind == pkReservationList) {
         // Counted first, so that an empty selection gives its message and no preview.
         qel::report::ReportCanvas probe;
-        if (!qel::modules::PrintListOfReservations(probe, connection_, GlobalChurchInfo, RoomCombo->currentText(),
+        if (!qel::modules::PrintListOfReservations(probe, connection_, Program().GlobalChurchInfo, RoomCombo->currentText(),
                                                    GroupListCombo->currentText(), FromDateEdit->date(), ToDateEdit->date())) {
             qel::ui::prompts().information(CaptionText, QStringLiteral("No reservations matched your list criteria."));
             return;
@@ -381,15 +382,15 @@ void TSchedulePlacesForm::Print(qel::report::ReportCanvas& canvas, PrintKind kin
 {
     switch (kind) {
     case pkFinishedForm:
-        qel::modules::PrintFinishedForm(canvas, connection_, GlobalChurchInfo,
+        qel::modules::PrintFinishedForm(canvas, connection_, Program().GlobalChurchInfo,
                                         Reservations().value("Places Res ID Num").toInt());
         break;
-    case pkRequestForm: qel::modules::PrintRequestForm(canvas, GlobalChurchInfo); break;
+    case pkRequestForm: qel::modules::PrintRequestForm(canvas, Program().GlobalChurchInfo); break;
     case pkReservationList:
-        qel::modules::PrintListOfReservations(canvas, connection_, GlobalChurchInfo, RoomCombo->currentText(),
+        qel::modules::PrintListOfReservations(canvas, connection_, Program().GlobalChurchInfo, RoomCombo->currentText(),
                                               GroupListCombo->currentText(), FromDateEdit->date(), ToDateEdit->date());
         break;
-    case pkPlaceList: qel::modules::PrintListOfPlaces(canvas, connection_, GlobalChurchInfo); break;
+    case pkPlaceList: qel::modules::PrintListOfPlaces(canvas, connection_, Program().GlobalChurchInfo); break;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "modules/school/TSchoolInfoForm.h"
 
 #include "modules/school/SchoolPrintouts.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/SchoolGrades.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListNames.h"
@@ -57,7 +57,7 @@ const QStringList SchoolFields{QStringLiteral("School Name"), QStringLiteral("Sc
                                QStringLiteral("School State"), QStringLiteral("School Zip"), QStringLiteral("School Phone"),
                                QStringLiteral("Level")};
 
-Table& people() { return *DM->tbIndivInfo; }
+Table& people() { return *Program().DM->tbIndivInfo; }
 
 } // namespace
 
@@ -95,7 +95,7 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
         people().setIndexName(QStringLiteral("Last Name And Goes By Order"));
         if (!people().isOpen())
             people().open();
-        DM->tbSchools->open();
+        Program().DM->tbSchools->open();
         registry_->open();
         SetGroup(grAllChildren);
     });
@@ -123,7 +123,7 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
     connect(OutputFormCombo, &QComboBox::activated, this, [this] { OutputFormComboChange(); });
     connect(SortOrderCombo, &QComboBox::activated, this, [this] { SortOrderComboChange(); });
     connect(ClearAllButton, &QPushButton::clicked, this, [this] { ClearAllButtonClick(); });
-    connect(ChurchAffCombo, &QComboBox::activated, this, [this](int index) { AffiliationChoiceIndex = index; });
+    connect(ChurchAffCombo, &QComboBox::activated, this, [this](int index) { Program().AffiliationChoiceIndex = index; });
     connect(Column->Begin, &QPushButton::clicked, this, [this] { guarded([this] { OKButtonClick(); }); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     applyRights();
@@ -399,7 +399,7 @@ bool TSchoolInfoForm::CallNameButtonClick()
 
 void TSchoolInfoForm::EditSchoolsButtonClick()
 {
-    TSchoolsListForm schools(*DM->tbSchools, this);
+    TSchoolsListForm schools(*Program().DM->tbSchools, this);
     schools.setWindowTitle(QStringLiteral("Edit Schools"));
     qel::ui::showModal(schools);
     fillSchools();
@@ -492,14 +492,14 @@ void TSchoolInfoForm::ChurchAffComboDblClick()
     ChurchAffCombo->clear();
     ChurchAffCombo->addItems(AffiliationList);
     ChurchAffCombo->setCurrentIndex(-1); // "No Selection"
-    AffiliationChoiceIndex = -1;
+    Program().AffiliationChoiceIndex = -1;
 }
 
 void TSchoolInfoForm::ShadeEditDblClick()
 {
     if (EditPreferences)
         EditPreferences(TPreferencesForm::LineShadingPage);
-    ShadeEdit->setValue(GlobalLocalPreferences.LineShade());
+    ShadeEdit->setValue(Program().GlobalLocalPreferences.LineShade());
 }
 
 void TSchoolInfoForm::OKButtonClick()
@@ -513,12 +513,12 @@ void TSchoolInfoForm::OKButtonClick()
     SchoolPrintSettings settings;
     settings.headline = HeaderEdit->text();
     settings.shadeInterval = ShadeEdit->value();
-    settings.shadePercent = GlobalLocalPreferences.LineShade();
+    settings.shadePercent = Program().GlobalLocalPreferences.LineShade();
     const QFont& font = Column->Printer->Font();
     settings.fontName = font.family();
     settings.fontSize = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
-    settings.labelOffsetLeft = GlobalPreferences.LabelOffsetLeft();
-    settings.labelOffsetTop = GlobalPreferences.LabelOffsetTop();
+    settings.labelOffsetLeft = Program().GlobalPreferences.LabelOffsetLeft();
+    settings.labelOffsetTop = Program().GlobalPreferences.LabelOffsetTop();
     qel::report::PageSetup page;
     if (choices.form == ofChildWithAddress || choices.form == ofFamily)
         page.orientation = qel::report::Orientation::Landscape;

@@ -1,5 +1,6 @@
 #include "modules/shared/TrimPhones.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 
 namespace qel::modules {
@@ -13,7 +14,7 @@ QString TrimPhones(const QString& phone, const QString& defaultAreaCode)
 
 QString TrimPhones(const QString& phone)
 {
-    return TrimPhones(phone, qel::core::GlobalPreferences.DefaultAreaCode());
+    return TrimPhones(phone, qel::core::Program().GlobalPreferences.DefaultAreaCode());
 }
 
 } // namespace qel::modules

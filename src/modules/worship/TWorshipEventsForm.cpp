@@ -5,7 +5,8 @@
 #include "modules/worship/WorshipPrintPage.h"
 #include "modules/worship/WorshipTemplates.h"
 #include "modules/worship/WorshipTimes.h"
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
@@ -67,10 +68,10 @@ const QString WorkPhone = QStringLiteral("Work Phone");
 constexpr int HistoryEntries = 12;
 constexpr int RecentNames = 4;
 
-Table& events() { return *DM->tbEvents; }
-Table& elements() { return *DM->tbElements; }
-Table& groups() { return *DM->tbGroups; }
-Table& praise() { return *DM->tbPraise; }
+Table& events() { return *Program().DM->tbEvents; }
+Table& elements() { return *Program().DM->tbElements; }
+Table& groups() { return *Program().DM->tbGroups; }
+Table& praise() { return *Program().DM->tbPraise; }
 
 QString text(const Table& table, const QString& field)
 {
@@ -114,11 +115,11 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
         return qel::ui::showModal(choice) == QDialog::Accepted && groups().hasRecord();
     };
     ChooseTemplate = [this]() -> std::optional<qint32> {
-        TRowChoiceForm choice(*DM->tbTemplates, QStringLiteral("Load a template"), {QStringLiteral("Template Name")},
+        TRowChoiceForm choice(*Program().DM->tbTemplates, QStringLiteral("Load a template"), {QStringLiteral("Template Name")},
                               {QStringLiteral("Template Name")}, this);
-        if (qel::ui::showModal(choice) != QDialog::Accepted || !DM->tbTemplates->hasRecord())
+        if (qel::ui::showModal(choice) != QDialog::Accepted || !Program().DM->tbTemplates->hasRecord())
             return std::nullopt;
-        return DM->tbTemplates->value(QStringLiteral("Template ID Num")).toInt();
+        return Program().DM->tbTemplates->value(QStringLiteral("Template ID Num")).toInt();
     };
     EditParticipantPhones = [this] {
         RecordViewForm view(elements(), QStringLiteral("Worship Participant Name and Phone Entry"),
@@ -129,7 +130,7 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
         qel::ui::showModal(view);
     };
     EditTemplates = [this] {
-        RecordViewForm view(*DM->tbTemplates, QStringLiteral("Record View"),
+        RecordViewForm view(*Program().DM->tbTemplates, QStringLiteral("Record View"),
                             {{"TemplateNameEdit", QStringLiteral("Template Name"), QStringLiteral("Template Name")}},
                             this);
         qel::ui::showModal(view);
@@ -146,7 +147,7 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
     groups().setIndexName(QStringLiteral("GROUP NAME ORDER"));
     praise().setIndexName(QStringLiteral("EVENT ID NUM ORDER"));
 
-    const QString historyFile = FileInFolder(SystemDir, qel::ui::HistoryListsFileName);
+    const QString historyFile = FileInFolder(Program().SystemDir, qel::ui::HistoryListsFileName);
     EventNameEdit->setHistoryFile(historyFile, QStringLiteral("Worship Events Names"));
     EventNameEdit->setMruCount(RecentNames);
     EventLocationEdit->setHistoryFile(historyFile, QStringLiteral("Worship Events Locations"));
@@ -312,7 +313,7 @@ void TWorshipEventsForm::applyRights()
 
 void TWorshipEventsForm::FormShow()
 {
-    ActiveModule = amWorshipEvents;
+    Program().ActiveModule = amWorshipEvents;
     guarded([this] { openTables(); });
 }
 
@@ -749,7 +750,7 @@ void TWorshipEventsForm::Loadatemplate1Click()
     const auto eventId = currentEvent();
     if (!eventId)
         return;
-    Table& templates = *DM->tbTemplates;
+    Table& templates = *Program().DM->tbTemplates;
     guarded([&] {
         settleElement();
         templates.open();
@@ -762,13 +763,13 @@ void TWorshipEventsForm::Loadatemplate1Click()
 
 void TWorshipEventsForm::Saveastemplate1Click()
 {
-    Table& templates = *DM->tbTemplates;
+    Table& templates = *Program().DM->tbTemplates;
     guarded([&] {
         settleElement();
         templates.open();
-        DM->tbTemplateElements->open();
+        Program().DM->tbTemplateElements->open();
         const auto close = qScopeGuard([&templates] {
-            DM->tbTemplateElements->close();
+            Program().DM->tbTemplateElements->close();
             templates.close();
         });
         EditTemplates();

@@ -62,7 +62,7 @@ WorshipPrintPage::WorshipPrintPage(qel::db::Connection& connection, QWidget* par
     auto* shading = new QGroupBox(this);
     cbLineShade = named(new QCheckBox(QStringLiteral("Use Line Shading"), shading), "cbLineShade");
     cbLineShade->setChecked(true);
-    ShadeValueEdit = qel::ui::namedSpinBox(shading, "ShadeValueEdit", 0, 100, GlobalLocalPreferences.LineShade());
+    ShadeValueEdit = qel::ui::namedSpinBox(shading, "ShadeValueEdit", 0, 100, Program().GlobalLocalPreferences.LineShade());
     FrequencyEdit = qel::ui::namedSpinBox(shading, "FrequencyEdit", 1, 99, 2);
     auto* shadingLayout = new QGridLayout(shading);
     shadingLayout->addWidget(cbLineShade, 0, 0, 1, 2);
@@ -108,7 +108,7 @@ QWidget* WorshipPrintPage::buildPersonnelSetup()
 
 void WorshipPrintPage::PageEntered()
 {
-    EventsChoiceGrid->setDataset(*DM->tbEvents, {QStringLiteral("Event Name"), QStringLiteral("Event Date")});
+    EventsChoiceGrid->setDataset(*Program().DM->tbEvents, {QStringLiteral("Event Name"), QStringLiteral("Event Date")});
     EventsChoiceGrid->setColumnWidthChars(0, 22);
     EventsChoiceGrid->setColumnWidthChars(1, 12);
 }
@@ -133,7 +133,7 @@ qel::modules::PersonnelChoices WorshipPrintPage::Choices() const
 
 void WorshipPrintPage::BeginPrintingButtonClick()
 {
-    qel::db::Table& events = *DM->tbEvents;
+    qel::db::Table& events = *Program().DM->tbEvents;
     if (!events.hasRecord()) {
         qel::ui::prompts().information(Caption, QStringLiteral("There is no worship event to print."));
         return;
@@ -151,8 +151,8 @@ void WorshipPrintPage::BeginPrintingButtonClick()
     if (flowSheet) {
         // The sheet shows fresh running times, stored in the elements.
         try {
-            if (DM->tbElements->isEditing())
-                DM->tbElements->post();
+            if (Program().DM->tbElements->isEditing())
+                Program().DM->tbElements->post();
             qel::modules::SetRunningTimes(connection_, eventId);
         } catch (const qel::db::Error& e) {
             qel::ui::showError(Caption, e);

@@ -1,6 +1,6 @@
 #include "printing/dialogs/TAttendanceSelectForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -52,7 +52,7 @@ TAttendanceSelectForm::TAttendanceSelectForm(AttendanceCriterion& values, QStrin
 
     eventLabel_ = new QLabel(QStringLiteral("Event"), this);
     event_ = qel::ui::named(new QComboBox(this), "EventCombo");
-    for (const QString& item : AttendanceEventsPickList)
+    for (const QString& item : Program().AttendanceEventsPickList)
         event_->addItem(item.left(EventLength));
     const int chosen = event_->findText(values.event, Qt::MatchFixedString);
     event_->setCurrentIndex(chosen >= 0 ? chosen : 0);

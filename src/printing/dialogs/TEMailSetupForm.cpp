@@ -1,5 +1,6 @@
 #include "printing/dialogs/TEMailSetupForm.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -12,7 +13,7 @@
 
 namespace qel::printing {
 
-using qel::core::GlobalLocalPreferences;
+using qel::core::Program;
 
 TEMailSetupForm::TEMailSetupForm(QWidget* parent)
     : QDialog(parent)
@@ -40,15 +41,15 @@ TEMailSetupForm::TEMailSetupForm(QWidget* parent)
 
 void TEMailSetupForm::FormActivate()
 {
-    combo_->setCurrentIndex(GlobalLocalPreferences.EMailDestination());
+    combo_->setCurrentIndex(Program().GlobalLocalPreferences.EMailDestination());
 }
 
 void TEMailSetupForm::SaveButtonClick()
 {
     const int index = combo_->currentIndex();
     if (index >= 0 && index <= 2)
-        GlobalLocalPreferences.setEMailDestination(quint8(index));
-    if (const qel::core::SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+        Program().GlobalLocalPreferences.setEMailDestination(quint8(index));
+    if (const qel::core::SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(); !saved)
         qel::ui::prompts().error(windowTitle(), saved.message);
     accept();
 }

@@ -1,6 +1,7 @@
 #include "printing/dialogs/TIterativeReportsSelectionForm.h"
 
-#include "core/Core.h"
+#include "core/PersonFieldLists.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -25,18 +26,18 @@ const QString Caption = QStringLiteral("Iterative reports selection");
 const QStringList& listOf(IterativeField field)
 {
     switch (field) {
-    case IterativeField::MembershipStatus: return MemStatPickList;
-    case IterativeField::SSDept: return SSPickList;
-    case IterativeField::Office: return OfficesPickList;
-    case IterativeField::Talent: return TalentsPickList;
-    case IterativeField::Activity: return ActivitiesPickList;
-    case IterativeField::User1: return User1PickList;
-    case IterativeField::User2: return User2PickList;
-    case IterativeField::User4: return User4PickList;
-    case IterativeField::MaritalStatus: return MarStatPickList;
+    case IterativeField::MembershipStatus: return Program().MemStatPickList;
+    case IterativeField::SSDept: return Program().SSPickList;
+    case IterativeField::Office: return Program().OfficesPickList;
+    case IterativeField::Talent: return Program().TalentsPickList;
+    case IterativeField::Activity: return Program().ActivitiesPickList;
+    case IterativeField::User1: return Program().User1PickList;
+    case IterativeField::User2: return Program().User2PickList;
+    case IterativeField::User4: return Program().User4PickList;
+    case IterativeField::MaritalStatus: return Program().MarStatPickList;
     case IterativeField::FamilyStatus: return FamilyStatusList;
     }
-    return MemStatPickList;
+    return Program().MemStatPickList;
 }
 
 } // namespace
@@ -108,10 +109,10 @@ void TIterativeReportsSelectionForm::FormActivate()
 {
     affiliation_->clear();
     affiliation_->addItem(QString());  // no affiliation: every name
-    affiliation_->addItems(AffiliationPickList);
+    affiliation_->addItems(Program().AffiliationPickList);
     for (int i = 0; i < 3; ++i) {
         static constexpr int captions[3] = {TPreferences::ufUser1, TPreferences::ufUser2, TPreferences::ufUser4};
-        const QString caption = GlobalPreferences.UserFieldCaptions(captions[i]);
+        const QString caption = Program().GlobalPreferences.UserFieldCaptions(captions[i]);
         if (!caption.isEmpty())
             menu_->setItemText(5 + i, caption);
     }

@@ -132,9 +132,9 @@ void TMembersListForm::PickItemsClick()
 
 void OpenMembersList(QWidget* owner)
 {
-    if (!DM || !DM->tbPickLists)
+    if (!Program().DM || !Program().DM->tbPickLists)
         return;
-    PickListsTableStore store(*DM->tbPickLists);
+    PickListsTableStore store(*Program().DM->tbPickLists);
     TMembersListForm members(store, owner);
     qel::ui::showModal(members);
 }

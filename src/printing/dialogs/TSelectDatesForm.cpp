@@ -1,5 +1,6 @@
 #include "printing/dialogs/TSelectDatesForm.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "printing/dialogs/OkCancelRow.h"
 #include "printing/dialogs/PastDateRange.h"
@@ -114,7 +115,7 @@ void TSelectDatesForm::showEvent(QShowEvent* event)
 void TSelectDatesForm::FormActivate()
 {
     for (int i = 0; i < 4; ++i)
-        dateCombo_->setItemText(5 + i, GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + i));
+        dateCombo_->setItemText(5 + i, Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + i));
     dateCombo_->setCurrentIndex(qBound(0, values_.field, 9));
     int item = 0;
     for (int i = 0; i < 5; ++i)

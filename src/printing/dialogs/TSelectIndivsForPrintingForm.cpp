@@ -21,14 +21,14 @@ TSelectIndivsForPrintingForm::TSelectIndivsForPrintingForm(qel::db::Table& indiv
 
 bool ChooseIndividualsForPrinting(QStringList& chosen, QWidget* owner, const qel::db::Filter& offered)
 {
-    if (!DM)
+    if (!Program().DM)
         return false;
     // A cursor of its own: moving, ordering and filtering the names leaves the shared individuals
     // table, and the windows bound to it (the interest file's member tabs), as they were.
     const qel::db::TableDef* individuals = schema::findTable(QStringLiteral("Individuals"));
     if (!individuals)
         return false;
-    qel::db::Table people(DM->QELDatabase(), *individuals);
+    qel::db::Table people(Program().DM->QELDatabase(), *individuals);
     const QString caption = owner ? owner->windowTitle() : QString();
     if (!qel::ui::runShowingErrors(caption, [&] {
             if (!offered.isEmpty()) {

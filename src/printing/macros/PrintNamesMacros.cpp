@@ -1,6 +1,6 @@
 #include "printing/macros/PrintNamesMacros.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
@@ -255,7 +255,7 @@ std::optional<QString> PrintNamesMacros::DeleteSelected()
     // Only the file of the row's own ID: a stored name may point at another macro's file.
     const QString file = tPrintParms::MacroFileName(int(table_->fieldByName(IdField).asInteger()));
     table_->deleteRecord();
-    const QString path = QDir(DataPath.str()).filePath(file);
+    const QString path = QDir(Program().DataPath.str()).filePath(file);
     if (QFile::exists(path) && !QFile::remove(path))
         return QStringLiteral("The macro is deleted, but its print parameter file\r%1\rcannot be removed.")
             .arg(QDir::toNativeSeparators(path));

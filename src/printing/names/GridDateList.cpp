@@ -1,6 +1,6 @@
 #include "printing/names/GridDateList.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/text/ShortDate.h"
@@ -144,7 +144,7 @@ void GridDateList::GridSaveButtonClick()
 {
     qel::ui::Prompts& prompts = qel::ui::prompts();
     const bool saving = saveCaption_ == Save;
-    const QString folder = DataPath.str();
+    const QString folder = Program().DataPath.str();
     const std::optional<QString> chosen = saving ? prompts.chooseSaveFile(Caption, folder, Filter)
                                                  : prompts.chooseOpenFile(Caption, folder, Filter);
     if (!chosen)

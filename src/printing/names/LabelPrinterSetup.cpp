@@ -1,5 +1,6 @@
 // The smaller handlers of the print-names window's setup pages: the label printer and its
 // label sizes, the printer font and the rotary copies.
+#include "core/ProgramState.h"
 #include "printing/names/PrintNamesModel.h"
 
 #include "core/settings/tDymoInfo.h"
@@ -22,7 +23,7 @@ std::optional<QString> saved(const SettingsResult& result)
 
 std::optional<QString> PrintNamesModel::DymoPrinterSaveButtonClick()
 {
-    tDymoInfo& dymo = GlobalDymoInfo;
+    tDymoInfo& dymo = Program().GlobalDymoInfo;
     dymo.setAddressLabelSize(qint16(form_.itemIndex(pn::alLabelSizeCombo)));
     dymo.setAddressLabelSource(qint16(form_.itemIndex(pn::alLabelSourceCombo)));
     dymo.setLabelPrinterName(form_.editText(pn::alDymoPrinterNameLabel).left(40));
@@ -31,7 +32,7 @@ std::optional<QString> PrintNamesModel::DymoPrinterSaveButtonClick()
 
 std::optional<QString> PrintNamesModel::DymoBCSaveButtonClick()
 {
-    tDymoInfo& dymo = GlobalDymoInfo;
+    tDymoInfo& dymo = Program().GlobalDymoInfo;
     dymo.setBarCodeLabelSize(qint16(form_.itemIndex(pn::LabelSizeCombo)));
     dymo.setBarCodeLabelSource(qint16(form_.itemIndex(pn::LabelSourceCombo)));
     dymo.setLabelPrinterName(form_.editText(pn::DymoPrinterNameLabel).left(40));
@@ -40,9 +41,9 @@ std::optional<QString> PrintNamesModel::DymoBCSaveButtonClick()
 
 std::optional<QString> PrintNamesModel::SetLabelPrinter(const QString& printerName)
 {
-    GlobalDymoInfo.setLabelPrinterName(printerName.left(40));
-    const std::optional<QString> message = saved(GlobalDymoInfo.SaveDymoInfo());
-    const QString name = GlobalDymoInfo.LabelPrinterName();
+    Program().GlobalDymoInfo.setLabelPrinterName(printerName.left(40));
+    const std::optional<QString> message = saved(Program().GlobalDymoInfo.SaveDymoInfo());
+    const QString name = Program().GlobalDymoInfo.LabelPrinterName();
     form_.setText(pn::DymoPrinterNameLabel, name);
     form_.setText(pn::alDymoPrinterNameLabel, name);
     return message;

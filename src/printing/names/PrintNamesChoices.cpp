@@ -5,7 +5,7 @@
 #include "printing/names/PrintNamesControls.h"
 #include "printing/run/PrintNamesRun.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/tEnvDef.h"
 #include "platform/text/ShortDate.h"
 
@@ -53,7 +53,7 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     r.choices.visitationCardFeed = comboIndex(f, pn::VisCardFeedCombo);
     r.choices.officesVisits.officesRapSheet = f.groupValue(pn::OfficesReport).value_or(0) == 1;
     r.choices.officesVisits.statisticsFamilyData = r.selection.statisticsFamilyData;
-    r.choices.envelopeLayout = GlobalEnvDef;
+    r.choices.envelopeLayout = Program().GlobalEnvDef;
     r.choices.returnAddress = ReturnAddressTexts();
     r.choices.attendanceGridDates = GridDates().Values();
     r.choices.attendanceEvent = f.comboText(pn::EventCombo);
@@ -83,7 +83,7 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
         // An absence count looks at the dates its dialog listed.
         if (s.attendance->kind == AttendanceCriterion::Kind::AbsenceCount) {
             r.choices.attendanceGridDates.clear();
-            for (const QString& text : AttendanceGridDates)
+            for (const QString& text : Program().AttendanceGridDates)
                 r.choices.attendanceGridDates << qel::text::shortDateFromText(text).value_or(QDate());
         }
     }

@@ -1,6 +1,6 @@
 #include "printing/names/PrintNamesModel.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
@@ -146,7 +146,7 @@ void PrintNamesModel::addControls()
     f.onClick(pn::rbLaser3Up, [this] { labelStockChosen(30); });
     f.onClick(pn::rbDymo, [this] {
         dymoPanelShown_ = true;
-        addMessage(GlobalDymoInfo.LoadDymoInfo());
+        addMessage(Program().GlobalDymoInfo.LoadDymoInfo());
         showLabelPrinter(true, false);
     });
     // The label printer: address labels on the labels page, bar-code labels on their own page.
@@ -339,24 +339,24 @@ std::optional<QString> PrintNamesModel::SaveOffsets()
             return QStringLiteral("'%1' is not a valid floating point value").arg(text);
         offsets[i] = *offset;
     }
-    GlobalLocalPreferences.setLabelOffsetTop(offsets[0]);
-    GlobalLocalPreferences.setLabelOffsetLeft(offsets[1]);
-    if (const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+    Program().GlobalLocalPreferences.setLabelOffsetTop(offsets[0]);
+    Program().GlobalLocalPreferences.setLabelOffsetLeft(offsets[1]);
+    if (const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(); !saved)
         return saved.message;
     return std::nullopt;
 }
 
 void PrintNamesModel::ShowLabelOffsets()
 {
-    form_.setText(pn::FromTopEdit, inchesText(GlobalLocalPreferences.LabelOffsetTop()));
-    form_.setText(pn::FromLeftEdit, inchesText(GlobalLocalPreferences.LabelOffsetLeft()));
+    form_.setText(pn::FromTopEdit, inchesText(Program().GlobalLocalPreferences.LabelOffsetTop()));
+    form_.setText(pn::FromLeftEdit, inchesText(Program().GlobalLocalPreferences.LabelOffsetLeft()));
 }
 
 // ---- opening ------------------------------------------------------------------------------------
 
 QString PrintNamesModel::Open()
 {
-    const TPreferences& prefs = GlobalPreferences;
+    const TPreferences& prefs = Program().GlobalPreferences;
     for (int i = 0; i < 4; ++i)
         form_.setButtonCaption(QStringLiteral("cbUser%1").arg(i + 1), prefs.UserFieldCaptions(TPreferences::ufUser1 + i));
     form_.setButtonCaption(pn::cbeDirUser1, prefs.UserFieldCaptions(TPreferences::ufUser1));
@@ -371,10 +371,10 @@ QString PrintNamesModel::Open()
 
     form_.setChecked(pn::rbMultiField, true);
     rbMultiFieldClick();
-    form_.setItems(pn::AffCombo, AffiliationPickList);
-    form_.setItems(pn::JoinMethodCombo, JoiningPickList);
-    form_.setItems(pn::MarStatCombo, MarStatPickList);
-    form_.setItems(pn::User4Combo, User4PickList);
+    form_.setItems(pn::AffCombo, Program().AffiliationPickList);
+    form_.setItems(pn::JoinMethodCombo, Program().JoiningPickList);
+    form_.setItems(pn::MarStatCombo, Program().MarStatPickList);
+    form_.setItems(pn::User4Combo, Program().User4PickList);
 
     QStringList dates = form_.combo(pn::DateToPrintCombo).items;
     for (int i = 0; i < 4; ++i)
@@ -393,11 +393,11 @@ QString PrintNamesModel::Open()
     form_.setItemIndex(pn::RetAddCombo, 0);
     RetAddComboChange();
 
-    form_.setItems(pn::EventCombo, AttendanceEventsPickList);
+    form_.setItems(pn::EventCombo, Program().AttendanceEventsPickList);
     form_.setItemIndex(pn::EventCombo, 0);
-    addMessage(GlobalDymoInfo.LoadDymoInfo());
+    addMessage(Program().GlobalDymoInfo.LoadDymoInfo());
     showLabelPrinter(true, true);
-    addMessage(GlobalEnvDef.LoadEnvDef());
+    addMessage(Program().GlobalEnvDef.LoadEnvDef());
 
     SetUpPrintParms();
     const tPrintParms::LoadResult loaded = LoadPrintParms(Printing().PrintParms, QString());
@@ -423,7 +423,7 @@ void PrintNamesModel::addMessage(const SettingsResult& result)
 
 void PrintNamesModel::showLabelPrinter(bool addressLabels, bool barCodeLabels)
 {
-    const tDymoInfo& dymo = GlobalDymoInfo;
+    const tDymoInfo& dymo = Program().GlobalDymoInfo;
     if (addressLabels) {
         form_.setItemIndex(pn::alLabelSizeCombo, dymo.AddressLabelSize());
         form_.setItemIndex(pn::alLabelSourceCombo, dymo.AddressLabelSource());
@@ -644,7 +644,7 @@ void PrintNamesModel::SetFormality()
     int item = 0;
     if (index >= 0 && index < OutputFormCount) {
         const int preference = OutputForms[index].informalPreference;
-        if (preference >= 0 && GlobalPreferences.InformalByOutput(preference))
+        if (preference >= 0 && Program().GlobalPreferences.InformalByOutput(preference))
             item = 1;
     }
     form_.setItemIndex(pn::NameFormalityCombo, item);
@@ -722,7 +722,7 @@ void PrintNamesModel::RetAddComboChange()
     if (address < 0 || address > 2)
         return;
     for (int line = 0; line < 4; ++line)
-        ReturnAddressLines[line] = GlobalPreferences.ReturnAddresses(address, line);
+        Program().ReturnAddressLines[line] = Program().GlobalPreferences.ReturnAddresses(address, line);
 }
 
 void PrintNamesModel::DateToPrintComboChange()

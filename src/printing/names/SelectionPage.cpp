@@ -4,7 +4,7 @@
 #include "printing/names/PrintNamesModel.h"
 #include "printing/names/SelectionCriteria.h"
 
-#include "core/Core.h"
+#include "core/PersonFieldLists.h"
 #include "platform/ui/Prompts.h"
 #include "printing/text/DateColumn.h"
 

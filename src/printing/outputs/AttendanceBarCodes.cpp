@@ -1,5 +1,6 @@
 #include "printing/outputs/AttendanceBarCodes.h"
 
+#include "core/ProgramState.h"
 #include "printing/outputs/EachName.h"
 
 #include "core/settings/TLocalPreferences.h"
@@ -45,8 +46,8 @@ void sheetLoop(PrintRunContext& run, const SheetLayout& layout, const std::funct
         if (index > 0 && place.sheet != placeOn(layout, index - 1).sheet)
             canvas.newPage();
         run.BuildLabelNameLine();
-        canvas.setOrigin(place.origin.x() + qel::core::GlobalLocalPreferences.LabelOffsetLeft(),
-                         place.origin.y() + qel::core::GlobalLocalPreferences.LabelOffsetTop());
+        canvas.setOrigin(place.origin.x() + qel::core::Program().GlobalLocalPreferences.LabelOffsetLeft(),
+                         place.origin.y() + qel::core::Program().GlobalLocalPreferences.LabelOffsetTop());
         canvas.home();
         draw();
     });

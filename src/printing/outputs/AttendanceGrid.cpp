@@ -1,5 +1,6 @@
 #include "printing/outputs/AttendanceGrid.h"
 
+#include "core/ProgramState.h"
 #include "printing/outputs/PrintRunContext.h"
 
 #include "core/settings/TLocalPreferences.h"
@@ -23,7 +24,7 @@ constexpr double CellMargin = 0.08;
 // and every cell of a shaded line.
 void setGridTabs(ReportCanvas& canvas, int dates, bool shadedLine)
 {
-    const int shade = qel::core::GlobalLocalPreferences.LineShade();
+    const int shade = qel::core::Program().GlobalLocalPreferences.LineShade();
     canvas.clearTabs();
     canvas.addTab(TabStop::at(0.5, 2.6));
     for (int cell = 1; cell <= dates + 1; ++cell) {

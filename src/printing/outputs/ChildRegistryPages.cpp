@@ -2,7 +2,7 @@
 
 #include "printing/outputs/EachName.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "members/childregistry/ChildRegistrySheet.h"
 #include "members/comments/CommentsForm.h"
 #include "platform/report/ReportCanvas.h"
@@ -25,7 +25,7 @@ void PrintChildRegistryPage(PrintRunContext& run)
             canvas.newPage();
         if (!comments)
             sheet->child.set(QStringLiteral("Comments"), QString());
-        PrintChildRegistrySheet(canvas, *sheet, captions, qel::core::PicturesFolder.str(), true);
+        PrintChildRegistrySheet(canvas, *sheet, captions, qel::core::Program().PicturesFolder.str(), true);
     });
 }
 

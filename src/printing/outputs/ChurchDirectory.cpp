@@ -5,7 +5,7 @@
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/outputs/PrintRunContext.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportCanvas.h"
@@ -131,7 +131,7 @@ void DirectoryRun::print()
     pageCounter_ = 1;
     column_ = 1;
 
-    const QString defaultAreaCode = GlobalPreferences.DefaultAreaCode();
+    const QString defaultAreaCode = Program().GlobalPreferences.DefaultAreaCode();
     const bool upperAddress = run_.choices().caseMode == PrintCaseMode::NameAndAddressUpper;
     const bool withPhones = format_ == B || format_ == BWithPictures;
     std::optional<QString> letter;
@@ -195,7 +195,7 @@ QStringList DirectoryRun::entryLines(const DirectoryFamily& f, const DirectoryHo
     const QString name = DirectoryNameLine(f, style_, familyName);
     if (NameFormOf(f) == DirectoryNameForm::None)
         problems_ << familyName;
-    const SplitPhone home = SplitHomePhone(h.homePhone, run_.choices().areaCodeMode, GlobalPreferences.DefaultAreaCode());
+    const SplitPhone home = SplitHomePhone(h.homePhone, run_.choices().areaCodeMode, Program().GlobalPreferences.DefaultAreaCode());
 
     // What goes under the name at the second stop.
     // Texts too wide for their cell continue on the next line.

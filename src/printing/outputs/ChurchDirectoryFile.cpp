@@ -1,5 +1,6 @@
 #include "printing/outputs/ChurchDirectoryFile.h"
 
+#include "core/ProgramState.h"
 #include "printing/outputs/DirectoryProblemNotes.h"
 #include "printing/outputs/ExportFile.h"
 #include "printing/outputs/PrintRunContext.h"
@@ -252,7 +253,7 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
     run.display().setStatusText(QStringLiteral("  Printing..."));
     if (format == AsciiExport)
         file.write(ExportHeaderLine());
-    const QString defaultAreaCode = GlobalPreferences.DefaultAreaCode();
+    const QString defaultAreaCode = Program().GlobalPreferences.DefaultAreaCode();
     const bool upperAddress = choices.caseMode == PrintCaseMode::NameAndAddressUpper;
     DirectoryReader reader(run.connection());
     QStringList problems;

@@ -2,7 +2,7 @@
 
 #include "printing/outputs/PrintRunContext.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "members/pictures/PictureFile.h"
 #include "platform/db/Connection.h"
@@ -216,7 +216,7 @@ std::optional<QString> DirectoryHousehold::picturePath() const
 {
     if (picFile.isEmpty())
         return std::nullopt;
-    const std::optional<QString> path = PictureFilePath(QString(PicturesFolder), picFile);
+    const std::optional<QString> path = PictureFilePath(QString(Program().PicturesFolder), picFile);
     if (!path || !QFileInfo::exists(*path))
         return std::nullopt;
     return path;
@@ -226,8 +226,8 @@ DirectoryNameStyle DirectoryNameStyleOf(const PrintRunChoices& c)
 {
     DirectoryNameStyle style;
     style.formal = c.formalNames;
-    style.middleName = GlobalPreferences.FormalAddsMiddleName();
-    style.suffix = GlobalPreferences.FormalAddsSuffix();
+    style.middleName = Program().GlobalPreferences.FormalAddsMiddleName();
+    style.suffix = Program().GlobalPreferences.FormalAddsSuffix();
     style.caseMode = c.caseMode;
     style.useTitles = c.useTitles;
     style.invert = c.invertName;

@@ -3,7 +3,7 @@
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/outputs/PrintRunContext.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaAreas.h"
 #include "core/settings/TPreferences.h"
 #include "members/pictures/PictureFile.h"
@@ -169,7 +169,7 @@ QByteArray EDirRun::familyPicture(qint32 familyId, const DirectoryHousehold& h)
 {
     // The picture file of the household, else what the older picture field holds. A file that is
     // no photograph of the folder (a link, a FIFO, gigabytes) is left out and told at the end.
-    if (const std::optional<QString> path = PictureFilePath(QString(PicturesFolder), h.picFile)) {
+    if (const std::optional<QString> path = PictureFilePath(QString(Program().PicturesFolder), h.picFile)) {
         qel::text::FileRead file = qel::text::readGuardedFile(*path, PictureFileKind);
         if (file)
             return std::move(file.bytes);
@@ -185,7 +185,7 @@ QByteArray EDirRun::familyPicture(qint32 familyId, const DirectoryHousehold& h)
 void EDirRun::AddEDirFamily(qint32 familyId)
 {
     const DirectoryChoices& d = choices_.directory;
-    const QString defaultAreaCode = GlobalPreferences.DefaultAreaCode();
+    const QString defaultAreaCode = Program().GlobalPreferences.DefaultAreaCode();
     const QList<DirectoryPerson> people = reader_.people(familyId);
     const DirectoryHousehold h = reader_.household(familyId, d.overridePhones, false);
     const DirectoryFamily f = GatherDirectoryFamily(people, style_, d, false, choices_.areaCodeMode, defaultAreaCode);
@@ -208,7 +208,7 @@ void EDirRun::AddEDirFamily(qint32 familyId)
         };
         const auto phone = [&](int kind) { return shown(kind, p.phones[size_t(kind)]); };
         individuals_.append({p.id, familyId, p.rankOrder, p.title, p.goesBy, p.firstName, p.middleName, p.lastName,
-                             p.suffix, p.email, int(MembersPickList.contains(p.membershipStatus)), p.familyStatus,
+                             p.suffix, p.email, int(Program().MembersPickList.contains(p.membershipStatus)), p.familyStatus,
                              phone(0), phone(1), phone(2), phone(3), shown(4, p.otherPhoneLabel), phone(4)});
         for (size_t i = 0; i < Lists.size(); ++i)
             if (lists_[i])
@@ -232,8 +232,8 @@ void createTables(Connection& eDir, const EDirChoices& choices)
     }
     RowWriter(eDir, "eDirSetup")
         .append({int(choices.lists[0]), int(choices.lists[1]), int(choices.lists[2]), int(choices.lists[3]),
-                 int(choices.lists[4]), GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1),
-                 GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2), int(choices.markNonMembers)});
+                 int(choices.lists[4]), Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1),
+                 Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2), int(choices.markNonMembers)});
 }
 
 } // namespace
@@ -258,7 +258,7 @@ void ExportEDirectory(PrintRunContext& run)
 {
     PrintStatusDisplay& display = run.display();
     display.setStatusText(QStringLiteral("  Creating eDir files..."));
-    const QDir folder{QString(DataPath)};
+    const QDir folder{QString(Program().DataPath)};
     const auto fail = [&run](const QString& message) {
         qel::ui::prompts().error(PrintNamesCaption, message);
         run.Failure = message;

@@ -1,6 +1,6 @@
 #include "printing/outputs/ExportFile.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/SaveFile.h"
@@ -16,7 +16,7 @@ namespace qel::printing {
 
 QString ExportFile::StartFolder()
 {
-    for (const QString& folder : {GlobalLocalPreferences.MergePath(), DataPath.str()})
+    for (const QString& folder : {Program().GlobalLocalPreferences.MergePath(), Program().DataPath.str()})
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             return folder;
     return QDir::homePath();

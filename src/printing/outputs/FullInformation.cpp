@@ -1,5 +1,6 @@
 #include "printing/outputs/FullInformation.h"
 
+#include "core/ProgramState.h"
 #include "printing/outputs/FullInfoFrame.h"
 
 #include "printing/outputs/PrintRunContext.h"
@@ -197,7 +198,7 @@ private:
     void personBlock(const QSqlRecord& p)
     {
         const FullInfoChoices& options = run_.choices().fullInfo;
-        const auto caption = [](int field) { return GlobalPreferences.UserFieldCaptions(field); };
+        const auto caption = [](int field) { return Program().GlobalPreferences.UserFieldCaptions(field); };
         const auto date = [&p](const char* field) { return FullInfoDate(p, QLatin1String(field)); };
         const auto yesNo = [&p](const char* field) { return FullInfoYesNo(p, QLatin1String(field)); };
         setPersonStops(canvas_, false);

@@ -1,5 +1,6 @@
 #include "printing/outputs/MailingLabels.h"
 
+#include "core/ProgramState.h"
 #include "printing/outputs/PrintRunContext.h"
 
 #include "core/settings/TLocalPreferences.h"
@@ -47,8 +48,8 @@ LabelSheet StartLabelSheets(PrintRunContext& run)
     canvas.setMargins(0, 0, 0.15, 0);
     canvas.clearTabs();
     canvas.addTab(TabStop::at(canvas.sectionLeft(), 3.75));
-    return LabelSheet(run.choices().labelType, run.choices().startingLabel, GlobalLocalPreferences.LabelOffsetLeft(),
-                      GlobalLocalPreferences.LabelOffsetTop());
+    return LabelSheet(run.choices().labelType, run.choices().startingLabel, Program().GlobalLocalPreferences.LabelOffsetLeft(),
+                      Program().GlobalLocalPreferences.LabelOffsetTop());
 }
 
 void PrintMailingLabels(PrintRunContext& run)

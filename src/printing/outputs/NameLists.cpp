@@ -1,5 +1,6 @@
 #include "printing/outputs/NameLists.h"
 
+#include "core/ProgramState.h"
 #include "printing/outputs/PrintRunContext.h"
 
 #include "core/BarCodeIdText.h"
@@ -47,7 +48,7 @@ void phoneListLoop(PrintRunContext& run, bool withAddress, Entry entry)
         if (!run.NamePassesFilters() || !run.PassesCoupleRule())
             continue;
         const RowPhoneTexts phones = LoadRowPhoneTexts(run.pnSQL(), run.choices().areaCodeMode,
-                                                       GlobalPreferences.DefaultAreaCode());
+                                                       Program().GlobalPreferences.DefaultAreaCode());
         run.CountName();
         run.SpouseFirstName.clear();
         run.SpouseGoesBy.clear();
@@ -160,7 +161,7 @@ void labels(PrintRunContext& run, bool families, LabelSheet sheet, Origin origin
             sheet.sheetFull = false;
         }
         const QPointF at = origin(sheet);
-        canvas.setOrigin(at.x() + GlobalLocalPreferences.LabelOffsetLeft(), at.y() + GlobalLocalPreferences.LabelOffsetTop());
+        canvas.setOrigin(at.x() + Program().GlobalLocalPreferences.LabelOffsetLeft(), at.y() + Program().GlobalLocalPreferences.LabelOffsetTop());
         canvas.home();
         canvas.printLeft(canvas.sectionLeft(), text);
         canvas.newLine();

@@ -4,7 +4,7 @@
 #include "printing/outputs/VisitationReports.h"
 #include "printing/text/PersonDetailTables.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
@@ -94,7 +94,7 @@ private:
 
         const double x = canvas_.x();
         const double top = canvas_.lineTop();
-        PrintCornerPicture(canvas_, QString(PicturesFolder), p.picFile, PictureTop);
+        PrintCornerPicture(canvas_, QString(Program().PicturesFolder), p.picFile, PictureTop);
         canvas_.setX(x);
         canvas_.setLineTop(top);
 
@@ -179,7 +179,7 @@ void PrintOfficesNamePhone(PrintRunContext& run)
         run.CountName();
         run.BuildLabelNameLine();
         const QString homePhone = HomePhoneForPrint(run.RowText(QStringLiteral("Home Phone")), run.choices().areaCodeMode,
-                                                    GlobalPreferences.DefaultAreaCode());
+                                                    Program().GlobalPreferences.DefaultAreaCode());
         run.BuildAddressLines();
 
         const double top = canvas.lineTop();

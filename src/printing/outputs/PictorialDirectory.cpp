@@ -1,5 +1,6 @@
 #include "printing/outputs/PictorialDirectory.h"
 
+#include "core/ProgramState.h"
 #include "printing/outputs/ChurchDirectory.h"
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/outputs/PrintRunContext.h"
@@ -115,7 +116,7 @@ void pictorialDirectory(PrintRunContext& run)
     const DirectoryNameStyle style = DirectoryNameStyleOf(run.choices());
     DirectoryReader reader(run.connection());
     const bool upperAddress = run.choices().caseMode == PrintCaseMode::NameAndAddressUpper;
-    const QString defaultAreaCode = qel::core::GlobalPreferences.DefaultAreaCode();
+    const QString defaultAreaCode = qel::core::Program().GlobalPreferences.DefaultAreaCode();
     const auto measure = [&canvas](const QString& text) { return canvas.textWidth(text); };
 
     // The headline goes in the band above the first row of pictures.
@@ -171,7 +172,7 @@ public:
           // A group that may not read comments gets the pages without directions.
           directions_(!run.lookups().readRefusal(QStringLiteral("FamilyRecords"), QStringLiteral("Family Comments"))),
           reader_(run.connection(), directions_), left_(d_.marginLeft),
-          shade_(qel::core::GlobalLocalPreferences.LineShade())
+          shade_(qel::core::Program().GlobalLocalPreferences.LineShade())
     {
     }
 
@@ -284,7 +285,7 @@ void FamilyPages::person(const QString& first, const DirectoryFamily& f, int pho
 void FamilyPages::page(qint32 familyId)
 {
     const DirectoryFamily f = GatherDirectoryFamily(reader_.people(familyId), style_, d_, true, run_.choices().areaCodeMode,
-                                                    qel::core::GlobalPreferences.DefaultAreaCode());
+                                                    qel::core::Program().GlobalPreferences.DefaultAreaCode());
     const DirectoryHousehold h =
         reader_.household(familyId, d_.overridePhones, run_.choices().caseMode == PrintCaseMode::NameAndAddressUpper);
     if (printed_)
@@ -334,7 +335,7 @@ void FamilyPages::page(qint32 familyId)
     }
     heading(block, 1.99, QStringLiteral("HOME PHONE NUMBER"));
     const SplitPhone home =
-        SplitHomePhone(h.homePhone, run_.choices().areaCodeMode, qel::core::GlobalPreferences.DefaultAreaCode());
+        SplitHomePhone(h.homePhone, run_.choices().areaCodeMode, qel::core::Program().GlobalPreferences.DefaultAreaCode());
     if (home.number.isEmpty()) {
         canvas_.printLeft(text, QStringLiteral("n/a"));
     } else {

@@ -2,7 +2,7 @@
 
 #include "printing/params/tPrintParms.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 #include <algorithm>
 
@@ -94,9 +94,9 @@ DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms)
     d.coupleSeparator = parms.CoupleSeparator();
     d.titleSeparator = parms.TitleSeparator();
     d.linesBetween = std::max<int>(parms.LinesBetween(), 0);
-    for (int i = 0; i < std::min<int>(int(MemStatPickList.size()), tPrintParms::MemStatMarkerCount); ++i)
+    for (int i = 0; i < std::min<int>(int(Program().MemStatPickList.size()), tPrintParms::MemStatMarkerCount); ++i)
         if (!parms.MemStatMarker(i).isEmpty())
-            d.markers.insert(MemStatPickList.at(i), parms.MemStatMarker(i));
+            d.markers.insert(Program().MemStatPickList.at(i), parms.MemStatMarker(i));
     d.marginTop = parms.MarginTop();
     d.marginBottom = parms.MarginBottom();
     d.marginLeft = parms.MarginLeft();

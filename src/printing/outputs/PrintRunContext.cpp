@@ -3,7 +3,7 @@
 #include "printing/outputs/SecondaryFilters.h"
 #include "printing/params/OutputFormList.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/MemoBuffer.h"
@@ -237,8 +237,8 @@ NameLineStyle PrintRunContext::nameStyle() const
     style.formal = FormalNames;
     style.invert = choices_.invertName;
     style.useTitles = choices_.useTitles;
-    style.middleName = GlobalPreferences.FormalAddsMiddleName();
-    style.suffix = GlobalPreferences.FormalAddsSuffix();
+    style.middleName = Program().GlobalPreferences.FormalAddsMiddleName();
+    style.suffix = Program().GlobalPreferences.FormalAddsSuffix();
     style.caseMode = choices_.caseMode;
     return style;
 }
@@ -403,7 +403,7 @@ bool PrintRunContext::DivertedToEMail()
     const int ok = query_.fieldIndex(QStringLiteral("EMail OK")).value_or(-1);
     if (address.isEmpty() || ok < 0 || !query_.value(ok).toBool())
         return false;
-    ::EMailAddressList << address;
+    Program().EMailAddressList << address;
     return true;
 }
 

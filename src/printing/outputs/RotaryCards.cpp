@@ -1,5 +1,6 @@
 #include "printing/outputs/RotaryCards.h"
 
+#include "core/ProgramState.h"
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/outputs/PrintRunContext.h"
 
@@ -107,7 +108,7 @@ QStringList RotaryRun::cardLines(qint32 familyId, const QString& familyName)
     const DirectoryHousehold h =
         reader_.household(familyId, overridePhones, run_.choices().caseMode == PrintCaseMode::NameAndAddressUpper);
     const SplitPhone home =
-        SplitHomePhone(h.homePhone, run_.choices().areaCodeMode, qel::core::GlobalPreferences.DefaultAreaCode());
+        SplitHomePhone(h.homePhone, run_.choices().areaCodeMode, qel::core::Program().GlobalPreferences.DefaultAreaCode());
     const QString tab = QStringLiteral("\t");
 
     // A card is filed by its last name: a household of a spouse alone is filed under hers, one

@@ -1,5 +1,6 @@
 #include "printing/outputs/Statistics.h"
 
+#include "core/ProgramState.h"
 #include "printing/outputs/PrintRunContext.h"
 
 #include "core/settings/TPreferences.h"
@@ -330,7 +331,7 @@ void PrintIndividualStatistics(PrintRunContext& run)
     boldLine(canvas, QStringLiteral("\tMembership Status Tallies..."));
     tallyLine(canvas);
     printGroups(canvas, fieldLists[0]);
-    const auto caption = [](int field) { return GlobalPreferences.UserFieldCaptions(field) + QStringLiteral(" Tallies..."); };
+    const auto caption = [](int field) { return Program().GlobalPreferences.UserFieldCaptions(field) + QStringLiteral(" Tallies..."); };
     const std::pair<QString, const QStringList*> tallies[] = {
         {QStringLiteral("SS Class/Division Tallies..."), &fieldLists[1]},
         {QStringLiteral("Affiliation Tallies..."), &fieldLists[2]},
@@ -382,7 +383,7 @@ void PrintIndividualStatistics(PrintRunContext& run)
     canvas.setBold(true);
     QString captions = QStringLiteral("\t");
     for (int field = TPreferences::ufUserDate1; field <= TPreferences::ufUserDate4; ++field)
-        captions += QLatin1Char('\t') + GlobalPreferences.UserFieldCaptions(field);
+        captions += QLatin1Char('\t') + Program().GlobalPreferences.UserFieldCaptions(field);
     canvas.println(captions);
     canvas.println();
     canvas.setBold(false);

@@ -1,5 +1,6 @@
 #include "printing/outputs/VisitationReports.h"
 
+#include "core/ProgramState.h"
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/text/PersonDetailTables.h"
 
@@ -90,7 +91,7 @@ private:
         canvas_.addTab(TabStop::at(2.07, 1.2));
         for (double width : {0.6, 1.1, 0.85, 1.75})
             canvas_.addTab(TabStop::following(width));
-        const auto caption = [](int field) { return GlobalPreferences.UserFieldCaptions(field); };
+        const auto caption = [](int field) { return Program().GlobalPreferences.UserFieldCaptions(field); };
         const auto date = [&p](int index) { return DateToDisplayText(p.dates[size_t(index)]); };
         const QString yes = QStringLiteral("Yes"), no = QStringLiteral("No");
         const QString age = AgeInYears(p.dates[0], run_.choices().today.startOfDay());
@@ -316,12 +317,12 @@ void PrintVisitationRoster(PrintRunContext& run)
     ReportCanvas& canvas = run.canvas();
     VisitList list(run, QStringLiteral("\tName\tAddress\tCity\tPhone\tMap\tLast Visit\tVisited"));
     list.start({2.55, 2.2, 1.4, 1.15, 0.85, 1.0, 0.95});
-    const int shade = GlobalLocalPreferences.LineShade();
+    const int shade = Program().GlobalLocalPreferences.LineShade();
     for (run.First(); run.Continues(); run.Next()) {
         if (!takeName(run))
             continue;
         const QString phone = HomePhoneForPrint(run.RowText(QStringLiteral("Home Phone")), run.choices().areaCodeMode,
-                                                GlobalPreferences.DefaultAreaCode());
+                                                Program().GlobalPreferences.DefaultAreaCode());
         const FamilyAddressRow::Address& a = run.CurrentAddress;
         const QString address = (a.address2.isEmpty() ? a.address1 : a.address2).left(30);
         const QString map = run.choices().officesVisits.rosterMapCodes ? a.mapCode : QString();

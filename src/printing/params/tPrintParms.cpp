@@ -1,6 +1,6 @@
 #include "printing/params/tPrintParms.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -177,12 +177,12 @@ bool tPrintParms::setTabSpaceOfFormat(int format, double v)
 
 tPrintParms::LoadResult LoadPrintParms(tPrintParms& parms, const QString& name)
 {
-    return parms.Load(DataPath, name);
+    return parms.Load(Program().DataPath, name);
 }
 
 tPrintParms::SaveResult SavePrintParms(const tPrintParms& parms, const QString& name)
 {
-    return parms.Save(DataPath, name);
+    return parms.Save(Program().DataPath, name);
 }
 
 } // namespace qel::printing

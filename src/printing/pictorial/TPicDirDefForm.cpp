@@ -1,6 +1,7 @@
 #include "printing/pictorial/TPicDirDefForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/rules/RecordRules.h"
@@ -163,7 +164,7 @@ void TPicDirDefForm::FormActivate()
     Table& rows = family();
     keptFamily_ = std::make_unique<qel::db::TableStateGuard>(rows);
     active_ = true;
-    ActiveModule = amPicDirDef;
+    Program().ActiveModule = amPicDirDef;
     const bool ready = qel::ui::runShowingErrors(windowTitle(), [&] {
         if (!rows.isOpen())
             rows.open();
@@ -206,7 +207,7 @@ void TPicDirDefForm::FormClose()
     if (captions().isOpen())
         captions().close();
     keptFamily_.reset(); // the family table's filter, order and row as they were
-    ActiveModule = amMainWindow;
+    Program().ActiveModule = amMainWindow;
 }
 
 void TPicDirDefForm::ShowFamilies(int which)
@@ -231,7 +232,7 @@ void TPicDirDefForm::showCurrent()
         DispImage->ClearPicture();
         return;
     }
-    showPictureFile(PictureFilePath(PicturesFolder, rows.value(PicFileField).toString()).value_or(QString()));
+    showPictureFile(PictureFilePath(Program().PicturesFolder, rows.value(PicFileField).toString()).value_or(QString()));
 }
 
 void TPicDirDefForm::showPictureFile(const QString& path)
@@ -256,7 +257,7 @@ void TPicDirDefForm::captionTyped()
 
 void TPicDirDefForm::FindPictureClick()
 {
-    const auto chosen = qel::ui::prompts().chooseOpenFile(QStringLiteral("Find picture"), PicturesFolder, PictureFilters);
+    const auto chosen = qel::ui::prompts().chooseOpenFile(QStringLiteral("Find picture"), Program().PicturesFolder, PictureFilters);
     if (!chosen || chosen->isEmpty())
         return;
     ChosenPicture = *chosen;

@@ -1,6 +1,6 @@
 #include "printing/presort/AdcTable.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/GuardedFile.h"
@@ -95,7 +95,7 @@ std::optional<AdcTable> AdcTable::Parse(const QString& text, QString* error)
 QString AdcTable::FilePath()
 {
     const QString name = QString::fromLatin1(FileName);
-    const QString work = SystemDir.str().isEmpty() ? QString() : FileInFolder(SystemDir.str(), name);
+    const QString work = Program().SystemDir.str().isEmpty() ? QString() : FileInFolder(Program().SystemDir.str(), name);
     if (!work.isEmpty() && QFileInfo(work).isFile())
         return work;
     return FileInFolder(QCoreApplication::applicationDirPath(), name);

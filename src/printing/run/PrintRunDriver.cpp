@@ -3,7 +3,7 @@
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/selection/SelectionStatement.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/EnvelopePrinting.h"
@@ -49,7 +49,7 @@ private:
 // roll.
 qel::report::PrinterChoice labelPrinterOf(const PrintRunChoices& choices)
 {
-    return LabelPrinterChoice(GlobalDymoInfo, choices.labelSize, choices.labelSource);
+    return LabelPrinterChoice(Program().GlobalDymoInfo, choices.labelSize, choices.labelSource);
 }
 
 } // namespace
@@ -152,7 +152,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
     const int form = request.selection.outputForm;
     abortRequested_ = false;
     lastDocument_.reset();
-    EMailAddressList.clear();
+    Program().EMailAddressList.clear();
     // The items of an iterative report count only while that is the first step.
     if (request.selection.firstStep != FirstStep::IterativeReport)
         request.iterativeItems.clear();
@@ -210,7 +210,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
         if (request.destination == PrintDestination::Disk) {
             // The file dialog asks before it replaces a file.
             const auto file = qel::ui::prompts().chooseSaveFile(
-                QStringLiteral("Save As"), QString(DataPath), QStringLiteral("Rich text files (*.rtf);;All files (*)"));
+                QStringLiteral("Save As"), QString(Program().DataPath), QStringLiteral("Rich text files (*.rtf);;All files (*)"));
             if (!file)
                 return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
             options.destination = qel::report::Destination::RtfFile;
@@ -235,7 +235,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
         PrintOutcome outcome = runReport(options, selection, request, DispatchRoad::Report);
         // The addresses gathered go out also when every name went by e-mail and no page was drawn.
         if (outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty)
-            DeliverEMailAddresses(EMailAddressList, GlobalLocalPreferences.EMailDestination(), hooks,
+            DeliverEMailAddresses(Program().EMailAddressList, Program().GlobalLocalPreferences.EMailDestination(), hooks,
                                   outcome.kind == PrintOutcome::Kind::Empty, EMailDelivery{table_.caption});
         return outcome;
     } catch (const qel::db::Error& error) {

@@ -107,7 +107,7 @@ void TPrintRetEnvForm::FormShow()
     FillReturnAddressList(*RetAddCombo);
     Printer->ShowPrinter();
     Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
-    const SettingsResult read = GlobalEnvDef.LoadEnvDef();
+    const SettingsResult read = Program().GlobalEnvDef.LoadEnvDef();
     if (!read.message.isEmpty())
         qel::ui::prompts().warning(Caption, read.message);
 }
@@ -148,7 +148,7 @@ void TPrintRetEnvForm::PrintEnvelopesClick()
     if (!count)
         return;
     const ReturnAddress address = ChosenReturnAddress();
-    const tEnvDef layout = GlobalEnvDef;
+    const tEnvDef layout = Program().GlobalEnvDef;
     if (*count > 0)
         Destination->Run({.caption = Caption, .title = QStringLiteral("Return address envelopes"), .page = EnvelopePage(layout)},
                          [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {

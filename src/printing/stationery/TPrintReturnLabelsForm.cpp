@@ -1,6 +1,6 @@
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
@@ -65,7 +65,7 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     ChoosePerson = []() -> std::optional<ChosenPerson> {
         if (!Members().IndividualNameLookupForm || Members().IndividualNameLookupForm->Execute() == QDialog::Rejected)
             return std::nullopt;
-        return ChosenPerson{LookupIndivID, LookupFamilyID};
+        return ChosenPerson{Program().LookupIndivID, Program().LookupFamilyID};
     };
 
     auto* select = new QGroupBox(QStringLiteral(" Select Return Address "), this);
@@ -170,7 +170,7 @@ void TPrintReturnLabelsForm::FormShow()
     rb2Up->setChecked(true);
     NumPagesEdit->setText(QStringLiteral("1"));
     QString problem;
-    offsets_ = ReadLabelOffsets(DataPath, &problem);
+    offsets_ = ReadLabelOffsets(Program().DataPath, &problem);
     // Told once the window stands on the screen: a box within its showing would leave it unsized.
     if (!problem.isEmpty())
         QTimer::singleShot(0, this, [problem] { qel::ui::prompts().warning(Caption, problem); });
@@ -210,7 +210,7 @@ bool TPrintReturnLabelsForm::NumPagesEditExit()
 
 void TPrintReturnLabelsForm::SaveOffsetsClick()
 {
-    if (const std::optional<QString> problem = WriteLabelOffsets(DataPath, offsets_))
+    if (const std::optional<QString> problem = WriteLabelOffsets(Program().DataPath, offsets_))
         qel::ui::prompts().error(Caption, *problem);
 }
 
@@ -250,7 +250,7 @@ std::optional<ReturnLabelJob> TPrintReturnLabelsForm::Job() const
     if (rbReturnAddress->isChecked()) {
         job.lines = ReturnAddressOf(RetAddCombo->currentIndex());
         for (size_t line = 0; line < job.lines.size(); ++line)
-            ReturnAddressLines[line] = job.lines[line];
+            Program().ReturnAddressLines[line] = job.lines[line];
     } else {
         const QStringList lines = AddressMemo->toPlainText().split(QLatin1Char('\n'));
         for (int line = 0; line < 4; ++line)

@@ -2,7 +2,7 @@
 
 #include "printing/stationery/MessageFile.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "widgets/DestinationGroup.h"
@@ -206,7 +206,7 @@ void TResponseCardsForm::AddressPostcardsClick() { run(Mode::Addressing); }
 void TResponseCardsForm::SaveMessageClick()
 {
     const std::optional<QString> path = qel::ui::prompts().chooseSaveFile(
-        QStringLiteral("Save message"), FileInFolder(DataPath, QStringLiteral("PostcardMessage.msg")), MessageFilters);
+        QStringLiteral("Save message"), FileInFolder(Program().DataPath, QStringLiteral("PostcardMessage.msg")), MessageFilters);
     if (!path)
         return;
     SaveMessage(path->endsWith(QLatin1String(".msg"), Qt::CaseInsensitive) ? *path : *path + QStringLiteral(".msg"));
@@ -215,7 +215,7 @@ void TResponseCardsForm::SaveMessageClick()
 void TResponseCardsForm::RetrieveMessageClick()
 {
     const std::optional<QString> path =
-        qel::ui::prompts().chooseOpenFile(QStringLiteral("Retrieve message"), QString(DataPath), MessageFilters);
+        qel::ui::prompts().chooseOpenFile(QStringLiteral("Retrieve message"), QString(Program().DataPath), MessageFilters);
     if (path)
         LoadMessage(*path);
 }

@@ -1,6 +1,7 @@
 #include "printing/window/TPrintNamesForm.h"
 
-#include "core/Core.h"
+#include "core/CoreDesktop.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/mainwindow/ModalLaunch.h"
@@ -237,16 +238,16 @@ void TPrintNamesForm::FormActivate()
         if (!message.isEmpty())
             qel::ui::prompts().warning(PrintNamesCaption, message);
         model_.form().setText(pn::PrinterEdit, qel::report::currentPrinterText());
-        if (DM)
-            OpenSelectionTables(*DM);
+        if (Program().DM)
+            OpenSelectionTables(*Program().DM);
     });
     Refresh();
 }
 
 void TPrintNamesForm::FormClose()
 {
-    if (DM && setUpDone_)
-        CloseSelectionTables(*DM);
+    if (Program().DM && setUpDone_)
+        CloseSelectionTables(*Program().DM);
     model_.ClearRunLists();
 }
 
@@ -290,7 +291,7 @@ void TPrintNamesForm::SelectAttendance()
     // Ticking the criterion's box opens its dialog: the window shows the ticked box and the
     // enabled button behind it, not the state before the click.
     Refresh();
-    TAttendanceSelectForm dialog(model_.DialogValues.attendance, AttendanceGridDates, this);
+    TAttendanceSelectForm dialog(model_.DialogValues.attendance, Program().AttendanceGridDates, this);
     qel::ui::showModal(dialog);
 }
 
@@ -504,7 +505,7 @@ QMenu* TPrintNamesForm::buildPreferencesMenu()
             model_.ShowLabelOffsets();
             QStringList firstLines;
             for (int address = 0; address < 3; ++address)
-                firstLines << GlobalPreferences.ReturnAddresses(address, 0);
+                firstLines << Program().GlobalPreferences.ReturnAddresses(address, 0);
             model_.form().setItems(pn::RetAddCombo, firstLines);
             model_.form().setItemIndex(pn::RetAddCombo, 0);
             model_.RetAddComboChange();

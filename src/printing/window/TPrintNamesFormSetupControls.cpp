@@ -1,5 +1,6 @@
 // The print-names window's setup-page controls with handlers of their own: the label printer,
 // the bar-code stock, the rotary copies and the attendance-grid dates.
+#include "core/ProgramState.h"
 #include "printing/window/TPrintNamesForm.h"
 
 #include "members/envelopes/EnvelopePrinting.h"
@@ -46,7 +47,7 @@ void TPrintNamesForm::DymoPrinterSetupButtonClick()
         qel::ui::prompts().information(PrintNamesCaption, QStringLiteral("No printers installed!"));
         return;
     }
-    const auto chosen = qel::report::askPrinterSetup(this, LabelPrinterChoice(GlobalDymoInfo));
+    const auto chosen = qel::report::askPrinterSetup(this, LabelPrinterChoice(Program().GlobalDymoInfo));
     if (!chosen)
         return;
     tellAfter([this, &chosen] { return model_.SetLabelPrinter(chosen->printerName); });

@@ -10,7 +10,8 @@
 #include "contributions/statements/TStatementsForm.h"
 #include "contributions/setup/TRegularContributorSetupForm.h"
 #include "contributions/utilities/ContribUtilities.h"
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/TDM.h"
@@ -96,7 +97,7 @@ void installMembersWindows(TQELMainForm& mainForm)
     });
     mainForm.InstallWindow(QStringLiteral("tHotList"), [&mainForm] { OpenHotList(&mainForm); });
     mainForm.InstallWindow(QStringLiteral("tOrganizations"), [&mainForm] {
-        LaunchModal(std::make_unique<TOrgForm>(mainForm.QELDatabase(), *DM->tbOrg, &mainForm));
+        LaunchModal(std::make_unique<TOrgForm>(mainForm.QELDatabase(), *Program().DM->tbOrg, &mainForm));
     });
     mainForm.InstallWindow(QStringLiteral("qAddNames"),
                            [&mainForm] { LaunchModal(std::make_unique<TAddNamesToQLForm>(&mainForm)); });
@@ -121,7 +122,7 @@ void installPrintingWindows(TQELMainForm& mainForm)
     mainForm.InstallWindow(QStringLiteral("uResponseCards"),
                            [&mainForm] { LaunchModal(std::make_unique<TResponseCardsForm>(&mainForm)); });
     mainForm.InstallWindow(QStringLiteral("uPicDirDef"),
-                           [&mainForm] { LaunchModal(std::make_unique<TPicDirDefForm>(*DM, &mainForm)); });
+                           [&mainForm] { LaunchModal(std::make_unique<TPicDirDefForm>(*Program().DM, &mainForm)); });
 }
 
 // The windows of contributions that the main window opens.
@@ -175,8 +176,8 @@ int main(int argc, char** argv)
     qel::ui::GuardListEscape();
     InstallServerPasswordPrompt();
 
-    SystemDir = QDir::currentPath();
-    DataPath.clear();
+    Program().SystemDir = QDir::currentPath();
+    Program().DataPath.clear();
 
     TQELMainForm mainForm(nullptr);
     mainForm.SetDefaultAdminPassword(QStringLiteral(QEL_DEFAULT_ADMIN_PASSWORD));
@@ -203,7 +204,7 @@ int main(int argc, char** argv)
                      &TQELMainForm::RaiseFromAnotherCopy);
 
     TConfigurationTable& configuration = ConfigurationTable();
-    configuration.SetFolder(SystemDir);
+    configuration.SetFolder(Program().SystemDir);
     if (configuration.FileExists()) {
         OpenConfiguration();
     } else {
@@ -212,7 +213,7 @@ int main(int argc, char** argv)
         firstStart.exec();
     }
 
-    if (!ConfigOK) {
+    if (!Program().ConfigOK) {
         configuration.Close();
         return 0;
     }

@@ -3,7 +3,8 @@
 #include "prospects/print/TInterestFilePrintPage.h"
 #include "modules/learning/LearningWindows.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListDefaults.h"
@@ -68,7 +69,7 @@ InterestFileLinks InterestFileLinks::Defaults()
 {
     InterestFileLinks links;
     links.DeleteOrTransfer = [](qint32 familyId) {
-        TifDeleteFamilyForm dialog(DM->QELDatabase(), familyId, QApplication::activeWindow());
+        TifDeleteFamilyForm dialog(Program().DM->QELDatabase(), familyId, QApplication::activeWindow());
         qel::ui::showModal(dialog);
     };
     links.PickItems = [](int kind, const QString& memo) {
@@ -95,7 +96,7 @@ RecordsWindowLinks TInterestFileForm::ProspectRecordsLinks()
 TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, InterestFileLinks ownLinks)
     : QDialog(parent), links_(std::move(links)), ownLinks_(std::move(ownLinks)), pages_(new FamilyPages(this, *this))
 {
-    Q_ASSERT(DM);
+    Q_ASSERT(Program().DM);
     setObjectName(QStringLiteral("InterestFileForm"));
     setWindowTitle(WindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
@@ -114,7 +115,7 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     page->addLayout(lower, 1);
     page->addWidget(buildButtons());
     Pages->addTab(new qel::ui::ScrollingPage(familyPage, Pages), QStringLiteral("Family Information"));
-    PrintPage = new TInterestFilePrintPage(DM->QELDatabase(), Pages);
+    PrintPage = new TInterestFilePrintPage(Program().DM->QELDatabase(), Pages);
     Pages->addTab(PrintPage, QStringLiteral("Print Interests"));
     connect(Pages, &QTabWidget::currentChanged, this, &TInterestFileForm::PageControl1Change);
     auto* layout = new QVBoxLayout(this);
@@ -126,7 +127,7 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     parts.caption = WindowCaption;
     parts.module = amInterestFile;
     parts.links = &links_;
-    parts.personDetail = DM->tbInterestFile;
+    parts.personDetail = Program().DM->tbInterestFile;
     parts.familyDoorsNeedNumber = true;
     parts.rebuildErrorsShown = true;
     parts.fillDropDowns = [this] { fillDropDowns(); };
@@ -140,12 +141,12 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
         });
     };
     parts.removeAddedMember = [] {
-        Table& prospect = *DM->tbInterestFile;
+        Table& prospect = *Program().DM->tbInterestFile;
         if (prospect.isEditing())
             prospect.cancel();
         while (prospect.isOpen() && !prospect.isEmpty())
             prospect.deleteRecord();
-        DM->tbIndivInfo->deleteRecord();
+        Program().DM->tbIndivInfo->deleteRecord();
         return true;
     };
     bindControls();
@@ -182,10 +183,10 @@ void TInterestFileForm::FormActivate()
     if (activated_)
         return;
     activated_ = true;
-    ActiveModule = amInterestFile;
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
-    Table& prospect = *DM->tbInterestFile;
+    Program().ActiveModule = amInterestFile;
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
+    Table& prospect = *Program().DM->tbInterestFile;
     qel::ui::runShowingErrors(windowTitle(), [&] {
         family.setIndexName(schema::FamilyNameOrder);
         FamilyPages::LinkPeopleToFamily();
@@ -199,7 +200,7 @@ void TInterestFileForm::FormActivate()
         if (!prospect.isOpen())
             prospect.open();
     });
-    useDenominationDefaults_ = TakeDenominationMarker(SystemDir.str());
+    useDenominationDefaults_ = TakeDenominationMarker(Program().SystemDir.str());
     if (SourceEdit->historyItems().isEmpty())
         fillDefaultLists();
     qel::ui::runShowingErrors(windowTitle(), [&] { family.first(); });
@@ -219,7 +220,7 @@ void TInterestFileForm::fillDefaultLists()
         return;
     DecisionsList = *lists.decisions;
     qel::ui::runShowingErrors(windowTitle(), [] {
-        PickListsTableStore store(*DM->tbPickLists);
+        PickListsTableStore store(*Program().DM->tbPickLists);
         SavePickList(store, PickListId::ifDecisions);
     });
 }
@@ -227,7 +228,7 @@ void TInterestFileForm::fillDefaultLists()
 void TInterestFileForm::fillPickListDefaults()
 {
     qel::ui::runShowingErrors(windowTitle(), [] {
-        PickListsTableStore store(*DM->tbPickLists);
+        PickListsTableStore store(*Program().DM->tbPickLists);
         for (const PickListId id : {PickListId::ifDecisions, PickListId::ifMaterials}) {
             if (!store.ReadMemo(id).isEmpty())
                 continue;
@@ -240,9 +241,9 @@ void TInterestFileForm::fillPickListDefaults()
 
 void TInterestFileForm::fillDropDowns()
 {
-    const QStringList titles = TitleItems(TitlesPickList);
+    const QStringList titles = TitleItems(Program().TitlesPickList);
     FamilyPages::RefillDropDown(TitleEdit, titles);
-    FamilyPages::RefillDropDown(MaritalStatusCombo, MarStatPickList);
+    FamilyPages::RefillDropDown(MaritalStatusCombo, Program().MarStatPickList);
 }
 
 void TInterestFileForm::showLists(const QStringList& decisions, const QStringList& materials)
@@ -273,8 +274,8 @@ const QList<qint32>& TInterestFileForm::MemberIDs() const
 
 void TInterestFileForm::AddFamilyMember(const QString& Status)
 {
-    Table& person = *DM->tbIndivInfo;
-    Table& prospect = *DM->tbInterestFile;
+    Table& person = *Program().DM->tbIndivInfo;
+    Table& prospect = *Program().DM->tbInterestFile;
     NamePages->setEnabled(true);
     AddLabel->hide();
     qel::ui::runShowingErrors(windowTitle(), [&] {
@@ -283,7 +284,7 @@ void TInterestFileForm::AddFamilyMember(const QString& Status)
         if (!pages_->postIfEditing(person, true) || !pages_->postIfEditing(prospect, true))
             return;
         pages_->appendPerson();
-        person.setValue(QStringLiteral("Family Rank Order"), NextFamilyRank);
+        person.setValue(QStringLiteral("Family Rank Order"), Program().NextFamilyRank);
         person.post();
 
         prospect.append();
@@ -321,9 +322,9 @@ bool TInterestFileForm::FamilyNavBarBeforeAction(RecordNavigator::Button button)
 
 bool TInterestFileForm::FormClose()
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
-    Table& prospect = *DM->tbInterestFile;
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
+    Table& prospect = *Program().DM->tbInterestFile;
     // The box being edited is left first, so that its leaving rules come before the questions.
     if (QWidget* focused = QApplication::focusWidget(); focused && focused != this && focused->window() == this)
         setFocus(Qt::OtherFocusReason);
@@ -354,7 +355,7 @@ bool TInterestFileForm::FormClose()
     });
     if (!settled)
         return false;
-    ActiveModule = amMainWindow;
+    Program().ActiveModule = amMainWindow;
     qel::ui::runShowingErrors(windowTitle(), [&] {
         person.removeMasterLink();
         person.setIndexName(schema::IndivIdOrder);
@@ -371,21 +372,21 @@ bool TInterestFileForm::FormClose()
 
 void TInterestFileForm::PageControl1Change(int page)
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     if (page == 1) {
         if (!pages_->postPending()) {
             const QSignalBlocker quiet(Pages);
             Pages->setCurrentIndex(0);
             return;
         }
-        ActiveModule = amInterestPrint;
+        Program().ActiveModule = amInterestPrint;
         qel::ui::runShowingErrors(windowTitle(), [&] { person.removeMasterLink(); });
         PrintPage->PageShown({PastoralContactEdit->historyItems(), LayContactEdit->historyItems(),
                               DegreeEdit->historyItems(), SourceEdit->historyItems(), DecisionsList});
         return;
     }
-    ActiveModule = amInterestFile;
+    Program().ActiveModule = amInterestFile;
     qel::ui::runShowingErrors(windowTitle(), [&] {
         person.setMasterLink(family, FamilyIdField);
         person.setIndexName(QStringLiteral("Family ID Rank Order"));

@@ -2,7 +2,7 @@
 
 #include "prospects/family/TInterestFileForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/records/FamilyPages.h"
@@ -322,7 +322,7 @@ QWidget* TInterestFileForm::buildButtons()
 
 void TInterestFileForm::bindControls()
 {
-    qel::db::Table& family = *DM->tbFamilyInfo;
+    qel::db::Table& family = *Program().DM->tbFamilyInfo;
     familyBinder_ = new qel::ui::FieldBinder(family, this);
     auto& f = *familyBinder_;
     for (const auto& [edit, field] : {std::pair{FamilyNameEdit, "Family Name"}, std::pair{Address1Edit, "resAddress1"},
@@ -334,7 +334,7 @@ void TInterestFileForm::bindControls()
     f.bind(FamilyCommentsMemo, QStringLiteral("Family Comments"));
     FamilyNavBar->setTable(&family);
 
-    qel::db::Table& person = *DM->tbIndivInfo;
+    qel::db::Table& person = *Program().DM->tbIndivInfo;
     personBinder_ = new qel::ui::FieldBinder(person, this);
     auto& p = *personBinder_;
     for (const auto& [edit, field] :
@@ -346,7 +346,7 @@ void TInterestFileForm::bindControls()
     p.bind(IndividualCommentsMemo, QStringLiteral("Comments"));
     DBNavigator1->setTable(&person);
 
-    qel::db::Table& prospect = *DM->tbInterestFile;
+    qel::db::Table& prospect = *Program().DM->tbInterestFile;
     prospectBinder_ = new qel::ui::FieldBinder(prospect, this);
     auto& r = *prospectBinder_;
     for (const auto& [combo, field] :

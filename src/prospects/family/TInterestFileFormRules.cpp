@@ -5,7 +5,8 @@
 
 #include "prospects/family/TInterestFileForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/CoreDesktop.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -83,18 +84,18 @@ void TInterestFileForm::connectControls()
     connect(ViewLearningButton, &QPushButton::clicked, this, [this] {
         if (!ownLinks_.Learning || !pages_->personSaved())
             return;
-        Table& person = *DM->tbIndivInfo;
+        Table& person = *Program().DM->tbIndivInfo;
         const qint32 indivId = qint32(person.value(IndivIdField).toLongLong());
         ownLinks_.Learning(indivId);
-        ActiveModule = amInterestFile;
+        Program().ActiveModule = amInterestFile;
         // Back on the household by its number, not its name.
         const QVariant familyId = person.value(FamilyIdField);
         qel::ui::runShowingErrors(windowTitle(), [&] {
             person.setIndexName(QStringLiteral("Family ID Rank Order"));
             if (!person.masterLink())
-                person.setMasterLink(*DM->tbFamilyInfo, FamilyIdField);
-            DM->tbFamilyInfo->setIndexName(schema::FamilyNameOrder);
-            DM->tbFamilyInfo->locate({FamilyIdField}, {familyId});
+                person.setMasterLink(*Program().DM->tbFamilyInfo, FamilyIdField);
+            Program().DM->tbFamilyInfo->setIndexName(schema::FamilyNameOrder);
+            Program().DM->tbFamilyInfo->locate({FamilyIdField}, {familyId});
         });
         ShowFamilyMember(indivId);
     });
@@ -104,7 +105,7 @@ void TInterestFileForm::connectControls()
                                        std::pair{sbPrintEnv, &RecordsWindowLinks::PrintEnvelope}})
         connect(button, &QToolButton::clicked, this, [this, door] {
             if (pages_->openOnPerson(links_.*door))
-                ActiveModule = amInterestFile;
+                Program().ActiveModule = amInterestFile;
         });
 
     const std::array<std::pair<const char*, std::function<void()>>, 7> preferences{{
@@ -121,8 +122,8 @@ void TInterestFileForm::connectControls()
 
     // The last visit shows as a short date.
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
-        connect(DM->tbInterestFile, signal, this, [this] {
-            const Table& prospect = *DM->tbInterestFile;
+        connect(Program().DM->tbInterestFile, signal, this, [this] {
+            const Table& prospect = *Program().DM->tbInterestFile;
             LastVisitDateEdit->setText(
                 prospect.hasRecord() ? qel::text::shortDateText(prospect.value(QStringLiteral("Last Visit Date")).toDate()) : QString());
         });
@@ -157,7 +158,7 @@ void TInterestFileForm::watchOwnBoxes()
 
 void TInterestFileForm::eMailExit()
 {
-    Table& person = *DM->tbIndivInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     const QString text = EMailEdit->text();
     // Only a change typed into the row being edited says whether mail is wanted.
     if (text == eMailOnEntry_ || !person.isEditing())
@@ -169,8 +170,8 @@ void TInterestFileForm::eMailExit()
 
 void TInterestFileForm::SelectItems(int kind)
 {
-    Table& prospect = *DM->tbInterestFile;
-    if (!ownLinks_.PickItems || !DM->tbIndivInfo->hasRecord())
+    Table& prospect = *Program().DM->tbInterestFile;
+    if (!ownLinks_.PickItems || !Program().DM->tbIndivInfo->hasRecord())
         return;
     const QString field = kind == 1 ? QStringLiteral("Decisions") : QStringLiteral("Materials");
     const QStringList items = ownLinks_.PickItems(kind, textOf(prospect, field));
@@ -193,12 +194,12 @@ void TInterestFileForm::LayContactButtonClick()
     if (!ownLinks_.ChooseLayContact || !pages_->postPending())
         return;
     const auto chosen = ownLinks_.ChooseLayContact();
-    ActiveModule = amInterestFile;
+    Program().ActiveModule = amInterestFile;
     if (!chosen)
         return;
-    Table& prospect = *DM->tbInterestFile;
+    Table& prospect = *Program().DM->tbInterestFile;
     qel::ui::runShowingErrors(windowTitle(), [&] {
-        QSqlQuery row = DM->QELDatabase().exec(
+        QSqlQuery row = Program().DM->QELDatabase().exec(
             QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
                 .arg(qel::db::Dialect::quote(QStringLiteral("Goes By")), qel::db::Dialect::quote(QStringLiteral("Last Name")),
                      qel::db::Dialect::quote(QStringLiteral("Individuals")), qel::db::Dialect::quote(IndivIdField)),
@@ -216,14 +217,14 @@ void TInterestFileForm::VisitsButtonClick()
 {
     if (!links_.Visitation || !pages_->personSaved())
         return;
-    Table& person = *DM->tbIndivInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     const bool posted = links_.Visitation();
-    ActiveModule = amInterestFile;
-    Table& prospect = *DM->tbInterestFile;
+    Program().ActiveModule = amInterestFile;
+    Table& prospect = *Program().DM->tbInterestFile;
     qel::ui::runShowingErrors(windowTitle(), [&] {
         if (posted) {
             // The latest visit by its date; with no visit left the fields keep what they hold.
-            if (const auto latest = LatestVisit(DM->QELDatabase(), qint32(person.value(IndivIdField).toLongLong()))) {
+            if (const auto latest = LatestVisit(Program().DM->QELDatabase(), qint32(person.value(IndivIdField).toLongLong()))) {
                 if (!prospect.isEditing())
                     prospect.edit();
                 prospect.setValue(QStringLiteral("Last Visit Date"), latest->date);
@@ -232,7 +233,7 @@ void TInterestFileForm::VisitsButtonClick()
                 prospect.refresh();
             }
         }
-        DM->tbVisitation->close();
+        Program().DM->tbVisitation->close();
     });
 }
 
@@ -259,7 +260,7 @@ void TInterestFileForm::ReorderTabsClick()
 void TInterestFileForm::PlayTrainingVideo(int item)
 {
     // Only the online videos are offered here.
-    if (item < 0 || item >= VideoTitles.size() || !WebVideoEnabled)
+    if (item < 0 || item >= VideoTitles.size() || !Program().WebVideoEnabled)
         return;
     ShowTrainingVideo(VideoPrograms[item], VideoTitles[item]);
 }

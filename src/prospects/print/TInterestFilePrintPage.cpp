@@ -8,7 +8,7 @@
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/params/tPrintParms.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -320,7 +320,7 @@ void TInterestFilePrintPage::SetUp()
 {
     RetAddCombo->clear();
     for (int address = 0; address < 3; ++address)
-        RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
+        RetAddCombo->addItem(Program().GlobalPreferences.ReturnAddresses(address, 0));
     RetAddCombo->setCurrentIndex(0);
     PrintStatusPanel->setText(QStringLiteral(" Printing Status"));
     Column->Status.count->setText(QStringLiteral(" Idle"));
@@ -335,17 +335,17 @@ void TInterestFilePrintPage::SetUp()
     cbPrintTotals->setChecked(true);
     cbPrintDate->setChecked(true);
     SetupNotebook->setCurrentIndex(0);
-    alLabelSizeCombo->setCurrentIndex(std::clamp<int>(GlobalDymoInfo.AddressLabelSize(), 0, 1));
-    alLabelSourceCombo->setCurrentIndex(std::clamp<int>(GlobalDymoInfo.AddressLabelSource(), 0, 2));
-    alDymoPrinterNameLabel->setText(GlobalDymoInfo.LabelPrinterName());
+    alLabelSizeCombo->setCurrentIndex(std::clamp<int>(Program().GlobalDymoInfo.AddressLabelSize(), 0, 1));
+    alLabelSourceCombo->setCurrentIndex(std::clamp<int>(Program().GlobalDymoInfo.AddressLabelSource(), 0, 2));
+    alDymoPrinterNameLabel->setText(Program().GlobalDymoInfo.LabelPrinterName());
     for (QCheckBox* box : {cbUseTitles, cbInvertName, cbIncludeSpouse, cbAddressEMail})
         box->setChecked(false);
     rbScreen->setChecked(true);
-    FromTopEdit->setInches(GlobalLocalPreferences.LabelOffsetTop());
-    FromLeftEdit->setInches(GlobalLocalPreferences.LabelOffsetLeft());
-    EMailSetupCombo->setCurrentIndex(std::clamp<int>(GlobalLocalPreferences.EMailDestination(), 0, 2));
+    FromTopEdit->setInches(Program().GlobalLocalPreferences.LabelOffsetTop());
+    FromLeftEdit->setInches(Program().GlobalLocalPreferences.LabelOffsetLeft());
+    EMailSetupCombo->setCurrentIndex(std::clamp<int>(Program().GlobalLocalPreferences.EMailDestination(), 0, 2));
     rbVisitCards->setChecked(true);
-    ShadeEdit->setText(QString::number(GlobalLocalPreferences.LineShade()));
+    ShadeEdit->setText(QString::number(Program().GlobalLocalPreferences.LineShade()));
 }
 
 QList<std::pair<QCheckBox*, QComboBox*>> TInterestFilePrintPage::fieldBoxes() const
@@ -408,7 +408,7 @@ void TInterestFilePrintPage::OutputFormComboChange(int index)
     applyRule(cbPrintTotals, rule.totalsAndDate);
     applyRule(cbPrintDate, rule.totalsAndDate);
     if (index == ifAddressEMail)
-        EMailSetupCombo->setCurrentIndex(std::clamp<int>(GlobalLocalPreferences.EMailDestination(), 0, 2));
+        EMailSetupCombo->setCurrentIndex(std::clamp<int>(Program().GlobalLocalPreferences.EMailDestination(), 0, 2));
     QRadioButton* const rbPrinter = Column->Destination->rbPrinter;
     if (rule.disk) {
         for (QRadioButton* place : {rbPrinter, rbScreen, rbPdf})
@@ -440,9 +440,9 @@ void TInterestFilePrintPage::SaveOffsetsButtonClick()
         qel::ui::prompts().error(Caption, QStringLiteral("The label offsets must be numbers of inches, such as 0.1."));
         return;
     }
-    GlobalLocalPreferences.setLabelOffsetTop(*top);
-    GlobalLocalPreferences.setLabelOffsetLeft(*left);
-    tell(GlobalLocalPreferences.SaveLocalPreferences());
+    Program().GlobalLocalPreferences.setLabelOffsetTop(*top);
+    Program().GlobalLocalPreferences.setLabelOffsetLeft(*left);
+    tell(Program().GlobalLocalPreferences.SaveLocalPreferences());
 }
 
 void TInterestFilePrintPage::DymoPrinterSetupButtonClick()
@@ -452,26 +452,26 @@ void TInterestFilePrintPage::DymoPrinterSetupButtonClick()
         return;
     }
     // The label printer is chosen here; the printer of the other printouts stays.
-    const auto chosen = qel::report::askPrinterSetup(this, LabelPrinterChoice(GlobalDymoInfo));
+    const auto chosen = qel::report::askPrinterSetup(this, LabelPrinterChoice(Program().GlobalDymoInfo));
     if (!chosen)
         return;
-    GlobalDymoInfo.setLabelPrinterName(chosen->printerName.left(40));
-    tell(GlobalDymoInfo.SaveDymoInfo());
-    alDymoPrinterNameLabel->setText(GlobalDymoInfo.LabelPrinterName());
+    Program().GlobalDymoInfo.setLabelPrinterName(chosen->printerName.left(40));
+    tell(Program().GlobalDymoInfo.SaveDymoInfo());
+    alDymoPrinterNameLabel->setText(Program().GlobalDymoInfo.LabelPrinterName());
 }
 
 void TInterestFilePrintPage::DymoSaveButtonClick()
 {
-    GlobalDymoInfo.setAddressLabelSize(qint16(alLabelSizeCombo->currentIndex()));
-    GlobalDymoInfo.setAddressLabelSource(qint16(alLabelSourceCombo->currentIndex()));
-    GlobalDymoInfo.setLabelPrinterName(alDymoPrinterNameLabel->text().left(40));
-    tell(GlobalDymoInfo.SaveDymoInfo());
+    Program().GlobalDymoInfo.setAddressLabelSize(qint16(alLabelSizeCombo->currentIndex()));
+    Program().GlobalDymoInfo.setAddressLabelSource(qint16(alLabelSourceCombo->currentIndex()));
+    Program().GlobalDymoInfo.setLabelPrinterName(alDymoPrinterNameLabel->text().left(40));
+    tell(Program().GlobalDymoInfo.SaveDymoInfo());
 }
 
 void TInterestFilePrintPage::SaveEMailTypeButtonClick()
 {
-    GlobalLocalPreferences.setEMailDestination(quint8(std::max(EMailSetupCombo->currentIndex(), 0)));
-    tell(GlobalLocalPreferences.SaveLocalPreferences());
+    Program().GlobalLocalPreferences.setEMailDestination(quint8(std::max(EMailSetupCombo->currentIndex(), 0)));
+    tell(Program().GlobalLocalPreferences.SaveLocalPreferences());
 }
 
 bool TInterestFilePrintPage::eventFilter(QObject* watched, QEvent* event)
@@ -541,10 +541,10 @@ PrintRequest TInterestFilePrintPage::Request() const
     c.labelSource = std::max(alLabelSourceCombo->currentIndex(), 0);
     c.envelopeReturnAddress = cbEnvRetAdd->isChecked();
     c.envelopeSingleFeed = rbSingle->isChecked();
-    c.envelopeLayout = GlobalEnvDef;
+    c.envelopeLayout = Program().GlobalEnvDef;
     const int address = std::max(RetAddCombo->currentIndex(), 0);
     for (int line = 0; line < 4; ++line)
-        c.returnAddress[size_t(line)] = GlobalPreferences.ReturnAddresses(address, line);
+        c.returnAddress[size_t(line)] = Program().GlobalPreferences.ReturnAddresses(address, line);
     c.fullInfo.personComments = cbIndivComments->isChecked();
     c.fullInfo.familyComments = cbFamilyComments->isChecked();
     c.fullInfo.onePerPage = cbOnePerPage->isChecked();
@@ -568,7 +568,7 @@ void TInterestFilePrintPage::BeginPrintingButtonClick()
 {
     if (running_)
         return;
-    tell(GlobalEnvDef.LoadEnvDef());
+    tell(Program().GlobalEnvDef.LoadEnvDef());
     Run(Request());
 }
 

@@ -149,7 +149,7 @@ void TInterestFilePrintPage::ShadeEditDblClick()
     if (EditPreferences)
         EditPreferences(TPreferencesForm::LineShadingPage);
     // The roster takes the shade from the preferences; the field shows what they hold now.
-    ShadeEdit->setText(QString::number(GlobalLocalPreferences.LineShade()));
+    ShadeEdit->setText(QString::number(Program().GlobalLocalPreferences.LineShade()));
 }
 
 } // namespace qel::prospects

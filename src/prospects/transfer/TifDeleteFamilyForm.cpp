@@ -1,6 +1,7 @@
 #include "prospects/transfer/TifDeleteFamilyForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -35,7 +36,7 @@ TifDeleteFamilyForm::TifDeleteFamilyForm(qel::db::Connection& connection, qint32
     setObjectName(QStringLiteral("ifDeleteFamilyForm"));
     setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
-    ActiveModule = amInterestDeleteFamily;
+    Program().ActiveModule = amInterestDeleteFamily;
 
     auto* group = new QGroupBox(QStringLiteral(" Select delete or transfer function "), this);
     rbTransfer = named(new QRadioButton(QStringLiteral("Transfer family to regular QEL file status"), group), "rbTransfer");

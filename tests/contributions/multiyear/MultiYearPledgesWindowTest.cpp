@@ -164,7 +164,7 @@ TEST_P(MultiYearPledgesWindowTest, TheMessageEditorKeepsTheMultiYearMessage)
     EXPECT_EQ(editorCaption, QStringLiteral("Edit Multi-Year Pledge Message"));
     EXPECT_EQ(form->MultiYearMessageMemo, QStringLiteral("Three years, one hall."));
     QString error;
-    EXPECT_EQ(ReadStatementMessage(qel::core::DataPath.str(), StatementMessage::MultiYearPledge, &error),
+    EXPECT_EQ(ReadStatementMessage(qel::core::Program().DataPath.str(), StatementMessage::MultiYearPledge, &error),
               std::optional<QString>(QStringLiteral("Three years, one hall.")));
 }
 

@@ -42,7 +42,7 @@ protected:
 
 TEST_P(SelectGiversTest, PicksComeBackInOrderWithRepeatsAndRemovals)
 {
-    GlobalPreferences.setPickersUseGoesBy(true);
+    Program().GlobalPreferences.setPickersUseGoesBy(true);
     Contributions().SelectedIndividualIDs = {99};
     QStringList shown;
     ASSERT_TRUE(choose([&](TSelectIndivsForConPrintingForm& dialog) {
@@ -68,13 +68,13 @@ TEST_P(SelectGiversTest, PicksComeBackInOrderWithRepeatsAndRemovals)
 
 TEST_P(SelectGiversTest, NobodyPickedOrCancelIsNoRunAndTheNameModeIsRemembered)
 {
-    GlobalPreferences.setPickersUseGoesBy(true);
+    Program().GlobalPreferences.setPickersUseGoesBy(true);
     EXPECT_FALSE(choose([](TSelectIndivsForConPrintingForm& dialog) {
         dialog.ModeButtonClick();
         control<QPushButton>(dialog, "PrintButton")->click();
     }));
     EXPECT_TRUE(Contributions().SelectedIndividualIDs.isEmpty());
-    EXPECT_FALSE(GlobalPreferences.PickersUseGoesBy());
+    EXPECT_FALSE(Program().GlobalPreferences.PickersUseGoesBy());
     EXPECT_FALSE(choose([](TSelectIndivsForConPrintingForm& dialog) {
         EXPECT_EQ(control<QPushButton>(dialog, "SwapNameButton")->text(), QStringLiteral("Use Goes By"));
         typeInto(dialog.Names()->SearchEdit(), QStringLiteral("ANDERSON"));

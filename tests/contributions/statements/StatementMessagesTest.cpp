@@ -4,7 +4,7 @@
 #include "contributions/statements/StatementMessages.h"
 #include "contributions/statements/TEditMessageForm.h"
 #include "contributions/statements/TStatementsForm.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/LimitedTextEdit.h"
@@ -43,8 +43,8 @@ QByteArray fileBytes(const QString& path)
 
 class StatementMessagesTest : public ::testing::Test {
 protected:
-    void SetUp() override { DataPath = data.path() + QLatin1Char('/'); }
-    void TearDown() override { DataPath = QString(); }
+    void SetUp() override { Program().DataPath = data.path() + QLatin1Char('/'); }
+    void TearDown() override { Program().DataPath = QString(); }
     QString path(StatementMessage message) const { return data.file(MessageFileName(message)); }
 
     qel::test::TempFolder data;

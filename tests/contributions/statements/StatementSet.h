@@ -5,7 +5,7 @@
 // "Tithe" and "Building Fund", a current period of March 2009 after a prior period from 1 January.
 
 #include "contributions/statements/ContributionRun.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
@@ -32,7 +32,7 @@ protected:
         set.open(db);
         db.declareTables(qel::core::schema::dataSetTables());
         set.makeCurrent();
-        qel::core::GlobalPreferences.setInformalByOutput(qel::core::TPreferences::ioContributionsStatements, false);
+        qel::core::Program().GlobalPreferences.setInformalByOutput(qel::core::TPreferences::ioContributionsStatements, false);
         addFamily(1, "12 Elm St", "", "Springfield", "IL", "62701");
         addFamily(2, "40 Oak Ave", "Apt 3", "Chatham", "IL", "62629");
         addFamily(3, "20 Pine Ln", "", "Auburn", "IL", "62615");

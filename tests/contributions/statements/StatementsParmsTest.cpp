@@ -10,7 +10,7 @@
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/InchEdit.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListNames.h"
 #include "platform/db/Connection.h"
 #include "support/ScriptedPrompts.h"
@@ -129,11 +129,11 @@ class StatementsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DataPath = data.path() + QLatin1Char('/');
+        Program().DataPath = data.path() + QLatin1Char('/');
         Contributions().StatementsPrintParms = tStatementsPrintParms();
         Contributions().UnpaidBalanceWording = false;
     }
-    void TearDown() override { DataPath = QString(); }
+    void TearDown() override { Program().DataPath = QString(); }
     QString recordPath() const { return data.file(QString::fromLatin1(tStatementsPrintParms::FileName)); }
 
     qel::test::TempFolder data;
@@ -208,7 +208,7 @@ TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
     const std::array<QString, 4> address = {QStringLiteral("First Church"), QStringLiteral("1 Main St"),
                                             QStringLiteral("Springfield"), QString()};
     for (size_t line = 0; line < address.size(); ++line)
-        ReturnAddressLines[line] = address[line];
+        Program().ReturnAddressLines[line] = address[line];
     ContribAccountsList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
     Contributions().PledgerMode = 1;
     Contributions().NonPledgerAlternative = 3;
@@ -255,7 +255,7 @@ TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
 
     Contributions().SelectedIndividualIDs.clear();
     ContribAccountsList.clear();
-    ReturnAddressLines = {};
+    Program().ReturnAddressLines = {};
     Contributions().PledgerMode = 0;
     Contributions().NonPledgerAlternative = 0;
     Contributions().ShowNonPledgeGiving = false;

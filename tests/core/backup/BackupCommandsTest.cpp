@@ -1,4 +1,5 @@
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/backup/BackupCommands.h"
 #include "core/backup/BackupNames.h"
 #include "core/backup/SetSoleUse.h"
@@ -44,9 +45,9 @@ protected:
         QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << set.error().toStdString();
         ASSERT_TRUE(set.seedSmallCongregation()) << set.error().toStdString();
-        SystemDir = system.path();
+        Program().SystemDir = system.path();
         set.makeCurrent();
-        GlobalLocalPreferences.SetDefaultLocalPreferences();
+        Program().GlobalLocalPreferences.SetDefaultLocalPreferences();
         set.open(db);
         dm = std::make_unique<TDM>(db);
         dm->OpenMainDataFiles();
@@ -94,7 +95,7 @@ TEST_P(BackupCommandsTest, UserDirectedBackupRecordsItsDateOnlyWhenTheArchiveWas
         {"folder under a regular file", unwritableFolder(), false},
     };
     for (const Case& c : cases) {
-        GlobalLocalPreferences.setManualBackupPath(c.folder);
+        Program().GlobalLocalPreferences.setManualBackupPath(c.folder);
         prompts.thenChooseSaveFile(QDir(c.folder).filePath(QStringLiteral("set.zip")));
         if (c.made)
             prompts.thenAnswer(Answer::No, "verify");
@@ -198,7 +199,7 @@ TEST_P(BackupCommandsTest, WorkThatTakesSoleUseItselfAndReconnectsElsewhere)
 TEST_P(BackupCommandsTest, AutomaticBackupWritesTheDatedArchiveAndRecordsTheDateOnlyWhenMade)
 {
     const QDate today = QDate::currentDate();
-    GlobalLocalPreferences.setAutoBackupPath(out.file(QStringLiteral("auto")));
+    Program().GlobalLocalPreferences.setAutoBackupPath(out.file(QStringLiteral("auto")));
     EXPECT_EQ(MakeAutomaticBackupSteps(*dm, nullptr).prepareFolder(), out.file(QStringLiteral("auto")));
     EXPECT_TRUE(QDir(out.file(QStringLiteral("auto"))).exists()) << "a missing folder is made";
 
@@ -213,17 +214,17 @@ TEST_P(BackupCommandsTest, AutomaticBackupWritesTheDatedArchiveAndRecordsTheDate
               AutomaticBackupOutcome::Made);
     EXPECT_EQ(backupInfo("Last Internal Backup Date").toString(), today.toString(Qt::ISODate));
     const QString archive = QDir(out.file(QStringLiteral("auto")))
-                                .filePath(DataArchiveName(BackupKind::Automatic, 0, DataPath, today));
+                                .filePath(DataArchiveName(BackupKind::Automatic, 0, Program().DataPath, today));
     EXPECT_TRUE(QFile::exists(archive)) << archive.toStdString();
     EXPECT_TRUE(QFile::exists(set.dataPath() + AutomaticBackupLogName));
-    EXPECT_EQ(ActiveModule, amClosingBackup);
+    EXPECT_EQ(Program().ActiveModule, amClosingBackup);
     EXPECT_TRUE(db.isOpen());
 }
 
 TEST_P(BackupCommandsTest, BackupInformationWindowEditsTheRemindersAndThePaths)
 {
-    GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));
-    GlobalLocalPreferences.setManualBackupPath(QStringLiteral("/old/manual/"));
+    Program().GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));
+    Program().GlobalLocalPreferences.setManualBackupPath(QStringLiteral("/old/manual/"));
     db.exec(QStringLiteral("UPDATE \"BackupInfo\" SET \"Last External Backup Date\" = ?"), {QStringLiteral("2009-03-07")});
     dm->tbBackup->refresh();
     {
@@ -258,8 +259,8 @@ TEST_P(BackupCommandsTest, BackupInformationWindowEditsTheRemindersAndThePaths)
 // A folder typed with a blank after it was kept so: the backups went to a folder of that name.
 TEST_P(BackupCommandsTest, ATypedBackupFolderIsKeptWithoutTheBlanksAroundIt)
 {
-    GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));
-    GlobalLocalPreferences.setManualBackupPath(QStringLiteral("/old/manual/"));
+    Program().GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));
+    Program().GlobalLocalPreferences.setManualBackupPath(QStringLiteral("/old/manual/"));
     {
         TBackupInfoForm form(*dm->tbBackup);
         form.edAutoBackupPath->setText(QStringLiteral(" /Sauvegardes église/ "));
@@ -274,8 +275,8 @@ TEST_P(BackupCommandsTest, ATypedBackupFolderIsKeptWithoutTheBlanksAroundIt)
 
 TEST_P(BackupCommandsTest, ABackupFolderLongerThanTheRecordKeepsIsRefusedNotCut)
 {
-    GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));
-    GlobalLocalPreferences.setManualBackupPath(QStringLiteral("/old/manual/"));
+    Program().GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));
+    Program().GlobalLocalPreferences.setManualBackupPath(QStringLiteral("/old/manual/"));
     const QString deep = QStringLiteral("/") + QString(TLocalPreferences::AutoBackupPathWidth, QLatin1Char('b'));
     TBackupInfoForm form(*dm->tbBackup);
     prompts.thenChooseFolder(deep);
@@ -285,8 +286,8 @@ TEST_P(BackupCommandsTest, ABackupFolderLongerThanTheRecordKeepsIsRefusedNotCut)
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 2);
     EXPECT_EQ(form.edAutoBackupPath->text(), QStringLiteral("/old/auto/"));
     EXPECT_EQ(form.edManualBackupPath->text(), QStringLiteral("/old/manual/"));
-    EXPECT_EQ(GlobalLocalPreferences.AutoBackupPath(), QStringLiteral("/old/auto/"));
-    EXPECT_EQ(GlobalLocalPreferences.ManualBackupPath(), QStringLiteral("/old/manual/"));
+    EXPECT_EQ(Program().GlobalLocalPreferences.AutoBackupPath(), QStringLiteral("/old/auto/"));
+    EXPECT_EQ(Program().GlobalLocalPreferences.ManualBackupPath(), QStringLiteral("/old/manual/"));
 }
 
 

@@ -1,6 +1,6 @@
 #include "SetSnapshot.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/backup/BackupArchiveReader.h"
 #include "core/backup/BackupNames.h"
 #include "core/backup/DatabaseFileCheck.h"
@@ -92,10 +92,10 @@ protected:
         QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << set.error().toStdString();
         ASSERT_TRUE(set.seedSmallCongregation()) << set.error().toStdString();
-        SystemDir = system.path();
+        Program().SystemDir = system.path();
         set.makeCurrent();
-        PicturesFolder = pictures.path() + QLatin1Char('/');
-        ASSERT_TRUE(GlobalPreferences.SetDefaultPreferences());
+        Program().PicturesFolder = pictures.path() + QLatin1Char('/');
+        ASSERT_TRUE(Program().GlobalPreferences.SetDefaultPreferences());
         ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "Dates.AGR", "3/1/2009\r\n"));
         ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "Grid.ini", "[grid]\r\n"));
         ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "FamilyRecords.lck", ""));
@@ -193,7 +193,7 @@ TEST_P(BackupRestoreRowsTest, TheAutomaticBackupShowsTheFileItWritesAndHowFarItH
     ASSERT_FALSE(shares.isEmpty());
     EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
     EXPECT_EQ(shares.last(), 100);
-    const QString name = DataArchiveName(BackupKind::Automatic, 1, DataPath, QDate::currentDate());
+    const QString name = DataArchiveName(BackupKind::Automatic, 1, Program().DataPath, QDate::currentDate());
     EXPECT_EQ(texts.last(), QStringLiteral("Writing ") + name);
     EXPECT_TRUE(entryNames(out.file(name)).contains(QStringLiteral("QEL2009.ADD")));
 }

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/backup/BackupArchiveReader.h"
 #include "core/backup/BackupArchiveWriter.h"
 #include "core/backup/BackupNames.h"
@@ -47,11 +47,11 @@ protected:
             DataSetUsers(local).addUser(QStringLiteral("clerk"), QStringLiteral("psalm23"),
                                         QString::fromLatin1(AdministrativeGroup));
         }
-        DataPath = set.dataPath();
-        DictionaryPath = set.dictionaryPath();
-        CurrentServerConnection = SetDatabase::Network;
+        Program().DataPath = set.dataPath();
+        Program().DictionaryPath = set.dictionaryPath();
+        Program().CurrentServerConnection = SetDatabase::Network;
     }
-    void TearDown() override { CurrentServerConnection = QStringLiteral("Local"); }
+    void TearDown() override { Program().CurrentServerConnection = QStringLiteral("Local"); }
 
     qel::test::ScratchDatabase server;
     qel::test::DataSetFixture set;
@@ -63,7 +63,7 @@ TEST_F(NetworkSetTest, ASetPutOnAServerIsUsedBackedUpAndRestoredInEitherKind)
     // Created: the tables go to the server, the folder keeps the server file and no local database.
     MoveSetToServer(set.dictionaryPath(), server.address());
     EXPECT_FALSE(QFile::exists(set.dictionaryPath()));
-    ASSERT_TRUE(SetDatabase::Exists(DictionaryPath, CurrentServerConnection));
+    ASSERT_TRUE(SetDatabase::Exists(Program().DictionaryPath, Program().CurrentServerConnection));
 
     qel::db::Connection db;
     SetDatabase::OpenCurrent(db);
@@ -91,7 +91,7 @@ TEST_F(NetworkSetTest, ASetPutOnAServerIsUsedBackedUpAndRestoredInEitherKind)
     // Restored into a new local set: the same rows.
     qel::test::DataSetFixture localSet;
     ASSERT_TRUE(localSet.isValid());
-    CurrentServerConnection = QStringLiteral("Local");
+    Program().CurrentServerConnection = QStringLiteral("Local");
     qel::test::restoreData(archive, localSet.dataPath());
     EXPECT_FALSE(LoadRestoredTablesIntoServer(localSet.dictionaryPath())) << "a local set keeps its file";
     {
@@ -101,12 +101,12 @@ TEST_F(NetworkSetTest, ASetPutOnAServerIsUsedBackedUpAndRestoredInEitherKind)
     }
 
     // Restored back into the server set after a loss: every table replaced, no local file left.
-    CurrentServerConnection = SetDatabase::Network;
+    Program().CurrentServerConnection = SetDatabase::Network;
     db.exec(QStringLiteral("DELETE FROM \"Individuals\""));
     db.close();
-    qel::test::restoreData(archive, DataPath);
-    EXPECT_FALSE(LoadRestoredTablesIntoServer(DictionaryPath));
-    EXPECT_FALSE(QFile::exists(DictionaryPath));
+    qel::test::restoreData(archive, Program().DataPath);
+    EXPECT_FALSE(LoadRestoredTablesIntoServer(Program().DictionaryPath));
+    EXPECT_FALSE(QFile::exists(Program().DictionaryPath));
     SetDatabase::OpenCurrent(db);
     EXPECT_EQ(householdRows(db), before);
 }
@@ -118,13 +118,13 @@ TEST_F(NetworkSetTest, ADamagedRestoredDatabaseLeavesTheServersTablesAsTheyWere)
     SetDatabase::OpenCurrent(db);
     const QStringList before = householdRows(db);
 
-    QFile damaged(DictionaryPath);
+    QFile damaged(Program().DictionaryPath);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("not a database at all");
     damaged.close();
-    EXPECT_TRUE(LoadRestoredTablesIntoServer(DictionaryPath));
+    EXPECT_TRUE(LoadRestoredTablesIntoServer(Program().DictionaryPath));
     EXPECT_EQ(householdRows(db), before);
-    EXPECT_FALSE(QFile::exists(DictionaryPath));
+    EXPECT_FALSE(QFile::exists(Program().DictionaryPath));
 }
 
 TEST_F(NetworkSetTest, AServerThatHoldsASetAlreadyIsRefusedAndNothingChanges)
@@ -191,7 +191,7 @@ TEST_F(NetworkSetTest, AnotherProgramHoldingATableRefusesSoleUseUntilItLetsGo)
     QProcess holder;
     holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     holder.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("core_set_holder")),
-                 {DictionaryPath, SetDatabase::Network});
+                 {Program().DictionaryPath, SetDatabase::Network});
     ASSERT_TRUE(holder.waitForStarted());
     const auto stopHolder = qScopeGuard([&] {
         holder.closeWriteChannel();

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 
@@ -23,9 +23,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(system_.isValid());
-        SystemDir = system_.path();
-        DataPath.clear();
-        ConfigOK = false;
+        Program().SystemDir = system_.path();
+        Program().DataPath.clear();
+        Program().ConfigOK = false;
     }
 
     void TearDown() override { ConfigurationTable().Close(); }
@@ -102,13 +102,13 @@ TEST_F(OpenConfigurationTest, OneSetWithAMissingFolder)
             prompts.thenChooseFolder(c.chosen);
         OpenConfiguration();
 
-        EXPECT_EQ(ConfigOK, c.configOK);
+        EXPECT_EQ(Program().ConfigOK, c.configOK);
         ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 1);
         EXPECT_EQ(prompts.shown().front().helpContext, 14);
         if (c.configOK) {
-            EXPECT_EQ(DataPath.str(), chosenFolder);
-            EXPECT_EQ(DictionaryPath.str(), chosenFolder + QStringLiteral("QEL2009.ADD"));
-            EXPECT_EQ(CurrentServerConnection.str(), QStringLiteral("Local"));
+            EXPECT_EQ(Program().DataPath.str(), chosenFolder);
+            EXPECT_EQ(Program().DictionaryPath.str(), chosenFolder + QStringLiteral("QEL2009.ADD"));
+            EXPECT_EQ(Program().CurrentServerConnection.str(), QStringLiteral("Local"));
             EXPECT_TRUE(ConfigurationTable().IsOpen());
         }
         // The row follows the chosen folder; otherwise it keeps its old one.
@@ -127,9 +127,9 @@ TEST_F(OpenConfigurationTest, SeveralSetsAreTriedInRankOrder)
         ScriptedPrompts prompts;
         prompts.thenAnswer(Answer::Yes, QStringLiteral("set is not valid:\r\r") + missing);
         OpenConfiguration();
-        EXPECT_TRUE(ConfigOK);
-        EXPECT_EQ(DataPath.str(), second);
-        EXPECT_EQ(PicturesFolder.str(), QStringLiteral("/pictures/Second/"));
+        EXPECT_TRUE(Program().ConfigOK);
+        EXPECT_EQ(Program().DataPath.str(), second);
+        EXPECT_EQ(Program().PicturesFolder.str(), QStringLiteral("/pictures/Second/"));
         EXPECT_EQ(ConfigurationTable().Current().FileDescription, QStringLiteral("Second"));
         EXPECT_EQ(ConfigurationTable().RecNo(), 1);
     }
@@ -138,7 +138,7 @@ TEST_F(OpenConfigurationTest, SeveralSetsAreTriedInRankOrder)
         ScriptedPrompts prompts;
         prompts.thenAnswer(Answer::No);
         OpenConfiguration();
-        EXPECT_FALSE(ConfigOK);
+        EXPECT_FALSE(Program().ConfigOK);
     }
     ConfigurationTable().Close();
     {
@@ -147,7 +147,7 @@ TEST_F(OpenConfigurationTest, SeveralSetsAreTriedInRankOrder)
         ScriptedPrompts prompts;
         prompts.thenAnswer(Answer::Yes).thenAnswer(Answer::Yes);
         OpenConfiguration();
-        EXPECT_FALSE(ConfigOK);
+        EXPECT_FALSE(Program().ConfigOK);
         EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 2);
     }
 }
@@ -160,7 +160,7 @@ TEST_F(OpenConfigurationTest, EmptyTableAsksOnceWithAnEmptyPathAndNeverRuns)
         ScriptedPrompts prompts;
         prompts.thenAnswer(answer, QStringLiteral("set is not valid:\r\r\r\r"));
         OpenConfiguration();
-        EXPECT_FALSE(ConfigOK);
+        EXPECT_FALSE(Program().ConfigOK);
         EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 1);
         ConfigurationTable().Close();
     }
@@ -173,8 +173,8 @@ TEST_F(OpenConfigurationTest, EmptyWebVideoIsWrittenTrueOnlyWhenTheSetIsAlone)
     {
         ScriptedPrompts prompts;
         OpenConfiguration();
-        EXPECT_TRUE(ConfigOK);
-        EXPECT_TRUE(WebVideoEnabled);
+        EXPECT_TRUE(Program().ConfigOK);
+        EXPECT_TRUE(Program().WebVideoEnabled);
         EXPECT_EQ(storedRows().front().UseWebVideo, std::optional<bool>(true));
     }
 
@@ -183,8 +183,8 @@ TEST_F(OpenConfigurationTest, EmptyWebVideoIsWrittenTrueOnlyWhenTheSetIsAlone)
     {
         ScriptedPrompts prompts;
         OpenConfiguration();
-        EXPECT_TRUE(ConfigOK);
-        EXPECT_FALSE(WebVideoEnabled);
+        EXPECT_TRUE(Program().ConfigOK);
+        EXPECT_FALSE(Program().WebVideoEnabled);
         EXPECT_FALSE(storedRows().front().UseWebVideo.has_value());
     }
 }
@@ -206,11 +206,11 @@ TEST_F(OpenConfigurationTest, OlderLayoutGetsTheMissingFields)
 
     ScriptedPrompts prompts;
     OpenConfiguration();
-    EXPECT_TRUE(ConfigOK);
-    EXPECT_EQ(DataPath.str(), data);
-    EXPECT_TRUE(PicturesFolder.isEmpty());
-    EXPECT_TRUE(WebVideoEnabled);
-    EXPECT_EQ(CurrentServerConnection.str(), QStringLiteral("Network"));
+    EXPECT_TRUE(Program().ConfigOK);
+    EXPECT_EQ(Program().DataPath.str(), data);
+    EXPECT_TRUE(Program().PicturesFolder.isEmpty());
+    EXPECT_TRUE(Program().WebVideoEnabled);
+    EXPECT_EQ(Program().CurrentServerConnection.str(), QStringLiteral("Network"));
     EXPECT_TRUE(ConfigurationTable().HasCurrentLayout());
 
     const QList<ConfigurationRow> rows = storedRows();
@@ -220,7 +220,7 @@ TEST_F(OpenConfigurationTest, OlderLayoutGetsTheMissingFields)
 
     // A second start finds the current layout and changes nothing.
     OpenConfiguration();
-    EXPECT_TRUE(ConfigOK);
+    EXPECT_TRUE(Program().ConfigOK);
     EXPECT_EQ(storedRows().size(), 1);
 }
 
@@ -229,17 +229,17 @@ TEST_F(OpenConfigurationTest, TableIsHeldForSoleUse)
     writeTable({row(1, QStringLiteral("Church"), existingFolder(QStringLiteral("Data")))});
     ScriptedPrompts prompts;
     OpenConfiguration();
-    ASSERT_TRUE(ConfigOK);
+    ASSERT_TRUE(Program().ConfigOK);
 
     TConfigurationTable other;
-    other.SetFolder(SystemDir);
+    other.SetFolder(Program().SystemDir);
     EXPECT_THROW(other.Open(), qel::db::LockError);
 
     // A second program's start gets a clear message and does not run.
     ConfigurationTable().Close();
     other.Open();
     OpenConfiguration();
-    EXPECT_FALSE(ConfigOK);
+    EXPECT_FALSE(Program().ConfigOK);
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("in use by another QEL program")));
 }
@@ -251,18 +251,18 @@ TEST_F(OpenConfigurationTest, AReaderOpensBesideTheProgramThatHoldsItAndWritesNo
     writeTable({row(1, QStringLiteral("Church"), missing, std::nullopt)});
     // The main program holds the table for the run.
     TConfigurationTable program;
-    program.SetFolder(SystemDir);
+    program.SetFolder(Program().SystemDir);
     program.Open();
 
     ScriptedPrompts prompts;
     prompts.thenAnswer(Answer::Yes, missing).thenChooseFolder(chosen.chopped(1));
     OpenConfiguration(qel::db::OpenMode::ReadOnly);
-    EXPECT_TRUE(ConfigOK);
+    EXPECT_TRUE(Program().ConfigOK);
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 0) << qPrintable(prompts.lastText());
     EXPECT_TRUE(ConfigurationTable().IsReadOnly());
     // The run goes on the folder chosen and the web video given, kept in memory only.
-    EXPECT_EQ(DataPath.str(), chosen);
-    EXPECT_TRUE(WebVideoEnabled);
+    EXPECT_EQ(Program().DataPath.str(), chosen);
+    EXPECT_TRUE(Program().WebVideoEnabled);
     program.Close();
     const QList<ConfigurationRow> rows = storedRows();
     ASSERT_EQ(rows.size(), 1);

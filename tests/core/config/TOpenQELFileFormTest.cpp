@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/config/TOpenQELFileForm.h"
@@ -21,7 +21,7 @@ class TOpenQELFileFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SystemDir = system_.path();
+        Program().SystemDir = system_.path();
         CreateConfigurationTable();
         TConfigurationTable& table = ConfigurationTable();
         table.Open();
@@ -43,7 +43,7 @@ protected:
         table.Close();
         ScriptedPrompts quiet;
         OpenConfiguration();
-        ASSERT_TRUE(ConfigOK);
+        ASSERT_TRUE(Program().ConfigOK);
     }
     void TearDown() override { ConfigurationTable().Close(); }
 
@@ -89,7 +89,7 @@ TEST_F(TOpenQELFileFormTest, SwitchingToAnotherSet)
     form.FileList->setCurrentRow(2);
     EXPECT_TRUE(form.OKClick());
     EXPECT_EQ(closed_, 1);
-    EXPECT_EQ(DataPath.str(), system_.file(QStringLiteral("Second")) + QLatin1Char('/'));
+    EXPECT_EQ(Program().DataPath.str(), system_.file(QStringLiteral("Second")) + QLatin1Char('/'));
     EXPECT_EQ(ConfigurationTable().Current().FileDescription, QStringLiteral("Second"));
 }
 
@@ -121,7 +121,7 @@ TEST_F(TOpenQELFileFormTest, ASetNamedAsTheOneInUseIsOpenedToo)
     table.Append(row);
     ASSERT_TRUE(table.LocateDescriptionPrefix(QStringLiteral("First")));
     LoadCurrentConfiguration();
-    ASSERT_NE(DataPath.str(), copy);
+    ASSERT_NE(Program().DataPath.str(), copy);
 
     TOpenQELFileForm form(table, [this] { ++closed_; });
     int other = -1;
@@ -132,7 +132,7 @@ TEST_F(TOpenQELFileFormTest, ASetNamedAsTheOneInUseIsOpenedToo)
     form.FileList->setCurrentRow(other);
     EXPECT_TRUE(form.OKClick());
     EXPECT_EQ(closed_, 1);
-    EXPECT_EQ(DataPath.str(), copy);
+    EXPECT_EQ(Program().DataPath.str(), copy);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListDefaults.h"
 #include "core/users/GroupRightsPolicy.h"
@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(set.isValid()) << set.error().toStdString();
         ASSERT_TRUE(set.seedSmallCongregation()) << set.error().toStdString();
         set.open(db);
-        DataErrorFlag = false;
+        Program().DataErrorFlag = false;
     }
 
     int rows(const char* table) const
@@ -53,7 +53,7 @@ protected:
 TEST_P(TDMTest, HoldsOneComponentAndDataSourcePerTableWithLinksAndOpenIndexes)
 {
     TDM dm(db);
-    EXPECT_EQ(DM, &dm);
+    EXPECT_EQ(Program().DM, &dm);
     EXPECT_EQ(dm.AllTables().size(), schema::dataSetTables().size());
     for (Table* t : dm.AllTables()) {
         EXPECT_FALSE(t->isOpen()) << t->objectName().toStdString();
@@ -93,7 +93,7 @@ TEST_P(TDMTest, OpensTheMainTablesAndCountsWholeTables)
     };
     dm.SetBasicIndexes();
     dm.OpenMainDataFiles();
-    EXPECT_FALSE(DataErrorFlag);
+    EXPECT_FALSE(Program().DataErrorFlag);
     EXPECT_EQ(openWhenLoading, (QStringList{"FamilyRecords", "Individuals", "BackupInfo"}));
     for (Table* t : dm.AllTables())
         EXPECT_EQ(t->isOpen(), t == dm.tbFamilyInfo || t == dm.tbIndivInfo || t == dm.tbBackup || t == dm.tbAttendance)
@@ -116,9 +116,9 @@ TEST_P(TDMTest, EveryUserGroupOpensTheMainTables)
     for (const QString& group : {QStringLiteral("Attendance Only"), QStringLiteral("Christian Learning Only"),
                                  QStringLiteral("Worship Planner Only"), QStringLiteral("Read Only General Access")}) {
         InstallGroupRights(db, group);
-        DataErrorFlag = false;
+        Program().DataErrorFlag = false;
         dm.OpenMainDataFiles();
-        EXPECT_FALSE(DataErrorFlag) << group.toStdString() << ": " << dm.DataErrorText().toStdString();
+        EXPECT_FALSE(Program().DataErrorFlag) << group.toStdString() << ": " << dm.DataErrorText().toStdString();
         EXPECT_TRUE(dm.tbAttendance->isOpen()) << group.toStdString();
         dm.CloseMainDataFiles();
     }
@@ -131,7 +131,7 @@ TEST_P(TDMTest, ADatabaseErrorWhileOpeningSetsTheDataErrorFlagAndSkipsTheRest)
     bool loaded = false;
     dm.LoadPickListsHandler = [&] { loaded = true; };
     EXPECT_NO_THROW(dm.OpenMainDataFiles());
-    EXPECT_TRUE(DataErrorFlag);
+    EXPECT_TRUE(Program().DataErrorFlag);
     EXPECT_FALSE(dm.DataErrorText().isEmpty());
     EXPECT_TRUE(dm.tbIndivInfo->isOpen());
     EXPECT_FALSE(loaded);

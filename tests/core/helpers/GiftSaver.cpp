@@ -3,7 +3,8 @@
 // "saving" on its output and then posts gifts, splits, corrections, deletions of splits and of
 // whole gifts through the data module and its rules, as contribution entry does.
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
         SetDatabase::Open(connection, QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
         TDM dm(connection);
         RecordRules& rules = InstallRecordRules(dm);
-        ActiveModule = amContributions;
+        Program().ActiveModule = amContributions;
         qel::db::Table& gifts = *dm.tbConRecs;
         qel::db::Table& splits = *dm.tbConSplits;
         gifts.removeMasterLink(); // every gift, whoever gave it

@@ -2,7 +2,6 @@
 // is the first argument (its kind, "Local" or "Network", the second) with the family table open,
 // says "holding" on its output, and lets go and ends when a line arrives on its input.
 
-#include "core/Core.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "platform/db/Connection.h"

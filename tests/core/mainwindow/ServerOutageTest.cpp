@@ -2,7 +2,7 @@
 // says what happened, no run of boxes while it is away, the session carrying on as soon as it is
 // back, and File > Exit ending cleanly while it is away. The test's own server, since it is stopped.
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
@@ -52,7 +52,7 @@ protected:
             set->open(db);
             DataSetUsers(db).setLoginRequired(false);
         }
-        SystemDir = system.path();
+        Program().SystemDir = system.path();
         CreateConfigurationTable();
         ConfigurationTable().Open();
         ConfigurationRow row;
@@ -66,14 +66,14 @@ protected:
             ScriptedPrompts quiet;
             OpenConfiguration();
         }
-        ASSERT_TRUE(ConfigOK);
+        ASSERT_TRUE(Program().ConfigOK);
         form = std::make_unique<TQELMainForm>(&login);
         dataModule = std::make_unique<TDM>(form->QELDatabase());
         form->SetProgramEnder([this] { ++ended; });
-        GlobalLocalPreferences.setStartupFunction(0);
+        Program().GlobalLocalPreferences.setStartupFunction(0);
         form->FormActivate();
         ASSERT_EQ(ended, 0);
-        ASSERT_TRUE(DM->tbFamilyInfo->isOpen());
+        ASSERT_TRUE(Program().DM->tbFamilyInfo->isOpen());
     }
 
     void TearDown() override
@@ -94,7 +94,7 @@ protected:
     bool act(const std::function<void()>& action) { return qel::ui::runShowingErrors(QStringLiteral("Records"), action); }
     void renameFirstFamily(const QString& name)
     {
-        qel::db::Table& family = *DM->tbFamilyInfo;
+        qel::db::Table& family = *Program().DM->tbFamilyInfo;
         family.first();
         family.edit();
         family.setValue(QStringLiteral("Family Name"), name);
@@ -117,10 +117,10 @@ TEST_F(ServerOutageTest, OneMessageNamesTheServerAndTheSessionCarriesOnWhenItIsB
 {
     ASSERT_TRUE(server.stop());
     // The action that meets the outage, and the failures right behind it: one box.
-    EXPECT_FALSE(act([&] { DM->tbFamilyInfo->refresh(); }));
+    EXPECT_FALSE(act([&] { Program().DM->tbFamilyInfo->refresh(); }));
     EXPECT_FALSE(act([&] { renameFirstFamily(QStringLiteral("Lost")); }));
-    DM->tbFamilyInfo->cancel();
-    EXPECT_FALSE(act([&] { DM->tbIndivInfo->refresh(); }));
+    Program().DM->tbFamilyInfo->cancel();
+    EXPECT_FALSE(act([&] { Program().DM->tbIndivInfo->refresh(); }));
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"127.0.0.1\""))) << qPrintable(prompts.lastText());
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("was lost"))) << qPrintable(prompts.lastText());
@@ -131,14 +131,14 @@ TEST_F(ServerOutageTest, OneMessageNamesTheServerAndTheSessionCarriesOnWhenItIsB
 
     // A later action while it is away says so, once.
     QThread::msleep(600); // past the half second in which failures right behind the first box show none
-    EXPECT_FALSE(act([&] { DM->tbFamilyInfo->refresh(); }));
+    EXPECT_FALSE(act([&] { Program().DM->tbFamilyInfo->refresh(); }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be reached"))) << qPrintable(prompts.lastText());
 
     // Back: the next action connects again and works, writes included.
     ASSERT_TRUE(server.start());
     QThread::msleep(qel::db::Connection::ReconnectPauseMs); // a lost connection tries again only after its pause
-    EXPECT_TRUE(act([&] { DM->tbFamilyInfo->refresh(); }));
+    EXPECT_TRUE(act([&] { Program().DM->tbFamilyInfo->refresh(); }));
     EXPECT_TRUE(act([&] { renameFirstFamily(QStringLiteral("Back")); }));
     EXPECT_EQ(prompts.shown().size(), 2u) << qPrintable(prompts.lastText());
     qel::db::Connection other;
@@ -159,7 +159,7 @@ TEST_F(ServerOutageTest, TheFirstSaveAfterARestartSavesAndAnotherUsersChangeIsSt
         loggedWarnings() << text;
     });
     const auto restartWhileEditing = [&](const QString& name) {
-        qel::db::Table& family = *DM->tbFamilyInfo;
+        qel::db::Table& family = *Program().DM->tbFamilyInfo;
         family.first();
         family.edit();
         family.setValue(QStringLiteral("Family Name"), name);
@@ -169,13 +169,13 @@ TEST_F(ServerOutageTest, TheFirstSaveAfterARestartSavesAndAnotherUsersChangeIsSt
     qel::db::Connection other;
     const auto storedName = [&] {
         set->open(other);
-        const qint64 first = DM->tbFamilyInfo->value(QStringLiteral("Family ID Num")).toLongLong();
+        const qint64 first = Program().DM->tbFamilyInfo->value(QStringLiteral("Family ID Num")).toLongLong();
         return other.scalar(R"(SELECT "Family Name" FROM "FamilyRecords" WHERE "Family ID Num" = ?)", {first}).toString();
     };
 
     // No one touched the data while the server was away: the one save connects again and saves.
     restartWhileEditing(QStringLiteral("Returned"));
-    EXPECT_TRUE(act([&] { DM->tbFamilyInfo->post(); }));
+    EXPECT_TRUE(act([&] { Program().DM->tbFamilyInfo->post(); }));
     EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
     EXPECT_EQ(storedName(), QStringLiteral("Returned"));
 
@@ -183,12 +183,12 @@ TEST_F(ServerOutageTest, TheFirstSaveAfterARestartSavesAndAnotherUsersChangeIsSt
     restartWhileEditing(QStringLiteral("Mine"));
     set->open(other);
     other.exec(R"(UPDATE "FamilyRecords" SET "Family Name" = ? WHERE "Family ID Num" = ?)",
-               {QStringLiteral("Theirs"), DM->tbFamilyInfo->value(QStringLiteral("Family ID Num"))});
-    EXPECT_FALSE(act([&] { DM->tbFamilyInfo->post(); }));
+               {QStringLiteral("Theirs"), Program().DM->tbFamilyInfo->value(QStringLiteral("Family ID Num"))});
+    EXPECT_FALSE(act([&] { Program().DM->tbFamilyInfo->post(); }));
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("changed by another user"))) << qPrintable(prompts.lastText());
     EXPECT_EQ(storedName(), QStringLiteral("Theirs"));
-    DM->tbFamilyInfo->cancel();
+    Program().DM->tbFamilyInfo->cancel();
 
     qInstallMessageHandler(previous);
     EXPECT_TRUE(loggedWarnings().filter(QStringLiteral("Unable to free statement")).isEmpty())
@@ -197,9 +197,9 @@ TEST_F(ServerOutageTest, TheFirstSaveAfterARestartSavesAndAnotherUsersChangeIsSt
 
 TEST_F(ServerOutageTest, ExitEndsCleanlyWhileTheServerIsAway)
 {
-    DM->tbFamilyInfo->first();
-    DM->tbFamilyInfo->edit();
-    DM->tbFamilyInfo->setValue(QStringLiteral("Family Name"), QStringLiteral("Pending"));
+    Program().DM->tbFamilyInfo->first();
+    Program().DM->tbFamilyInfo->edit();
+    Program().DM->tbFamilyInfo->setValue(QStringLiteral("Family Name"), QStringLiteral("Pending"));
     ASSERT_TRUE(server.stop());
     QAction* exit = form->findChild<QAction*>(QStringLiteral("fExit"));
     ASSERT_NE(exit, nullptr);

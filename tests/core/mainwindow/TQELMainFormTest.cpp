@@ -1,4 +1,5 @@
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/backup/TBackupInfoForm.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
@@ -71,7 +72,7 @@ protected:
             users.addUser(QStringLiteral("mary"), QStringLiteral("choir"), QStringLiteral("Administrative"));
             users.addUser(QStringLiteral("usher"), QStringLiteral("door"), QStringLiteral("Attendance Only"));
         }
-        SystemDir = system_.path();
+        Program().SystemDir = system_.path();
         CreateConfigurationTable();
         ConfigurationTable().Open();
         appendSet(1, QStringLiteral("Sample Church"), set_.dataPath(), set_.serverConnection());
@@ -79,8 +80,8 @@ protected:
 
         ScriptedPrompts quiet;
         OpenConfiguration();
-        ASSERT_TRUE(ConfigOK);
-        UserGroup.clear();
+        ASSERT_TRUE(Program().ConfigOK);
+        Program().UserGroup.clear();
 
         restart();
     }
@@ -142,11 +143,11 @@ protected:
     // Starts a session as "mary" with no start-up function.
     void startSession()
     {
-        GlobalLocalPreferences.setStartupFunction(0);
+        Program().GlobalLocalPreferences.setStartupFunction(0);
         logins_ = {Credentials{QStringLiteral("mary"), QStringLiteral("choir")}};
         form_->FormActivate();
         ASSERT_EQ(ended_, 0);
-        GlobalLocalPreferences.setStartupFunction(0);
+        Program().GlobalLocalPreferences.setStartupFunction(0);
     }
 
     // "admin" logs in with the set's default password, as on a new set; returns that password.
@@ -163,7 +164,7 @@ protected:
                 users.changePassword(QStringLiteral("admin"), defaultPassword);
         }
         form_->SetDefaultAdminPassword(defaultPassword);
-        GlobalLocalPreferences.setStartupFunction(0);
+        Program().GlobalLocalPreferences.setStartupFunction(0);
         return defaultPassword;
     }
 
@@ -226,8 +227,8 @@ TEST_P(TQELMainFormTest, LoginAttempts)
 
         EXPECT_EQ(form_->SetDataPath(), c.result);
         EXPECT_EQ(asked_, c.asked);
-        EXPECT_TRUE(LoginRequired);
-        EXPECT_EQ(LoggedIn, c.result == ConnectResult::Connected);
+        EXPECT_TRUE(Program().LoginRequired);
+        EXPECT_EQ(Program().LoggedIn, c.result == ConnectResult::Connected);
         if (c.aborted) {
             ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
             EXPECT_EQ(prompts.lastText(), AbortText);
@@ -235,8 +236,8 @@ TEST_P(TQELMainFormTest, LoginAttempts)
             EXPECT_TRUE(prompts.shown().empty());
         }
         if (c.result == ConnectResult::Connected) {
-            EXPECT_EQ(UserGroup, QStringLiteral("Administrative"));
-            EXPECT_TRUE(AdminUser);
+            EXPECT_EQ(Program().UserGroup, QStringLiteral("Administrative"));
+            EXPECT_TRUE(Program().AdminUser);
             EXPECT_EQ(form_->UserName(), QStringLiteral("Mary"));
             EXPECT_EQ(login_.Label1->text(), QStringLiteral("QEL for Windows requires proper login for access."));
             EXPECT_EQ(login_.Label2->text(), QStringLiteral("Enter a valid User Name and Password now:"));
@@ -251,19 +252,19 @@ TEST_P(TQELMainFormTest, SetWithoutLoginOpensWithEveryMenuAfterASingleModuleLogi
     ScriptedPrompts prompts;
     logins_ = {Credentials{QStringLiteral("usher"), QStringLiteral("door")}};
     ASSERT_EQ(form_->SetDataPath(), ConnectResult::Connected);
-    EXPECT_EQ(UserGroup, QStringLiteral("Attendance Only"));
-    EXPECT_FALSE(AdminUser);
-    EXPECT_FALSE(ContribRights);
+    EXPECT_EQ(Program().UserGroup, QStringLiteral("Attendance Only"));
+    EXPECT_FALSE(Program().AdminUser);
+    EXPECT_FALSE(Program().ContribRights);
     EXPECT_FALSE(form_->Menu().IsAllowed(QStringLiteral("mNames")));
 
     setLoginRequired(false);
     ASSERT_EQ(form_->SetDataPath(), ConnectResult::Connected);
     EXPECT_EQ(asked_, 1); // no login dialog the second time
-    EXPECT_FALSE(LoginRequired);
-    EXPECT_FALSE(LoggedIn);
-    EXPECT_TRUE(AdminUser);
-    EXPECT_TRUE(ContribRights);
-    EXPECT_TRUE(UserGroup.isEmpty());
+    EXPECT_FALSE(Program().LoginRequired);
+    EXPECT_FALSE(Program().LoggedIn);
+    EXPECT_TRUE(Program().AdminUser);
+    EXPECT_TRUE(Program().ContribRights);
+    EXPECT_TRUE(Program().UserGroup.isEmpty());
     EXPECT_TRUE(form_->Rights().StartupFunction);
     for (const char* item : {"mNames", "mFind", "mContributions", "mTools", "pUserAdmin"})
         EXPECT_TRUE(form_->Menu().IsAllowed(QString::fromLatin1(item))) << item;
@@ -273,7 +274,7 @@ TEST_P(TQELMainFormTest, SetWithoutLoginOpensWithEveryMenuAfterASingleModuleLogi
 TEST_P(TQELMainFormTest, TheFirstClickOnTheSpeedButtonItemHidesThem)
 {
     ScriptedPrompts prompts;
-    GlobalLocalPreferences.setSpeedButtons(1); // as a new workstation holds it
+    Program().GlobalLocalPreferences.setSpeedButtons(1); // as a new workstation holds it
     startSession();
     form_->show();
     QAction* item = form_->Menu().Action(QStringLiteral("pSpeedButtons"));
@@ -293,18 +294,18 @@ TEST_P(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
     ScriptedPrompts prompts;
     qel::test::DataSetFixture other;
     makeSetWithoutLogin(other);
-    const QString firstSet = DataPath;
+    const QString firstSet = Program().DataPath;
     for (const auto& [folder, areaCode] : {std::pair{firstSet, QStringLiteral("111")}, std::pair{other.dataPath(), QStringLiteral("222")}}) {
-        DataPath = folder;
-        GlobalPreferences.SetDefaultPreferences();
-        GlobalPreferences.setDefaultAreaCode(areaCode);
-        ASSERT_TRUE(GlobalPreferences.SavePreferences());
+        Program().DataPath = folder;
+        Program().GlobalPreferences.SetDefaultPreferences();
+        Program().GlobalPreferences.setDefaultAreaCode(areaCode);
+        ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
     }
-    DataPath = firstSet;
-    DictionaryPath = firstSet + QStringLiteral("QEL2009.ADD");
+    Program().DataPath = firstSet;
+    Program().DictionaryPath = firstSet + QStringLiteral("QEL2009.ADD");
     startSession();
-    ASSERT_TRUE(GlobalPreferences.LoadPreferences());
-    ASSERT_EQ(GlobalPreferences.DefaultAreaCode(), QStringLiteral("111"));
+    ASSERT_TRUE(Program().GlobalPreferences.LoadPreferences());
+    ASSERT_EQ(Program().GlobalPreferences.DefaultAreaCode(), QStringLiteral("111"));
 
     ConfigurationTable().Open();
     qel::ui::ModalShowOverride show([&](QDialog& window) {
@@ -315,10 +316,10 @@ TEST_P(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
         return include.OKClick() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
     form_->Menu().Action(QStringLiteral("fIncludeOtherFile"))->trigger();
-    ASSERT_EQ(DataPath.str(), other.dataPath());
-    EXPECT_EQ(GlobalPreferences.DefaultAreaCode(), QStringLiteral("222"));
-    ASSERT_TRUE(GlobalPreferences.SavePreferences());
-    DataPath = firstSet;
+    ASSERT_EQ(Program().DataPath.str(), other.dataPath());
+    EXPECT_EQ(Program().GlobalPreferences.DefaultAreaCode(), QStringLiteral("222"));
+    ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
+    Program().DataPath = firstSet;
     TPreferences first;
     ASSERT_TRUE(first.LoadPreferences());
     EXPECT_EQ(first.DefaultAreaCode(), QStringLiteral("111")) << "the first set's file is left alone";
@@ -347,7 +348,7 @@ TEST_P(TQELMainFormTest, TheCountsFollowTheSetOpened)
         ASSERT_TRUE(open->OKClick());
     });
     form_->Menu().Action(QStringLiteral("fOpenQELFile"))->trigger();
-    ASSERT_EQ(DataPath.str(), other.dataPath());
+    ASSERT_EQ(Program().DataPath.str(), other.dataPath());
     EXPECT_EQ(form_->FilePanel->text(), QStringLiteral("File in Use : Other Church"));
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 1/0"));
 }
@@ -357,12 +358,12 @@ TEST_P(TQELMainFormTest, TheCountsFollowAFamilyOrPersonPostedOrDeleted)
     ScriptedPrompts prompts;
     startSession();
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
-    qel::db::Table& family = *DM->tbFamilyInfo;
+    qel::db::Table& family = *Program().DM->tbFamilyInfo;
     family.append();
     family.setValue(QStringLiteral("Family Name"), QStringLiteral("Newcomer"));
     family.post();
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 4/6"));
-    qel::db::Table& person = *DM->tbIndivInfo;
+    qel::db::Table& person = *Program().DM->tbIndivInfo;
     person.append();
     person.setValue(QStringLiteral("Last Name"), QStringLiteral("Newcomer"));
     person.setValue(QStringLiteral("First Name"), QStringLiteral("Nell"));
@@ -388,7 +389,7 @@ TEST_P(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
     EXPECT_TRUE(form_->Menu().Action(QStringLiteral("pUserAdmin"))->isEnabled());
 
     // Without a data path the counts read 0/0.
-    DataPath.clear();
+    Program().DataPath.clear();
     form_->GetNameCount();
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 0/0"));
 }
@@ -481,7 +482,7 @@ QDialog* OpenTestWindow = nullptr; // the program-wide variable of the window be
 
 TEST(ModalLaunchTest, TheWindowIsHeldWhileUpAndFreedAfterwards)
 {
-    ActiveModule = amMainWindow;
+    Program().ActiveModule = amMainWindow;
     QWidget owner;
     QStringList steps;
     QPointer<QDialog> shownWindow;
@@ -490,7 +491,7 @@ TEST(ModalLaunchTest, TheWindowIsHeldWhileUpAndFreedAfterwards)
         shownWindow = &window;
         EXPECT_EQ(OpenTestWindow, &window);
         EXPECT_EQ(window.parentWidget(), &owner);
-        ActiveModule = amNamesEntry; // the window sets its own code when it becomes active
+        Program().ActiveModule = amNamesEntry; // the window sets its own code when it becomes active
         return int(QDialog::Accepted);
     });
 
@@ -502,14 +503,14 @@ TEST(ModalLaunchTest, TheWindowIsHeldWhileUpAndFreedAfterwards)
     EXPECT_EQ(steps, QStringList({"before", "shown", "after"}));
     EXPECT_TRUE(shownWindow.isNull());
     EXPECT_EQ(OpenTestWindow, nullptr);
-    EXPECT_EQ(ActiveModule, amNamesEntry); // without a code of its own the item leaves the window's
+    EXPECT_EQ(Program().ActiveModule, amNamesEntry); // without a code of its own the item leaves the window's
 
     launch.moduleAfter = amMainWindow;
     LaunchModal(std::make_unique<QDialog>(&owner), launch);
-    EXPECT_EQ(ActiveModule, amMainWindow);
+    EXPECT_EQ(Program().ActiveModule, amMainWindow);
 
     // A window that fails while being prepared is still freed, and the code is still set.
-    ActiveModule = amNamesEntry;
+    Program().ActiveModule = amNamesEntry;
     QPointer<QDialog> failing;
     launch.before = [&](QDialog& window) {
         failing = &window;
@@ -518,7 +519,7 @@ TEST(ModalLaunchTest, TheWindowIsHeldWhileUpAndFreedAfterwards)
     EXPECT_THROW(LaunchModal(std::make_unique<QDialog>(&owner), launch), std::runtime_error);
     EXPECT_TRUE(failing.isNull());
     EXPECT_EQ(OpenTestWindow, nullptr);
-    EXPECT_EQ(ActiveModule, amMainWindow);
+    EXPECT_EQ(Program().ActiveModule, amMainWindow);
 }
 
 TEST_P(TQELMainFormTest, InstalledWindowsGetWhatTheMainWindowDoesAroundThem)
@@ -546,15 +547,15 @@ TEST_P(TQELMainFormTest, InstalledWindowsGetWhatTheMainWindowDoesAroundThem)
         EXPECT_TRUE(item->isEnabled());
 
         qel::ui::ModalShowOverride show([&](QDialog&) {
-            ActiveModule = c.ownCode;
+            Program().ActiveModule = c.ownCode;
             // The window removes one person.
             execute(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = "
                                    "(SELECT MAX(\"Indiv ID Num\") FROM \"Individuals\")"));
             return int(QDialog::Rejected);
         });
         item->trigger();
-        EXPECT_EQ(ActiveModule, c.codeAfter);
-        const QString countsNow = QStringLiteral("Families/Names : 3/%1").arg(DM->IndividualCount());
+        EXPECT_EQ(Program().ActiveModule, c.codeAfter);
+        const QString countsNow = QStringLiteral("Families/Names : 3/%1").arg(Program().DM->IndividualCount());
         EXPECT_EQ(form_->CountPanel->text(), countsNow);
     }
     EXPECT_TRUE(prompts.shown().empty());
@@ -616,7 +617,7 @@ TEST_P(TQELMainFormTest, MenuItemsOpenTheirWindowsThroughTheLaunchPattern)
     const std::vector<Case> cases = {
         {"pGeneralPrefs", &TPreferencesForm::staticMetaObject,
          [](QDialog& w) {
-             EXPECT_EQ(PreferencesForm, &w);
+             EXPECT_EQ(Program().PreferencesForm, &w);
              EXPECT_EQ(static_cast<TPreferencesForm&>(w).Tag(), 0);
          }},
         {"pMenuItems", &TEditMenusForm::staticMetaObject, [](QDialog& w) { EXPECT_EQ(static_cast<TEditMenusForm&>(w).ListNumber(), 1); }},
@@ -642,7 +643,7 @@ TEST_P(TQELMainFormTest, MenuItemsOpenTheirWindowsThroughTheLaunchPattern)
         ASSERT_NE(shown, nullptr);
         EXPECT_STREQ(shown->className(), c.window->className());
     }
-    EXPECT_EQ(PreferencesForm, nullptr);
+    EXPECT_EQ(Program().PreferencesForm, nullptr);
     EXPECT_TRUE(prompts.shown().empty());
 }
 
@@ -685,8 +686,8 @@ TEST_P(TQELMainFormTest, ClosingRemindsOfBackupsAndMakesTheAutomaticOne)
                  int(c.depositPrinted), c.lastInternal.isNull() ? QVariant() : QVariant(c.lastInternal.toDate().toString(Qt::ISODate))});
         restart();
         startSession();
-        GlobalLocalPreferences.setAutoBackupPath(backups.path());
-        RecordsAddedCount = c.addedThisSession;
+        Program().GlobalLocalPreferences.setAutoBackupPath(backups.path());
+        Program().RecordsAddedCount = c.addedThisSession;
 
         ScriptedPrompts prompts;
         if (c.asked)
@@ -706,20 +707,20 @@ TEST_P(TQELMainFormTest, ClosingRemindsOfBackupsAndMakesTheAutomaticOne)
 
         EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), c.asked ? 1 : 0);
         EXPECT_EQ(prompts.shown().size(), c.asked ? 1u : 0u);
-        EXPECT_EQ(BackupReminderDue, c.asked);
+        EXPECT_EQ(Program().BackupReminderDue, c.asked);
         EXPECT_EQ(backupInfo(QStringLiteral("Current Record Talley")).toInt(), c.recordTalleyAfter);
         const QStringList archives = QDir(backups.path()).entryList({QStringLiteral("*.zip")}, QDir::Files);
         EXPECT_EQ(archives.size(), c.automaticBackup ? 1 : 0);
         const QVariant lastInternal = backupInfo(QStringLiteral("Last Internal Backup Date"));
         if (c.automaticBackup) {
             EXPECT_EQ(lastInternal.toString(), today.toString(Qt::ISODate));
-            EXPECT_EQ(ActiveModule, amClosingBackup);
+            EXPECT_EQ(Program().ActiveModule, amClosingBackup);
         } else {
             // Not made: the date stays, so it is tried again at the next close.
             EXPECT_EQ(lastInternal.isNull(), c.lastInternal.isNull());
         }
-        EXPECT_TRUE(DM->tbFamilyInfo->isOpen());
-        ActiveModule = amMainWindow;
+        EXPECT_TRUE(Program().DM->tbFamilyInfo->isOpen());
+        Program().ActiveModule = amMainWindow;
     }
 }
 
@@ -734,7 +735,7 @@ TEST_P(TQELMainFormTest, AnsweringYesToTheReminderOpensTheBackup)
     qel::test::whenModalShows([&](QWidget* window) { shown = window->objectName(); }, QDialog::Rejected);
     form_->FormCloseQuery();
     EXPECT_EQ(shown, QStringLiteral("BackupDataForm"));
-    EXPECT_TRUE(DM->tbBackup->isOpen()); // the tables are open again after the backup window
+    EXPECT_TRUE(Program().DM->tbBackup->isOpen()); // the tables are open again after the backup window
 }
 
 QEL_ON_EVERY_BACKEND(TQELMainFormTest);

@@ -33,9 +33,9 @@ namespace {
 // The user lists are named after the captions of the user fields.
 void setUserCaptions()
 {
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Gifts");
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Hobbies");
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser4, "Ethnicity");
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Gifts");
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Hobbies");
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser4, "Ethnicity");
 }
 
 class EditMenusTest : public ::testing::Test {
@@ -87,7 +87,7 @@ TEST_F(EditMenusTest, SavingDropsTrailingBlankRowsAndKeepsInnerOnes)
     open(PickListId::Activities, "Scouts\r\n\r\nSoccer\r\n\r\n\r\n\r\n");
     click("SaveButton");
     EXPECT_EQ(store.memos.value(PickListId::Activities), "Scouts\r\n\r\nSoccer");
-    EXPECT_EQ(ActivitiesPickList, (QStringList{"Scouts", "", "Soccer"}));
+    EXPECT_EQ(Program().ActivitiesPickList, (QStringList{"Scouts", "", "Soccer"}));
 
     typeInto(4, "Choir");
     click("SaveButton");
@@ -97,7 +97,7 @@ TEST_F(EditMenusTest, SavingDropsTrailingBlankRowsAndKeepsInnerOnes)
         typeInto(r, "");
     click("SaveButton");
     EXPECT_EQ(store.memos.value(PickListId::Activities), "");
-    EXPECT_TRUE(ActivitiesPickList.isEmpty());
+    EXPECT_TRUE(Program().ActivitiesPickList.isEmpty());
 }
 
 TEST_F(EditMenusTest, LongItemsAreCutToThirtyCharacters)
@@ -146,7 +146,7 @@ TEST_P(EditMenusLineTest, InsertAndDeleteWorkAtTheCurrentRowWithoutSaving)
     rows()->setCurrentCell(c.currentRow, 0);
     click(c.button);
 
-    EXPECT_EQ(TitlesPickList, c.after);
+    EXPECT_EQ(Program().TitlesPickList, c.after);
     for (int r = 0; r < c.after.size(); ++r)
         EXPECT_EQ(row(r), c.after.at(r)) << r;
     EXPECT_EQ(rows()->currentRow(), c.currentRow);
@@ -166,10 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditMenusTest, InsertAndDeleteDoNothingOnAnEmptyEditor)
 {
     open(PickListId::User2, "");
-    User2PickList = QStringList{"kept"}; // only rebuilt from rows that hold something
+    Program().User2PickList = QStringList{"kept"}; // only rebuilt from rows that hold something
     form.InsertLine();
     form.DeleteLine();
-    EXPECT_EQ(User2PickList, QStringList{"kept"});
+    EXPECT_EQ(Program().User2PickList, QStringList{"kept"});
 }
 
 TEST_F(EditMenusTest, AFullListTakesNoFurtherLineAndShowsOnlyThreeHundredRows)
@@ -182,9 +182,9 @@ TEST_F(EditMenusTest, AFullListTakesNoFurtherLineAndShowsOnlyThreeHundredRows)
 
     rows()->setCurrentCell(0, 0);
     form.InsertLine();
-    EXPECT_EQ(TalentsPickList.size(), 300);
-    EXPECT_EQ(TalentsPickList.first(), "1");
-    EXPECT_EQ(TalentsPickList.last(), "300");
+    EXPECT_EQ(Program().TalentsPickList.size(), 300);
+    EXPECT_EQ(Program().TalentsPickList.first(), "1");
+    EXPECT_EQ(Program().TalentsPickList.last(), "300");
     // Saying so: the last item would have been pushed out of the rows unseen.
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
     EXPECT_TRUE(prompts.lastText().startsWith("The list is full: it holds 300 items.")) << prompts.lastText().toStdString();
@@ -198,7 +198,7 @@ TEST_F(EditMenusTest, SortPutsBlankItemsFirstIgnoresCaseAndSaves)
     open(PickListId::MemStat, "beta\r\rAlpha\r\rgamma\rDelta\r\r\r");
     click("SortButton");
     const QStringList sorted{"", "", "Alpha", "beta", "Delta", "gamma"};
-    EXPECT_EQ(MemStatPickList, sorted);
+    EXPECT_EQ(Program().MemStatPickList, sorted);
     EXPECT_EQ(row(2), "Alpha");
     EXPECT_EQ(store.memos.value(PickListId::MemStat), LinesToMemo(sorted, MemoBreakCRLF));
 }
@@ -320,7 +320,7 @@ TEST_P(EditMenusUnsavedTest, ClosingWithRowsNotSavedAsksFirst)
     click("CloseButton");
     EXPECT_EQ(form.isVisible(), !c.closes);
     EXPECT_EQ(store.memos.value(PickListId::MemStat), QString::fromLatin1(c.memo));
-    EXPECT_EQ(MemStatPickList.value(0), QString::fromLatin1(c.firstItem));
+    EXPECT_EQ(Program().MemStatPickList.value(0), QString::fromLatin1(c.firstItem));
     form.hide();
 }
 
@@ -454,13 +454,13 @@ class PickFromMenuKindTest : public ::testing::TestWithParam<KindCase> {};
 TEST_P(PickFromMenuKindTest, EachKindShowsItsList)
 {
     const KindCase& c = GetParam();
-    MemStatPickList = QStringList{"Active Member", "", "Homebound"};
-    OfficesPickList = QStringList{"Elder"};
-    SSPickList = QStringList{"Youth"};
-    TalentsPickList = QStringList{"Piano"};
-    ActivitiesPickList = QStringList{"Scouts"};
-    User1PickList = QStringList{"U1"};
-    User2PickList = QStringList{"U2"};
+    Program().MemStatPickList = QStringList{"Active Member", "", "Homebound"};
+    Program().OfficesPickList = QStringList{"Elder"};
+    Program().SSPickList = QStringList{"Youth"};
+    Program().TalentsPickList = QStringList{"Piano"};
+    Program().ActivitiesPickList = QStringList{"Scouts"};
+    Program().User1PickList = QStringList{"U1"};
+    Program().User2PickList = QStringList{"U2"};
     setUserCaptions();
 
     TpnPickFromMenuForm form;
@@ -498,7 +498,7 @@ TEST(PickFromMenuTest, AnUnknownKindReturnsAtOnce)
 
 TEST(PickFromMenuTest, PicksAreAddedInListOrderTwiceIfPickedTwiceAndRemovedOneByOne)
 {
-    TalentsPickList = QStringList{"Choir", "Piano", "Organ", "Guitar"};
+    Program().TalentsPickList = QStringList{"Choir", "Piano", "Organ", "Guitar"};
     TpnPickFromMenuForm form;
     ASSERT_TRUE(form.Prepare(4));
     auto* add = control<QPushButton>(form, "AddPicksButton");

@@ -44,9 +44,9 @@ protected:
 TEST_P(PickListsRowTest, OpeningTheMainTablesLoadsEveryListAndLeavesPickListsClosed)
 {
     dm->OpenMainDataFiles();
-    ASSERT_FALSE(DataErrorFlag) << qPrintable(dm->DataErrorText());
-    EXPECT_EQ(TitlesPickList, (QStringList{"Mr", "Mrs", ""}));
-    EXPECT_EQ(CastRolesPickList, (QStringList{"Mary", "Joseph"}));
+    ASSERT_FALSE(Program().DataErrorFlag) << qPrintable(dm->DataErrorText());
+    EXPECT_EQ(Program().TitlesPickList, (QStringList{"Mr", "Mrs", ""}));
+    EXPECT_EQ(Program().CastRolesPickList, (QStringList{"Mary", "Joseph"}));
     EXPECT_EQ(MembersList, (QStringList{"Active Member", "Inactive Member", "Homebound", "Non-local Member"}));
     EXPECT_FALSE(dm->tbPickLists->isOpen());
 }
@@ -86,13 +86,13 @@ TEST_P(PickListsRowTest, SeveralListsAreSavedTogetherOrNotAtAll)
     EXPECT_THROW(SavePickLists(store, lists), qel::db::RightsError);
     EXPECT_FALSE(dm->tbPickLists->isEditing());
     EXPECT_EQ(storedMemo("TitlesPickList"), "Mr\rMrs\r\r");
-    EXPECT_EQ(TitlesPickList, (QStringList{"Mr", "Mrs", ""}));
+    EXPECT_EQ(Program().TitlesPickList, (QStringList{"Mr", "Mrs", ""}));
 
     InstallGroupRights(db, std::nullopt);
     SavePickLists(store, lists);
     EXPECT_EQ(storedMemo("TitlesPickList"), "Dr\r\n\r\nRev");
     EXPECT_EQ(storedMemo("CastRolesPickList"), "Angel");
-    EXPECT_EQ(TitlesPickList, (QStringList{"Dr", "", "Rev"}));
+    EXPECT_EQ(Program().TitlesPickList, (QStringList{"Dr", "", "Rev"}));
 }
 
 QEL_ON_EVERY_BACKEND(PickListsRowTest);

@@ -83,7 +83,7 @@ TEST(PickListNamesTest, MemoNamesAndEditorNumbersFollowTheTable)
 
     // Both names of a list are the same list.
     EXPECT_EQ(&MembershipStatusList, &PickListItems(PickListId::MemStat));
-    EXPECT_EQ(&DecisionsList, &ifDecisionsPickList);
+    EXPECT_EQ(&DecisionsList, &Program().ifDecisionsPickList);
     EXPECT_EQ(&OfficePositionsList, &PickListItems(PickListId::OfficesPosition));
 }
 
@@ -94,14 +94,14 @@ TEST(LoadPickListsTest, ReplacesEveryListByItsMemo)
         store.memos[id] = PickListMemoName(id) + "\r\n\r\nlast\r\n";
     store.memos[PickListId::Titles] = "Mr\rMrs";
     store.memos[PickListId::User1] = "";
-    User1PickList = QStringList{"stale"};
+    Program().User1PickList = QStringList{"stale"};
 
     LoadPickLists(store);
 
-    EXPECT_EQ(TitlesPickList, (QStringList{"Mr", "Mrs"}));
-    EXPECT_TRUE(User1PickList.isEmpty());
+    EXPECT_EQ(Program().TitlesPickList, (QStringList{"Mr", "Mrs"}));
+    EXPECT_TRUE(Program().User1PickList.isEmpty());
     EXPECT_EQ(ContribAccountsList, (QStringList{"ContribAccountsPickList", "", "last"}));
-    EXPECT_EQ(OfficesPositionPickList, (QStringList{"OfficesPositionPickList", "", "last"}));
+    EXPECT_EQ(Program().OfficesPositionPickList, (QStringList{"OfficesPositionPickList", "", "last"}));
 }
 
 TEST(LoadPickListsTest, AFailedReadLeavesEveryListAsItWas)
@@ -109,16 +109,16 @@ TEST(LoadPickListsTest, AFailedReadLeavesEveryListAsItWas)
     qel::test::MemoryPickListStore store;
     store.memos[PickListId::MemStat] = "new";
     store.failReadOf = PickListId::ifMaterials;
-    MemStatPickList = QStringList{"old"};
+    Program().MemStatPickList = QStringList{"old"};
 
     EXPECT_THROW(LoadPickLists(store), qel::db::DatabaseError);
-    EXPECT_EQ(MemStatPickList, QStringList{"old"});
+    EXPECT_EQ(Program().MemStatPickList, QStringList{"old"});
 }
 
 TEST(SavePickListTest, WritesTheListJoinedByCrLf)
 {
     qel::test::MemoryPickListStore store;
-    JoiningPickList = QStringList{"Baptism", "", "Transfer/Letter"};
+    Program().JoiningPickList = QStringList{"Baptism", "", "Transfer/Letter"};
     SavePickList(store, PickListId::Joining);
     EXPECT_EQ(store.memos.value(PickListId::Joining), "Baptism\r\n\r\nTransfer/Letter");
 }

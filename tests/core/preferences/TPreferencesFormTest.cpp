@@ -1,6 +1,7 @@
 #include "core/preferences/TPreferencesForm.h"
 
-#include "core/Core.h"
+#include "core/PersonFieldLists.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListStore.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/settings/TLocalPreferences.h"
@@ -46,8 +47,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dataFolder.isValid() && systemFolder.isValid());
-        DataPath = dataFolder.path() + QLatin1Char('/');
-        SystemDir = systemFolder.path();
+        Program().DataPath = dataFolder.path() + QLatin1Char('/');
+        Program().SystemDir = systemFolder.path();
         ASSERT_TRUE(shared.SetDefaultPreferences());
         ASSERT_TRUE(local.SetDefaultLocalPreferences());
     }
@@ -327,7 +328,7 @@ TEST_F(PreferencesFormTest, AFailedWriteIsReportedAndKeepsTheWindowOpen)
 {
     ScriptedPrompts prompts;
     auto form = openForm();
-    DataPath = dataFolder.path() + QStringLiteral("/gone/");  // the data folder is no longer there
+    Program().DataPath = dataFolder.path() + QStringLiteral("/gone/");  // the data folder is no longer there
     QSignalSpy accepted(form.get(), &QDialog::accepted);
     control<QPushButton>(*form, "SavePrefsBtn")->click();
     EXPECT_EQ(accepted.count(), 0);

@@ -1,8 +1,8 @@
 #include "core/rules/RecordRules.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
 #include "core/data/TDM.h"
-#include "core/rules/ContributionValues.h"
+#include "core/ProgramState.h"
 #include "core/rules/GiftTotals.h"
 #include "core/rules/RuleMessages.h"
 #include "core/settings/TPreferences.h"
@@ -46,21 +46,21 @@ protected:
         dm = std::make_unique<TDM>(db);
         rules = &InstallRecordRules(*dm);
 
-        GlobalPreferences.setNewMembershipStatus("Pending Member");
-        GlobalPreferences.setNewSSDept("Adult");
-        GlobalPreferences.setNewMaritalStatus("Unknown/Undefined");
-        GlobalPreferences.setNewGender("Undefined");
-        GlobalPreferences.setNewUser4("Unknown/Undefined");
-        GlobalPreferences.setNewAffiliation("");
-        GlobalPreferences.setNewTrackAddressChanges(true);
-        GlobalPreferences.setNewMemberHousehold(true);
-        GlobalPreferences.setNewIncludeFamilyInDirectory(false);
-        GlobalPreferences.setNewFrontDeskOK(true);
-        GlobalPreferences.setNewIncludeInDirectory(false);
-        GlobalPreferences.setNewRegularAttender(true);
-        ActiveModule = amNamesEntry;
-        ShowContribAddress = false;
-        RecordsAddedCount = 0;
+        Program().GlobalPreferences.setNewMembershipStatus("Pending Member");
+        Program().GlobalPreferences.setNewSSDept("Adult");
+        Program().GlobalPreferences.setNewMaritalStatus("Unknown/Undefined");
+        Program().GlobalPreferences.setNewGender("Undefined");
+        Program().GlobalPreferences.setNewUser4("Unknown/Undefined");
+        Program().GlobalPreferences.setNewAffiliation("");
+        Program().GlobalPreferences.setNewTrackAddressChanges(true);
+        Program().GlobalPreferences.setNewMemberHousehold(true);
+        Program().GlobalPreferences.setNewIncludeFamilyInDirectory(false);
+        Program().GlobalPreferences.setNewFrontDeskOK(true);
+        Program().GlobalPreferences.setNewIncludeInDirectory(false);
+        Program().GlobalPreferences.setNewRegularAttender(true);
+        Program().ActiveModule = amNamesEntry;
+        Program().ShowContribAddress = false;
+        Program().RecordsAddedCount = 0;
 
         family().open();
         person().open();
@@ -113,8 +113,8 @@ TEST_P(NewRowDefaultsTest, NewRowsGetTheirModulesDefaults)
     RuleRequests().CurrentCastEvent = [] { return QStringLiteral("Passion Play"); };
     for (Table* t : {dm->tbOrg, dm->tbCast, dm->tbConRecs, dm->tbConSplits, dm->tbConPledges})
         t->open();
-    ActiveModule = c.code;
-    PledgePaymentPerPeriod = qel::db::Currency::fromUnits(12);
+    Program().ActiveModule = c.code;
+    Program().PledgePaymentPerPeriod = qel::db::Currency::fromUnits(12);
 
     Table& table = c.table(*dm);
     table.append();
@@ -124,7 +124,7 @@ TEST_P(NewRowDefaultsTest, NewRowsGetTheirModulesDefaults)
     }
     table.cancel();
     // People count as added even when the new row is given up.
-    EXPECT_EQ(RecordsAddedCount, c.peopleAdded);
+    EXPECT_EQ(Program().RecordsAddedCount, c.peopleAdded);
     RuleRequests().CurrentCastEvent = nullptr;
 }
 
@@ -174,12 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(RulesTest, ANewPledgeClearsTheSuggestedPaymentAndTakesThePersonsFamilyOnPost)
 {
-    ActiveModule = amPledges;
+    Program().ActiveModule = amPledges;
     goToFamily(2);
     dm->tbConPledges->open();
-    PledgePaymentPerPeriod = qel::db::Currency::fromUnits(12);
+    Program().PledgePaymentPerPeriod = qel::db::Currency::fromUnits(12);
     dm->tbConPledges->append();
-    EXPECT_TRUE(PledgePaymentPerPeriod.isZero());
+    EXPECT_TRUE(Program().PledgePaymentPerPeriod.isZero());
     dm->tbConPledges->setValue("Pledge Account", "Tithe");
     dm->tbConPledges->post();
     EXPECT_EQ(dm->tbConPledges->value("Family ID Num").toInt(), 2);
@@ -205,10 +205,10 @@ QString refusalOf(const ScriptedPrompts& prompts, Operation operation)
 
 TEST_P(RulesTest, ANewPersonsGenderIsAnItemOfTheListOrNothing)
 {
-    ActiveModule = amNamesEntry;
+    Program().ActiveModule = amNamesEntry;
     for (const auto& [preference, shown] : {std::pair{"Female", "Female"}, std::pair{"Unknown", "Unknown"},
                                             std::pair{"Unknown/Undefined", ""}, std::pair{"", ""}}) {
-        GlobalPreferences.setNewGender(preference);
+        Program().GlobalPreferences.setNewGender(preference);
         person().append();
         EXPECT_EQ(person().value("Gender").toString(), shown) << preference;
         person().cancel();
@@ -226,7 +226,7 @@ TEST_P(RulesTest, AFamilyWithABlankNameIsRefusedWithItsMessage)
 
     // Only the records window refuses it.
     family().cancel();
-    ActiveModule = amMainWindow;
+    Program().ActiveModule = amMainWindow;
     family().append();
     family().post();
     EXPECT_EQ(count("FamilyRecords"), 4);
@@ -247,7 +247,7 @@ TEST_P(SplitRefusalTest, ABlankAccountIsRefusedOnlyWithAnAmount)
     const SplitCase& c = GetParam();
     dm->tbConRecs->open();
     dm->tbConSplits->open();
-    ActiveModule = c.code;
+    Program().ActiveModule = c.code;
     Table& split = *dm->tbConSplits;
     split.append();
     split.setValue("Con ID Num", 1); // a split is stored only with its gift
@@ -277,13 +277,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(RulesTest, ABlankOfficeIsRefusedInTheOfficesWindowOnly)
 {
     dm->tbOffices->open();
-    ActiveModule = amOfficesNomCom;
+    Program().ActiveModule = amOfficesNomCom;
     dm->tbOffices->append();
     EXPECT_EQ(refusalOf(prompts, [this] { dm->tbOffices->post(); }),
               "You cannot save a blank office. Either select an\roffice or click the X icon in the navigation bar.");
     dm->tbOffices->cancel();
 
-    ActiveModule = amNamesEntry;
+    Program().ActiveModule = amNamesEntry;
     dm->tbOffices->append();
     EXPECT_NO_THROW(dm->tbOffices->post());
 }
@@ -414,7 +414,7 @@ protected:
         RulesTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ActiveModule = amContributions;
+        Program().ActiveModule = amContributions;
         gift().open();   // the gifts of person 1: gift 1 with 100.00 + 25.00
         splits().open();
     }
@@ -486,7 +486,7 @@ TEST_P(ContributionRulesTest, DeletingAGiftAsksThenRemovesItsSplitsAndTheGift)
 
     // Outside contributions entry the gift goes without a question and keeps the cascade to
     // whoever deletes it.
-    ActiveModule = amClearContribYears;
+    Program().ActiveModule = amClearContribYears;
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 2);
 }
 
@@ -583,13 +583,13 @@ TEST_P(ContributionRulesTest, GiftsLeftWithoutSplitsAreRemovedWhenNoOtherEntryIs
 
 TEST_P(ContributionRulesTest, TheContributorsFamilyFollowsThePersonWhenAddressesAreShown)
 {
-    ShowContribAddress = true;
+    Program().ShowContribAddress = true;
     person().removeMasterLink();
     family().setIndexName("Family ID Num Order");
     person().setIndexName("Indiv ID Num Order");
     ASSERT_TRUE(person().findKey({6}));
     EXPECT_EQ(family().value("Family ID Num").toInt(), 3);
-    ShowContribAddress = false;
+    Program().ShowContribAddress = false;
     ASSERT_TRUE(person().findKey({4}));
     EXPECT_EQ(family().value("Family ID Num").toInt(), 3);
 }
@@ -627,7 +627,7 @@ TEST_P(RulesTest, ATemplateTakesTheEventsElementsOnceWhenItIsFirstSaved)
     for (int i = 0; i < parts.size(); ++i)
         db.exec(R"(INSERT INTO "WorshipEventElements" ("Event ID Num", "Element Order", "Element", "Element Participant Type") VALUES (?, ?, ?, ?))",
                 {7, 3 - i, parts.at(i), "Individual"});
-    ActiveModule = amWorshipEvents;
+    Program().ActiveModule = amWorshipEvents;
     for (Table* t : {dm->tbEvents, dm->tbElements, dm->tbTemplates, dm->tbTemplateElements})
         t->open();
 
@@ -702,17 +702,17 @@ TEST_P(RulesTest, TheRecordsWindowHearsOfEachFamilyWithItsMemberCount)
     QSignalSpy inserted(&RuleRequests(), &RecordRulesNotifier::NamesFamilyInserted);
     goToFamily(3);
     goToFamily(1);
-    NextFamilyRank = 7;
+    Program().NextFamilyRank = 7;
     family().append();
     ASSERT_GE(scrolled.count(), 3);
     EXPECT_EQ(scrolled.at(scrolled.count() - 3).at(0).toInt(), 1); // Carter
     EXPECT_EQ(scrolled.at(scrolled.count() - 2).at(0).toInt(), 3); // Anderson
     EXPECT_EQ(scrolled.last().at(0).toInt(), 0);                   // the new family
     EXPECT_EQ(inserted.count(), 1);
-    EXPECT_EQ(NextFamilyRank, 1);
+    EXPECT_EQ(Program().NextFamilyRank, 1);
     EXPECT_EQ(rules->AddressCopyFamilyID(), 0);
 
-    ActiveModule = amMainWindow;
+    Program().ActiveModule = amMainWindow;
     family().cancel();
     const int heard = scrolled.count();
     goToFamily(2);
@@ -725,14 +725,14 @@ TEST_P(RulesTest, PictureWindowsAreShownOnlyFilesThatExist)
     QFile picture(pictures.file("anderson.jpg"));
     ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
     picture.close();
-    PicturesFolder = pictures.path() + "/";
+    Program().PicturesFolder = pictures.path() + "/";
     db.exec(R"(UPDATE "FamilyRecords" SET "Pic File" = ? WHERE "Family ID Num" = ?)", {"anderson.jpg", 1});
     db.exec(R"(UPDATE "FamilyRecords" SET "Pic File" = ? WHERE "Family ID Num" = ?)", {"missing.jpg", 3});
     family().refresh();
 
     QSignalSpy definition(&RuleRequests(), &RecordRulesNotifier::PicDirPictureChanged);
     QSignalSpy found(&RuleRequests(), &RecordRulesNotifier::FamilyPictureFound);
-    ActiveModule = amPicDirDef;
+    Program().ActiveModule = amPicDirDef;
     const auto shownFor = [&](int familyId) {
         goToFamily(familyId);
         return definition.isEmpty() ? QStringLiteral("(none)") : definition.last().at(0).toString();
@@ -741,14 +741,14 @@ TEST_P(RulesTest, PictureWindowsAreShownOnlyFilesThatExist)
     EXPECT_EQ(shownFor(1), pictures.file("anderson.jpg"));
     EXPECT_EQ(shownFor(3), "");
 
-    ActiveModule = amDeletePics;
+    Program().ActiveModule = amDeletePics;
     goToFamily(2);
     goToFamily(3);
     EXPECT_EQ(found.count(), 0);
     goToFamily(1);
     ASSERT_EQ(found.count(), 1);
     EXPECT_EQ(found.last().at(0).toString(), pictures.file("anderson.jpg"));
-    PicturesFolder = "";
+    Program().PicturesFolder = "";
 }
 
 TEST_P(RulesTest, TheInterestFileHearsOfTheProspectsDecisionsAndMaterials)
@@ -756,7 +756,7 @@ TEST_P(RulesTest, TheInterestFileHearsOfTheProspectsDecisionsAndMaterials)
     db.exec(R"(INSERT INTO "InterestFile" ("Indiv ID Num", "Decisions", "Materials") VALUES (?, ?, ?))",
             {1, "Holy Spirit\r\nHeaven\r\n", "Bible"});
     QSignalSpy lists(&RuleRequests(), &RecordRulesNotifier::InterestListsChanged);
-    ActiveModule = amInterestFile;
+    Program().ActiveModule = amInterestFile;
     dm->tbInterestFile->open();
     ASSERT_GE(lists.count(), 1);
     EXPECT_EQ(lists.last().at(0).toStringList(), (QStringList{"Holy Spirit", "Heaven"}));

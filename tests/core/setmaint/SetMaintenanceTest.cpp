@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/backup/TBackupDataForm.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
@@ -53,8 +53,8 @@ class SetMaintenanceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SystemDir = system.path();
-        DataPath = QString();
+        Program().SystemDir = system.path();
+        Program().DataPath = QString();
         table.SetFolder(system.path());
     }
     void TearDown() override { table.Close(); }
@@ -258,7 +258,7 @@ TEST_F(SetMaintenanceTest, IncludeNeedsADescriptionAndASetInTheFolderAndLeavesDa
     addSets({"Main"});
     qel::test::DataSetFixture second;
     ASSERT_TRUE(second.isValid());
-    DataPath = QStringLiteral("/in/use/");
+    Program().DataPath = QStringLiteral("/in/use/");
 
     TReconstructConfigForm form(table);
     form.SetTag(TReconstructConfigForm::IncludeMode);
@@ -276,14 +276,14 @@ TEST_F(SetMaintenanceTest, IncludeNeedsADescriptionAndASetInTheFolderAndLeavesDa
     form.GetPathClick();
     EXPECT_FALSE(form.OKClick());
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("There was no QEL 2009 data file found")));
-    EXPECT_EQ(DataPath.str(), QStringLiteral("/in/use/"));
+    EXPECT_EQ(Program().DataPath.str(), QStringLiteral("/in/use/"));
     EXPECT_EQ(table.RecordCount(), 1);
 
     prompts.thenChooseFolder(second.dataPath().chopped(1));
     form.GetPathClick();
     EXPECT_TRUE(form.OKClick());
     EXPECT_TRUE(form.Success());
-    EXPECT_EQ(DataPath.str(), second.dataPath());
+    EXPECT_EQ(Program().DataPath.str(), second.dataPath());
     EXPECT_EQ(table.RecordCount(), 2);
     EXPECT_EQ(table.Current().FileRank, 2);
     EXPECT_EQ(table.Current().FileDescription, QStringLiteral("Second"));
@@ -403,11 +403,11 @@ TEST_F(CreateFileTest, ValidPathUnzipsTheTemplateOnlyWhereNoSetExists)
             form->lblDataParent->setText(parent.file(QStringLiteral("nowhere")));
         if (QString(c.message) == "You cannot install into this path.")
             prompts.thenAnswer(Answer::Ok, "You cannot install into this path.");
-        DataPath = QString();
+        Program().DataPath = QString();
         EXPECT_EQ(form->ValidPath(), c.valid) << c.name;
         if (c.valid) {
             const QString data = parent.file(c.dataFolder) + QLatin1Char('/');
-            EXPECT_EQ(DataPath.str(), data) << c.name;
+            EXPECT_EQ(Program().DataPath.str(), data) << c.name;
             EXPECT_TRUE(QFileInfo::exists(data + "QEL2009.ADD")) << c.name;
             EXPECT_EQ(form->lblProgress->text(), QStringLiteral("Done.")) << c.name;
         } else if (c.message) {
@@ -438,8 +438,8 @@ TEST_F(CreateFileTest, ASetNotMadeLeavesTheSessionsFoldersAlone)
 {
     ASSERT_TRUE(QDir(parent.path()).mkdir(QStringLiteral("Live")));
     QFile(parent.file(QStringLiteral("Live/QEL2009.ADD"))).open(QIODevice::WriteOnly);
-    PicturesFolder = QStringLiteral("/in/use/pictures/");
-    VideoFolder = QStringLiteral("/in/use/videos/");
+    Program().PicturesFolder = QStringLiteral("/in/use/pictures/");
+    Program().VideoFolder = QStringLiteral("/in/use/videos/");
     {
         auto refused = makeForm(QStringLiteral("Live"));
         refused->cbWebVideo->setChecked(false);
@@ -448,15 +448,15 @@ TEST_F(CreateFileTest, ASetNotMadeLeavesTheSessionsFoldersAlone)
         auto cancelled = makeForm(QStringLiteral("Data"));
         cancelled->reject();
     }
-    EXPECT_EQ(PicturesFolder.str(), QStringLiteral("/in/use/pictures/"));
-    EXPECT_EQ(VideoFolder.str(), QStringLiteral("/in/use/videos/"));
+    EXPECT_EQ(Program().PicturesFolder.str(), QStringLiteral("/in/use/pictures/"));
+    EXPECT_EQ(Program().VideoFolder.str(), QStringLiteral("/in/use/videos/"));
 
     auto made = makeForm(QStringLiteral("Data"));
     made->cbWebVideo->setChecked(false);
     whenModalShows([](QWidget*) {});
     ASSERT_TRUE(made->OKClick());
-    EXPECT_EQ(PicturesFolder.str(), parent.file(QStringLiteral("QEL Pictures")) + QLatin1Char('/'));
-    EXPECT_EQ(VideoFolder.str(), parent.file(QStringLiteral("QEL Video Training")) + QLatin1Char('/'));
+    EXPECT_EQ(Program().PicturesFolder.str(), parent.file(QStringLiteral("QEL Pictures")) + QLatin1Char('/'));
+    EXPECT_EQ(Program().VideoFolder.str(), parent.file(QStringLiteral("QEL Video Training")) + QLatin1Char('/'));
 }
 
 TEST_F(SetMaintenanceTest, CreateFolderChangesTheSessionsFolderOnlyForTheSetInUse)
@@ -471,7 +471,7 @@ TEST_F(SetMaintenanceTest, CreateFolderChangesTheSessionsFolderOnlyForTheSetInUs
     };
     for (const Case& c : {Case{"Other", false}, Case{"In Use", true}}) {
         SCOPED_TRACE(c.set);
-        PicturesFolder = QStringLiteral("/in/use/pictures/");
+        Program().PicturesFolder = QStringLiteral("/in/use/pictures/");
         form.ShowSet(QString::fromLatin1(c.set));
         form.lblPicPath->setText(system.path());
         form.edPicFolder->setText(QStringLiteral("Pictures %1").arg(c.set));
@@ -479,7 +479,7 @@ TEST_F(SetMaintenanceTest, CreateFolderChangesTheSessionsFolderOnlyForTheSetInUs
         const QString made = system.file(QStringLiteral("Pictures %1").arg(c.set)) + QLatin1Char('/');
         EXPECT_TRUE(QFileInfo(made).isDir());
         EXPECT_EQ(table.Current().PicPath, made);
-        EXPECT_EQ(PicturesFolder.str(), c.inUse ? made : QStringLiteral("/in/use/pictures/"));
+        EXPECT_EQ(Program().PicturesFolder.str(), c.inUse ? made : QStringLiteral("/in/use/pictures/"));
     }
 }
 
@@ -553,7 +553,7 @@ TEST_F(CreateFileTest, OkMakesTheSetWithItsRowPreferencesAndAreaCode)
     whenModalShows([&](QWidget* w) { installCaption = w->windowTitle(); });
     ASSERT_TRUE(form->OKClick());
     EXPECT_EQ(installCaption, QStringLiteral("QEL 2009 Data File Installation Completed!"));
-    EXPECT_TRUE(ConfigOK);
+    EXPECT_TRUE(Program().ConfigOK);
     EXPECT_EQ(panels, (QStringList{"  File in Use : First Church", "  Names in File : 0"}));
 
     ASSERT_TRUE(table.IsOpen());
@@ -573,7 +573,7 @@ TEST_F(CreateFileTest, OkMakesTheSetWithItsRowPreferencesAndAreaCode)
     EXPECT_FALSE(second->OKClick());
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Can't set up the file yet.")));
     EXPECT_EQ(table.RecordCount(), 1);
-    EXPECT_EQ(DataPath.str(), row.DataFilesPath);
+    EXPECT_EQ(Program().DataPath.str(), row.DataFilesPath);
 
     auto third = makeForm(QStringLiteral("Youth"));
     third->edDescription->setText(QStringLiteral("Youth"));
@@ -606,7 +606,7 @@ TEST_F(CreateFileTest, EnterIsOkTheDescriptionLosesItsBlanksAndAnAreaCodeIsDigit
     form->edAreaCode->setText(QStringLiteral(" 61"));
     whenModalShows([](QWidget*) {});
     QTest::keyClick(form->edFolderName, Qt::Key_Return);
-    EXPECT_TRUE(ConfigOK);
+    EXPECT_TRUE(Program().ConfigOK);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(table.Current().FileDescription, QStringLiteral("St. Mary's, Montréal"));
     TPreferences stored;
@@ -651,8 +651,8 @@ TEST(DataWarning, BackupToSendInHoldsADamagedDatabaseAsFound)
     for (qsizetype page = 4096 * 3; page + 256 < damaged.size(); page += 4096)
         damaged.replace(page + 8, 200, QByteArray(200, char(0xA5)));
     ASSERT_TRUE(qel::test::writeFile(set.dictionaryPath(), damaged));
-    DataPath = set.dataPath();
-    DictionaryPath = set.dictionaryPath();
+    Program().DataPath = set.dataPath();
+    Program().DictionaryPath = set.dictionaryPath();
     ScriptedPrompts prompts;
     qel::test::TempFolder out;
 

@@ -286,7 +286,7 @@ TEST(SettingsFiles, RecordsSurviveASaveAndLoad)
 TEST(SettingsFiles, WriteFailuresReachTheCaller)
 {
     SettingsFolder folder;
-    DataPath = folder.file("no such folder") + QLatin1Char('/');
+    Program().DataPath = folder.file("no such folder") + QLatin1Char('/');
     TPreferences prefs;
     const SettingsResult loaded = prefs.LoadPreferences();
     EXPECT_FALSE(loaded);
@@ -295,7 +295,7 @@ TEST(SettingsFiles, WriteFailuresReachTheCaller)
     EXPECT_FALSE(prefs.SavePreferences());
 
     // A folder where the file should be: nothing can be read or replaced, nothing is lost.
-    SystemDir = folder.file("");
+    Program().SystemDir = folder.file("");
     ASSERT_TRUE(QDir(folder.file("")).mkdir(QStringLiteral("QEL Local Preferences.ZRV")));
     TLocalPreferences local;
     EXPECT_FALSE(local.LoadLocalPreferences());
@@ -307,11 +307,11 @@ TEST(SettingsFiles, WriteFailuresReachTheCaller)
 TEST(SettingsFiles, FileNamesFollowTheirFolders)
 {
     SettingsFolder folder;
-    SystemDir = QStringLiteral("/opt/qel");
-    DataPath = QStringLiteral("/srv/church/");
-    EXPECT_EQ(GlobalPreferences.FileName(), QStringLiteral("/srv/church/QELPreferences.ZRV"));
-    EXPECT_EQ(GlobalLocalPreferences.FileName(), QStringLiteral("/opt/qel/QEL Local Preferences.ZRV"));
-    EXPECT_EQ(GlobalEnvDef.FileName(), QStringLiteral("/opt/qel/QELEnvelopeDefinition.ZRV"));
-    EXPECT_EQ(GlobalChurchInfo.FileName(), QStringLiteral("/opt/qel/QELChurchInfo.ZRV"));
-    EXPECT_EQ(GlobalDymoInfo.FileName(), QStringLiteral("/opt/qel/QELDymoPrinterInfo.ZRV"));
+    Program().SystemDir = QStringLiteral("/opt/qel");
+    Program().DataPath = QStringLiteral("/srv/church/");
+    EXPECT_EQ(Program().GlobalPreferences.FileName(), QStringLiteral("/srv/church/QELPreferences.ZRV"));
+    EXPECT_EQ(Program().GlobalLocalPreferences.FileName(), QStringLiteral("/opt/qel/QEL Local Preferences.ZRV"));
+    EXPECT_EQ(Program().GlobalEnvDef.FileName(), QStringLiteral("/opt/qel/QELEnvelopeDefinition.ZRV"));
+    EXPECT_EQ(Program().GlobalChurchInfo.FileName(), QStringLiteral("/opt/qel/QELChurchInfo.ZRV"));
+    EXPECT_EQ(Program().GlobalDymoInfo.FileName(), QStringLiteral("/opt/qel/QELDymoPrinterInfo.ZRV"));
 }

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "support/TempFolder.h"
 
 
 // Points SystemDir and DataPath at one fresh folder for a test and puts them back afterwards.
 class SettingsFolder {
 public:
-    SettingsFolder() : oldSystemDir_(qel::core::SystemDir), oldDataPath_(qel::core::DataPath)
+    SettingsFolder() : oldSystemDir_(qel::core::Program().SystemDir), oldDataPath_(qel::core::Program().DataPath)
     {
-        qel::core::SystemDir = folder_.path();
-        qel::core::DataPath = folder_.path() + QLatin1Char('/');
+        qel::core::Program().SystemDir = folder_.path();
+        qel::core::Program().DataPath = folder_.path() + QLatin1Char('/');
     }
     ~SettingsFolder()
     {
-        qel::core::SystemDir = oldSystemDir_;
-        qel::core::DataPath = oldDataPath_;
+        qel::core::Program().SystemDir = oldSystemDir_;
+        qel::core::Program().DataPath = oldDataPath_;
     }
     QString file(const QString& name) const { return folder_.file(name); }
 

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/shutdown/AutomaticBackupFolder.h"
 #include "core/shutdown/AutomaticBackupRule.h"
@@ -184,7 +184,7 @@ TEST(AutomaticBackupFolder, FillsCreatesOrFallsBackToTheDefaultFolder)
     qel::test::TempFolder program;
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home.path()));
-    SystemDir = program.path();
+    Program().SystemDir = program.path();
     const QString fallback = home.path() + QStringLiteral("/Velmora/2009 Data Backups");
     ASSERT_EQ(QDir::cleanPath(DefaultAutomaticBackupFolder()), fallback);
 

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
@@ -31,12 +31,10 @@ class FirstStartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SystemDir = system_.path();
-        DataPath = QString();
-        DictionaryPath = QString();
-        CurrentServerConnection = QStringLiteral("Local");
-        ConfigOK = false;
-        ConfigurationTable().SetFolder(SystemDir);
+        ResetProgramState();
+        Program().SystemDir = system_.path();
+        Program().CurrentServerConnection = QStringLiteral("Local");
+        ConfigurationTable().SetFolder(Program().SystemDir);
     }
     void TearDown() override { ConfigurationTable().Close(); }
 
@@ -54,12 +52,12 @@ TEST_F(FirstStartTest, ConfigurationOnlyAddsTheExistingSetAndRunsOnItsOwnPrefere
     qel::test::DataSetFixture set;
     ASSERT_TRUE(set.isValid()) << set.error().toStdString();
     // The set's own shared preferences, and other ones in memory.
-    DataPath = set.dataPath();
-    ASSERT_TRUE(GlobalPreferences.SetDefaultPreferences());
-    GlobalPreferences.setDefaultAreaCode(QStringLiteral("555"));
-    ASSERT_TRUE(GlobalPreferences.SavePreferences());
-    GlobalPreferences.setDefaultAreaCode(QStringLiteral("999"));
-    DataPath = QString();
+    Program().DataPath = set.dataPath();
+    ASSERT_TRUE(Program().GlobalPreferences.SetDefaultPreferences());
+    Program().GlobalPreferences.setDefaultAreaCode(QStringLiteral("555"));
+    ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
+    Program().GlobalPreferences.setDefaultAreaCode(QStringLiteral("999"));
+    Program().DataPath = QString();
 
     TMissingConfigurationWarningForm form;
     EXPECT_TRUE(form.CreateConfigOnlyBtn->isEnabled());
@@ -72,12 +70,12 @@ TEST_F(FirstStartTest, ConfigurationOnlyAddsTheExistingSetAndRunsOnItsOwnPrefere
     });
     form.CreateConfigOnlyClick();
 
-    EXPECT_TRUE(ConfigOK);
-    EXPECT_EQ(DataPath.str(), set.dataPath());
-    EXPECT_EQ(DictionaryPath.str(), set.dictionaryPath());
+    EXPECT_TRUE(Program().ConfigOK);
+    EXPECT_EQ(Program().DataPath.str(), set.dataPath());
+    EXPECT_EQ(Program().DictionaryPath.str(), set.dictionaryPath());
     EXPECT_TRUE(ConfigurationTable().IsOpen());
     EXPECT_EQ(ConfigurationTable().RecordCount(), 1);
-    EXPECT_EQ(GlobalPreferences.DefaultAreaCode(), QStringLiteral("555"));
+    EXPECT_EQ(Program().GlobalPreferences.DefaultAreaCode(), QStringLiteral("555"));
 }
 
 TEST_F(FirstStartTest, AFurtherWorkstationOfAServerSetGoesOnToItsLogin)
@@ -97,12 +95,12 @@ TEST_F(FirstStartTest, AFurtherWorkstationOfAServerSetGoesOnToItsLogin)
     });
     form.CreateConfigOnlyClick();
 
-    ASSERT_TRUE(ConfigOK);
+    ASSERT_TRUE(Program().ConfigOK);
     EXPECT_TRUE(prompts_.lastText().contains(QStringLiteral("Configuration File created")));
     EXPECT_EQ(ConfigurationTable().Current().ServerConnection, SetDatabase::Network);
     // The login opens the server set, not a dictionary file the server set does not have.
-    EXPECT_EQ(CurrentServerConnection.str(), SetDatabase::Network);
-    ASSERT_TRUE(SetDatabase::Exists(DictionaryPath, CurrentServerConnection));
+    EXPECT_EQ(Program().CurrentServerConnection.str(), SetDatabase::Network);
+    ASSERT_TRUE(SetDatabase::Exists(Program().DictionaryPath, Program().CurrentServerConnection));
     qel::db::Connection login;
     SetDatabase::OpenCurrent(login, qel::db::OpenMode::ReadOnly);
     EXPECT_TRUE(login.tableExists(QStringLiteral("FamilyRecords")));
@@ -117,14 +115,14 @@ TEST_F(FirstStartTest, CancelledWindowsLeaveNoSetChosen)
         whenModalShows([](QWidget* modal) { EXPECT_NE(qobject_cast<TCreateFileForm*>(modal), nullptr); },
                        QDialog::Rejected);
         EXPECT_TRUE(form.CreateNewFileClick()); // the first-start window closes all the same
-        EXPECT_FALSE(ConfigOK);
+        EXPECT_FALSE(Program().ConfigOK);
     }
     {
         TMissingConfigurationWarningForm form;
         whenModalShows([](QWidget* modal) { EXPECT_NE(qobject_cast<TReconstructConfigForm*>(modal), nullptr); },
                        QDialog::Rejected);
         form.CreateConfigOnlyClick();
-        EXPECT_FALSE(ConfigOK);
+        EXPECT_FALSE(Program().ConfigOK);
     }
     EXPECT_FALSE(QFileInfo::exists(ConfigurationTable().FilePath()));
 }
@@ -137,7 +135,7 @@ TEST_F(FirstStartTest, MissingTemplateShowsItsWindowAndEndsTheProgram)
     });
     EXPECT_FALSE(form.CreateNewFileClick());
     EXPECT_EQ(form.result(), int(QDialog::Rejected));
-    EXPECT_FALSE(ConfigOK);
+    EXPECT_FALSE(Program().ConfigOK);
 }
 
 } // namespace

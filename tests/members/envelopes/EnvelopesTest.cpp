@@ -188,8 +188,8 @@ TEST_P(EnvelopesTest, ClipboardWindowPutsTheChosenBlockOnTheClipboard)
 
 TEST_P(EnvelopesTest, EditorSetsFeedPositionsAndWritesOnlyOnSave)
 {
-    GlobalEnvDef.SetDefaultEnvDef();
-    const QByteArray defaults = qel::test::readFile(GlobalEnvDef.FileName());
+    Program().GlobalEnvDef.SetDefaultEnvDef();
+    const QByteArray defaults = qel::test::readFile(Program().GlobalEnvDef.FileName());
     TEnvelopeDefinitionForm editor;
     editor.ShowEnvDefs();
     EXPECT_EQ(editor.RetTopEdit->text(), "2.30");
@@ -205,12 +205,12 @@ TEST_P(EnvelopesTest, EditorSetsFeedPositionsAndWritesOnlyOnSave)
     for (const Case& c : cases) {
         editor.FeedPositionCombo->setCurrentIndex(c.feed);
         editor.FeedPositionComboChange();
-        EXPECT_EQ(GlobalEnvDef.FeedPosition(), c.feed);
+        EXPECT_EQ(Program().GlobalEnvDef.FeedPosition(), c.feed);
         const QLineEdit* edits[] = {editor.RetTopEdit, editor.RetLeftEdit, editor.DelTopEdit, editor.DelLeftEdit};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(edits[i]->text(), c.positions[i]) << "feed " << c.feed << " edit " << i;
     }
-    EXPECT_EQ(qel::test::readFile(GlobalEnvDef.FileName()), defaults);  // nothing written yet
+    EXPECT_EQ(qel::test::readFile(Program().GlobalEnvDef.FileName()), defaults);  // nothing written yet
 
     editor.FeedPositionCombo->setCurrentIndex(2);
     editor.FeedPositionComboChange();
@@ -232,14 +232,14 @@ TEST_P(EnvelopesTest, EditorSetsFeedPositionsAndWritesOnlyOnSave)
     editor.EnvOKButtonClick();
     saved.LoadEnvDef();
     EXPECT_EQ(saved.FeedPosition(), tEnvDef::fpCenter);
-    EXPECT_EQ(qel::test::readFile(GlobalEnvDef.FileName()), defaults);
+    EXPECT_EQ(qel::test::readFile(Program().GlobalEnvDef.FileName()), defaults);
 }
 
 // "4,5" typed for an inch lost its comma and became 45 inches; an emptied box put the address at
 // the envelope's edge.
 TEST_P(EnvelopesTest, EditorTakesADecimalCommaAndAnEmptiedPositionKeepsItsValue)
 {
-    GlobalEnvDef.SetDefaultEnvDef();
+    Program().GlobalEnvDef.SetDefaultEnvDef();
     TEnvelopeDefinitionForm editor;
     editor.ShowEnvDefs();
     editor.DelTopEdit->clear();
@@ -270,16 +270,16 @@ TEST_P(EnvelopesTest, TestEnvelopeMatchesItsReference)
 
 TEST_P(EnvelopesTest, SingleEnvelopeUsesTheSavedLayoutAndTheChosenReturnAddress)
 {
-    GlobalPreferences.setReturnAddresses(0, 0, "First Church");
-    GlobalPreferences.setReturnAddresses(1, 0, "Grace Chapel");
-    GlobalPreferences.setReturnAddresses(1, 1, "1 Chapel Rd");
-    GlobalPreferences.setReturnAddresses(1, 2, "Salem, OR 97301");
+    Program().GlobalPreferences.setReturnAddresses(0, 0, "First Church");
+    Program().GlobalPreferences.setReturnAddresses(1, 0, "Grace Chapel");
+    Program().GlobalPreferences.setReturnAddresses(1, 1, "1 Chapel Rd");
+    Program().GlobalPreferences.setReturnAddresses(1, 2, "Salem, OR 97301");
     tEnvDef saved;
     saved.FillDefaults();
     saved.setPrintReturnAddress(true);
     saved.SaveEnvDef();
-    GlobalEnvDef = saved;
-    GlobalEnvDef.setDeliveryLeft(1.0);  // changed in the editor, not saved
+    Program().GlobalEnvDef = saved;
+    Program().GlobalEnvDef.setDeliveryLeft(1.0);  // changed in the editor, not saved
 
     TPrintSingleEnvForm window(data.db);
     ASSERT_TRUE(window.GetNames(kim));
@@ -293,10 +293,10 @@ TEST_P(EnvelopesTest, SingleEnvelopeUsesTheSavedLayoutAndTheChosenReturnAddress)
     window.rbUserDefined->setChecked(true);
     window.UserDefinedEdit->setText("The Lee Household");
 
-    GlobalEnvDef.LoadEnvDef();  // what printing does first
-    EXPECT_DOUBLE_EQ(GlobalEnvDef.DeliveryLeft(), 4.75);
-    const auto doc = record(EnvelopePage(GlobalEnvDef),
-                            [&](ReportCanvas& canvas) { window.ReportPrinter1Print(canvas, GlobalEnvDef); });
+    Program().GlobalEnvDef.LoadEnvDef();  // what printing does first
+    EXPECT_DOUBLE_EQ(Program().GlobalEnvDef.DeliveryLeft(), 4.75);
+    const auto doc = record(EnvelopePage(Program().GlobalEnvDef),
+                            [&](ReportCanvas& canvas) { window.ReportPrinter1Print(canvas, Program().GlobalEnvDef); });
     QStringList texts;
     for (const auto* item : doc.texts(0))
         texts << item->text;

@@ -5,7 +5,8 @@
 #include "members/records/TEnterModifyNamesForm.h"
 #include "widgets/DatasetGrid.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "core/settings/TPreferences.h"
@@ -123,8 +124,8 @@ protected:
                 {"555-0101", "555-0102"});
         dm = std::make_unique<TDM>(db);
         InstallRecordRules(*dm);
-        SystemDir = programFolder.path();
-        UserGroup = QStringLiteral("Administrators");
+        Program().SystemDir = programFolder.path();
+        Program().UserGroup = QStringLiteral("Administrators");
     }
 
     void TearDown() override
@@ -284,8 +285,8 @@ TEST_P(HotListTest, AddingANameGivesTheSharedTablesBack)
 // another household.
 TEST_P(HotListTest, RecordsWindowIsUnchangedAfterTheHotList)
 {
-    GlobalPreferences = TPreferences();
-    ActiveModule = amMainWindow;
+    Program().GlobalPreferences = TPreferences();
+    Program().ActiveModule = amMainWindow;
     dm->tbFamilyInfo->open();
     dm->tbIndivInfo->open();
     RecordsWindowLinks links;
@@ -328,8 +329,8 @@ TEST_P(HotListTest, RecordsWindowButtonsOpenProfileRegistryAndMap)
     db.exec("UPDATE \"FamilyRecords\" SET \"resAddress1\" = ?, \"resAddress2\" = ?, \"resCity\" = ? "
             "WHERE \"Family ID Num\" = 1",
             {"12 Elm St", "Apt #4 & Rear", "Fall River"});
-    GlobalPreferences = TPreferences();
-    ActiveModule = amMainWindow;
+    Program().GlobalPreferences = TPreferences();
+    Program().ActiveModule = amMainWindow;
     dm->tbFamilyInfo->open();
     dm->tbIndivInfo->open();
     std::optional<std::pair<qint32, qint32>> profile;
@@ -359,7 +360,7 @@ TEST_P(HotListTest, RecordsWindowButtonsOpenProfileRegistryAndMap)
     records.WorkInfoButton->click();
     EXPECT_EQ(registryCaption, "Child Registry for Thomas Anderson");
     EXPECT_EQ(records.NamePages->currentIndex(), 2);
-    EXPECT_EQ(ActiveModule, amNamesEntry);
+    EXPECT_EQ(Program().ActiveModule, amNamesEntry);
 
     records.GetMapButton->click();
     EXPECT_EQ(QUrlQuery(map).queryItemValue("query", QUrl::FullyDecoded).section(',', 0, 1),

@@ -28,10 +28,10 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
-        MembersPickList = QStringList{"Active Member", "Inactive Member"};
-        ArchivePickList = QStringList{"Moved", "Deceased"};
-        UserGroup = QStringLiteral("Administrative");
-        ActiveModule = amNamesEntry;
+        Program().MembersPickList = QStringList{"Active Member", "Inactive Member"};
+        Program().ArchivePickList = QStringList{"Moved", "Deceased"};
+        Program().UserGroup = QStringLiteral("Administrative");
+        Program().ActiveModule = amNamesEntry;
         wood = data.addFamily("Wood", {{"resAddress1", "4 Birch Ln"}, {"resAddress2", "Apt 2"}, {"resCity", "Salem"},
                                        {"resState", "OR"}, {"resZip", "97301"}, {"Home Phone", "503-555-0142"}});
         ann = data.addPerson(wood, 1, "Wood", "Ann", "Annie", {{"Membership Status", "Active Member"}});
@@ -132,7 +132,7 @@ TEST_P(DeleteFamilyTest, ArchiveRowTakesThePersonTheResidenceAndTheWindowsDetail
 TEST_P(DeleteFamilyTest, MembersWithAMemberStatusAreTickedForArchivingAndArchivedAlone)
 {
     auto form = open();
-    EXPECT_EQ(ActiveModule, amDeleteFamily);
+    EXPECT_EQ(Program().ActiveModule, amDeleteFamily);
     EXPECT_EQ(form->windowTitle(), "Delete/archive Wood");
     ASSERT_EQ(form->DeleteCount(), 3);
     EXPECT_EQ(form->ArchiveListBox->item(0)->text(), "Annie");
@@ -309,8 +309,8 @@ TEST_P(DeleteFamilyTest, GroupRightsDecideWhoMayDeleteAndWriteConfidentialCommen
         prompts.clear();
         const qint32 family = data.addFamily("Rights");
         data.addPerson(family, 1, "Rights", "Rita", "Rita", {{"Membership Status", "Active Member"}});
-        UserGroup = QString::fromLatin1(c.group);
-        InstallGroupRights(data.db, UserGroup);
+        Program().UserGroup = QString::fromLatin1(c.group);
+        InstallGroupRights(data.db, Program().UserGroup);
         const int archived = count("Archive");
         auto form = open(family);
         EXPECT_EQ(form->ClerkMemo->isReadOnly(), QString(c.group) == "General Access") << c.group;

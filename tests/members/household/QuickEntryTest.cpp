@@ -39,20 +39,20 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
-        DataPath = data.set.dataPath();
-        GlobalPreferences = TPreferences();
-        GlobalPreferences.setNewMembershipStatus("Visitor");
-        GlobalPreferences.setNewAffiliation("Local");
-        GlobalPreferences.setNewMaritalStatus("Unknown/Undefined");
-        GlobalPreferences.setNewGender("Undefined");
-        GlobalPreferences.setNewSSDept("Adult");
-        GlobalPreferences.setNewUser4("None");
-        GlobalPreferences.setNewMemberHousehold(true);
-        GlobalPreferences.setNewIncludeFamilyInDirectory(true);
-        GlobalPreferences.setNewIncludeInDirectory(true);
-        GlobalPreferences.setNewRegularAttender(false);
-        GlobalPreferences.setNewFrontDeskOK(true);
-        GlobalPreferences.setNewTrackAddressChanges(false);
+        Program().DataPath = data.set.dataPath();
+        Program().GlobalPreferences = TPreferences();
+        Program().GlobalPreferences.setNewMembershipStatus("Visitor");
+        Program().GlobalPreferences.setNewAffiliation("Local");
+        Program().GlobalPreferences.setNewMaritalStatus("Unknown/Undefined");
+        Program().GlobalPreferences.setNewGender("Undefined");
+        Program().GlobalPreferences.setNewSSDept("Adult");
+        Program().GlobalPreferences.setNewUser4("None");
+        Program().GlobalPreferences.setNewMemberHousehold(true);
+        Program().GlobalPreferences.setNewIncludeFamilyInDirectory(true);
+        Program().GlobalPreferences.setNewIncludeInDirectory(true);
+        Program().GlobalPreferences.setNewRegularAttender(false);
+        Program().GlobalPreferences.setNewFrontDeskOK(true);
+        Program().GlobalPreferences.setNewTrackAddressChanges(false);
         PickListItems(PickListId::MemStat) = QStringList{"Active Member", "Visitor"};
         PickListItems(PickListId::Affiliation) = QStringList{"Local", "Out of town"};
         PickListItems(PickListId::MarStat) = QStringList{"Married", "Single", "Unknown/Undefined"};
@@ -111,9 +111,9 @@ TEST_P(QuickEntryTest, RowBuildersFollowTheBoxesAndTheDefaults)
     QuickEntry withEmail = johnSmith();
     withEmail.email = "john@example.org";
     withEmail.goesBy = "Jack";
-    const FieldValues family = QuickEntryFamilyRow(noEmail, GlobalPreferences, today);
-    const FieldValues plain = QuickEntryPersonRow(noEmail, GlobalPreferences, 7, 4, today);
-    const FieldValues mailed = QuickEntryPersonRow(withEmail, GlobalPreferences, 7, 4, today);
+    const FieldValues family = QuickEntryFamilyRow(noEmail, Program().GlobalPreferences, today);
+    const FieldValues plain = QuickEntryPersonRow(noEmail, Program().GlobalPreferences, 7, 4, today);
+    const FieldValues mailed = QuickEntryPersonRow(withEmail, Program().GlobalPreferences, 7, 4, today);
     struct Case {
         const FieldValues* row;
         const char* field;
@@ -153,8 +153,8 @@ TEST_P(QuickEntryTest, RowBuildersFollowTheBoxesAndTheDefaults)
     // A member's new household: last name, comma and blank, Goes By; the residence without the country.
     const QVariantMap oldFamily = {{"resAddress1", "9 Main St"}, {"resCity", "Salem"}, {"resCountry", "USA"},
                                    {"resMap", "C4"},          {"resDPBC", "12"},     {"Home Phone", "503-555-0199"}};
-    const FieldValues kept = NewFamilyFromMemberRow("Jones", "Mary", oldFamily, GlobalPreferences, today);
-    const FieldValues bare = NewFamilyFromMemberRow("Jones", "Mary", std::nullopt, GlobalPreferences, today);
+    const FieldValues kept = NewFamilyFromMemberRow("Jones", "Mary", oldFamily, Program().GlobalPreferences, today);
+    const FieldValues bare = NewFamilyFromMemberRow("Jones", "Mary", std::nullopt, Program().GlobalPreferences, today);
     EXPECT_EQ(valueIn(kept, "Family Name"), "Jones, Mary");
     EXPECT_EQ(valueIn(kept, "resAddress1"), "9 Main St");
     EXPECT_EQ(valueIn(kept, "resMap"), "C4");
@@ -162,7 +162,7 @@ TEST_P(QuickEntryTest, RowBuildersFollowTheBoxesAndTheDefaults)
     EXPECT_EQ(valueIn(kept, "resCountry"), "<absent>");
     EXPECT_EQ(valueIn(kept, "Member Household"), true);
     EXPECT_EQ(valueIn(bare, "resAddress1"), "<absent>");
-    EXPECT_EQ(valueIn(NewFamilyFromMemberRow("Jones", "", std::nullopt, GlobalPreferences, today), "Family Name"),
+    EXPECT_EQ(valueIn(NewFamilyFromMemberRow("Jones", "", std::nullopt, Program().GlobalPreferences, today), "Family Name"),
               "Jones, ");
 }
 
@@ -223,8 +223,8 @@ TEST_P(QuickEntryTest, NewHouseholdAndExistingHouseholdAreSavedAsTheWindowShowsT
 
 TEST_P(QuickEntryTest, ListOnlyBoxesTakeOnlyDefaultsTheirListsHold)
 {
-    GlobalPreferences.setNewAffiliation("Elsewhere");
-    GlobalPreferences.setNewGender("Unknown/Undefined"); // the preferences' own default, not a gender
+    Program().GlobalPreferences.setNewAffiliation("Elsewhere");
+    Program().GlobalPreferences.setNewGender("Unknown/Undefined"); // the preferences' own default, not a gender
     TQuickNameEntryForm form(data.db);
     form.PrepareNewFamily();
     EXPECT_EQ(form.AffEdit->currentText(), "");
@@ -347,8 +347,8 @@ TEST_P(QuickEntryTest, ANewMemberTakesTheRankPastTheHighestNeverTheCountPlusOne)
     QuickEntry ruth;
     ruth.firstName = "Ruth";
     ruth.lastName = "Jones";
-    const qint32 first = SaveQuickEntry(data.db, ruth, jones, GlobalPreferences);
-    const qint32 second = SaveQuickEntry(data.db, ruth, jones, GlobalPreferences);
+    const qint32 first = SaveQuickEntry(data.db, ruth, jones, Program().GlobalPreferences);
+    const qint32 second = SaveQuickEntry(data.db, ruth, jones, Program().GlobalPreferences);
     EXPECT_EQ(person(first, "Family Rank Order").toInt(), 8);
     EXPECT_EQ(person(second, "Family Rank Order").toInt(), 9);
     EXPECT_EQ(NextHouseholdRank(data.db, data.addFamily("Empty")), 1);
@@ -399,7 +399,7 @@ TEST_P(QuickEntryTest, AFamilyNameTooLongForItsFieldIsShortenedOnlyAfterAsking)
 TEST_P(QuickEntryTest, UserFieldNamesAreCutToTwelveAndSaved)
 {
     TUserFieldNamesEntryForm window;
-    EXPECT_EQ(window.User4Edit->text(), GlobalPreferences.UserFieldCaptions(TPreferences::ufUser4));
+    EXPECT_EQ(window.User4Edit->text(), Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser4));
     window.User1Edit->setMaxLength(40); // as if pasted past the box's limit
     window.User1Edit->setText("Spiritual Gifts Inventory");
     window.UserDateEdits[2]->setText("Confirmed");
@@ -408,7 +408,7 @@ TEST_P(QuickEntryTest, UserFieldNamesAreCutToTwelveAndSaved)
     ASSERT_TRUE(saved.LoadPreferences());
     EXPECT_EQ(saved.UserFieldCaptions(TPreferences::ufUser1), "Spiritual Gi");
     EXPECT_EQ(saved.UserFieldCaptions(TPreferences::ufUserDate3), "Confirmed");
-    EXPECT_EQ(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1), "Spiritual Gi");
+    EXPECT_EQ(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1), "Spiritual Gi");
 }
 
 

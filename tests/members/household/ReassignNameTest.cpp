@@ -21,9 +21,9 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
-        DataPath = data.set.dataPath();
-        GlobalPreferences = TPreferences();
-        GlobalPreferences.setPickersUseGoesBy(false);
+        Program().DataPath = data.set.dataPath();
+        Program().GlobalPreferences = TPreferences();
+        Program().GlobalPreferences.setPickersUseGoesBy(false);
         target = data.addFamily("Brown & Green");
         data.addPerson(target, 1, "Brown", "Alan", "Al");
         data.addPerson(target, 2, "Green", "Beth", "Beth");
@@ -47,7 +47,7 @@ TEST_P(ReassignNameTest, TheChosenPersonBecomesTheNextMemberOfTheFamilyOnScreen)
 {
     TReassignNameForm form(data.db, target, "Brown & Green");
     form.ReassignRank = 3;
-    EXPECT_EQ(LookupFamilyID, target);
+    EXPECT_EQ(Program().LookupFamilyID, target);
     EXPECT_EQ(form.ReassignButton->text(), "Reassign name to Brown && Green");
     EXPECT_EQ(form.SwapFirstNameButton->text(), "Use Goes By instead of First Name");
     EXPECT_EQ(form.rtbIndivInfo().indexName().toUpper(), "LAST NAME AND FIRST NAME ORDER");

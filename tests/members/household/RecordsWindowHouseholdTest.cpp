@@ -1,6 +1,7 @@
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "core/settings/TPreferences.h"
@@ -47,12 +48,12 @@ protected:
         set.open(db);
         dm = std::make_unique<TDM>(db);
         InstallRecordRules(*dm);
-        SystemDir = programFolder.path();
-        DataPath = set.dataPath();
-        UserGroup = QStringLiteral("Administrative");
-        GlobalPreferences = TPreferences();
-        MembersPickList = QStringList{"Active Member"};
-        ActiveModule = amMainWindow;
+        Program().SystemDir = programFolder.path();
+        Program().DataPath = set.dataPath();
+        Program().UserGroup = QStringLiteral("Administrative");
+        Program().GlobalPreferences = TPreferences();
+        Program().MembersPickList = QStringList{"Active Member"};
+        Program().ActiveModule = amMainWindow;
         family().open();
         person().open();
         form = std::make_unique<TEnterModifyNamesForm>(nullptr, RecordsWindowLinks::Defaults());
@@ -83,7 +84,7 @@ protected:
     // The shared tables are set up for the records window as they were when it opened.
     void expectRecordsSetUp()
     {
-        EXPECT_EQ(ActiveModule, amNamesEntry);
+        EXPECT_EQ(Program().ActiveModule, amNamesEntry);
         EXPECT_EQ(family().indexName().toUpper(), "FAMILY NAME ORDER");
         EXPECT_EQ(person().indexName().toUpper(), "FAMILY ID RANK ORDER");
         ASSERT_TRUE(person().masterLink().has_value());
@@ -108,7 +109,7 @@ TEST_P(RecordsWindowHouseholdTest, DeleteOnAFamilyWithMembersOpensTheDeleteWindo
             ++shown;
             auto& window = dynamic_cast<TDeleteFamilyForm&>(dialog);
             EXPECT_EQ(window.windowTitle(), "Delete/archive Anderson");
-            EXPECT_EQ(ActiveModule, amDeleteFamily);
+            EXPECT_EQ(Program().ActiveModule, amDeleteFamily);
             return int(QDialog::Rejected);
         });
         form->FamilyNavBar->button(RecordNavigator::nbDelete)->click();
@@ -151,7 +152,7 @@ TEST_P(RecordsWindowHouseholdTest, ReassignANameMovesThePersonIntoTheFamilyOnScr
     form->ReassignNameChoice->trigger();
     EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom", "Helen"}));
     EXPECT_EQ(db.scalar(R"(SELECT "Family Rank Order" FROM "Individuals" WHERE "Indiv ID Num" = 6)").toInt(), 4);
-    EXPECT_EQ(NextFamilyRank, 5);
+    EXPECT_EQ(Program().NextFamilyRank, 5);
     expectRecordsSetUp();
 }
 
@@ -162,7 +163,7 @@ TEST_P(RecordsWindowHouseholdTest, NewMembersTakeTheRankPastTheHighestAfterAGap)
     person().refresh();
     form->GetFamilyMembers(1);
     ASSERT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom"}));
-    EXPECT_EQ(NextFamilyRank, 8);
+    EXPECT_EQ(Program().NextFamilyRank, 8);
     qel::ui::ModalShowOverride user([&](QDialog& dialog) {
         auto& window = dynamic_cast<TReassignNameForm&>(dialog);
         EXPECT_EQ(window.ReassignRank, 8);

@@ -445,9 +445,9 @@ TEST_P(OrgFormTest, AbortStopsTheRunningListBeforeTheNextOrganization)
 
 TEST_P(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)
 {
-    GlobalPreferences.setReturnAddresses(0, 0, "First Church");
-    GlobalPreferences.setReturnAddresses(2, 0, "Grace Chapel");
-    GlobalPreferences.setReturnAddresses(2, 1, "1 Chapel Rd");
+    Program().GlobalPreferences.setReturnAddresses(0, 0, "First Church");
+    Program().GlobalPreferences.setReturnAddresses(2, 0, "Grace Chapel");
+    Program().GlobalPreferences.setReturnAddresses(2, 1, "1 Chapel Rd");
     form->FormActivate();
     ASSERT_EQ(form->ReturnAddCombo->count(), 2);  // the empty second address is left out
     form->ReturnAddCombo->setCurrentIndex(1);
@@ -461,7 +461,7 @@ TEST_P(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)
         return int(QDialog::Accepted);
     });
     form->PrintButtonClick();
-    EXPECT_EQ(ReturnAddressLines[0].str(), "Grace Chapel");
+    EXPECT_EQ(Program().ReturnAddressLines[0].str(), "Grace Chapel");
     EXPECT_TRUE(qel::test::readFile(folder.file("envelopes.pdf")).startsWith("%PDF-"));
     EXPECT_EQ(form->PrintStatusPanel->text(), "  Saved to envelopes.pdf");
 }

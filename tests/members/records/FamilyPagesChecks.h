@@ -44,7 +44,7 @@ inline void ExpectAWholeNumberAfterThePrefixTakesItsPlace(qel::members::FamilyPa
                                                           qel::db::Table& person, qel::test::ScriptedPrompts& prompts)
 {
     using Kind = qel::test::ScriptedPrompts::Kind;
-    qel::core::GlobalPreferences.setDefaultAreaCode("217");
+    qel::core::Program().GlobalPreferences.setDefaultAreaCode("217");
     const struct {
         QLineEdit* box;
         qel::db::Table* table;

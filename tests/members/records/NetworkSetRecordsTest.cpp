@@ -4,7 +4,8 @@
 
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
 #include "core/data/TDM.h"
@@ -57,11 +58,11 @@ TEST(NetworkSetRecordsTest, AHouseholdAddedInTheRecordsWindowComesBackInALocalRe
     ASSERT_TRUE(set.isValid()) << set.error().toStdString();
     MoveSetToServer(set.dictionaryPath(), server.address());
     ASSERT_FALSE(QFile::exists(set.dictionaryPath()));
-    DataPath = set.dataPath();
-    DictionaryPath = set.dictionaryPath();
-    const QString previousConnection = CurrentServerConnection;
-    CurrentServerConnection = SetDatabase::Network;
-    const auto restoreConnection = qScopeGuard([&] { CurrentServerConnection = previousConnection; });
+    Program().DataPath = set.dataPath();
+    Program().DictionaryPath = set.dictionaryPath();
+    const QString previousConnection = Program().CurrentServerConnection;
+    Program().CurrentServerConnection = SetDatabase::Network;
+    const auto restoreConnection = qScopeGuard([&] { Program().CurrentServerConnection = previousConnection; });
     {
         qel::db::Connection admin;
         SetDatabase::OpenCurrent(admin);
@@ -74,16 +75,16 @@ TEST(NetworkSetRecordsTest, AHouseholdAddedInTheRecordsWindowComesBackInALocalRe
     ASSERT_FALSE(SchemaRefusal(db));
     const std::optional<QString> group = DataSetUsers(db).verifyLogin(QStringLiteral("clerk"), QStringLiteral("psalm23"));
     ASSERT_EQ(group, QString::fromLatin1(AdministrativeGroup));
-    UserGroup = *group;
+    Program().UserGroup = *group;
 
     // A household of two typed into the records window.
     {
         TDM dm(db);
         InstallRecordRules(dm);
-        SystemDir = programFolder.path();
-        GlobalPreferences = TPreferences();
-        GlobalPreferences.setDefaultAreaCode("555");
-        ActiveModule = amMainWindow;
+        Program().SystemDir = programFolder.path();
+        Program().GlobalPreferences = TPreferences();
+        Program().GlobalPreferences.setDefaultAreaCode("555");
+        Program().ActiveModule = amMainWindow;
         dm.tbFamilyInfo->open();
         dm.tbIndivInfo->open();
         RecordsWindowLinks links;
@@ -110,7 +111,7 @@ TEST(NetworkSetRecordsTest, AHouseholdAddedInTheRecordsWindowComesBackInALocalRe
 
     qel::test::DataSetFixture localSet;
     ASSERT_TRUE(localSet.isValid());
-    CurrentServerConnection = QStringLiteral("Local");
+    Program().CurrentServerConnection = QStringLiteral("Local");
     qel::test::restoreData(archive, localSet.dataPath());
     qel::db::Connection local;
     localSet.open(local);

@@ -1,6 +1,7 @@
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "core/Core.h"
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"
@@ -85,17 +86,17 @@ protected:
         prepareData();
         dm = std::make_unique<TDM>(db);
         InstallRecordRules(*dm);
-        SystemDir = programFolder.path();
-        UserGroup = QStringLiteral("Administrators");
-        WebVideoEnabled = false;
-        GlobalPreferences = TPreferences();
-        GlobalPreferences.setDefaultAreaCode("555");
-        GlobalPreferences.setNewGender("Undefined");
-        GlobalPreferences.setNewMaritalStatus("Unknown/Undefined");
-        GlobalPreferences.setNewTrackAddressChanges(false);
+        Program().SystemDir = programFolder.path();
+        Program().UserGroup = QStringLiteral("Administrators");
+        Program().WebVideoEnabled = false;
+        Program().GlobalPreferences = TPreferences();
+        Program().GlobalPreferences.setDefaultAreaCode("555");
+        Program().GlobalPreferences.setNewGender("Undefined");
+        Program().GlobalPreferences.setNewMaritalStatus("Unknown/Undefined");
+        Program().GlobalPreferences.setNewTrackAddressChanges(false);
         for (int status = 0; status < 8; ++status)
-            GlobalPreferences.setNewsletterByFamilyStatus(status, true);
-        ActiveModule = amMainWindow;
+            Program().GlobalPreferences.setNewsletterByFamilyStatus(status, true);
+        Program().ActiveModule = amMainWindow;
         family().open();
         person().open();
 
@@ -161,11 +162,11 @@ using RecordsWindowCaseTest = RecordsWindowFixture<::testing::Test>;
 
 TEST_P(RecordsWindowTest, OpensOnTheFirstFamilyWithItsMembersInRankOrder)
 {
-    EXPECT_EQ(ActiveModule, amNamesEntry);
+    EXPECT_EQ(Program().ActiveModule, amNamesEntry);
     EXPECT_EQ(family().value("Family Name").toString(), "Anderson");
     EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom"}));
     EXPECT_EQ(form->MemberIDs(), QList<qint32>({1, 2, 3}));
-    EXPECT_EQ(NextFamilyRank, 4);
+    EXPECT_EQ(Program().NextFamilyRank, 4);
     EXPECT_EQ(form->FirstNameEdit->text(), "Robert");
     EXPECT_EQ(form->FamilyNameEdit->text(), "Anderson");
 
@@ -203,7 +204,7 @@ TEST_P(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)
     typeInto(form->FirstNameEdit, "Mary");
     typeInto(form->WorkPhoneEdit, "1234");
     EXPECT_EQ(tabCaptions(), QStringList({"John", "Mary"}));
-    EXPECT_EQ(NextFamilyRank, 3);
+    EXPECT_EQ(Program().NextFamilyRank, 3);
 
     prompts.thenAnswer(Answer::Yes, "Save changes to Mary's record?");
     EXPECT_TRUE(form->FormClose());
@@ -270,13 +271,13 @@ class NewMemberByKeys : public RecordsWindowTest {
 protected:
     void prepareData() override
     {
-        TitlesPickList = {"Mr", "Mrs", "Ms", "Dr"};
-        MemStatPickList = {"Unknown/Undefined", "Active Member", "Visitor"};
+        Program().TitlesPickList = {"Mr", "Mrs", "Ms", "Dr"};
+        Program().MemStatPickList = {"Unknown/Undefined", "Active Member", "Visitor"};
     }
     void TearDown() override
     {
-        TitlesPickList.clear();
-        MemStatPickList.clear();
+        Program().TitlesPickList.clear();
+        Program().MemStatPickList.clear();
         RecordsWindowTest::TearDown();
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { qel::test::pressKey(*form, key, modifiers); }
@@ -422,7 +423,7 @@ TEST_P(RecordsWindowTest, FamilyStatusAndGenderTakeOnlyTheirItems)
 
 TEST_P(RecordsWindowTest, ANewPersonsGenderDefaultShowsAsItsItemOrNotAtAllAndACityShowsWhole)
 {
-    GlobalPreferences.setNewGender("Unknown/Undefined");
+    Program().GlobalPreferences.setNewGender("Unknown/Undefined");
     memberItem(3)->trigger();
     EXPECT_EQ(form->GenderCombo->currentText(), "");
     person().cancel();
@@ -490,7 +491,7 @@ TEST_P(AddMemberByKind, WritesStatusPresetsRankAndTab)
 {
     const MemberKindCase& c = GetParam();
     for (int status = 0; status < 8; ++status)
-        GlobalPreferences.setNewsletterByFamilyStatus(status, false);
+        Program().GlobalPreferences.setNewsletterByFamilyStatus(status, false);
     goToFamily(1);
     memberItem(c.kind)->trigger();
 
@@ -503,7 +504,7 @@ TEST_P(AddMemberByKind, WritesStatusPresetsRankAndTab)
     EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom", "New Family Member"}));
     EXPECT_EQ(form->NamePages->currentIndex(), 3);
     EXPECT_EQ(form->MemberIDs().last(), person().value("Indiv ID Num").toInt());
-    EXPECT_EQ(NextFamilyRank, 5);
+    EXPECT_EQ(Program().NextFamilyRank, 5);
     EXPECT_EQ(form->ChildListKind(), TEnterModifyNamesForm::clOffices);
 }
 
@@ -638,7 +639,7 @@ TEST_P(FindAfterDelete, FindIndividualSelectsThePersonNotTheRankPosition)
     EXPECT_EQ(form->NamePages->currentIndex(), 1);
     EXPECT_EQ(person().value("Indiv ID Num").toInt(), 3);
     EXPECT_EQ(form->FirstNameEdit->text(), "Thomas");
-    EXPECT_EQ(NextFamilyRank, 4) << "one past the highest rank, never the count plus one";
+    EXPECT_EQ(Program().NextFamilyRank, 4) << "one past the highest rank, never the count plus one";
 }
 
 TEST_P(FindAfterDelete, FamilyNotFoundReportsAndKeepsTheWindowAsItWas)
@@ -681,7 +682,7 @@ TEST_P(LargeHousehold, EveryMemberGetsATabAndAnEmptyGoesByGivesAnEmptyCaption)
     EXPECT_EQ(form->NamePages->count(), 23);
     EXPECT_EQ(form->MemberIDs().size(), 23);
     EXPECT_EQ(form->NamePages->tabText(5), "");
-    EXPECT_EQ(NextFamilyRank, 24);
+    EXPECT_EQ(Program().NextFamilyRank, 24);
     form->GetFamilyMembers(23);
     EXPECT_EQ(form->NamePages->currentIndex(), 22);
     EXPECT_EQ(person().value("Goes By").toString(), "Kid 22");
@@ -780,7 +781,7 @@ class AreaCodeRule : public RecordsWindowCaseTest, public ::testing::WithParamIn
 TEST_P(AreaCodeRule, PrefixOnEnteringAnEmptyBoxAndClearedWhenLeftAlone)
 {
     const PhoneCase& c = GetParam();
-    GlobalPreferences.setDefaultAreaCode(c.areaCode);
+    Program().GlobalPreferences.setDefaultAreaCode(c.areaCode);
     auto* box = form->findChild<QLineEdit*>(c.box);
     ASSERT_TRUE(box);
     if (c.startEmpty)
@@ -955,8 +956,8 @@ TEST_P(RecordsWindowTest, DoubleClickOnPickBoxesOpensTheirListOrExplainsTheFixed
 
 TEST_P(RecordsWindowTest, UserCaptionsAndFamilyStatusItems)
 {
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Gifts");
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate2, "Confirmed");
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Gifts");
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate2, "Confirmed");
     TEnterModifyNamesForm second(nullptr, links);
     second.FormActivate();
     EXPECT_EQ(second.User1Button->text(), "Gifts");
@@ -988,7 +989,7 @@ TEST_P(RecordsWindowTest, ButtonsCarryTheirHelpTopics)
 
 TEST_P(RecordsWindowTest, FitsAnOfficeScreenOf1024By768)
 {
-    GlobalPreferences = TPreferences(); // the usual user captions
+    Program().GlobalPreferences = TPreferences(); // the usual user captions
     TEnterModifyNamesForm window(nullptr, links);
     window.FormActivate();
     EXPECT_LE(window.minimumSizeHint().width(), 1016) << "room for the window frame on a 1,024-pixel screen";
@@ -1085,7 +1086,7 @@ TEST_P(RecordsWindowTest, TypingIntoMemStatCompletesFromItsListAndDefaultsShowFr
     EXPECT_EQ(person().value("Membership Status").toString(), "Inactive Member");
 
     // A new member's "Unknown/Undefined" reads from its start in the narrow SS box.
-    GlobalPreferences.setNewSSDept("Unknown/Undefined");
+    Program().GlobalPreferences.setNewSSDept("Unknown/Undefined");
     memberItem(4)->trigger();
     EXPECT_EQ(form->SSCombo->currentText(), "Unknown/Undefined");
     EXPECT_EQ(form->SSCombo->lineEdit()->cursorPosition(), 0);
@@ -1093,7 +1094,7 @@ TEST_P(RecordsWindowTest, TypingIntoMemStatCompletesFromItsListAndDefaultsShowFr
 
 TEST_P(RecordsWindowTest, ANumberTooLongForThePrefixedBoxIsRefusedAloud)
 {
-    GlobalPreferences.setDefaultAreaCode("503");
+    Program().GlobalPreferences.setDefaultAreaCode("503");
     QLineEdit* box = form->HomePhoneEdit;
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
@@ -1113,7 +1114,7 @@ TEST_P(RecordsWindowTest, AWholeNumberAfterThePhonePrefixTakesItsPlace)
 
 TEST_P(RecordsWindowTest, AWholeNumberPastedAfterThePrefixIsKept)
 {
-    GlobalPreferences.setDefaultAreaCode("503");
+    Program().GlobalPreferences.setDefaultAreaCode("503");
     QLineEdit* box = form->AltHomePhoneEdit;
     focusIn(box);
     QGuiApplication::clipboard()->setText("5035551234");
@@ -1163,7 +1164,7 @@ bool pasteInto(QLineEdit* box, const QString& text, PasteRoute route)
 
 TEST_P(RecordsWindowTest, EveryWayOfPastingIntoAPhoneBoxGoesThroughThePhoneRule)
 {
-    GlobalPreferences.setDefaultAreaCode("503");
+    Program().GlobalPreferences.setDefaultAreaCode("503");
     for (PasteRoute route : {PasteRoute::Keys, PasteRoute::Menu, PasteRoute::MiddleButton}) {
         SCOPED_TRACE(int(route));
         showActive(*form); // again after a menu

@@ -44,7 +44,7 @@ protected:
         ClerkSetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ArchivePickList = {QStringLiteral("Moved"), QStringLiteral("Deceased"), QStringLiteral("St. Mark's, Peoria"),
+        Program().ArchivePickList = {QStringLiteral("Moved"), QStringLiteral("Deceased"), QStringLiteral("St. Mark's, Peoria"),
                            QStringLiteral("Transferred")};
         Modules().LookupArcID = -1;
         const auto address = [](const char* a1, const char* a2, const char* city) {
@@ -105,7 +105,7 @@ protected:
         qel::report::ReportRun run;
         PrintStatusDisplay display;
         run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
-            ArchiveReport report(canvas, r, q, c, ArchivePickList, display);
+            ArchiveReport report(canvas, r, q, c, Program().ArchivePickList, display);
             report.Print();
         });
         return qel::report::dumpDocument(*run.document());
@@ -214,7 +214,7 @@ TEST_P(ArchiveTest, FormatNameAndTheMailMergeBytes)
 
 TEST_P(ArchiveTest, ParametersFileHoldsEightBytesAndIsNotWrittenByLoading)
 {
-    const QString path = QString(DataPath) + QLatin1String(tArcPrintParms::FileName);
+    const QString path = QString(Program().DataPath) + QLatin1String(tArcPrintParms::FileName);
     QFile::remove(path);
     auto form = window();
     // The defaults, and no file.

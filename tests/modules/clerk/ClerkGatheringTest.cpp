@@ -11,7 +11,7 @@ class ClerkGatheringTest : public ClerkSetTest {
 protected:
     ClerkGathering gather(const std::optional<QString>& affiliation = std::nullopt)
     {
-        return GatherClerkReport(db, ClerkPeriod{Start, End, affiliation}, MembersList, JoiningPickList, ArchivePickList);
+        return GatherClerkReport(db, ClerkPeriod{Start, End, affiliation}, MembersList, Program().JoiningPickList, Program().ArchivePickList);
     }
 };
 
@@ -94,7 +94,7 @@ TEST_P(ClerkGatheringTest, ListsComeSortedWithTheFamilyAddressAndCountsByItem)
     addArchived(QStringLiteral("Gone"), QStringLiteral("Al"), QDate(2009, 4, 2), QStringLiteral("Active Member"),
                 {{QStringLiteral("Leave Reason"), QStringLiteral("Lost")}});
 
-    const ClerkGathering g = GatherClerkReport(db, {Start, End, std::nullopt}, MembersList, JoiningPickList, ArchivePickList);
+    const ClerkGathering g = GatherClerkReport(db, {Start, End, std::nullopt}, MembersList, Program().JoiningPickList, Program().ArchivePickList);
     ASSERT_EQ(g.incoming.size(), 3);
     EXPECT_EQ(g.incoming[0].lastName, QStringLiteral("Abbott"));
     EXPECT_EQ(g.incoming[1].lastName, QStringLiteral("Young"));

@@ -22,18 +22,18 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         using namespace qel::core;
-        MembersPickList = {QStringLiteral("Active Member"), QStringLiteral("Inactive Member")};
-        MemStatPickList = {QStringLiteral("Active Member"), QStringLiteral("Inactive Member"), QStringLiteral("Visitor")};
-        JoiningPickList = {QStringLiteral("Transfer"), QStringLiteral("Profession of Faith"), QStringLiteral("Baptism")};
-        ArchivePickList = {QStringLiteral("Moved"), QStringLiteral("Deceased"), QStringLiteral("Transferred")};
-        AffiliationPickList = {QStringLiteral("Grace"), QStringLiteral("St. Mark's")};
-        AffiliationChoiceIndex = -1;
+        Program().MembersPickList = {QStringLiteral("Active Member"), QStringLiteral("Inactive Member")};
+        Program().MemStatPickList = {QStringLiteral("Active Member"), QStringLiteral("Inactive Member"), QStringLiteral("Visitor")};
+        Program().JoiningPickList = {QStringLiteral("Transfer"), QStringLiteral("Profession of Faith"), QStringLiteral("Baptism")};
+        Program().ArchivePickList = {QStringLiteral("Moved"), QStringLiteral("Deceased"), QStringLiteral("Transferred")};
+        Program().AffiliationPickList = {QStringLiteral("Grace"), QStringLiteral("St. Mark's")};
+        Program().AffiliationChoiceIndex = -1;
     }
 
     void TearDown() override
     {
         using namespace qel::core;
-        for (QStringList* list : {&MembersPickList, &MemStatPickList, &JoiningPickList, &ArchivePickList, &AffiliationPickList})
+        for (QStringList* list : {&Program().MembersPickList, &Program().MemStatPickList, &Program().JoiningPickList, &Program().ArchivePickList, &Program().AffiliationPickList})
             list->clear();
         MembersDataModuleTest::TearDown();
     }

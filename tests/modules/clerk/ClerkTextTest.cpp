@@ -1,7 +1,6 @@
 #include "modules/clerk/ClerkText.h"
 #include "modules/clerk/tClerkPrintParms.h"
 
-#include "core/Core.h"
 #include "support/TempFolder.h"
 
 #include <QFile>

@@ -206,7 +206,7 @@ TEST_P(ClerkWindowsTest, BeginPrintingRefusesWithoutMembersOrDatesAndLeavesTheSh
               {{QStringLiteral("Affiliation"), QStringLiteral("Grace")}});
     window->EndDateEdit->setDate(End);
     window->ChurchAffCombo->setCurrentIndex(0);
-    EXPECT_EQ(AffiliationChoiceIndex, 0);
+    EXPECT_EQ(Program().AffiliationChoiceIndex, 0);
     // Nell has no joining method: the window says so and prints anyway.
     window->BeginPrintingButtonClick();
     ASSERT_TRUE(window->Column->LastRun.has_value());
@@ -226,7 +226,7 @@ TEST_P(ClerkWindowsTest, ParametersRoundTripAndDefaultsAreNotWrittenBack)
         auto window = clerkWindow();
         EXPECT_EQ(window->ReportTitleEdit->text(), QStringLiteral("Clerk's Membership Report"));
         EXPECT_TRUE(window->cbAddressChange->isChecked());
-        EXPECT_FALSE(QFile::exists(QString(DataPath) + QLatin1String(tClerkPrintParms::FileName)));
+        EXPECT_FALSE(QFile::exists(QString(Program().DataPath) + QLatin1String(tClerkPrintParms::FileName)));
         window->OutputFormCombo->setCurrentIndex(2);
         EXPECT_FALSE(window->cbSummary->isEnabled());
         window->ReportTitleEdit->setText(QStringLiteral("Year's end"));
@@ -251,7 +251,7 @@ TEST_P(ClerkWindowsTest, TheDestinationIsKeptAsThePrinterOrTheScreen)
         char stored;
         Choice reopened;
     } cases[] = {{Choice::Printer, 0, Choice::Printer}, {Choice::Screen, 1, Choice::Screen}, {Choice::Pdf, 1, Choice::Screen}};
-    const QString path = QString(DataPath) + QLatin1String(tClerkPrintParms::FileName);
+    const QString path = QString(Program().DataPath) + QLatin1String(tClerkPrintParms::FileName);
     for (const auto& c : cases) {
         {
             auto window = clerkWindow();
@@ -270,11 +270,11 @@ TEST_P(ClerkWindowsTest, TheDestinationIsKeptAsThePrinterOrTheScreen)
 
 TEST_P(ClerkWindowsTest, EachReportAddressItemKeepsItsOwnReturnAddress)
 {
-    const TPreferences saved = GlobalPreferences;
+    const TPreferences saved = Program().GlobalPreferences;
     for (int line = 0; line < 4; ++line) {
-        GlobalPreferences.setReturnAddresses(0, line, QString());
-        GlobalPreferences.setReturnAddresses(1, line, QStringLiteral("Second %1").arg(line));
-        GlobalPreferences.setReturnAddresses(2, line, QStringLiteral("Third %1").arg(line));
+        Program().GlobalPreferences.setReturnAddresses(0, line, QString());
+        Program().GlobalPreferences.setReturnAddresses(1, line, QStringLiteral("Second %1").arg(line));
+        Program().GlobalPreferences.setReturnAddresses(2, line, QStringLiteral("Third %1").arg(line));
     }
     auto window = clerkWindow();
     ASSERT_EQ(window->ReportAddressCombo->count(), 2);
@@ -284,7 +284,7 @@ TEST_P(ClerkWindowsTest, EachReportAddressItemKeepsItsOwnReturnAddress)
     window->ReportAddressCombo->setCurrentIndex(1);
     EXPECT_EQ(window->ReportAddressLines()[0], QStringLiteral("Third 0"));
     EXPECT_EQ(window->Choices().reportAddressText, QStringLiteral("Third 0"));
-    GlobalPreferences = saved;
+    Program().GlobalPreferences = saved;
 }
 
 TEST_P(ClerkWindowsTest, PageTwoSavesJoiningDataWithTheDayOfTheChange)
@@ -325,7 +325,7 @@ TEST_P(ClerkWindowsTest, TheReportFileIsOfferedInTheDataFolder)
     window->BeginPrintingButtonClick();
     ASSERT_EQ(prompts.count(Kind::SaveFile), 1);
     const QFileInfo offered(prompts.shown(Kind::SaveFile).front().start);
-    EXPECT_EQ(QDir(offered.absolutePath()), QDir(qel::core::DataPath.str()));
+    EXPECT_EQ(QDir(offered.absolutePath()), QDir(qel::core::Program().DataPath.str()));
     EXPECT_EQ(offered.fileName(), QStringLiteral("Clerk.pdf"));
 }
 

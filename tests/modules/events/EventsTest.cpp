@@ -164,7 +164,7 @@ TEST_P(EventsTest, OpensOnTheFirstEventWithTheDefaultCategoriesAndFiltersByRole)
     // Only the shown rows' addresses, each followed by the separator.
     QString clipboard;
     form->EMailHooks.setClipboardText = [&](const QString& text) { clipboard = text; };
-    GlobalLocalPreferences.setEMailDestination(1);
+    Program().GlobalLocalPreferences.setEMailDestination(1);
     form->SendEMailClick();
     EXPECT_EQ(clipboard, QStringLiteral("ana@example.org, "));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The e-mail addresses for 1 names have been sent to clipboard."));

@@ -73,7 +73,7 @@ TEST_P(LearningWindowTest, OpensOnTheInterestFilesPersonWithTheirRows)
     addRow(6, PastorsClass, "Creeds");
     addRow(1, PastorsClass, "Sacraments");
     auto form = window(6);
-    EXPECT_EQ(ActiveModule, amLearning);
+    EXPECT_EQ(Program().ActiveModule, amLearning);
     EXPECT_EQ(form->CurrentIndivId(), 6);
     EXPECT_EQ(learning().recordCount(), 1);
     EXPECT_EQ(rowText("Topic"), QStringLiteral("Creeds"));
@@ -312,10 +312,10 @@ TEST_P(LearningWindowTest, PersonsPrintoutFollowsTheExperienceFilter)
 // Envelopes with "Print return address" carry the return address chosen on the page.
 TEST_P(LearningWindowTest, EnvelopesCarryTheReturnAddressChosenOnThePage)
 {
-    const TPreferences saved = GlobalPreferences;
+    const TPreferences saved = Program().GlobalPreferences;
     for (int line = 0; line < 4; ++line) {
-        GlobalPreferences.setReturnAddresses(0, line, QStringLiteral("First %1").arg(line));
-        GlobalPreferences.setReturnAddresses(1, line, QStringLiteral("Second %1").arg(line));
+        Program().GlobalPreferences.setReturnAddresses(0, line, QStringLiteral("First %1").arg(line));
+        Program().GlobalPreferences.setReturnAddresses(1, line, QStringLiteral("Second %1").arg(line));
     }
     addRow(1, PastorsClass, "Creeds", "Jim O'Brien", QDate(2009, 9, 13), "Attended");
     auto form = window(1);
@@ -332,7 +332,7 @@ TEST_P(LearningWindowTest, EnvelopesCarryTheReturnAddressChosenOnThePage)
         shown = std::move(document);
     };
     page.BeginPrintingButton->click();
-    GlobalPreferences = saved;
+    Program().GlobalPreferences = saved;
     ASSERT_TRUE(shown);
     const QString dump = qel::report::dumpDocument(*shown);
     for (int line = 0; line < 4; ++line)

@@ -36,8 +36,8 @@ protected:
         OfficesSetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        areaCode_ = GlobalPreferences.DefaultAreaCode();
-        GlobalPreferences.setDefaultAreaCode(QStringLiteral("217"));
+        areaCode_ = Program().GlobalPreferences.DefaultAreaCode();
+        Program().GlobalPreferences.setDefaultAreaCode(QStringLiteral("217"));
         db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Work Phone\" = '309-555-0199' WHERE \"Indiv ID Num\" = 1"));
         db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Work Phone\" = '555-0142' WHERE \"Indiv ID Num\" = 4"));
         db.exec(QStringLiteral("DELETE FROM \"Offices\""));
@@ -62,7 +62,7 @@ protected:
 
     void TearDown() override
     {
-        GlobalPreferences.setDefaultAreaCode(areaCode_);
+        Program().GlobalPreferences.setDefaultAreaCode(areaCode_);
         OfficesSetTest::TearDown();
     }
 

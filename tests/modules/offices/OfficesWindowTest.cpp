@@ -82,7 +82,7 @@ protected:
 TEST_P(OfficesWindowTest, OpensOnNamesWithOfficesOfTheCurrentPerson)
 {
     auto form = window();
-    EXPECT_EQ(ActiveModule, amOfficesNomCom);
+    EXPECT_EQ(Program().ActiveModule, amOfficesNomCom);
     EXPECT_FALSE(person().masterLink().has_value());
     findPerson(*form, QStringLiteral("Bak"));
     EXPECT_EQ(person().value("Last Name").toString(), "Baker");

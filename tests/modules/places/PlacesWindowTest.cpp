@@ -56,7 +56,7 @@ protected:
 TEST_P(PlacesWindowTest, ListFiltersTakeApostrophesAndRealDates)
 {
     auto form = window();
-    EXPECT_EQ(ActiveModule, amPlacesList);
+    EXPECT_EQ(Program().ActiveModule, amPlacesList);
     EXPECT_EQ(groupsShown(*form), (QStringList{"Scouts", "Wedding", "Quilters"})); // date order
     form->ViewPlaceChosen(Hall);
     EXPECT_EQ(groupsShown(*form), (QStringList{"Scouts", "Quilters"}));
@@ -82,7 +82,7 @@ TEST_P(PlacesWindowTest, ViewingAReservationChangesNothingStored)
             {QStringLiteral("2026-01-02"), QStringLiteral("2026-01-05"), money(25)});
     auto form = window();
     form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
-    EXPECT_EQ(ActiveModule, amPlacesReserve);
+    EXPECT_EQ(Program().ActiveModule, amPlacesReserve);
     qel::db::Table& res = form->Reservations();
     for (res.first(); !res.eof(); res.next()) {
         const bool attendant = res.value("Attendant Required").toBool();
@@ -180,7 +180,7 @@ TEST_P(PlacesWindowTest, CloseRule)
     EXPECT_TRUE(form->AttendantEdit->isEnabled());
     EXPECT_TRUE(form->FormClose());
     EXPECT_EQ(count(QStringLiteral("PlacesReservations")), 4);
-    EXPECT_EQ(ActiveModule, amPlacesList);
+    EXPECT_EQ(Program().ActiveModule, amPlacesList);
 }
 
 // "+" on "Define places" puts the focus in the place's name: what is typed there is the new place,

@@ -1,5 +1,6 @@
 #include "SchoolSet.h"
 
+#include "core/SchoolGrades.h"
 #include "modules/school/TSchoolInfoForm.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/SearchingList.h"

@@ -101,7 +101,7 @@ TEST_P(WorshipPlanTest, TemplatesSaveOnceLoadAppendAndDeleteWithTheirElements)
     ASSERT_TRUE(events.locate({"Event ID Num"}, {event}));
     templates.open();
     dm->tbTemplateElements->open();
-    qel::core::ActiveModule = qel::core::amWorshipEvents;
+    qel::core::Program().ActiveModule = qel::core::amWorshipEvents;
 
     templates.insert();
     templates.setValue("Template Name", "Sunday morning");

@@ -40,8 +40,8 @@ protected:
         WorshipSetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        areaCode_ = GlobalPreferences.DefaultAreaCode();
-        GlobalPreferences.setDefaultAreaCode(QStringLiteral("217"));
+        areaCode_ = Program().GlobalPreferences.DefaultAreaCode();
+        Program().GlobalPreferences.setDefaultAreaCode(QStringLiteral("217"));
         db.exec("UPDATE \"WorshipEvents\" SET \"Event Location\" = 'Sanctuary', \"Event Theme\" = 'Trust', "
                 "\"Event Comments\" = 'Good attendance.\nThe choir ran long.' WHERE \"Event ID Num\" = ?",
                 {event});
@@ -49,7 +49,7 @@ protected:
 
     void TearDown() override
     {
-        GlobalPreferences.setDefaultAreaCode(areaCode_);
+        Program().GlobalPreferences.setDefaultAreaCode(areaCode_);
         WorshipSetTest::TearDown();
     }
 

@@ -106,7 +106,7 @@ TEST_P(WorshipWindowTest, EachElementBoxTakesOnlyWhatIsTypedIntoIt)
 
 TEST_P(WorshipWindowTest, OpensOnTheWorshipTablesUnderItsModuleCode)
 {
-    EXPECT_EQ(ActiveModule, amWorshipEvents);
+    EXPECT_EQ(Program().ActiveModule, amWorshipEvents);
     for (qel::db::Table* table : {dm->tbEvents, dm->tbElements, dm->tbGroups, dm->tbPraise})
         EXPECT_TRUE(table->isOpen()) << table->name().toStdString();
     EXPECT_FALSE(dm->tbTemplates->isOpen());

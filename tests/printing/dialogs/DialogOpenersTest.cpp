@@ -9,7 +9,7 @@
 #include "printing/dialogs/TStatusMarkersForm.h"
 #include "printing/window/TPrintNamesForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/SearchingList.h"
 #include "platform/ui/ModalShow.h"
@@ -70,7 +70,7 @@ TEST_P(DialogOpenersTest, TheCriteriaButtonsOpenTheirDialogsOnTheWindowsCriteria
 
 TEST_P(DialogOpenersTest, IterativeReportsTakeTheDialogsItemsOrFallBackToFieldBasedSelections)
 {
-    MemStatPickList = {QStringLiteral("Active Member"), QStringLiteral("Visitor")};
+    Program().MemStatPickList = {QStringLiteral("Active Member"), QStringLiteral("Visitor")};
     TPrintNamesForm form(db);
     form.show();
     control<QAbstractButton>(form, "rbIterativeReports")->click();
@@ -113,7 +113,7 @@ TEST_P(DialogOpenersTest, TheDirectorySetUpDialogsSaveTheRecordWithTheWindowsCho
     EXPECT_EQ(shown, (QStringList{QStringLiteral("TPhoneSetupForm"), QStringLiteral("TStatusMarkersForm"),
                                   QStringLiteral("TPageSetupForm")}));
     tPrintParms stored;
-    ASSERT_TRUE(stored.Load(DataPath.str(), QString()).loaded());
+    ASSERT_TRUE(stored.Load(Program().DataPath.str(), QString()).loaded());
     EXPECT_TRUE(stored.DirectoryPhone(3));
     EXPECT_EQ(stored.MemStatMarker(0), QStringLiteral("*"));
     EXPECT_EQ(stored.DirectoryFormat(), 1);  // the window's own choices go with it
@@ -131,8 +131,8 @@ TEST_P(DialogOpenersTest, TheRightButtonOnAddressEMailOpensTheEMailSetup)
 
 TEST_P(DialogOpenersTest, PreferencesMembersListWritesThePickListRow)
 {
-    MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Associate")};
-    MembersPickList.clear();
+    Program().MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Associate")};
+    Program().MembersPickList.clear();
     TPrintNamesForm form(db);
     form.show();
     answer = [this](QDialog& dialog) {
@@ -165,7 +165,7 @@ class SelectIndividualsTest : public MembersDataModuleTest {};
 
 TEST_P(SelectIndividualsTest, NamesAreFoundByTypingAndChosenInOrderTwiceIfAddedTwice)
 {
-    GlobalPreferences.setPickersUseGoesBy(true);
+    Program().GlobalPreferences.setPickersUseGoesBy(true);
     QStringList chosen{QStringLiteral("99")};
     TSelectIndivsForPrintingForm dialog(person(), chosen);
     dialog.show();
@@ -192,7 +192,7 @@ TEST_P(SelectIndividualsTest, NamesAreFoundByTypingAndChosenInOrderTwiceIfAddedT
     EXPECT_EQ(chosen, (QStringList{QStringLiteral("4"), QStringLiteral("5")}));
 
     dialog.ModeButtonClick();
-    EXPECT_FALSE(GlobalPreferences.PickersUseGoesBy());
+    EXPECT_FALSE(Program().GlobalPreferences.PickersUseGoesBy());
     EXPECT_EQ(control<QPushButton>(dialog, "SwapNameButton")->text(), QStringLiteral("Use Goes By"));
     typeInto(dialog.Names()->SearchEdit(), QStringLiteral("ANDERSON"));
     dialog.AddNameButtonClick();

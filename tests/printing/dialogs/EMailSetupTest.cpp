@@ -1,6 +1,6 @@
 #include "printing/dialogs/TEMailSetupForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/ui/ModalShow.h"
 #include "support/Controls.h"
@@ -23,14 +23,14 @@ class EMailSetupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SystemDir = folder.path() + QLatin1Char('/');
-        GlobalLocalPreferences = TLocalPreferences();
-        ASSERT_TRUE(GlobalLocalPreferences.SetDefaultLocalPreferences());
+        Program().SystemDir = folder.path() + QLatin1Char('/');
+        Program().GlobalLocalPreferences = TLocalPreferences();
+        ASSERT_TRUE(Program().GlobalLocalPreferences.SetDefaultLocalPreferences());
     }
 
     QByteArray fileBytes() const
     {
-        QFile file(GlobalLocalPreferences.FileName());
+        QFile file(Program().GlobalLocalPreferences.FileName());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -58,7 +58,7 @@ protected:
 TEST_F(EMailSetupTest, TheDialogShowsTheStoredChoice)
 {
     for (quint8 stored : {0, 1, 2}) {
-        GlobalLocalPreferences.setEMailDestination(stored);
+        Program().GlobalLocalPreferences.setEMailDestination(stored);
         TEMailSetupForm dialog;
         QComboBox* combo = control<QComboBox>(dialog, "EMailSetupCombo");
         EXPECT_EQ(combo->currentIndex(), stored);
@@ -70,40 +70,40 @@ TEST_F(EMailSetupTest, SaveChangesByte228OfThePreferencesFileAndNothingElse)
 {
     for (int item : {0, 1, 2}) {
         SCOPED_TRACE(item);
-        GlobalLocalPreferences.setEMailDestination(quint8((item + 1) % 3));
-        ASSERT_TRUE(GlobalLocalPreferences.SaveLocalPreferences());
+        Program().GlobalLocalPreferences.setEMailDestination(quint8((item + 1) % 3));
+        ASSERT_TRUE(Program().GlobalLocalPreferences.SaveLocalPreferences());
         QByteArray expected = fileBytes();
         ASSERT_EQ(expected.size(), TLocalPreferences::RecordSize);
         expected[228] = char(item);
 
         openAndChoose(item, "SaveButton");
         EXPECT_EQ(fileBytes(), expected);
-        EXPECT_EQ(GlobalLocalPreferences.EMailDestination(), item);
+        EXPECT_EQ(Program().GlobalLocalPreferences.EMailDestination(), item);
     }
     EXPECT_EQ(prompts.shown().size(), 0u);
 }
 
 TEST_F(EMailSetupTest, CancelWritesNothing)
 {
-    GlobalLocalPreferences.setEMailDestination(0);
-    ASSERT_TRUE(GlobalLocalPreferences.SaveLocalPreferences());
+    Program().GlobalLocalPreferences.setEMailDestination(0);
+    ASSERT_TRUE(Program().GlobalLocalPreferences.SaveLocalPreferences());
     const QByteArray before = fileBytes();
     openAndChoose(2, "CancelButton");
     EXPECT_EQ(fileBytes(), before);
-    EXPECT_EQ(GlobalLocalPreferences.EMailDestination(), 0);
+    EXPECT_EQ(Program().GlobalLocalPreferences.EMailDestination(), 0);
 }
 
 TEST_F(EMailSetupTest, AnUnwritablePreferencesFileIsToldAndTheChoiceHoldsForTheSession)
 {
     // A folder in the file's place: no permission bit stops an administrator, this does.
-    ASSERT_TRUE(QFile::remove(GlobalLocalPreferences.FileName()));
+    ASSERT_TRUE(QFile::remove(Program().GlobalLocalPreferences.FileName()));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(TLocalPreferences::FileTitle)));
-    GlobalLocalPreferences.setEMailDestination(0);
+    Program().GlobalLocalPreferences.setEMailDestination(0);
     TEMailSetupForm dialog;
     dialog.show();
     choose(&dialog, 1, "SaveButton");
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_TRUE(prompts.lastText().contains(QString::fromLatin1(TLocalPreferences::FileTitle)));
-    EXPECT_EQ(GlobalLocalPreferences.EMailDestination(), 1);
+    EXPECT_EQ(Program().GlobalLocalPreferences.EMailDestination(), 1);
     EXPECT_FALSE(dialog.isVisible());
 }

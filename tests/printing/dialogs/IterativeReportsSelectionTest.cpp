@@ -1,6 +1,6 @@
 #include "printing/dialogs/TIterativeReportsSelectionForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "support/Controls.h"
 #include "support/ScriptedPrompts.h"
@@ -19,10 +19,10 @@ class IterativeReportsSelectionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MemStatPickList = {QStringLiteral("Active Member"), QString(), QStringLiteral("Visitor")};
-        OfficesPickList = {QStringLiteral("Elder"), QStringLiteral("Deacon"), QStringLiteral("Trustee")};
-        AffiliationPickList = {QStringLiteral("St. Mark's"), QStringLiteral("Grace")};
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser4, QStringLiteral("Ethnicity"));
+        Program().MemStatPickList = {QStringLiteral("Active Member"), QString(), QStringLiteral("Visitor")};
+        Program().OfficesPickList = {QStringLiteral("Elder"), QStringLiteral("Deacon"), QStringLiteral("Trustee")};
+        Program().AffiliationPickList = {QStringLiteral("St. Mark's"), QStringLiteral("Grace")};
+        Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser4, QStringLiteral("Ethnicity"));
     }
 
     void choose(TIterativeReportsSelectionForm& dialog, int list)

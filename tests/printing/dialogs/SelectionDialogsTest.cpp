@@ -3,7 +3,7 @@
 #include "printing/dialogs/TPrintVisitsForm.h"
 #include "printing/dialogs/TSelectDatesForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/picklists/PickListStore.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Error.h"
@@ -143,7 +143,7 @@ TEST_F(SelectDatesTest, AMonthsRangeAcrossTheYearEndIsStoredAsChosenAndTheDialog
 
 TEST_F(SelectDatesTest, TypedDatesAreTakenAndAReversedRangeIsRefused)
 {
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Confirmation"));
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Confirmation"));
     DateCriterion values;
     TSelectDatesForm dialog(values);
     dialog.show();
@@ -232,7 +232,7 @@ TEST(PrintVisitsTest, OkStoresTheVisitorAndDatesAndCancelLeavesThem)
 
 class AttendanceSelectTest : public ::testing::Test {
 protected:
-    void SetUp() override { AttendanceEventsPickList = {QStringLiteral("Worship"), QStringLiteral("Sunday School")}; }
+    void SetUp() override { Program().AttendanceEventsPickList = {QStringLiteral("Worship"), QStringLiteral("Sunday School")}; }
     ScriptedPrompts prompts;
     AttendanceCriterion values;
     QStringList gridDates{QStringLiteral("left over")};
@@ -301,8 +301,8 @@ class MembersListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Associate"), QStringLiteral("Visitor"), QString()};
-        MembersPickList = {QStringLiteral("Member")};
+        Program().MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Associate"), QStringLiteral("Visitor"), QString()};
+        Program().MembersPickList = {QStringLiteral("Member")};
     }
     ScriptedPrompts prompts;
     qel::test::MemoryPickListStore store;
@@ -331,7 +331,7 @@ TEST_F(MembersListTest, PicksAreAddedOnceAndOkWritesTheListInItsOrder)
     });
     members.PickItemsClick();
     const QStringList expected{QStringLiteral("Associate"), QStringLiteral("Member")};
-    EXPECT_EQ(MembersPickList, expected);
+    EXPECT_EQ(Program().MembersPickList, expected);
     EXPECT_EQ(store.memos.value(PickListId::Members).split(QRegularExpression(QStringLiteral("\r?\n"))), expected);
     ASSERT_EQ(members.MembersListBox()->count(), 2);
     EXPECT_EQ(members.MembersListBox()->item(0)->text(), QStringLiteral("Associate"));
@@ -345,5 +345,5 @@ TEST_F(MembersListTest, AListThatCannotBeWrittenIsNotChangedInMemoryEither)
     pick.AddPicks();
     EXPECT_FALSE(pick.OKButtonClick());
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
-    EXPECT_EQ(MembersPickList, QStringList{QStringLiteral("Member")});
+    EXPECT_EQ(Program().MembersPickList, QStringList{QStringLiteral("Member")});
 }

@@ -3,7 +3,7 @@
 #include "printing/dialogs/TPhoneSetupForm.h"
 #include "printing/dialogs/TStatusMarkersForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/outputs/PrintRunChoices.h"
 #include "support/Controls.h"
@@ -192,7 +192,7 @@ TEST_F(SetupDialogsTest, UseDefaultsWithoutOkKeepsOnlyThePageNumbersSwitchedOff)
 
 TEST_F(SetupDialogsTest, MarkersAreCutToFiveCharactersAndClearAllSavesAtOnce)
 {
-    MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+    Program().MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
     parms.setMemStatMarker(1, QStringLiteral("v"));
     TStatusMarkersForm dialog(parms, save());
     QTableWidget* grid = dialog.Grid();

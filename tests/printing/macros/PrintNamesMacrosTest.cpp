@@ -66,7 +66,7 @@ protected:
     {
         ASSERT_TRUE(macros.Macros().locate({QStringLiteral("Macro Name")}, {name}));
     }
-    QString dataFile(const QString& title) const { return QDir(DataPath.str()).filePath(title); }
+    QString dataFile(const QString& title) const { return QDir(Program().DataPath.str()).filePath(title); }
 
     PrintNamesModel model;
 };
@@ -281,7 +281,7 @@ TEST_P(PrintNamesMacrosTest, AStoredFileNameNeverReachesAnotherFile)
     tick("cbNews");
     f().choose(QStringLiteral("OutputFormCombo"), ofDates);
     ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Hostile")));
-    const QString decoy = QDir(DataPath.str()).filePath(QStringLiteral("../decoy.ZRV"));
+    const QString decoy = QDir(Program().DataPath.str()).filePath(QStringLiteral("../decoy.ZRV"));
     {
         QFile file(decoy);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -334,7 +334,7 @@ TEST_P(PrintNamesMacrosTest, AMissingFileIsReportedNotMadeAndTheDestinationRuleH
     tampered.SetDefaults();
     tampered.setOutputForm(ofMailingLabels);
     tampered.setDestination(2);
-    ASSERT_TRUE(tampered.Save(DataPath.str(), QFileInfo(file).fileName()));
+    ASSERT_TRUE(tampered.Save(Program().DataPath.str(), QFileInfo(file).fileName()));
     ASSERT_FALSE(macros.Restore(model));
     EXPECT_EQ(model.OutputForm(), ofMailingLabels);
     EXPECT_FALSE(f().checked(QStringLiteral("rbDisk")));
@@ -360,11 +360,11 @@ TEST_P(PrintNamesMacrosTest, ADamagedMacroRecordIsSaidOnceAndItsDamagedValuesAre
 
     // The record of the damaged macro: a 1,288-point font and option bytes out of range.
     tPrintParms damaged;
-    ASSERT_TRUE(damaged.Load(DataPath.str(), QFileInfo(file).fileName()).loaded());
+    ASSERT_TRUE(damaged.Load(Program().DataPath.str(), QFileInfo(file).fileName()).loaded());
     damaged.record().setInt16(102, 1288);
     for (int offset = 51; offset <= 68; ++offset)
         damaged.record().setByte(offset, 0xC8);
-    ASSERT_TRUE(damaged.Save(DataPath.str(), QFileInfo(file).fileName()));
+    ASSERT_TRUE(damaged.Save(Program().DataPath.str(), QFileInfo(file).fileName()));
 
     f().choose(QStringLiteral("OutputFormCombo"), ofDates);
     const std::optional<QString> message = macros.Restore(model);

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "printing/names/GridDateList.h"
 
 #include "support/ScriptedPrompts.h"
@@ -110,7 +110,7 @@ TEST(GridDateListTest, AddRemoveAndClearKeepTheLimitAndTheButtonsCaption)
 TEST(GridDateListTest, AGridFileComesBackAsItWasWrittenAndABadOneChangesNothing)
 {
     qel::test::TempFolder folder;
-    DataPath = folder.path() + QLatin1Char('/');
+    Program().DataPath = folder.path() + QLatin1Char('/');
     ScriptedPrompts prompts;
     GridDateList list;
     list.GridDateFromEditChange(Sunday);
@@ -124,7 +124,7 @@ TEST(GridDateListTest, AGridFileComesBackAsItWasWrittenAndABadOneChangesNothing)
     const QString path = folder.file(QStringLiteral("Easter.AGR"));
     EXPECT_EQ(readFile(path), (filled.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     EXPECT_EQ(prompts.shown().back().filters, QStringLiteral("Attendance Grid files (*.AGR)"));
-    EXPECT_EQ(prompts.shown().back().start, DataPath.str());
+    EXPECT_EQ(prompts.shown().back().start, Program().DataPath.str());
 
     // Retrieve, then Save: the same lines.
     list.GridClearButtonClick();

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
 #include "printing/names/PrintNamesModelFixture.h"
@@ -19,7 +19,7 @@ class LabelPrinterSetupTest : public PrintNamesModelFixture {
 protected:
     void resetSettings() override
     {
-        GlobalDymoInfo = tDymoInfo();
+        Program().GlobalDymoInfo = tDymoInfo();
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(LabelPrinterSetupTest, BothLabelPanelsSaveTheirSizesAndThePrinterAndTheyC
     EXPECT_EQ(QFile(read.FileName()).size(), tDymoInfo::RecordSize);
 
     // "Dymo mailing labels" reads the file again and shows what it holds.
-    GlobalDymoInfo = tDymoInfo();
+    Program().GlobalDymoInfo = tDymoInfo();
     f().click(QStringLiteral("rbDymo"));
     EXPECT_TRUE(model.DymoPanelShown());
     EXPECT_EQ(f().itemIndex(QStringLiteral("alLabelSourceCombo")), 2);

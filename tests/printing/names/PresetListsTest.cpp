@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "printing/names/PrintNamesModelFixture.h"
 #include "printing/params/tPrintParms.h"
@@ -49,7 +49,7 @@ std::vector<PresetCase> presetCases()
     }
     static const bool diskFormats[] = {true, true, false, true, false, false};
     // The directory takes the formality the preferences give its output form.
-    const int directoryFormality = GlobalPreferences.InformalByOutput(OutputForms[ofChurchDirectory].informalPreference);
+    const int directoryFormality = Program().GlobalPreferences.InformalByOutput(OutputForms[ofChurchDirectory].informalPreference);
     for (int layout = 0; layout < 6; ++layout) {
         PresetCase c{QStringLiteral("Church directory/%1").arg(layout),
                      [layout](PrintNamesModel& w) { w.PresetDirSetup(DirectoryPreset(layout)); }, ofChurchDirectory,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "printing/PrintingState.h"
 #include "printing/names/PrintNamesModel.h"
@@ -18,10 +18,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(data.isValid());
-        qel::core::DataPath = data.path() + QLatin1Char('/');
-        qel::core::SystemDir = data.path() + QLatin1Char('/');
-        qel::core::GlobalPreferences = qel::core::TPreferences();
-        qel::core::GlobalPreferences.SetDefaultPreferences();
+        qel::core::Program().DataPath = data.path() + QLatin1Char('/');
+        qel::core::Program().SystemDir = data.path() + QLatin1Char('/');
+        qel::core::Program().GlobalPreferences = qel::core::TPreferences();
+        qel::core::Program().GlobalPreferences.SetDefaultPreferences();
         qel::printing::Printing().PrintParms = qel::printing::tPrintParms();
         resetSettings();
         model.Open();

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
@@ -217,7 +217,7 @@ TEST_F(PrintNamesModelTest, CoupleBoxFollowsTheOutputForm)
 
 TEST_F(PrintNamesModelTest, FormalityComesFromThePreferencesOfTheForm)
 {
-    GlobalPreferences.setInformalByOutput(TPreferences::ioMailingLabels, true);
+    Program().GlobalPreferences.setInformalByOutput(TPreferences::ioMailingLabels, true);
     chooseForm(ofMailingLabels);
     EXPECT_EQ(f().comboText(QStringLiteral("NameFormalityCombo")), QStringLiteral("Print informal name"));
     EXPECT_FALSE(model.FormalNames());
@@ -225,7 +225,7 @@ TEST_F(PrintNamesModelTest, FormalityComesFromThePreferencesOfTheForm)
     EXPECT_EQ(f().comboText(QStringLiteral("NameFormalityCombo")), QStringLiteral("Print formal name"));
     EXPECT_TRUE(model.FormalNames());
     for (int i = 0; i < 10; ++i)
-        GlobalPreferences.setInformalByOutput(i, true);
+        Program().GlobalPreferences.setInformalByOutput(i, true);
     for (int form : {int(ofFullInformation), int(ofFamilyNameOnly), int(ofMailMerge), int(ofRotaryCards)}) {
         chooseForm(form);
         EXPECT_TRUE(model.FormalNames()) << form;
@@ -519,9 +519,9 @@ TEST_F(PrintNamesModelTest, LoadingRunsOnlyTheButtonHandlersAndNoComboHandler)
 {
     chooseForm(ofMailingLabels);
     const QString orderBefore = model.OrderClause();
-    GlobalDymoInfo.setAddressLabelSize(1);
-    GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
-    ASSERT_TRUE(GlobalDymoInfo.SaveDymoInfo());
+    Program().GlobalDymoInfo.setAddressLabelSize(1);
+    Program().GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
+    ASSERT_TRUE(Program().GlobalDymoInfo.SaveDymoInfo());
     tPrintParms p;
     p.SetDefaults();
     p.setOutputForm(ofNameAddressPhone);
@@ -692,21 +692,21 @@ TEST_F(PrintNamesModelTest, BlanksAroundATypedPlaceAreNoPartOfIt)
 
 TEST_F(PrintNamesModelTest, TypedLabelOffsetsAreSavedForThisWorkstation)
 {
-    GlobalLocalPreferences = TLocalPreferences();
+    Program().GlobalLocalPreferences = TLocalPreferences();
     f().setText(QStringLiteral("FromTopEdit"), QStringLiteral("0.125"));
     f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral("1/2"));
     const std::optional<QString> error = model.SaveOffsets();
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, QStringLiteral("'1/2' is not a valid floating point value"));
-    EXPECT_DOUBLE_EQ(GlobalLocalPreferences.LabelOffsetTop(), 0.0);
+    EXPECT_DOUBLE_EQ(Program().GlobalLocalPreferences.LabelOffsetTop(), 0.0);
 
     // A decimal comma is taken as the point.
     f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral(" -0,05"));
     ASSERT_FALSE(model.SaveOffsets());
-    GlobalLocalPreferences = TLocalPreferences();
-    ASSERT_TRUE(GlobalLocalPreferences.LoadLocalPreferences());
-    EXPECT_DOUBLE_EQ(GlobalLocalPreferences.LabelOffsetTop(), 0.125);
-    EXPECT_DOUBLE_EQ(GlobalLocalPreferences.LabelOffsetLeft(), -0.05);
+    Program().GlobalLocalPreferences = TLocalPreferences();
+    ASSERT_TRUE(Program().GlobalLocalPreferences.LoadLocalPreferences());
+    EXPECT_DOUBLE_EQ(Program().GlobalLocalPreferences.LabelOffsetTop(), 0.125);
+    EXPECT_DOUBLE_EQ(Program().GlobalLocalPreferences.LabelOffsetLeft(), -0.05);
     // The next opening shows them.
     PrintNamesModel reopened;
     reopened.Open();

@@ -3,7 +3,7 @@
 #include "printing/run/PrintRunDriver.h"
 
 #include "core/BarCodeIdText.h"
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/report/ReportDump.h"
 
@@ -152,7 +152,7 @@ TEST_P(BarCodesAndRegistryTest, RegistryPageOfAChildWithPictureAndCommentsByRigh
     QImage picture(300, 200, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(picture.save(pictures.file(QStringLiteral("tommy.jpg")), "JPG"));
-    qel::core::PicturesFolder = pictures.path();
+    qel::core::Program().PicturesFolder = pictures.path();
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Pic File\" = ?, \"Comments\" = ?, \"SS Dept\" = ? "
                                 "WHERE \"Indiv ID Num\" = ?"),
                  {QStringLiteral("tommy.jpg"), QStringLiteral("Allergic to peanuts."), QStringLiteral("Primary"), data.tommy});
@@ -166,9 +166,9 @@ TEST_P(BarCodesAndRegistryTest, RegistryPageOfAChildWithPictureAndCommentsByRigh
     PrintRequest r = ListRequest(22, parms, QString());
     r.selection.firstStep = FirstStep::Individuals;
     driver.hooks.chooseIndividuals = [this] { return std::optional<QList<qint64>>(QList<qint64>{data.tommy}); };
-    qel::core::UserGroup = QStringLiteral("Full Access");
-    qel::core::GlobalPreferences.setUserFieldCaptions(qel::core::TPreferences::ufUser1, QStringLiteral("Gifts"));
-    qel::core::GlobalPreferences.setUserFieldCaptions(qel::core::TPreferences::ufUser2, QStringLiteral("Ministries"));
+    qel::core::Program().UserGroup = QStringLiteral("Full Access");
+    qel::core::Program().GlobalPreferences.setUserFieldCaptions(qel::core::TPreferences::ufUser1, QStringLiteral("Gifts"));
+    qel::core::Program().GlobalPreferences.setUserFieldCaptions(qel::core::TPreferences::ufUser2, QStringLiteral("Ministries"));
     const ReportDocument& doc = print(r);
     ASSERT_EQ(doc.pageCount(), 1);
     const QStringList texts = PageTexts(doc);
@@ -180,10 +180,10 @@ TEST_P(BarCodesAndRegistryTest, RegistryPageOfAChildWithPictureAndCommentsByRigh
     qel::test::expectGolden(QStringLiteral("printing/golden/ChildRegistryPage.txt"), qel::report::dumpDocument(doc));
 
     // A group that may not read comments gets the page with the heading alone.
-    qel::core::UserGroup = QStringLiteral("General Access");
+    qel::core::Program().UserGroup = QStringLiteral("General Access");
     const QStringList restricted = PageTexts(print(r));
-    qel::core::UserGroup = QStringLiteral("Full Access");
-    qel::core::PicturesFolder = QString();
+    qel::core::Program().UserGroup = QStringLiteral("Full Access");
+    qel::core::Program().PicturesFolder = QString();
     EXPECT_TRUE(restricted.contains(QStringLiteral("Comments:")));
     EXPECT_FALSE(restricted.contains(QStringLiteral("Allergic to peanuts.")));
 

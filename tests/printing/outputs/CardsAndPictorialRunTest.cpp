@@ -3,7 +3,6 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/report/ReportDump.h"
 

@@ -2,7 +2,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
@@ -57,8 +57,8 @@ protected:
                            {{"Family Status", "Minor Child"}, {"Membership Status", "Member"},
                             {"Birth", QStringLiteral("2000-01-%1").arg(i + 1, 2, 10, QLatin1Char('0'))}});
         data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
-        savedStatuses = MemStatPickList;
-        MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+        savedStatuses = Program().MemStatPickList;
+        Program().MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
         parms.setOutputForm(20);
         parms.setDestination(2);
         parms.setMemStatMarker(0, QStringLiteral("m"));
@@ -71,7 +71,7 @@ protected:
         parms.setDirectoryPhone(2, true);  // cell
         parms.setLinesBetween(0);
     }
-    void TearDown() override { MemStatPickList = savedStatuses; }
+    void TearDown() override { Program().MemStatPickList = savedStatuses; }
 
     PrintRequest request() const
     {

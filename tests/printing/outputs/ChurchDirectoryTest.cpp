@@ -2,7 +2,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/report/ReportDump.h"
 
 #include "../PrintRunTest.h"
@@ -37,8 +37,8 @@ protected:
                      {QStringLiteral("(612) 555-7777"), data.robert});
         data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone\" = ? WHERE \"Family ID Num\" = ?"),
                      {QStringLiteral("6125550000"), data.whites});
-        savedStatuses = MemStatPickList;
-        MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+        savedStatuses = Program().MemStatPickList;
+        Program().MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
         parms.setOutputForm(20);
         parms.setMemStatMarker(0, QStringLiteral("m"));
         parms.setMemStatMarker(1, QStringLiteral("v"));
@@ -49,7 +49,7 @@ protected:
         parms.setOddPageNumber(3);
         parms.setEvenPageNumber(1);
     }
-    void TearDown() override { MemStatPickList = savedStatuses; }
+    void TearDown() override { Program().MemStatPickList = savedStatuses; }
 
     const ReportDocument& print()
     {
@@ -162,14 +162,14 @@ TEST_P(ChurchDirectoryTest, LandscapeBookletWithPicturesAndANewColumnPerLetter)
                  {QStringLiteral("brown.jpg"), data.browns});
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Pic File\" = ? WHERE \"Family ID Num\" = ?"),
                  {QStringLiteral("missing.jpg"), data.smiths});
-    const QString savedFolder = PicturesFolder;
-    PicturesFolder = pictures.path() + QLatin1Char('/');
+    const QString savedFolder = Program().PicturesFolder;
+    Program().PicturesFolder = pictures.path() + QLatin1Char('/');
     parms.setDirectoryFormat(2);
     parms.setOrientation(1);
     parms.setColumns(2);
     parms.setNewPagePerLetter(true);
     const ReportDocument& doc = print();
-    PicturesFolder = savedFolder;
+    Program().PicturesFolder = savedFolder;
 
     int pictureCount = 0;
     for (int p = 0; p < doc.pageCount(); ++p)

@@ -2,7 +2,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/schema/SchemaAreas.h"
 #include "platform/db/Dialect.h"
 #include "platform/zip/ZipArchive.h"
@@ -57,17 +57,17 @@ protected:
                      {QStringLiteral("smith.jpg"), data.smiths});
         data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Picture\" = ? WHERE \"Family ID Num\" = ?"),
                      {QByteArray("older picture"), data.browns});
-        savedFolder = PicturesFolder;
-        PicturesFolder = pictures.path() + QLatin1Char('/');
-        savedMembers = MembersPickList;
-        MembersPickList = {QStringLiteral("Member")};
+        savedFolder = Program().PicturesFolder;
+        Program().PicturesFolder = pictures.path() + QLatin1Char('/');
+        savedMembers = Program().MembersPickList;
+        Program().MembersPickList = {QStringLiteral("Member")};
         SetUserFieldCaptions();
         parms.setOutputForm(23);
     }
     void TearDown() override
     {
-        PicturesFolder = savedFolder;
-        MembersPickList = savedMembers;
+        Program().PicturesFolder = savedFolder;
+        Program().MembersPickList = savedMembers;
     }
 
     PrintRequest request(bool markNonMembers = false) const
@@ -76,7 +76,7 @@ protected:
         r.choices.eDir.markNonMembers = markNonMembers;
         return r;
     }
-    QString archive() const { return QDir(QString(DataPath)).filePath(EDirArchiveName); }
+    QString archive() const { return QDir(QString(Program().DataPath)).filePath(EDirArchiveName); }
 
     qel::test::TempFolder pictures;
     QString savedFolder;
@@ -90,7 +90,7 @@ TEST_P(EDirectoryExportTest, TheArchiveHoldsOneDatabaseOfTheDeclaredTables)
     for (int list = 0; list < tPrintParms::EDirListCount; ++list)
         parms.setEDirList(list, true);
     // Something else of that name in the data folder stays out of the archive.
-    ASSERT_TRUE(QFile(QDir(QString(DataPath)).filePath(QStringLiteral("eDirNotes.txt"))).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(QDir(QString(Program().DataPath)).filePath(QStringLiteral("eDirNotes.txt"))).open(QIODevice::WriteOnly));
     ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
     const QList<qel::zip::ZipEntry> entries = qel::zip::ZipArchive::list(archive());
     ASSERT_EQ(entries.size(), 1);
@@ -192,7 +192,7 @@ TEST_P(EDirectoryExportTest, RowsKeepEachPersonsConfidentialityAndTheMembersList
     // Again without the override and without lists: the Browns' home phone and the offices go.
     parms.setOverridePhoneConfidentiality(false);
     parms.setEDirList(0, false);
-    MembersPickList = {QStringLiteral("Visitor")};
+    Program().MembersPickList = {QStringLiteral("Visitor")};
     ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
     const ArchiveDatabase db(archive());
     EXPECT_EQ(db.value(QStringLiteral("SELECT \"Home Phone\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
@@ -215,7 +215,7 @@ TEST_P(EDirectoryExportTest, AnAbortedOrFailedExportKeepsThePreviousArchive)
     EXPECT_EQ(qel::test::readFile(archive()), before);
     EXPECT_EQ(prompts.count(Kind::Error), 0);
     // The database cannot be written (a folder stands at its name): told, and nothing packed.
-    const QDir folder{QString(DataPath)};
+    const QDir folder{QString(Program().DataPath)};
     ASSERT_TRUE(QFile::remove(folder.filePath(EDirDatabaseName)));
     ASSERT_TRUE(folder.mkdir(EDirDatabaseName));
     EXPECT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Failed);
@@ -244,7 +244,7 @@ struct ServerLostDisplay : PrintStatusDisplay {
 TEST_P(EDirectoryExportTest, AnExportThatLostTheServerSaysSoAndKeepsThePreviousFiles)
 {
     ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
-    const QDir folder{QString(DataPath)};
+    const QDir folder{QString(Program().DataPath)};
     const QByteArray database = qel::test::readFile(folder.filePath(EDirDatabaseName));
     const QByteArray packed = qel::test::readFile(archive());
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
@@ -268,7 +268,7 @@ TEST_P(EDirectoryExportTest, APictureThatIsNoPhotographOfTheFolderIsLeftOutAndTo
         SCOPED_TRACE(qel::test::craftedName(kind));
         prompts.clear();
         qel::test::TempFolder folder;
-        PicturesFolder = folder.path() + QLatin1Char('/');
+        Program().PicturesFolder = folder.path() + QLatin1Char('/');
         qel::test::CraftedSetup setup;
         qel::test::craft(kind, folder.path(), smith, setup, "outside picture bytes");
         const PrintOutcome outcome = driver.BeginPrinting(parms, request());

@@ -3,7 +3,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/report/ReportDump.h"
 
@@ -207,7 +207,7 @@ TEST_P(ExportsTest, ARunWithoutFieldsIsRefused)
 
 TEST_P(ExportsTest, TheSaveDialogStartsInTheMergeFolderAndMayBeCancelled)
 {
-    qel::core::GlobalLocalPreferences.SetDefaultLocalPreferences();
+    qel::core::Program().GlobalLocalPreferences.SetDefaultLocalPreferences();
     PrintRequest r = request(18);
     r.choices.asciiFields = {0};
     prompts.thenChooseSaveFile(std::nullopt);
@@ -221,8 +221,8 @@ TEST_P(ExportsTest, TheSaveDialogStartsInTheMergeFolderAndMayBeCancelled)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 
     // A merge folder that is not there (a path of another system) gives way to the data folder.
-    qel::core::GlobalLocalPreferences.setMergePath(QStringLiteral("C:\\"));
-    EXPECT_EQ(ExportFile::StartFolder(), qel::core::DataPath.str());
+    qel::core::Program().GlobalLocalPreferences.setMergePath(QStringLiteral("C:\\"));
+    EXPECT_EQ(ExportFile::StartFolder(), qel::core::Program().DataPath.str());
 }
 
 TEST_P(ExportsTest, AFileIsReplacedOnlyWhenAskedAndWrittenWhole)

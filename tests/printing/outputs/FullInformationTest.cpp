@@ -2,7 +2,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/report/ReportDump.h"
 
@@ -38,9 +38,9 @@ protected:
         parms.SetDefaults();
         driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
         driver.hooks.keepDocument = true;
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Ministry"));
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Confirmed"));
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser3, QStringLiteral("Shirt"));
+        Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Ministry"));
+        Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Confirmed"));
+        Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser3, QStringLiteral("Shirt"));
         data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ?, \"altAddress1\" = ?, \"altCity\" = ?, "
                                     "\"altState\" = ?, \"altZip\" = ?, \"Address Format\" = ?, \"Family Comments\" = ?, "
                                     "\"Include Family in Directory\" = 1, \"resMap\" = ? WHERE \"Family ID Num\" = ?"),

@@ -1,7 +1,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/report/ReportDocument.h"
 
 #include "../PrintRunTest.h"
@@ -77,7 +77,7 @@ protected:
     QString eDirRow(qint32 person)
     {
         EXPECT_EQ(driver.BeginPrinting(parms, chosenRequest(23, QString(), {person})).kind, PrintOutcome::Kind::Exported);
-        const ArchiveDatabase db(QDir(QString(DataPath)).filePath(EDirArchiveName));
+        const ArchiveDatabase db(QDir(QString(Program().DataPath)).filePath(EDirArchiveName));
         QStringList values;
         for (const QVariant& value :
              db.rows(QStringLiteral("SELECT \"Address1\", \"Address2\", \"City\", \"IntlAddress\", \"Home Phone\" "

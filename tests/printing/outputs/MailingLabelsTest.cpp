@@ -2,7 +2,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/report/ReportDump.h"
 
 #include "../PrintRunTest.h"
@@ -110,7 +110,7 @@ TEST_P(MailingLabelsTest, CouplesAndEMailTakeNoLabelOfTheirOwn)
     // John has an address he may be mailed at: he and Mary go by e-mail, and no label is left
     // empty for them; the Browns get one label at Robert's place.
     EXPECT_FALSE(texts.contains(QStringLiteral("John & Mary Smith")));
-    EXPECT_EQ(qel::core::EMailAddressList, QStringList{QStringLiteral("john@example.org")});
+    EXPECT_EQ(qel::core::Program().EMailAddressList, QStringList{QStringLiteral("john@example.org")});
     EXPECT_EQ(texts.count(QStringLiteral("Robert Brown/Susan Jones")), 1);
     EXPECT_FALSE(texts.contains(QStringLiteral("Susan Jones")));
     // The labels follow one another: the second label is the second down the first column.

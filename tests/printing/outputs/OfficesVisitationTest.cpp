@@ -5,7 +5,7 @@
 #include "printing/outputs/VisitationReports.h"
 #include "printing/run/OutputDispatch.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
@@ -115,10 +115,10 @@ protected:
         if (IsSkipped())
             return;
         SetUserFieldCaptions();
-        GlobalLocalPreferences.setLineShade(15);
-        savedPictures = QString(PicturesFolder);
+        Program().GlobalLocalPreferences.setLineShade(15);
+        savedPictures = QString(Program().PicturesFolder);
         ASSERT_TRUE(QDir(pictures.path()).mkdir(QStringLiteral("p")));
-        PicturesFolder = pictures.file(QStringLiteral("p"));
+        Program().PicturesFolder = pictures.file(QStringLiteral("p"));
         QImage picture(300, 200, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(picture.save(pictures.file(QStringLiteral("p/john.jpg")), "JPG"));
@@ -153,7 +153,7 @@ protected:
         visit(data.john, "2008-12-24", "Pastor Dahl", "Home", "Christmas communion.");
         visit(data.mary, "2009-01-15", "Deacon Ruth", "Home", "Asked about the choir.");
     }
-    void TearDown() override { PicturesFolder = savedPictures; }
+    void TearDown() override { Program().PicturesFolder = savedPictures; }
 
     void visit(qint32 person, const char* date, const char* visitor, const char* type, const QString& comments)
     {

@@ -2,7 +2,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/report/ReportDump.h"
 
@@ -35,7 +35,7 @@ protected:
         driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
         driver.hooks.keepDocument = true;
         driver.hooks.setClipboardText = [this](const QString& text) { clipboard = text; };
-        GlobalLocalPreferences.setEMailDestination(1);
+        Program().GlobalLocalPreferences.setEMailDestination(1);
     }
 
     PrintRequest request(int form, const QString& headline = QString())

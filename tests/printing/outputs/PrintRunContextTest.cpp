@@ -1,7 +1,7 @@
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/selection/SelectionStatement.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "platform/db/Query.h"
 #include "platform/report/ReportCanvas.h"
 
@@ -145,12 +145,12 @@ TEST_P(PrintRunContextTest, EMailInsteadOfPrint)
     open(0);
     choices.addressEMail = true;
     PrintRunContext run(data.db, query, canvas, choices, display);
-    EMailAddressList.clear();
+    Program().EMailAddressList.clear();
     at(run, data.john);
     EXPECT_TRUE(run.DivertedToEMail());
     at(run, data.susan);  // an address that may not be used
     EXPECT_FALSE(run.DivertedToEMail());
-    EXPECT_EQ(EMailAddressList, QStringList{QStringLiteral("john@example.org")});
+    EXPECT_EQ(Program().EMailAddressList, QStringList{QStringLiteral("john@example.org")});
     choices.addressEMail = false;
     at(run, data.john);
     EXPECT_FALSE(run.DivertedToEMail());

@@ -95,7 +95,7 @@ protected:
         PrintRunTest::SetUp();
         if (IsSkipped())
             return;
-        qel::core::GlobalLocalPreferences.setLineShade(20);
+        qel::core::Program().GlobalLocalPreferences.setLineShade(20);
         // John twice on the first Sunday and on the third; Mary at another event only; Karen every week.
         attend(data.john, "WORSHIP", march(1));
         attend(data.john, "Worship", march(1));

@@ -1,4 +1,4 @@
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
 
@@ -261,7 +261,7 @@ TEST(PrintSeparators, ComboIndexesAndStoredCodesTranslateBothWays)
 TEST(tPrintParms, TheProgramsFilesLiveInTheDataFolder)
 {
     qel::test::TempFolder folder;
-    DataPath = folder.path() + QLatin1Char('/');
+    Program().DataPath = folder.path() + QLatin1Char('/');
     tPrintParms p;
     p.SetDefaults();
     p.setLinesBetween(3);
@@ -270,5 +270,5 @@ TEST(tPrintParms, TheProgramsFilesLiveInTheDataFolder)
     tPrintParms back;
     ASSERT_TRUE(LoadPrintParms(back, tPrintParms::MacroFileName(3)).loaded());
     EXPECT_EQ(back.LinesBetween(), 3);
-    DataPath = QString();
+    Program().DataPath = QString();
 }

@@ -29,7 +29,7 @@ protected:
         MembersDataModuleTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        PicturesFolder = pictures.path() + QLatin1Char('/');
+        Program().PicturesFolder = pictures.path() + QLatin1Char('/');
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
         ASSERT_TRUE(image.save(pictures.file(QStringLiteral("anderson.jpg")), "JPG"));
@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        PicturesFolder = QString();
+        Program().PicturesFolder = QString();
         MembersDataModuleTest::TearDown();
     }
 
@@ -68,7 +68,7 @@ TEST_P(TPicDirDefFormTest, ThePictureFollowsTheHouseholdAndTheViewsFilterByPicFi
     {
         TPicDirDefForm form(*dm);
         form.FormActivate();
-        EXPECT_EQ(ActiveModule, amPicDirDef);
+        EXPECT_EQ(Program().ActiveModule, amPicDirDef);
         EXPECT_EQ(current(), QStringLiteral("Anderson"));
         EXPECT_TRUE(form.DispImage->HasPicture());
         EXPECT_FALSE(form.SavePictureButton->isEnabled()) << "nothing chosen, nothing to save";
@@ -101,7 +101,7 @@ TEST_P(TPicDirDefFormTest, ThePictureFollowsTheHouseholdAndTheViewsFilterByPicFi
         form.FormClose();
     }
     // The shared family table is back as the main window left it.
-    EXPECT_EQ(ActiveModule, amMainWindow);
+    EXPECT_EQ(Program().ActiveModule, amMainWindow);
     EXPECT_EQ(family().indexName().compare(QStringLiteral("Family ID Num Order"), Qt::CaseInsensitive), 0);
     EXPECT_EQ(family().value(QStringLiteral("Family ID Num")).toInt(), 3);
 }

@@ -1,6 +1,6 @@
 #include "printing/presort/AdcTable.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "support/CraftedFiles.h"
 #include "support/TestData.h"
 
@@ -80,11 +80,11 @@ TEST(AdcTableTest, DamagedLinesAreNamed)
 TEST(AdcTableTest, ACraftedTableInTheWorkFolderIsRefusedAtOnce)
 {
     using qel::test::CraftedFile;
-    const QString savedSystemDir = qel::core::SystemDir.str();
+    const QString savedSystemDir = qel::core::Program().SystemDir.str();
     for (const CraftedFile kind : qel::test::AllCraftedFiles) {
         SCOPED_TRACE(qel::test::craftedName(kind));
         qel::test::TempFolder folder;
-        qel::core::SystemDir = folder.path() + QLatin1Char('/');
+        qel::core::Program().SystemDir = folder.path() + QLatin1Char('/');
         qel::test::CraftedSetup setup;
         qel::test::craft(kind, folder.path(), QString::fromLatin1(AdcTable::FileName), setup, "[Prefixes]\n441 441\n");
         QString error;
@@ -96,5 +96,5 @@ TEST(AdcTableTest, ACraftedTableInTheWorkFolderIsRefusedAtOnce)
             EXPECT_TRUE(error.contains(setup.path)) << error.toStdString();
         }
     }
-    qel::core::SystemDir = savedSystemDir;
+    qel::core::Program().SystemDir = savedSystemDir;
 }

@@ -3,7 +3,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/report/ReportDump.h"
 
@@ -172,7 +172,7 @@ protected:
 
     static QString workTablePath()
     {
-        return QDir(qel::core::SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName));
+        return QDir(qel::core::Program().SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName));
     }
 
     int added = 0;
@@ -229,21 +229,21 @@ TEST_P(BulkMailLabelsTest, TheWorkstationsLabelOffsetsPlaceTheLabels)
 {
     // The offsets of the labels page, as every other label printout of this workstation uses them;
     // the set's shared offsets are not the ones that were set for this printer.
-    qel::core::GlobalLocalPreferences.setLabelOffsetLeft(0.1);
-    qel::core::GlobalLocalPreferences.setLabelOffsetTop(0.25);
-    qel::core::GlobalPreferences.setLabelOffsetLeft(1.0);
-    qel::core::GlobalPreferences.setLabelOffsetTop(1.0);
+    qel::core::Program().GlobalLocalPreferences.setLabelOffsetLeft(0.1);
+    qel::core::Program().GlobalLocalPreferences.setLabelOffsetTop(0.25);
+    qel::core::Program().GlobalPreferences.setLabelOffsetLeft(1.0);
+    qel::core::Program().GlobalPreferences.setLabelOffsetTop(1.0);
     const ReportDocument& doc = print(bulk());
     const auto first = doc.texts(0).front();
     EXPECT_NEAR(first->x, 0.4, 0.001);
     EXPECT_NEAR(first->y, 1.102, 0.001);
-    qel::core::GlobalPreferences.setLabelOffsetLeft(0);
-    qel::core::GlobalPreferences.setLabelOffsetTop(0);
+    qel::core::Program().GlobalPreferences.setLabelOffsetLeft(0);
+    qel::core::Program().GlobalPreferences.setLabelOffsetTop(0);
 }
 
 TEST_P(BulkMailLabelsTest, ADamagedOrMissingTableIsToldAndNothingPrinted)
 {
-    const QString table = QDir(qel::core::SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName));
+    const QString table = QDir(qel::core::Program().SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName));
     ASSERT_TRUE(qel::test::writeFile(table, "[Prefixes]\n441 1\n"));
     EXPECT_EQ(driver.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Empty);
     ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);

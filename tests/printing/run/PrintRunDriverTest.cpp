@@ -1,7 +1,6 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-#include "core/Core.h"
 #include "members/lookup/MailMessage.h"
 #include "platform/db/Query.h"
 #include "platform/report/PrinterChoice.h"

@@ -8,7 +8,7 @@
 
 #include "platform/report/ReportDump.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 
 #include "../PrintRequests.h"
 #include "../PrintingSet.h"
@@ -78,7 +78,7 @@ protected:
             data.db.exec(QStringLiteral("INSERT INTO \"Attendance\" (\"Indiv ID Num\", \"Event Date\", \"Event\") VALUES (?, ?, ?)"),
                          {data.tommy, QString::fromLatin1(date), QStringLiteral("Sunday School")});
     }
-    void TearDown() override { AttendanceGridDates.clear(); }
+    void TearDown() override { Program().AttendanceGridDates.clear(); }
 
     // The request of the model as "Begin Printing" builds it.
     PrintRequest request()
@@ -136,7 +136,7 @@ TEST_P(RunFromDialogsTest, TheAttendanceDialogsCriterionAndItsAbsenceDates)
     a.kind = AttendanceCriterion::Kind::AbsenceCount;
     a.countMode = AttendanceCriterion::CountMode::Exactly;
     a.count = 1;
-    AttendanceGridDates = {QStringLiteral("02/08/2009"), QStringLiteral("02/22/2009")};
+    Program().AttendanceGridDates = {QStringLiteral("02/08/2009"), QStringLiteral("02/22/2009")};
     const PrintRequest r = request();
     EXPECT_EQ(r.choices.attendanceGridDates, (QList<QDate>{QDate(2009, 2, 8), QDate(2009, 2, 22)}));
     EXPECT_TRUE(passes(r, data.smiths, data.tommy));

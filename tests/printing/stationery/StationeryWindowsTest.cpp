@@ -2,7 +2,7 @@
 #include "printing/stationery/TPrintRetEnvForm.h"
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 
-#include "core/Core.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/StyleCodes.h"
@@ -31,7 +31,7 @@ namespace {
 void setReturnAddress(int address, const QStringList& lines)
 {
     for (int line = 0; line < 4; ++line)
-        GlobalPreferences.setReturnAddresses(address, line, lines.value(line));
+        Program().GlobalPreferences.setReturnAddresses(address, line, lines.value(line));
 }
 
 class StationeryWindowsTest : public qel::test::BackendTest {
@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
-        DataPath = data.systemFolder.path() + QLatin1Char('/');
+        Program().DataPath = data.systemFolder.path() + QLatin1Char('/');
         setReturnAddress(0, {QStringLiteral("First Church"), QStringLiteral("100 Church St"), QStringLiteral("Fairview, OH 44101")});
         setReturnAddress(1, {QStringLiteral("Church Office"), QStringLiteral("PO Box 1")});
         setReturnAddress(2, {QStringLiteral("Camp")});
@@ -53,7 +53,7 @@ protected:
 
 TEST_P(StationeryWindowsTest, ReturnLabelsOpenWithTheFilesOffsetsAndTheChurchAddresses)
 {
-    ASSERT_FALSE(WriteLabelOffsets(QString(DataPath), {0.05, 2.215}));
+    ASSERT_FALSE(WriteLabelOffsets(QString(Program().DataPath), {0.05, 2.215}));
     TPrintReturnLabelsForm window(data.db);
     window.FormShow();
     EXPECT_EQ(window.RetAddCombo->count(), 3);
@@ -90,7 +90,7 @@ TEST_P(StationeryWindowsTest, OffsetAndPagesTextsThatAreNoNumbersAreRefused)
     window.FromLeftEdit->setText(QStringLiteral("0.125"));
     EXPECT_TRUE(window.FromLeftEditExit());
     window.SaveOffsetsClick();
-    EXPECT_EQ(ReadLabelOffsets(QString(DataPath)), (LabelOffsets{0.125, 0.5}));
+    EXPECT_EQ(ReadLabelOffsets(QString(Program().DataPath)), (LabelOffsets{0.125, 0.5}));
 
     window.NumPagesEdit->setText(QStringLiteral("two"));
     EXPECT_FALSE(window.NumPagesEditExit());

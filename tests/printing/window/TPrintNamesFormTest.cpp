@@ -41,7 +41,7 @@ TEST_P(TPrintNamesFormTest, TheSetUpRunsOnceAndTheSelectionTablesAreOpenWhileThe
     EXPECT_TRUE(dm->tbOffices->isOpen());
     EXPECT_EQ(control<QLabel>(form, "PrintCountPanel")->text(), QStringLiteral(" Idle"));
     // Loading the missing default file leaves no empty file behind.
-    EXPECT_FALSE(QFile::exists(DataPath.str() + QString::fromLatin1(tPrintParms::DefaultFileName)));
+    EXPECT_FALSE(QFile::exists(Program().DataPath.str() + QString::fromLatin1(tPrintParms::DefaultFileName)));
 
     emit control<QComboBox>(form, "SortCombo")->activated(2);
     form.hide();
@@ -219,13 +219,13 @@ TEST_P(TPrintNamesFormTest, SaveParametersWritesTheDefaultFile)
     emit control<QComboBox>(form, "AddressCombo")->activated(2);
     control<QAbstractButton>(form, "SaveParmsButton")->click();
     tPrintParms stored;
-    ASSERT_TRUE(stored.Load(DataPath.str(), QString()).loaded());
+    ASSERT_TRUE(stored.Load(Program().DataPath.str(), QString()).loaded());
     EXPECT_EQ(stored.AddressPriority(), 2);
 }
 
 TEST_P(TPrintNamesFormTest, DoubleClickingAPickListAsksForItsItemsAgain)
 {
-    MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+    Program().MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
     TPrintNamesForm form(db);
     form.show();
     int picks = 0;
@@ -353,7 +353,7 @@ TEST_P(TPrintNamesFormTest, CountsTakeOnlyNumbersInTheirRange)
     QTest::keyClicks(lines, QStringLiteral("w2"));
     control<QAbstractButton>(form, "SaveParmsButton")->click();
     tPrintParms stored;
-    ASSERT_TRUE(stored.Load(DataPath.str(), QString()).loaded());
+    ASSERT_TRUE(stored.Load(Program().DataPath.str(), QString()).loaded());
     EXPECT_EQ(stored.LinesBetween(), 2);
 
     // An offset that is no number is told, not stored.

@@ -1,4 +1,3 @@
-#include "core/Core.h"
 #include "core/settings/TPreferences.h"
 #include "printing/names/PrintNamesModelFixture.h"
 #include "printing/params/tPrintParms.h"
