@@ -75,12 +75,11 @@ inline void addRow(qel::test::OldDataFile& old, const QString& table, const Valu
 inline void writePickListFiles(const QString& folder, const qel::maintenance::ImportMember& member,
                                const QByteArray& titles)
 {
-    using namespace qel::maintenance;
-    if (!ReadsPickListFiles(member))
+    if (!qel::maintenance::ReadsPickListFiles(member))
         return;
     const QString year = QString::fromLatin1(member.year);
-    for (const OldPickListFile& file : OldPickListFiles()) {
-        if (OldPickListNeedOf(file, year) != OldPickListNeed::Required)
+    for (const qel::maintenance::OldPickListFile& file : qel::maintenance::OldPickListFiles()) {
+        if (qel::maintenance::OldPickListNeedOf(file, year) != qel::maintenance::OldPickListNeed::Required)
             continue;
         QFile out(QDir(folder).filePath(QString::fromLatin1(file.fileName)));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));

@@ -149,7 +149,7 @@ public:
     bool MarkMode = true;
     bool NameTagMode = false;
 
-    qel::ui::DateEdit* DateEdit = nullptr;
+    ui::DateEdit* DateEdit = nullptr;
     QComboBox* EventCombo = nullptr;
     QComboBox* ChurchAffCombo = nullptr;
     QComboBox* GroupCombo = nullptr;

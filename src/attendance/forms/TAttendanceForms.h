@@ -88,7 +88,7 @@ public:
     QLineEdit* HeaderEdit = nullptr;
     QComboBox* ChurchAffCombo = nullptr;
     QGroupBox* RollBookBox = nullptr;
-    qel::ui::DateEdit* StartDateEdit = nullptr;
+    ui::DateEdit* StartDateEdit = nullptr;
     QComboBox* IntervalCombo = nullptr;
     QComboBox* BoxSizeCombo = nullptr;
     QComboBox* OrientationCombo = nullptr;

@@ -55,8 +55,8 @@ public:
     // Its LastRun is the outcome of the last "&Print report" that ran the report.
     widgets::PrintColumn* Column = nullptr;
 
-    qel::ui::DateEdit* StartDateEdit = nullptr;
-    qel::ui::DateEdit* EndDateEdit = nullptr;
+    ui::DateEdit* StartDateEdit = nullptr;
+    ui::DateEdit* EndDateEdit = nullptr;
     QComboBox* EventCombo = nullptr;
     QComboBox* AffiliationCombo = nullptr;
     QLineEdit* PrinterEdit = nullptr;

@@ -32,7 +32,7 @@ public:
     void MakeChangesClick();
 
     QListWidget* lbPairs = nullptr;
-    qel::ui::DateEdit* dtNewDate = nullptr;
+    ui::DateEdit* dtNewDate = nullptr;
     QComboBox* cbNewEvent = nullptr;
     QProgressBar* ProgBar = nullptr;
     QPushButton* btnMakeChanges = nullptr;

@@ -67,13 +67,13 @@ public:
     const QFont& PrintFont() const;
     OutputForm ChosenForm() const;
 
-    qel::ui::DateEdit* ReportDateEdit = nullptr;
-    qel::ui::DateEdit* FromEdit = nullptr;
-    qel::ui::DateEdit* ToEdit = nullptr;
+    ui::DateEdit* ReportDateEdit = nullptr;
+    ui::DateEdit* FromEdit = nullptr;
+    ui::DateEdit* ToEdit = nullptr;
     QComboBox* AccountCombo = nullptr;
     QComboBox* RetAddCombo = nullptr;
-    qel::ui::InchEdit* TopMarginEdit = nullptr;
-    qel::ui::InchEdit* BottomMarginEdit = nullptr;
+    ui::InchEdit* TopMarginEdit = nullptr;
+    ui::InchEdit* BottomMarginEdit = nullptr;
     QComboBox* NameFormalityCombo = nullptr;
     QCheckBox* cbUseTitles = nullptr;
     QComboBox* OutputFormCombo = nullptr;
@@ -81,8 +81,8 @@ public:
     QRadioButton* rbLabels2Up = nullptr;
     QRadioButton* rbLabels3Up = nullptr;
     QRadioButton* rbDotMatrix = nullptr;
-    qel::ui::InchEdit* FromLeftEdit = nullptr;
-    qel::ui::InchEdit* FromTopEdit = nullptr;
+    ui::InchEdit* FromLeftEdit = nullptr;
+    ui::InchEdit* FromTopEdit = nullptr;
     QPushButton* SaveOffsetsButton = nullptr;
     QRadioButton* rbNormal = nullptr;
     QRadioButton* rbInverted = nullptr;

@@ -49,10 +49,10 @@ public:
     // The ranges and totals of the last run.
     const std::vector<GivingRange>& RunRanges() const { return runRanges_; }
 
-    qel::ui::DateEdit* ReportDateEdit = nullptr;
-    qel::ui::DateEdit* FromEdit = nullptr;
-    qel::ui::DateEdit* ToEdit = nullptr;
-    qel::ui::EditableGrid* wwDBGrid1 = nullptr;
+    ui::DateEdit* ReportDateEdit = nullptr;
+    ui::DateEdit* FromEdit = nullptr;
+    ui::DateEdit* ToEdit = nullptr;
+    ui::EditableGrid* wwDBGrid1 = nullptr;
     QWidget* DBNavigator1 = nullptr;
     QRadioButton* rbAllAccounts = nullptr;
     QRadioButton* rbAccount = nullptr;

@@ -50,11 +50,11 @@ public:
 
     QComboBox* DepositCombo = nullptr;
     QPushButton* RefreshButton = nullptr;
-    qel::ui::DateEdit* ReportDateEdit = nullptr;
+    ui::DateEdit* ReportDateEdit = nullptr;
     QComboBox* ReportTypeCombo = nullptr;
     QComboBox* SortCombo = nullptr;
-    qel::ui::InchEdit* TopMarginEdit = nullptr;
-    qel::ui::InchEdit* BottomMarginEdit = nullptr;
+    ui::InchEdit* TopMarginEdit = nullptr;
+    ui::InchEdit* BottomMarginEdit = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
     widgets::PrintColumn* Column = nullptr;

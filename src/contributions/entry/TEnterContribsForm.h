@@ -154,7 +154,7 @@ public:
     QCheckBox* AssumeCashCheck = nullptr;
     QWidget* GiftBoxes = nullptr;
     QLineEdit* DepositEdit = nullptr;
-    qel::ui::DateEdit* ConDateEdit = nullptr;
+    ui::DateEdit* ConDateEdit = nullptr;
     QLineEdit* CheckNumEdit = nullptr;
     SplitsGrid* ConGrid = nullptr;
     widgets::RecordNavigator* SplitsNavigator = nullptr;
@@ -206,8 +206,8 @@ private:
     std::unique_ptr<qel::db::TableLock> entryHold_; // shared with the other workstations' entries
     bool entering_ = false;
     bool newGift_ = false; // the gift being entered was started by this entry
-    qel::ui::FieldBinder* giftBinder_ = nullptr;
-    qel::ui::FieldBinder* giverBinder_ = nullptr;
+    ui::FieldBinder* giftBinder_ = nullptr;
+    ui::FieldBinder* giverBinder_ = nullptr;
     QString lastCheckWord_;
     QPointer<QWidget> paintedArea_;
     bool entered_ = false; // the window's set-up has run

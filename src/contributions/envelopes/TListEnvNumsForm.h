@@ -50,7 +50,7 @@ public:
 
     std::optional<qel::report::RunResult> LastRun;
 
-    qel::ui::EditableGrid* EnvNumsGrid = nullptr;
+    ui::EditableGrid* EnvNumsGrid = nullptr;
     widgets::RecordNavigator* Navigator = nullptr;
     QRadioButton* rbEnvSort = nullptr;
     QRadioButton* rbAlphaSort = nullptr;

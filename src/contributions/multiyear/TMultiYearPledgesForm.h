@@ -53,16 +53,16 @@ public:
     // The run's choices as the window shows them.
     MultiYearChoices Choices() const;
 
-    qel::ui::DateEdit* ReportDateEdit = nullptr;
-    qel::ui::DateEdit* PeriodEndEdit = nullptr;
+    ui::DateEdit* ReportDateEdit = nullptr;
+    ui::DateEdit* PeriodEndEdit = nullptr;
     QComboBox* ReportCombo = nullptr;
     QComboBox* AccountCombo = nullptr;
     QSpinBox* PledgePeriodStart = nullptr;
     QSpinBox* PledgePeriodEnd = nullptr;
     QComboBox* EnvTypeCombo = nullptr;
     QComboBox* RetAddCombo = nullptr;
-    qel::ui::InchEdit* TopMarginEdit = nullptr;
-    qel::ui::InchEdit* BottomMarginEdit = nullptr;
+    ui::InchEdit* TopMarginEdit = nullptr;
+    ui::InchEdit* BottomMarginEdit = nullptr;
     QCheckBox* cbUseTitles = nullptr;
     QCheckBox* cbShowCumulativeDue = nullptr;
     QLineEdit* CumulativeDueEdit = nullptr;

@@ -91,7 +91,7 @@ private:
     bool amountUntaken() const;
     void dropDownWhenBlank(QComboBox* box);
 
-    qel::ui::FieldBinder* binder_ = nullptr;
+    ui::FieldBinder* binder_ = nullptr;
     bool yearTyped_ = false; // the year box holds what the user typed or picked, not yet taken
     bool refusing_ = false; // a refusal message is up: leaving the box for it takes nothing
 };

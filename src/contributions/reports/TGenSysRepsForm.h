@@ -48,17 +48,17 @@ public:
     tGenSysPrint PrintSettings() const;
     const tGenSysTotals& Totals() const { return totals_; }
 
-    qel::ui::DateEdit* ReportDateEdit = nullptr;
-    qel::ui::DateEdit* FromEdit = nullptr;
-    qel::ui::DateEdit* ToEdit = nullptr;
-    qel::ui::DateEdit* PriorStartEdit = nullptr;
+    ui::DateEdit* ReportDateEdit = nullptr;
+    ui::DateEdit* FromEdit = nullptr;
+    ui::DateEdit* ToEdit = nullptr;
+    ui::DateEdit* PriorStartEdit = nullptr;
     QComboBox* AccountsCombo = nullptr;
     QComboBox* FormCombo = nullptr;
     QLineEdit* HeadlineEdit = nullptr;
     QSpinBox* LineShadingEdit = nullptr;
     QSpinBox* FrequencyEdit = nullptr;
-    qel::ui::InchEdit* TopMarginEdit = nullptr;
-    qel::ui::InchEdit* BottomMarginEdit = nullptr;
+    ui::InchEdit* TopMarginEdit = nullptr;
+    ui::InchEdit* BottomMarginEdit = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
     widgets::PrintColumn* Column = nullptr;

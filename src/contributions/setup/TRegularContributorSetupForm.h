@@ -40,8 +40,8 @@ public:
     QRadioButton* ClearAllButton = nullptr;
     QRadioButton* SetAllButton = nullptr;
     QRadioButton* SetByPeriodButton = nullptr;
-    qel::ui::DateEdit* FromDateEdit = nullptr;
-    qel::ui::DateEdit* ToDateEdit = nullptr;
+    ui::DateEdit* FromDateEdit = nullptr;
+    ui::DateEdit* ToDateEdit = nullptr;
     QLabel* WorkingLabel = nullptr;
     QProgressBar* ProgressBar = nullptr;
     QPushButton* ExecuteButton = nullptr;

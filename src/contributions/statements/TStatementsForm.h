@@ -70,16 +70,16 @@ public:
     // givers, the picks.
     StatementRunChoices Choices() const;
 
-    qel::ui::DateEdit* ReportDateEdit = nullptr;
-    qel::ui::DateEdit* FromEdit = nullptr;
-    qel::ui::DateEdit* ToEdit = nullptr;
-    qel::ui::DateEdit* PriorEdit = nullptr;
+    ui::DateEdit* ReportDateEdit = nullptr;
+    ui::DateEdit* FromEdit = nullptr;
+    ui::DateEdit* ToEdit = nullptr;
+    ui::DateEdit* PriorEdit = nullptr;
     QComboBox* StatementsCombo = nullptr;
     QComboBox* SortCombo = nullptr;
     QComboBox* RetAddCombo = nullptr;
     QComboBox* EnvTypeCombo = nullptr;
-    qel::ui::InchEdit* TopMarginEdit = nullptr;
-    qel::ui::InchEdit* BottomMarginEdit = nullptr;
+    ui::InchEdit* TopMarginEdit = nullptr;
+    ui::InchEdit* BottomMarginEdit = nullptr;
     QPushButton* PledgeSetupButton = nullptr;
     QPushButton* StatementMessageButton = nullptr;
     QAction* DontUseMessageItem = nullptr;

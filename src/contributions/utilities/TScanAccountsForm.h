@@ -40,8 +40,8 @@ public:
     QListWidget* lbAccounts = nullptr;
     QProgressBar* ProgBar = nullptr;
     QPushButton* btnPrintAccounts = nullptr;
-    qel::ui::DateEdit* dtFrom = nullptr;
-    qel::ui::DateEdit* dtTo = nullptr;
+    ui::DateEdit* dtFrom = nullptr;
+    ui::DateEdit* dtTo = nullptr;
     QPushButton* btnPrintNames = nullptr;
     QLineEdit* edNewAccount = nullptr;
     QPushButton* btnChangeAccounts = nullptr;

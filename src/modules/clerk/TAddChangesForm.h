@@ -68,7 +68,7 @@ private:
 
     qel::db::Table& log_;
     std::unique_ptr<qel::db::Table> families_;
-    qel::ui::DataTableModel* model_ = nullptr;
+    ui::DataTableModel* model_ = nullptr;
 };
 
 // Clerk > "A&ddress changes" and the clerk window's button: the log of the data module's set.

@@ -98,7 +98,7 @@ public:
     QLineEdit* WorkPhoneEdit = nullptr;
     QLineEdit* MemStatEdit = nullptr;
     QLineEdit* AffiliationEdit = nullptr;
-    QList<qel::ui::DateEdit*> DateEdits;  // "Birth", "Anniversary", "Baptism", "Join", user dates, "Archive Date"
+    QList<ui::DateEdit*> DateEdits;  // "Birth", "Anniversary", "Baptism", "Join", user dates, "Archive Date"
     QComboBox* LeaveReasonCombo = nullptr;
     QLineEdit* ClerkCommentsEdit = nullptr;
     QPlainTextEdit* ConfidentialMemo = nullptr;
@@ -110,8 +110,8 @@ public:
     QComboBox* SortOrderCombo = nullptr;
     QComboBox* ChurchAffCombo = nullptr;
     QLineEdit* HeaderEdit = nullptr;
-    qel::ui::DateEdit* StartDateEdit = nullptr;
-    qel::ui::DateEdit* EndDateEdit = nullptr;
+    ui::DateEdit* StartDateEdit = nullptr;
+    ui::DateEdit* EndDateEdit = nullptr;
     QCheckBox* cbInvertName = nullptr;
     // The printer, destination, status row, Abort and Begin.
     widgets::PrintColumn* Column = nullptr;
@@ -131,7 +131,7 @@ private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::Query> tbSQLResult_;
     std::unique_ptr<TArchiveLookupForm> lookup_;
-    qel::ui::FieldBinder* binder_ = nullptr;
+    ui::FieldBinder* binder_ = nullptr;
 };
 
 } // namespace qel::modules

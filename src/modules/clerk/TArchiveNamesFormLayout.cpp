@@ -26,7 +26,6 @@ namespace qel::modules {
 
 using namespace qel::widgets;
 
-using qel::modules::PastDateEdit;
 using qel::ui::named;
 using qel::ui::namedButton;
 

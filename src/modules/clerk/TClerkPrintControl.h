@@ -108,8 +108,8 @@ public:
     QCheckBox* cbIncoming = nullptr;
     QCheckBox* cbOutgoing = nullptr;
     QCheckBox* cbAddressChange = nullptr;
-    qel::ui::DateEdit* StartDateEdit = nullptr;
-    qel::ui::DateEdit* EndDateEdit = nullptr;
+    ui::DateEdit* StartDateEdit = nullptr;
+    ui::DateEdit* EndDateEdit = nullptr;
     // The printer, destination, status row, Abort and Begin.
     widgets::PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;
@@ -125,8 +125,8 @@ public:
     QLineEdit* LastNameEdit = nullptr;
     QComboBox* MethodCombo = nullptr;
     QLineEdit* SpecificsEdit = nullptr;
-    qel::ui::DateEdit* BaptismEdit = nullptr;
-    qel::ui::DateEdit* JoiningEdit = nullptr;
+    ui::DateEdit* BaptismEdit = nullptr;
+    ui::DateEdit* JoiningEdit = nullptr;
     widgets::RecordNavigator* Navigator = nullptr;
     QPushButton* FindIndividualsButton = nullptr;
 
@@ -145,7 +145,7 @@ private:
     qel::db::Connection& connection_;
     qel::core::PickListStore& pickLists_;
     std::unique_ptr<qel::db::Table> tbClerkIndiv_;
-    qel::ui::FieldBinder* binder_ = nullptr;
+    ui::FieldBinder* binder_ = nullptr;
     std::array<QString, 4> reportAddress_;
 };
 

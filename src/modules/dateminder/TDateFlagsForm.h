@@ -70,7 +70,7 @@ private:
     qel::core::TPreferences& preferences_;
     const QDate today_;
     std::unique_ptr<qel::db::Query> tbSQL_;
-    qel::ui::DataTableModel* model_ = nullptr;
+    ui::DataTableModel* model_ = nullptr;
 };
 
 } // namespace qel::modules

@@ -91,11 +91,11 @@ public:
     qel::report::ReportRun::PreviewHandler PreviewHandler;
     std::optional<qel::report::RunResult> LastRun;
 
-    qel::ui::HistoryComboBox* EventCombo = nullptr;
-    qel::ui::HistoryComboBox* MoveToCombo = nullptr;
+    ui::HistoryComboBox* EventCombo = nullptr;
+    ui::HistoryComboBox* MoveToCombo = nullptr;
     QTabWidget* Pages = nullptr;
     // "Cast".
-    qel::ui::EditableGrid* CastGrid = nullptr;
+    ui::EditableGrid* CastGrid = nullptr;
     widgets::RecordNavigator* Navigator = nullptr;
     QRadioButton* rbLastName = nullptr;
     QRadioButton* rbLastNameRole = nullptr;
@@ -115,7 +115,7 @@ public:
     QComboBox* PrintCombo = nullptr;
     QSpinBox* ShadeEdit = nullptr;
     // "Costumes".
-    qel::ui::EditableGrid* CostumeGrid = nullptr;
+    ui::EditableGrid* CostumeGrid = nullptr;
     QRadioButton* rbCostumeLastName = nullptr;
     QRadioButton* rbCostumeAppointment = nullptr;
     QRadioButton* rbCostumeNumber = nullptr;

@@ -118,7 +118,7 @@ public:
     QTabWidget* LearningNotebook = nullptr;
     // "By Name"
     widgets::SearchingList* bnNames = nullptr;
-    qel::ui::EditableGrid* bnLearningGrid = nullptr;
+    ui::EditableGrid* bnLearningGrid = nullptr;
     QPlainTextEdit* bnCommentsMemo = nullptr;
     widgets::RecordNavigator* bnNavigator = nullptr;
     QComboBox* bnExperienceFilterCombo = nullptr;
@@ -135,7 +135,7 @@ public:
     QComboBox* beExpLookup = nullptr;
     QComboBox* beTopicLookup = nullptr;
     QLineEdit* beTeacherEdit = nullptr;
-    qel::ui::DateEdit* beDateEdit = nullptr;
+    ui::DateEdit* beDateEdit = nullptr;
     QComboBox* beResponseCombo = nullptr;
     QPushButton* beMarkForExperienceButton = nullptr;
     QPushButton* beFindNamesButton = nullptr;
@@ -146,7 +146,7 @@ public:
     QLineEdit* brTeacherEdit = nullptr;
     QRadioButton* rbSelectTeacher = nullptr;
     QRadioButton* rbSaveTeacher = nullptr;
-    qel::ui::DateEdit* brDateEdit = nullptr;
+    ui::DateEdit* brDateEdit = nullptr;
     QRadioButton* rbSelectDate = nullptr;
     QRadioButton* rbSaveDate = nullptr;
     QComboBox* brResponseCombo = nullptr;
@@ -157,10 +157,10 @@ public:
     QPushButton* brFindNamesButton = nullptr;
     QPlainTextEdit* brNamesEnteredMemo = nullptr;
     // "Define Experiences"
-    qel::ui::EditableGrid* deExperiencesGrid = nullptr;
+    ui::EditableGrid* deExperiencesGrid = nullptr;
     widgets::RecordNavigator* deNavBar1 = nullptr;
     QPlainTextEdit* deResponseMemo = nullptr;
-    qel::ui::EditableGrid* deTopicGrid = nullptr;
+    ui::EditableGrid* deTopicGrid = nullptr;
     widgets::RecordNavigator* deNavBar2 = nullptr;
     QPlainTextEdit* deNotesMemo = nullptr;
     QPushButton* deEraseDataFromNamesButton = nullptr;
@@ -184,7 +184,7 @@ private:
     void linkLearningToPerson();
     // The topics and responses of an experience into a page's boxes.
     void fillTopicBox(QComboBox* topics, const QString& experience);
-    void topicChosen(QComboBox* experience, QComboBox* topic, QLineEdit* teacher, qel::ui::DateEdit* date,
+    void topicChosen(QComboBox* experience, QComboBox* topic, QLineEdit* teacher, ui::DateEdit* date,
                      QComboBox* response);
     bool mayMark(const QString& experience, const QString& topic);
     // Before the first mark of a roster whose rows hold a response or another date: marking
@@ -196,9 +196,9 @@ private:
     qint32 startIndivId_;
     qel::db::Query roster_;
     bool rosterMarked_ = false;
-    std::unique_ptr<qel::ui::FieldBinder> learningRow_;
-    std::unique_ptr<qel::ui::FieldBinder> templateRow_;
-    std::unique_ptr<qel::ui::FieldBinder> topicRow_;
+    std::unique_ptr<ui::FieldBinder> learningRow_;
+    std::unique_ptr<ui::FieldBinder> templateRow_;
+    std::unique_ptr<ui::FieldBinder> topicRow_;
     int markingMode_ = 0;
     bool changingRow_ = false;
 };

@@ -47,7 +47,6 @@ using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::db::Table;
-using qel::modules::FillEmptyTermDate;
 
 namespace {
 

@@ -90,7 +90,7 @@ public:
     // ---- page 1
     void OfficesComboChange();
     void PositionComboEnter();
-    void TermDateEditEnter(qel::ui::DateEdit* edit);
+    void TermDateEditEnter(ui::DateEdit* edit);
     void AddANameButtonClick();
     void AddManyNamesButtonClick();
     void RemoveButtonClick();
@@ -115,19 +115,19 @@ public:
     QRadioButton* rbCurrentOffices = nullptr;
     QRadioButton* rbHistories = nullptr;
     QRadioButton* rbInterests = nullptr;
-    qel::ui::EditableGrid* OfficesGrid = nullptr;
+    ui::EditableGrid* OfficesGrid = nullptr;
     widgets::RecordNavigator* OffsNav = nullptr;
     QToolButton* HistoryButton = nullptr;
-    qel::ui::DateEdit* TermStartInitialEdit = nullptr;
-    qel::ui::DateEdit* TermEndInitialEdit = nullptr;
+    ui::DateEdit* TermStartInitialEdit = nullptr;
+    ui::DateEdit* TermEndInitialEdit = nullptr;
     QPushButton* EditOfficesButton = nullptr;
     QToolButton* AddButton = nullptr;
     // page 1
     QComboBox* OfficesCombo = nullptr;
     widgets::DatasetGrid* ByOfficeGrid = nullptr;
     QComboBox* PositionCombo = nullptr;
-    qel::ui::DateEdit* oStartDateEdit = nullptr;
-    qel::ui::DateEdit* oEndDateEdit = nullptr;
+    ui::DateEdit* oStartDateEdit = nullptr;
+    ui::DateEdit* oEndDateEdit = nullptr;
     widgets::RecordNavigator* OfficeRowNav = nullptr;
     QPushButton* AddANameButton = nullptr;
     QPushButton* AddManyNamesButton = nullptr;
@@ -135,11 +135,11 @@ public:
     QPushButton* EditOfficesButton2 = nullptr;
     QToolButton* AddButton2 = nullptr;
     // page 2
-    qel::ui::EditableGrid* ComIDGrid = nullptr;
+    ui::EditableGrid* ComIDGrid = nullptr;
     widgets::RecordNavigator* CommNav = nullptr;
-    qel::ui::EditableGrid* MembersGrid = nullptr;
+    ui::EditableGrid* MembersGrid = nullptr;
     widgets::RecordNavigator* MemNav = nullptr;
-    qel::ui::EditableGrid* OfficesGrid2 = nullptr;
+    ui::EditableGrid* OfficesGrid2 = nullptr;
     widgets::RecordNavigator* OfficeNav = nullptr;
     QPushButton* AddAllOfficesButton = nullptr;
     QPushButton* ClearAllButton = nullptr;
@@ -168,7 +168,7 @@ private:
 
     qel::db::Connection& connection_;
     qel::db::Query holders_;
-    std::unique_ptr<qel::ui::FieldBinder> officeRow_;
+    std::unique_ptr<ui::FieldBinder> officeRow_;
     View view_ = vwCurrent;
     bool mayEdit_ = true;
 };

@@ -52,7 +52,6 @@ using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::db::Table;
-using qel::modules::DateRange;
 
 namespace {
 

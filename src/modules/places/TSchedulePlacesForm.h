@@ -92,7 +92,7 @@ public:
     bool TimeTyped(const QString& field, const QString& typed);
     void ContactLookup();
     void AttendantLookup();
-    void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
+    void UpdateHistory(ui::HistoryComboBox* box, const QString& caption);
     void ReservationInserted();
 
     // ---- page 3
@@ -120,9 +120,9 @@ public:
     QLineEdit* RatePerEdit = nullptr;
     QLineEdit* OvertimeEdit = nullptr;
     QLineEdit* RateEdit = nullptr;
-    qel::ui::HistoryComboBox* GroupCombo = nullptr;
-    qel::ui::HistoryComboBox* ActivityCombo = nullptr;
-    qel::ui::DateEdit* DateEdit = nullptr;
+    ui::HistoryComboBox* GroupCombo = nullptr;
+    ui::HistoryComboBox* ActivityCombo = nullptr;
+    ui::DateEdit* DateEdit = nullptr;
     QLineEdit* StartTimeEdit = nullptr;
     QLineEdit* EndTimeEdit = nullptr;
     QLabel* AttendantRequiredLabel = nullptr;
@@ -135,9 +135,9 @@ public:
     QLabel* KeyDepositLabel = nullptr;
     QLineEdit* KeyDepositEdit = nullptr;
     QLabel* KeyPickUpLabel = nullptr;
-    qel::ui::DateEdit* KeyPickUpEdit = nullptr;
+    ui::DateEdit* KeyPickUpEdit = nullptr;
     QLabel* KeyReturnedLabel = nullptr;
-    qel::ui::DateEdit* KeyReturnedEdit = nullptr;
+    ui::DateEdit* KeyReturnedEdit = nullptr;
     QCheckBox* KeyRefundedCheck = nullptr;
     QLineEdit* CleaningDepositEdit = nullptr;
     QLineEdit* CleaningReturnedEdit = nullptr;
@@ -149,7 +149,7 @@ public:
     QLineEdit* ContactZipEdit = nullptr;
     QLineEdit* ContactPhoneEdit = nullptr;
     QLineEdit* ContactEMailEdit = nullptr;
-    qel::ui::HistoryComboBox* TakenByCombo = nullptr;
+    ui::HistoryComboBox* TakenByCombo = nullptr;
     QPlainTextEdit* ResNotesEdit = nullptr;
     widgets::DatasetGrid* ResBlackoutsGrid = nullptr;
     widgets::RecordNavigator* ResNav = nullptr;
@@ -170,7 +170,7 @@ public:
     QLineEdit* PlaceOvertimeEdit = nullptr;
     QPlainTextEdit* PlaceNotesEdit = nullptr;
     widgets::RecordNavigator* PlacesNav = nullptr;
-    qel::ui::EditableGrid* BlackoutsGrid = nullptr;
+    ui::EditableGrid* BlackoutsGrid = nullptr;
     widgets::RecordNavigator* BlackoutsNav = nullptr;
     // page 3
     QLabel* CurrentReservationLabel = nullptr;
@@ -180,8 +180,8 @@ public:
     QRadioButton* rbPlaceList = nullptr;
     QComboBox* RoomCombo = nullptr;
     QComboBox* GroupListCombo = nullptr;
-    qel::ui::DateEdit* FromDateEdit = nullptr;
-    qel::ui::DateEdit* ToDateEdit = nullptr;
+    ui::DateEdit* FromDateEdit = nullptr;
+    ui::DateEdit* ToDateEdit = nullptr;
     // The printer, destination, status row, Abort and "&Begin printing".
     widgets::PrintColumn* Column = nullptr;
     QPushButton* ChurchInfoButton = nullptr;
@@ -205,8 +205,8 @@ private:
     void copyPerson(const members::IndividualLookupResult& chosen, bool contact);
 
     qel::db::Connection& connection_;
-    std::unique_ptr<qel::ui::FieldBinder> reservation_;
-    std::unique_ptr<qel::ui::FieldBinder> place_;
+    std::unique_ptr<ui::FieldBinder> reservation_;
+    std::unique_ptr<ui::FieldBinder> place_;
     QString viewPlace_;
     qel::modules::DateRange range_ = qel::modules::DateRange::Both;
     bool mayEdit_ = true;

@@ -88,7 +88,7 @@ public:
     QLabel* CurrentSchoolLabel = nullptr;
     QComboBox* SetSchoolCombo = nullptr;
     QPushButton* EditSchoolsButton = nullptr;
-    qel::ui::DateEdit* GradDateEdit = nullptr;
+    ui::DateEdit* GradDateEdit = nullptr;
     QLineEdit* GradeEdit = nullptr;
     QLineEdit* TeacherEdit = nullptr;
     QPushButton* CallNameButton = nullptr;

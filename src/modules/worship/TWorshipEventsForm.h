@@ -80,7 +80,7 @@ public:
     // ---- events
     void Cleareventnamehistory1Click();
     void Clearlocationhistory1Click();
-    void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
+    void UpdateHistory(ui::HistoryComboBox* box, const QString& caption);
 
     // ---- groups and praise team
     void GroupsComboDropDown();
@@ -112,24 +112,24 @@ public:
 
     QTabWidget* WorshipNotebook = nullptr;
     // events
-    qel::ui::EditableGrid* EventsGrid = nullptr;
+    ui::EditableGrid* EventsGrid = nullptr;
     widgets::RecordNavigator* EventsNav = nullptr;
-    qel::ui::HistoryComboBox* EventNameEdit = nullptr;
-    qel::ui::HistoryComboBox* EventLocationEdit = nullptr;
+    ui::HistoryComboBox* EventNameEdit = nullptr;
+    ui::HistoryComboBox* EventLocationEdit = nullptr;
     QToolButton* ClearHistoriesButton = nullptr;
     QPlainTextEdit* CommentsMemo = nullptr;
     // groups
-    qel::ui::EditableGrid* GroupsGrid = nullptr;
+    ui::EditableGrid* GroupsGrid = nullptr;
     widgets::RecordNavigator* GroupsNav = nullptr;
     QPlainTextEdit* ResponsibilitiesMemo = nullptr;
     widgets::DatasetGrid* PraiseEventsGrid = nullptr;
-    qel::ui::EditableGrid* PraiseGrid = nullptr;
+    ui::EditableGrid* PraiseGrid = nullptr;
     widgets::RecordNavigator* PraiseNav = nullptr;
     QToolButton* AddButton = nullptr;
     // elements
     QComboBox* EventChoiceCombo = nullptr;
     QLineEdit* FirstElementStartTimeEdit = nullptr;
-    qel::ui::EditableGrid* ElementsGrid = nullptr;
+    ui::EditableGrid* ElementsGrid = nullptr;
     widgets::RecordNavigator* ElementsNav = nullptr;
     QComboBox* ParticipantTypeCombo = nullptr;
     QLineEdit* ParticipantNameEdit = nullptr;
@@ -183,9 +183,9 @@ private:
     std::optional<qint32> currentEvent() const;
 
     qel::db::Connection& connection_;
-    std::unique_ptr<qel::ui::FieldBinder> eventBinder_;
-    std::unique_ptr<qel::ui::FieldBinder> groupBinder_;
-    std::unique_ptr<qel::ui::FieldBinder> elementBinder_;
+    std::unique_ptr<ui::FieldBinder> eventBinder_;
+    std::unique_ptr<ui::FieldBinder> groupBinder_;
+    std::unique_ptr<ui::FieldBinder> elementBinder_;
     bool mayAddPeople_ = true;
     bool showingTime_ = false;
 };

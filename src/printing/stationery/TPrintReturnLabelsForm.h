@@ -62,8 +62,8 @@ public:
     QCheckBox* cbUseMailing = nullptr;
     QRadioButton* rb2Up = nullptr;
     QRadioButton* rb3Up = nullptr;
-    qel::ui::InchEdit* FromTopEdit = nullptr;
-    qel::ui::InchEdit* FromLeftEdit = nullptr;
+    ui::InchEdit* FromTopEdit = nullptr;
+    ui::InchEdit* FromLeftEdit = nullptr;
     QLineEdit* NumPagesEdit = nullptr;
     QCheckBox* cbFirstLineBold = nullptr;
     widgets::PrinterFontBox* Printer = nullptr;
@@ -75,7 +75,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool offsetExit(qel::ui::InchEdit* edit, const char* caption, double& offset);
+    bool offsetExit(ui::InchEdit* edit, const char* caption, double& offset);
 
     qel::db::Connection& connection_;
     LabelOffsets offsets_;

@@ -1,4 +1,3 @@
-#include "printing/params/tPrintParms.h"
 #include "printing/PrintingState.h"
 #include "printing/run/PrintNamesRun.h"
 #include "printing/window/TPrintNamesForm.h"
@@ -36,7 +35,7 @@ protected:
     void SetUp() override
     {
         MembersDataModuleTest::SetUp();
-        Printing().PrintParms = tPrintParms();
+        Printing() = PrintingState{};
     }
 
     // The window the test clicks, its run previewing into `previewed`.
