@@ -51,7 +51,7 @@ protected:
         addRow(QStringLiteral("User1"), quinn, QStringLiteral("User 1 Item"), QStringLiteral("Usher's Team"));
         addRow(QStringLiteral("User2"), quinn, QStringLiteral("User 2 Item"), QStringLiteral("Greeter's Desk"));
         addRow(QStringLiteral("QuickList"), quinn, QStringLiteral("QLCat"), QStringLiteral("Visitors' Follow-up"));
-        using namespace qel::core;
+        using qel::core::Program;
         Program().AffiliationPickList = {QStringLiteral("Grace"), Affiliation};
         Program().AttendanceEventsPickList = {QStringLiteral("Church"), QStringLiteral("Men's Breakfast")};
         Program().OfficesPickList = {QStringLiteral("Elder"), Office};
@@ -68,7 +68,7 @@ protected:
 
     void TearDown() override
     {
-        using namespace qel::core;
+        using qel::core::Program;
         for (QStringList* list : {&Program().AffiliationPickList, &Program().AttendanceEventsPickList, &Program().OfficesPickList, &Program().TalentsPickList,
                                   &Program().ActivitiesPickList, &Program().User1PickList, &Program().User2PickList, &Program().SSPickList, &Program().MemStatPickList})
             list->clear();

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         Program().SystemDir = folder.path() + QLatin1Char('/');
-        Companions().LogoutInterval = 0;
+        Companions() = CompanionsState{};
     }
 
     QString path() const { return folder.file(QStringLiteral("QELLogOutTimer.ZRV")); }

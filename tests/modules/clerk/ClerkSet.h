@@ -21,7 +21,7 @@ protected:
         MembersDataModuleTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        using namespace qel::core;
+        using qel::core::Program;
         Program().MembersPickList = {QStringLiteral("Active Member"), QStringLiteral("Inactive Member")};
         Program().MemStatPickList = {QStringLiteral("Active Member"), QStringLiteral("Inactive Member"), QStringLiteral("Visitor")};
         Program().JoiningPickList = {QStringLiteral("Transfer"), QStringLiteral("Profession of Faith"), QStringLiteral("Baptism")};
@@ -32,7 +32,7 @@ protected:
 
     void TearDown() override
     {
-        using namespace qel::core;
+        using qel::core::Program;
         for (QStringList* list : {&Program().MembersPickList, &Program().MemStatPickList, &Program().JoiningPickList, &Program().ArchivePickList, &Program().AffiliationPickList})
             list->clear();
         MembersDataModuleTest::TearDown();

@@ -17,10 +17,9 @@ protected:
         ClerkSetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        using namespace qel::core;
-        OfficesList = {QStringLiteral("Elder"), QStringLiteral("Deaconess"), QString(), QStringLiteral("St. Mary's Guild"),
-                       LongOffice};
-        OfficePositionsList = {QStringLiteral("Chair"), QStringLiteral("Member"), QStringLiteral("Secretary")};
+        qel::core::OfficesList = {QStringLiteral("Elder"), QStringLiteral("Deaconess"), QString(), QStringLiteral("St. Mary's Guild"),
+                                  LongOffice};
+        qel::core::OfficePositionsList = {QStringLiteral("Chair"), QStringLiteral("Member"), QStringLiteral("Secretary")};
     }
 
     void TearDown() override
