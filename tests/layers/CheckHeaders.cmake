@@ -1,8 +1,8 @@
 # Fails when a header of src/ keeps its names elsewhere than its place in the tree says; one check a
 # run, chosen by CHECK:
 # - namespaces: a header opens its library's namespace, src/<library>/... `namespace qel::<library>`
-#   (or one nested in it, as qel::core::schema), src/platform/<x>/... `namespace qel::<x>`; the
-#   programs (src/programs) hold no headers;
+#   (or one nested in it, as qel::core::schema), src/platform/<x>/... `namespace qel::<x>`, and never
+#   `using namespace`; the programs (src/programs) hold no headers;
 # - state: no header declares a mutable `extern` (one that is not `extern const`): the program's state
 #   lives in core/ProgramState.h, a library's own in one <Library>State.h in its folder or in the
 #   sub-folder whose types it holds (members/MembersState.h, maintenance/state/MaintenanceState.h).
@@ -38,6 +38,12 @@ function(fault_of path out)
       if(NOT opened)
         set(fault "${path}: opens no namespace qel::${library}\n")
       endif()
+      # A using-directive in a header would spread into every file that includes it.
+      file(STRINGS "${file}" spread REGEX "^[ \t]*using[ \t]+namespace[ \t]")
+      foreach(line IN LISTS spread)
+        string(STRIP "${line}" line)
+        string(APPEND fault "${path}: ${line}\n")
+      endforeach()
     endif()
   else()
     if(path MATCHES "^([^/]+)/([^/]+/)?([A-Za-z]+)State\\.h$")
