@@ -16,6 +16,7 @@
 # Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.16)
+include("${CMAKE_CURRENT_LIST_DIR}/IncludedFile.cmake")
 
 set(failures "")
 
@@ -84,16 +85,9 @@ foreach(file IN LISTS windowless_files)
     if(included MATCHES "^(${window_layers})/")
       continue() # told above
     endif()
-    # A project header, found beside the file or from src/.
-    get_filename_component(folder "${file}" DIRECTORY)
-    set(path "")
-    if(EXISTS "${folder}/${included}")
-      set(path "${folder}/${included}")
-    elseif(EXISTS "${SOURCE_DIR}/${included}")
-      set(path "${SOURCE_DIR}/${included}")
-    endif()
+    included_file("${file}" "${included}" path)
     if(path)
-      file(STRINGS "${path}" windows REGEX "public[ \t]+(Q(Dialog|Widget|MainWindow)|((qel::)?ui::)?ActivatedDialog)")
+      file(STRINGS "${SOURCE_DIR}/${path}" windows REGEX "public[ \t]+(Q(Dialog|Widget|MainWindow)|((qel::)?ui::)?ActivatedDialog)")
       if(windows)
         string(APPEND failures "${shown}: includes a window: ${line}\n")
       endif()

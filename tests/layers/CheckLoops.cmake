@@ -11,6 +11,7 @@
 # Run as: cmake -DSOURCE_DIR=<src> -P CheckLoops.cmake
 
 cmake_minimum_required(VERSION 3.16)
+include("${CMAKE_CURRENT_LIST_DIR}/IncludedFile.cmake")
 
 # The loops of files allowed: their files, sorted and joined by "+".
 set(allowed_loops
@@ -27,14 +28,11 @@ set(nodes "")
 foreach(source IN LISTS sources)
   string(REGEX REPLACE "\\.(h|cpp)$" "" node "${source}")
   list(APPEND nodes "${node}")
-  get_filename_component(folder "${SOURCE_DIR}/${source}" DIRECTORY)
   file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
-    if(EXISTS "${folder}/${included}")
-      get_filename_component(path "${folder}/${included}" ABSOLUTE)
-      file(RELATIVE_PATH included "${SOURCE_DIR}" "${path}")
-    elseif(NOT EXISTS "${SOURCE_DIR}/${included}")
+    included_file("${SOURCE_DIR}/${source}" "${included}" included)
+    if(NOT included)
       continue() # not a file of src/
     endif()
     string(REGEX REPLACE "\\.(h|cpp)$" "" target "${included}")

@@ -60,16 +60,16 @@ std::optional<int> EditorNumberOfPickList(PickListId id)
 
 QStringList& PickListItems(PickListId id)
 {
-    static const std::array<QStringList*, PickListCount> lists{
-        &Program().MemStatPickList, &Program().SSPickList, &Program().OfficesPickList,
-        &Program().TalentsPickList, &Program().ActivitiesPickList, &Program().User1PickList,
-        &Program().User2PickList, &Program().AffiliationPickList, &Program().MarStatPickList,
-        &Program().User4PickList, &Program().JoiningPickList, &Program().TitlesPickList,
-        &Program().ArchivePickList, &Program().AttendanceEventsPickList, &Program().OrganizationsPickList,
-        &Program().CastRolesPickList, &Program().ifDecisionsPickList, &Program().ifMaterialsPickList,
-        &Program().MembersPickList, &Program().ContribAccountsPickList, &Program().OfficesPositionPickList,
+    static constexpr std::array<QStringList ProgramState::*, PickListCount> lists{
+        &ProgramState::MemStatPickList, &ProgramState::SSPickList, &ProgramState::OfficesPickList,
+        &ProgramState::TalentsPickList, &ProgramState::ActivitiesPickList, &ProgramState::User1PickList,
+        &ProgramState::User2PickList, &ProgramState::AffiliationPickList, &ProgramState::MarStatPickList,
+        &ProgramState::User4PickList, &ProgramState::JoiningPickList, &ProgramState::TitlesPickList,
+        &ProgramState::ArchivePickList, &ProgramState::AttendanceEventsPickList, &ProgramState::OrganizationsPickList,
+        &ProgramState::CastRolesPickList, &ProgramState::ifDecisionsPickList, &ProgramState::ifMaterialsPickList,
+        &ProgramState::MembersPickList, &ProgramState::ContribAccountsPickList, &ProgramState::OfficesPositionPickList,
     };
-    return *lists.at(indexOf(id));
+    return Program().*lists.at(indexOf(id));
 }
 
 } // namespace qel::core
