@@ -50,7 +50,7 @@ QHBoxLayout* FamilyPages::buildTabRow(QWidget* parent)
 
 bool FamilyPages::HasFamilyId(const Table& family)
 {
-    const QVariant id = family.hasRecord() ? family.value(FamilyIdField) : QVariant();
+    const QVariant id = ShownValue(family, FamilyIdField);
     return !id.isNull() && id.toLongLong() != 0;
 }
 
@@ -143,7 +143,7 @@ void FamilyPages::namePagesChange(int tabIndex)
         return;
     if (!qel::ui::runShowingErrors(parts_.caption, [&] { locateMember(tabIndex); })) {
         // The shown person's changes were refused: stay on that person's tab.
-        const QVariant shown = Program().DM->tbIndivInfo->hasRecord() ? Program().DM->tbIndivInfo->value(IndivIdField) : QVariant();
+        const QVariant shown = ShownValue(*Program().DM->tbIndivInfo, IndivIdField);
         const QScopedValueRollback<bool> guard(rebuilding_, true);
         if (const qsizetype back = memberIds_.indexOf(qint32(shown.toLongLong())); back >= 0)
             boxes_.NamePages->setCurrentIndex(int(back));
