@@ -64,6 +64,13 @@ void FamilyPages::LinkPeopleToFamily()
         person.setMasterLink(family, FamilyIdField);
 }
 
+void FamilyPages::FindFamilyById(Table& family, qint32 familyId)
+{
+    family.setIndexName(QStringLiteral("Family ID Num Order"));
+    family.findKey({familyId});
+    family.setIndexName(schema::FamilyNameOrder);
+}
+
 bool FamilyPages::postIfEditing(Table& table, bool insertsToo) const
 {
     return PostIfEditing(table, insertsToo, parts_.caption);
@@ -234,11 +241,7 @@ void FamilyPages::findFamily()
     if (!chosen)
         return;
     Table& family = *Program().DM->tbFamilyInfo;
-    qel::ui::runShowingErrors(parts_.caption, [&] {
-        family.setIndexName(QStringLiteral("Family ID Num Order"));
-        family.findKey({*chosen});
-        family.setIndexName(schema::FamilyNameOrder);
-    });
+    qel::ui::runShowingErrors(parts_.caption, [&] { FindFamilyById(family, *chosen); });
 }
 
 void FamilyPages::findIndividual()
