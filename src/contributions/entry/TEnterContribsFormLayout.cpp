@@ -6,8 +6,8 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatePicker.h"
-#include "widgets/UpperCaseValidator.h"
 #include "widgets/SearchingList.h"
+#include "platform/ui/CaseValidator.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QCheckBox>
@@ -161,7 +161,7 @@ void TEnterContribsForm::buildLayout()
     DepositEdit = named(new QLineEdit(GiftBoxes), "DepositEdit");
     ConDateEdit = DatePicker(GiftBoxes, "ConDateEdit");
     CheckNumEdit = named(new QLineEdit(GiftBoxes), "CheckNumEdit");
-    CheckNumEdit->setValidator(new UpperCaseValidator(CheckNumEdit));
+    CheckNumEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, CheckNumEdit));
     ConGrid = named(new SplitsGrid(DetailsGroup), "ConGrid");
     ConGrid->setCaption(Caption);
     SplitsNavigator = named(new RecordNavigator(DetailsGroup), "SplitsNavigator");

@@ -9,7 +9,7 @@
 #include "members/family/RecordFieldRules.h"
 #include "members/household/QuickEntryRows.h"
 #include "members/lookup/NameLookups.h"
-#include "widgets/UpperCaseValidator.h"
+#include "platform/ui/CaseValidator.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -29,7 +29,6 @@
 namespace qel::members {
 
 using namespace qel::core;
-using namespace qel::widgets;
 using qel::ui::named;
 
 namespace {
@@ -84,9 +83,9 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     Address2Edit = limitedEdit(this, "Address2Edit", 40);
     CityEdit = limitedEdit(this, "CityEdit", 20);
     StateEdit = limitedEdit(this, "StateEdit", 4);
-    StateEdit->setValidator(new UpperCaseValidator(StateEdit));
+    StateEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, StateEdit));
     ZipEdit = limitedEdit(this, "ZipEdit", 10);
-    ZipEdit->setValidator(new UpperCaseValidator(ZipEdit));
+    ZipEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, ZipEdit));
     HomePhoneEdit = limitedEdit(this, "HomePhoneEdit", 12);
     WorkPhoneEdit = limitedEdit(this, "WorkPhoneEdit", 20);
     CellPhoneEdit = limitedEdit(this, "CellPhoneEdit", 20);

@@ -3,9 +3,9 @@
 #include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/settings/TPreferences.h"
-#include "widgets/UpperCaseValidator.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
+#include "platform/ui/CaseValidator.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"
@@ -41,7 +41,7 @@ SelectIndividualsForm::SelectIndividualsForm(qel::db::Table& individuals, QStrin
 {
     setWindowTitle(Caption);
     names_ = new SearchingList(QStringLiteral("Search"), this);
-    names_->SearchEdit()->setValidator(new UpperCaseValidator(names_->SearchEdit()));
+    names_->SearchEdit()->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, names_->SearchEdit()));
     connect(names_->NamesList(), &DatasetGrid::chosen, this, &SelectIndividualsForm::AddNameButtonClick);
     selected_ = qel::ui::named(new QListWidget(this), "SelectedList");
 

@@ -12,9 +12,9 @@
 #include "members/organizations/TOrgNonTopForm.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatePicker.h"
-#include "widgets/UpperCaseValidator.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
+#include "platform/ui/CaseValidator.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -133,8 +133,8 @@ QWidget* TOrgForm::buildEntryPage()
     QLineEdit* name = boundEdit(page, "OrgNameEdit", binder_, "OrgName");
     QLineEdit* state = boundEdit(page, "OrgStateEdit", binder_, "OrgState");
     QLineEdit* zip = boundEdit(page, "OrgZipEdit", binder_, "OrgZip");
-    state->setValidator(new UpperCaseValidator(state));
-    zip->setValidator(new UpperCaseValidator(zip));
+    state->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, state));
+    zip->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, zip));
     qel::ui::DateEdit* entry = DatePicker(page, "OrgEntryDateEdit");
     qel::ui::DateEdit* renewal = DatePicker(page, "OrgRenewalEdit");
     // An organization came in on a day behind: "3/5/45" is 1945, never a year still to come.
@@ -266,10 +266,10 @@ QWidget* TOrgForm::buildPrintPage()
     CityEdit->setMaxLength(20);
     StateEdit = named(new QLineEdit(selection), "StateEdit");
     StateEdit->setMaxLength(4);
-    StateEdit->setValidator(new UpperCaseValidator(StateEdit));
+    StateEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, StateEdit));
     ZipEdit = named(new QLineEdit(selection), "ZipEdit");
     ZipEdit->setMaxLength(10);
-    ZipEdit->setValidator(new UpperCaseValidator(ZipEdit));
+    ZipEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, ZipEdit));
     OrgTypeCombo = named(new QComboBox(selection), "OrgTypeCombo");
     MemStatCombo = named(new QComboBox(selection), "MemStatCombo");
     GetNewsCombo = named(new QComboBox(selection), "GetNewsCombo");

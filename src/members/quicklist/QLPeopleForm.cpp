@@ -3,9 +3,9 @@
 #include "core/data/TDM.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
-#include "widgets/UpperCaseValidator.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
+#include "platform/ui/CaseValidator.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QLineEdit>
@@ -22,7 +22,7 @@ QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : Acti
 {
     names_ = new SearchingList(searchCaption, this);
     // Typed in capitals; the name order does not regard case.
-    names_->SearchEdit()->setValidator(new UpperCaseValidator(names_->SearchEdit()));
+    names_->SearchEdit()->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, names_->SearchEdit()));
     connect(names_->NamesList(), &DatasetGrid::rightButtonReleased, this, &QLPeopleForm::NamesListMouseUp);
 
     AddButton = qel::ui::named(new QToolButton(this), "AddButton");

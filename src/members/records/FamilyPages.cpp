@@ -50,7 +50,7 @@ QHBoxLayout* FamilyPages::buildTabRow(QWidget* parent)
 
 bool FamilyPages::HasFamilyId(const Table& family)
 {
-    const QVariant id = family.hasRecord() ? family.value(FamilyIdField) : QVariant();
+    const QVariant id = ShownValue(family, FamilyIdField);
     return !id.isNull() && id.toLongLong() != 0;
 }
 
@@ -62,6 +62,13 @@ void FamilyPages::LinkPeopleToFamily()
     const auto link = person.masterLink();
     if (!link || link->master != &family)
         person.setMasterLink(family, FamilyIdField);
+}
+
+void FamilyPages::FindFamilyById(Table& family, qint32 familyId)
+{
+    family.setIndexName(QStringLiteral("Family ID Num Order"));
+    family.findKey({familyId});
+    family.setIndexName(schema::FamilyNameOrder);
 }
 
 bool FamilyPages::postIfEditing(Table& table, bool insertsToo) const
@@ -143,7 +150,7 @@ void FamilyPages::namePagesChange(int tabIndex)
         return;
     if (!qel::ui::runShowingErrors(parts_.caption, [&] { locateMember(tabIndex); })) {
         // The shown person's changes were refused: stay on that person's tab.
-        const QVariant shown = Program().DM->tbIndivInfo->hasRecord() ? Program().DM->tbIndivInfo->value(IndivIdField) : QVariant();
+        const QVariant shown = ShownValue(*Program().DM->tbIndivInfo, IndivIdField);
         const QScopedValueRollback<bool> guard(rebuilding_, true);
         if (const qsizetype back = memberIds_.indexOf(qint32(shown.toLongLong())); back >= 0)
             boxes_.NamePages->setCurrentIndex(int(back));
@@ -234,11 +241,7 @@ void FamilyPages::findFamily()
     if (!chosen)
         return;
     Table& family = *Program().DM->tbFamilyInfo;
-    qel::ui::runShowingErrors(parts_.caption, [&] {
-        family.setIndexName(QStringLiteral("Family ID Num Order"));
-        family.findKey({*chosen});
-        family.setIndexName(schema::FamilyNameOrder);
-    });
+    qel::ui::runShowingErrors(parts_.caption, [&] { FindFamilyById(family, *chosen); });
 }
 
 void FamilyPages::findIndividual()

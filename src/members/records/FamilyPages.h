@@ -144,6 +144,8 @@ public:
 
     // The people follow the family table: the members of the household shown, in rank order.
     static void LinkPeopleToFamily();
+    // The family table moves to the household with this "Family ID Num", then lists by name again.
+    static void FindFamilyById(qel::db::Table& family, qint32 familyId);
     // Refills a drop-down with `items`, keeping the record's text in the box.
     static void RefillDropDown(QComboBox* combo, const QStringList& items);
 

@@ -38,15 +38,6 @@ using qel::db::Table;
 using qel::ui::prompts;
 using schema::IndivIdField;
 
-namespace {
-
-QString textOf(const Table& table, const QString& field)
-{
-    return table.hasRecord() ? table.value(field).toString() : QString();
-}
-
-} // namespace
-
 void FamilyPages::watchBoxes()
 {
     QList<QObject*> watched;
@@ -254,7 +245,7 @@ bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, 
 
 void FamilyPages::titleEnter()
 {
-    if (textOf(*Program().DM->tbIndivInfo, QStringLiteral("Title")).isEmpty())
+    if (ShownValue(*Program().DM->tbIndivInfo, QStringLiteral("Title")).toString().isEmpty())
         DropTitleListDown(boxes_.TitleEdit);
 }
 
@@ -280,7 +271,7 @@ void FamilyPages::familyNameExit()
 
 void FamilyPages::familyNameShown()
 {
-    familyNameOnEntry_ = textOf(*Program().DM->tbFamilyInfo, QStringLiteral("Family Name"));
+    familyNameOnEntry_ = ShownValue(*Program().DM->tbFamilyInfo, QStringLiteral("Family Name")).toString();
 }
 
 // ---- pick boxes --------------------------------------------------------------------------------
@@ -288,7 +279,7 @@ void FamilyPages::familyNameShown()
 void FamilyPages::pickBoxEnter(QComboBox* box)
 {
     pickBoxOnEntry_ = box->currentText();
-    pickBoxPerson_ = Program().DM->tbIndivInfo->hasRecord() ? Program().DM->tbIndivInfo->value(IndivIdField) : QVariant();
+    pickBoxPerson_ = ShownValue(*Program().DM->tbIndivInfo, IndivIdField);
     if (DropsDownOnEnter(parts_.pickBoxes.value(box), box->currentText(), Program().GlobalPreferences))
         qel::ui::DropDownOnceFocused(box);
 }
@@ -296,7 +287,7 @@ void FamilyPages::pickBoxEnter(QComboBox* box)
 void FamilyPages::fixedListExit(QComboBox* box)
 {
     const QString text = box->currentText();
-    const QVariant person = Program().DM->tbIndivInfo->hasRecord() ? Program().DM->tbIndivInfo->value(IndivIdField) : QVariant();
+    const QVariant person = ShownValue(*Program().DM->tbIndivInfo, IndivIdField);
     if (text == pickBoxOnEntry_ || person != pickBoxPerson_)
         return; // what was stored stays, whatever it is
     const PickBox kind = parts_.pickBoxes.value(box);

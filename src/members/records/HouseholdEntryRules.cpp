@@ -62,6 +62,11 @@ void LeavePhoneField(Table& table, const QString& field, const QString& caption)
     });
 }
 
+QVariant ShownValue(const Table& table, const QString& field)
+{
+    return table.hasRecord() ? table.value(field) : QVariant();
+}
+
 bool HasNoName(const Table& person)
 {
     return person.value(QStringLiteral("First Name")).toString().trimmed().isEmpty()

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -40,6 +41,9 @@ bool PostIfEditing(qel::db::Table& table, bool insertsToo, const QString& captio
 bool EnterPhoneField(qel::db::Table& table, const QString& field, const QString& caption);
 // Leaving a phone box: a field holding only that prefix is emptied.
 void LeavePhoneField(qel::db::Table& table, const QString& field, const QString& caption);
+
+// The field of the row the table shows; null when it shows none.
+QVariant ShownValue(const qel::db::Table& table, const QString& field);
 
 // Whether the person row (as it stands) has neither a first nor a last name.
 bool HasNoName(const qel::db::Table& person);

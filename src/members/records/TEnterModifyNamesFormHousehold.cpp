@@ -73,9 +73,7 @@ void TEnterModifyNamesForm::NamePagesRightClick()
     // The member's new household is shown, as the family lookup would show it.
     qel::ui::runShowingErrors(windowTitle(), [&] {
         family.refresh();
-        family.setIndexName(QStringLiteral("Family ID Num Order"));
-        family.findKey({*created});
-        family.setIndexName(QStringLiteral("Family Name Order"));
+        FamilyPages::FindFamilyById(family, *created);
     });
     GetFamilyMembers(1);
 }

@@ -50,14 +50,9 @@ namespace {
 
 using schema::IndivIdField;
 
-QString textOf(const Table& table, const QString& field)
-{
-    return table.hasRecord() ? table.value(field).toString() : QString();
-}
-
 QDate dateOf(const Table& table, const QString& field)
 {
-    return QDate::fromString(textOf(table, field), Qt::ISODate);
+    return QDate::fromString(ShownValue(table, field).toString(), Qt::ISODate);
 }
 
 } // namespace
@@ -285,7 +280,7 @@ void TEnterModifyNamesForm::MarkFamilyChoiceClick()
                           Buttons::YesNo)
         != Answer::Yes)
         return;
-    const QVariant shown = person.hasRecord() ? person.value(IndivIdField) : QVariant();
+    const QVariant shown = ShownValue(person, IndivIdField);
     const bool marked = qel::ui::runShowingErrors(windowTitle(), [&] {
         family.edit();
         family.setValue(flag, true);
