@@ -17,7 +17,6 @@
 #include "printing/text/DateColumn.h"
 #include "printing/text/PrintedPhones.h"
 
-
 #include <algorithm>
 
 using namespace qel::core;
