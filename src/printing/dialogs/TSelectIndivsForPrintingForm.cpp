@@ -6,7 +6,6 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 
-
 using namespace qel::core;
 using namespace qel::members;
 

@@ -7,6 +7,7 @@
 #include "printing/PrintingState.h"
 #include "printing/names/PrintNamesControls.h"
 #include "printing/names/PrintNamesModel.h"
+#include "printing/names/PrintNamesText.h"
 #include "printing/names/SelectionCriteria.h"
 #include "printing/params/tPrintParms.h"
 
@@ -120,11 +121,6 @@ DateCriterion readDates(qel::db::Table& t)
     c.numberFrom = int(d.numberFrom.asInteger());
     c.numberTo = int(d.numberTo.asInteger());
     return c;
-}
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
 }
 
 QString inputOf(const MacroCriterion& criterion)

@@ -14,6 +14,16 @@ namespace {
     throw std::logic_error(std::string("no ") + kind + " named " + name.toStdString());
 }
 
+// The entry `name` of `hash`, const or not as the hash is.
+template <typename Hash>
+auto& found(Hash& hash, const char* kind, const QString& name)
+{
+    const auto it = hash.find(name);
+    if (it == hash.end())
+        unknown(kind, name);
+    return *it;
+}
+
 } // namespace
 
 void FormState::addCheckBox(const QString& name, const QString& caption, bool checked)
@@ -37,18 +47,12 @@ void FormState::addRadioGroup(const QString& group, const QStringList& names, co
 
 const FormState::Button& FormState::button(const QString& name) const
 {
-    const auto it = buttons_.constFind(name);
-    if (it == buttons_.cend())
-        unknown("button", name);
-    return *it;
+    return found(buttons_, "button", name);
 }
 
 FormState::Button& FormState::mutableButton(const QString& name)
 {
-    const auto it = buttons_.find(name);
-    if (it == buttons_.end())
-        unknown("button", name);
-    return *it;
+    return found(buttons_, "button", name);
 }
 
 bool FormState::enabled(const QString& name) const
@@ -100,10 +104,7 @@ bool FormState::visible(const QString& name) const
 
 const QStringList& FormState::groupButtons(const QString& group) const
 {
-    const auto it = groups_.constFind(group);
-    if (it == groups_.cend())
-        unknown("radio group", group);
-    return *it;
+    return found(groups_, "radio group", group);
 }
 
 std::optional<int> FormState::groupValue(const QString& group) const
@@ -138,18 +139,12 @@ void FormState::addCombo(const QString& name, const QStringList& items, int inde
 
 const FormState::Combo& FormState::combo(const QString& name) const
 {
-    const auto it = combos_.constFind(name);
-    if (it == combos_.cend())
-        unknown("combo", name);
-    return *it;
+    return found(combos_, "combo", name);
 }
 
 FormState::Combo& FormState::mutableCombo(const QString& name)
 {
-    const auto it = combos_.find(name);
-    if (it == combos_.end())
-        unknown("combo", name);
-    return *it;
+    return found(combos_, "combo", name);
 }
 
 QString FormState::comboText(const QString& name) const
@@ -185,18 +180,12 @@ void FormState::addEdit(const QString& name, const QString& text)
 
 const FormState::Edit& FormState::edit(const QString& name) const
 {
-    const auto it = edits_.constFind(name);
-    if (it == edits_.cend())
-        unknown("edit", name);
-    return *it;
+    return found(edits_, "edit", name);
 }
 
 FormState::Edit& FormState::mutableEdit(const QString& name)
 {
-    const auto it = edits_.find(name);
-    if (it == edits_.end())
-        unknown("edit", name);
-    return *it;
+    return found(edits_, "edit", name);
 }
 
 void FormState::setText(const QString& name, const QString& text)

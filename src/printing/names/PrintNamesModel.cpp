@@ -10,12 +10,12 @@
 #include "printing/PrintingState.h"
 #include "printing/names/FontEditText.h"
 #include "printing/names/PrintNamesControls.h"
+#include "printing/names/PrintNamesText.h"
 #include "printing/outputs/Exports.h"
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/text/DateColumn.h"
 #include "printing/text/PrintedPhones.h"
-
 
 #include <algorithm>
 
@@ -24,11 +24,6 @@ using namespace qel::core;
 namespace qel::printing {
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QStringList list(std::initializer_list<const char*> texts)
 {

@@ -2,6 +2,7 @@
 // clearing routines and the age fields.
 #include "printing/names/PrintNamesControls.h"
 #include "printing/names/PrintNamesModel.h"
+#include "printing/names/PrintNamesText.h"
 #include "printing/names/SelectionCriteria.h"
 
 #include "core/PersonFieldLists.h"
@@ -15,11 +16,6 @@ using namespace qel::core;
 namespace qel::printing {
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QStringList fixedItems(const QString& input)
 {

@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 
-
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;

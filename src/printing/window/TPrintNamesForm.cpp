@@ -26,6 +26,7 @@
 #include "printing/dialogs/TPrintVisitsForm.h"
 #include "printing/dialogs/TSelectDatesForm.h"
 #include "printing/names/PrintNamesControls.h"
+#include "printing/names/PrintNamesText.h"
 #include "printing/names/SelectionCriteria.h"
 #include "printing/selection/SelectionTables.h"
 #include "widgets/PrintColumn.h"
@@ -53,15 +54,6 @@ using namespace qel::core;
 using namespace qel::members;
 
 namespace qel::printing {
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 TPrintNamesForm::TPrintNamesForm(qel::db::Connection& connection, QWidget* owner)
     : QDialog(owner)

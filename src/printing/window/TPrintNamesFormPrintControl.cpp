@@ -14,6 +14,7 @@
 #include "printing/dialogs/TPhoneSetupForm.h"
 #include "printing/dialogs/TStatusMarkersForm.h"
 #include "printing/names/PrintNamesControls.h"
+#include "printing/names/PrintNamesText.h"
 #include "printing/params/tPrintParms.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -39,11 +40,6 @@ using namespace qel::members;
 namespace qel::printing {
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // What each set-up page shows, by component name; a combo or edit comes with its label.
 struct SetupEntry {

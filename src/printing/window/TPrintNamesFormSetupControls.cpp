@@ -30,7 +30,6 @@ using namespace qel::members;
 
 namespace qel::printing {
 
-
 void TPrintNamesForm::tellAfter(const std::function<std::optional<QString>()>& action)
 {
     act([&action] {
