@@ -12,13 +12,13 @@
 #include "core/settings/TPreferences.h"
 #include "members/childregistry/TSchoolsListForm.h"
 #include "widgets/DatePicker.h"
-#include "widgets/UpperCaseValidator.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/ui/CaseValidator.h"
 #include "platform/ui/GridWidth.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -148,7 +148,7 @@ QWidget* TSchoolInfoForm::buildDefinePage()
     GradDateEdit = DatePicker(page, "GradDateEdit");
     GradeEdit = named(new QLineEdit(page), "GradeEdit");
     GradeEdit->setMaxLength(2);
-    GradeEdit->setValidator(new UpperCaseValidator(GradeEdit));
+    GradeEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, GradeEdit));
     GradeEdit->setToolTip(QStringLiteral("P, K or 1 to 12"));
     TeacherEdit = named(new QLineEdit(page), "TeacherEdit");
     TeacherEdit->setMaxLength(30);
