@@ -45,11 +45,6 @@ namespace qel::prospects {
 
 namespace {
 
-QString textOf(const Table& table, const QString& field)
-{
-    return table.hasRecord() ? table.value(field).toString() : QString();
-}
-
 // The training videos of the window, by the title their page shows.
 const QStringList VideoTitles = {"Add a Family to the Interest File", "Add Individuals to a Family in the Interest File",
                                  "When is Data Saved in the Interest File?", "Print Names in the Interest File",
@@ -174,7 +169,7 @@ void TInterestFileForm::SelectItems(int kind)
     if (!ownLinks_.PickItems || !Program().DM->tbIndivInfo->hasRecord())
         return;
     const QString field = kind == 1 ? QStringLiteral("Decisions") : QStringLiteral("Materials");
-    const QStringList items = ownLinks_.PickItems(kind, textOf(prospect, field));
+    const QStringList items = ownLinks_.PickItems(kind, ShownValue(prospect, field).toString());
     // A person without a prospect row gets one here.
     qel::ui::runShowingErrors(windowTitle(), [&] {
         if (!prospect.isEditing())
