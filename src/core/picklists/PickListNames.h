@@ -1,7 +1,7 @@
 #pragma once
 
-// Other names by which the windows reach the program-wide pick lists; each is the Core list of
-// the same memo (MembershipStatusList is MemStatPickList, ...).
+// Other names by which the windows reach the program-wide pick lists; each is the program state's
+// list of the same memo (MembershipStatusList is MemStatPickList, ...).
 
 #include "core/ProgramState.h"
 
