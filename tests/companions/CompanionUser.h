@@ -40,6 +40,22 @@ inline int CallFamily(QDialog& dialog, qint32 familyId)
     return int(QDialog::Accepted);
 }
 
+// Another workstation posts household "Foster" of George and Sarah; its number.
+inline qint32 PostFosterElsewhere(qel::db::Connection& peer)
+{
+    peer.exec(QStringLiteral(R"(INSERT INTO "FamilyRecords" ("Family Name", "Front Desk OK") VALUES (?, ?))"),
+              {QStringLiteral("Foster"), 1});
+    const qint32 foster =
+        peer.scalar(QStringLiteral(R"(SELECT "Family ID Num" FROM "FamilyRecords" WHERE "Family Name" = ?)"),
+                    {QStringLiteral("Foster")})
+            .toInt();
+    for (const auto& [rank, first] : {std::pair{1, "George"}, std::pair{2, "Sarah"}})
+        peer.exec(QStringLiteral(R"(INSERT INTO "Individuals" ("Family ID Num", "Family Rank Order", "Last Name", )"
+                                 R"("First Name", "Goes By") VALUES (?, ?, ?, ?, ?))"),
+                  {foster, rank, QStringLiteral("Foster"), QString::fromLatin1(first), QString::fromLatin1(first)});
+    return foster;
+}
+
 // A way of moving a companion window to another household, named for the failure message.
 struct CompanionMove {
     const char* road;

@@ -460,16 +460,7 @@ TEST_P(FrontDeskMainFormTest, EveryMoveShowsTheMembersOfTheHouseholdShown)
               qel::ui::ModalShowOverride user([this](QDialog& dialog) { return CallIndividual(dialog, bob); });
               form->FindIndButtonClick();
           }},
-         {"call family another workstation added", [&] {
-              peer.exec(R"(INSERT INTO "FamilyRecords" ("Family Name", "Front Desk OK") VALUES (?, ?))", {"Foster", 1});
-              const qint32 foster =
-                  peer.scalar(R"(SELECT "Family ID Num" FROM "FamilyRecords" WHERE "Family Name" = ?)", {"Foster"}).toInt();
-              for (const auto& [rank, first] : {std::pair{1, "George"}, std::pair{2, "Sarah"}})
-                  peer.exec(R"(INSERT INTO "Individuals" ("Family ID Num", "Family Rank Order", "Last Name", )"
-                            R"("First Name", "Goes By") VALUES (?, ?, ?, ?, ?))",
-                            {foster, rank, "Foster", first, first});
-              callFamily(foster);
-          }}},
+         {"call family another workstation added", [&] { callFamily(PostFosterElsewhere(peer)); }}},
         form->EMailEdit);
     EXPECT_EQ(prompts.count(Kind::Information), 0) << qPrintable(prompts.lastText());
 }

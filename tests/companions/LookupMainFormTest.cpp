@@ -142,16 +142,7 @@ TEST_P(LookupMainFormTest, EveryMoveShowsTheMembersOfTheHouseholdShown)
               qel::ui::ModalShowOverride user([this](QDialog& dialog) { return CallIndividual(dialog, tim); });
               form->FindIndividualButtonClick();
           }},
-         {"call family another workstation added", [&] {
-              peer.exec(R"(INSERT INTO "FamilyRecords" ("Family Name") VALUES (?))", {"Foster"});
-              const qint32 foster =
-                  peer.scalar(R"(SELECT "Family ID Num" FROM "FamilyRecords" WHERE "Family Name" = ?)", {"Foster"}).toInt();
-              for (const auto& [rank, first] : {std::pair{1, "George"}, std::pair{2, "Sarah"}})
-                  peer.exec(R"(INSERT INTO "Individuals" ("Family ID Num", "Family Rank Order", "Last Name", )"
-                            R"("First Name", "Goes By") VALUES (?, ?, ?, ?, ?))",
-                            {foster, rank, "Foster", first, first});
-              callFamily(foster);
-          }},
+         {"call family another workstation added", [&] { callFamily(PostFosterElsewhere(peer)); }},
          {"find family", [&] {
               callFamily(data.db.scalar(R"(SELECT "Family ID Num" FROM "FamilyRecords" WHERE "Family Name" = ?)", {"Baker"})
                              .toInt());
