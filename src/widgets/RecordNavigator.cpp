@@ -155,7 +155,7 @@ void RecordNavigator::updateButtons()
     buttons_[nbDelete]->setEnabled(changeable && hasRows && table_->state() != DatasetState::Insert);
     buttons_[nbEdit]->setEnabled(changeable && browsing && hasRows);
     buttons_[nbPost]->setEnabled(editing);
-    buttons_[nbCancel]->setEnabled(editing);
+    buttons_[nbCancel]->setEnabled(editing || (open && cancelable_ && cancelable_()));
     buttons_[nbRefresh]->setEnabled(open);
     // A key whose button is off is left to the window (Escape closes it).
     for (int i = 0; i < ButtonCount; ++i)

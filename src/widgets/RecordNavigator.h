@@ -41,6 +41,14 @@ public:
     void setBeforeAction(std::function<bool(Button)> handler) { beforeAction_ = std::move(handler); }
     // Cancel (the button and its key) does this in place of the table's own cancel.
     void setCancelAction(std::function<void()> cancel) { cancelAction_ = std::move(cancel); }
+    // Cancel also stays on while this says there is something to give up besides a pending edit.
+    void setCancelable(std::function<bool()> cancelable)
+    {
+        cancelable_ = std::move(cancelable);
+        updateButtons();
+    }
+    // The buttons again, after what setCancelable reads changed without a signal of the table.
+    void updateButtons();
 
     QToolButton* button(Button which) const { return buttons_[which]; }
     // What a click on the button does: the focus leaves the box being edited first.
@@ -53,8 +61,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void updateButtons();
-
     void showHint(Button button);
 
     std::array<QToolButton*, ButtonCount> buttons_{};
@@ -64,6 +70,7 @@ private:
     QPointer<qel::db::Table> table_;
     std::function<bool(Button)> beforeAction_;
     std::function<void()> cancelAction_;
+    std::function<bool()> cancelable_;
 };
 
 } // namespace qel::widgets

@@ -8,12 +8,15 @@
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ModalShow.h"
+#include "support/StoredMembers.h"
 #include "support/Typing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,79 @@ inline int CallIndividual(QDialog& dialog, qint32 indivId)
     EXPECT_TRUE(finder.table().locate({QStringLiteral("Indiv ID Num")}, {indivId}));
     finder.CallButtonClick();
     return int(QDialog::Accepted);
+}
+
+// In the family finder: chooses household `familyId` and calls it. A modal result.
+inline int CallFamily(QDialog& dialog, qint32 familyId)
+{
+    auto& finder = dynamic_cast<qel::companions::CompanionFamilyFinder&>(dialog);
+    finder.FormActivate();
+    EXPECT_TRUE(finder.table().locate({QStringLiteral("Family ID Num")}, {familyId}));
+    finder.CallButtonClick();
+    return int(QDialog::Accepted);
+}
+
+// Another workstation posts household "Foster" of George and Sarah; its number.
+inline qint32 PostFosterElsewhere(qel::db::Connection& peer)
+{
+    peer.exec(QStringLiteral(R"(INSERT INTO "FamilyRecords" ("Family Name", "Front Desk OK") VALUES (?, ?))"),
+              {QStringLiteral("Foster"), 1});
+    const qint32 foster =
+        peer.scalar(QStringLiteral(R"(SELECT "Family ID Num" FROM "FamilyRecords" WHERE "Family Name" = ?)"),
+                    {QStringLiteral("Foster")})
+            .toInt();
+    for (const auto& [rank, first] : {std::pair{1, "George"}, std::pair{2, "Sarah"}})
+        peer.exec(QStringLiteral(R"(INSERT INTO "Individuals" ("Family ID Num", "Family Rank Order", "Last Name", )"
+                                 R"("First Name", "Goes By") VALUES (?, ?, ?, ?, ?))"),
+                  {foster, rank, QStringLiteral("Foster"), QString::fromLatin1(first), QString::fromLatin1(first)});
+    return foster;
+}
+
+// A way of moving a companion window to another household, named for the failure message.
+struct CompanionMove {
+    const char* road;
+    std::function<void()> move;
+};
+
+// After each move: the tabs read the stored "Goes By" of the household's members in rank order and
+// each tab shows its own member; with `typedBox` (the e-mail box), an address typed under the
+// second tab is stored on that member once the first tab is chosen again.
+inline void ExpectEachCompanionMoveShowsItsMembers(qel::companions::CompanionMainWindow& window, qel::db::Connection& db,
+                                                   const std::vector<CompanionMove>& moves, QLineEdit* typedBox)
+{
+    int typed = 0;
+    for (const CompanionMove& move : moves) {
+        SCOPED_TRACE(move.road);
+        move.move();
+        const QVariant familyId = window.tbFam().value(QStringLiteral("Family ID Num"));
+        const QList<qel::test::StoredMember> members = qel::test::storedMembers(db, familyId);
+        ASSERT_EQ(qel::test::tabCaptions(*window.NamePages), qel::test::goesByOf(members)) << "family " << familyId.toLongLong();
+        if (members.isEmpty())
+            continue; // a household without members shows no tab
+        ASSERT_GE(window.NamePages->currentIndex(), 0);
+        EXPECT_EQ(window.tbInd().value(QStringLiteral("Indiv ID Num")).toLongLong(),
+                  members[window.NamePages->currentIndex()].id);
+        for (int tab = int(members.size()) - 1; tab >= 0; --tab) {
+            window.NamePages->setCurrentIndex(tab);
+            EXPECT_EQ(window.tbInd().value(QStringLiteral("Indiv ID Num")).toLongLong(), members[tab].id) << "tab " << tab;
+        }
+        if (!typedBox || members.size() < 2)
+            continue;
+        const QString address = QStringLiteral("second%1@example.org").arg(++typed);
+        window.NamePages->setCurrentIndex(1);
+        typedBox->selectAll();
+        qel::test::typeInto(typedBox, address);
+        window.NamePages->setCurrentIndex(0);
+        const auto addressOf = [&](qint64 id) {
+            return db.scalar(QStringLiteral(R"(SELECT "EMail Address" FROM "Individuals" WHERE "Indiv ID Num" = ?)"), {id})
+                .toString();
+        };
+        EXPECT_EQ(addressOf(members[1].id), address);
+        EXPECT_NE(addressOf(members[0].id), address);
+    }
+    if (typedBox) {
+        EXPECT_GT(typed, 0) << "no household of two members was shown";
+    }
 }
 
 // The object names of the dialogs that Enter, pressed in `window`, opened (each given up at once).

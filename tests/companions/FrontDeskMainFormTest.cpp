@@ -437,6 +437,34 @@ TEST_P(FrontDeskMainFormTest, TheIdleLogoutSavesAValidChangeAndDropsOneThatCanno
     EXPECT_EQ(prompts.count(Kind::Information), 1);
 }
 
+// Every road to another household shows its members under the tabs, and an address typed under
+// the second tab is that member's: also for a household another workstation has just added.
+TEST_P(FrontDeskMainFormTest, EveryMoveShowsTheMembersOfTheHouseholdShown)
+{
+    data.addPerson(baker, 2, QStringLiteral("Baker"), QStringLiteral("Ann"), QStringLiteral("Ann"));
+    data.addPerson(carter, 2, QStringLiteral("Carter"), QStringLiteral("Cora"), QStringLiteral("Cora"));
+    start(QStringLiteral("full"));
+    qel::db::Connection peer;
+    data.set.open(peer);
+    const auto navigate = [this](RecordNavigator::Button button) { form->FamilyNavBar->BtnClick(button); };
+    const auto callFamily = [this](qint32 id) {
+        qel::ui::ModalShowOverride user([id](QDialog& dialog) { return CallFamily(dialog, id); });
+        form->FindFamButtonClick();
+    };
+    ExpectEachCompanionMoveShowsItsMembers(
+        *form, data.db,
+        {{"next", [&] { navigate(RecordNavigator::nbNext); }},
+         {"prior", [&] { navigate(RecordNavigator::nbPrior); }},
+         {"find family", [&] { callFamily(carter); }},
+         {"find individual", [&] {
+              qel::ui::ModalShowOverride user([this](QDialog& dialog) { return CallIndividual(dialog, bob); });
+              form->FindIndButtonClick();
+          }},
+         {"call family another workstation added", [&] { callFamily(PostFosterElsewhere(peer)); }}},
+        form->EMailEdit);
+    EXPECT_EQ(prompts.count(Kind::Information), 0) << qPrintable(prompts.lastText());
+}
+
 TEST_P(FrontDeskMainFormTest, TheFamilyFinderStaysUsableAcrossAnIdleLogout)
 {
     start(QStringLiteral("full"));

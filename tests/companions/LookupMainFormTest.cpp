@@ -14,6 +14,7 @@
 #include "members/envelopes/TSendToClipBoardForm.h"
 #include "members/popups/DateOrder.h"
 #include "widgets/DatasetGrid.h"
+#include "widgets/RecordNavigator.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
@@ -119,6 +120,36 @@ protected:
     int logins = 0;
     qint32 bob = 0, amy = 0, tim = 0, lastOfCrowd = 0;
 };
+
+// Every road to another household shows its members under the tabs, also for a household another
+// workstation has just added.
+TEST_P(LookupMainFormTest, EveryMoveShowsTheMembersOfTheHouseholdShown)
+{
+    start();
+    qel::db::Connection peer;
+    data.set.open(peer);
+    const auto navigate = [this](qel::widgets::RecordNavigator::Button button) { form->FamilyNavBar->BtnClick(button); };
+    const auto callFamily = [this](qint32 id) {
+        qel::ui::ModalShowOverride user([id](QDialog& dialog) { return CallFamily(dialog, id); });
+        form->FindFamilyButtonClick();
+    };
+    ExpectEachCompanionMoveShowsItsMembers(
+        *form, data.db,
+        {{"next", [&] { navigate(qel::widgets::RecordNavigator::nbNext); }},
+         {"next again", [&] { navigate(qel::widgets::RecordNavigator::nbNext); }},
+         {"prior", [&] { navigate(qel::widgets::RecordNavigator::nbPrior); }},
+         {"find individual", [&] {
+              qel::ui::ModalShowOverride user([this](QDialog& dialog) { return CallIndividual(dialog, tim); });
+              form->FindIndividualButtonClick();
+          }},
+         {"call family another workstation added", [&] { callFamily(PostFosterElsewhere(peer)); }},
+         {"find family", [&] {
+              callFamily(data.db.scalar(R"(SELECT "Family ID Num" FROM "FamilyRecords" WHERE "Family Name" = ?)", {"Baker"})
+                             .toInt());
+          }}},
+        nullptr);
+    EXPECT_EQ(prompts.count(Kind::Information), 0) << qPrintable(prompts.lastText());
+}
 
 TEST_P(LookupMainFormTest, StartUpWithoutLoginShowsTheFirstFamilyAndGivesAdministration)
 {

@@ -187,6 +187,67 @@ TEST_P(InterestFileFormTest, ThePrintPageUnlinksThePeopleAndTheFamilyPageLinksTh
     EXPECT_EQ(person().masterLink()->master, &family());
 }
 
+// Opened a second time, the window sets the people's link to the households again, after the
+// record rules: every road to another household still shows that household's members under its
+// tabs, also one another workstation has just added or moved into the interest file.
+TEST_P(InterestFileFormTest, EveryMoveShowsTheMembersOfTheHouseholdShown)
+{
+    ASSERT_TRUE(form->FormClose());
+    form.reset();
+    openForm();
+    qel::db::Connection peer;
+    data.set.open(peer);
+    const auto navigate = [this](RecordNavigator::Button button) { form->FamilyNavBar->BtnClick(button); };
+    ExpectEachMoveShowsItsHouseholdsMembers(
+        *form, family(), person(), data.db,
+        {{"first", [&] { navigate(RecordNavigator::nbFirst); }},
+         {"next", [&] { navigate(RecordNavigator::nbNext); }},
+         {"prior", [&] { navigate(RecordNavigator::nbPrior); }},
+         {"the print page and back", [&] {
+              form->Pages->setCurrentIndex(1);
+              form->Pages->setCurrentIndex(0);
+          }},
+         {"next after the print page", [&] { navigate(RecordNavigator::nbNext); }},
+         {"find family", [&] {
+              chosenFamily = jones;
+              form->FindFamilyButtonClick();
+          }},
+         {"find individual", [&] {
+              chosenPerson = IndividualLookupResult{bea, jones, 3};
+              form->FindIndividualButtonClick();
+          }},
+         {"call family another workstation added", [&] {
+              peer.exec(R"(INSERT INTO "FamilyRecords" ("Family Name", "Interest File Family") VALUES (?, ?))",
+                        {"Quinn, Ray & Sue", 1});
+              chosenFamily = peer.scalar(R"(SELECT "Family ID Num" FROM "FamilyRecords" WHERE "Family Name" = ?)",
+                                         {"Quinn, Ray & Sue"})
+                                 .toInt();
+              for (const auto& [rank, first] : {std::pair{1, "Ray"}, std::pair{2, "Sue"}})
+                  peer.exec(R"(INSERT INTO "Individuals" ("Family ID Num", "Family Rank Order", "Last Name", )"
+                            R"("First Name", "Goes By") VALUES (?, ?, ?, ?, ?))",
+                            {*chosenFamily, rank, "Quinn", first, first});
+              form->FindFamilyButtonClick();
+          }},
+         {"a household another workstation moved into the interest file", [&] {
+              peer.exec(R"(UPDATE "FamilyRecords" SET "Interest File Family" = 1 WHERE "Family ID Num" = ?)", {member});
+              chosenFamily = member;
+              form->FindFamilyButtonClick();
+          }}});
+    EXPECT_EQ(prompts.count(Kind::Information), 0) << qPrintable(prompts.lastText());
+}
+
+TEST_P(InterestFileFormTest, ANamelessNewMemberLeftIsKeptOrDiscardedAsTheUserAnswers)
+{
+    goToFamily(jones);
+    ExpectANamelessNewMemberIsKeptOrDiscardedWhenLeft(*form, family(), person(), data.db, prompts,
+                                                      [this] { memberItem(4)->trigger(); });
+    EXPECT_EQ(stored(R"(SELECT COUNT(*) FROM "InterestFile" i LEFT JOIN "Individuals" p ON p."Indiv ID Num" = i."Indiv ID Num" )"
+                     R"(WHERE p."Indiv ID Num" IS NULL)")
+                  .toInt(),
+              0)
+        << "a prospect row without its person";
+}
+
 TEST_P(InterestFileFormTest, ClosingDiscardsANewHouseholdWithoutAName)
 {
     const int households = stored("SELECT COUNT(*) FROM \"FamilyRecords\"").toInt();

@@ -2,6 +2,7 @@
 
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
+#include "members/family/ChosenHousehold.h"
 #include "members/family/MemberTabs.h"
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
@@ -62,13 +63,6 @@ void FamilyPages::LinkPeopleToFamily()
     const auto link = person.masterLink();
     if (!link || link->master != &family)
         person.setMasterLink(family, FamilyIdField);
-}
-
-void FamilyPages::FindFamilyById(Table& family, qint32 familyId)
-{
-    family.setIndexName(QStringLiteral("Family ID Num Order"));
-    family.findKey({familyId});
-    family.setIndexName(schema::FamilyNameOrder);
 }
 
 bool FamilyPages::postIfEditing(Table& table, bool insertsToo) const
@@ -148,6 +142,21 @@ void FamilyPages::namePagesChange(int tabIndex)
 {
     if (rebuilding_ || tabIndex < 0 || tabIndex >= memberIds_.size())
         return;
+    const qint32 chosen = memberIds_.at(tabIndex);
+    switch (leaveMember()) {
+    case Leaving::Stay: {
+        const QScopedValueRollback<bool> guard(rebuilding_, true);
+        if (const qsizetype back = memberIds_.indexOf(qint32(ShownValue(*Program().DM->tbIndivInfo, IndivIdField).toLongLong()));
+            back >= 0)
+            boxes_.NamePages->setCurrentIndex(int(back));
+        return;
+    }
+    case Leaving::Discarded:
+        rebuildMembers(std::nullopt, chosen);
+        return;
+    case Leaving::Go:
+        break;
+    }
     if (!qel::ui::runShowingErrors(parts_.caption, [&] { locateMember(tabIndex); })) {
         // The shown person's changes were refused: stay on that person's tab.
         const QVariant shown = ShownValue(*Program().DM->tbIndivInfo, IndivIdField);
@@ -182,6 +191,8 @@ void FamilyPages::setTabCaption(const QString& caption)
 
 bool FamilyPages::householdToAddTo()
 {
+    if (leaveMember() == Leaving::Stay)
+        return false;
     Table& family = *Program().DM->tbFamilyInfo;
     if (HasFamilyId(family))
         return true;
@@ -213,6 +224,8 @@ void FamilyPages::showAddedMember(bool enableTabs)
         boxes_.NamePages->addTab(QStringLiteral("New Family Member"));
         boxes_.NamePages->setCurrentIndex(boxes_.NamePages->count() - 1);
     }
+    // Cancel gives the new member up again.
+    boxes_.DBNavigator1->updateButtons();
     boxes_.TitleEdit->setFocus();
 }
 
@@ -221,6 +234,38 @@ void FamilyPages::cancelPerson()
     const auto before = GiveUpPersonChange(*Program().DM->tbIndivInfo, addedMembers_, memberIds_, parts_.removeAddedMember);
     if (before)
         rebuildMembers(*before, std::nullopt);
+    boxes_.DBNavigator1->updateButtons();
+}
+
+bool FamilyPages::namelessAddedMember() const
+{
+    const Table& person = *Program().DM->tbIndivInfo;
+    return person.isOpen() && person.hasRecord() && addedMembers_.contains(qint32(person.value(IndivIdField).toLongLong()))
+        && HasNoName(person);
+}
+
+FamilyPages::Leaving FamilyPages::leaveMember()
+{
+    Table& person = *Program().DM->tbIndivInfo;
+    // A change typed since the member was added is saved by the move, with the question of its own.
+    if (!namelessAddedMember() || person.isModified())
+        return Leaving::Go;
+    switch (prompts().confirm(parts_.caption, NamelessMemberQuestion, Buttons::YesNoCancelDefaultCancel)) {
+    case Answer::Yes:
+        // The user's to keep, as it stands.
+        addedMembers_.remove(qint32(person.value(IndivIdField).toLongLong()));
+        boxes_.DBNavigator1->updateButtons();
+        return Leaving::Go;
+    case Answer::No: {
+        const qint32 member = qint32(person.value(IndivIdField).toLongLong());
+        cancelPerson();
+        // A member that got list rows meanwhile keeps them and stays.
+        return addedMembers_.contains(member) ? Leaving::Stay : Leaving::Discarded;
+    }
+    default:
+        boxes_.FirstNameEdit->setFocus();
+        return Leaving::Stay;
+    }
 }
 
 // ---- finders and the family navigator ----------------------------------------------------------
@@ -228,7 +273,7 @@ void FamilyPages::cancelPerson()
 template <typename Choice>
 std::optional<Choice> FamilyPages::lookUp(const std::function<std::optional<Choice>()>& lookup)
 {
-    if (!lookup || !postPending())
+    if (!lookup || leaveMember() == Leaving::Stay || !postPending())
         return std::nullopt;
     const std::optional<Choice> chosen = lookup();
     Program().ActiveModule = parts_.module;
@@ -240,8 +285,9 @@ void FamilyPages::findFamily()
     const std::optional<qint32> chosen = lookUp(parts_.links->FindFamily);
     if (!chosen)
         return;
-    Table& family = *Program().DM->tbFamilyInfo;
-    qel::ui::runShowingErrors(parts_.caption, [&] { FindFamilyById(family, *chosen); });
+    // Not there (deleted at another workstation meanwhile): the user is told and the window
+    // stays on the household it showed.
+    ShowChosenHousehold(*Program().DM->tbFamilyInfo, *chosen, parts_.caption);
 }
 
 void FamilyPages::findIndividual()
@@ -261,6 +307,11 @@ bool FamilyPages::familyNavBarBeforeAction(RecordNavigator::Button button,
 {
     Table& family = *Program().DM->tbFamilyInfo;
     Table& person = *Program().DM->tbIndivInfo;
+    const bool moves = button == RecordNavigator::nbFirst || button == RecordNavigator::nbPrior
+                    || button == RecordNavigator::nbNext || button == RecordNavigator::nbLast
+                    || button == RecordNavigator::nbInsert;
+    if (moves && leaveMember() == Leaving::Stay)
+        return false;
     if (button == RecordNavigator::nbInsert) {
         boxes_.AddLabel->show();
         boxes_.NamePages->setEnabled(false);

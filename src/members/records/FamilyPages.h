@@ -107,6 +107,11 @@ public:
     void showAddedMember(bool enableTabs);
     // Gives up the person's pending change; a member added here and left without a name goes.
     void cancelPerson();
+    // Before the window leaves the member shown (for another tab, household or member): a member
+    // added here that still has neither name is kept as it is or discarded (its tabs then read
+    // again), as the user answers. Stay when the user goes back to it.
+    enum class Leaving { Go, Discarded, Stay };
+    Leaving leaveMember();
 
     // The family and individual lookups, pending changes saved first.
     void findFamily();
@@ -144,8 +149,6 @@ public:
 
     // The people follow the family table: the members of the household shown, in rank order.
     static void LinkPeopleToFamily();
-    // The family table moves to the household with this "Family ID Num", then lists by name again.
-    static void FindFamilyById(qel::db::Table& family, qint32 familyId);
     // Refills a drop-down with `items`, keeping the record's text in the box.
     static void RefillDropDown(QComboBox* combo, const QStringList& items);
 
@@ -161,6 +164,8 @@ private:
     template <typename Choice>
     std::optional<Choice> lookUp(const std::function<std::optional<Choice>()>& lookup);
     bool familyShown() const;
+    // The member shown is one this window added that nobody has saved since, with neither name.
+    bool namelessAddedMember() const;
     // The comments of the family shown (a double click on them), then read again; false when they
     // did not open.
     bool openFamilyComments() const;

@@ -51,6 +51,10 @@ void FamilyPages::watchBoxes()
     watched << boxes_.FamilyCommentsMemo->viewport();
     for (QObject* object : std::as_const(watched))
         object->installEventFilter(this);
+    // The person navigator's Cancel also gives up a member added here that has no name yet.
+    boxes_.DBNavigator1->setCancelAction([this] { cancelPerson(); });
+    boxes_.DBNavigator1->setCancelable(
+        [pages = QPointer<FamilyPages>(this)] { return pages && pages->namelessAddedMember(); });
 }
 
 bool FamilyPages::eventFilter(QObject* watched, QEvent* event)

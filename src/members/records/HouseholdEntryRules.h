@@ -47,6 +47,10 @@ QVariant ShownValue(const qel::db::Table& table, const QString& field);
 
 // Whether the person row (as it stands) has neither a first nor a last name.
 bool HasNoName(const qel::db::Table& person);
+// Leaving a member just added that still has no name: Yes keeps it, No discards it, Cancel goes back.
+inline const QString NamelessMemberQuestion =
+    QStringLiteral("The new family member has neither a first nor a last name.\r\r"
+                   "Save the person without a name? No discards the new family member; Cancel goes back to it.");
 
 // Gives up the person's pending change. When the person then shown is one of `added` (the members
 // a window added that nobody has saved since) and has no name, `removeRows` removes it (true) or

@@ -6,6 +6,7 @@
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
+#include "members/family/ChosenHousehold.h"
 #include "members/records/FamilyPages.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
@@ -71,10 +72,8 @@ void TEnterModifyNamesForm::NamePagesRightClick()
     if (!created)
         return;
     // The member's new household is shown, as the family lookup would show it.
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        family.refresh();
-        FamilyPages::FindFamilyById(family, *created);
-    });
+    qel::ui::runShowingErrors(windowTitle(), [&] { family.refresh(); });
+    ShowChosenHousehold(family, *created, windowTitle());
     GetFamilyMembers(1);
 }
 

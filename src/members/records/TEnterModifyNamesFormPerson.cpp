@@ -88,7 +88,6 @@ void TEnterModifyNamesForm::watchControls()
     connect(sbMoveFamilyMember, &QToolButton::clicked, this, &TEnterModifyNamesForm::sbMoveFamilyMemberClick);
     connect(WorkInfoButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::WorkInfoButtonClick);
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
-    DBNavigator1->setCancelAction([this] { pages_->cancelPerson(); });
 }
 
 bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)

@@ -6,9 +6,18 @@
 
 #include <QMetaMethod>
 
+#include <algorithm>
+
 namespace qel::db {
 
-Dataset::Dataset(QObject* parent) : QObject(parent) {}
+Dataset::Dataset(QObject* parent) : QObject(parent)
+{
+    // Connected here, so first of all: whoever hears that this dataset moved finds its details
+    // already showing the rows of the new current row, whenever they were linked.
+    for (auto signal : {&Dataset::afterScroll, &Dataset::afterPost, &Dataset::afterCancel, &Dataset::afterDelete,
+                        &Dataset::afterClose, &Dataset::afterOpen, &Dataset::rowsReset})
+        connect(this, signal, this, &Dataset::moveDetails);
+}
 
 Dataset::~Dataset() = default;
 
@@ -42,9 +51,9 @@ void Dataset::prepareMove()
 {
     checkOpen();
     checkBrowseMode();
-    for (const auto& detail : std::as_const(details_))
-        if (detail)
-            detail->checkBrowseMode();
+    for (const Detail& detail : std::as_const(details_))
+        if (detail.dataset)
+            detail.dataset->checkBrowseMode();
 }
 
 void Dataset::first()
@@ -275,15 +284,29 @@ bool Dataset::standNearest(int row)
     return true;
 }
 
-void Dataset::addDetail(Dataset* detail)
+void Dataset::addDetail(Dataset* detail, std::function<void()> follow)
 {
-    if (!details_.contains(detail))
-        details_.append(detail);
+    removeDetail(detail);
+    details_.append({detail, std::move(follow)});
 }
 
 void Dataset::removeDetail(Dataset* detail)
 {
-    details_.removeAll(detail);
+    details_.removeIf([detail](const Detail& d) { return d.dataset == detail || !d.dataset; });
+}
+
+void Dataset::moveDetails()
+{
+    // A detail that follows may link or unlink others meanwhile: the list as it stood is walked,
+    // skipping those unlinked since.
+    const QList<Detail> details = details_;
+    for (const Detail& detail : details) {
+        const bool linked = detail.dataset && std::any_of(details_.cbegin(), details_.cend(), [&](const Detail& d) {
+                                return d.dataset == detail.dataset;
+                            });
+        if (linked)
+            detail.follow();
+    }
 }
 
 } // namespace qel::db

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 namespace qel::db {
@@ -192,8 +193,16 @@ protected:
 
 private:
     friend class DetailLink; // details register with their master
-    void addDetail(Dataset* detail);
+    // `follow` runs when the master's current row or its link value may have changed, before any
+    // other listener of the master's after-events hears of it.
+    void addDetail(Dataset* detail, std::function<void()> follow);
     void removeDetail(Dataset* detail);
+    void moveDetails();
+
+    struct Detail {
+        QPointer<Dataset> dataset;
+        std::function<void()> follow;
+    };
 
     QList<FieldDef> fields_;
     int storedFieldCount_ = 0;
@@ -201,7 +210,7 @@ private:
     mutable int row_ = -1;
     bool bof_ = true;
     bool eof_ = true;
-    QList<QPointer<Dataset>> details_;
+    QList<Detail> details_;
 };
 
 } // namespace qel::db

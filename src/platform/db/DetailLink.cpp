@@ -17,17 +17,11 @@ void DetailLink::attach(Dataset& detail, Dataset& master, const QString& masterF
     detail_ = &detail;
     masterField_ = masterField;
     detailField_ = detailField.isEmpty() ? masterField : detailField;
-    master.addDetail(&detail);
-    for (auto signal : {&Dataset::afterScroll, &Dataset::afterPost, &Dataset::afterCancel, &Dataset::afterDelete,
-                        &Dataset::afterClose, &Dataset::afterOpen, &Dataset::rowsReset})
-        connections_ << QObject::connect(&master, signal, &detail, [onMasterMoved] { onMasterMoved(); });
+    master.addDetail(&detail, std::move(onMasterMoved));
 }
 
 void DetailLink::detach()
 {
-    for (const auto& c : std::as_const(connections_))
-        QObject::disconnect(c);
-    connections_.clear();
     if (master_ && detail_)
         master_->removeDetail(detail_);
     master_.clear();

@@ -1,10 +1,9 @@
 #pragma once
 
 // The master side of a detail table: which dataset leads, on which fields, and the value the
-// detail currently shows. It watches the master and tells the detail when that value may have
-// changed (the master scrolled, posted, closed or reloaded).
+// detail currently shows. The master tells the detail when that value may have changed (it
+// scrolled, posted, closed or reloaded), before anyone else hears that the master moved.
 
-#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -46,7 +45,6 @@ private:
     Dataset* detail_ = nullptr;
     QString masterField_;
     QString detailField_;
-    QList<QMetaObject::Connection> connections_;
 };
 
 } // namespace qel::db

@@ -83,7 +83,8 @@ Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons b
         set = QMessageBox::Yes | QMessageBox::No;
         escape = QMessageBox::No;
         break;
-    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::YesNoCancel:
+    case Buttons::YesNoCancelDefaultCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case Buttons::YesCancel: set = QMessageBox::Yes | QMessageBox::Cancel; break;
     case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
     case Buttons::Ok:
@@ -95,6 +96,8 @@ Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons b
     box.setEscapeButton(escape);
     if (buttons == Buttons::YesNoDefaultNo)
         box.setDefaultButton(QMessageBox::No);
+    if (buttons == Buttons::YesNoCancelDefaultCancel)
+        box.setDefaultButton(QMessageBox::Cancel);
     if (helpContext != 0) {
         // The Help button opens the topic and keeps the question on screen.
         QPushButton* help = box.addButton(QMessageBox::Help);
@@ -183,7 +186,8 @@ bool offers(Buttons buttons, Answer answer)
     switch (buttons) {
     case Buttons::YesNo:
     case Buttons::YesNoDefaultNo: return answer == Answer::Yes || answer == Answer::No;
-    case Buttons::YesNoCancel: return answer != Answer::Ok;
+    case Buttons::YesNoCancel:
+    case Buttons::YesNoCancelDefaultCancel: return answer != Answer::Ok;
     case Buttons::YesCancel: return answer == Answer::Yes || answer == Answer::Cancel;
     case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;
     case Buttons::Ok: return answer == Answer::Ok;

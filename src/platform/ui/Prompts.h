@@ -11,10 +11,11 @@ namespace qel::ui {
 // Icon and purpose of a message or confirmation.
 enum class MessageKind { Warning, Information, Error, Confirmation };
 
-// Button sets of a confirmation. The first button is the default one, except in `YesNoDefaultNo`,
-// which asks before something that cannot be undone: Enter answers No there.
-// `Ok` alone is an advice that needs a Help button, which plain messages do not have.
-enum class Buttons { YesNo, YesNoCancel, YesCancel, OkCancel, Ok, YesNoDefaultNo };
+// Button sets of a confirmation. The first button is the default one, except in `YesNoDefaultNo`
+// and `YesNoCancelDefaultCancel`, which ask before something that cannot be undone: Enter answers
+// No, or Cancel, there. `Ok` alone is an advice that needs a Help button, which plain messages do
+// not have.
+enum class Buttons { YesNo, YesNoCancel, YesCancel, OkCancel, Ok, YesNoDefaultNo, YesNoCancelDefaultCancel };
 
 // The button the user pressed; closing the box counts as its escape button (No, Cancel, or Ok for
 // an advice).

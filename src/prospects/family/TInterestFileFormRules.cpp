@@ -61,7 +61,6 @@ void TInterestFileForm::connectControls()
     pages_->watchBoxes();
 
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
-    DBNavigator1->setCancelAction([this] { pages_->cancelPerson(); });
     connect(FindFamilyButton, &QPushButton::clicked, this, &TInterestFileForm::FindFamilyButtonClick);
     connect(FindIndividualButton, &QPushButton::clicked, this, &TInterestFileForm::FindIndividualButtonClick);
     connect(MapButton, &QPushButton::clicked, this, &TInterestFileForm::MapButtonClick);

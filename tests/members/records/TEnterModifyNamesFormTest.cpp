@@ -103,6 +103,7 @@ protected:
         links.FindIndividual = [this] { return chosenPerson; };
         links.FindFamily = [this] { return chosenFamily; };
         links.EditPickList = [this](int list) { editedLists << list; };
+        beforeWindowOpens();
         form = std::make_unique<TEnterModifyNamesForm>(nullptr, links);
         form->ActivateTables();
         form->FormActivate();
@@ -117,6 +118,8 @@ protected:
 
     // Changes to the stored rows before the window opens.
     virtual void prepareData() {}
+    // What another window left on the data module's tables before this one opens.
+    virtual void beforeWindowOpens() {}
 
     Table& family() { return *dm->tbFamilyInfo; }
     Table& person() { return *dm->tbIndivInfo; }
@@ -179,6 +182,68 @@ TEST_P(RecordsWindowTest, OpensOnTheFirstFamilyWithItsMembersInRankOrder)
     EXPECT_EQ(tabCaptions(), QStringList({"Sue", "Jim"}));
     EXPECT_EQ(form->NamePages->currentIndex(), 0);
 }
+
+// The people's link to the families given up by a window that closed before (the interest file,
+// the learning or offices window) and set again by this one: every road to another household
+// shows that household's members under its tabs, also one another workstation has just added.
+class RecordsWindowAfterAnotherWindowTest : public RecordsWindowTest {
+protected:
+    void prepareData() override
+    {
+        // A prospect household, transferred into the membership below.
+        qel::db::Connection seed;
+        set.open(seed);
+        seed.exec(R"(INSERT INTO "FamilyRecords" ("Family ID Num", "Family Name", "Interest File Family") VALUES (?, ?, ?))",
+                  {40, "Evans, Carl & Dora", 1});
+        for (const auto& [id, rank, first] : {std::tuple{40, 1, "Carl"}, std::tuple{41, 2, "Dora"}})
+            seed.exec(R"(INSERT INTO "Individuals" ("Indiv ID Num", "Family ID Num", "Family Rank Order", "Last Name", )"
+                      R"("First Name", "Goes By") VALUES (?, ?, ?, ?, ?, ?))",
+                      {id, 40, rank, "Evans", first, first});
+    }
+    void beforeWindowOpens() override { person().removeMasterLink(); }
+};
+
+TEST_P(RecordsWindowAfterAnotherWindowTest, EveryMoveShowsTheMembersOfTheHouseholdShown)
+{
+    qel::db::Connection peer;
+    set.open(peer);
+    const auto postHousehold = [&peer](const QString& name, const QStringList& members) {
+        peer.exec(R"(INSERT INTO "FamilyRecords" ("Family Name") VALUES (?))", {name});
+        const qint32 id = peer.scalar(R"(SELECT "Family ID Num" FROM "FamilyRecords" WHERE "Family Name" = ?)", {name}).toInt();
+        for (int rank = 1; rank <= members.size(); ++rank)
+            peer.exec(R"(INSERT INTO "Individuals" ("Family ID Num", "Family Rank Order", "Last Name", "First Name", )"
+                      R"("Goes By") VALUES (?, ?, ?, ?, ?))",
+                      {id, rank, name.section(',', 0, 0), members[rank - 1], members[rank - 1]});
+        return id;
+    };
+    ExpectEachMoveShowsItsHouseholdsMembers(
+        *form, family(), person(), db,
+        {{"next", [&] { navigate(RecordNavigator::nbNext); }},
+         {"next again", [&] { navigate(RecordNavigator::nbNext); }},
+         {"prior", [&] { navigate(RecordNavigator::nbPrior); }},
+         {"prior to the first", [&] { navigate(RecordNavigator::nbPrior); }},
+         {"find family", [&] {
+              chosenFamily = 2;
+              form->FindFamilyButtonClick();
+          }},
+         {"find individual", [&] {
+              chosenPerson = IndividualLookupResult{3, 1, 3};
+              form->FindIndividualButtonClick();
+          }},
+         {"call family another workstation added", [&] {
+              chosenFamily = postHousehold("Foster, George & Sarah", {"George", "Sarah"});
+              form->FindFamilyButtonClick();
+          }},
+         {"a household transferred from the interest file", [&] {
+              peer.exec(R"(UPDATE "FamilyRecords" SET "Interest File Family" = 0 WHERE "Family ID Num" = 40)");
+              chosenFamily = 40;
+              form->FindFamilyButtonClick();
+          }},
+         {"next after the transferred household", [&] { navigate(RecordNavigator::nbNext); }}});
+    EXPECT_EQ(prompts.count(Kind::Information), 0) << qPrintable(prompts.lastText());
+}
+
+QEL_ON_EVERY_BACKEND(RecordsWindowAfterAnotherWindowTest);
 
 // A member whose change cannot be saved keeps its tab: the tab bar goes back to it.
 TEST_P(RecordsWindowTest, ARefusedChangeKeepsTheMembersTab)
@@ -343,6 +408,13 @@ TEST_P(NewMemberByKeys, AfterAddingAMemberTheFocusStaysOnItsTitle)
     EXPECT_EQ(form->FirstNameEdit->text(), "Grace");
     EXPECT_TRUE(form->LabelTextEdit->text().isEmpty());
     EXPECT_EQ(tabCaptions(), QStringList{"Grace"});
+}
+
+TEST_P(RecordsWindowTest, ANamelessNewMemberLeftIsKeptOrDiscardedAsTheUserAnswers)
+{
+    goToFamily(2);
+    ExpectANamelessNewMemberIsKeptOrDiscardedWhenLeft(*form, family(), person(), db, prompts,
+                                                      [this] { memberItem(4)->trigger(); });
 }
 
 // Cancel gives up a new member whole: no nameless row stays behind, and its tab goes.
@@ -523,6 +595,7 @@ TEST_P(RecordsWindowTest, OrganizationKeepsTheNewPersonsNewsletterDefault)
     goToFamily(3);
     memberItem(9)->trigger(); // every flag is on in the fixture
     EXPECT_FALSE(person().value("Get Newsletter").toBool());
+    prompts.thenAnswer(Answer::Yes, NamelessMemberQuestion); // the organization is kept without a name yet
     memberItem(0)->trigger();
     EXPECT_TRUE(person().value("Get Newsletter").toBool());
 }

@@ -384,6 +384,42 @@ TEST_P(TableTest, DetailFollowsItsMaster)
     EXPECT_EQ(people.recordCount(), 0);
 }
 
+// Whoever hears the master move finds the detail on the new master's rows, also a listener that
+// was there before the detail was linked (a link given up and set again by another window).
+TEST_P(TableTest, ADetailHasFollowedBeforeAnyoneHearsTheMasterMove)
+{
+    Table families(c(), qel::test::familiesDef());
+    Table people(c(), qel::test::peopleDef());
+    families.setIndexName(QStringLiteral("Family Name Order"));
+    people.setIndexName(QStringLiteral("Family ID Num Order"));
+    families.open();
+    people.open();
+    QStringList heard;
+    const auto listen = [&](const char* event) {
+        QStringList seen;
+        for (int row = 0; row < people.recordCount(); ++row)
+            seen << people.valueAt(row, people.requireField(QStringLiteral("Goes By"))).toString();
+        seen.sort();
+        heard << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(event),
+                                                  families.fieldByName(QStringLiteral("Family Name")).asString(),
+                                                  seen.join(QLatin1Char(',')));
+    };
+    QObject::connect(&families, &Dataset::afterScroll, [&] { listen("scroll"); });
+    QObject::connect(&families, &Dataset::afterCancel, [&] { listen("cancel"); });
+    people.setMasterLink(families, QStringLiteral("Family ID Num"));
+    people.removeMasterLink();
+    people.setMasterLink(families, QStringLiteral("Family ID Num"));
+
+    families.next();
+    families.prior();
+    families.edit();
+    families.fieldByName(QStringLiteral("Family Name")).setString(QStringLiteral("Abbott"));
+    families.cancel();
+    ASSERT_TRUE(families.locate({QStringLiteral("Family ID Num")}, {1}));
+    EXPECT_EQ(heard, (QStringList{"scroll Carter: Amy,Jim,Zoe", "scroll Adams: Ann,Bob", "cancel Adams: Ann,Bob",
+                                  "scroll Carter: Amy,Jim,Zoe"}));
+}
+
 TEST_P(TableTest, FiltersAreStructuredAndBound)
 {
     c().exec(QStringLiteral("INSERT INTO \"People\" (\"Family ID Num\", \"Last Name\", \"Goes By\") VALUES (?, ?, ?)"),

@@ -147,7 +147,8 @@ TEST(Prompts, AQuestionBeforeSomethingPermanentHasNoAsItsDefaultButton)
         Buttons buttons;
         Answer onEnter;
     };
-    for (const Case& c : {Case{Buttons::YesNoDefaultNo, Answer::No}, Case{Buttons::YesNo, Answer::Yes}}) {
+    for (const Case& c : {Case{Buttons::YesNoDefaultNo, Answer::No}, Case{Buttons::YesNo, Answer::Yes},
+                          Case{Buttons::YesNoCancelDefaultCancel, Answer::Cancel}}) {
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);

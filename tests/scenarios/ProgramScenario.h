@@ -1,0 +1,157 @@
+#pragma once
+
+// The main program started as its entry starts it (MainProgram), on a made-up congregation of the
+// sample data: the workstation's configuration names the set, the secretary logs in through the
+// login window, and the menu's items open the windows, each shown and closed again as a user would.
+// What the user does in each window the program shows modally is scripted in the order they come.
+
+#include "core/ProgramState.h"
+#include "core/config/Configuration.h"
+#include "core/config/ConfigurationRow.h"
+#include "core/config/TConfigurationTable.h"
+#include "core/data/TDM.h"
+#include "core/mainwindow/TQELMainMenu.h"
+#include "core/users/DataSetUsers.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/ModalShow.h"
+#include "sampledata/SampleCongregation.h"
+#include "suite/MainProgram.h"
+#include "support/DataSetFixture.h"
+#include "support/ModalWindow.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class ProgramScenario : public ::testing::Test {
+protected:
+    // The made-up congregation's size: every road finds households of several members.
+    static constexpr int Families = 60;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(set.isValid()) << set.error().toStdString();
+        fillSampleSet();
+        {
+            qel::db::Connection db;
+            set.open(db);
+            qel::core::DataSetUsers users(db);
+            users.setLoginRequired(true);
+            users.addUser(QStringLiteral("mary"), QStringLiteral("choir"), QStringLiteral("Administrative"));
+        }
+        // The program starts in its work folder, which holds the workstation's configuration.
+        QDir::setCurrent(workFolder.path());
+        qel::suite::PrepareMainProgram();
+        qel::core::CreateConfigurationTable();
+        qel::core::ConfigurationTable().Open();
+        qel::core::ConfigurationRow row;
+        row.FileRank = 1;
+        row.FileDescription = QStringLiteral("Sample Church");
+        row.ServerConnection = set.serverConnection();
+        row.DataFilesPath = set.dataPath();
+        qel::core::ConfigurationTable().Append(row);
+        qel::core::ConfigurationTable().Close();
+
+        program = std::make_unique<qel::suite::MainProgram>();
+        ASSERT_TRUE(qel::suite::OpenWorkstationConfiguration());
+        logIn();
+        set.open(stored);
+    }
+
+    void TearDown() override
+    {
+        stored.close();
+        // Gone without its closing checks: no backup is due in a test's folder.
+        program.reset();
+        qel::core::ConfigurationTable().Close();
+    }
+
+    // What the user does in the next window shown modally (`objectName`); `act` returns its result.
+    void then(const QString& objectName, std::function<int(QDialog&)> act) { user.push_back({objectName, std::move(act)}); }
+    // The window of the menu item `item`, shown, worked in by `work` and closed as its close box does.
+    void inWindow(const QString& item, const QString& objectName, const std::function<void(QDialog&)>& work)
+    {
+        user.push_front({objectName, [work](QDialog& window) {
+                             window.show();
+                             work(window);
+                             window.reject();
+                             return window.result();
+                         }});
+        QAction* action = program->MainForm().Menu().Action(item);
+        ASSERT_NE(action, nullptr) << item.toStdString();
+        ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+        action->trigger();
+        EXPECT_TRUE(user.empty()) << "a scripted window never came up: " << user.front().objectName.toStdString();
+        user.clear();
+    }
+
+    qel::core::TDM& dm() { return program->DataModule(); }
+
+    qel::test::ScriptedPrompts prompts;
+    qel::test::DataSetFixture set;
+    qel::db::Connection stored; // what is stored, read as another connection reads it
+    std::unique_ptr<qel::suite::MainProgram> program;
+
+private:
+    struct Step {
+        QString objectName;
+        std::function<int(QDialog&)> act;
+    };
+
+    void fillSampleSet()
+    {
+        SampleCounts counts;
+        QString error;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("scenario.sample"));
+            db.setDatabaseName(set.dictionaryPath());
+            SampleOptions options;
+            options.yearOfGifts = true;
+            ASSERT_TRUE(db.open() && WriteSampleCongregation(db, Families, 2009, counts, error, options))
+                << error.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("scenario.sample"));
+    }
+
+    // The main window shows; its start-up connects to the set and asks for the login, which the
+    // secretary types.
+    void logIn()
+    {
+        qel::test::whenModalShows([](QWidget* login) {
+            auto* name = login->findChild<QLineEdit*>(QStringLiteral("UserNameEdit"));
+            auto* password = login->findChild<QLineEdit*>(QStringLiteral("PasswordEdit"));
+            ASSERT_TRUE(name && password);
+            QTest::keyClicks(name, QStringLiteral("mary"));
+            QTest::keyClicks(password, QStringLiteral("choir"));
+        });
+        program->MainForm().show();
+        ASSERT_TRUE(QTest::qWaitFor([] { return qel::core::Program().DM && qel::core::Program().DM->tbFamilyInfo->isOpen(); }, 10000))
+            << "no login";
+        QTest::qWait(20);
+    }
+
+    qel::test::TempFolder workFolder;
+    std::deque<Step> user;
+    qel::ui::ModalShowOverride modal{[this](QDialog& window) {
+        if (user.empty()) {
+            ADD_FAILURE() << "an unscripted window came up: " << window.objectName().toStdString();
+            return int(QDialog::Rejected);
+        }
+        const Step step = user.front();
+        user.pop_front();
+        EXPECT_EQ(window.objectName(), step.objectName);
+        return step.act(window);
+    }};
+};
