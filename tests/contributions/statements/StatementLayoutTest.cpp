@@ -75,4 +75,41 @@ TEST_P(StatementLayoutTest, PagesOfEachTypeEnvelopeAndMessage)
     }
 }
 
+TEST_P(StatementLayoutTest, TheHeadMovesWholeWithTheTopMarginBoxAndText)
+{
+    pledge(Adams, 2009, "Tithe", "1200.00");
+    gift(Adams, QDate(2009, 3, 8), {{QStringLiteral("Tithe"), "500.00"}});
+    // The head of the first page: everything drawn up to and with the description's box.
+    const auto head = [this] {
+        std::vector<qel::report::Primitive> items;
+        for (const qel::report::Primitive& item : run().items(0)) {
+            items.push_back(item);
+            if (item.kind == qel::report::PrimitiveKind::Rect)
+                return items;
+        }
+        ADD_FAILURE() << "no box on the first page";
+        return items;
+    };
+    for (const int type : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
+        for (const int envelope : {0, 1, 2}) {
+            choices.statementType = type;
+            choices.envelopeType = envelope;
+            // The margin the window sets for the envelope, where the head is laid out.
+            const double laidOutAt = envelope == 0 ? 0.5 : 0.75;
+            choices.topMargin = laidOutAt;
+            const std::vector<qel::report::Primitive> laidOut = head();
+            for (const double margin : {0.0, 0.25, 0.5, 0.75, 1.0, 1.4}) {
+                SCOPED_TRACE(QStringLiteral("type %1, envelope %2, top margin %3").arg(type).arg(envelope).arg(margin).toStdString());
+                choices.topMargin = margin;
+                const std::vector<qel::report::Primitive> moved = head();
+                ASSERT_EQ(moved.size(), laidOut.size());
+                for (size_t i = 0; i < moved.size(); ++i) {
+                    EXPECT_NEAR(moved[i].y, laidOut[i].y + margin - laidOutAt, 1e-6) << qPrintable(moved[i].text);
+                    EXPECT_NEAR(moved[i].x, laidOut[i].x, 1e-6) << qPrintable(moved[i].text);
+                }
+            }
+        }
+    }
+}
+
 QEL_ON_EVERY_BACKEND(StatementLayoutTest);
