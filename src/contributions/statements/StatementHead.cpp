@@ -4,6 +4,7 @@
 
 #include "contributions/library/ContributionsState.h"
 #include "contributions/library/GiverRecords.h"
+#include "contributions/library/StatementAddress.h"
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementFrame.h"
 #include "platform/report/ReportCanvas.h"
@@ -199,8 +200,10 @@ void StatementFrame::PrintNameAndAddress(qint32 indivID, qint32 familyID)
     canvas.println(QStringLiteral("\t") + Contributions().StatementAddress1.str());
     if (!Contributions().StatementAddress2.str().isEmpty())
         canvas.println(QStringLiteral("\t") + Contributions().StatementAddress2.str());
-    canvas.println(QStringLiteral("\t") + Contributions().StatementCity.str() + QStringLiteral(", ") +
-                   Contributions().StatementState.str() + QStringLiteral("  ") + Contributions().StatementZip.str());
+    if (const QString city = StatementCityLine(Contributions().StatementCity.str(), Contributions().StatementState.str(),
+                                               Contributions().StatementZip.str());
+        !city.isEmpty())
+        canvas.println(QStringLiteral("\t") + city);
     canvas.newLine();
     canvas.newLine();
     canvas.setFont(choices.fontName, savedFontSize_);

@@ -75,6 +75,50 @@ TEST_P(StatementLayoutTest, PagesOfEachTypeEnvelopeAndMessage)
     }
 }
 
+TEST_P(StatementLayoutTest, TheCityLineHoldsTheAddressPartsThereAreAndIsLeftOutWithoutAny)
+{
+    const struct {
+        const char* last;
+        const char* street;
+        const char* city;
+        const char* state;
+        const char* zip;
+        QStringList lines;  // what follows the name, blank lines left out
+    } cases[] = {
+        {"Ebert", "", "", "", "", {}},
+        {"Fox", "5 Main St", "Auburn", "IL", "62615", {"5 Main St", "Auburn, IL  62615"}},
+        {"Gray", "5 Main St", "", "IL", "62615", {"5 Main St", "IL  62615"}},
+        {"Hill", "5 Main St", "Auburn", "", "", {"5 Main St", "Auburn"}},
+        {"Irwin", "", "", "", "62615", {"62615"}},
+    };
+    qint32 id = 50;
+    for (const auto& c : cases) {
+        addFamily(id, c.street, "", c.city, c.state, c.zip);
+        addPerson(id, id, "Pat", c.last, 0);
+        gift(id, QDate(2009, 3, 8), {{QStringLiteral("Tithe"), "10.00"}});
+        ++id;
+    }
+    choices.pickedGivers = {50, 51, 52, 53, 54};
+    choices.statementType = 2;
+    const qel::report::ReportDocument& doc = run();
+    ASSERT_EQ(doc.pageCount(), int(std::size(cases)));
+    for (int page = 0; page < doc.pageCount(); ++page) {
+        const auto& c = cases[page];
+        SCOPED_TRACE(c.last);
+        QStringList printed;
+        bool named = false;
+        for (const qel::report::Primitive* item : doc.texts(page)) {
+            if (item->text == QStringLiteral("Account"))
+                break;
+            if (named && !item->text.trimmed().isEmpty())
+                printed << item->text;
+            named = named || item->text == QStringLiteral("Pat %1").arg(QLatin1String(c.last));
+        }
+        EXPECT_TRUE(named);
+        EXPECT_EQ(printed, c.lines);
+    }
+}
+
 TEST_P(StatementLayoutTest, TheHeadMovesWholeWithTheTopMarginBoxAndText)
 {
     pledge(Adams, 2009, "Tithe", "1200.00");
