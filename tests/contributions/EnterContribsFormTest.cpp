@@ -385,6 +385,27 @@ TEST_P(EnterContribsFormTest, AGiftWithoutSplitsOpenedAndLeftByClosingKeepsItsSt
     EXPECT_EQ(storedTotal(old), Currency::fromUnits(40).raw());
 }
 
+TEST_P(EnterContribsFormTest, RefreshTotalLeavesAGiftWithoutSplitsAsItIs)
+{
+    // A gift of earlier data without splits counts its stored total: "Refresh Total" keeps it,
+    // while it still sets a drifted gift with splits to their sum.
+    db.exec(R"(INSERT INTO "ContribRecords" ("Indiv ID Num", "Family ID Num", "Deposit", "Con Date", "Total")
+               VALUES (1, 1, 'old', '2008-05-04', ?))",
+            {qlonglong(Currency::fromUnits(40).raw())});
+    db.exec(R"(UPDATE "ContribRecords" SET "Total" = ? WHERE "Con ID Num" = 1)", {qlonglong(Currency::fromUnits(99).raw())});
+    const QVariant old = db.scalar(R"(SELECT "Con ID Num" FROM "ContribRecords" WHERE "Deposit" = 'old')");
+    gifts().refresh();
+    chooseGiver("Anderson", "Bob");
+    ASSERT_TRUE(form->RefreshTotalButton->isEnabled());
+    for (const QVariant& gift : {old, QVariant(1)}) {
+        ASSERT_TRUE(gifts().locate({QStringLiteral("Con ID Num")}, {gift}));
+        form->RefreshTotalButton->click();
+    }
+    EXPECT_EQ(storedTotal(old), Currency::fromUnits(40).raw());
+    EXPECT_EQ(storedTotal(1), Currency::fromUnits(125).raw());
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
 TEST_P(EnterContribsFormTest, AbortBeforeAnythingIsPostedAsksNothing)
 {
     const int before = count("ContribRecords");

@@ -1,9 +1,9 @@
 // Prints the contribution statements of a data-file set to a PDF file or to the text dump the
 // golden tests compare (page, kind, position to 0.001 inch, font, text).
 //   statements <data folder> [--type 0..4] [--date YYYY-MM-DD] [--from D] [--to D] [--prior D]
-//              [--envelope 0|1|2] [--number N] [--id-text TEXT] [--titles] [--envelope-number]
-//              [--non-givers] [--message-before FILE | --message-after FILE] [--givers 12,40]
-//              [--return "line|line|line|line"] [--pdf FILE] [--dump FILE]
+//              [--envelope 0|1|2] [--top-margin INCHES] [--number N] [--id-text TEXT] [--titles]
+//              [--envelope-number] [--non-givers] [--message-before FILE | --message-after FILE]
+//              [--givers 12,40] [--return "line|line|line|line"] [--pdf FILE] [--dump FILE]
 // The period is the month of --date (today by default) and the prior period starts on 1 January
 // of its year, unless --from, --to or --prior say otherwise. The accounts list is the set's.
 
@@ -57,6 +57,9 @@ int main(int argc, char** argv)
     const QCommandLineOption prior(QStringLiteral("prior"), QStringLiteral("Prior period start."), QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption envelope(QStringLiteral("envelope"), QStringLiteral("0 standard, 1 single, 2 double window."),
                                       QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption topMargin(QStringLiteral("top-margin"),
+                                       QStringLiteral("The page's top margin (the envelope's by default)."),
+                                       QStringLiteral("inches"));
     const QCommandLineOption number(QStringLiteral("number"), QStringLiteral("Number the statements from N."),
                                     QStringLiteral("N"));
     const QCommandLineOption idText(QStringLiteral("id-text"), QStringLiteral("Text before the number."),
@@ -74,7 +77,7 @@ int main(int argc, char** argv)
                                            QStringLiteral("lines"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Write a PDF file."), QStringLiteral("file"));
     const QCommandLineOption dump(QStringLiteral("dump"), QStringLiteral("Write the text dump."), QStringLiteral("file"));
-    parser.addOptions({type, date, from, to, prior, envelope, number, idText, titles, envelopeNumber, nonGivers, before,
+    parser.addOptions({type, date, from, to, prior, envelope, topMargin, number, idText, titles, envelopeNumber, nonGivers, before,
                        after, givers, returnAddress, pdf, dump});
     parser.process(app);
     if (parser.positionalArguments().size() != 1 || (!parser.isSet(pdf) && !parser.isSet(dump))) {
@@ -101,7 +104,7 @@ int main(int argc, char** argv)
     choices.priorStart = dateOption(parser, prior, FirstOfThisYear(choices.reportDate));
     choices.envelopeType = std::clamp(parser.value(envelope).toInt(), 0, 2);
     const EnvelopePlacement placement = PlacementOfEnvelope(choices.envelopeType);
-    choices.topMargin = placement.topMargin;
+    choices.topMargin = parser.isSet(topMargin) ? parser.value(topMargin).toDouble() : placement.topMargin;
     choices.nameAddressTop = placement.nameAddressTop;
     choices.autoNumber = parser.isSet(number);
     choices.startingNumber = parser.value(number).toInt();

@@ -1,6 +1,7 @@
 #include "contributions/accountcontrib/AccountContributors.h"
 
 #include "contributions/library/ContributionsState.h"
+#include "contributions/library/GiftLines.h"
 #include "contributions/library/GiverRecords.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
@@ -14,14 +15,13 @@ using qel::db::Op;
 
 namespace {
 
-// The splits of the account in gifts of the dates, with the giver's row joined.
+// The gift lines of the account (its splits) in gifts of the dates, with the giver's row joined.
 qel::db::Select giftLines(qel::db::Connection& connection, const QString& account, const QDate& from, const QDate& to)
 {
     const QString date = QStringLiteral("r.Con Date");
-    qel::db::Select s(connection, QStringLiteral("ContribSplits"), QStringLiteral("s"));
-    s.join(QStringLiteral("ContribRecords"), QStringLiteral("r"), QStringLiteral("Con ID Num"), QStringLiteral("s.Con ID Num"))
-        .join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"),
-              QStringLiteral("r.Indiv ID Num"))
+    qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
+    JoinGiftLines(s, QStringLiteral("r"));
+    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"), QStringLiteral("r.Indiv ID Num"))
         .where(Filter::where(date, Op::GreaterOrEqual, from) && Filter::where(date, Op::LessOrEqual, to)
                && Filter::where(QStringLiteral("s.Account"), Op::Equal, account));
     return s;
@@ -62,8 +62,8 @@ std::vector<AccConLine> AccountContributionLines(qel::db::Connection& connection
         .column(QStringLiteral("i.Goes By"))
         .column(QStringLiteral("i.Last Name"))
         .column(QStringLiteral("i.First Name"))
-        .column(QStringLiteral("r.Con Date"))
-        .column(QStringLiteral("s.Amount"));
+        .column(QStringLiteral("r.Con Date"));
+    GiftLines(s, QStringLiteral("r")).addAmount(QStringLiteral("Amount"));
     qel::db::Query q(connection);
     q.setSelect(s);
     q.setSortOrder(GiverNameOrder);

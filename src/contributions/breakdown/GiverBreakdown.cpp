@@ -1,5 +1,6 @@
 #include "contributions/breakdown/GiverBreakdown.h"
 
+#include "contributions/library/GiftLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -37,14 +38,15 @@ Filter periodFilter(tBreakdownPeriod period, const QDate& today)
 QList<tAccountTotal> GiverBreakdown(qel::db::Connection& connection, qint32 indivID, const QStringList& accounts,
                                     tBreakdownPeriod period, const QDate& today)
 {
-    qel::db::Select s(connection, QStringLiteral("ContribSplits"), QStringLiteral("s"));
+    qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
+    JoinGiftLines(s, QStringLiteral("r"));
+    const GiftLines gifts(s, QStringLiteral("r"));
     Filter wanted = Filter::where(QStringLiteral("r.Indiv ID Num"), Op::Equal, indivID);
     if (const Filter when = periodFilter(period, today); !when.isEmpty())
         wanted = wanted && when;
-    s.join(QStringLiteral("ContribRecords"), QStringLiteral("r"), QStringLiteral("Con ID Num"),
-           QStringLiteral("s.Con ID Num"))
-        .column(QStringLiteral("s.Account"))
-        .expression(QStringLiteral("SUM(%1)").arg(s.sql(QStringLiteral("s.Amount"))), QStringLiteral("Given"),
+    s.column(QStringLiteral("s.Account"))
+        .expression(QStringLiteral("SUM(%1)").arg(gifts.splitAmount()), QStringLiteral("Given"), qel::db::FieldType::Money)
+        .expression(QStringLiteral("SUM(%1)").arg(gifts.storedTotal()), QStringLiteral("Without Splits"),
                     qel::db::FieldType::Money)
         .where(wanted)
         .groupBy(QStringLiteral("s.Account"));
@@ -58,6 +60,7 @@ QList<tAccountTotal> GiverBreakdown(qel::db::Connection& connection, qint32 indi
         position.insert(accounts.at(i).trimmed().toCaseFolded(), i);
     QList<Currency> totals(accounts.size());
     Currency offList;
+    Currency withoutSplits;
     for (sums.first(); !sums.eof(); sums.next()) {
         const QString account = sums.value(QStringLiteral("Account")).toString().trimmed().toCaseFolded();
         const Currency given = sums.fieldByName(QStringLiteral("Given")).asCurrency();
@@ -65,6 +68,7 @@ QList<tAccountTotal> GiverBreakdown(qel::db::Connection& connection, qint32 indi
             totals[*at] += given;
         else
             offList += given;
+        withoutSplits += sums.fieldByName(QStringLiteral("Without Splits")).asCurrency();
     }
 
     QList<tAccountTotal> lines;
@@ -73,6 +77,8 @@ QList<tAccountTotal> GiverBreakdown(qel::db::Connection& connection, qint32 indi
             lines << tAccountTotal{accounts.at(i), totals.at(i)};
     if (offList > Currency())
         lines << tAccountTotal{NotOnAccountsListText, offList};
+    if (withoutSplits > Currency())
+        lines << tAccountTotal{NoAccountText, withoutSplits};
     return lines;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// What one giver gave to each account in a period: one grouped sum over the giver's splits, the
-// accounts matched to the accounts list without regard to case.
+// What one giver gave to each account in a period: one grouped sum over the giver's gift lines,
+// the accounts matched to the accounts list without regard to case.
 
 #include "platform/db/Currency.h"
 
@@ -31,7 +31,8 @@ struct tAccountTotal {
 extern const QString NotOnAccountsListText;
 
 // One line per account of `accounts` whose total is above zero, in list order, then the splits to
-// accounts off the list in one line when their total is above zero.
+// accounts off the list in one line, and the stored totals of gifts without splits in a line
+// "(no account)", each when its total is above zero.
 QList<tAccountTotal> GiverBreakdown(qel::db::Connection& connection, qint32 indivID, const QStringList& accounts,
                                     tBreakdownPeriod period, const QDate& today = QDate::currentDate());
 

@@ -1,5 +1,6 @@
 #include "contributions/breakdown/GivingRanges.h"
 
+#include "contributions/library/GiftLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Field.h"
@@ -46,16 +47,16 @@ std::vector<GiftLine> BreakdownGiftLines(qel::db::Connection& connection, const 
     Filter where = Filter::where(date, Op::GreaterOrEqual, from) && Filter::where(date, Op::LessOrEqual, to);
     if (account)
         where = where && Filter::where(QStringLiteral("s.Account"), Op::Equal, *account);
-    qel::db::Select s(connection, QStringLiteral("ContribSplits"), QStringLiteral("s"));
-    s.join(QStringLiteral("ContribRecords"), QStringLiteral("r"), QStringLiteral("Con ID Num"), QStringLiteral("s.Con ID Num"))
-        .join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"),
-              QStringLiteral("r.Indiv ID Num"))
+    qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
+    JoinGiftLines(s, QStringLiteral("r"));
+    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"), QStringLiteral("r.Indiv ID Num"))
         .column(QStringLiteral("i.Goes By"))
         .column(QStringLiteral("i.Last Name"))
         .column(QStringLiteral("i.First Name"))
-        .column(QStringLiteral("s.Amount"))
-        .column(QStringLiteral("s.Account"))
         .where(where);
+    GiftLines gifts(s, QStringLiteral("r"));
+    gifts.addAmount(QStringLiteral("Amount"));
+    gifts.addAccount(QStringLiteral("Account"));
     qel::db::Query q(connection);
     q.setSelect(s);
     q.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("First Name")});

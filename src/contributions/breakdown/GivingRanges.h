@@ -1,7 +1,7 @@
 #pragma once
 
-// The giving breakdown: how the gift lines of a period (one split of a gift each) spread over the
-// amount ranges the church keeps in GivingBreakdown. The run counts in memory and keeps its own
+// The giving breakdown: how the gift lines of a period (one split of a gift each, or a gift without
+// splits by its stored total) spread over the amount ranges the church keeps in GivingBreakdown. The run counts in memory and keeps its own
 // totals for its printouts and charts; the ranges' rows get the totals written once, together.
 
 #include "platform/db/Currency.h"
@@ -41,8 +41,8 @@ struct GiftLine {
 // The ranges in "FromVal" order, their totals empty.
 std::vector<GivingRange> ReadGivingRanges(qel::db::Connection& connection);
 
-// The splits of gifts dated from `from` to `to` (both included) of givers on file, of one account
-// when given, by the giver's last and first name.
+// The gift lines of gifts dated from `from` to `to` (both included) of givers on file, by the
+// giver's last and first name; with one account given, only its splits.
 std::vector<GiftLine> BreakdownGiftLines(qel::db::Connection& connection, const QDate& from, const QDate& to,
                                          const std::optional<QString>& account);
 

@@ -1,6 +1,7 @@
 #include "contributions/deposit/DepositRegister.h"
 
 #include "contributions/library/CheckNumberRules.h"
+#include "contributions/library/GiftLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -327,22 +328,22 @@ QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QS
     rows.setSortOrder(sortColumns(sort >= 0 && sort < choices.size() ? choices.at(sort) : QString()));
     rows.open();
 
-    Select s(connection, QStringLiteral("ContribSplits"), QStringLiteral("s"));
-    s.join(QStringLiteral("ContribRecords"), QStringLiteral("r"), QStringLiteral("Con ID Num"), QStringLiteral("s.Con ID Num"))
-        .column(QStringLiteral("s.Con ID Num"))
-        .column(QStringLiteral("s.Split ID Num"))
-        .column(QStringLiteral("s.Account"))
-        .column(QStringLiteral("s.Amount"))
-        .where(Filter::where(QStringLiteral("r.Deposit"), Op::Equal, deposit));
-    Query splitRows(connection);
-    splitRows.setSelect(s);
-    splitRows.setSortOrder({QStringLiteral("Con ID Num"), QStringLiteral("Split ID Num")});
-    splitRows.open();
+    Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
+    JoinGiftLines(s, QStringLiteral("r"));
+    s.column(QStringLiteral("r.Con ID Num")).column(QStringLiteral("s.Split ID Num"));
+    GiftLines lines(s, QStringLiteral("r"));
+    lines.addAccount(QStringLiteral("Account"));
+    lines.addAmount(QStringLiteral("Amount"));
+    s.where(Filter::where(QStringLiteral("r.Deposit"), Op::Equal, deposit));
+    Query lineRows(connection);
+    lineRows.setSelect(s);
+    lineRows.setSortOrder({QStringLiteral("Con ID Num"), QStringLiteral("Split ID Num")});
+    lineRows.open();
     QHash<qint32, QList<tDepositSplit>> splits;
-    for (splitRows.first(); !splitRows.eof(); splitRows.next())
-        splits[qint32(splitRows.fieldByName(QStringLiteral("Con ID Num")).asInteger())].append(
-            {splitRows.value(QStringLiteral("Account")).toString(),
-             splitRows.fieldByName(QStringLiteral("Amount")).asCurrency()});
+    for (lineRows.first(); !lineRows.eof(); lineRows.next())
+        splits[qint32(lineRows.fieldByName(QStringLiteral("Con ID Num")).asInteger())].append(
+            {lineRows.value(QStringLiteral("Account")).toString(),
+             lineRows.fieldByName(QStringLiteral("Amount")).asCurrency()});
 
     QList<tDepositGift> gifts;
     for (rows.first(); !rows.eof(); rows.next()) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The deposit register: what goes to the bank with one deposit and the registers the office keeps
-// of it. The gifts of the deposit and their splits are read with two statements of their own (the
+// of it. The gifts of the deposit and their lines are read with two statements of their own (the
 // deposit bound as a value); every register totals a gift as the sum of its splits, never its
-// stored "Total".
+// stored "Total", but for a gift without splits: its one line is its stored total under
+// "(no account)".
 
 #include "platform/db/Currency.h"
 
@@ -49,7 +50,7 @@ struct tDepositGift {
     qint32 EnvNum = 0;
     QString CheckNumber;
     QDate ConDate;
-    QList<tDepositSplit> Splits;
+    QList<tDepositSplit> Splits;  // its lines: the splits, or the one line of a gift without splits
 
     qel::db::Currency Total() const;
     // "Last Name, Goes By", or the giver's number and "(not on file)".

@@ -74,7 +74,8 @@ public:
     // people table back.
     bool FormClose() override;
 
-    // The sum of the current gift's splits into its "Total", posted.
+    // The sum of the current gift's splits into its "Total", posted; a gift without splits keeps
+    // its stored total.
     static void RefreshTotal();
     // Starts a new gift for the current giver.
     void DoConEntry();

@@ -22,4 +22,8 @@ struct tStatementAddress {
 
 tStatementAddress StatementAddressOf(const tFamilyAddresses& family);
 
+// The city line of a statement, "City, ST  Zip", each separator only between parts there are;
+// empty for an address without city, state and zip, whose line is left out.
+QString StatementCityLine(const QString& city, const QString& state, const QString& zip);
+
 } // namespace qel::contributions

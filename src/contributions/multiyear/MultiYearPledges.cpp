@@ -1,5 +1,6 @@
 #include "contributions/multiyear/MultiYearPledges.h"
 
+#include "contributions/library/GiftLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
@@ -87,10 +88,9 @@ MultiYearGiving ReadMultiYearGiving(qel::db::Connection& connection, const Multi
     const auto stored = [&](const QDate& day) { return qel::db::FieldValue::toDatabase(dateField, day); };
 
     // A split counts for the person of its gift, whatever number the split itself carries.
-    Select s(connection, QStringLiteral("ContribSplits"), QStringLiteral("s"));
-    s.join(QStringLiteral("ContribRecords"), QStringLiteral("g"), QStringLiteral("Con ID Num"),
-           QStringLiteral("s.Con ID Num"));
-    const QString amount = s.sql(QStringLiteral("s.Amount"));
+    Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("g"));
+    JoinGiftLines(s, QStringLiteral("g"));
+    const QString amount = GiftLines(s, QStringLiteral("g")).amount();
     const QString dateSql = s.sql(date);
     s.column(QStringLiteral("g.Indiv ID Num"))
         .expression(QStringLiteral("SUM(%1)").arg(amount), QStringLiteral("Given"), qel::db::FieldType::Money);

@@ -1,5 +1,6 @@
 #include "contributions/pledgers/PledgersList.h"
 
+#include "contributions/library/GiftLines.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Query.h"
@@ -128,10 +129,10 @@ QList<tPledgeLine> PledgesByPledger(qel::db::Connection& connection, std::option
 QList<tProgressLine> PledgeProgressLines(qel::db::Connection& connection, const QString& account, int year)
 {
     // What each person gave to the account in the year, looked up by person number.
-    Select g(connection, QStringLiteral("ContribSplits"), QStringLiteral("s"));
-    g.join(QStringLiteral("ContribRecords"), QStringLiteral("r"), QStringLiteral("Con ID Num"), QStringLiteral("s.Con ID Num"))
-        .column(QStringLiteral("r.Indiv ID Num"))
-        .expression(QStringLiteral("SUM(%1)").arg(g.sql(QStringLiteral("s.Amount"))), QStringLiteral("TotalAmt"),
+    Select g(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
+    JoinGiftLines(g, QStringLiteral("r"));
+    g.column(QStringLiteral("r.Indiv ID Num"))
+        .expression(QStringLiteral("SUM(%1)").arg(GiftLines(g, QStringLiteral("r")).amount()), QStringLiteral("TotalAmt"),
                     qel::db::FieldType::Money)
         .where(Filter::where(QStringLiteral("r.Con Date"), Op::GreaterOrEqual, QDate(year, 1, 1))
                && Filter::where(QStringLiteral("r.Con Date"), Op::LessOrEqual, QDate(year, 12, 31))

@@ -1,5 +1,6 @@
 #include "contributions/pledges/PledgeProgress.h"
 
+#include "contributions/library/GiftLines.h"
 #include "contributions/library/SuggestedPayment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
@@ -26,11 +27,10 @@ tPledgePeriod PledgePeriod(std::optional<int> pledgeYear, const QDateTime& now)
 Currency GivenToPledge(qel::db::Connection& connection, qint32 indivID, const QString& account,
                        const tPledgePeriod& period)
 {
-    qel::db::Select s(connection, QStringLiteral("ContribSplits"), QStringLiteral("s"));
-    s.join(QStringLiteral("ContribRecords"), QStringLiteral("r"), QStringLiteral("Con ID Num"),
-           QStringLiteral("s.Con ID Num"))
-        .expression(QStringLiteral("SUM(%1)").arg(s.sql(QStringLiteral("s.Amount"))), QStringLiteral("Given"),
-                    qel::db::FieldType::Money)
+    qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
+    JoinGiftLines(s, QStringLiteral("r"));
+    s.expression(QStringLiteral("SUM(%1)").arg(GiftLines(s, QStringLiteral("r")).amount()), QStringLiteral("Given"),
+                 qel::db::FieldType::Money)
         .where(Filter::where(QStringLiteral("r.Indiv ID Num"), Op::Equal, indivID)
                && Filter::where(QStringLiteral("r.Con Date"), Op::GreaterOrEqual, period.From)
                && Filter::where(QStringLiteral("r.Con Date"), Op::LessOrEqual, period.To)

@@ -1,5 +1,6 @@
 #include "contributions/reports/GenSysTotals.h"
 
+#include "contributions/library/GiftLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
@@ -23,16 +24,25 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
         = *connection.catalogueTable(QStringLiteral("ContribRecords"))->field(QStringLiteral("Con Date"));
     const QVariant fromValue = qel::db::FieldValue::toDatabase(dateField, from);
 
-    qel::db::Select s(connection, QStringLiteral("ContribSplits"), QStringLiteral("s"));
-    s.join(QStringLiteral("ContribRecords"), QStringLiteral("r"), QStringLiteral("Con ID Num"),
-           QStringLiteral("s.Con ID Num"));
-    const QString amount = s.sql(QStringLiteral("s.Amount"));
+    qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
+    JoinGiftLines(s, QStringLiteral("r"));
+    const GiftLines gifts(s, QStringLiteral("r"));
     const QString dateSql = s.sql(date);
+    const QString prior = QStringLiteral("SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END)");
+    const QString period = QStringLiteral("SUM(CASE WHEN %1 < ? THEN 0 ELSE %2 END)");
+    // Per stored account, before the report period and in it: the splits, and apart the stored
+    // totals of gifts without splits (whose account is empty, as a blank split's is).
     s.column(QStringLiteral("s.Account"))
-        .expression(QStringLiteral("SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END)").arg(dateSql, amount),
-                    QStringLiteral("Prior"), qel::db::FieldType::Money, {fromValue})
-        .expression(QStringLiteral("SUM(CASE WHEN %1 < ? THEN 0 ELSE %2 END)").arg(dateSql, amount),
-                    QStringLiteral("Period"), qel::db::FieldType::Money, {fromValue})
+        .expression(prior.arg(dateSql, gifts.splitAmount()), QStringLiteral("Prior"), qel::db::FieldType::Money,
+                    {fromValue})
+        .expression(period.arg(dateSql, gifts.splitAmount()), QStringLiteral("Period"), qel::db::FieldType::Money,
+                    {fromValue})
+        .expression(prior.arg(dateSql, gifts.storedTotal()), QStringLiteral("No Account Prior"),
+                    qel::db::FieldType::Money, {fromValue})
+        .expression(period.arg(dateSql, gifts.storedTotal()), QStringLiteral("No Account Period"),
+                    qel::db::FieldType::Money, {fromValue})
+        .expression(QStringLiteral("COUNT(%1)").arg(s.sql(QStringLiteral("s.Split ID Num"))), QStringLiteral("Splits"),
+                    qel::db::FieldType::Int32)
         .where(Filter::where(date, Op::GreaterOrEqual, priorStart) && Filter::where(date, Op::LessOrEqual, to))
         .groupBy(QStringLiteral("s.Account"));
     qel::db::Query sums(connection);
@@ -48,7 +58,12 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
     for (int i = int(accounts.size()) - 1; i >= 0; --i)
         position.insert(accounts.at(i).toCaseFolded(), i);
     QSet<QString> unknownSeen;
+    Currency noAccountPrior, noAccountPeriod;
     for (sums.first(); !sums.eof(); sums.next()) {
+        noAccountPrior += sums.fieldByName(QStringLiteral("No Account Prior")).asCurrency();
+        noAccountPeriod += sums.fieldByName(QStringLiteral("No Account Period")).asCurrency();
+        if (sums.fieldByName(QStringLiteral("Splits")).asInteger() == 0)
+            continue;  // only gifts without splits
         const QString account = sums.value(QStringLiteral("Account")).toString();
         const QString folded = account.toCaseFolded();
         if (const auto at = position.constFind(folded); at != position.cend()) {
@@ -60,6 +75,11 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
             unknownSeen.insert(folded);
             totals.UnknownAccounts << account;
         }
+    }
+    if (!noAccountPrior.isZero() || !noAccountPeriod.isZero()) {
+        totals.Accounts << NoAccountText;
+        totals.PriorActivity.push_back(noAccountPrior);
+        totals.ReportPeriod.push_back(noAccountPeriod);
     }
     for (size_t i = 0; i < totals.PriorActivity.size(); ++i) {
         totals.PriorTotal += totals.PriorActivity[i];

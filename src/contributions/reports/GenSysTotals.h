@@ -1,9 +1,10 @@
 #pragma once
 
 // The church's giving per account for the monthly account summary: one grouped sum per account
-// spelling over the splits from the prior-period start to the end of the report period, each split
-// into the part before the report period and the report period itself, and matched to the
-// accounts list without regard to case.
+// spelling over the gift lines from the prior-period start to the end of the report period, each
+// split into the part before the report period and the report period itself, and matched to the
+// accounts list without regard to case; the stored totals of gifts without splits on a last line
+// "(no account)".
 
 #include "platform/db/Currency.h"
 
@@ -20,6 +21,7 @@ class Connection;
 namespace qel::contributions {
 
 struct tGenSysTotals {
+    // The accounts list, and "(no account)" after it when gifts without splits count.
     QStringList Accounts;
     // One slot per entry of Accounts.
     std::vector<qel::db::Currency> PriorActivity;

@@ -56,8 +56,7 @@ Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRan
     Select s(connection, People, QStringLiteral("i"));
     s.join(Gifts, QStringLiteral("g"), QStringLiteral("Indiv ID Num"), QStringLiteral("i.Indiv ID Num"));
     if (withSplits)
-        s.join(Splits, QStringLiteral("s"), QStringLiteral("Con ID Num"), QStringLiteral("g.Con ID Num"),
-               Select::Join::Left);
+        JoinGiftLines(s, QStringLiteral("g"));
     s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
             Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to) && pickedGivers(range));
     return s;
@@ -80,8 +79,6 @@ QDate storedDate(const QVariant& value)
 }
 
 } // namespace
-
-const QString NoAccountText = QStringLiteral("(no account)");
 
 QString AccountKey(const QString& account)
 {
@@ -253,10 +250,8 @@ void StatementGiftReader::readSums(const StatementGiftRange& batch)
     const qel::db::Dialect& dialect = connection_.dialect();
     const QString date = s.sql(QStringLiteral("g.Con Date"));
     const QVariant currentFrom = boundGiftDate(connection_, range_.currentFrom);
-    const QString splitAmount = s.sql(QStringLiteral("s.Amount"));
-    const QString storedTotal = QStringLiteral("CASE WHEN %1 IS NULL THEN %2 END")
-                                    .arg(s.sql(QStringLiteral("s.Split ID Num")), s.sql(QStringLiteral("g.Total")));
-    for (const QString& amount : {splitAmount, storedTotal})
+    const GiftLines lines(s, QStringLiteral("g"));
+    for (const QString& amount : {lines.splitAmount(), lines.storedTotal()})
         for (const bool prior : {true, false})
             s.expression(QStringLiteral("CAST(COALESCE(SUM(CASE WHEN %1 < ? THEN %2 END), 0) AS %3)")
                              .arg(date, prior ? amount : QStringLiteral("NULL ELSE ") + amount, dialect.moneyType),
@@ -328,7 +323,7 @@ QList<GiftWithoutSplits> GiftsWithoutSplits(qel::db::Connection& connection, con
     Select s = rangeSelect(connection, range, true);
     for (const char* column : {"g.Con ID Num", "i.Last Name", "i.First Name", "g.Con Date", "g.Total"})
         s.column(QString::fromLatin1(column));
-    s.where(Filter::where(QStringLiteral("s.Split ID Num"), Op::IsEmpty));
+    s.whereSql(GiftLines(s, QStringLiteral("g")).withoutSplits());
     const qel::db::Dialect& dialect = connection.dialect();
     QVariantList values;
     QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + nameOrder(dialect, s);

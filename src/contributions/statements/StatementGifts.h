@@ -9,6 +9,7 @@
 // batch whatever the size of the church. The amount of a gift is the sum of its splits; a gift
 // without splits (earlier or imported data) counts its stored "Total" under no account.
 
+#include "contributions/library/GiftLines.h"
 #include "platform/db/Currency.h"
 
 #include <QDate>
@@ -30,9 +31,6 @@ struct StatementSplit {
     QString account;
     qel::db::Currency amount;
 };
-
-// What a statement prints for the account of a gift without splits.
-extern const QString NoAccountText;
 
 // How accounts are matched: trimmed, without regard to case.
 QString AccountKey(const QString& account);
@@ -110,12 +108,6 @@ QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const Sta
 
 // The run's gifts that have no split rows, in name and date order: who gave, when, and the
 // stored total they count with.
-struct GiftWithoutSplits {
-    qint64 giftID = 0;
-    QString giver;  // "Last, First"
-    QDate date;
-    qel::db::Currency storedTotal;
-};
 QList<GiftWithoutSplits> GiftsWithoutSplits(qel::db::Connection& connection, const StatementGiftRange& range);
 
 } // namespace qel::contributions

@@ -4,9 +4,12 @@
 
 #include "contributions/library/ContributionsState.h"
 #include "contributions/library/GiverRecords.h"
+#include "contributions/library/StatementAddress.h"
+#include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementFrame.h"
 #include "platform/report/ReportCanvas.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -157,6 +160,9 @@ void StatementFrame::printDescription(bool pledgeLayout)
     const QString from = dateText(choices.periodStart);
     const QString to = dateText(choices.periodEnd);
     const QString date = dateText(choices.reportDate);
+    // The lines and boxes are laid out for the top margin the window sets for the envelope; the
+    // text follows the page's top margin, so the fixed places move with it.
+    const double below = choices.topMargin - PlacementOfEnvelope(std::clamp(choices.envelopeType, 0, 2)).topMargin;
     for (const DescriptionStep& step : description.steps) {
         const QString text = QString::fromLatin1(step.text)
                                  .replace(QLatin1String("%1"), prior)
@@ -169,11 +175,11 @@ void StatementFrame::printDescription(bool pledgeLayout)
         case Step::Right: canvas.printRight(step.at, text); break;
         case Step::NewLine: canvas.newLine(); break;
         case Step::Down: canvas.moveDown(step.at); break;
-        case Step::AtY: canvas.setY(step.at); break;
+        case Step::AtY: canvas.setY(step.at + below); break;
         }
     }
     const Box& box = description.box;
-    canvas.drawRect(box.x1, box.y1, box.x2, box.y2);
+    canvas.drawRect(box.x1, box.y1 + below, box.x2, box.y2 + below);
 }
 
 void StatementFrame::PrintNameAndAddress(qint32 indivID, qint32 familyID)
@@ -194,8 +200,10 @@ void StatementFrame::PrintNameAndAddress(qint32 indivID, qint32 familyID)
     canvas.println(QStringLiteral("\t") + Contributions().StatementAddress1.str());
     if (!Contributions().StatementAddress2.str().isEmpty())
         canvas.println(QStringLiteral("\t") + Contributions().StatementAddress2.str());
-    canvas.println(QStringLiteral("\t") + Contributions().StatementCity.str() + QStringLiteral(", ") +
-                   Contributions().StatementState.str() + QStringLiteral("  ") + Contributions().StatementZip.str());
+    if (const QString city = StatementCityLine(Contributions().StatementCity.str(), Contributions().StatementState.str(),
+                                               Contributions().StatementZip.str());
+        !city.isEmpty())
+        canvas.println(QStringLiteral("\t") + city);
     canvas.newLine();
     canvas.newLine();
     canvas.setFont(choices.fontName, savedFontSize_);

@@ -3,8 +3,6 @@
 #include "contributions/statements/StatementFrame.h"
 #include "contributions/statements/StatementGifts.h"
 
-#include <algorithm>
-
 namespace qel::contributions {
 
 const QString NoContributionsText =
@@ -13,7 +11,6 @@ const QString NoContributionsText =
 namespace {
 
 constexpr int ProgressStep = 20;
-constexpr qsizetype NamedGiftsAtMost = 20;
 
 QString offListAccountsText(const QList<OffListAccount>& offList)
 {
@@ -30,16 +27,10 @@ QString offListAccountsText(const QList<OffListAccount>& offList)
 
 QString giftsWithoutSplitsText(const QList<GiftWithoutSplits>& gifts)
 {
-    QString text = QStringLiteral("These gifts of the statement period have no splits. Each counts its stored total "
-                                  "on a line \"%1\":\n")
-                       .arg(NoAccountText);
-    for (const GiftWithoutSplits& gift : gifts.first(std::min(gifts.size(), NamedGiftsAtMost)))
-        text += QStringLiteral("\n%1: %2, %3 (Donation # %4)")
-                    .arg(gift.giver, StatementFrame::dateText(gift.date), StatementFrame::money(gift.storedTotal))
-                    .arg(gift.giftID);
-    if (gifts.size() > NamedGiftsAtMost)
-        text += QStringLiteral("\n... and %1 more").arg(gifts.size() - NamedGiftsAtMost);
-    return text + QStringLiteral("\n\nA gift gets its splits in Enter/modify/delete contributions.");
+    return QStringLiteral("These gifts of the statement period have no splits. Each counts its stored total "
+                          "on a line \"%1\":\n")
+               .arg(NoAccountText)
+           + GiftsWithoutSplitsLines(gifts) + QStringLiteral("\n\nA gift gets its splits in Enter/modify/delete contributions.");
 }
 
 } // namespace

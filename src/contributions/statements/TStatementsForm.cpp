@@ -267,14 +267,17 @@ void TStatementsForm::RefreshTotalsButtonClick()
     QProgressBar* bar = Column->Status.progress;
     Column->Status.count->clear();
     bar->setValue(0);
-    qel::ui::runShowingErrors(Caption, [this, bar] {
-        RefreshGiftTotals(connection_, [bar](int done, int total) {
+    std::optional<RefreshTotalsResult> result;
+    qel::ui::runShowingErrors(Caption, [this, bar, &result] {
+        result = RefreshGiftTotals(connection_, [bar](int done, int total) {
             bar->setMaximum(total);
             bar->setValue(done);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     });
     bar->setValue(0);
+    if (result)
+        qel::ui::prompts().information(Caption, RefreshTotalsText(*result));
 }
 
 void TStatementsForm::PrintButtonClick()

@@ -79,7 +79,7 @@ void RecordRules::RefreshTotal()
         return;
     if (gift.isEditing())
         gift.post();
-    if (!settleGiftTotal(dm_, gift.value("Con ID Num")))
+    if (!settleGiftTotal(dm_, gift.value("Con ID Num"), NoSplitsTotal::Keep))
         throw qel::db::ValidationError(GiftDeletedMessage);
 }
 

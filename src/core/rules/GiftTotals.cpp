@@ -35,7 +35,7 @@ RowSet splitRows(TDM& dm, const QVariant& conId)
 
 } // namespace
 
-bool settleGiftTotal(TDM& dm, const QVariant& conId)
+bool settleGiftTotal(TDM& dm, const QVariant& conId, NoSplitsTotal withoutSplits)
 {
     if (conId.isNull())
         return false;
@@ -46,7 +46,9 @@ bool settleGiftTotal(TDM& dm, const QVariant& conId)
         work.commit(); // nothing was written: nothing to roll back and re-read
         return false;
     }
-    gift.update({{QStringLiteral("Total"), qlonglong(splitRows(dm, conId).sumAmount(QStringLiteral("Amount")).raw())}});
+    const RowSet splits = splitRows(dm, conId);
+    if (withoutSplits == NoSplitsTotal::Zero || splits.count() > 0)
+        gift.update({{QStringLiteral("Total"), qlonglong(splits.sumAmount(QStringLiteral("Amount")).raw())}});
     work.commit();
     return true;
 }

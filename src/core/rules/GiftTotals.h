@@ -20,8 +20,13 @@ class TDM;
 
 extern const QString GiftDeletedMessage;
 
+// What settling a total does to a gift that has no splits: its total becomes 0.00 (its last split
+// was just deleted), or it stays as stored (a gift of earlier data, which every report counts by
+// its stored total).
+enum class NoSplitsTotal { Zero, Keep };
+
 // Writes the sum of the gift's splits into its "Total". False when the gift no longer exists.
-bool settleGiftTotal(TDM& dm, const QVariant& conId);
+bool settleGiftTotal(TDM& dm, const QVariant& conId, NoSplitsTotal withoutSplits = NoSplitsTotal::Zero);
 // Removes the gift when it has no splits; true when it did.
 bool removeGiftWithoutSplits(TDM& dm, const QVariant& conId);
 

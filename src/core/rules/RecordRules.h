@@ -41,7 +41,8 @@ public:
     qint32 AddressCopyFamilyID() const { return addressCopyFamilyID_; }
 
     // Posts the current gift when it is being changed and writes the sum of its split amounts
-    // into its "Total"; a gift not yet posted has none. Throws when the gift was deleted elsewhere.
+    // into its "Total"; a gift not yet posted has none, and a gift without splits keeps its stored
+    // total. Throws when the gift was deleted elsewhere.
     void RefreshTotal();
 
 private:

@@ -1,9 +1,11 @@
 // "Refresh totals": every gift's total from its splits, written only where it differs, all or
-// nothing; and the window's button over it.
+// nothing; a gift without splits keeps its stored total, which is all it counts with; and the
+// window's button over it, ending with one line of what it did.
 
 #include "contributions/statements/RefreshTotals.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "members/MembersDataModule.h"
+#include "support/AmericanLocale.h"
 #include "support/EngineStatements.h"
 
 #include <QPushButton>
@@ -47,13 +49,19 @@ protected:
     }
 };
 
-TEST_P(RefreshTotalsTest, EachTotalBecomesTheSumOfItsSplitsAndOnlyTheWrongOnesAreWritten)
+TEST_P(RefreshTotalsTest, EachTotalBecomesTheSumOfItsSplitsAndAGiftWithoutSplitsKeepsItsOwn)
 {
     const RefreshTotalsResult result = RefreshGiftTotals(db);
     EXPECT_EQ(result.gifts, 4);
-    EXPECT_EQ(result.changed, 2);
-    EXPECT_EQ(totals(), (QList<qint64>{1250000, 500000, 1100000, 0}));
-    EXPECT_EQ(RefreshGiftTotals(db).changed, 0);
+    EXPECT_EQ(result.changed, 1);
+    EXPECT_EQ(totals(), (QList<qint64>{1250000, 500000, 1100000, 250000}));
+    ASSERT_EQ(result.withoutSplits.size(), 1);
+    EXPECT_EQ(result.withoutSplits.front().giftID, 4);
+    EXPECT_EQ(result.withoutSplits.front().giver, "Anderson, Robert");
+    EXPECT_EQ(result.withoutSplits.front().storedTotal, Currency::fromUnits(25));
+    const RefreshTotalsResult again = RefreshGiftTotals(db);
+    EXPECT_EQ(again.changed, 0);
+    EXPECT_EQ(again.withoutSplits.size(), 1);
 }
 
 TEST_P(RefreshTotalsTest, AFailureChangesNoTotal)
@@ -72,7 +80,7 @@ TEST_P(RefreshTotalsTest, AFailureMidwayUndoesTheTotalsWrittenBeforeIt)
     for (qint64 id = 10; id < 30; ++id)
         addGift(id, Currency::fromUnits(1), {Currency::fromUnits(1)});
     const QList<qint64> before = totals();
-    // Gifts 3 and 4 are written before the 20th gift, where the work breaks off.
+    // Gift 3 is written before the 20th gift with splits, where the work breaks off.
     EXPECT_THROW(RefreshGiftTotals(db, [](int done, int) {
                      if (done == 20)
                          throw qel::db::DatabaseError(QStringLiteral("The disk is full."), QStringLiteral("full"));
@@ -95,13 +103,24 @@ TEST_P(RefreshTotalsTest, AGroupThatMayNotChangeGiftsChangesNone)
     EXPECT_EQ(totals(), before);
 }
 
-TEST_P(RefreshTotalsTest, TheWindowsButtonMendsTheTotalsQuietly)
+TEST_P(RefreshTotalsTest, TheWindowsButtonEndsWithOneLineOfWhatItDidNamingTheGiftsWithoutSplits)
 {
+    const qel::test::AmericanLocale american;
     TStatementsForm form(db);
     form.FormShow();
     form.RefreshTotalsButton->click();
-    EXPECT_EQ(totals(), (QList<qint64>{1250000, 500000, 1100000, 0}));
-    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(totals(), (QList<qint64>{1250000, 500000, 1100000, 250000}));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown().front().kind, qel::test::ScriptedPrompts::Kind::Information);
+    EXPECT_EQ(prompts.lastText(),
+              "1 total changed; 1 gift without splits was left as it was, counting its stored total under "
+              "\"(no account)\":\n\nAnderson, Robert: 4/1/2009, $25.00 (Donation # 4)");
+
+    // Nothing left to change, and no gift without splits.
+    db.exec(QStringLiteral("DELETE FROM \"ContribRecords\" WHERE \"Con ID Num\" = 4"));
+    prompts.clear();
+    form.RefreshTotalsButton->click();
+    EXPECT_EQ(prompts.lastText(), "No total needed a change; every gift has splits.");
 }
 
 QEL_ON_EVERY_BACKEND(RefreshTotalsTest);

@@ -214,9 +214,9 @@ TEST_P(StatementFiguresTest, StatementNumbersAddressesAndAMissingFamily)
               (QStringList{"Jane Adams", "Statement #100", "Envelope# 101", "12 Elm St", "Springfield, IL  62701"}));
     EXPECT_EQ(after(all, QStringLiteral("Bob Brown"), 5),
               (QStringList{"Bob Brown", "Statement #101", "40 Oak Ave", "Apt 3", "Chatham, IL  62629"}));
-    // Clark's family row is missing: empty lines, never Brown's address.
+    // Clark's family row is missing: no address lines, never Brown's address.
     EXPECT_EQ(all.count(QStringLiteral("40 Oak Ave")), 1);
-    EXPECT_EQ(after(all, QStringLiteral("Carl Clark"), 3), (QStringList{"Carl Clark", "Statement #102", ",   "}));
+    EXPECT_EQ(after(all, QStringLiteral("Carl Clark"), 3), (QStringList{"Carl Clark", "Statement #102", "Date"}));
 
     choices.startingNumber = 0;
     EXPECT_TRUE(texts().filter(QRegularExpression(QStringLiteral("^Statement #"))).isEmpty());

@@ -75,4 +75,85 @@ TEST_P(StatementLayoutTest, PagesOfEachTypeEnvelopeAndMessage)
     }
 }
 
+TEST_P(StatementLayoutTest, TheCityLineHoldsTheAddressPartsThereAreAndIsLeftOutWithoutAny)
+{
+    const struct {
+        const char* last;
+        const char* street;
+        const char* city;
+        const char* state;
+        const char* zip;
+        QStringList lines;  // what follows the name, blank lines left out
+    } cases[] = {
+        {"Ebert", "", "", "", "", {}},
+        {"Fox", "5 Main St", "Auburn", "IL", "62615", {"5 Main St", "Auburn, IL  62615"}},
+        {"Gray", "5 Main St", "", "IL", "62615", {"5 Main St", "IL  62615"}},
+        {"Hill", "5 Main St", "Auburn", "", "", {"5 Main St", "Auburn"}},
+        {"Irwin", "", "", "", "62615", {"62615"}},
+    };
+    qint32 id = 50;
+    for (const auto& c : cases) {
+        addFamily(id, c.street, "", c.city, c.state, c.zip);
+        addPerson(id, id, "Pat", c.last, 0);
+        gift(id, QDate(2009, 3, 8), {{QStringLiteral("Tithe"), "10.00"}});
+        ++id;
+    }
+    choices.pickedGivers = {50, 51, 52, 53, 54};
+    choices.statementType = 2;
+    const qel::report::ReportDocument& doc = run();
+    ASSERT_EQ(doc.pageCount(), int(std::size(cases)));
+    for (int page = 0; page < doc.pageCount(); ++page) {
+        const auto& c = cases[page];
+        SCOPED_TRACE(c.last);
+        QStringList printed;
+        bool named = false;
+        for (const qel::report::Primitive* item : doc.texts(page)) {
+            if (item->text == QStringLiteral("Account"))
+                break;
+            if (named && !item->text.trimmed().isEmpty())
+                printed << item->text;
+            named = named || item->text == QStringLiteral("Pat %1").arg(QLatin1String(c.last));
+        }
+        EXPECT_TRUE(named);
+        EXPECT_EQ(printed, c.lines);
+    }
+}
+
+TEST_P(StatementLayoutTest, TheHeadMovesWholeWithTheTopMarginBoxAndText)
+{
+    pledge(Adams, 2009, "Tithe", "1200.00");
+    gift(Adams, QDate(2009, 3, 8), {{QStringLiteral("Tithe"), "500.00"}});
+    // The head of the first page: everything drawn up to and with the description's box.
+    const auto head = [this] {
+        std::vector<qel::report::Primitive> items;
+        for (const qel::report::Primitive& item : run().items(0)) {
+            items.push_back(item);
+            if (item.kind == qel::report::PrimitiveKind::Rect)
+                return items;
+        }
+        ADD_FAILURE() << "no box on the first page";
+        return items;
+    };
+    for (const int type : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
+        for (const int envelope : {0, 1, 2}) {
+            choices.statementType = type;
+            choices.envelopeType = envelope;
+            // The margin the window sets for the envelope, where the head is laid out.
+            const double laidOutAt = envelope == 0 ? 0.5 : 0.75;
+            choices.topMargin = laidOutAt;
+            const std::vector<qel::report::Primitive> laidOut = head();
+            for (const double margin : {0.0, 0.25, 0.5, 0.75, 1.0, 1.4}) {
+                SCOPED_TRACE(QStringLiteral("type %1, envelope %2, top margin %3").arg(type).arg(envelope).arg(margin).toStdString());
+                choices.topMargin = margin;
+                const std::vector<qel::report::Primitive> moved = head();
+                ASSERT_EQ(moved.size(), laidOut.size());
+                for (size_t i = 0; i < moved.size(); ++i) {
+                    EXPECT_NEAR(moved[i].y, laidOut[i].y + margin - laidOutAt, 1e-6) << qPrintable(moved[i].text);
+                    EXPECT_NEAR(moved[i].x, laidOut[i].x, 1e-6) << qPrintable(moved[i].text);
+                }
+            }
+        }
+    }
+}
+
 QEL_ON_EVERY_BACKEND(StatementLayoutTest);

@@ -1,0 +1,296 @@
+// One rule for what a gift counts in every money report: the sum of its splits, each split on its
+// account; a gift without split rows (earlier or imported data) by its stored "Total" under
+// "(no account)". Each report is recomputed over one set of gifts (splits that match their total,
+// splits that drifted from it, no splits) and compared with sums written here in SQL of their own,
+// before and after "Refresh totals", which must not change what any report counts.
+
+#include "contributions/accountcontrib/AccountContributors.h"
+#include "contributions/breakdown/GiverBreakdown.h"
+#include "contributions/breakdown/GivingRanges.h"
+#include "contributions/deposit/DepositRegister.h"
+#include "contributions/reports/GenSysTotals.h"
+#include "contributions/statements/RefreshTotals.h"
+#include "contributions/statements/StatementGifts.h"
+
+#include "../statements/StatementSet.h"
+
+#include <QSqlQuery>
+
+#include <map>
+#include <optional>
+
+using namespace qel::contributions;
+
+using qel::db::Currency;
+
+namespace {
+
+const QString Tithe = QStringLiteral("Tithe");
+const QString BuildingFund = QStringLiteral("Building Fund");
+const QString NoAccount = QStringLiteral("(no account)");
+
+} // namespace
+
+class GiftLinesTest : public StatementSetTest {
+protected:
+    void SetUp() override
+    {
+        StatementSetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Adams: splits that match, splits that drifted from the total (one to an account off the
+        // list), and a gift of earlier data without splits, all three in one March deposit but
+        // the first.
+        gift(Adams, QDate(2009, 1, 11), {{Tithe, "60.00"}, {BuildingFund, "40.00"}}, "100.00", "D-0111");
+        gift(Adams, QDate(2009, 3, 8), {{Tithe, "30.00"}, {QStringLiteral("Missions"), "25.00"}}, "50.00", "D-0308");
+        adamsWithoutSplits = gift(Adams, QDate(2009, 3, 8), {}, "100.00", "D-0308");
+        // Brown: 121.59 to the tithe and 100.00 without splits, 221.59 in all.
+        gift(Brown, QDate(2009, 3, 8), {{Tithe, "121.59"}}, "121.59", "D-0308");
+        gift(Brown, QDate(2009, 3, 22), {}, "100.00", "D-0322");
+        // Dunn: a drifted gift with an account in other capitals and a blank one, and a gift
+        // without splits of last year, outside every period here.
+        gift(Dunn, QDate(2009, 2, 1), {{QStringLiteral("building fund"), "10.00"}, {QString(), "5.00"}}, "12.00",
+             "D-0201");
+        gift(Dunn, QDate(2008, 12, 28), {}, "7.00", "D-1228");
+    }
+
+    qint64 gift(qint32 giver, const QDate& date, const QList<std::pair<QString, const char*>>& splits,
+                const char* storedTotal, const QString& deposit)
+    {
+        const qint64 id = addGift(db, giver, date, splits, storedTotal);
+        db.exec(QStringLiteral("UPDATE \"ContribRecords\" SET \"Deposit\" = ? WHERE \"Con ID Num\" = ?"), {deposit, id});
+        return id;
+    }
+
+    // Which gifts a sum of this test covers.
+    struct Gifts {
+        QDate from{2000, 1, 1};
+        QDate to{2099, 12, 31};
+        qint32 giver = 0;          // 0: every giver
+        QString deposit;           // empty: every deposit
+    };
+
+    // The gifts' conditions, written here for this test's own sums.
+    static QString giftConditions(const Gifts& gifts, QVariantList& values)
+    {
+        QString sql = QStringLiteral("g.\"Con Date\" >= ? AND g.\"Con Date\" <= ?");
+        values << gifts.from << gifts.to;
+        if (gifts.giver != 0) {
+            sql += QStringLiteral(" AND g.\"Indiv ID Num\" = ?");
+            values << gifts.giver;
+        }
+        if (!gifts.deposit.isEmpty()) {
+            sql += QStringLiteral(" AND g.\"Deposit\" = ?");
+            values << gifts.deposit;
+        }
+        return sql;
+    }
+
+    Currency sqlSum(const QString& sql, const QVariantList& values)
+    {
+        QSqlQuery row = db.exec(sql, values);
+        EXPECT_TRUE(row.next());
+        return Currency::fromRaw(row.value(0).toLongLong());
+    }
+
+    // The splits of the gifts, of one account (without regard to case) when given.
+    Currency splitsOf(const Gifts& gifts, const std::optional<QString>& account = std::nullopt)
+    {
+        QVariantList values;
+        QString sql = QStringLiteral("SELECT CAST(COALESCE(SUM(x.\"Amount\"), 0) AS BIGINT) FROM \"ContribSplits\" x "
+                                     "WHERE x.\"Con ID Num\" IN (SELECT g.\"Con ID Num\" FROM \"ContribRecords\" g "
+                                     "WHERE %1)")
+                          .arg(giftConditions(gifts, values));
+        if (account) {
+            sql += QStringLiteral(" AND LOWER(x.\"Account\") = LOWER(?)");
+            values << *account;
+        }
+        return sqlSum(sql, values);
+    }
+
+    // The stored totals of the gifts that have no split row.
+    Currency withoutSplitsOf(const Gifts& gifts)
+    {
+        QVariantList values;
+        const QString sql = QStringLiteral("SELECT CAST(COALESCE(SUM(g.\"Total\"), 0) AS BIGINT) FROM \"ContribRecords\" g "
+                                           "WHERE NOT EXISTS (SELECT 1 FROM \"ContribSplits\" x WHERE x.\"Con ID Num\" = "
+                                           "g.\"Con ID Num\") AND %1")
+                                .arg(giftConditions(gifts, values));
+        return sqlSum(sql, values);
+    }
+
+    Currency everythingOf(const Gifts& gifts) { return splitsOf(gifts) + withoutSplitsOf(gifts); }
+
+    // Each case runs on the gifts as entered and again after "Refresh totals", whose work must
+    // leave every report's figures and this test's own sums as they were.
+    template <typename Check>
+    void beforeAndAfterRefresh(Check check)
+    {
+        const Currency all = everythingOf({});
+        {
+            SCOPED_TRACE("as entered");
+            check();
+        }
+        RefreshGiftTotals(db);
+        EXPECT_EQ(everythingOf({}).toString(), all.toString());
+        SCOPED_TRACE("after Refresh totals");
+        check();
+    }
+
+    qint64 adamsWithoutSplits = 0;
+};
+
+TEST_P(GiftLinesTest, TheFixturesOwnSumsCountTheStoredTotalOfAGiftWithoutSplits)
+{
+    EXPECT_EQ(everythingOf({.giver = Brown}).toString(), "221.59");
+    EXPECT_EQ(withoutSplitsOf({.giver = Adams}).toString(), "100.00");
+    EXPECT_EQ(splitsOf({.giver = Dunn}, BuildingFund).toString(), "10.00");
+}
+
+TEST_P(GiftLinesTest, StatementsCountAGiftWithoutSplitsUnderNoAccount)
+{
+    beforeAndAfterRefresh([&] {
+        for (const bool withGifts : {false, true}) {
+            StatementGiftReader reader(db, {QDate(2009, 1, 1), QDate(2009, 3, 31), {}, QDate(2009, 3, 1), withGifts});
+            while (const std::optional<StatementGiver> giver = reader.nextGiver()) {
+                Currency total, noAccount;
+                for (const StatementAccountSum& sum : giver->sums) {
+                    total += sum.prior + sum.current;
+                    if (sum.withoutSplits)
+                        noAccount += sum.prior + sum.current;
+                }
+                const Gifts of{.from = QDate(2009, 1, 1), .to = QDate(2009, 3, 31), .giver = giver->indivID};
+                EXPECT_EQ(total.toString(), everythingOf(of).toString()) << giver->indivID;
+                EXPECT_EQ(noAccount.toString(), withoutSplitsOf(of).toString()) << giver->indivID;
+            }
+        }
+    });
+}
+
+TEST_P(GiftLinesTest, TheGiversBreakdownHasANoAccountLine)
+{
+    beforeAndAfterRefresh([&] {
+        for (const qint32 giver : {Adams, Brown, Dunn}) {
+            std::map<QString, Currency> lines;
+            for (const tAccountTotal& line : GiverBreakdown(db, giver, choices.accounts, tBreakdownPeriod::AllData))
+                lines[line.Account] += line.Amount;
+            Currency total;
+            for (const auto& [account, amount] : lines)
+                total += amount;
+            EXPECT_EQ(total.toString(), everythingOf({.giver = giver}).toString()) << giver;
+            EXPECT_EQ(lines[NoAccount].toString(), withoutSplitsOf({.giver = giver}).toString()) << giver;
+            EXPECT_EQ(lines[Tithe].toString(), splitsOf({.giver = giver}, Tithe).toString()) << giver;
+        }
+        // Last year holds only Dunn's gift without splits.
+        const QList<tAccountTotal> lastYear =
+            GiverBreakdown(db, Dunn, choices.accounts, tBreakdownPeriod::LastYear, QDate(2009, 6, 1));
+        ASSERT_EQ(lastYear.size(), 1);
+        EXPECT_EQ(lastYear.front().Account, NoAccount);
+        EXPECT_EQ(lastYear.front().Amount.toString(), "7.00");
+    });
+}
+
+TEST_P(GiftLinesTest, TheGivingBreakdownCountsAGiftWithoutSplitsAsOneLine)
+{
+    beforeAndAfterRefresh([&] {
+        const Gifts march{.from = QDate(2009, 3, 1), .to = QDate(2009, 3, 31)};
+        const std::vector<GiftLine> lines = BreakdownGiftLines(db, march.from, march.to, std::nullopt);
+        Currency total, noAccount;
+        for (const GiftLine& line : lines) {
+            total += line.Amount;
+            if (line.Account == NoAccount)
+                noAccount += line.Amount;
+        }
+        EXPECT_EQ(total.toString(), everythingOf(march).toString());
+        EXPECT_EQ(noAccount.toString(), withoutSplitsOf(march).toString());
+
+        // Every line falls in one range from 0.00 to 1,000.00: its total is all of March.
+        std::vector<GivingRange> ranges{{1, Currency(), Currency::fromUnits(1000)}};
+        GetNumericSummary(ranges, lines);
+        EXPECT_EQ(ranges.front().Given.toString(), everythingOf(march).toString());
+        EXPECT_EQ(ranges.front().Givers, 5);
+
+        // One account's breakdown holds only its splits.
+        Currency tithe;
+        for (const GiftLine& line : BreakdownGiftLines(db, march.from, march.to, Tithe))
+            tithe += line.Amount;
+        EXPECT_EQ(tithe.toString(), splitsOf(march, Tithe).toString());
+    });
+}
+
+TEST_P(GiftLinesTest, TheGeneralSystemReportsHaveANoAccountLineInTheirTotals)
+{
+    beforeAndAfterRefresh([&] {
+        const Gifts prior{.from = QDate(2009, 1, 1), .to = QDate(2009, 2, 28)};
+        const Gifts march{.from = QDate(2009, 3, 1), .to = QDate(2009, 3, 31)};
+        const tGenSysTotals totals =
+            GatherGenSysTotals(db, choices.accounts, prior.from, march.from, march.to);
+        ASSERT_EQ(totals.Accounts, (QStringList{Tithe, BuildingFund, NoAccount}));
+        for (size_t slot = 0; slot < 2; ++slot) {
+            EXPECT_EQ(totals.PriorActivity.at(slot).toString(), splitsOf(prior, totals.Accounts.at(qsizetype(slot))).toString());
+            EXPECT_EQ(totals.ReportPeriod.at(slot).toString(), splitsOf(march, totals.Accounts.at(qsizetype(slot))).toString());
+        }
+        EXPECT_EQ(totals.PriorActivity.at(2).toString(), withoutSplitsOf(prior).toString());
+        EXPECT_EQ(totals.ReportPeriod.at(2).toString(), withoutSplitsOf(march).toString());
+        // Splits to accounts off the list stay out of the totals, as they always did.
+        const Currency offList = splitsOf(march, QStringLiteral("Missions"));
+        EXPECT_EQ(totals.PeriodTotal.toString(), (everythingOf(march) - offList).toString());
+        const Currency blank = Currency::fromUnits(5);
+        EXPECT_EQ(totals.PriorTotal.toString(), (everythingOf(prior) - blank).toString());
+        EXPECT_TRUE(totals.BlankAccount);
+        EXPECT_EQ(totals.UnknownAccounts, QStringList{QStringLiteral("Missions")});
+    });
+}
+
+TEST_P(GiftLinesTest, AGiftWithoutSplitsAloneIsNoBlankAccountToTheGeneralSystemReports)
+{
+    const tGenSysTotals totals =
+        GatherGenSysTotals(db, choices.accounts, QDate(2009, 3, 1), QDate(2009, 3, 20), QDate(2009, 3, 31));
+    EXPECT_FALSE(totals.BlankAccount);
+    EXPECT_EQ(totals.PeriodTotal.toString(), "100.00");
+}
+
+TEST_P(GiftLinesTest, TheAccountContributorsListHoldsOnlyTheAccountsSplits)
+{
+    beforeAndAfterRefresh([&] {
+        const Gifts year{.from = QDate(2009, 1, 1), .to = QDate(2009, 3, 31)};
+        std::map<qint32, Currency> byGiver;
+        for (const AccConLine& line : AccountContributionLines(db, Tithe, QDate(2009, 3, 1), year.to))
+            byGiver[line.IndivID] += line.Amount;
+        for (const qint32 giver : {Adams, Brown, Dunn}) {
+            Gifts of = year;
+            of.giver = giver;
+            EXPECT_EQ(byGiver[giver].toString(), splitsOf(of, Tithe).toString()) << giver;
+        }
+        QList<qint32> givers;
+        for (const AccConGiver& giver : AccountContributors(db, Tithe, QDate(2009, 3, 1), year.to))
+            givers << giver.IndivID;
+        EXPECT_EQ(givers, (QList<qint32>{Adams, Brown}));
+    });
+}
+
+TEST_P(GiftLinesTest, TheDepositRegisterTotalsAGiftWithoutSplitsByItsStoredTotal)
+{
+    beforeAndAfterRefresh([&] {
+        const QList<tDepositGift> gifts = GatherDepositGifts(db, QStringLiteral("D-0308"), tDepositReportType::Register, 0);
+        ASSERT_EQ(gifts.size(), 3);
+        Currency total;
+        for (const tDepositGift& gift : gifts) {
+            total += gift.Total();
+            if (gift.ConId == adamsWithoutSplits) {
+                ASSERT_EQ(gift.Splits.size(), 1);
+                EXPECT_EQ(gift.Splits.front().Account, NoAccount);
+                EXPECT_EQ(gift.Total().toString(), "100.00");
+            }
+        }
+        const Gifts deposit{.deposit = QStringLiteral("D-0308")};
+        EXPECT_EQ(total.toString(), everythingOf(deposit).toString());
+        std::map<QString, Currency> accounts;
+        for (const tAccountSum& sum : AccountSums(gifts))
+            accounts[sum.Account] = sum.Sum;
+        EXPECT_EQ(accounts[NoAccount].toString(), withoutSplitsOf(deposit).toString());
+        EXPECT_EQ(accounts[Tithe].toString(), splitsOf(deposit, Tithe).toString());
+    });
+}
+
+QEL_ON_EVERY_BACKEND(GiftLinesTest);
