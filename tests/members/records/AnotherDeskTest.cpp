@@ -101,15 +101,24 @@ public:
     }
 
     // The secretary's change of `box`: " X" typed at the end of a text, a whole date typed and left.
-    void change(const DeskBox& box)
+    // A message stops the typing, as its modal box takes the keys that follow.
+    void change(const DeskBox& box, const ScriptedPrompts& prompts)
     {
         const QString field = QString::fromLatin1(box.field);
+        const auto typeUntilAMessage = [&](QWidget* target, const QString& keys) {
+            const std::size_t before = prompts.shown().size();
+            for (const QChar key : keys) {
+                if (prompts.shown().size() != before)
+                    return;
+                QTest::keyClicks(target, QString(key));
+            }
+        };
         if (field == QLatin1String("Label Text")) {
             form->LabelTextEdit->end(false);
-            QTest::keyClicks(form->LabelTextEdit, QStringLiteral(" X"));
+            typeUntilAMessage(form->LabelTextEdit, QStringLiteral(" X"));
         } else if (field == QLatin1String("Family Comments")) {
             form->FamilyCommentsMemo->moveCursor(QTextCursor::End);
-            QTest::keyClicks(form->FamilyCommentsMemo, QStringLiteral(" X"));
+            typeUntilAMessage(form->FamilyCommentsMemo, QStringLiteral(" X"));
         } else {
             QLineEdit* typed = form->BirthEdit->lineEdit();
             typed->selectAll();
@@ -193,7 +202,7 @@ TEST_P(AnotherDeskTest, TheFirstKeyOnATextAnotherDeskSavedIsRefusedAndTheNextIsT
         prompts.clear();
         window.otherDeskSaves(box);
 
-        window.change(box);
+        window.change(box, prompts);
         ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
         EXPECT_EQ(prompts.shown().front().kind, ScriptedPrompts::Kind::Error);
         expectConflictMessage(prompts.lastText(), box);
@@ -202,7 +211,7 @@ TEST_P(AnotherDeskTest, TheFirstKeyOnATextAnotherDeskSavedIsRefusedAndTheNextIsT
         EXPECT_EQ(window.stored(box), QString::fromLatin1(box.theirs)) << "the other desk's value is kept";
 
         // Made again, the change goes onto the stored value.
-        window.change(box);
+        window.change(box, prompts);
         window.save(box);
         EXPECT_EQ(window.stored(box), QString::fromLatin1(box.typedAgain));
         EXPECT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
@@ -269,8 +278,8 @@ TEST_F(AnotherDeskOutageTest, AKeyTheServerCannotTakeIsRefusedOnceAndTheOtherDes
         window->otherDeskSaves(box);
         ASSERT_TRUE(server.stop());
 
-        window->change(box);
-        window->change(box);
+        window->change(box, prompts);
+        window->change(box, prompts);
         ASSERT_EQ(prompts.shown().size(), 1u) << "one outage, one message";
         EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("was lost"))) << qPrintable(prompts.lastText());
         EXPECT_EQ(window->shown(box), QString::fromLatin1(box.shownBefore)) << "the typing is not kept";
@@ -278,7 +287,7 @@ TEST_F(AnotherDeskOutageTest, AKeyTheServerCannotTakeIsRefusedOnceAndTheOtherDes
 
         ASSERT_TRUE(server.start());
         QThread::msleep(qel::db::Connection::ReconnectPauseMs); // a lost connection tries again only after its pause
-        window->change(box);
+        window->change(box, prompts);
         ASSERT_EQ(prompts.shown().size(), 2u) << qPrintable(prompts.lastText());
         expectConflictMessage(prompts.lastText(), box);
         EXPECT_EQ(window->shown(box), QString::fromLatin1(box.theirsShown));
