@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
+#include "core/login/LoginAttempts.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRightsPolicy.h"
@@ -72,23 +73,17 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
         DataSetUsers users(connection_);
         std::optional<QString> group;
         if (Program().LoginRequired) {
-            std::optional<LoginCredentials> login;
+            std::optional<AcceptedLogin> login;
             {
                 const QScopedValueRollback<bool> asking(asking_, true);
-                login = prompt_ ? prompt_() : std::nullopt;
+                login = AskForLogin(users, prompt_, showInvalid_, Caption);
             }
             if (!login) {
                 connection_.close();
                 return Result::EndProgram; // Cancel ends the program without a message
             }
-            group = users.verifyLogin(login->userName, login->password);
-            if (!group) {
-                connection_.close();
-                qel::ui::prompts().warning(Caption, QStringLiteral("You have not entered a valid User Name or "
-                                                                   "Password.\rThe QEL program will be aborted."));
-                return Result::EndProgram;
-            }
-            userName_ = login->userName.trimmed();
+            group = login->group;
+            userName_ = login->userName;
             Program().LoggedIn = true;
             Program().UserGroup = *group;
         }

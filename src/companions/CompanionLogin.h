@@ -3,8 +3,8 @@
 // The connection step of the companion programs, run at start-up, by Log in and by the idle logout:
 // connects the program's one connection to the dictionary of DataPath in the program's mode (the
 // lookup program read-only in the engine itself), asks for a user name and password when the set
-// requires a login (one attempt), installs the group's rights on the connection and derives the
-// flags AdminUser and SuperUser. A set without login runs with the rights the main program gives
+// requires a login (a refused one may be typed again, as in the main program), installs the
+// group's rights on the connection and derives the flags AdminUser and SuperUser. A set without login runs with the rights the main program gives
 // it: no administrator account or secret is kept by the program. A set made by a newer program is
 // refused; an older one is brought up to date where the program may write, and refused otherwise.
 
@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace qel::companions {
@@ -29,7 +30,12 @@ public:
 
     CompanionLogin(qel::db::Connection& connection, qel::db::OpenMode mode);
 
-    void SetLoginPrompt(qel::core::LoginPrompt prompt) { prompt_ = std::move(prompt); }
+    // `showInvalid` marks a refused login before it is asked again.
+    void SetLoginPrompt(qel::core::LoginPrompt prompt, std::function<void()> showInvalid = {})
+    {
+        prompt_ = std::move(prompt);
+        showInvalid_ = std::move(showInvalid);
+    }
 
     // Sets LoginRequired, LoggedIn, UserGroup, AdminUser and SuperUser (ProgramState.h).
     Result SetDataPath();
@@ -51,6 +57,7 @@ private:
     qel::db::Connection& connection_;
     qel::db::OpenMode mode_;
     qel::core::LoginPrompt prompt_;
+    std::function<void()> showInvalid_;
     qel::core::MenuRights rights_;
     QString userName_;
     bool asking_ = false;

@@ -41,11 +41,16 @@ CompanionMainWindow::CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* 
       loginForm_(loginForm), caption_(caption), program_(program)
 {
     setWindowTitle(caption);
-    login_.SetLoginPrompt([this]() -> std::optional<LoginCredentials> {
-        if (!loginForm_ || qel::ui::showModal(*loginForm_) != QDialog::Accepted)
-            return std::nullopt;
-        return LoginCredentials{loginForm_->UserName(), loginForm_->Password()};
-    });
+    login_.SetLoginPrompt(
+        [this]() -> std::optional<LoginCredentials> {
+            if (!loginForm_ || qel::ui::showModal(*loginForm_) != QDialog::Accepted)
+                return std::nullopt;
+            return LoginCredentials{loginForm_->UserName(), loginForm_->Password()};
+        },
+        [this] {
+            if (loginForm_)
+                loginForm_->ShowInvalidLogin();
+        });
     endProgram_ = [this] {
         hide();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -49,8 +49,6 @@ RecordViewForm::RecordViewForm(qel::db::Table& table, const QString& caption, st
         form->addRow(field.label, box);
         boxes_ << box;
     }
-    connect(binder, &qel::ui::FieldBinder::writeFailed, this,
-            [this](const QString& message) { qel::ui::prompts().error(windowTitle(), message); });
 
     Navigator = new RecordNavigator(this);
     Navigator->setObjectName(QStringLiteral("DBNavigator1"));

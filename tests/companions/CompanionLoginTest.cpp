@@ -2,10 +2,13 @@
 #include "LookupSet.h"
 
 #include "companions/CompanionLogin.h"
+#include "core/data/SetDatabase.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "support/ScriptedPrompts.h"
+
+#include <QFile>
 
 using namespace qel::core;
 using namespace qel::companions;
@@ -82,30 +85,77 @@ TEST_P(CompanionLoginTest, WithoutLoginTheSetRunsAsTheMainProgramRunsItAndNeverA
     EXPECT_TRUE(connection.isReadOnly());
 }
 
-TEST_P(CompanionLoginTest, OneAttemptWrongOrCancelledEndsTheProgram)
+// A login refused (after a restore the passwords are the backup's) may be typed again, as in the
+// main program; three refusals end the program, Cancel ends it without a word.
+TEST_P(CompanionLoginTest, ARefusedLoginMayBeTypedAgainUntilTheThirdRefusal)
 {
     data.setLoginRequired(true);
-    answer(LoginCredentials{QStringLiteral("pat"), QStringLiteral("wrong")});
-    EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
-    EXPECT_EQ(prompts_seen, 1);
-    ASSERT_EQ(prompts.count(Kind::Warning), 1);
-    EXPECT_EQ(prompts.lastText(),
-              QStringLiteral("You have not entered a valid User Name or Password.\rThe QEL program will be aborted."));
-    EXPECT_FALSE(Program().LoggedIn);
-    EXPECT_FALSE(connection.isOpen());
-
-    answer(LoginCredentials{QStringLiteral("nobody"), QStringLiteral("secret")});
-    EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
-    EXPECT_EQ(prompts.count(Kind::Warning), 2);
-
-    // Cancel ends it without a word.
-    answer(std::nullopt);
-    EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
-    EXPECT_EQ(prompts.count(Kind::Warning), 2);
-    EXPECT_FALSE(connection.isOpen());
+    const LoginCredentials wrong{QStringLiteral("pat"), QStringLiteral("wrong")};
+    const LoginCredentials right{QStringLiteral("pat"), QStringLiteral("secret")};
+    const QString abort =
+        QStringLiteral("You have not entered a valid User Name or Password.\rThe QEL program will be aborted.");
+    struct Case {
+        const char* name;
+        QList<std::optional<LoginCredentials>> answers;
+        Result result;
+        int asked;
+        int invalidShown;
+        bool aborted;
+    };
+    const Case cases[] = {
+        {"right after a wrong password", {wrong, right}, Result::Connected, 2, 1, false},
+        {"right at the third try", {wrong, wrong, right}, Result::Connected, 3, 2, false},
+        {"three refusals", {wrong, wrong, wrong, right}, Result::EndProgram, 3, 2, true},
+        {"cancel after a refusal", {wrong, std::nullopt}, Result::EndProgram, 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        QList<std::optional<LoginCredentials>> answers = c.answers;
+        int asked = 0;
+        int invalidShown = 0;
+        login.SetLoginPrompt(
+            [&] {
+                ++asked;
+                return answers.takeFirst();
+            },
+            [&] { ++invalidShown; });
+        EXPECT_EQ(login.SetDataPath(), c.result);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(invalidShown, c.invalidShown);
+        EXPECT_EQ(Program().LoggedIn, c.result == Result::Connected);
+        EXPECT_EQ(connection.isOpen(), c.result == Result::Connected);
+        EXPECT_EQ(prompts.count(Kind::Warning), c.aborted ? 1 : 0);
+        if (c.aborted)
+            EXPECT_EQ(prompts.lastText(), abort);
+    }
 
     Program().DataPath = QString();
     EXPECT_EQ(login.SetDataPath(), Result::NoDataSet);
+}
+
+// A local set's file beside a server file (or the other way round) makes no one set: the lookup
+// and the front-desk programs say so and open neither.
+TEST_P(CompanionLoginTest, AFolderHoldingBothKindsOfSetOpensNeither)
+{
+    data.setLoginRequired(false);
+    const QString stray = data.set.dataPath()
+                        + (GetParam() == qel::test::Backend::SQLite ? SetDatabase::ServerFileName : QStringLiteral("QEL2009.ADD"));
+    QFile file(stray);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("host=elsewhere\nport=5432\ndatabase=other\nuser=secretary\n");
+    file.close();
+    for (const qel::db::OpenMode mode : {qel::db::OpenMode::ReadOnly, qel::db::OpenMode::ReadWrite}) {
+        prompts.clear();
+        qel::db::Connection programConnection;
+        CompanionLogin program(programConnection, mode);
+        EXPECT_EQ(program.SetDataPath(), Result::EndProgram);
+        ASSERT_EQ(prompts.count(Kind::Error), 1);
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("holds both \"QEL2009.ADD\"")))
+            << qPrintable(prompts.lastText());
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"QEL Server.txt\""))) << qPrintable(prompts.lastText());
+        EXPECT_FALSE(programConnection.isOpen());
+    }
 }
 
 TEST_P(CompanionLoginTest, AnOlderSetIsRefusedReadOnlyAndBroughtUpToDateReadWrite)

@@ -11,9 +11,23 @@ namespace qel::test {
 
 PrivateServer::~PrivateServer()
 {
+    if (named_) {
+        if (sharedServer_)
+            qputenv("QEL_TEST_PG", *sharedServer_);
+        else
+            qunsetenv("QEL_TEST_PG");
+    }
     if (running_)
         run(binDir_ + QStringLiteral("/pg_ctl"), {QStringLiteral("-D"), folder_.filePath(QStringLiteral("data")),
                                                    QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("stop")});
+}
+
+void PrivateServer::nameAsTestServer()
+{
+    if (!named_ && qEnvironmentVariableIsSet("QEL_TEST_PG"))
+        sharedServer_ = qgetenv("QEL_TEST_PG");
+    named_ = true;
+    qputenv("QEL_TEST_PG", testServerName().toUtf8());
 }
 
 bool PrivateServer::run(const QString& program, const QStringList& arguments)

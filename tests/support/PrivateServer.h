@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace qel::test {
 
 class PrivateServer {
@@ -25,6 +27,9 @@ public:
     const QString& error() const { return error_; }
     // "host:port/database/user/password", as QEL_TEST_PG names a server.
     QString testServerName() const;
+    // Names this server in QEL_TEST_PG until it ends, so that the sets a test makes (DataSetFixture)
+    // go to it; the shared server is named again afterwards.
+    void nameAsTestServer();
     db::ServerAddress address() const;
 
 private:
@@ -36,6 +41,9 @@ private:
     int port_ = 0;
     bool running_ = false;
     QString error_;
+    bool named_ = false;
+    std::optional<QByteArray> sharedServer_; // what QEL_TEST_PG named before
+
 };
 
 } // namespace qel::test

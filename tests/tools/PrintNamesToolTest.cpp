@@ -2,46 +2,22 @@
 
 #include "../contributions/GiftRows.h"
 #include "../members/MembersSet.h"
+#include "ToolRun.h"
 
 #include "core/schema/SchemaCatalogue.h"
 
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun {
-    bool finished = false;
-    int exitCode = -1;
-    QString err;
-};
-
-// Runs a tool of build/devtools without a display; it must end on its own.
-ToolRun runTool(const QString& name, const QStringList& arguments)
-{
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(name));
-    tool.setProcessEnvironment(env);
-    tool.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../devtools/") + name), arguments);
-    ToolRun run;
-    if (!tool.waitForStarted())
-        return run;
-    run.finished = tool.waitForFinished(60000);
-    if (!run.finished)
-        tool.kill();
-    run.exitCode = tool.exitCode();
-    run.err = QString::fromLocal8Bit(tool.readAllStandardError());
-    return run;
-}
+using qel::test::runTool;
+using qel::test::ToolRun;
 
 ToolRun runPrintNames(const QStringList& arguments)
 {

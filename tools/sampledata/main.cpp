@@ -3,6 +3,7 @@
 
 #include "sampledata/SampleCongregation.h"
 
+#include "core/data/SetDatabase.h"
 #include "core/schema/NewDataSet.h"
 #include "platform/zip/ZipArchive.h"
 
@@ -50,8 +51,11 @@ int main(int argc, char** argv)
     }
     const QString folder = parser.positionalArguments().first();
     const QString dictionary = QDir(folder).filePath(QLatin1String(DataDictionaryFileName));
-    if (QFile::exists(dictionary)) {
-        err << "There is a data-file set in " << folder << " already; choose an empty folder.\n";
+    // A set of either kind: a local file beside a server file would split the office's set in two.
+    if (SetDatabase::SetInFolder(folder) != SetDatabase::FolderHolds::Nothing) {
+        err << "There is a data-file set in " << folder << " already (\"" << DataDictionaryFileName << "\" or \""
+            << SetDatabase::ServerFileName << "\"); choose an empty folder. The sample is a local set: to try the "
+            << "program on a server, back it up and restore it into the server set.\n";
         return 1;
     }
 

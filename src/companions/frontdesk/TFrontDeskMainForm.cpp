@@ -78,9 +78,6 @@ TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent
     }
     connect(tbInd_.get(), &qel::db::Dataset::afterScroll, this, &TFrontDeskMainForm::showMemberPhones);
 
-    for (auto* binder : {familyBinder_, personBinder_})
-        connect(binder, &qel::ui::FieldBinder::writeFailed, this,
-                [](const QString& message) { qel::ui::prompts().error(Caption, message); });
     buildMenu();
 
     auto* central = new QWidget(this);

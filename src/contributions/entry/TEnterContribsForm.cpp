@@ -208,10 +208,6 @@ void TEnterContribsForm::wire()
             item->setChecked(item->data().toInt() == code);
     });
     connect(qApp, &QApplication::focusChanged, this, &TEnterContribsForm::focusMoved);
-    connect(giftBinder_, &qel::ui::FieldBinder::writeFailed, this,
-            [](const QString& message) { prompts().error(Caption, message); });
-    connect(giverBinder_, &qel::ui::FieldBinder::writeFailed, this,
-            [](const QString& message) { prompts().error(Caption, message); });
 
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel, &Table::rowsReset})
         connect(&gifts(), signal, this, &TEnterContribsForm::showGift);

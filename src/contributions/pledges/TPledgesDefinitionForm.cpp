@@ -194,8 +194,6 @@ void TPledgesDefinitionForm::wire()
     connect(UpdateProgressButton, &QPushButton::clicked, this, &TPledgesDefinitionForm::UpdateProgressButtonClick);
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
-            [](const QString& message) { prompts().error(Caption, message); });
 
     // The record rules ask for the figures while this window is the active module.
     connect(&RuleRequests(), &RecordRulesNotifier::PledgeScrolled, this, [this] {

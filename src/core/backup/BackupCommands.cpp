@@ -15,6 +15,7 @@
 #include "core/FileInFolder.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
+#include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/shutdown/AutomaticBackupFolder.h"
@@ -26,9 +27,18 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace qel::core {
 
 namespace {
+
+// A server set is backed up from one snapshot of its tables, beside the other programs: nothing
+// is closed and no sole use is needed. A local set's files are copied with the set closed.
+bool ReadsServerSnapshot()
+{
+    return SetDatabase::IsNetwork(Program().CurrentServerConnection);
+}
 
 void warnSettings(const SettingsResult& saved)
 {
@@ -46,17 +56,21 @@ bool BackupDataCommand(TDM& dm, QWidget* owner)
     }
     TBackupDataForm form(owner);
     form.SetInitialFolder(Program().GlobalLocalPreferences.ManualBackupPath());
-    const SoleUseResult result = RunWithSoleUse(
-        dm, {.work = [&] { form.exec(); },
-             .afterReconnect = [&] {
-                 if (!form.BackupMade())
-                     return;
-                 try {
-                     RecordUserDirectedBackup(*dm.tbBackup, QDate::currentDate());
-                 } catch (const qel::db::Error& e) {
-                     qel::ui::showError(QStringLiteral("Backup QEL Data"), e, qel::ui::MessageKind::Warning);
-                 }
-             }});
+    const auto recordBackup = [&] {
+        if (!form.BackupMade())
+            return;
+        try {
+            RecordUserDirectedBackup(*dm.tbBackup, QDate::currentDate());
+        } catch (const qel::db::Error& e) {
+            qel::ui::showError(QStringLiteral("Backup QEL Data"), e, qel::ui::MessageKind::Warning);
+        }
+    };
+    if (ReadsServerSnapshot()) {
+        form.exec();
+        recordBackup();
+        return form.BackupMade();
+    }
+    const SoleUseResult result = RunWithSoleUse(dm, {.work = [&] { form.exec(); }, .afterReconnect = recordBackup});
     if (result == SoleUseResult::InUse) {
         TBackupFailForm refusal(owner);
         refusal.exec();
@@ -66,18 +80,31 @@ bool BackupDataCommand(TDM& dm, QWidget* owner)
 
 void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& connectWithLogin)
 {
-    const SoleUseResult result = RunWithSoleUse(dm, {.work = [&] {
-                                                         TRestoreDataForm form(owner);
-                                                         form.exec();
-                                                     }});
-    if (result == SoleUseResult::InUse) {
-        TRestoreFailForm refusal(owner);
+    const auto refuse = [&] {
+        TRestoreFailForm refusal(OtherUsersOfSet(dm), owner);
         refusal.exec();
-    } else if (result == SoleUseResult::NotReconnected) {
-        if (connectWithLogin)
-            connectWithLogin();
-        dm.OpenMainDataFiles();
+    };
+    if (!NoOneElseConnected(dm)) {
+        refuse();
+        return;
     }
+    // The set is held only while the restore itself runs: the other workstations may start again as
+    // soon as it is done, whenever the window is closed.
+    TRestoreDataForm form(owner);
+    form.SetSoleUseRunner([&](const std::function<void()>& restore) {
+        const SoleUseResult result = RunWithSoleUse(dm, {.work = restore});
+        if (result == SoleUseResult::InUse) {
+            refuse();
+            return false;
+        }
+        if (result == SoleUseResult::NotReconnected) {
+            if (connectWithLogin)
+                connectWithLogin();
+            dm.OpenMainDataFiles();
+        }
+        return true;
+    });
+    form.exec();
 }
 
 void RecoverInterruptedBackupWork()
@@ -102,16 +129,16 @@ AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner)
         return prepared.folder;
     };
     steps.closeMainDataFiles = [&dm] { dm.CloseMainDataFiles(); };
-    steps.exclusiveAccessProbe = [&dm] { return ExclusiveAccessProbe(dm); };
+    steps.exclusiveAccessProbe = [&dm] { return ReadsServerSnapshot() || ExclusiveAccessProbe(dm); };
     steps.runBackup = [&dm, owner](const QString& folder) {
         Program().ActiveModule = amClosingBackup;
         TAutoBackupDataForm form(owner);
         form.SetTargetFolder(folder);
-        DisconnectedSet closed(dm);
+        std::optional<DisconnectedSet> closed;
+        if (!ReadsServerSnapshot())
+            closed.emplace(dm);
         form.show();
-        const bool made = form.DoTheBackup();
-        closed.Reconnect();
-        return made;
+        return form.DoTheBackup();
     };
     steps.recordInternalBackupDate = [&dm] { RecordAutomaticBackup(*dm.tbBackup, QDate::currentDate()); };
     steps.openMainDataFiles = [&dm] { dm.OpenMainDataFiles(); };

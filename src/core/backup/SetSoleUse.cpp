@@ -23,6 +23,24 @@ bool ExclusiveAccessProbe(TDM& dm)
     return true;
 }
 
+bool NoOneElseConnected(TDM& dm)
+{
+    dm.CloseMainDataFiles();
+    const bool alone = ExclusiveAccessProbe(dm);
+    dm.OpenMainDataFiles();
+    return alone;
+}
+
+QStringList OtherUsersOfSet(TDM& dm)
+{
+    try {
+        return qel::db::TableLock::holders(dm.QELDatabase(), dm.tbFamilyInfo->name());
+    } catch (const qel::db::Error& e) {
+        qel::db::logError(e); // the refusal stands without the names
+        return {};
+    }
+}
+
 std::optional<SoleUseHold> HoldSoleUse(TDM& dm)
 {
     const QString dataFolder = dm.QELDatabase().dataFolder();

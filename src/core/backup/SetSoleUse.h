@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,14 @@ class TDM;
 // Opens the household table exclusively and closes it again (shared once more). False when another
 // user holds it: another workstation has the set open.
 bool ExclusiveAccessProbe(TDM& dm);
+
+// Whether no other user has the set open now: the main tables are closed for the probe and opened
+// again; nothing is kept.
+bool NoOneElseConnected(TDM& dm);
+
+// The programs of the other users who have the set open, as the server names their sessions ("QEL2009
+// on desk-2"); none for a local set, whose lock files do not say who holds them.
+QStringList OtherUsersOfSet(TDM& dm);
 
 // The sole use of the set, taken and kept: the household table's exclusive lock, which every other
 // workstation needs shared to open the set. Kept past the closing of the main connection: a lock

@@ -172,15 +172,29 @@ void TRestoreDataForm::RestoreDataClick()
     const bool pictures = contents_.pictures && cbPictures->isChecked();
     if (!data && !settings && !pictures)
         return;
-    // The live files are replaced: the user confirms first.
+    // The live files are replaced: the user confirms first, knowing whose logins come back.
+    const QString logins =
+        data ? QStringLiteral("The user names and passwords become those of the backup too: everyone, on every "
+                              "workstation, then logs in as the backup knew them.\r\r")
+             : QString();
     if (!qel::ui::prompts().askYesNo(
             Caption,
             QStringLiteral("The files of this QEL file%1 will be replaced by those of the backup file\r\r%2\r\r"
-                           "Are you sure you want to restore now?")
-                .arg(restoredServerText(QStringLiteral("\r")), backupFileName_),
+                           "%3Are you sure you want to restore now?")
+                .arg(restoredServerText(QStringLiteral("\r")), backupFileName_, logins),
             qel::ui::MessageKind::Warning))
         return;
+    if (!soleUse_) {
+        restore(data, settings, pictures);
+        return;
+    }
+    restored_ = false;
+    if (!soleUse_([&] { restore(data, settings, pictures); }))
+        lblProgress->setText(QStringLiteral("Nothing was restored."));
+}
 
+void TRestoreDataForm::restore(bool data, bool settings, bool pictures)
+{
     RestoreRequest request;
     request.archivePath = backupFileName_;
     request.dataFolder = Program().DataPath;

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -11,7 +13,8 @@ class QPushButton;
 namespace qel::core {
 
 // Restores the set's data files, shared settings or pictures from a backup archive. The restore
-// command shows it modally with the data closed and reconnects afterwards.
+// command shows it modally and hands it the way to run the restore itself with the set's sole use
+// (closed, held, then connected again): the sole use lasts as long as the restore, not the window.
 class TRestoreDataForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TRestoreDataForm)
@@ -25,6 +28,11 @@ public:
     void FindBackupFileClick();
     // "&Restore data": after the user's confirmation, puts the ticked groups in place.
     void RestoreDataClick();
+
+    // Runs `restore` with the set's sole use; false when the set could not be had (the runner said
+    // why). Without one the restore runs as it is.
+    using SoleUseRunner = std::function<bool(const std::function<void()>& restore)>;
+    void SetSoleUseRunner(SoleUseRunner runner) { soleUse_ = std::move(runner); }
 
     QString BackupFileName() const { return backupFileName_; }
     const BackupContents& Contents() const { return contents_; }
@@ -46,12 +54,14 @@ protected:
 
 private:
     void offer(QCheckBox* box, bool available);
+    void restore(bool data, bool settings, bool pictures);
     // On a server set: `lineBreak` and the server database the restore replaces; else nothing.
     static QString restoredServerText(const QString& lineBreak);
 
     QString backupFileName_;
     BackupContents contents_;
     bool restored_ = false;
+    SoleUseRunner soleUse_;
 };
 
 } // namespace qel::core

@@ -4,15 +4,22 @@
 
 namespace qel::core {
 
-TRestoreFailForm::TRestoreFailForm(QWidget* parent)
+TRestoreFailForm::TRestoreFailForm(const QStringList& connected, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("RestoreFailForm"));
+    QStringList lines{QStringLiteral("Cannot restore because another user on your network is also connected"),
+                      QStringLiteral("to QEL right now. Only one user can be running QEL when a Restore is"),
+                      QStringLiteral("requested.")};
+    if (!connected.isEmpty()) {
+        lines << QString() << QStringLiteral("Connected now:");
+        for (const QString& program : connected)
+            lines << QStringLiteral("    ") + program;
+        lines << QString();
+    }
+    lines << QStringLiteral("Try the restore again when there are no other users running QEL.");
     BuildRefusalWindow(*this, QStringLiteral("Cannot Restore Data!"), QStringLiteral("Cannot restore data right now!"),
-                       {QStringLiteral("Cannot restore because another user on your network is also connected"),
-                        QStringLiteral("to QEL right now. Only one user can be running QEL when a Restore is"),
-                        QStringLiteral("requested."),
-                        QStringLiteral("Try the restore again when there are no other users running QEL.")});
+                       lines);
 }
 
 } // namespace qel::core

@@ -1,6 +1,7 @@
 #include "SetDatabase.h"
 
 #include "core/ProgramState.h"
+#include "core/schema/NewDataSet.h"
 #include "platform/db/Error.h"
 #include "platform/text/GuardedFile.h"
 
@@ -145,9 +146,31 @@ bool Exists(const QString& dictionaryPath, const QString& serverConnection)
     return QFileInfo(IsNetwork(serverConnection) ? ServerFilePath(dictionaryPath) : dictionaryPath).isFile();
 }
 
+FolderHolds SetInFolder(const QString& dataFolder)
+{
+    const QDir folder(dataFolder);
+    const bool local = QFileInfo(folder.filePath(QString::fromLatin1(DataDictionaryFileName))).isFile();
+    const bool server = QFileInfo(folder.filePath(ServerFileName)).isFile();
+    if (local && server)
+        return FolderHolds::BothFiles;
+    return local ? FolderHolds::LocalSet : server ? FolderHolds::ServerSet : FolderHolds::Nothing;
+}
+
+QString BothFilesMessage(const QString& dataFolder)
+{
+    return QStringLiteral("The data folder\r%1\rholds both \"%2\" (the tables of a set kept in that folder) and \"%3\" "
+                          "(naming a set on a database server), so it is not clear which set the workstations "
+                          "use. Neither is opened. Move the file that does not belong to the office's set out of "
+                          "the folder, then start again.")
+        .arg(QDir::toNativeSeparators(dataFolder), QString::fromLatin1(DataDictionaryFileName), ServerFileName);
+}
+
 void Open(qel::db::Connection& connection, const QString& dictionaryPath, const QString& serverConnection,
           qel::db::OpenMode mode)
 {
+    const QString folder = QFileInfo(dictionaryPath).absolutePath();
+    if (SetInFolder(folder) == FolderHolds::BothFiles)
+        throw ValidationError(BothFilesMessage(folder));
     if (IsNetwork(serverConnection))
         OpenServer(connection, ReadServerFile(ServerFilePath(dictionaryPath)), mode);
     else

@@ -32,8 +32,16 @@ void WriteServerFile(const QString& path, const qel::db::ServerAddress& address)
 // Whether the set's database is there to open: the dictionary file, or the server file.
 bool Exists(const QString& dictionaryPath, const QString& serverConnection);
 
+// The set a data folder holds by its files. Both files make no one set: which of the two the
+// workstations use cannot be told, so none is opened.
+enum class FolderHolds { Nothing, LocalSet, ServerSet, BothFiles };
+FolderHolds SetInFolder(const QString& dataFolder);
+// Why a folder that holds both files is not opened.
+QString BothFilesMessage(const QString& dataFolder);
+
 // Opens the set's database on `connection`. A server that asks for a password the password file
-// does not give is answered through PasswordPrompt when one is installed.
+// does not give is answered through PasswordPrompt when one is installed. A folder that holds
+// both files is refused (ValidationError).
 void Open(qel::db::Connection& connection, const QString& dictionaryPath, const QString& serverConnection,
           qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
 // Opens a server, asking for its password as Open does.

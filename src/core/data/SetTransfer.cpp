@@ -49,7 +49,7 @@ std::function<std::optional<QString>(const QString& target)> ServerSetSnapshot()
             qel::db::Connection server;
             SetDatabase::OpenCurrent(server, qel::db::OpenMode::ReadOnly);
             // One snapshot of every table, whatever others write meanwhile.
-            server.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"));
+            server.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
             qel::db::Connection copy;
             copy.openSqlite(target);
             CopySetTables(server, copy);
@@ -71,8 +71,9 @@ std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPat
     try {
         qel::db::Connection restored;
         restored.openSqlite(dictionaryPath, qel::db::OpenMode::ReadOnly);
+        // The restored file lies beside the server file until the tables are in: the server by its file.
         qel::db::Connection server;
-        SetDatabase::Open(server, dictionaryPath, Program().CurrentServerConnection);
+        SetDatabase::OpenServer(server, SetDatabase::ReadServerFile(SetDatabase::ServerFilePath(dictionaryPath)));
         CopySetTables(restored, server);
     } catch (const qel::db::Error& e) {
         qel::db::logError(e);

@@ -12,6 +12,7 @@
 #include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/login/LoginAttempts.h"
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"
@@ -66,7 +67,6 @@ const QStringList QuickListItems = {
     QStringLiteral("qListCats"),
     QStringLiteral("qIndivNameUtils"),
 };
-constexpr int MaxLoginAttempts = 3;
 constexpr int HelpContents = 1;
 constexpr int HelpContactInformation = 676;
 
@@ -462,25 +462,19 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         std::optional<QString> group;
         loggedInWithDefaultPassword_ = false;
         if (Program().LoginRequired) {
-            for (int attempt = 1; !group; ++attempt) {
-                const std::optional<Credentials> login = loginPrompt_();
-                if (!login)
-                    return ConnectResult::EndProgram; // Cancel ends the program without a message
-                group = users.verifyLogin(login->userName, login->password);
-                if (group) {
-                    userName_ = login->userName.trimmed();
-                    loggedInWithDefaultPassword_ =
-                        !defaultAdminPassword_.isEmpty()
-                        && NormalizePassword(login->password) == NormalizePassword(defaultAdminPassword_);
-                } else if (attempt == MaxLoginAttempts) {
-                    qel::ui::prompts().warning(Caption, QStringLiteral("You have not entered a valid User Name or "
-                                                                       "Password.\rThe QEL program will be aborted."));
-                    closeDataSet();
-                    return ConnectResult::EndProgram;
-                } else if (loginForm_) {
+            // Cancel ends the program without a message.
+            const std::optional<AcceptedLogin> login = AskForLogin(users, loginPrompt_, [this] {
+                if (loginForm_)
                     loginForm_->ShowInvalidLogin();
-                }
+            }, Caption);
+            if (!login) {
+                closeDataSet();
+                return ConnectResult::EndProgram;
             }
+            group = login->group;
+            userName_ = login->userName;
+            loggedInWithDefaultPassword_ = !defaultAdminPassword_.isEmpty()
+                                        && NormalizePassword(login->password) == NormalizePassword(defaultAdminPassword_);
             if (loginForm_)
                 loginForm_->ShowLoginRequired();
             Program().LoggedIn = true;

@@ -100,19 +100,48 @@ void TReconstructConfigForm::FormActivate()
 
 void TReconstructConfigForm::GetPathClick()
 {
-    if (const auto folder = ChooseFolderThatFits(QStringLiteral("Browse for path to QEL data files..."),
-                                                 lblSelectedPath->text(), TConfigurationTable::PathWidth()))
-        lblSelectedPath->setText(*folder);
+    const auto folder = ChooseFolderThatFits(QStringLiteral("Browse for path to QEL data files..."),
+                                             lblSelectedPath->text(), TConfigurationTable::PathWidth());
+    if (!folder)
+        return;
+    lblSelectedPath->setText(*folder);
+    // The folder says what kind of set it holds.
+    switch (SetDatabase::SetInFolder(*folder)) {
+    case SetDatabase::FolderHolds::LocalSet: cbNetwork->setChecked(false); break;
+    case SetDatabase::FolderHolds::ServerSet: cbNetwork->setChecked(true); break;
+    case SetDatabase::FolderHolds::Nothing:
+    case SetDatabase::FolderHolds::BothFiles: break;
+    }
 }
 
 std::optional<QString> TReconstructConfigForm::selectedDataPath()
 {
     const QString path = AddTrailingBackslash(lblSelectedPath->text());
-    const QString serverConnection = cbNetwork->isChecked() ? SetDatabase::Network : QStringLiteral("Local");
-    if (!path.isEmpty() && SetDatabase::Exists(path + QString::fromLatin1(DataDictionaryFileName), serverConnection))
-        return path;
-    qel::ui::prompts().warning(windowTitle(), QStringLiteral("There was no QEL 2009 data file found\r"
-                                                             "at the path you specified."));
+    const SetDatabase::FolderHolds holds =
+        path.isEmpty() ? SetDatabase::FolderHolds::Nothing : SetDatabase::SetInFolder(path);
+    const QString networkBox = cbNetwork->text();
+    QString refusal;
+    switch (holds) {
+    case SetDatabase::FolderHolds::LocalSet:
+        if (!cbNetwork->isChecked())
+            return path;
+        refusal = QStringLiteral("The folder\r%1\rholds a set kept in the folder itself (\"%2\"), not on a database "
+                                 "server. Untick \"%3\" to use it.")
+                      .arg(path, QString::fromLatin1(DataDictionaryFileName), networkBox);
+        break;
+    case SetDatabase::FolderHolds::ServerSet:
+        if (cbNetwork->isChecked())
+            return path;
+        refusal = QStringLiteral("The folder\r%1\rholds a set on a database server (\"%2\" names it). Tick \"%3\" to "
+                                 "use it: the other workstations work on that server.")
+                      .arg(path, SetDatabase::ServerFileName, networkBox);
+        break;
+    case SetDatabase::FolderHolds::BothFiles: refusal = SetDatabase::BothFilesMessage(path); break;
+    case SetDatabase::FolderHolds::Nothing:
+        refusal = QStringLiteral("There was no QEL 2009 data file found\rat the path you specified.");
+        break;
+    }
+    qel::ui::prompts().warning(windowTitle(), refusal);
     btnGetPath->setFocus();
     return std::nullopt;
 }

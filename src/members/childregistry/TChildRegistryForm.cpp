@@ -147,8 +147,6 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     binder_->bind(TeacherEdit, QStringLiteral("Teacher"));
     binder_->bind(GradeLevelCombo, LevelField, qel::ui::ComboValue::Text);
     binder_->bind(GradDateEdit, GraduationDateField);
-    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
-            [](const QString& message) { qel::ui::prompts().error(Caption, message); });
 
     const auto guarded = [this](auto handler) {
         return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };

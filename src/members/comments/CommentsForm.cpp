@@ -33,8 +33,6 @@ CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QW
     memo_->setObjectName(QStringLiteral("CommentsMemo"));
     binder_ = new qel::ui::FieldBinder(*table_, this);
     binder_->bind(memo_, QString::fromLatin1(kind.memoField));
-    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
-            [this](const QString& message) { qel::ui::prompts().error(windowTitle(), message); });
 
     const auto guarded = [this](void (CommentsForm::*handler)()) {
         return [this, handler] { qel::ui::runShowingErrors(windowTitle(), [this, handler] { (this->*handler)(); }); };

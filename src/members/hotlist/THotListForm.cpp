@@ -178,8 +178,6 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
         binder_->bind(PhoneTypeEdits.at(size_t(slot)), QStringLiteral("Phone%1Type").arg(slot + 1),
                       qel::ui::ComboValue::Text);
     }
-    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
-            [](const QString& message) { qel::ui::prompts().error(Caption, message); });
     binder_->refresh();
     // A new entry is typed from its category at once.
     qel::ui::focusOnInsert(hotList_, CategoryEdit);

@@ -99,8 +99,6 @@ TOrgForm::TOrgForm(qel::db::Connection& connection, qel::db::Table& organization
     setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, EntryHelp);
     binder_ = new qel::ui::FieldBinder(organizations_, this);
-    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
-            [](const QString& message) { qel::ui::prompts().error(Caption, message); });
 
     Pages = named(new QTabWidget(this), "Pages");
     Pages->addTab(buildEntryPage(), QStringLiteral("Enter/Modify/Delete"));

@@ -129,8 +129,6 @@ void TVisitationForm::FormShow()
     loadLayout();
     binder_ = new qel::ui::FieldBinder(visits, this);
     binder_->bind(VisitsComments, QStringLiteral("Visitor Comments"));
-    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
-            [this](const QString& message) { qel::ui::prompts().error(windowTitle(), message); });
 }
 
 bool TVisitationForm::FormClose()

@@ -42,8 +42,6 @@ TWorkInfoForm::TWorkInfoForm(QWidget* parent) : QDialog(parent)
                        + QLatin1Char(' ') + person.value(QStringLiteral("Last Name")).toString());
     binder_ = new qel::ui::FieldBinder(person, this);
     binder_->bind(OccMemo, QStringLiteral("Occupation Info"));
-    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
-            [this](const QString& message) { qel::ui::prompts().error(windowTitle(), message); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 }

@@ -15,6 +15,8 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace qel::members {
 
@@ -39,26 +41,43 @@ bool PostIfEditing(Table& table, bool insertsToo, const QString& caption)
     return !pending || qel::ui::runShowingErrors(caption, [&] { table.post(); });
 }
 
+namespace {
+
+// Sets `field` to what `change` makes of its text, in an edit of the row. The edit reads the row
+// again: `change` looks at the stored text, never at an older one another workstation has since
+// replaced. True when the field was set.
+bool ChangePhoneField(Table& table, const QString& field, const QString& caption,
+                      const std::function<std::optional<QString>(const QString& text)>& change)
+{
+    if (!table.hasRecord() || !change(table.value(field).toString()))
+        return false;
+    bool changed = false;
+    qel::ui::runShowingErrors(caption, [&] {
+        if (!table.isEditing())
+            table.edit();
+        if (const auto text = change(table.value(field).toString())) {
+            table.setValue(field, *text);
+            changed = true;
+        }
+    });
+    return changed;
+}
+
+} // namespace
+
 bool EnterPhoneField(Table& table, const QString& field, const QString& caption)
 {
-    if (!table.hasRecord())
-        return false;
-    const auto prefix = AreaCodePrefill(table.value(field).toString(), Program().GlobalPreferences.DefaultAreaCode());
-    return prefix && qel::ui::runShowingErrors(caption, [&] {
-               if (!table.isEditing())
-                   table.edit();
-               table.setValue(field, *prefix);
-           });
+    return ChangePhoneField(table, field, caption, [](const QString& text) {
+        return AreaCodePrefill(text, Program().GlobalPreferences.DefaultAreaCode());
+    });
 }
 
 void LeavePhoneField(Table& table, const QString& field, const QString& caption)
 {
-    if (!table.hasRecord() || !AreaCodeLeftAlone(table.value(field).toString(), Program().GlobalPreferences.DefaultAreaCode()))
-        return;
-    qel::ui::runShowingErrors(caption, [&] {
-        if (!table.isEditing())
-            table.edit();
-        table.setValue(field, QString());
+    ChangePhoneField(table, field, caption, [](const QString& text) -> std::optional<QString> {
+        if (!AreaCodeLeftAlone(text, Program().GlobalPreferences.DefaultAreaCode()))
+            return std::nullopt;
+        return QString();
     });
 }
 

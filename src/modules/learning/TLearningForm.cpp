@@ -148,9 +148,6 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
     topicRow_ = std::make_unique<qel::ui::FieldBinder>(topics(), this);
     topicRow_->bind(deNotesMemo, QStringLiteral("Comments"));
     deNavBar2->setTable(&topics());
-    for (qel::ui::FieldBinder* binder : {learningRow_.get(), templateRow_.get(), topicRow_.get()})
-        connect(binder, &qel::ui::FieldBinder::writeFailed, this,
-                [](const QString& message) { qel::ui::prompts().error(CaptionText, message); });
 
     wire();
     applyRights();

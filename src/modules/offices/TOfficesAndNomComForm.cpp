@@ -131,8 +131,6 @@ TOfficesAndNomComForm::TOfficesAndNomComForm(qel::db::Connection& connection, QW
     officeRow_->bind(oStartDateEdit, TermStart);
     officeRow_->bind(oEndDateEdit, TermEnd);
     OfficeRowNav->setTable(&offices());
-    connect(officeRow_.get(), &qel::ui::FieldBinder::writeFailed, this,
-            [](const QString& message) { qel::ui::prompts().error(CaptionText, message); });
 
     Names->setTable(people(), {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Goes By"),
                                QStringLiteral("Title"), QStringLiteral("Suffix")});

@@ -144,9 +144,6 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
              {MemberUseCheck, "Member Use"}, {CommunityUseCheck, "Community Use"}})
         place_->bind(box, QString::fromLatin1(field));
     place_->bind(PlaceNotesEdit, QStringLiteral("Notes"));
-    for (qel::ui::FieldBinder* binder : {reservation_.get(), place_.get()})
-        connect(binder, &qel::ui::FieldBinder::writeFailed, this,
-                [](const QString& message) { qel::ui::prompts().error(CaptionText, message); });
 
     ReservationsGrid->setDataset(Reservations(), {QStringLiteral("Date"), QStringLiteral("Start Time"), QStringLiteral("End Time"),
                                                   QStringLiteral("Group Name"), PlaceField});

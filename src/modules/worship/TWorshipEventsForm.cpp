@@ -216,9 +216,6 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
     elementBinder_->bind(VisualEdit, QStringLiteral("Element Visual"));
     elementBinder_->bind(LightingEdit, QStringLiteral("Element Lighting"));
     elementBinder_->bind(DeaconEdit, QStringLiteral("Element Deacon"));
-    for (qel::ui::FieldBinder* binder : {eventBinder_.get(), groupBinder_.get(), elementBinder_.get()})
-        connect(binder, &qel::ui::FieldBinder::writeFailed, this,
-                [](const QString& message) { qel::ui::prompts().error(CaptionText, message); });
 
     wire();
     applyRights();

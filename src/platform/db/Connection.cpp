@@ -11,9 +11,11 @@
 #include "platform/db/UnicodeFold.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSysInfo>
 #include <QUrl>
 #include <QtDebug>
 
@@ -24,6 +26,22 @@ QString nextConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("qel.db.%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// A value of the client library's connection string, quoted as it reads them. Qt turns every ';'
+// of the options into a blank, so none is left to be turned.
+QString connectionValue(QString value)
+{
+    value.replace(QLatin1Char(';'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    value.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
+}
+
+// The program and the workstation, as a server lists this program's sessions: "QEL2009 on desk-2".
+QString clientName()
+{
+    return QStringLiteral("%1 on %2").arg(QCoreApplication::applicationName(), QSysInfo::machineHostName());
 }
 
 QString savepointName(int depth)
@@ -206,6 +224,8 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
         db.setPassword(address.password);
         // A server that does not answer is reported after a while rather than waited for.
         QString options = QStringLiteral("connect_timeout=10");
+        // Whoever looks at the server's sessions (another workstation refused a restore) sees who is connected.
+        options += QStringLiteral(";application_name=") + connectionValue(clientName());
         if (!address.sslMode.isEmpty())
             options += QStringLiteral(";sslmode=") + address.sslMode;
         db.setConnectOptions(options);

@@ -39,9 +39,10 @@ QString serverFailureMessage(const QString& host, const QString& user, const QSt
         return QStringLiteral("The database server \"%1\" has no database \"%2\".").arg(host, database);
     if (mentions(driverText, {"password authentication failed", "no password supplied", "authentication failed",
                               "pg_hba.conf", "role \"", "permission denied"}))
-        return QStringLiteral("The database server \"%1\" refused the login of \"%2\": the user name or the password "
-                              "is wrong, or the server does not let this workstation in.")
-            .arg(host, user);
+        return QStringLiteral("The database server \"%1\" refused the login of \"%2\" to the database \"%3\": the "
+                              "user name or the password is wrong, or the server does not let this workstation into "
+                              "that database.")
+            .arg(host, user, database);
     if (mentions(driverText, {"timeout expired", "timed out"}))
         return QStringLiteral("The database server \"%1\" did not answer in time: it may be overloaded, or the "
                               "network to it is down.")

@@ -155,16 +155,18 @@ std::unique_ptr<TableLock> acquireFile(const QString& dataFolder, const QString&
     return std::make_unique<FileLock>(fd);
 }
 
+// The advisory lock key of the table bound first, as "k". The key covers the schema too, so sets in
+// different schemas of one database never meet.
+const QString AdvisoryKey =
+    QStringLiteral("(SELECT hashtextextended(current_schema() || '.' || lower(?), 0) AS k) AS lockKey");
+
 std::unique_ptr<TableLock> acquireAdvisory(const Connection& connection, const QString& table, LockMode mode)
 {
     const std::lock_guard guard(heldMutex());
-    // The key covers the schema too, so sets in different schemas of one database never meet.
     QSqlQuery taken = connection.exec(
         mode == LockMode::Exclusive
-            ? QStringLiteral("SELECT k, pg_try_advisory_lock(k) FROM "
-                             "(SELECT hashtextextended(current_schema() || '.' || lower(?), 0) AS k) AS lockKey")
-            : QStringLiteral("SELECT k, pg_try_advisory_lock_shared(k) FROM "
-                             "(SELECT hashtextextended(current_schema() || '.' || lower(?), 0) AS k) AS lockKey"),
+            ? QStringLiteral("SELECT k, pg_try_advisory_lock(k) FROM ") + AdvisoryKey
+            : QStringLiteral("SELECT k, pg_try_advisory_lock_shared(k) FROM ") + AdvisoryKey,
         {table});
     if (!taken.next())
         throw LockError(inUseMessage(table, mode));
@@ -201,6 +203,28 @@ std::unique_ptr<TableLock> TableLock::acquire(const Connection& connection, cons
     case LockStrategy::AdvisoryLocks: return acquireAdvisory(connection, table, mode);
     }
     return nullptr;
+}
+
+QStringList TableLock::holders(const Connection& connection, const QString& table)
+{
+    if (connection.dialect().lockStrategy != LockStrategy::AdvisoryLocks)
+        return {};
+    // The server lists a 64-bit advisory key in two 32-bit halves, with objsubid 1.
+    QSqlQuery found = connection.exec(
+        QStringLiteral("SELECT DISTINCT a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid, ")
+            + AdvisoryKey
+            + QStringLiteral(" WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.pid <> pg_backend_pid()"
+                             " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"
+                             " AND l.classid::bigint = ((k >> 32) & 4294967295) AND l.objid::bigint = (k & 4294967295)"
+                             " ORDER BY 1"),
+        {table});
+    QStringList names;
+    while (found.next()) {
+        const QString name = found.value(0).toString().trimmed();
+        names << (name.isEmpty() ? QStringLiteral("a program that gives no name") : name);
+    }
+    names.removeDuplicates();
+    return names;
 }
 
 std::optional<QString> TableLock::readOnlyFolderNotice(const QString& dataFolder)

@@ -6,6 +6,7 @@
 // table blocked.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -28,6 +29,10 @@ public:
     // set's database is closed (a restore replaces it). Lock files are made usable by every user
     // who can reach the data folder, whoever made them first.
     static std::unique_ptr<TableLock> acquireInFolder(const QString& dataFolder, const QString& table, LockMode mode);
+    // The other sessions that hold `table`, by the names their programs gave them ("QEL2009 on
+    // desk-2", as each server session names itself): a server lists them; a lock file does not tell who holds
+    // it, so for a local set there are none.
+    static QStringList holders(const Connection& connection, const QString& table);
     // A local set's folder its user may only read takes no lock file: a shared lock there holds
     // nothing and the table is read all the same (the engine refuses that user's writes anyway),
     // while an exclusive one is refused. Once a table was read so, this gives the message that

@@ -1,15 +1,20 @@
 #include "platform/ui/FieldBinder.h"
 
+#include "platform/db/Currency.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <utility>
 
 namespace qel::ui {
 
@@ -42,24 +47,24 @@ void FieldBinder::bind(QLineEdit* edit, const QString& fieldName)
     const db::FieldDef& def = dataset_->fields().at(field);
     if (def.type == db::FieldType::Text && def.width > 0)
         edit->setMaxLength(def.width);
-    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { write(field, text); });
+    connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) { write(edit, text); });
 }
 
 void FieldBinder::bind(QCheckBox* box, const QString& fieldName)
 {
-    const int field = add(box, Kind::Check, fieldName);
-    connect(box, &QCheckBox::toggled, this, [this, field](bool checked) {
+    add(box, Kind::Check, fieldName);
+    connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
         if (!updating_)
-            write(field, checked);
+            write(box, checked);
     });
 }
 
 void FieldBinder::bind(DateEdit* edit, const QString& fieldName)
 {
-    const int field = add(edit, Kind::Date, fieldName);
-    connect(edit, &DateEdit::dateEdited, this, [this, field](QDate date) {
+    add(edit, Kind::Date, fieldName);
+    connect(edit, &DateEdit::dateEdited, this, [this, edit](QDate date) {
         if (!updating_)
-            write(field, date.isValid() ? QVariant(date) : QVariant());
+            write(edit, date.isValid() ? QVariant(date) : QVariant());
     });
 }
 
@@ -72,24 +77,24 @@ void FieldBinder::bind(QComboBox* combo, const QString& fieldName, ComboValue va
                                              && def.width > 0 && edit->maxLength() > def.width)
         edit->setMaxLength(def.width);
     if (value == ComboValue::Index) {
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, field](int index) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo](int index) {
             if (!updating_)
-                write(field, index < 0 ? QVariant() : QVariant(index));
+                write(combo, index < 0 ? QVariant() : QVariant(index));
         });
     } else {
-        connect(combo, &QComboBox::currentTextChanged, this, [this, field](const QString& text) {
+        connect(combo, &QComboBox::currentTextChanged, this, [this, combo](const QString& text) {
             if (!updating_)
-                write(field, text);
+                write(combo, text);
         });
     }
 }
 
 void FieldBinder::bind(QPlainTextEdit* edit, const QString& fieldName)
 {
-    const int field = add(edit, Kind::Memo, fieldName);
-    connect(edit, &QPlainTextEdit::textChanged, this, [this, field, edit] {
+    add(edit, Kind::Memo, fieldName);
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit] {
         if (!updating_)
-            write(field, edit->toPlainText());
+            write(edit, edit->toPlainText());
     });
 }
 
@@ -103,9 +108,17 @@ void FieldBinder::unbind(QWidget* widget)
         }
 }
 
+FieldBinder::Binding* FieldBinder::bindingOf(const QWidget* widget)
+{
+    for (Binding& binding : bindings_)
+        if (binding.widget == widget)
+            return &binding;
+    return nullptr;
+}
+
 void FieldBinder::refresh()
 {
-    for (const Binding& binding : std::as_const(bindings_))
+    for (Binding& binding : bindings_)
         if (binding.field != writing_)
             show(binding);
 }
@@ -114,12 +127,12 @@ void FieldBinder::fieldChanged(int field)
 {
     if (field == writing_)
         return; // the widget being typed in already shows it
-    for (const Binding& binding : std::as_const(bindings_))
+    for (Binding& binding : bindings_)
         if (binding.field == field)
             show(binding);
 }
 
-void FieldBinder::show(const Binding& binding)
+void FieldBinder::show(Binding& binding)
 {
     QWidget* widget = binding.widget;
     if (!widget || !dataset_)
@@ -128,6 +141,7 @@ void FieldBinder::show(const Binding& binding)
     const bool hasRow = dataset_->hasRecord();
     widget->setEnabled(readable && dataset_->isOpen());
     const QVariant value = readable && hasRow ? dataset_->value(binding.field) : QVariant();
+    binding.shown = value;
 
     const bool wasUpdating = updating_;
     updating_ = true;
@@ -171,21 +185,85 @@ void FieldBinder::show(const Binding& binding)
     updating_ = wasUpdating;
 }
 
-void FieldBinder::write(int field, const QVariant& value)
+void FieldBinder::write(QWidget* widget, const QVariant& value)
 {
+    Binding* binding = bindingOf(widget);
+    if (!binding)
+        return;
+    const int field = binding->field;
     auto* table = qobject_cast<db::Table*>(dataset_.data());
+    const bool starting = table && !table->isEditing();
     try {
         if (!table)
             throw db::UsageError(QStringLiteral("%1 cannot be changed.").arg(dataset_ ? dataset_->name() : QString()));
+        if (starting && !startEdit(*table, *binding))
+            return;
         writing_ = field;
-        if (!table->isEditing())
-            table->edit();
         table->setValue(field, value);
         writing_ = -1;
     } catch (const db::Error& e) {
         writing_ = -1;
+        const bool unreachable = dynamic_cast<const db::UnreachableError*>(&e) != nullptr;
+        if (starting && !table->isEditing()) {
+            // Refused before anything was taken: the box must not hold what a later edit would save.
+            if (Binding* refused = bindingOf(widget))
+                show(*refused);
+            if (unreachable && std::exchange(outageTold_, true)) {
+                db::logError(e);
+                return;
+            }
+        }
         if (const auto text = errorText(e))
-            emit writeFailed(*text);
+            tell(widget, *text);
+    }
+}
+
+bool FieldBinder::startEdit(db::Table& table, Binding& binding)
+{
+    const QPointer<QWidget> widget = binding.widget;
+    const QVariant shown = binding.shown;
+    writing_ = binding.field;
+    table.edit(); // reads the row again and shows it in the other widgets
+    writing_ = -1;
+    outageTold_ = false;
+    Binding* edited = bindingOf(widget);
+    if (!edited || table.state() != db::DatasetState::Edit)
+        return true;
+    const QVariant stored = table.value(edited->field);
+    if (stored == shown)
+        return true;
+    const QString message =
+        QStringLiteral("\"%1\" was changed and saved elsewhere (another workstation or window) since this window "
+                       "showed it, so your change was not taken. The box now shows what is stored; make your "
+                       "change again on it if it is still needed.\r\rStored now: %2\rShown here before: %3")
+            .arg(dataset_->fields().at(edited->field).name, shownText(*edited, stored), shownText(*edited, shown));
+    show(*edited);
+    tell(widget, message);
+    return false;
+}
+
+void FieldBinder::tell(const QWidget* widget, const QString& message)
+{
+    const QWidget* window = widget ? widget->window() : nullptr;
+    prompts().error(window ? window->windowTitle() : QString(), message);
+}
+
+QString FieldBinder::shownText(const Binding& binding, const QVariant& value) const
+{
+    if (binding.kind == Kind::Check)
+        return value.toBool() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+    if (value.isNull())
+        return QStringLiteral("(empty)");
+    switch (binding.kind) {
+    case Kind::Date: return text::shortDateText(QDate::fromString(value.toString(), Qt::ISODate));
+    case Kind::Combo:
+        if (binding.combo == ComboValue::Index)
+            return static_cast<const QComboBox*>(binding.widget.data())->itemText(int(value.toLongLong()));
+        return value.toString();
+    default:
+        if (dataset_->fields().at(binding.field).type == db::FieldType::Money)
+            return db::Currency::fromRaw(value.toLongLong()).toString();
+        return value.toString();
     }
 }
 

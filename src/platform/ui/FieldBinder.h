@@ -10,6 +10,15 @@
 // text limited to the width), QPlainTextEdit memo text. Fields the access policy hides leave their
 // widget empty and disabled. A text longer than its box is shown from its start. Whatever changes
 // the row under the binder (a move, a refresh that reads what another window saved) shows.
+//
+// A value that cannot be written (wrong value, read-only dataset, rights) is told in an error box
+// under the caption of the widget's window; nothing is told for a refusal the user declined.
+//
+// The first change of an edit reads the row again. When another user changed that widget's field
+// since the widget was filled, the change is refused: the widget shows the stored value and the
+// box names the field with both values, so no one's text is written over unseen. A change that
+// cannot start an edit (the server is away) is refused too and the widget shows the stored value
+// again; an outage is told once for the changes it refuses, not once a key.
 
 #include "platform/db/Dataset.h"
 
@@ -21,6 +30,10 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
+
+namespace qel::db {
+class Table;
+}
 
 namespace qel::ui {
 
@@ -47,12 +60,6 @@ public:
     // Shows the current row in every bound widget.
     void refresh();
 
-signals:
-    // A widget's value could not be written (wrong value, read-only dataset, rights).
-    // The message is the text of the error box (see errorText); nothing is sent for a refusal
-    // the user declined.
-    void writeFailed(const QString& message);
-
 private:
     enum class Kind { Line, Check, Date, Combo, Memo };
     struct Binding {
@@ -60,17 +67,27 @@ private:
         Kind kind;
         int field;
         ComboValue combo = ComboValue::Text;
+        QVariant shown; // the field's value the widget was last filled with
     };
 
     int add(QWidget* widget, Kind kind, const QString& fieldName, ComboValue combo = ComboValue::Text);
-    void show(const Binding& binding);
-    void write(int field, const QVariant& value);
+    Binding* bindingOf(const QWidget* widget);
+    void show(Binding& binding);
+    void write(QWidget* widget, const QVariant& value);
+    // Starts the table's edit for `binding`'s widget; false, with the widget showing the stored
+    // value, when another user changed its field since it was shown.
+    bool startEdit(db::Table& table, Binding& binding);
+    // What `binding`'s widget shows for `value`, in words for a message.
+    QString shownText(const Binding& binding, const QVariant& value) const;
+    // Shows `message` in an error box under the caption of `widget`'s window.
+    static void tell(const QWidget* widget, const QString& message);
     void fieldChanged(int field);
 
     QPointer<db::Dataset> dataset_;
     QList<Binding> bindings_;
     bool updating_ = false; // widgets being filled from the row: not the user's edits
     int writing_ = -1;      // the field a widget is writing: its widget is not refilled meanwhile
+    bool outageTold_ = false; // a key refused for want of the server was told; the next ones are not
 };
 
 } // namespace qel::ui

@@ -55,6 +55,36 @@ void show(MessageKind kind, const QString& caption, const QString& text)
     box.exec();
 }
 
+// A non-zero help context adds a Help button that opens that topic and keeps the box on screen.
+void addHelpButton(QMessageBox& box, int helpContext)
+{
+    if (helpContext == 0)
+        return;
+    QPushButton* help = box.addButton(QMessageBox::Help);
+    help->disconnect();
+    QObject::connect(help, &QPushButton::clicked, &box, [helpContext] {
+        if (helpHandler)
+            helpHandler(helpContext);
+    });
+}
+
+// An advice asks nothing: it comes up beside the window without taking the keyboard focus, so that
+// the keys typed meanwhile go on landing where the focus shows, and stays until its OK.
+void advise(MessageKind icon, const QString& caption, const QString& text, int helpContext)
+{
+    QWidget* typingIn = owner();
+    auto* box = new QMessageBox(iconOf(icon), caption, displayText(text), QMessageBox::Ok, typingIn);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowModality(Qt::NonModal);
+    box->setObjectName(QStringLiteral("Advice"));
+    addHelpButton(*box, helpContext);
+    box->show();
+    // Not every platform leaves the activation where it was: the window being typed in keeps it.
+    if (typingIn)
+        typingIn->activateWindow();
+}
+
 } // namespace
 
 void QtPrompts::warning(const QString& caption, const QString& text)
@@ -92,21 +122,17 @@ Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons b
         escape = QMessageBox::Ok;
         break;
     }
+    if (buttons == Buttons::Ok) {
+        advise(icon, caption, text, helpContext);
+        return Answer::Ok;
+    }
     QMessageBox box(iconOf(icon), caption, displayText(text), set, owner());
     box.setEscapeButton(escape);
     if (buttons == Buttons::YesNoDefaultNo)
         box.setDefaultButton(QMessageBox::No);
     if (buttons == Buttons::YesNoCancelDefaultCancel)
         box.setDefaultButton(QMessageBox::Cancel);
-    if (helpContext != 0) {
-        // The Help button opens the topic and keeps the question on screen.
-        QPushButton* help = box.addButton(QMessageBox::Help);
-        help->disconnect();
-        QObject::connect(help, &QPushButton::clicked, &box, [helpContext] {
-            if (helpHandler)
-                helpHandler(helpContext);
-        });
-    }
+    addHelpButton(box, helpContext);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

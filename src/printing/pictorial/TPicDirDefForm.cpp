@@ -179,8 +179,6 @@ void TPicDirDefForm::FormActivate()
         Families->NamesList()->setColumnWidthChars(0, 40);
         binder_ = new qel::ui::FieldBinder(captions(), this);
         binder_->bind(FamCaption, QStringLiteral("Name Definition"));
-        connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
-                [this](const QString& message) { qel::ui::prompts().error(windowTitle(), message); });
         // After the binder has put the text into the row.
         connect(FamCaption, &QPlainTextEdit::textChanged, this, [this] { captionTyped(); });
         CaptionNavigator->setTable(&captions());

@@ -5,16 +5,19 @@
 #include "core/backup/SetSoleUse.h"
 #include "core/backup/TBackupDataForm.h"
 #include "core/backup/TBackupInfoForm.h"
+#include "core/backup/TRestoreDataForm.h"
 #include "core/data/TDM.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/zip/ZipArchive.h"
 
 #include "support/DataSetFixture.h"
 #include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SetArchives.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -26,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +106,10 @@ TEST_P(BackupCommandsTest, UserDirectedBackupRecordsItsDateOnlyWhenTheArchiveWas
         whenModalShows([this](QWidget* window) {
             auto* form = qobject_cast<TBackupDataForm*>(window);
             ASSERT_NE(form, nullptr);
-            EXPECT_FALSE(db.isOpen()) << "the set is disconnected while the window works";
+            if (GetParam() == qel::test::Backend::SQLite)
+                EXPECT_FALSE(db.isOpen()) << "a local set is disconnected while its files are copied";
+            else
+                EXPECT_TRUE(dm->tbFamilyInfo->isOpen()) << "a server set is read from a snapshot beside its use";
             form->BackupClick();
         });
         EXPECT_EQ(BackupDataCommand(*dm, nullptr), c.made) << c.name;
@@ -127,26 +134,134 @@ TEST_P(BackupCommandsTest, UserDirectedBackupRecordsItsDateOnlyWhenTheArchiveWas
     EXPECT_TRUE(prompts.shown(Kind::Warning).front().text.startsWith(QStringLiteral("The backup could not be made")));
 }
 
-TEST_P(BackupCommandsTest, AnotherUserOnTheSetGetsTheRefusalAndNothingRuns)
-{
+// Another workstation has the set open, as the lookup program beside the main program has it.
+class AnotherWorkstationTest : public BackupCommandsTest {
+protected:
+    void SetUp() override
+    {
+        BackupCommandsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Its sessions are named by its program, as a server lists them.
+        const QString program = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("QELLookup2009"));
+        set.open(otherWorkstation, qel::db::OpenMode::ReadOnly);
+        QCoreApplication::setApplicationName(program);
+        held = std::make_unique<qel::db::Table>(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
+        held->open();
+    }
+    void TearDown() override
+    {
+        held.reset();
+        otherWorkstation.close();
+        BackupCommandsTest::TearDown();
+    }
+
     qel::db::Connection otherWorkstation;
-    set.open(otherWorkstation);
-    qel::db::Table held(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
-    held.open();
+    std::unique_ptr<qel::db::Table> held;
+};
 
+TEST_P(AnotherWorkstationTest, ALocalSetIsNotBackedUpAndNeitherKindIsRestored)
+{
     EXPECT_FALSE(ExclusiveAccessProbe(*dm));
-    QString shown;
-    whenModalShows([&](QWidget* window) { shown = window->objectName(); });
-    EXPECT_FALSE(BackupDataCommand(*dm, nullptr));
-    EXPECT_EQ(shown, QStringLiteral("BackupFailForm"));
-    whenModalShows([&](QWidget* window) { shown = window->objectName(); });
+    if (GetParam() == qel::test::Backend::SQLite) {
+        QString shown;
+        whenModalShows([&](QWidget* window) { shown = window->objectName(); });
+        EXPECT_FALSE(BackupDataCommand(*dm, nullptr));
+        EXPECT_EQ(shown, QStringLiteral("BackupFailForm"));
+        EXPECT_TRUE(backupInfo("Last External Backup Date").isNull());
+    }
+    QString refusal;
+    whenModalShows([&](QWidget* window) {
+        EXPECT_EQ(window->objectName(), QStringLiteral("RestoreFailForm"));
+        if (const auto* text = window->findChild<QLabel*>(QStringLiteral("TextLabel")))
+            refusal = text->text();
+    });
     RestoreDataCommand(*dm, nullptr, {});
-    EXPECT_EQ(shown, QStringLiteral("RestoreFailForm"));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("another user on your network"))) << qPrintable(refusal);
+    // A server names who is connected; a lock file cannot.
+    const QString lookup = QStringLiteral("QELLookup2009 on %1").arg(QSysInfo::machineHostName());
+    EXPECT_EQ(refusal.contains(lookup), GetParam() == qel::test::Backend::PostgreSQL) << qPrintable(refusal);
+    EXPECT_FALSE(refusal.contains(QStringLiteral("%1 on").arg(QCoreApplication::applicationName())))
+        << "this program is not the other user: " << qPrintable(refusal);
     EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
-    EXPECT_TRUE(backupInfo("Last External Backup Date").isNull());
 
-    held.close();
+    held.reset();
     EXPECT_TRUE(ExclusiveAccessProbe(*dm));
+}
+
+TEST_P(AnotherWorkstationTest, AServerSetIsBackedUpBesideTheOtherProgramsFromOneSnapshot)
+{
+    if (GetParam() != qel::test::Backend::PostgreSQL)
+        GTEST_SKIP() << "a local set is copied as files, with the set closed";
+    Program().GlobalLocalPreferences.setManualBackupPath(out.path());
+    prompts.thenChooseSaveFile(out.file(QStringLiteral("office.zip")));
+    prompts.thenAnswer(Answer::No, "verify");
+    whenModalShows([this](QWidget* window) {
+        auto* form = qobject_cast<TBackupDataForm*>(window);
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(dm->tbFamilyInfo->isOpen()) << "nothing is closed";
+        form->BackupClick();
+    });
+    EXPECT_TRUE(BackupDataCommand(*dm, nullptr));
+    EXPECT_EQ(prompts.count(Kind::Warning), 0) << qPrintable(prompts.lastText());
+    EXPECT_EQ(backupInfo("Last External Backup Date").toString(), qel::test::todayText());
+
+    // The archive holds the set's rows in the local format.
+    qel::test::TempFolder unpacked;
+    ASSERT_TRUE(qel::zip::ZipArchive::extract(out.file(QStringLiteral("office.zip")), unpacked.path()).ok());
+    qel::db::Connection copy;
+    copy.openSqlite(unpacked.file(QStringLiteral("QEL2009.ADD")), qel::db::OpenMode::ReadOnly);
+    EXPECT_EQ(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")).toInt(),
+              qel::test::DataSetFixture::SeededFamilies);
+
+    // The automatic backup at closing runs beside them too.
+    Program().GlobalLocalPreferences.setAutoBackupPath(out.file(QStringLiteral("auto")));
+    EXPECT_EQ(RunAutomaticBackupIfDue(std::nullopt, QDate::currentDate(), MakeAutomaticBackupSteps(*dm, nullptr)),
+              AutomaticBackupOutcome::Made);
+}
+
+QEL_ON_EVERY_BACKEND(AnotherWorkstationTest);
+
+// The restore holds the set only while it runs: the others may open it again as soon as it is done,
+// with the window still up. Its question says first that the logins become the backup's.
+TEST_P(BackupCommandsTest, TheRestoreHoldsTheSetOnlyWhileItRunsAndSaysWhoseLoginsComeBack)
+{
+    const QString archive = out.file(QStringLiteral("office.zip"));
+    ASSERT_NO_FATAL_FAILURE(qel::test::backUpCurrentSet(archive));
+    db.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Family ID Num\" = 3"));
+    db.exec(QStringLiteral("DELETE FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 3"));
+
+    const auto otherOpens = [&] {
+        qel::db::Connection otherWorkstation;
+        set.open(otherWorkstation);
+        qel::db::Table family(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
+        try {
+            family.open();
+        } catch (const qel::db::LockError&) {
+            return false;
+        }
+        return true;
+    };
+    bool openedBefore = false;
+    bool openedAfter = false;
+    whenModalShows([&](QWidget* window) {
+        auto* form = qobject_cast<TRestoreDataForm*>(window);
+        ASSERT_NE(form, nullptr);
+        openedBefore = otherOpens();
+        prompts.thenChooseOpenFile(archive);
+        form->FindBackupFileClick();
+        prompts.thenAnswer(Answer::Yes, "The user names and passwords become those of the backup");
+        form->RestoreDataClick();
+        EXPECT_TRUE(form->Restored());
+        openedAfter = otherOpens();
+    });
+    RestoreDataCommand(*dm, nullptr, {});
+    EXPECT_TRUE(openedBefore) << "the window alone holds nothing";
+    EXPECT_TRUE(openedAfter) << "the restore is done: the others may start again";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")).toInt(),
+              qel::test::DataSetFixture::SeededFamilies);
+    EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
 }
 
 TEST_P(BackupCommandsTest, NoOtherWorkstationOpensTheSetFromTheCheckToTheReconnect)

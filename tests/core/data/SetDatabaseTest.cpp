@@ -109,18 +109,42 @@ TEST(SetDatabaseTest, TheSetsServerConnectionChoosesWhereItsTablesAre)
     const QString dictionary = folder.file(QStringLiteral("QEL2009.ADD"));
 
     EXPECT_FALSE(SetDatabase::Exists(dictionary, QStringLiteral("Local")));
+    EXPECT_EQ(SetDatabase::SetInFolder(folder.path()), SetDatabase::FolderHolds::Nothing);
     qel::db::Connection local;
     SetDatabase::Open(local, dictionary, QStringLiteral("Local"));
     EXPECT_EQ(local.databaseFile(), dictionary);
     local.close();
     EXPECT_TRUE(SetDatabase::Exists(dictionary, QStringLiteral("Local")));
+    EXPECT_EQ(SetDatabase::SetInFolder(folder.path()), SetDatabase::FolderHolds::LocalSet);
+
+    // A server file beside the local set's file makes no one set: neither is opened, whatever the
+    // configuration says.
+    qel::db::ServerAddress elsewhere;
+    elsewhere.host = QStringLiteral("church-server");
+    elsewhere.database = QStringLiteral("qel_church");
+    elsewhere.user = QStringLiteral("secretary");
+    SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(dictionary), elsewhere);
+    EXPECT_EQ(SetDatabase::SetInFolder(folder.path()), SetDatabase::FolderHolds::BothFiles);
+    for (const QString& kind : {QStringLiteral("Local"), SetDatabase::Network}) {
+        qel::db::Connection refused;
+        try {
+            SetDatabase::Open(refused, dictionary, kind);
+            ADD_FAILURE() << "opened as " << kind.toStdString();
+        } catch (const qel::db::ValidationError& e) {
+            EXPECT_TRUE(e.userMessage().contains(QStringLiteral("holds both \"QEL2009.ADD\""))) << e.userMessage().toStdString();
+            EXPECT_TRUE(e.userMessage().contains(QStringLiteral("\"QEL Server.txt\""))) << e.userMessage().toStdString();
+        }
+        EXPECT_FALSE(refused.isOpen());
+    }
+    ASSERT_TRUE(QFile::remove(dictionary));
+    EXPECT_EQ(SetDatabase::SetInFolder(folder.path()), SetDatabase::FolderHolds::ServerSet);
 
     qel::test::ScratchDatabase server;
     if (!server.create())
         GTEST_SKIP() << qel::test::NoTestServer;
-    EXPECT_FALSE(SetDatabase::Exists(dictionary, SetDatabase::Network));
     SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(dictionary), server.address());
     EXPECT_TRUE(SetDatabase::Exists(dictionary, SetDatabase::Network));
+
     qel::db::Connection network;
     SetDatabase::Open(network, dictionary, SetDatabase::Network);
     EXPECT_TRUE(network.databaseFile().isEmpty());

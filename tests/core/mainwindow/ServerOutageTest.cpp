@@ -26,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 using namespace qel::core;
 using qel::test::ScriptedPrompts;
@@ -39,11 +38,7 @@ protected:
     {
         if (!server.create())
             GTEST_SKIP() << qPrintable(server.error());
-        // Sets of this test go to the server of its own, until it ends.
-        if (qEnvironmentVariableIsSet("QEL_TEST_PG"))
-            sharedServer = qgetenv("QEL_TEST_PG");
-        qputenv("QEL_TEST_PG", server.testServerName().toUtf8());
-        ownServerNamed = true;
+        server.nameAsTestServer(); // sets of this test go to the server of its own
         set = std::make_unique<qel::test::DataSetFixture>(qel::test::Backend::PostgreSQL);
         ASSERT_TRUE(set->isValid()) << qPrintable(set->error());
         ASSERT_TRUE(set->seedSmallCongregation()) << qPrintable(set->error());
@@ -82,12 +77,6 @@ protected:
         form.reset();
         ConfigurationTable().Close();
         set.reset();
-        if (!ownServerNamed)
-            return;
-        if (sharedServer)
-            qputenv("QEL_TEST_PG", *sharedServer);
-        else
-            qunsetenv("QEL_TEST_PG");
     }
 
     // A user's action: whatever fails is shown as the windows show it.
@@ -102,8 +91,6 @@ protected:
     }
 
     qel::test::PrivateServer server;
-    std::optional<QByteArray> sharedServer;
-    bool ownServerNamed = false;
     std::unique_ptr<qel::test::DataSetFixture> set;
     qel::test::TempFolder system;
     TQELLoginForm login;

@@ -34,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -245,6 +246,25 @@ TEST_P(TQELMainFormTest, LoginAttempts)
             EXPECT_EQ(login_.Label1->text(), QStringLiteral("Invalid user name or password!"));
         }
     }
+}
+
+// The set's folder holds a local set's file and a server file: the program says so, opens neither
+// and ends.
+TEST_P(TQELMainFormTest, AFolderHoldingBothKindsOfSetOpensNeither)
+{
+    const QString stray = set_.dataPath()
+                        + (GetParam() == qel::test::Backend::SQLite ? QStringLiteral("QEL Server.txt") : QStringLiteral("QEL2009.ADD"));
+    QFile file(stray);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("host=elsewhere\nport=5432\ndatabase=other\nuser=secretary\n");
+    file.close();
+    ScriptedPrompts prompts;
+    logins_ = {Credentials{QStringLiteral("mary"), QStringLiteral("choir")}};
+    EXPECT_EQ(form_->SetDataPath(), ConnectResult::EndProgram);
+    EXPECT_EQ(asked_, 0);
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("holds both \"QEL2009.ADD\""))) << qPrintable(prompts.lastText());
+    EXPECT_FALSE(form_->QELDatabase().isOpen());
 }
 
 TEST_P(TQELMainFormTest, SetWithoutLoginOpensWithEveryMenuAfterASingleModuleLogin)
@@ -709,10 +729,13 @@ TEST_P(TQELMainFormTest, ClosingRemindsOfBackupsAndMakesTheAutomaticOne)
         EXPECT_EQ(prompts.shown().size(), c.asked ? 1u : 0u);
         EXPECT_EQ(Program().BackupReminderDue, c.asked);
         EXPECT_EQ(backupInfo(QStringLiteral("Current Record Talley")).toInt(), c.recordTalleyAfter);
+        // A server set is backed up from a snapshot beside the other workstation; a local set waits for it.
+        const bool made =
+            c.automaticBackup || (c.anotherWorkstation && GetParam() == qel::test::Backend::PostgreSQL);
         const QStringList archives = QDir(backups.path()).entryList({QStringLiteral("*.zip")}, QDir::Files);
-        EXPECT_EQ(archives.size(), c.automaticBackup ? 1 : 0);
+        EXPECT_EQ(archives.size(), made ? 1 : 0);
         const QVariant lastInternal = backupInfo(QStringLiteral("Last Internal Backup Date"));
-        if (c.automaticBackup) {
+        if (made) {
             EXPECT_EQ(lastInternal.toString(), today.toString(Qt::ISODate));
             EXPECT_EQ(Program().ActiveModule, amClosingBackup);
         } else {

@@ -341,7 +341,10 @@ TEST_F(SetMaintenanceTest, IncludeFindsAServerSetByItsServerFile)
     form.edDescription->setText(QStringLiteral("Office server"));
     prompts.thenChooseFolder(networkSet.path());
     form.GetPathClick();
+    EXPECT_TRUE(form.cbNetwork->isChecked()) << "the folder's server file ticks the server box";
+    form.cbNetwork->setChecked(false);
     EXPECT_FALSE(form.OKClick()) << "a local set needs its database file";
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("holds a set on a database server"))) << qPrintable(prompts.lastText());
     form.cbNetwork->setChecked(true);
     EXPECT_TRUE(form.OKClick());
     EXPECT_EQ(table.Current().ServerConnection, SetDatabase::Network);

@@ -107,6 +107,52 @@ TEST_F(FirstStartTest, AFurtherWorkstationOfAServerSetGoesOnToItsLogin)
     EXPECT_FALSE(QFileInfo::exists(set.dictionaryPath()));
 }
 
+// A further workstation joins what the folder holds: "Get path" ticks the server box by the folder's
+// files, and a box that says otherwise, or a folder holding both kinds, is refused with nothing written.
+TEST_F(FirstStartTest, ConfigurationOnlyTakesTheKindOfSetFromTheFolder)
+{
+    qel::test::DataSetFixture localSet;
+    ASSERT_TRUE(localSet.isValid()) << localSet.error().toStdString();
+    qel::test::TempFolder serverFolder;
+    qel::db::ServerAddress server;
+    server.host = QStringLiteral("church-server");
+    server.database = QStringLiteral("qel_church");
+    server.user = QStringLiteral("secretary");
+    SetDatabase::WriteServerFile(serverFolder.file(SetDatabase::ServerFileName), server);
+    qel::test::DataSetFixture bothFolder;
+    ASSERT_TRUE(bothFolder.isValid()) << bothFolder.error().toStdString();
+    SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(bothFolder.dictionaryPath()), server);
+
+    struct Case {
+        const char* name;
+        QString folder;
+        bool tickedByGetPath;
+        bool boxTicked; // as the user leaves it
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"server set, box unticked again", serverFolder.path(), true, false, "holds a set on a database server"},
+        {"local set, box ticked", localSet.dataPath(), false, true, "not on a database server"},
+        {"both kinds", bothFolder.dataPath(), false, false, "holds both \"QEL2009.ADD\""},
+        {"both kinds, box ticked", bothFolder.dataPath(), true, true, "holds both \"QEL2009.ADD\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts_.clear();
+        TReconstructConfigForm form(ConfigurationTable());
+        form.cbNetwork->setChecked(c.tickedByGetPath);
+        prompts_.thenChooseFolder(c.folder);
+        form.GetPathClick();
+        EXPECT_EQ(form.cbNetwork->isChecked(), c.tickedByGetPath);
+        form.cbNetwork->setChecked(c.boxTicked);
+        EXPECT_FALSE(form.OKClick());
+        ASSERT_EQ(prompts_.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
+        EXPECT_TRUE(prompts_.lastText().contains(QString::fromLatin1(c.refusal))) << qPrintable(prompts_.lastText());
+        EXPECT_FALSE(form.Success());
+    }
+    EXPECT_FALSE(QFileInfo::exists(ConfigurationTable().FilePath()));
+}
+
 TEST_F(FirstStartTest, CancelledWindowsLeaveNoSetChosen)
 {
     putTemplateInProgramFolder();

@@ -221,6 +221,7 @@ TEST_P(RecordsWindowHouseholdTest, RightClickOnTheMemberTabsMakesANewFamilyForTh
         return dialog.result();
     });
     QTest::mousePress(form->NamePages, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(form->NamePages, Qt::RightButton, Qt::NoModifier, QPoint(5, 5)); // no button stays held for later tests
     EXPECT_EQ(family().value("Family Name").toString(), "Anderson, Mary");
     EXPECT_EQ(family().value("resAddress1").toString(), "12 Oak St");
     EXPECT_EQ(tabCaptions(), QStringList({"Mary"}));
@@ -242,6 +243,7 @@ TEST_P(RecordsWindowHouseholdTest, RightClickOnAnyUserCaptionRenamesTheUserField
             return dialog.result();
         });
         QTest::mousePress(captions[size_t(i)], Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::mouseRelease(captions[size_t(i)], Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
         const QString shown = i < 2 ? static_cast<QPushButton*>(captions[size_t(i)])->text()
                                     : static_cast<QLabel*>(captions[size_t(i)])->text();
         EXPECT_EQ(shown, name) << i;

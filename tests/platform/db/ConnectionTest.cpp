@@ -307,10 +307,12 @@ TEST(ServerMessages, EachFailureOfTheServerIsToldApart)
     } cases[] = {
         {"could not translate host name \"churchserver\" to address: Name or service not known", "was not found"},
         {"connection to server at \"10.0.0.9\", port 5432 failed: Connection refused", "could not be reached"},
-        {"FATAL:  password authentication failed for user \"secretary\"", "refused the login of \"secretary\""},
-        {"fe_sendauth: no password supplied", "refused the login"},
-        {"FATAL:  no pg_hba.conf entry for host \"10.0.0.5\", user \"secretary\"", "refused the login"},
-        {"FATAL:  role \"secretary\" does not exist", "refused the login"},
+        {"FATAL:  password authentication failed for user \"secretary\"",
+         "refused the login of \"secretary\" to the database \"qel_church\""},
+        {"fe_sendauth: no password supplied", "refused the login of \"secretary\" to the database \"qel_church\""},
+        {"FATAL:  no pg_hba.conf entry for host \"10.0.0.5\", user \"secretary\", database \"qel_church\"",
+         "refused the login of \"secretary\" to the database \"qel_church\""},
+        {"FATAL:  role \"secretary\" does not exist", "refused the login of \"secretary\" to the database \"qel_church\""},
         {"FATAL:  database \"qel_church\" does not exist", "has no database \"qel_church\""},
         {"server does not support SSL, but SSL was required", "secure (TLS) connection"},
         {"SSL error: certificate verify failed", "secure (TLS) connection"},
@@ -340,13 +342,15 @@ TEST(ServerMessages, TheServerSaysWhyItCouldNotBeUsed)
     closedPort.port = 1;
     ServerAddress secure = *server;
     secure.sslMode = QStringLiteral("require");
+    const QString refusedLogin =
+        QStringLiteral("refused the login of \"%1\" to the database \"%2\"").arg(server->user, server->database);
     const struct {
         ServerAddress address;
-        const char* says;
+        QString says;
     } cases[] = {
-        {wrongPassword, "refused the login"},
-        {closedPort, "could not be reached"},
-        {secure, "secure (TLS) connection"},
+        {wrongPassword, refusedLogin},
+        {closedPort, QStringLiteral("could not be reached")},
+        {secure, QStringLiteral("secure (TLS) connection")},
     };
     const QByteArray password = qgetenv("PGPASSWORD");
     qunsetenv("PGPASSWORD"); // the wrong password must be the one offered
@@ -354,10 +358,10 @@ TEST(ServerMessages, TheServerSaysWhyItCouldNotBeUsed)
         Connection connection;
         try {
             connection.openServer(c.address);
-            ADD_FAILURE() << "opened: " << c.says;
+            ADD_FAILURE() << "opened: " << c.says.toStdString();
         } catch (const UnreachableError& e) {
-            EXPECT_TRUE(e.userMessage().contains(QString::fromLatin1(c.says)))
-                << c.says << " -> " << e.userMessage().toStdString() << " / " << e.driverMessage().toStdString();
+            EXPECT_TRUE(e.userMessage().contains(c.says))
+                << c.says.toStdString() << " -> " << e.userMessage().toStdString() << " / " << e.driverMessage().toStdString();
         }
     }
     qputenv("PGPASSWORD", password);

@@ -3,7 +3,9 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
+#include "support/AmericanLocale.h"
 #include "support/Backends.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
 #include <QCheckBox>
@@ -131,12 +133,137 @@ TEST_P(FieldBinderTest, RefusedMoveKeepsWidgetsAndSendsNoScroll)
     people_.cancel();
     EXPECT_EQ(last_.text(), QStringLiteral("adams"));
 
-    // A bad value is reported, not thrown at the widget.
-    QSignalSpy failed(&binder_, &FieldBinder::writeFailed);
-    QLineEdit number;
-    binder_.bind(&number, QStringLiteral("Family ID Num"));
-    QTest::keyClicks(&number, QStringLiteral("a"));
-    EXPECT_EQ(failed.count(), 1);
+    // A bad value is told under the window's caption, not thrown at the widget.
+    qel::test::ScriptedPrompts prompts;
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("People"));
+    auto* number = new QLineEdit(&window);
+    binder_.bind(number, QStringLiteral("Family ID Num"));
+    QTest::keyClicks(number, QStringLiteral("a"));
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);
+    EXPECT_EQ(prompts.shown().front().caption, QStringLiteral("People"));
+}
+
+// Another workstation saved the row after the widgets were filled: the first change of an edit in
+// a widget whose field it changed is refused, the widget shows what is stored, and nothing of the
+// other workstation's is written over. The next change is made on the stored value.
+struct AnotherDeskCase {
+    const char* field;
+    const char* theirValue; // as the other workstation stores it
+    const char* stored;     // as the message and the widget show it
+    const char* shownBefore;
+};
+
+class FieldBinderAnotherDeskTest : public FieldBinderTest {
+protected:
+    // The other workstation changes adams/Ann's `field`.
+    void otherDeskStores(const QString& field, const QVariant& value)
+    {
+        Connection peer;
+        database_.openPeer(peer);
+        peer.exec(QStringLiteral("UPDATE \"People\" SET %1 = ? WHERE \"Goes By\" = ?").arg(Dialect::quote(field)),
+                  {value, QStringLiteral("Ann")});
+    }
+    // The user's change of the widget bound to `field`.
+    void change(const QString& field)
+    {
+        if (field == QLatin1String("Last Name")) {
+            last_.end(false);
+            QTest::keyClicks(&last_, QStringLiteral("x"));
+        } else if (field == QLatin1String("Comments")) {
+            comments_.moveCursor(QTextCursor::End);
+            QTest::keyClicks(&comments_, QStringLiteral("x"));
+        } else if (field == QLatin1String("Birth Date")) {
+            birth_.lineEdit()->setText(QStringLiteral("3/4/2001"));
+            birth_.commit();
+        } else if (field == QLatin1String("Member")) {
+            member_.click();
+        } else if (field == QLatin1String("Family ID Num")) {
+            familyCombo_.setCurrentIndex(0);
+        } else {
+            goesByCombo_.lineEdit()->end(false);
+            QTest::keyClicks(goesByCombo_.lineEdit(), QStringLiteral("x"));
+        }
+    }
+    QString widgetText(const QString& field) const
+    {
+        if (field == QLatin1String("Last Name"))
+            return last_.text();
+        if (field == QLatin1String("Comments"))
+            return comments_.toPlainText();
+        if (field == QLatin1String("Birth Date"))
+            return birth_.lineEdit()->text();
+        if (field == QLatin1String("Member"))
+            return member_.isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+        if (field == QLatin1String("Family ID Num"))
+            return familyCombo_.currentText();
+        return goesByCombo_.currentText();
+    }
+
+    qel::test::AmericanLocale locale_;
+};
+
+TEST_P(FieldBinderAnotherDeskTest, TheFirstChangeOfAFieldAnotherDeskChangedIsRefusedWithBothValues)
+{
+    const AnotherDeskCase cases[] = {
+        {"Last Name", "Adams-Lane", "Adams-Lane", "adams"},
+        {"Comments", "Desk two wrote this", "Desk two wrote this", "(empty)"},
+        {"Birth Date", "1980-06-01", "6/1/1980", "(empty)"},
+        {"Member", "1", "ticked", "not ticked"},
+        {"Family ID Num", "1", "Carter household", "Adams household"},
+    };
+    for (const AnotherDeskCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString field = QString::fromLatin1(c.field);
+        people_.refresh();
+        ASSERT_TRUE(people_.findKey({QStringLiteral("adams"), QStringLiteral("Ann")}));
+        const QVariantList restore{people_.value(field)};
+        otherDeskStores(field, QString::fromLatin1(c.theirValue));
+        qel::test::ScriptedPrompts prompts;
+
+        change(field);
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        const QString message = prompts.lastText();
+        EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(field))) << qPrintable(message);
+        EXPECT_TRUE(message.contains(QStringLiteral("Stored now: %1").arg(QString::fromLatin1(c.stored)))) << qPrintable(message);
+        EXPECT_TRUE(message.contains(QStringLiteral("Shown here before: %1").arg(QString::fromLatin1(c.shownBefore))))
+            << qPrintable(message);
+        EXPECT_EQ(widgetText(field), QString::fromLatin1(c.stored));
+        EXPECT_FALSE(people_.isModified());
+        people_.post();
+        EXPECT_EQ(stored(field, QStringLiteral("Ann")).toString().trimmed(), QString::fromLatin1(c.theirValue));
+        otherDeskStores(field, restore.front());
+    }
+}
+
+TEST_P(FieldBinderAnotherDeskTest, TheNextKeyIsTypedOnTheStoredTextAndOtherFieldsComeAlong)
+{
+    otherDeskStores(QStringLiteral("Last Name"), QStringLiteral("Adams-Lane"));
+    otherDeskStores(QStringLiteral("Comments"), QStringLiteral("Desk two wrote this"));
+    qel::test::ScriptedPrompts prompts;
+
+    // A field the other desk did not touch takes the change; the ones it changed show its values.
+    member_.click();
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+    EXPECT_TRUE(people_.value(QStringLiteral("Member")).toBool());
+    EXPECT_EQ(comments_.toPlainText(), QStringLiteral("Desk two wrote this"));
+    EXPECT_EQ(last_.text(), QStringLiteral("Adams-Lane"));
+    comments_.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&comments_, QStringLiteral(" X"));
+    people_.post();
+    EXPECT_EQ(stored(QStringLiteral("Comments"), QStringLiteral("Ann")).toString(), QStringLiteral("Desk two wrote this X"));
+    EXPECT_EQ(stored(QStringLiteral("Member"), QStringLiteral("Ann")).toInt(), 1);
+
+    // Refused once, then typed on the stored text.
+    otherDeskStores(QStringLiteral("Last Name"), QStringLiteral("Lane"));
+    last_.end(false);
+    QTest::keyClicks(&last_, QStringLiteral("y"));
+    EXPECT_EQ(last_.text(), QStringLiteral("Lane"));
+    last_.end(false);
+    QTest::keyClicks(&last_, QStringLiteral("y"));
+    people_.post();
+    EXPECT_EQ(stored(QStringLiteral("Last Name"), QStringLiteral("Ann")).toString(), QStringLiteral("Laney"));
+    EXPECT_EQ(prompts.shown().size(), 1u);
 }
 
 TEST_P(FieldBinderTest, WidgetsShowWhatAnotherWindowSavedAndLongTextsFromTheirStart)
@@ -160,5 +287,6 @@ TEST_P(FieldBinderTest, WidgetsShowWhatAnotherWindowSavedAndLongTextsFromTheirSt
 }
 
 QEL_ON_EVERY_BACKEND(FieldBinderTest);
+QEL_ON_EVERY_BACKEND(FieldBinderAnotherDeskTest);
 
 } // namespace

@@ -1,0 +1,299 @@
+// Two workstations on one set: what one desk saved is never written over by the next key typed on
+// the other desk's records window, on either engine, also when the server was away at that key.
+
+#include "members/records/TEnterModifyNamesForm.h"
+
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
+#include "core/data/TDM.h"
+#include "core/rules/RecordRules.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DateEdit.h"
+
+#include "support/AmericanLocale.h"
+#include "support/DataSetFixture.h"
+#include "support/PrivateServer.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+#include "support/Typing.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace qel::core;
+using namespace qel::members;
+using qel::test::ScriptedPrompts;
+
+namespace {
+
+// A box of the records window, the field behind it and what the other desk stores there.
+struct DeskBox {
+    const char* name;
+    const char* table;
+    const char* field;
+    const char* keyField;
+    const char* shownBefore; // what the window showed when the other desk saved
+    const char* theirs;      // what the other desk saved, as stored
+    const char* theirsShown; // and as the box shows it
+    const char* typedAgain;  // stored after the same change is made again on the stored value
+};
+
+const DeskBox Boxes[] = {
+    {"line", "FamilyRecords", "Label Text", "Family ID Num", "Anderson family", "Other desk label",
+     "Other desk label", "Other desk label X"},
+    {"comments", "FamilyRecords", "Family Comments", "Family ID Num", "abcdef", "Desk two wrote this",
+     "Desk two wrote this", "Desk two wrote this X"},
+    {"date", "Individuals", "Birth", "Indiv ID Num", "4/12/1961", "1962-05-13", "5/13/1962", "1970-03-15"},
+};
+
+// The records window on Anderson (family 1) and Bob (person 1) of the small congregation.
+class AnotherDeskWindow {
+public:
+    explicit AnotherDeskWindow(qel::test::DataSetFixture& set) : set_(set) {}
+
+    void open()
+    {
+        ASSERT_TRUE(set_.isValid()) << qPrintable(set_.error());
+        ASSERT_TRUE(set_.seedSmallCongregation()) << qPrintable(set_.error());
+        set_.open(db);
+        db.exec(R"(UPDATE "FamilyRecords" SET "Label Text" = ?, "Family Comments" = ?, "Home Phone" = NULL
+                   WHERE "Family ID Num" = 1)",
+                {QStringLiteral("Anderson family"), QStringLiteral("abcdef")});
+        dm = std::make_unique<TDM>(db);
+        InstallRecordRules(*dm);
+        Program().SystemDir = programFolder.path();
+        Program().UserGroup = QStringLiteral("Administrators");
+        Program().GlobalPreferences = TPreferences();
+        Program().GlobalPreferences.setDefaultAreaCode("555");
+        Program().ActiveModule = amMainWindow;
+        dm->tbFamilyInfo->open();
+        dm->tbIndivInfo->open();
+        form = std::make_unique<TEnterModifyNamesForm>(nullptr, links);
+        form->ActivateTables();
+        form->FormActivate();
+        ASSERT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Anderson"));
+    }
+
+    void close()
+    {
+        form.reset();
+        dm.reset();
+        db.close();
+    }
+
+    // The other desk saves `box`'s field of Anderson or Bob.
+    void otherDeskSaves(const DeskBox& box)
+    {
+        qel::db::Connection otherDesk;
+        set_.open(otherDesk);
+        otherDesk.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"%3\" = 1")
+                           .arg(QLatin1String(box.table), QLatin1String(box.field), QLatin1String(box.keyField)),
+                       {QString::fromLatin1(box.theirs)});
+    }
+
+    // The secretary's change of `box`: " X" typed at the end of a text, a whole date typed and left.
+    // A message stops the typing, as its modal box takes the keys that follow.
+    void change(const DeskBox& box, const ScriptedPrompts& prompts)
+    {
+        const QString field = QString::fromLatin1(box.field);
+        const auto typeUntilAMessage = [&](QWidget* target, const QString& keys) {
+            const std::size_t before = prompts.shown().size();
+            for (const QChar key : keys) {
+                if (prompts.shown().size() != before)
+                    return;
+                QTest::keyClicks(target, QString(key));
+            }
+        };
+        if (field == QLatin1String("Label Text")) {
+            form->LabelTextEdit->end(false);
+            typeUntilAMessage(form->LabelTextEdit, QStringLiteral(" X"));
+        } else if (field == QLatin1String("Family Comments")) {
+            form->FamilyCommentsMemo->moveCursor(QTextCursor::End);
+            typeUntilAMessage(form->FamilyCommentsMemo, QStringLiteral(" X"));
+        } else {
+            QLineEdit* typed = form->BirthEdit->lineEdit();
+            typed->selectAll();
+            QTest::keyClicks(typed, QStringLiteral("3/15/1970"));
+            form->BirthEdit->commit(); // as leaving the box does
+        }
+    }
+
+    QString shown(const DeskBox& box) const
+    {
+        const QString field = QString::fromLatin1(box.field);
+        if (field == QLatin1String("Label Text"))
+            return form->LabelTextEdit->text();
+        if (field == QLatin1String("Family Comments"))
+            return form->FamilyCommentsMemo->toPlainText();
+        return form->BirthEdit->lineEdit()->text();
+    }
+
+    qel::db::Table& tableOf(const DeskBox& box)
+    {
+        return QLatin1String(box.table) == QLatin1String("FamilyRecords") ? *dm->tbFamilyInfo : *dm->tbIndivInfo;
+    }
+
+    // What is stored now, read by a connection of its own.
+    QString stored(const DeskBox& box)
+    {
+        qel::db::Connection reader;
+        set_.open(reader);
+        return reader
+            .scalar(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = 1")
+                        .arg(QLatin1String(box.field), QLatin1String(box.table), QLatin1String(box.keyField)))
+            .toString()
+            .trimmed();
+    }
+
+    // Saves what the window holds, as its Save does for the family and a move does for the person.
+    void save(const DeskBox& box)
+    {
+        qel::db::Table& table = tableOf(box);
+        if (table.isEditing())
+            table.post();
+    }
+
+    qel::test::DataSetFixture& set_;
+    qel::test::TempFolder programFolder;
+    qel::db::Connection db;
+    std::unique_ptr<TDM> dm;
+    RecordsWindowLinks links;
+    std::unique_ptr<TEnterModifyNamesForm> form;
+};
+
+// The conflict message of a refused change, naming the field and both values.
+void expectConflictMessage(const QString& message, const DeskBox& box)
+{
+    EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(QLatin1String(box.field)))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(QStringLiteral("Stored now: %1").arg(QLatin1String(box.theirsShown))))
+        << qPrintable(message);
+    EXPECT_TRUE(message.contains(QStringLiteral("Shown here before: %1").arg(QLatin1String(box.shownBefore))))
+        << qPrintable(message);
+}
+
+class AnotherDeskTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        ASSERT_NO_FATAL_FAILURE(window.open());
+    }
+    void TearDown() override { window.close(); }
+
+    qel::test::AmericanLocale locale;
+    ScriptedPrompts prompts;
+    qel::test::DataSetFixture set{GetParam()};
+    AnotherDeskWindow window{set};
+};
+
+TEST_P(AnotherDeskTest, TheFirstKeyOnATextAnotherDeskSavedIsRefusedAndTheNextIsTypedOnIt)
+{
+    for (const DeskBox& box : Boxes) {
+        SCOPED_TRACE(box.name);
+        prompts.clear();
+        window.otherDeskSaves(box);
+
+        window.change(box, prompts);
+        ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+        EXPECT_EQ(prompts.shown().front().kind, ScriptedPrompts::Kind::Error);
+        expectConflictMessage(prompts.lastText(), box);
+        EXPECT_EQ(window.shown(box), QString::fromLatin1(box.theirsShown));
+        window.save(box);
+        EXPECT_EQ(window.stored(box), QString::fromLatin1(box.theirs)) << "the other desk's value is kept";
+
+        // Made again, the change goes onto the stored value.
+        window.change(box, prompts);
+        window.save(box);
+        EXPECT_EQ(window.stored(box), QString::fromLatin1(box.typedAgain));
+        EXPECT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+    }
+}
+
+// An empty phone box gets the area code when it is entered: not over a number the other desk saved
+// meanwhile, which the box shows instead.
+TEST_P(AnotherDeskTest, EnteringAPhoneBoxTheOtherDeskFilledKeepsItsNumber)
+{
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(UPDATE "FamilyRecords" SET "Home Phone" = ? WHERE "Family ID Num" = 1)",
+                       {QStringLiteral("217-555-0199")});
+    }
+    ASSERT_TRUE(window.form->HomePhoneEdit->text().isEmpty());
+    qel::test::focusIn(window.form->HomePhoneEdit);
+    EXPECT_EQ(window.form->HomePhoneEdit->text(), QStringLiteral("217-555-0199"));
+    qel::test::focusOut(window.form->HomePhoneEdit);
+    if (window.dm->tbFamilyInfo->isEditing())
+        window.dm->tbFamilyInfo->post();
+    qel::db::Connection reader;
+    set.open(reader);
+    EXPECT_EQ(reader.scalar(R"(SELECT "Home Phone" FROM "FamilyRecords" WHERE "Family ID Num" = 1)").toString(),
+              QStringLiteral("217-555-0199"));
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
+QEL_ON_EVERY_BACKEND(AnotherDeskTest);
+
+// The server stopped when the key came: the key is refused and said once, the box shows what it
+// showed, and nothing is kept to be saved later; once the server is back the next key still finds
+// the other desk's value.
+class AnotherDeskOutageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server.create())
+            GTEST_SKIP() << qPrintable(server.error());
+        server.nameAsTestServer();
+        set = std::make_unique<qel::test::DataSetFixture>(qel::test::Backend::PostgreSQL);
+        window = std::make_unique<AnotherDeskWindow>(*set);
+        ASSERT_NO_FATAL_FAILURE(window->open());
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+    }
+
+    qel::test::PrivateServer server;
+    qel::test::AmericanLocale locale;
+    ScriptedPrompts prompts;
+    std::unique_ptr<qel::test::DataSetFixture> set;
+    std::unique_ptr<AnotherDeskWindow> window;
+};
+
+TEST_F(AnotherDeskOutageTest, AKeyTheServerCannotTakeIsRefusedOnceAndTheOtherDesksValueStillWins)
+{
+    for (const DeskBox& box : Boxes) {
+        SCOPED_TRACE(box.name);
+        prompts.clear();
+        window->otherDeskSaves(box);
+        ASSERT_TRUE(server.stop());
+
+        window->change(box, prompts);
+        window->change(box, prompts);
+        ASSERT_EQ(prompts.shown().size(), 1u) << "one outage, one message";
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("was lost"))) << qPrintable(prompts.lastText());
+        EXPECT_EQ(window->shown(box), QString::fromLatin1(box.shownBefore)) << "the typing is not kept";
+        EXPECT_FALSE(window->tableOf(box).isModified());
+
+        ASSERT_TRUE(server.start());
+        QThread::msleep(qel::db::Connection::ReconnectPauseMs); // a lost connection tries again only after its pause
+        window->change(box, prompts);
+        ASSERT_EQ(prompts.shown().size(), 2u) << qPrintable(prompts.lastText());
+        expectConflictMessage(prompts.lastText(), box);
+        EXPECT_EQ(window->shown(box), QString::fromLatin1(box.theirsShown));
+        window->save(box);
+        EXPECT_EQ(window->stored(box), QString::fromLatin1(box.theirs));
+    }
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// The first keys typed into the records window of a new set, with the real message boxes: each
+// lands where the focus shows. The family name's advice, which comes once the name box is left,
+// takes none of them.
+
+#include "members/records/TEnterModifyNamesForm.h"
+
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
+#include "core/data/TDM.h"
+#include "core/rules/RecordRules.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+
+#include "support/ActiveWindow.h"
+#include "support/DataSetFixture.h"
+#include "support/TempFolder.h"
+#include "support/Typing.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qel::core;
+using namespace qel::members;
+
+namespace {
+
+class FirstKeysTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
+        set.open(db);
+        dm = std::make_unique<TDM>(db);
+        InstallRecordRules(*dm);
+        Program().SystemDir = programFolder.path();
+        Program().UserGroup = QStringLiteral("Administrators");
+        Program().GlobalPreferences = TPreferences();
+        Program().ActiveModule = amMainWindow;
+        dm->tbFamilyInfo->open();
+        dm->tbIndivInfo->open();
+        form = std::make_unique<TEnterModifyNamesForm>(nullptr, links);
+        form->ActivateTables();
+        form->FormActivate();
+        ASSERT_TRUE(qel::test::showActive(*form));
+        // A box that holds the keyboard would hold the test too: it is noted and closed.
+        QObject::connect(&modalGuard, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modalTexts << (qobject_cast<QMessageBox*>(modal) ? qobject_cast<QMessageBox*>(modal)->text()
+                                                                  : modal->objectName());
+                modal->close();
+            }
+        });
+        modalGuard.start(200);
+    }
+    void TearDown() override
+    {
+        modalGuard.stop();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("Advice"))
+                window->close();
+        form.reset();
+        dm.reset();
+        db.close();
+    }
+
+    // A click as the mouse makes it, then what the event loop does before the next key.
+    void click(QWidget* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
+        qel::test::settleEvents();
+    }
+
+    // Keys as the keyboard sends them: to the window that is active, whichever it is.
+    void typeKeys(const QString& text)
+    {
+        for (const QChar c : text) {
+            QWindow* active = QGuiApplication::focusWindow();
+            ASSERT_NE(active, nullptr);
+            QTest::keyClick(active, c.toLatin1());
+        }
+        qel::test::settleEvents();
+    }
+
+    // The advice windows on screen.
+    QStringList advices() const
+    {
+        QStringList texts;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()
+                                                               && box->objectName() == QLatin1String("Advice"))
+                texts << box->text();
+        return texts;
+    }
+
+    qel::test::DataSetFixture set{GetParam()};
+    qel::test::TempFolder programFolder;
+    qel::db::Connection db;
+    std::unique_ptr<TDM> dm;
+    RecordsWindowLinks links;
+    std::unique_ptr<TEnterModifyNamesForm> form;
+    QTimer modalGuard;
+    QStringList modalTexts;
+};
+
+TEST_P(FirstKeysTest, AFamilyNamePhoneAndAddressLandWhereTheyAreTyped)
+{
+    ASSERT_TRUE(form->FamilyNameEdit->hasFocus());
+    typeKeys(QStringLiteral("Brandt"));
+    click(form->HomePhoneEdit);
+    typeKeys(QStringLiteral("6125550101"));
+    auto* address = form->findChild<QLineEdit*>(QStringLiteral("rAddress1Edit"));
+    ASSERT_NE(address, nullptr);
+    click(address);
+    typeKeys(QStringLiteral("14 Elm Street"));
+
+    EXPECT_TRUE(modalTexts.isEmpty()) << "a box took the keyboard: " << qPrintable(modalTexts.join(QLatin1Char('|')));
+    EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Brandt"));
+    EXPECT_EQ(form->HomePhoneEdit->text(), QStringLiteral("6125550101"));
+    EXPECT_EQ(address->text(), QStringLiteral("14 Elm Street"));
+    EXPECT_TRUE(address->hasFocus());
+    // The advice came all the same, beside the window, without the focus.
+    const QStringList shown = advices();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("It is not recommended that you only enter a \"Last Name\"")));
+
+    dm->tbFamilyInfo->post();
+    EXPECT_EQ(db.scalar(R"(SELECT "Home Phone" FROM "FamilyRecords" WHERE "Family Name" = ?)", {QStringLiteral("Brandt")})
+                  .toString(),
+              QStringLiteral("6125550101"));
+    EXPECT_EQ(db.scalar(R"(SELECT "resAddress1" FROM "FamilyRecords" WHERE "Family Name" = ?)", {QStringLiteral("Brandt")})
+                  .toString(),
+              QStringLiteral("14 Elm Street"));
+}
+
+QEL_ON_EVERY_BACKEND(FirstKeysTest);
+
+} // namespace
