@@ -28,7 +28,11 @@ void PrintStatusWidgets::setStatusText(const QString& text)
 
 void PrintStatusWidgets::setCountText(const QString& text)
 {
-    heldCount_ = text;
+    // The text is the label's at once (a later paint is asked for); the paint waits for the pace.
+    if (count_ && count_->text() != text) {
+        count_->setText(text);
+        heldCount_ = text;
+    }
     showAtPace();
 }
 
@@ -78,10 +82,8 @@ void PrintStatusWidgets::showHeldBack()
     catchUp_.stop();
     if (!heldCount_ && !heldProgress_)
         return;
-    if (count_ && heldCount_) {
-        count_->setText(*heldCount_);
+    if (count_ && heldCount_)
         count_->repaint();
-    }
     if (progress_ && heldProgress_) {
         progress_->setValue(std::min(*heldProgress_, progress_->maximum()));
         progress_->repaint();

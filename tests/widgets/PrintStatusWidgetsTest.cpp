@@ -80,21 +80,24 @@ TEST(PrintStatusWidgetsTest, TheCountAndTheBarArePaintedAtAHumanPace)
     EXPECT_EQ(row.status->text(), QStringLiteral("  Finished."));
 }
 
-// Where the run says nothing more, what was held back shows when the event loop next turns, or
-// when the run ends.
+// The count's text is the label's at once; where the run says nothing more, what was held back is
+// painted when the event loop next turns, or when the run ends.
 TEST(PrintStatusWidgetsTest, WhatWasHeldBackShowsWhenTheLoopTurnsOrTheRunEnds)
 {
     for (const bool loopTurns : {true, false}) {
         SCOPED_TRACE(loopTurns);
         StatusRow row;
         row.countNames(3);
-        EXPECT_EQ(row.count->text(), QStringLiteral("  1"));
+        EXPECT_EQ(row.count->text(), QStringLiteral("  3"));
+        EXPECT_LT(row.bar->value(), 3);  // held back
+        const int paints = row.counter.paints;
         if (loopTurns)
             QTest::qWait(PrintStatusWidgets::PaintIntervalMs + 200);
         else
             row.display.showRunEnd({qel::report::RunOutcome::Delivered, QString(), 1, {}});
         EXPECT_EQ(row.count->text(), QStringLiteral("  3"));
         EXPECT_EQ(row.bar->value(), 3);
+        EXPECT_GE(row.counter.paints, paints + 2);  // the count and the bar
     }
 }
 
