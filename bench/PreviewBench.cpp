@@ -49,11 +49,13 @@ namespace {
 
 struct PreviewSet {
     std::unique_ptr<qel::test::DataSetFixture> filled;
+    qel::test::TempFolder programFolder;  // what the windows keep beside the program
     qel::db::Connection connection;
     QStringList accounts;
 
     PreviewSet()
     {
+        qel::core::Program().SystemDir = programFolder.path();
         const QString folder = qEnvironmentVariable("QEL_PREVIEW_SET");
         if (folder.isEmpty()) {
             filled = std::make_unique<qel::test::DataSetFixture>();
