@@ -2,8 +2,9 @@
 // count of its people) while 2 others write (a family's home phone, one post each), for a few
 // seconds on a 10,000-family sample set. Prints the lookups' p50/p95/p99 in milliseconds, how
 // many lookups and writes were done, how many failed, and how many saved phones were lost (read
-// back afterwards; each writer keeps to families of its own). With QEL_TEST_PG naming a server
-// (scripts/with-postgres.sh) the same set is put on the server and loaded there too.
+// back afterwards; each writer keeps to families of its own). A lost write fails the program. With
+// QEL_TEST_PG naming a server (scripts/with-postgres.sh) the same set is put on the server and
+// loaded there too.
 
 #include "SampleSetFill.h"
 
@@ -112,7 +113,8 @@ int lostWrites(const std::function<void(qel::db::Connection&)>& open, const std:
     return lost;
 }
 
-void load(const char* engine, const std::function<void(qel::db::Connection&)>& open)
+// The lookups and writes on one engine; returns the writes lost.
+int load(const char* engine, const std::function<void(qel::db::Connection&)>& open)
 {
     Figures figures;
     std::vector<std::thread> threads;
@@ -123,9 +125,10 @@ void load(const char* engine, const std::function<void(qel::db::Connection&)>& o
     std::vector<double>& ms = figures.lookupMs;
     std::sort(ms.begin(), ms.end());
     const auto at = [&ms](double share) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(share * ms.size()))]; };
+    const int lost = lostWrites(open, figures.saved);
     std::printf("%-10s lookups %7zu  p50 %7.2f ms  p95 %7.2f ms  p99 %7.2f ms  writes %6d  failed %d  lost %d\n",
-                engine, ms.size(), at(0.50), at(0.95), at(0.99), figures.writes.load(), figures.failures.load(),
-                lostWrites(open, figures.saved));
+                engine, ms.size(), at(0.50), at(0.95), at(0.99), figures.writes.load(), figures.failures.load(), lost);
+    return lost;
 }
 
 } // namespace
@@ -136,6 +139,11 @@ int main(int argc, char** argv)
     qel::test::DataSetFixture set;
     FillSampleSet(set, kFamilies);
     std::printf("%d readers, %d writers, %d s, %d families\n", kReaders, kWriters, kSeconds, kFamilies);
-    OnBothEngines(set.dictionaryPath(), load);
+    int lost = 0;
+    OnBothEngines(set.dictionaryPath(), [&lost](const char* engine, const OpenSampleDatabase& open) { lost += load(engine, open); });
+    if (lost > 0) {
+        std::fprintf(stderr, "%d saved phones did not read back as saved\n", lost);
+        return 1;
+    }
     return 0;
 }

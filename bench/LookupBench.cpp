@@ -2,10 +2,12 @@
 // one keystroke at a time (each keystroke is a nearest-key search and a grid update), beside a
 // plain SQLite query for the first row at or after the same prefix. Prints lookup/plain per keystroke.
 // With QEL_TEST_PG naming a server (scripts/with-postgres.sh), the same set is put on the server and
-// typed into there too; the server/local ratio is printed beside.
+// typed into there too; the server/local ratio is printed beside. Without a server that case is
+// skipped with a line that says so.
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
+#include "ServerCases.h"
 #include "WidgetBenchMain.h"
 #include "SampleSetFill.h"
 
@@ -95,10 +97,6 @@ void Lookup_TypeName(benchmark::State& state)
 
 void Lookup_TypeName_Server(benchmark::State& state)
 {
-    if (!sample().serverConnection.isOpen()) {
-        state.SkipWithError(qel::test::NoTestServer.c_str());
-        return;
-    }
     typeName(state, sample().serverConnection);
 }
 
@@ -135,10 +133,12 @@ public:
             std::printf("\n\"%s\" typed over %d people of %d families: %.1f us per keystroke in the lookup, "
                         "%.1f us plain SQLite: %.1fx\n",
                         qPrintable(s.name), s.people, kFamilies, lookup, plain, lookup / plain);
-        const double server = times_["Lookup_TypeName_Server"] / s.name.size();
-        if (server > 0 && lookup > 0)
+        // Only where a server was named.
+        if (const auto found = times_.find("Lookup_TypeName_Server"); found != times_.end() && lookup > 0) {
+            const double server = found->second / s.name.size();
             std::printf("On the database server: %.1f us per keystroke in the lookup, %.1fx the local set's\n",
                         server, server / lookup);
+        }
     }
 };
 
@@ -146,10 +146,11 @@ public:
 
 BENCHMARK(Lookup_TypeName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Plain_TypeName)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Lookup_TypeName_Server)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    if (ServerNamed("The server case (Lookup_TypeName_Server)"))
+        benchmark::RegisterBenchmark("Lookup_TypeName_Server", Lookup_TypeName_Server)->Unit(benchmark::kMicrosecond);
     RatioReporter reporter;
     return RunWidgetBenchmarks(argc, argv, &reporter);
 }

@@ -4,16 +4,35 @@
 // shown, the peak resident memory of the run and the preview, and the resident memory left after
 // the preview closed, over what it was before the run. Goals: the first page within 2 s, the whole
 // within 2 times the run to PDF, the peak under 300 MB, and back within 50 MB after closing.
+// The Window cases take the user's road: Begin clicked in the print-names window ("All names",
+// Screen or PDF file) and in the statements window (June's detail), their status rows counting as
+// the run goes. Goals there: the first page within 2 s, the whole within 1.2 times the window's
+// run to PDF.
 // The set is made once with `sampledata --families 10000 --year-of-gifts <folder>` and named by
 // QEL_PREVIEW_SET; without it the bench fills a 10,000-family set of its own first.
 
 #include "BenchSize.h"
 #include "BenchStatementChoices.h"
+#include "contributions/library/ContributionsState.h"
 #include "contributions/statements/ContributionRun.h"
+#include "contributions/statements/TStatementsForm.h"
+#include "core/ProgramState.h"
+#include "core/picklists/PickListNames.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/report/PreviewPages.h"
 #include "platform/report/ReportPreviewDialog.h"
 #include "PrintRunBench.h"
 #include "WidgetBenchMain.h"
+#include "printing/PrintingState.h"
+#include "printing/params/OutputFormList.h"
+#include "printing/window/TPrintNamesForm.h"
+#include "support/ScriptedPrompts.h"
+#include "widgets/PrintColumn.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,11 +49,13 @@ namespace {
 
 struct PreviewSet {
     std::unique_ptr<qel::test::DataSetFixture> filled;
+    qel::test::TempFolder programFolder;  // what the windows keep beside the program
     qel::db::Connection connection;
     QStringList accounts;
 
     PreviewSet()
     {
+        qel::core::Program().SystemDir = programFolder.path();
         const QString folder = qEnvironmentVariable("QEL_PREVIEW_SET");
         if (folder.isEmpty()) {
             filled = std::make_unique<qel::test::DataSetFixture>();
@@ -42,8 +63,11 @@ struct PreviewSet {
             options.yearOfGifts = true;
             FillSampleSet(*filled, BenchSize(10000), options);
             connection.openSqlite(filled->dictionaryPath());
+            filled->makeCurrent();
         } else {
             connection.openSqlite(folder + QStringLiteral("/QEL2009.ADD"));
+            qel::core::Program().DataPath = folder + QLatin1Char('/');
+            qel::core::Program().DictionaryPath = folder + QStringLiteral("/QEL2009.ADD");
         }
         connection.declareTables(qel::core::schema::dataSetTables());
         accounts = connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""))
@@ -224,11 +248,89 @@ void BM_StatementsToPreview(benchmark::State& state)
     reportPreview(state, viewer, statementsName(wholeYear), before);
 }
 
+// The windows' runs: Begin clicked, the status row counting, the PDF file chosen when asked.
+// Argument 0 runs to PDF, 1 to the preview.
+struct WindowRun {
+    qel::test::ScriptedPrompts prompts;
+    qel::test::TempFolder folder;
+    Viewer viewer;
+    double before = statusMB("VmRSS:");
+
+    WindowRun() { resetPeak(); }
+
+    // Clicks Begin with `destination` checked; `shown` answers the preview.
+    void begin(qel::widgets::PrintColumn& column, bool preview)
+    {
+        (preview ? column.Destination->rbScreen : column.Destination->rbPdf)->click();
+        if (!preview)
+            prompts.thenChooseSaveFile(folder.file(QStringLiteral("run.pdf")));
+        viewer.clock.start();
+        column.Begin->click();
+        if (!preview)
+            viewer.whole = viewer.clock.nsecsElapsed() / 1e9;
+    }
+
+    void report(benchmark::State& state, bool preview, const qel::widgets::PrintColumn& column, const std::string& name)
+    {
+        if (!preview) {
+            pdfSeconds()[name] = viewer.whole;
+            if (!QFile::exists(folder.file(QStringLiteral("run.pdf"))))
+                state.SkipWithError(qPrintable(QStringLiteral("the PDF file was not written: ") + column.Status.status->text() + prompts.lastText()));
+        } else {
+            if (viewer.pages == 0)
+                state.SkipWithError("the preview was not shown");
+            reportPreview(state, viewer, name, before);
+        }
+        state.counters["names"] = column.Status.count->text().trimmed().toDouble();
+    }
+};
+
+void BM_NamesWindow(benchmark::State& state)
+{
+    sample();
+    const bool preview = state.range(0) != 0;
+    WindowRun run;
+    for (auto _ : state) {
+        TPrintNamesForm form(sample().connection);
+        form.show();
+        emit form.findChild<QComboBox*>(QStringLiteral("OutputFormCombo"))->activated(ofNameAddressPhone);
+        form.RunHooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+            run.viewer.show(std::move(document), title);
+        };
+        run.begin(*form.Column, preview);
+        run.report(state, preview, *form.Column, "names window");
+    }
+}
+
+void BM_StatementsWindow(benchmark::State& state)
+{
+    PreviewSet& set = sample();
+    const bool preview = state.range(0) != 0;
+    qel::core::ContribAccountsList = set.accounts;
+    WindowRun run;
+    for (auto _ : state) {
+        TStatementsForm form(set.connection);
+        form.FormShow();
+        form.StatementsCombo->setCurrentIndex(0);
+        form.ReportDateEdit->setDate(QDate(2009, 6, 30));
+        form.PriorEdit->setDate(QDate(2008, 7, 1));
+        form.FromEdit->setDate(QDate(2009, 6, 1));
+        form.ToEdit->setDate(QDate(2009, 6, 30));
+        form.Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+            run.viewer.show(std::move(document), title);
+        };
+        run.begin(*form.Column, preview);
+        run.report(state, preview, *form.Column, "june window");
+    }
+}
+
 // Each preview after its run to PDF; argument 0 is June's detail, 1 the whole year's.
 BENCHMARK(BM_NamesToPdf)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_NamesToPreview)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_StatementsToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_StatementsToPreview)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_NamesWindow)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_StatementsWindow)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -4,13 +4,13 @@
 // program with its reason.
 
 #include "BenchSize.h"
+#include "ServerCases.h"
 
 #include "core/data/SetTransfer.h"
 #include "platform/db/Connection.h"
 #include "sampledata/SampleCongregation.h"
 #include "support/DataSetFixture.h"
 #include "support/TempFolder.h"
-#include "support/TestServer.h"
 
 #include <QFile>
 
@@ -55,12 +55,13 @@ struct OpenSampleSet {
 };
 
 // With QEL_TEST_PG naming a server, moves a copy of the set `dictionary` into a scratch database
-// there and runs `use` on it; without a server nothing happens.
+// there and runs `use` on it; without a server it says that the server run is skipped.
 inline void OnServerCopy(const QString& dictionary, const std::function<void(const qel::db::ServerAddress&)>& use)
 {
-    qel::test::ScratchDatabase server;
-    if (!server.create())
+    if (!ServerNamed("The run on the database server"))
         return;
+    qel::test::ScratchDatabase server;
+    server.create();
     const qel::test::TempFolder copy;
     const QString moved = copy.file(QStringLiteral("QEL2009.ADD"));
     QFile::copy(dictionary, moved);
@@ -72,10 +73,11 @@ inline void OnServerCopy(const QString& dictionary, const std::function<void(con
 using OpenSampleDatabase = std::function<void(qel::db::Connection&)>;
 
 // Runs `run` on the set `dictionary` on SQLite, then on a server copy when QEL_TEST_PG names a server.
-inline void OnBothEngines(const QString& dictionary, void (*run)(const char* engine, const OpenSampleDatabase& open))
+inline void OnBothEngines(const QString& dictionary,
+                          const std::function<void(const char* engine, const OpenSampleDatabase& open)>& run)
 {
     run("SQLite", [&dictionary](qel::db::Connection& c) { c.openSqlite(dictionary); });
-    OnServerCopy(dictionary, [run](const qel::db::ServerAddress& address) {
+    OnServerCopy(dictionary, [&run](const qel::db::ServerAddress& address) {
         run("PostgreSQL", [&address](qel::db::Connection& c) { c.openServer(address); });
     });
 }

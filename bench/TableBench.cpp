@@ -2,11 +2,13 @@
 // with plain Qt SQL statements on the same SQLite file: opening on a named index, 1,000 typing
 // searches with growing prefixes, a full scroll, and 1,000 posts. Prints layer/plain ratios. With
 // QEL_TEST_PG naming a server (scripts/with-postgres.sh) the layer's tasks also run on a copy of the
-// table there, and the server/local ratios are printed beside.
+// table there, and the server/local ratios are printed beside; without a server those cases are
+// skipped with a line that says so.
 #include <benchmark/benchmark.h>
 
 #include "BenchSize.h"
 #include "RunTimesReporter.h"
+#include "ServerCases.h"
 #include "SyllableNames.h"
 
 #include <QCoreApplication>
@@ -23,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace qel::db;
 
@@ -216,7 +219,7 @@ void Plain_Posts(benchmark::State& state)
 
 using Task = void (*)(benchmark::State&, Connection&);
 
-// A layer task on the SQLite file, or on the server's copy (skipped without a server).
+// A layer task on the SQLite file, or on the server's copy (registered only with a server).
 template <Task task>
 void onFile(benchmark::State& state)
 {
@@ -226,8 +229,6 @@ void onFile(benchmark::State& state)
 template <Task task>
 void onServer(benchmark::State& state)
 {
-    if (!fixture().server.isOpen())
-        return state.SkipWithError(qel::test::NoTestServer.c_str());
     task(state, fixture().server);
 }
 
@@ -246,10 +247,12 @@ public:
                 std::printf("  %-14s %8.2fx  (%.3f ms vs %.3f ms)\n", name.substr(6).c_str(), time / plain->second,
                             time, plain->second);
         }
-        std::printf("\nlayer on the database server / layer on the SQLite file:\n");
+        bool headed = false;
         for (const auto& [name, time] : times_) {
             if (name.rfind("Server_", 0) != 0)
                 continue;
+            if (!std::exchange(headed, true))
+                std::printf("\nlayer on the database server / layer on the SQLite file:\n");
             const auto local = times_.find("Table_" + name.substr(7));
             if (local != times_.end() && local->second > 0)
                 std::printf("  %-14s %8.2fx  (%.3f ms vs %.3f ms)\n", name.substr(7).c_str(), time / local->second,
@@ -268,14 +271,16 @@ BENCHMARK(onFile<tableFullScroll>)->Name("Table_FullScroll")->Unit(benchmark::kM
 BENCHMARK(Plain_FullScroll)->Unit(benchmark::kMillisecond);
 BENCHMARK(onFile<tablePosts>)->Name("Table_Posts")->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_Posts)->Unit(benchmark::kMillisecond);
-BENCHMARK(onServer<tableOpenOnIndex>)->Name("Server_OpenOnIndex")->Unit(benchmark::kMillisecond);
-BENCHMARK(onServer<tableFindNearest>)->Name("Server_FindNearest")->Unit(benchmark::kMillisecond);
-BENCHMARK(onServer<tableFullScroll>)->Name("Server_FullScroll")->Unit(benchmark::kMillisecond);
-BENCHMARK(onServer<tablePosts>)->Name("Server_Posts")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (ServerNamed("The server cases (Server_*)")) {
+        benchmark::RegisterBenchmark("Server_OpenOnIndex", onServer<tableOpenOnIndex>)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Server_FindNearest", onServer<tableFindNearest>)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Server_FullScroll", onServer<tableFullScroll>)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Server_Posts", onServer<tablePosts>)->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -29,12 +29,14 @@ void copyTable(const Connection& from, Connection& to, const TableDef& table)
     QStringList names;
     for (const FieldDef* field : fields)
         names << field->name;
+    // Prepared once for all the rows.
     const QString insert = Dialect::insertStatement(table.name, names);
+    QVariantList values;
     while (rows.next()) {
-        QVariantList values;
+        values.clear();
         for (qsizetype i = 0; i < fields.size(); ++i)
             values << FieldValue::toDatabase(*fields[i], FieldValue::fromDatabase(*fields[i], rows.value(columns[i])));
-        to.exec(insert, values);
+        to.run(insert, values);
     }
 
     // A server's key counter does not see keys given explicitly.
