@@ -148,7 +148,7 @@ TEST_P(PictureMaintenanceTest, TransferWritesEachPictureUnderASafeFreeNameAndSay
     const QString anneFile = QStringLiteral("Smith, Anne #%1 (2).jpg").arg(anne);
     EXPECT_EQ(picFile(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"), anne), anneFile);
     EXPECT_EQ(readFile(folder.file(QStringLiteral("Smith, Anne #%1.jpg").arg(anne))), QByteArray("someone else's"));
-    EXPECT_EQ(readFile(folder.file(anneFile)), picture(Qt::blue));
+    EXPECT_EQ(readFile(folder.file(anneFile)), picture(Qt::blue, "JPG"));
     // Two people whose names cut to one text get a file each.
     EXPECT_EQ(picFile(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"), first),
               QStringLiteral("Abcdefghijklmnopqrst, Joan.png"));
@@ -162,7 +162,7 @@ TEST_P(PictureMaintenanceTest, TransferWritesEachPictureUnderASafeFreeNameAndSay
     // A second run finds every name taken and writes new files; nothing is overwritten.
     qel::maintenance::TTransferPicsForm again(*dm);
     again.DoTransferButtonClick();
-    EXPECT_EQ(readFile(folder.file(anneFile)), picture(Qt::blue));
+    EXPECT_EQ(readFile(folder.file(anneFile)), picture(Qt::blue, "JPG"));
 }
 
 TEST_P(PictureMaintenanceTest, AFolderThatTakesNoFilesKeepsEveryRowAsItWas)
