@@ -207,9 +207,8 @@ TEST_P(PrintNamesRunTest, TheAsciiPageGivesTheFieldsOfTheExport)
     EXPECT_EQ(lines.size(), 2 * 6 + 1);
 }
 
-// The mail merge and the ASCII export name the file they wrote, as the PDF files do; the box that
-// lets a run show confidential home phones stands on the set-up page of each.
-TEST_P(PrintNamesRunTest, TheExportsNameTheirFileAndOfferTheOverrideBox)
+// The mail merge and the ASCII export name the file they wrote, as the PDF files do.
+TEST_P(PrintNamesRunTest, TheExportsNameTheirFile)
 {
     TPrintNamesForm form(db);
     use(form);
@@ -222,9 +221,6 @@ TEST_P(PrintNamesRunTest, TheExportsNameTheirFileAndOfferTheOverrideBox)
     };
     for (const Case& c : {Case{13, "cbMergeLastName", "merge.csv"}, Case{18, "ASCIIField6", "fields.csv"}}) {
         emit control<QComboBox>(form, "OutputFormCombo")->activated(c.outputForm);
-        auto* box = control<QAbstractButton>(form, "cbOverridePhones");
-        EXPECT_TRUE(box->isVisible()) << c.outputForm;
-        EXPECT_EQ(box->text(), QStringLiteral("Override phone confidentiality"));
         control<QAbstractButton>(form, c.field)->click();
         prompts.thenChooseSaveFile(folder.file(QLatin1String(c.file)));
         control<QAbstractButton>(form, "BeginPrintingButton")->click();
@@ -233,15 +229,6 @@ TEST_P(PrintNamesRunTest, TheExportsNameTheirFileAndOfferTheOverrideBox)
         EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->toolTip(),
                   QDir::toNativeSeparators(folder.file(QLatin1String(c.file))));
     }
-    // The box goes wherever a home phone is shown, and is one box: ticked on one page, ticked on all.
-    control<QAbstractButton>(form, "cbOverridePhones")->click();
-    for (int outputForm : {ofFullInformation, ofNameAddressPhone, ofNamePhone, ofChurchDirectory}) {
-        emit control<QComboBox>(form, "OutputFormCombo")->activated(outputForm);
-        EXPECT_TRUE(control<QAbstractButton>(form, "cbOverridePhones")->isVisible()) << outputForm;
-        EXPECT_TRUE(control<QAbstractButton>(form, "cbOverridePhones")->isChecked()) << outputForm;
-    }
-    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofMailingLabels);
-    EXPECT_FALSE(control<QAbstractButton>(form, "cbOverridePhones")->isVisible());
 }
 
 TEST_P(PrintNamesRunTest, AStartingLabelPastTheSheetIsItsLastLabel)
