@@ -116,6 +116,28 @@ TEST(NameTagLayoutTest, ATwoLineTagIsFittedOnItsWiderLineAndPrintsBothInThatSize
     }
 }
 
+// A line too wide at the smallest size is cut where the tag's text width ends, in the font's own
+// measure: nothing reaches past the tag.
+TEST(NameTagLayoutTest, ALineTooWideEvenAtTheFloorIsCutAtTheTextWidth)
+{
+    const QString sixty = QStringLiteral("AVENIDA DE LA CONSTITUCION 123, ESCALERA B, PISO 3, PUERTA 7");
+    for (int size : {0, 1, 2}) {
+        ReportCanvas canvas;
+        PrintFreeName(canvas, settings(0, false, true, size), {sixty, QStringLiteral("Featherstonehaugh")});
+        const ReportDocument doc = canvas.takeDocument();
+        const QList<std::pair<QString, int>> texts = textsOf(doc);
+        ASSERT_EQ(texts.size(), 2);
+        EXPECT_TRUE(sixty.startsWith(texts[0].first));
+        EXPECT_LT(texts[0].first.size(), 60);
+        EXPECT_EQ(texts[0].second, NameTagSmallestPoints);
+        EXPECT_EQ(texts[1], std::pair(QStringLiteral("Featherstonehaugh"), NameTagSmallestPoints));
+        for (const auto* item : doc.texts(0)) {
+            EXPECT_GE(item->x, NameTagFrame::X - NameTagTextWidth / 2.0 - 1e-9) << size;
+            EXPECT_LE(item->x + item->width, NameTagFrame::X + NameTagTextWidth / 2.0 + 1e-9) << size;
+        }
+    }
+}
+
 TEST(NameTagLayoutTest, EachNameFormGivesItsLinesAndATitleOnlyWhenAskedForAndPresent)
 {
     const NameTagPerson dr{QStringLiteral("Dr."), QStringLiteral("Bob"), QStringLiteral("Robert"), QStringLiteral("Lee")};

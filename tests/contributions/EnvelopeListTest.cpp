@@ -70,6 +70,22 @@ TEST(EnvelopeListTest, ListOverTwoPagesRepeatsOnlyItsPageTitle)
     qel::test::expectGolden(QStringLiteral("contributions/golden/EnvelopeNumberList.txt"), text);
 }
 
+// A name too long for its 3-up label is set smaller, and cut where need be, at the label's right edge, never
+// printed onto the next label.
+TEST(EnvelopeListTest, ALongNameEndsAtItsLabelsEdge)
+{
+    qel::report::ReportCanvas canvas;
+    const tEnvNumRow row{7, QStringLiteral("Maximilian Augustus"), QStringLiteral("Featherstonehaugh-Worthington"),
+                         QStringLiteral("III")};
+    DrawEnvelopeNumberLabels(canvas, QList<tEnvNumRow>(12, row), 0, 0);
+    for (const auto* item : canvas.document().texts(0)) {
+        // The labels: 2-5/8 inches wide, from 0.15 inch every 2.75.
+        const int column = int((item->x - 0.15 + 1e-9) / 2.75);
+        EXPECT_GE(item->x, 0.15 + column * 2.75 - 1e-9);
+        EXPECT_LE(item->x + item->width, 0.15 + column * 2.75 + 2.625 + 1e-9) << item->text.toStdString();
+    }
+}
+
 TEST(EnvelopeListTest, LabelsOverTwoPagesWithTheOffsets)
 {
     qel::report::ReportCanvas canvas;

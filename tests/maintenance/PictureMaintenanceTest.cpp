@@ -109,14 +109,15 @@ protected:
             + count(QStringLiteral("Individuals"), QStringLiteral("\"Picture\" IS NOT NULL"));
     }
 
-    // Two households and three people with stored pictures; one name is taken in the folder already.
+    // Two households and three people with stored pictures (PNG, BMP and JPEG); one name is taken in
+    // the folder already.
     void storePictures()
     {
         setFamily(1, QStringLiteral("Family Name"), QStringLiteral(".Hidden/Path..Name"));
         setFamily(1, QStringLiteral("Family Picture"), picture(Qt::red));
         setFamily(2, QStringLiteral("Family Name"), QStringLiteral("The Extraordinarily Long Family"));
         setFamily(2, QStringLiteral("Family Picture"), picture(Qt::green, "BMP"));
-        anne = personWithPicture(QStringLiteral("Smith"), QStringLiteral("Anne"), picture(Qt::blue));
+        anne = personWithPicture(QStringLiteral("Smith"), QStringLiteral("Anne"), picture(Qt::blue, "JPG"));
         first = personWithPicture(QStringLiteral("Abcdefghijklmnopqrst"), QStringLiteral("Joanna"), picture(Qt::yellow));
         second = personWithPicture(QStringLiteral("Abcdefghijklmnopqrst"), QStringLiteral("Joanne"), picture(Qt::cyan));
         ASSERT_TRUE(writeFile(folder.file(QStringLiteral("Smith, Anne #%1.jpg").arg(anne)), "someone else's"));
@@ -128,6 +129,7 @@ protected:
     qint32 second = 0;
 };
 
+// Each file takes the extension of its picture's own type.
 TEST_P(PictureMaintenanceTest, TransferWritesEachPictureUnderASafeFreeNameAndSaysHowMany)
 {
     storePictures();
@@ -138,21 +140,21 @@ TEST_P(PictureMaintenanceTest, TransferWritesEachPictureUnderASafeFreeNameAndSay
         << qPrintable(prompts.lastText());
 
     const QString hidden = picFile(QStringLiteral("FamilyRecords"), QStringLiteral("Family ID Num"), 1);
-    EXPECT_EQ(hidden, QStringLiteral("Hidden_Path.Name.jpg"));
+    EXPECT_EQ(hidden, QStringLiteral("Hidden_Path.Name.png"));
     EXPECT_EQ(readFile(folder.file(hidden)), picture(Qt::red));
     EXPECT_EQ(picFile(QStringLiteral("FamilyRecords"), QStringLiteral("Family ID Num"), 2),
-              QStringLiteral("The Extraordinarily Long F.jpg"));
+              QStringLiteral("The Extraordinarily Long F.bmp"));
     // The file already there is kept; Anne's picture takes the next number.
     const QString anneFile = QStringLiteral("Smith, Anne #%1 (2).jpg").arg(anne);
     EXPECT_EQ(picFile(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"), anne), anneFile);
     EXPECT_EQ(readFile(folder.file(QStringLiteral("Smith, Anne #%1.jpg").arg(anne))), QByteArray("someone else's"));
-    EXPECT_EQ(readFile(folder.file(anneFile)), picture(Qt::blue));
+    EXPECT_EQ(readFile(folder.file(anneFile)), picture(Qt::blue, "JPG"));
     // Two people whose names cut to one text get a file each.
     EXPECT_EQ(picFile(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"), first),
-              QStringLiteral("Abcdefghijklmnopqrst, Joan.jpg"));
+              QStringLiteral("Abcdefghijklmnopqrst, Joan.png"));
     EXPECT_EQ(picFile(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"), second),
-              QStringLiteral("Abcdefghijklmnopqrst, Joan (2).jpg"));
-    EXPECT_EQ(readFile(folder.file(QStringLiteral("Abcdefghijklmnopqrst, Joan (2).jpg"))), picture(Qt::cyan));
+              QStringLiteral("Abcdefghijklmnopqrst, Joan (2).png"));
+    EXPECT_EQ(readFile(folder.file(QStringLiteral("Abcdefghijklmnopqrst, Joan (2).png"))), picture(Qt::cyan));
     EXPECT_EQ(lastUpdate(anne), QDate::currentDate());
     EXPECT_EQ(lastUpdate(1), OldDate) << "a person without a stored picture is not written";
     EXPECT_EQ(storedPictures(), 5) << "the transfer keeps the stored pictures";
@@ -160,7 +162,7 @@ TEST_P(PictureMaintenanceTest, TransferWritesEachPictureUnderASafeFreeNameAndSay
     // A second run finds every name taken and writes new files; nothing is overwritten.
     qel::maintenance::TTransferPicsForm again(*dm);
     again.DoTransferButtonClick();
-    EXPECT_EQ(readFile(folder.file(anneFile)), picture(Qt::blue));
+    EXPECT_EQ(readFile(folder.file(anneFile)), picture(Qt::blue, "JPG"));
 }
 
 TEST_P(PictureMaintenanceTest, AFolderThatTakesNoFilesKeepsEveryRowAsItWas)
@@ -224,8 +226,8 @@ TEST_P(PictureMaintenanceTest, RecoveryEmptiesOnlyThePicturesWrittenOutWithTheSa
     qel::maintenance::TTransferPicsForm transfer(*dm);
     transfer.DoTransferButtonClick();
     // As after a partial or spoilt transfer: one file gone, one replaced by another picture.
-    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Hidden_Path.Name.jpg"))));
-    ASSERT_TRUE(writeFile(folder.file(QStringLiteral("Abcdefghijklmnopqrst, Joan.jpg")), picture(Qt::black)));
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Hidden_Path.Name.png"))));
+    ASSERT_TRUE(writeFile(folder.file(QStringLiteral("Abcdefghijklmnopqrst, Joan.png")), picture(Qt::black)));
 
     qel::maintenance::TTransferPicsForm form(*dm);
     prompts.thenAnswer(Answer::No, "ONLY after you have transferred");

@@ -64,6 +64,8 @@ NameTagFrame startTag(ReportCanvas& canvas, const tDymoInfo& info)
     canvas.clearTabs();
     canvas.setMargins(0, 0, 0, 0);
     canvas.home();
+    // A name still too wide at the smallest size is cut where the text width ends.
+    canvas.setTextLimit(ReportCanvas::TextLimit{NameTagFrame::X + NameTagTextWidth / 2.0, NameTagSmallestPoints});
     const NameTagFrame frame = NameTagFrameOf(size);
     if (info.NameTagPrintBorder()) {
         canvas.setPenWidth(NameTagFrame::PenWidth);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The name tag of the label printer: one or two name lines centred on a tag of one of three
-// stocks, in the set-up's font, shrunk until the wider line fits, with an optional rounded border.
+// stocks, in the set-up's font, shrunk until the wider line fits (and cut where the text width ends
+// when even the smallest size does not), with an optional rounded border.
 // Attendance entry prints it for a name of its list, for the lines typed into its memo, and for the
 // people the phone-number kiosk marks.
 

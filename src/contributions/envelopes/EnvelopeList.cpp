@@ -1,5 +1,7 @@
 #include "contributions/envelopes/EnvelopeList.h"
 
+#include "members/envelopes/AddressSheets.h"
+#include "members/envelopes/LabelLines.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
@@ -88,6 +90,9 @@ void DrawEnvelopeNumberLabels(ReportCanvas& canvas, const QList<tEnvNumRow>& row
     canvas.clearTabs();
     canvas.addTab(TabStop::at(0, 3.75));
     canvas.addTab(TabStop::at(2.05, 0.75));
+    // The labels lie where the 3-up labels of the name printouts do.
+    constexpr qel::members::LabelGeometry threeUp = qel::members::LabelGeometryOf(qel::members::LabelStock::ThreeUp);
+    qel::members::KeepLinesOnLabel(canvas, threeUp.labelRight(0) - threeUp.firstX);
     for (int i = 0; i < rows.size(); ++i) {
         const tEnvLabelPlace place = EnvelopeLabelPlace(i, offsetLeft, offsetTop);
         if (i > 0 && place.page > EnvelopeLabelPlace(i - 1, offsetLeft, offsetTop).page)
@@ -98,6 +103,7 @@ void DrawEnvelopeNumberLabels(ReportCanvas& canvas, const QList<tEnvNumRow>& row
         canvas.println(QLatin1Char('\t') + rows.at(i).Name());
     }
     canvas.setOrigin(0, 0);
+    canvas.setTextLimit(std::nullopt);
 }
 
 } // namespace qel::contributions

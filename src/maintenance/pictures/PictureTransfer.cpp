@@ -2,6 +2,7 @@
 
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "members/pictures/PictureBytes.h"
 #include "members/pictures/PictureFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int NameLength = 26;
 constexpr int ProgressStep = 20;
 const QString PicFileField = QStringLiteral("Pic File");
-const QString Extension = QStringLiteral(".jpg");
 
 // What differs between the two tables.
 struct PictureTable {
@@ -136,7 +136,8 @@ public:
                 continue;
             const QString base = SafePictureBase(t.people ? PersonPictureBase(row[1].toString(), row[2].toString(), key)
                                                           : FamilyPictureBase(row[1].toString()));
-            const auto name = write(base, bytes, problem);
+            // Bytes of no known type keep the extension the pictures always had.
+            const auto name = write(base, PictureExtension(bytes).value_or(QStringLiteral(".jpg")), bytes, problem);
             if (!name)
                 return false;
             try {
@@ -154,10 +155,10 @@ public:
     }
 
 private:
-    std::optional<QString> write(const QString& base, const QByteArray& bytes, QString& problem)
+    std::optional<QString> write(const QString& base, const QString& extension, const QByteArray& bytes, QString& problem)
     {
         for (int number = 1; number < 10000; ++number) {
-            const QString name = (number == 1 ? base : base + QStringLiteral(" (%1)").arg(number)) + Extension;
+            const QString name = (number == 1 ? base : base + QStringLiteral(" (%1)").arg(number)) + extension;
             // Two rows of one run never share a file, even where the folder ignores case.
             if (used_.contains(name.toCaseFolded()))
                 continue;

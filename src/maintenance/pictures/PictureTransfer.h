@@ -4,7 +4,8 @@
 // the pictures folder with "Pic File" pointing at them, and afterwards emptied from the rows.
 //
 // The file names come from the row's names, cut to 26 characters and made safe as a file name
-// (no folder separators, control or reserved characters, leading dot or ".."); a name already
+// (no folder separators, control or reserved characters, leading dot or ".."), with the extension
+// of the picture's own type (".jpg", ".png", ...; ".jpg" for bytes of no known type); a name already
 // taken, in the folder or by another row of the run, gets a number. A file is created new (never
 // over another one) and written whole before its row points at it.
 

@@ -1,5 +1,7 @@
 #include "members/envelopes/AddressSheets.h"
 
+#include "members/envelopes/LabelLines.h"
+
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
 
@@ -24,16 +26,6 @@ void printBlock(ReportCanvas& canvas, double left, double top, const QStringList
 
 } // namespace
 
-LabelGeometry LabelGeometryOf(LabelStock stock)
-{
-    switch (stock) {
-    case LabelStock::TwoUp: return {2, 10, 0.25, 4.15, 0.7, 1.0};
-    case LabelStock::ThreeUp: return {3, 10, 0.15, 2.75, 0.7, 1.0};
-    case LabelStock::DotMatrix: break;
-    }
-    return {1, 11, 0.25, 3.45, 0.2, 1.0};
-}
-
 void PrintAddressLabels(ReportCanvas& canvas, const std::vector<QStringList>& blocks, LabelStock stock,
                         double offsetLeft, double offsetTop, const SheetLoop& loop)
 {
@@ -50,10 +42,12 @@ void PrintAddressLabels(ReportCanvas& canvas, const std::vector<QStringList>& bl
         // Down a column first, then the next column.
         const int column = slot / g.rows;
         const int line = slot % g.rows;
+        KeepLinesOnLabel(canvas, g.labelRight(column) + offsetLeft);
         printBlock(canvas, column * g.columnStep + offsetLeft + g.firstX, line * g.rowStep + offsetTop + g.firstY,
                    block);
         loop.printed(++printed);
     }
+    canvas.setTextLimit(std::nullopt);
 }
 
 PostcardBlockTops PostcardTops(int card)
@@ -84,6 +78,7 @@ void PrintAddressEnvelopes(ReportCanvas& canvas, const std::vector<QStringList>&
                            const std::optional<ReturnAddress>& returnAddress,
                            const std::function<qel::ui::Answer(const QStringList&)>& askEach, const SheetLoop& loop)
 {
+    canvas.setPageSetup(WithEnvelopeFed(canvas.pageSetup(), layout));
     int printed = 0;
     for (const QStringList& block : blocks) {
         if (!loop.keepGoing())

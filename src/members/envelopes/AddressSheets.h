@@ -30,8 +30,9 @@ struct SheetLoop {
 
 enum class LabelStock { TwoUp, ThreeUp, DotMatrix };
 
-// Label stocks: columns, rows, the first label's text position and the step between labels, in
-// inches, before the workstation's label offsets are added.
+// Label stocks: columns, rows, the first label's text position and the step between labels, and
+// the labels themselves (the first one's left and top edges, each one's size), in inches, before
+// the workstation's label offsets are added.
 struct LabelGeometry {
     int columns;
     int rows;
@@ -39,10 +40,26 @@ struct LabelGeometry {
     double columnStep;
     double firstY;
     double rowStep;
+    double labelLeft;
+    double labelTop;
+    double labelWidth;
+    double labelHeight;
+    // The right edge of the labels of a column.
+    constexpr double labelRight(int column) const { return labelLeft + column * columnStep + labelWidth; }
 };
-LabelGeometry LabelGeometryOf(LabelStock stock);
+constexpr LabelGeometry LabelGeometryOf(LabelStock stock)
+{
+    switch (stock) {
+    case LabelStock::TwoUp: return {2, 10, 0.25, 4.15, 0.7, 1.0, 0.15625, 0.5, 4.0, 1.0};
+    case LabelStock::ThreeUp: return {3, 10, 0.15, 2.75, 0.7, 1.0, 0.15, 0.5, 2.625, 1.0};
+    case LabelStock::DotMatrix: break;
+    }
+    // A roll of 3-1/2 x 15/16 labels an inch apart.
+    return {1, 11, 0.25, 3.45, 0.2, 1.0, 0.25, 0.0, 3.5, 0.9375};
+}
 
-// Labels fill a column top to bottom, then the next column; a full sheet starts a new page.
+// Labels fill a column top to bottom, then the next column; a full sheet starts a new page. Each
+// line ends at its label's edge (KeepLinesOnLabel).
 void PrintAddressLabels(qel::report::ReportCanvas& canvas, const std::vector<QStringList>& blocks, LabelStock stock,
                         double offsetLeft, double offsetTop, const SheetLoop& loop = {});
 

@@ -1,6 +1,7 @@
 #include "members/envelopes/EnvelopePrinting.h"
 
 #include "core/settings/tDymoInfo.h"
+#include "members/envelopes/LabelLines.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/report/ReportCanvas.h"
 
@@ -45,12 +46,21 @@ const char* labelPaper(AddressLabelSize size)
 
 } // namespace
 
+qel::report::PageSetup WithEnvelopeFed(const qel::report::PageSetup& sheet, const tEnvDef& layout)
+{
+    using qel::report::Feed;
+    const Feed feed = layout.FeedPosition() == tEnvDef::fpLeft    ? Feed::Left
+                      : layout.FeedPosition() == tEnvDef::fpRight ? Feed::Right
+                                                                  : Feed::Center;
+    return sheet.withFedStock(*qel::report::findPaperSize(QStringLiteral("Envelope #10")), feed);
+}
+
 qel::report::PageSetup EnvelopePage(const tEnvDef& layout)
 {
     qel::report::PageSetup page;
     page.orientation = layout.Orientation() == tEnvDef::orPortrait ? qel::report::Orientation::Portrait
                                                                    : qel::report::Orientation::Landscape;
-    return page;
+    return WithEnvelopeFed(page, layout);
 }
 
 void SetEnvelopeFont(ReportCanvas& canvas, const tFontSpec& font)
@@ -107,6 +117,7 @@ void DrawAddressLabel(ReportCanvas& canvas, AddressLabelSize size, const QString
     else
         canvas.setMargins(0, 0, 0.25, 0);
     canvas.home();
+    KeepLinesOnLabel(canvas, canvas.pageWidth());
     for (const QString& line : lines)
         canvas.println(line);
 }

@@ -23,8 +23,11 @@ namespace qel::members {
 
 using ReturnAddress = std::array<QString, 4>;
 
-// The page of an envelope: the printer's sheet, turned as the layout says.
+// The page of an envelope: the printer's sheet, turned as the layout says, with a #10 envelope fed
+// on it at the layout's feed position (a PDF file takes the envelope's own page).
 qel::report::PageSetup EnvelopePage(const qel::core::tEnvDef& layout);
+// `sheet` with a #10 envelope fed on it at the layout's feed position.
+qel::report::PageSetup WithEnvelopeFed(const qel::report::PageSetup& sheet, const qel::core::tEnvDef& layout);
 
 // One envelope on the current page: the return address (when given) at the return position, its
 // first line in the return name font and the others in the return address font, then the delivery
@@ -52,7 +55,8 @@ inline constexpr std::array<const char*, 3> AddressLabelSourceNames{"Automatic",
 qel::report::PageSetup AddressLabelPage(AddressLabelSize size);
 
 // One address label: Times New Roman 12 from the top margin of the stock; the larger stock
-// centres two or three lines by a smaller top margin when the street has a second line.
+// centres two or three lines by a smaller top margin when the street has a second line. Each line
+// ends at the stock's edge (KeepLinesOnLabel).
 void DrawAddressLabel(qel::report::ReportCanvas& canvas, AddressLabelSize size, const QStringList& lines,
                       bool hasSecondStreetLine);
 

@@ -1,6 +1,7 @@
 #include "members/envelopes/IdBarCodeLabel.h"
 
 #include "core/BarCodeIdText.h"
+#include "members/envelopes/LabelLines.h"
 #include "platform/report/ReportCanvas.h"
 
 namespace qel::members {
@@ -31,6 +32,7 @@ void DrawIdBarCodeLabel(qel::report::ReportCanvas& canvas, AddressLabelSize marg
     const bool small = margins == AddressLabelSize::ThreeQuarterByTwo;
     canvas.setMargins(small ? 0.02 : 0, 0, small ? 0.3 : 0.4, 0);
     canvas.home();
+    KeepLinesOnLabel(canvas, canvas.pageWidth());
     canvas.println(nameLine);
     PrintIdBarCode(canvas, indivId);
 }

@@ -18,7 +18,8 @@ void PrintIdBarCode(qel::report::ReportCanvas& canvas, qint64 indivId);
 
 // One label of the label printer's roll: Times New Roman 12 from the top left of the margins that
 // `margins` gives (the smaller stock 0.02 from the top and 0.3 from the left, the larger 0.4 from
-// the left), the name line, then the bar code under it. The paper is the caller's.
+// the left), the name line (ending at the paper's edge), then the bar code under it. The paper is
+// the caller's.
 void DrawIdBarCodeLabel(qel::report::ReportCanvas& canvas, AddressLabelSize margins, const QString& nameLine,
                         qint64 indivId);
 

@@ -18,7 +18,7 @@ struct PaperSize {
 };
 
 // Sheets, envelopes and the label-printer stocks the printouts choose by name.
-inline constexpr std::array<PaperSize, 14> kPaperSizes{{
+inline constexpr std::array<PaperSize, 16> kPaperSizes{{
     {"Letter", 8.5, 11.0},
     {"Legal", 8.5, 14.0},
     {"Half Letter", 5.5, 8.5},
@@ -28,6 +28,8 @@ inline constexpr std::array<PaperSize, 14> kPaperSizes{{
     {"Envelope #9", 3.875, 8.875},
     {"Envelope #6 3/4", 3.625, 6.5},
     {"Postcard", 4.0, 6.0},
+    {"Stamped Postcard", 3.5, 5.5},
+    {"Index Card", 4.0, 6.0},
     {"30323 Shipping", 2.125, 4.0},
     {"30857 Badge Label", 2.25, 4.0},
     {"30256 Shipping", 2.3125, 4.0},
@@ -38,15 +40,37 @@ inline constexpr std::array<PaperSize, 14> kPaperSizes{{
 // The stock of that name (case-insensitive), if it is one of ours.
 std::optional<PaperSize> findPaperSize(const QString& name);
 
+// Where a stock fed into a printer's tray lies against the tray's guides: flush with the left
+// one, centred, or flush with the right one.
+enum class Feed : quint8 { Left, Center, Right };
+
+// A stock fed on a sheet's page (an envelope, a card): its paper and where its top-left corner
+// lies on the page as oriented. A PDF file takes the stock's own page, in the page's orientation,
+// so that it prints on that stock; the printer and the preview show the page it is fed on.
+struct FedStock {
+    QString paperName;
+    double paperWidth = 0;  // as fed, portrait
+    double paperHeight = 0;
+    double left = 0;
+    double top = 0;
+};
+
 // The page a report draws on: paper, orientation and the resulting oriented size.
 struct PageSetup {
     QString paperName = QStringLiteral("Letter");
     double paperWidth = 8.5;   // as fed, portrait
     double paperHeight = 11.0;
     Orientation orientation = Orientation::Portrait;
+    std::optional<FedStock> fedStock{};
 
     double width() const { return orientation == Orientation::Portrait ? paperWidth : paperHeight; }
     double height() const { return orientation == Orientation::Portrait ? paperHeight : paperWidth; }
+
+    // The stock's own page, or this page when no stock is fed on it.
+    PageSetup stockPage() const;
+    // This page with `stock` fed on it at `feed`: across the tray, which is the paper's width (down
+    // the page when it is landscape); the stock's leading edge at the page's top (left).
+    PageSetup withFedStock(const PaperSize& stock, Feed feed) const;
 
     static PageSetup fromPaper(const PaperSize& paper, Orientation orientation = Orientation::Portrait);
     static PageSetup custom(double width, double height, Orientation orientation = Orientation::Portrait);

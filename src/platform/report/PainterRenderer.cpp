@@ -23,14 +23,30 @@ QColor shadeColor(int percent)
 
 } // namespace
 
-QPageLayout pageLayoutFor(const PageSetup& setup, const PageOverride& override)
+QPageLayout pageLayoutFor(const PageSetup& pageSetup, const PageOverride& override)
 {
+    const PageSetup setup = override.fedStockPages ? pageSetup.stockPage() : pageSetup;
     const QPageSize size = override.paper
         ? *override.paper
         : QPageSize(QSizeF(setup.paperWidth, setup.paperHeight), QPageSize::Inch, setup.paperName, QPageSize::ExactMatch);
     const Orientation orientation = override.orientation.value_or(setup.orientation);
     return QPageLayout(size, orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+}
+
+void renderDevicePage(PainterRenderer& renderer, QPainter& painter, const QPaintDevice& device, const PageSetup& setup,
+                      const PageOverride& override, int pageIndex)
+{
+    const double dpiX = device.logicalDpiX();
+    const double dpiY = device.logicalDpiY();
+    if (!override.fedStockPages || !setup.fedStock) {
+        renderer.renderPage(painter, pageIndex, dpiX, dpiY);
+        return;
+    }
+    painter.save();
+    painter.translate(-setup.fedStock->left * dpiX, -setup.fedStock->top * dpiY);
+    renderer.renderPage(painter, pageIndex, dpiX, dpiY);
+    painter.restore();
 }
 
 PainterRenderer::PainterRenderer(const ReportDocument& document)
@@ -248,7 +264,7 @@ OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device, const PageOve
                 return OutputResult::failure(QStringLiteral("Page %1 could not be started.").arg(i + 1));
             }
         }
-        renderPage(painter, i, device.logicalDpiX(), device.logicalDpiY());
+        renderDevicePage(*this, painter, device, document_.page(i).setup, override, i);
         if (pagePainted && !pagePainted(int(n) + 1, int(pages.size())))
             break;
     }

@@ -21,6 +21,8 @@ namespace qel::report {
 struct PageOverride {
     std::optional<QPageSize> paper;
     std::optional<Orientation> orientation;
+    // Each page as the stock fed on it, when it has one (FedStock): a PDF file.
+    bool fedStockPages = false;
 };
 
 // Pages of a document, 1-based and inclusive, as a print dialog's "Pages from ... to" gives them.
@@ -89,5 +91,10 @@ private:
 
 // The page layout a device needs for one recorded page.
 QPageLayout pageLayoutFor(const PageSetup& setup, const PageOverride& override = {});
+
+// Draws a recorded page on the device's current page: the whole page, or with fedStockPages the
+// part the fed stock covers.
+void renderDevicePage(PainterRenderer& renderer, QPainter& painter, const QPaintDevice& device, const PageSetup& setup,
+                      const PageOverride& override, int pageIndex);
 
 } // namespace qel::report

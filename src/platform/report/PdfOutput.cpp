@@ -21,7 +21,9 @@ OutputResult writePdf(const ReportDocument& document, const QString& path, const
         writer.setResolution(1200);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("QEL2009"));
-        const OutputResult rendered = PainterRenderer(document).renderAll(writer, {}, range, {}, pagePainted);
+        PageOverride stockPages;
+        stockPages.fedStockPages = true;
+        const OutputResult rendered = PainterRenderer(document).renderAll(writer, stockPages, range, {}, pagePainted);
         if (!rendered.ok()) {
             file.cancelWriting();
             return rendered;
@@ -73,7 +75,10 @@ void PdfPageStream::addPage(const ReportDocument& document, int pageIndex)
         return;
     if (!s.renderer)
         s.renderer = std::make_unique<PainterRenderer>(document);
-    const QPageLayout layout = pageLayoutFor(document.page(pageIndex).setup);
+    PageOverride stockPages;
+    stockPages.fedStockPages = true;
+    const PageSetup& setup = document.page(pageIndex).setup;
+    const QPageLayout layout = pageLayoutFor(setup, stockPages);
     if (s.pages == 0) {
         s.writer->setPageLayout(layout);
         s.layout = layout;
@@ -91,7 +96,7 @@ void PdfPageStream::addPage(const ReportDocument& document, int pageIndex)
             return;
         }
     }
-    s.renderer->renderPage(s.painter, pageIndex, s.writer->logicalDpiX(), s.writer->logicalDpiY());
+    renderDevicePage(*s.renderer, s.painter, *s.writer, setup, stockPages, pageIndex);
     ++s.pages;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -243,6 +244,13 @@ void ReportCanvas::setFontSize(double points)
     }
 }
 
+ReportFont ReportCanvas::fontFor(const TextStyle& style, double points) const
+{
+    ReportFont font = fontFor(style);
+    font.pointSize = points;
+    return font;
+}
+
 ReportFont ReportCanvas::fontFor(const TextStyle& style) const
 {
     ReportFont font;
@@ -332,7 +340,7 @@ void ReportCanvas::drawCell(int index)
 double ReportCanvas::printSegment(const QString& text, double anchor, Justify justify, std::optional<int> tabIndex)
 {
     TextStyle style = style_;
-    const std::vector<StyledRun> runs = splitStyledRuns(text, style);
+    std::vector<StyledRun> runs = splitStyledRuns(text, style);
     if (runs.empty()) {
         style_ = style;
         return justify == Justify::Left ? anchor : x_;
@@ -343,6 +351,14 @@ double ReportCanvas::printSegment(const QString& text, double anchor, Justify ju
     for (const StyledRun& run : runs) {
         widths.push_back(fonts_.textWidth(fontFor(run.style), run.text));
         total += widths.back();
+    }
+    double points = fontSize_;
+    if (textLimit_) {
+        fitToLimit(runs, widths, total, points, anchor, justify);
+        if (runs.empty()) {
+            style_ = style;
+            return justify == Justify::Left ? anchor : x_;
+        }
     }
     double left = anchor;
     if (justify == Justify::Center)
@@ -355,7 +371,7 @@ double ReportCanvas::printSegment(const QString& text, double anchor, Justify ju
     const double pageLeft = offsetX();
     double runX = left;
     for (size_t i = 0; i < runs.size(); ++i) {
-        const ReportFont font = fontFor(runs[i].style);
+        const ReportFont font = fontFor(runs[i].style, points);
         Primitive item;
         item.kind = PrimitiveKind::Text;
         item.justify = justify;
@@ -374,6 +390,54 @@ double ReportCanvas::printSegment(const QString& text, double anchor, Justify ju
     }
     style_ = style;
     return left + total;
+}
+
+void ReportCanvas::fitToLimit(std::vector<StyledRun>& runs, std::vector<double>& widths, double& total, double& points,
+                              double anchor, Justify justify)
+{
+    const TextLimit& limit = *textLimit_;
+    double room = limit.right - anchor;
+    if (justify == Justify::Center)
+        room *= 2.0;
+    else if (justify == Justify::Right)
+        room = room >= -kEpsilon ? total : 0.0;
+    const auto measure = [&] {
+        total = 0;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            widths[i] = fonts_.textWidth(fontFor(runs[i].style, points), runs[i].text);
+            total += widths[i];
+        }
+    };
+    while (total > room + kEpsilon && points > limit.smallestPoints + kEpsilon) {
+        points = std::max(limit.smallestPoints, points - 1.0);
+        measure();
+    }
+    if (total <= room + kEpsilon)
+        return;
+    // Whole runs while they fit, then the letters of the next one that still do; a letter with its
+    // marks is never split.
+    double used = 0;
+    size_t cut = 0;
+    while (cut < runs.size() && used + widths[cut] <= room + kEpsilon)
+        used += widths[cut++];
+    StyledRun& run = runs[cut];
+    const ReportFont font = fontFor(run.style, points);
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, run.text);
+    qsizetype kept = 0;
+    double keptWidth = 0;
+    for (qsizetype end = letters.toNextBoundary(); end > 0; end = letters.toNextBoundary()) {
+        const double width = fonts_.textWidth(font, run.text.left(end));
+        if (used + width > room + kEpsilon)
+            break;
+        kept = end;
+        keptWidth = width;
+    }
+    run.text.truncate(kept);
+    widths[cut] = keptWidth;
+    const size_t runsKept = kept > 0 ? cut + 1 : cut;
+    runs.resize(runsKept);
+    widths.resize(runsKept);
+    total = used + keptWidth;
 }
 
 void ReportCanvas::print(const QString& text)

@@ -154,6 +154,18 @@ public:
     const TabStop& tab(int index) const { return tabs_.at(static_cast<size_t>(index)); }
     double tabLeft(int index) const { return tabLefts_.at(static_cast<size_t>(index)); }
 
+    // Text kept inside a box (a label, a tag). While a limit is set, a text that would end past
+    // `right` (measured like x, from the origin) is set a point smaller at a time, down to
+    // `smallestPoints`, and what then still does not fit is cut after the last letter that does.
+    // The line keeps its baseline and the canvas its font. A centred text keeps its centre and
+    // ends by `right` on both sides; a right-justified one must end by `right` where it is.
+    struct TextLimit {
+        double right = 0;
+        double smallestPoints = 0;
+    };
+    void setTextLimit(std::optional<TextLimit> limit) { textLimit_ = limit; }
+    const std::optional<TextLimit>& textLimit() const { return textLimit_; }
+
     // Text.
     void print(const QString& text);
     void println(const QString& text = QString());
@@ -193,6 +205,10 @@ public:
 
 private:
     ReportFont fontFor(const TextStyle& style) const;
+    ReportFont fontFor(const TextStyle& style, double points) const;
+    // Fits the runs of a segment to the text limit: smaller points, then fewer letters.
+    void fitToLimit(std::vector<StyledRun>& runs, std::vector<double>& widths, double& total, double& points,
+                    double anchor, Justify justify);
     int fontIndex(const ReportFont& font);
     double baselineOffset() const;
     const FontMeasures& baseMeasures() const;
@@ -235,6 +251,7 @@ private:
     QString fontFamily_;
     double fontSize_ = 10.0;
     TextStyle style_;
+    std::optional<TextLimit> textLimit_;
 
     std::vector<TabStop> tabs_;
     std::vector<double> tabLefts_;

@@ -78,6 +78,10 @@ QString dumpDocument(const ReportDocument& document)
                      .arg(page.setup.paperName, inches(page.setup.paperWidth), inches(page.setup.paperHeight),
                           page.setup.orientation == Orientation::Landscape ? QStringLiteral("landscape")
                                                                            : QStringLiteral("portrait"));
+        if (const std::optional<FedStock>& stock = page.setup.fedStock)
+            lines.last() += QStringLiteral(" stock %1 %2x%3 at %4 %5")
+                                .arg(stock->paperName, inches(stock->paperWidth), inches(stock->paperHeight),
+                                     inches(stock->left), inches(stock->top));
         for (const Primitive& item : document.items(p, unpacked))
             lines << QStringLiteral("  ") + itemText(document, item);
     }

@@ -1,6 +1,11 @@
 #include "platform/text/Ansi.h"
 
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
 #include <array>
+#include <memory>
+#include <optional>
 
 namespace qel::text {
 
@@ -15,7 +20,7 @@ constexpr std::array<char16_t, 32> highControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encode(char32_t code)
+std::optional<char> encode(char32_t code)
 {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
         return static_cast<char>(code);
@@ -23,25 +28,105 @@ char encode(char32_t code)
         if (highControls[i] == code)
             return static_cast<char>(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
+}
+
+// The code point at `i` and how many UTF-16 units it takes.
+std::pair<char32_t, qsizetype> codeAt(QStringView text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, text[i + 1]), 2};
+    return {c.unicode(), 1};
+}
+
+bool encodable(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [code, units] = codeAt(text, i);
+        if (!encode(code))
+            return false;
+        i += units;
+    }
+    return true;
+}
+
+// Any script in Latin letters (Cyrillic as English readers spell it), then the Latin letters
+// without their marks; a mark left alone goes.
+QString plainLetters(QStringView text)
+{
+    thread_local const std::unique_ptr<icu::Transliterator> toPlain = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> made(
+            icu::Transliterator::createInstance("Russian-Latin/BGN; Any-Latin; Latin-ASCII; [:Nonspacing Mark:] Remove", UTRANS_FORWARD, status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!toPlain)
+        return text.toString();
+    icu::UnicodeString letters(text.utf16(), int32_t(text.size()));
+    toPlain->transliterate(letters);
+    return QString(reinterpret_cast<const QChar*>(letters.getBuffer()), letters.length());
+}
+
+bool isWordPart(QChar c)
+{
+    return c.isLetter() || c.isMark();
+}
+
+void append(QByteArray& bytes, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [code, units] = codeAt(text, i);
+        bytes.append(encode(code).value_or('?'));
+        i += units;
+    }
 }
 
 } // namespace
 
-QByteArray toAnsi(QStringView text)
+AnsiText encodeAnsi(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            bytes.append('?');
-            ++i;
+    AnsiText out;
+    if (encodable(text)) {
+        out.bytes.reserve(text.size());
+        append(out.bytes, text);
+        return out;
+    }
+    // A letter typed as a base letter and its marks is one letter of the code page more often.
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    const QStringView view(composed);
+    out.bytes.reserve(view.size());
+    for (qsizetype i = 0; i < view.size();) {
+        const auto [code, units] = codeAt(view, i);
+        if (const std::optional<char> byte = encode(code)) {
+            out.bytes.append(*byte);
+            i += units;
             continue;
         }
-        bytes.append(encode(c.unicode()));
+        // The whole word goes into plain letters ("Dao", not "Dào"), together with what follows
+        // that the code page lacks: a word of another script is spelt whole. The letters of the
+        // word before this one were each one byte.
+        qsizetype start = i;
+        while (start > 0 && isWordPart(view[start - 1]))
+            --start;
+        out.bytes.chop(i - start);
+        qsizetype end = i + units;
+        while (end < view.size()) {
+            const auto [next, nextUnits] = codeAt(view, end);
+            if (encode(next) && !isWordPart(view[end]))
+                break;
+            end += nextUnits;
+        }
+        append(out.bytes, plainLetters(view.sliced(start, end - start)));
+        out.plainLetters = true;
+        i = end;
     }
-    return bytes;
+    return out;
+}
+
+QByteArray toAnsi(QStringView text)
+{
+    return encodeAnsi(text).bytes;
 }
 
 QString fromAnsi(QByteArrayView bytes)

@@ -7,8 +7,15 @@
 
 namespace qel::text {
 
-// The "ANSI" code page of settings records and exchange files: Windows-1252.
-// Characters the code page lacks become '?', one per character (a surrogate pair is one character).
+// The "ANSI" code page of settings records, exchange files and exports: Windows-1252.
+// A word with a letter the code page lacks is written in plain letters, as a reader of the file
+// would spell it: "Nguyen" for "Nguyễn", "Dao" for "Đào", "Zhukov" for "Жуков". What has no
+// letters (a symbol, an emoji) becomes '?', one per character.
+struct AnsiText {
+    QByteArray bytes;
+    bool plainLetters = false;  // something was written in place of what the text held
+};
+AnsiText encodeAnsi(QStringView text);
 QByteArray toAnsi(QStringView text);
 QString fromAnsi(QByteArrayView bytes);
 

@@ -98,10 +98,7 @@ QString fieldValue(int field, PrintRunContext& run, const PersonRow& p, const Pe
     case 15: return a.zip;
     case 16: return a.mapCode;
     case 17: return n.email;
-    case 18: {
-        const FamilyAddressRow* family = run.lookups().family(n.familyId);
-        return family ? family->homePhone : QString();
-    }
+    case 18: return run.ShownHomePhone();
     case 19: return n.workPhone;
     case 20: return n.fax;
     case 21: return n.cell;

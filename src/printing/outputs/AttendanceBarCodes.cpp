@@ -4,7 +4,9 @@
 #include "printing/outputs/EachName.h"
 
 #include "core/settings/TLocalPreferences.h"
+#include "members/envelopes/AddressSheets.h"
 #include "members/envelopes/IdBarCodeLabel.h"
+#include "members/envelopes/LabelLines.h"
 #include "platform/report/ReportCanvas.h"
 
 #include <functional>
@@ -17,13 +19,24 @@ using qel::report::ReportCanvas;
 
 namespace {
 
+// Where the text of each card or label starts, and where the card or label itself lies across the
+// sheet (its left edge, the step to the next column's, its width).
 struct SheetLayout {
     int columns, rows;
     double left, top, columnStep, rowStep;
+    double boxLeft, boxStep, boxWidth;
+    double boxRight(int column) const { return boxLeft + column * boxStep + boxWidth; }
 };
 
-constexpr SheetLayout CardSheet{2, 5, 0.85, 0.7, 3.5, 2.0};
-constexpr SheetLayout LabelSheet{3, 10, 0.35, 0.66, 2.775, 1.0};
+// Business cards of 3-1/2 x 2 inches, two across from 0.75 inch.
+constexpr SheetLayout CardSheet{2, 5, 0.85, 0.7, 3.5, 2.0, 0.75, 3.5, 3.5};
+constexpr LabelGeometry ThreeUp = LabelGeometryOf(LabelStock::ThreeUp);
+constexpr SheetLayout LabelSheet{3, 10, 0.35, 0.66, 2.775, 1.0, ThreeUp.labelLeft, ThreeUp.columnStep, ThreeUp.labelWidth};
+
+int columnOf(const SheetLayout& layout, int index)
+{
+    return index % (layout.columns * layout.rows) / layout.rows;
+}
 
 SheetPlace placeOn(const SheetLayout& layout, int index)
 {
@@ -49,9 +62,11 @@ void sheetLoop(PrintRunContext& run, const SheetLayout& layout, const std::funct
         canvas.setOrigin(place.origin.x() + qel::core::Program().GlobalLocalPreferences.LabelOffsetLeft(),
                          place.origin.y() + qel::core::Program().GlobalLocalPreferences.LabelOffsetTop());
         canvas.home();
+        KeepLinesOnLabel(canvas, layout.boxRight(columnOf(layout, index)) - place.origin.x());
         draw();
     });
     canvas.setOrigin(0, 0);
+    canvas.setTextLimit(std::nullopt);
 }
 
 void nameAndBarCode(PrintRunContext& run)

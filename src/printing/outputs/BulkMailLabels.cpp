@@ -73,7 +73,7 @@ QStringList recordLines(const BulkMailRecord& r, bool upper)
         lines << r.city + QLatin1Char(' ') + r.state + QLatin1Char(' ') + r.zip;
     if (upper)
         for (QString& line : lines)
-            line = UpperAtoZ(line);
+            line = line.toUpper();
     return QStringList{r.nameLine} + lines;
 }
 

@@ -134,8 +134,13 @@ QString WriteEntryA(const DirectoryFamily& f, const DirectoryHousehold& h, const
     QString text = home.number + Tab + nameOrProblem(f, c.style, familyName) + End;
     if (NameFormOf(f) == DirectoryNameForm::None)
         text += End;
-    // The area code stands at the start of the next line, under the number.
-    return text + home.prefix + belowName(f, h, c) + blankLines(c);
+    // The area code stands at the start of the next line, under the number; with nothing under
+    // the name it is a line of its own, so that the blank lines still part this entry from the next.
+    const QString below = belowName(f, h, c);
+    text += home.prefix + below;
+    if (below.isEmpty() && !home.prefix.isEmpty())
+        text += End;
+    return text + blankLines(c);
 }
 
 QString WriteEntryB(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& familyName,
@@ -265,15 +270,15 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
         f.HomeAreaPrefix = home.prefix;
         f.HomeNumber = home.number;
         if (format == AsciiExport) {
-            file.write(WriteExportRow(f, h, people, c, d.overridePhones));
+            file.writeEntry(WriteExportRow(f, h, people, c, d.overridePhones));
             return;
         }
         if (NameFormOf(f) == DirectoryNameForm::None)
             problems << (h.familyName.isEmpty() ? familyName : h.familyName);
         switch (format) {
-        case A: file.write(WriteEntryA(f, h, familyName, c)); break;
-        case C: file.write(WriteEntryC(f, h, familyName, c)); break;
-        default: file.write(WriteEntryB(f, h, familyName, c, format == NamesOnly)); break;
+        case A: file.writeEntry(WriteEntryA(f, h, familyName, c)); break;
+        case C: file.writeEntry(WriteEntryC(f, h, familyName, c)); break;
+        default: file.writeEntry(WriteEntryB(f, h, familyName, c, format == NamesOnly)); break;
         }
     });
     run.ProgressToEnd();
@@ -283,9 +288,8 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
     // An aborted run leaves the older file as it was.
     if (!run.PrintRunActive)
         return;
-    if (!file.commit())
-        return FailExport(run, file);
-    run.display().setStatusText(QStringLiteral("  Finished."));
+    if (FinishExport(run, file))
+        run.display().setStatusText(QStringLiteral("  Finished."));
 }
 
 } // namespace qel::printing

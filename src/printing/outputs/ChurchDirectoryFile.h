@@ -29,8 +29,8 @@ struct DirectoryFileChoices {
     QDate today;  // ages are counted to this day
 };
 
-// One entry's text with its line ends. The entry of Format A ends with the home prefix of the
-// family, without a line end: it begins whatever is written next.
+// One entry's text with its line ends, the blank lines after it included. In Format A the home
+// prefix (the area code) begins the line under the name, below the number.
 QString WriteEntryA(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& familyName,
                     const DirectoryFileChoices& c);
 QString WriteEntryB(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& familyName,

@@ -139,8 +139,6 @@ QString dependantName(const DirectoryFamily& f, const DirectoryDependant& d)
     return d.first + QLatin1Char(' ') + d.last;
 }
 
-QString upper(const QString& text) { return UpperAtoZ(text); }
-
 // Ten digits, or eleven with a leading 1, written with nothing but blanks and the usual
 // punctuation between them: the area code and the local number as "555-1234".
 std::optional<std::pair<QString, QString>> tenDigitPhone(const QString& text)
@@ -245,16 +243,16 @@ DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, cons
     }
 
     if (style.caseMode == PrintCaseMode::LastNameUpper) {
-        f.HeadLast = upper(f.HeadLast);
-        f.SpouseLast = upper(f.SpouseLast);
+        f.HeadLast = f.HeadLast.toUpper();
+        f.SpouseLast = f.SpouseLast.toUpper();
         for (DirectoryDependant& d : f.Dependants)
-            d.last = upper(d.last);
+            d.last = d.last.toUpper();
     } else if (style.caseMode == PrintCaseMode::FullNameUpper || style.caseMode == PrintCaseMode::NameAndAddressUpper) {
         for (QString* text : {&f.HeadFirst, &f.HeadLast, &f.HeadTitle, &f.SpouseFirst, &f.SpouseLast, &f.SpouseTitle})
-            *text = upper(*text);
+            *text = text->toUpper();
         for (DirectoryDependant& d : f.Dependants) {
-            d.first = upper(d.first);
-            d.last = upper(d.last);
+            d.first = d.first.toUpper();
+            d.last = d.last.toUpper();
         }
     }
     if (!f.HeadLast.isEmpty() && !f.SpouseLast.isEmpty() && style.useTitles && !f.HeadTitle.isEmpty()

@@ -60,7 +60,7 @@ DirectoryHousehold readHousehold(const Value& value, bool withComments, bool ove
     DirectoryHousehold h;
     const auto text = [&](int i) {
         const QString read = value(i).toString().trimmed();
-        return upper ? UpperAtoZ(read) : read;
+        return upper ? read.toUpper() : read;
     };
     const QString kind = value(0).toString().trimmed();
     h.international = is(kind, "International");

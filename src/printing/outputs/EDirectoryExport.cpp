@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/schema/SchemaAreas.h"
 #include "core/settings/TPreferences.h"
+#include "members/pictures/PictureBytes.h"
 #include "members/pictures/PictureFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Ddl.h"
@@ -152,6 +153,8 @@ public:
 
 private:
     QByteArray familyPicture(qint32 familyId, const DirectoryHousehold& h);
+    // The family's picture as JPEG, which is all the viewer reads.
+    QByteArray jpegPicture(qint32 familyId, const DirectoryHousehold& h);
 
     PrintRunContext& run_;
     Connection& eDir_;
@@ -182,6 +185,17 @@ QByteArray EDirRun::familyPicture(qint32 familyId, const DirectoryHousehold& h)
     return q->next() ? q->value(0).toByteArray() : QByteArray();
 }
 
+QByteArray EDirRun::jpegPicture(qint32 familyId, const DirectoryHousehold& h)
+{
+    const QByteArray picture = familyPicture(familyId, h);
+    if (picture.isEmpty())
+        return {};
+    if (std::optional<QByteArray> jpeg = PictureAsJpeg(picture))
+        return std::move(*jpeg);
+    refusedPictures_ << QStringLiteral("The picture of \"%1\" is no picture that can be read.").arg(h.familyName);
+    return {};
+}
+
 void EDirRun::AddEDirFamily(qint32 familyId)
 {
     const DirectoryChoices& d = choices_.directory;
@@ -192,7 +206,7 @@ void EDirRun::AddEDirFamily(qint32 familyId)
     const SplitPhone home = SplitHomePhone(h.homePhone, choices_.areaCodeMode, defaultAreaCode);
 
     const DirectoryAddressBlock address = h.listedBlock();
-    const QByteArray picture = familyPicture(familyId, h);
+    const QByteArray picture = jpegPicture(familyId, h);
     families_.append({familyId, h.familyName, ChurchDirectoryNameText(f, style_), address.address1, address.address2,
                       address.city, address.state, address.zip, address.country,
                       h.international ? h.intlAddress : QString(), home.prefix + home.number,

@@ -21,6 +21,7 @@ void PrintEnvelopes(PrintRunContext& run)
     run.ResetNamesPrinted();
     const std::optional<ReturnAddress> returnAddress =
         choices.envelopeReturnAddress ? std::optional<ReturnAddress>(choices.returnAddress) : std::nullopt;
+    run.canvas().setPageSetup(WithEnvelopeFed(run.canvas().pageSetup(), choices.envelopeLayout));
 
     bool printedBefore = false;
     for (run.First(); run.Continues(); run.Next()) {

@@ -51,11 +51,23 @@ bool ExportFile::open()
     return !failed_;
 }
 
+bool ExportFile::writeText(const QString& text)
+{
+    const qel::text::AnsiText encoded = qel::text::encodeAnsi(text);
+    if (!failed_ && file_.write(encoded.bytes) != encoded.bytes.size())
+        failed_ = true;
+    return encoded.plainLetters;
+}
+
+void ExportFile::writeEntry(const QString& text)
+{
+    if (writeText(text))
+        ++plainLetterEntries_;
+}
+
 void ExportFile::write(const QString& text)
 {
-    const QByteArray bytes = qel::text::toAnsi(text);
-    if (!failed_ && file_.write(bytes) != bytes.size())
-        failed_ = true;
+    writeText(text);
 }
 
 bool ExportFile::commit()
@@ -87,6 +99,22 @@ void FailExport(PrintRunContext& run, const ExportFile& file)
     qel::ui::prompts().error(run.Caption, *run.Failure);
 }
 
+bool FinishExport(PrintRunContext& run, ExportFile& file)
+{
+    if (!file.commit()) {
+        FailExport(run, file);
+        return false;
+    }
+    if (const int names = file.plainLetterEntries(); names > 0)
+        qel::ui::prompts().information(
+            run.Caption,
+            QStringLiteral("%1 written into %2 in plain letters, such as \"Nguyen\" for \"Nguy\u1ec5n\": the "
+                           "file's code page, Windows-1252, lacks some of the letters.")
+                .arg(names == 1 ? QStringLiteral("1 name was") : QStringLiteral("%1 names were").arg(names),
+                     QDir::toNativeSeparators(file.path())));
+    return true;
+}
+
 void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
                  const QString& dialogTitle)
 {
@@ -105,14 +133,14 @@ void WriteExport(PrintRunContext& run, const QString& header, const std::functio
         if (!run.NamePassesFilters() || !run.PassesCoupleRule())
             continue;
         run.CountName();
-        file.write(record());
+        file.writeEntry(record());
     }
     run.ProgressToEnd();
     // An aborted export leaves no half file behind.
     if (!run.PrintRunActive)
         return;
-    if (!file.commit())
-        FailExport(run, file);
+    if (FinishExport(run, file))
+        run.SavedFile = file.path();
 }
 
 } // namespace qel::printing

@@ -11,6 +11,8 @@ namespace qel::printing {
 // The file an export of the print-names window writes: chosen in the save dialog, written in the
 // ANSI code page (Windows-1252) with CR LF line ends into a temporary file that replaces the
 // chosen one only once it is complete, so a failed or aborted export leaves the old file as it was.
+// A letter the code page lacks is written as its plain letters ("Nguyen" for "Nguyễn"); the
+// entries written so are counted, so that the run can say how many names were.
 class ExportFile {
 public:
     // The save dialog for CSV files ("Save Merge File As..." unless titled otherwise; text files
@@ -29,15 +31,24 @@ public:
     ExportFile& operator=(const ExportFile&) = delete;
 
     bool open();
+    // One name's record, or one household's entry.
+    void writeEntry(const QString& text);
+    // What names no one: a header line, the notes at the end.
     void write(const QString& text);
+    int plainLetterEntries() const { return plainLetterEntries_; }
+    QString path() const { return file_.fileName(); }
     // Replaces the chosen file with what was written; false when anything failed.
     bool commit();
     // "The file ... could not be written: ..." after a failed open or commit.
     QString failureMessage() const;
 
 private:
+    // Writes the text; true when some of its letters were written as plain letters.
+    bool writeText(const QString& text);
+
     QSaveFile file_;
     bool failed_ = false;
+    int plainLetterEntries_ = 0;
 };
 
 class PrintRunContext;
@@ -49,10 +60,15 @@ void ShowNoFileBegun(PrintRunContext& run);
 // A file that could not be written: the run ends as failed (no count left behind) and the user is told.
 void FailExport(PrintRunContext& run, const ExportFile& file);
 
+// Replaces the chosen file with what was written and tells how many names went into it in plain
+// letters; a failure ends the run as FailExport does. True when the file was written.
+bool FinishExport(PrintRunContext& run, ExportFile& file);
+
 // The row loop of an export: asks for the file, writes `header` (when not empty), then the text
 // `record` gives for each name that passes the filters (with its line ends), and replaces the
-// file only when the run ended and everything was written; a failure is told to the user. With
-// the run's OneEntryPerCouple set, a couple gets one record, on which the spouse is joined.
+// file only when the run ended and everything was written (FinishExport); the run then names the
+// file it wrote (SavedFile). With the run's OneEntryPerCouple set, a couple gets one record, on
+// which the spouse is joined.
 void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
                  const QString& dialogTitle = ExportFile::MergeFileTitle());
 

@@ -38,10 +38,10 @@ QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, con
     QStringList lines;
     const QString anniversary = index ? QStringLiteral("\t\t\tAnniv\t") : QStringLiteral("\t\tAnniv\t");
     if (!f.HeadLast.isEmpty())
-        lines << tab + UpperAtoZ(f.HeadLast) + anniversary + dateText(f.HeadAnniversary) + QStringLiteral("\tHome\t")
+        lines << tab + f.HeadLast.toUpper() + anniversary + dateText(f.HeadAnniversary) + QStringLiteral("\tHome\t")
                      + homePhone;
     else if (!f.SpouseLast.isEmpty())
-        lines << tab + UpperAtoZ(f.SpouseLast) + anniversary + tab + (index ? QStringLiteral("H") : QStringLiteral("Home"))
+        lines << tab + f.SpouseLast.toUpper() + anniversary + tab + (index ? QStringLiteral("H") : QStringLiteral("Home"))
                      + tab + homePhone;
     const QString personTabs = index ? QStringLiteral("\t\t") : QStringLiteral("\t");
     const auto person = [&](const QString& first, const QDate& birth, const QString& cell) {
@@ -80,6 +80,8 @@ void printCards(PrintRunContext& run, Card card)
     else
         run.ResetNamesPrinted();
     if (card == Card::Index) {
+        canvas.setPageSetup(canvas.pageSetup().withFedStock(*qel::report::findPaperSize(QStringLiteral("Index Card")),
+                                                            TrayFeed(run.choices().visitationCardFeed)));
         canvas.setMargins(VisitationIndexCardTop(run.choices().visitationCardFeed), 0, 0.5, 0);
         setStops(canvas, {{0.5, 3.75}, {0.625, 3.75}, {0.75, 3.75}, {2.65, 0.5}, {3.15, 1.5}, {4.1, 0.5}, {4.6, 1.5}});
     } else {

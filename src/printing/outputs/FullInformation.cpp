@@ -4,6 +4,7 @@
 #include "printing/outputs/FullInfoFrame.h"
 
 #include "printing/outputs/PrintRunContext.h"
+#include "printing/text/PrintedPhones.h"
 
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
@@ -33,6 +34,12 @@ constexpr double MemoRight = 8.0;
 QString text(const QSqlRecord& row, const char* field)
 {
     return row.value(QLatin1String(field)).toString().trimmed();
+}
+
+// A home phone of the household as the run may show it (its confidentiality field beside it).
+QString homePhone(const QSqlRecord& family, const char* field, const char* confidential, bool overridePhones)
+{
+    return ShownPhone(text(family, field), family.value(QLatin1String(confidential)).toInt() != 0, overridePhones);
 }
 
 QString tabbed(std::initializer_list<QString> cells)
@@ -148,7 +155,9 @@ private:
         canvas_.setBold(true);
         canvas_.print(QLatin1Char('\t') + heading);
         canvas_.setBold(false);
-        QString rest = tabbed({QString(), QStringLiteral("Home Phone"), text(family, "Home Phone")});
+        const bool overridePhones = run_.choices().directory.overridePhones;
+        QString rest = tabbed({QString(), QStringLiteral("Home Phone"),
+                               homePhone(family, "Home Phone", "Home Phone Confidential", overridePhones)});
         if (!text(family, "resMap").isEmpty())
             rest += QStringLiteral("\tMap: ") + text(family, "resMap");
         line(rest);
@@ -162,7 +171,8 @@ private:
         address << text(family, "resCity") + QLatin1Char(' ') + text(family, "resState") + QLatin1Char(' ')
                        + text(family, "resZip");
         const QString pairs[4][2] = {
-            {QStringLiteral("Alt Phone"), text(family, "alt Home Phone")},
+            {QStringLiteral("Alt Phone"),
+             homePhone(family, "alt Home Phone", "alt Home Phone Confidential", overridePhones)},
             {QStringLiteral("Addrs Format"), text(family, "Address Format")},
             {QStringLiteral("Inc in Ch Dir"), FullInfoYesNo(family, QStringLiteral("Include Family in Directory"))},
             {QStringLiteral("Address for Dir"), text(family, "Address for Directory")},

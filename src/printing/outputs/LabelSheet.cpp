@@ -1,5 +1,6 @@
 #include "printing/outputs/LabelSheet.h"
 
+#include "members/envelopes/LabelLines.h"
 #include "platform/report/ReportCanvas.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ void LabelSheet::Place(qel::report::ReportCanvas& canvas)
     canvas.setOrigin(column_ * geometry_.columnStep + geometry_.firstX + offsetLeft_,
                      row_ * geometry_.rowStep + geometry_.firstY + offsetTop_);
     canvas.home();
+    KeepLinesOnLabel(canvas, geometry_.labelRight(0) - geometry_.firstX);
 }
 
 void LabelSheet::PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines)

@@ -27,7 +27,7 @@ public:
     int row() const { return row_; }
 
     // Starts the pending sheet, moves the report origin to the current label and the cursor to
-    // its first line.
+    // its first line; the lines printed then end at the label's edge.
     void Place(qel::report::ReportCanvas& canvas);
     // Prints `lines` on the current label, one under the other, and moves on to the next label.
     void PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines);

@@ -101,7 +101,7 @@ void ExportMailMerge(PrintRunContext& run)
         const auto& a = run.CurrentAddress;
         const QStringList values[] = {{names.title}, {names.firstNames}, {names.goesBy}, {p.name.middleName},
                                       {p.name.lastName}, {p.name.suffix}, {a.address1, a.address2}, {a.city},
-                                      {a.state}, {a.zip}, {run.RowText(QStringLiteral("Home Phone"))},
+                                      {a.state}, {a.zip}, {run.ShownHomePhone()},
                                       {qel::text::shortDateText(p.dates[0])}, {qel::text::shortDateText(p.dates[1])}};
         QStringList fields;
         for (size_t i = 0; i < ticked.size(); ++i)

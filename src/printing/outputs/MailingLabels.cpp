@@ -88,11 +88,7 @@ void PrintDymoLabels(PrintRunContext& run)
         }
         DrawAddressLabel(canvas, size, QStringList{run.CurrentNameLine} + run.AddressLines(), secondStreetLine);
     });
-    // The totals have a label of their own: below the last address they would run off it.
-    if (run.PrintRunActive && run.choices().printTotals && printed) {
-        canvas.newPage();
-        DrawAddressLabel(canvas, size, {QString(), QStringLiteral("Names Printed : %1").arg(run.NamesPrinted)}, false);
-    }
+    // Every label of the roll is an address: the count of names stays in the status row.
     run.ProgressToEnd();
 }
 

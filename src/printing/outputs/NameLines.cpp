@@ -21,13 +21,13 @@ QString suffixPart(const PersonNameRecord& p, const NameLineStyle& s)
 
 QString lastNameCased(const QString& last, const NameLineStyle& s)
 {
-    return s.caseMode == PrintCaseMode::LastNameUpper ? UpperAtoZ(last) : last;
+    return s.caseMode == PrintCaseMode::LastNameUpper ? last.toUpper() : last;
 }
 
 QString wholeLineCased(const QString& line, const NameLineStyle& s)
 {
     return s.caseMode == PrintCaseMode::FullNameUpper || s.caseMode == PrintCaseMode::NameAndAddressUpper
-        ? UpperAtoZ(line)
+        ? line.toUpper()
         : line;
 }
 

@@ -6,6 +6,8 @@
 #include "core/BarCodeIdText.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
+#include "members/envelopes/AddressSheets.h"
+#include "members/envelopes/LabelLines.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportCanvas.h"
 
@@ -14,6 +16,7 @@
 #include <algorithm>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace qel::printing {
 using qel::report::BoxLine;
@@ -47,7 +50,7 @@ void phoneListLoop(PrintRunContext& run, bool withAddress, Entry entry)
         run.RowScanned();
         if (!run.NamePassesFilters() || !run.PassesCoupleRule())
             continue;
-        const RowPhoneTexts phones = LoadRowPhoneTexts(run.pnSQL(), run.choices().areaCodeMode,
+        const RowPhoneTexts phones = LoadRowPhoneTexts(run.pnSQL(), run.ShownHomePhone(), run.choices().areaCodeMode,
                                                        Program().GlobalPreferences.DefaultAreaCode());
         run.CountName();
         run.SpouseFirstName.clear();
@@ -146,14 +149,16 @@ struct LabelSheet {
     bool sheetFull = false;
 };
 
-// One name per label: `origin` places the label of a sheet position, `advance` moves to the next.
+// One name per label: `origin` places the label of a sheet position, `advance` moves to the next;
+// `labelRight` is the labels' right edge from the origin.
 template <typename Origin, typename Advance>
-void labels(PrintRunContext& run, bool families, LabelSheet sheet, Origin origin, Advance advance)
+void labels(PrintRunContext& run, bool families, LabelSheet sheet, double labelRight, Origin origin, Advance advance)
 {
     ReportCanvas& canvas = run.canvas();
     canvas.setMargins(0, 0, 0.15, 0);
     canvas.clearTabs();
     canvas.addTab(TabStop::at(canvas.sectionLeft(), 3.75));
+    KeepLinesOnLabel(canvas, labelRight);
     run.ResetNamesPrinted();
     namesLoop(run, families, [&](const QString& text) {
         if (sheet.sheetFull) {
@@ -167,13 +172,16 @@ void labels(PrintRunContext& run, bool families, LabelSheet sheet, Origin origin
         canvas.newLine();
         advance(sheet);
     });
+    canvas.setTextLimit(std::nullopt);
 }
 
-// "Avery #6466": 2 columns of 15.
+// "Avery #6466": 2 columns of 15 labels of 3-7/16 x 2/3 inches, the first one 0.53 inch from
+// the sheet's left edge.
 void fileLabels(PrintRunContext& run, bool families)
 {
+    constexpr double firstLabelRight = 0.53 + 3.4375;
     labels(
-        run, families, LabelSheet{},
+        run, families, LabelSheet{}, firstLabelRight - 0.85,
         [](const LabelSheet& s) { return QPointF(0.85 + 4.0 * s.column, 0.6 + 0.669 * s.row + 0.2); },
         [](LabelSheet& s) {
             if (++s.row < 15)
@@ -189,8 +197,9 @@ void mailLabels(PrintRunContext& run, bool families)
 {
     const int start = std::clamp(run.choices().startingLabel, 1, 30) - 1;
     const bool columnsAdvance = run.choices().labelType != 2;
+    constexpr LabelGeometry threeUp = LabelGeometryOf(LabelStock::ThreeUp);
     labels(
-        run, families, LabelSheet{start / 10, start % 10, false},
+        run, families, LabelSheet{start / 10, start % 10, false}, threeUp.labelRight(0) - threeUp.firstX,
         [](const LabelSheet& s) { return QPointF(0.15 + 2.75 * s.column, 0.5 + 1.0 * s.row + 0.15); },
         [columnsAdvance](LabelSheet& s) {
             ++s.row;

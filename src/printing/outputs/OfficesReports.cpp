@@ -87,7 +87,7 @@ private:
             gapLine(QStringLiteral("\t\t") + p.resCity + QStringLiteral(", ") + p.resState + QStringLiteral("  ") + p.resZip);
         canvas_.setBold(false);
         const std::pair<const char*, QString> phones[] = {
-            {"Home:", p.homePhone}, {"Work:", p.workPhone}, {"Cell:", p.cell}, {"Pager:", p.pager}};
+            {"Home:", run_.ShownHomePhone()}, {"Work:", p.workPhone}, {"Cell:", p.cell}, {"Pager:", p.pager}};
         for (size_t i = 0; i < std::size(phones); ++i)
             gapLine(QStringLiteral("\t\t") + BoldLabel(QLatin1String(phones[i].first)) + QLatin1Char('\t') + phones[i].second,
                     i + 1 == std::size(phones) ? BlockGap : LineGap);
@@ -178,7 +178,7 @@ void PrintOfficesNamePhone(PrintRunContext& run)
             continue;
         run.CountName();
         run.BuildLabelNameLine();
-        const QString homePhone = HomePhoneForPrint(run.RowText(QStringLiteral("Home Phone")), run.choices().areaCodeMode,
+        const QString homePhone = HomePhoneForPrint(run.ShownHomePhone(), run.choices().areaCodeMode,
                                                     Program().GlobalPreferences.DefaultAreaCode());
         run.BuildAddressLines();
 

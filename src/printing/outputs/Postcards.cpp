@@ -46,6 +46,10 @@ void postcards(PrintRunContext& run, PostcardStock stock)
     run.OneEntryPerCouple = run.choices().oneEntryPerCouple;
     if (run.OneEntryPerCouple)
         run.CollectCoupleFamilies();
+    // A pre-stamped card goes through the printer alone, fed as the feed combo says.
+    if (preStamped)
+        canvas.setPageSetup(canvas.pageSetup().withFedStock(*qel::report::findPaperSize(QStringLiteral("Stamped Postcard")),
+                                                            TrayFeed(int(choices.feed))));
     run.PrintFirstHeadline();
     canvas.setMargins(0, 0, 0, 0);
     canvas.clearTabs();

@@ -10,6 +10,15 @@ using namespace qel::core;
 
 namespace qel::printing {
 
+qel::report::Feed TrayFeed(int feedComboIndex)
+{
+    switch (feedComboIndex) {
+    case 1: return qel::report::Feed::Left;
+    case 2: return qel::report::Feed::Right;
+    default: return qel::report::Feed::Center;
+    }
+}
+
 PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
 {
     PrintRunChoices c;

@@ -5,6 +5,7 @@
 #include "printing/text/PrintedPhones.h"
 
 #include "core/settings/tEnvDef.h"
+#include "platform/report/PageSetup.h"
 
 #include <QDate>
 #include <QHash>
@@ -82,6 +83,8 @@ struct DirectoryChoices {
 // "Postcards": the stock and feed combos and the postcard page's choices.
 enum class PostcardStock { FourBySix = 0, ThreeHalfByFiveHalf = 1, PreStamped = 2 };
 enum class PostcardFeed { Center = 0, Left = 1, Right = 2 };
+// An item of the feed combos ("Center", "Left", "Right") as the tray's feed.
+qel::report::Feed TrayFeed(int feedComboIndex);
 struct PostcardChoices {
     PostcardStock stock = PostcardStock::FourBySix;
     PostcardFeed feed = PostcardFeed::Center;

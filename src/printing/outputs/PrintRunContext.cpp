@@ -2,6 +2,7 @@
 
 #include "printing/outputs/SecondaryFilters.h"
 #include "printing/params/OutputFormList.h"
+#include "printing/text/PrintedPhones.h"
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
@@ -272,7 +273,7 @@ void PrintRunContext::BuildLabelNameLine()
     if (choices_.useLabelText && !labelText.isEmpty()) {
         labelTextFamilies_.insert(RowInt(QStringLiteral("Family ID Num")));
         const bool upper = choices_.caseMode == PrintCaseMode::FullNameUpper || upperAddress(choices_.caseMode);
-        CurrentNameLine = (upper ? UpperAtoZ(labelText) : labelText).left(255);
+        CurrentNameLine = (upper ? labelText.toUpper() : labelText).left(255);
         return;
     }
     BuildNameLine();
@@ -338,7 +339,7 @@ void PrintRunContext::BuildAddressLines()
     const QString intl = RowText(QStringLiteral("IntlAddress"));
     if (!intl.isEmpty()) {
         DomesticAddress = false;
-        IntlAddressText = (upper ? UpperAtoZ(intl) : intl).left(255);
+        IntlAddressText = (upper ? intl.toUpper() : intl).left(255);
         return;
     }
     const FamilyAddressRow* family = lookups_.family(RowInt(QStringLiteral("Family ID Num")));
@@ -356,7 +357,7 @@ void PrintRunContext::BuildAddressLines()
     if (upper) {
         for (QString* part : {&CurrentAddress.address1, &CurrentAddress.address2, &CurrentAddress.city,
                               &CurrentAddress.state, &CurrentAddress.zip, &CurrentAddress.mapCode})
-            *part = UpperAtoZ(*part);
+            *part = part->toUpper();
     }
 }
 
@@ -417,6 +418,13 @@ qint32 PrintRunContext::RowInt(const QString& column) const
 {
     const auto field = query_.fieldIndex(column);
     return field ? qint32(query_.value(*field).toLongLong()) : 0;
+}
+
+QString PrintRunContext::ShownHomePhone()
+{
+    const FamilyAddressRow* family = lookups_.family(RowInt(QStringLiteral("Family ID Num")));
+    return family ? ShownPhone(family->homePhone, family->homePhoneConfidential, choices_.directory.overridePhones)
+                  : QString();
 }
 
 } // namespace qel::printing

@@ -75,6 +75,8 @@ public:
     QString IntlAddressText;
     // Families of the last directory run that got no name line, for the end notes.
     QStringList DirectoryProblemFamilies;
+    // The file an export wrote, which the status row names at the end.
+    QString SavedFile;
     QString SpouseFirstName, SpouseGoesBy, SpouseWorkPhone, SpouseFax, SpouseCell, SpousePager, SpouseOtherPhone;
 
     // The loop.
@@ -138,6 +140,9 @@ public:
 
     // A text column of the current row; empty when the selection has no such column.
     QString RowText(const QString& column) const;
+    // The home phone of the current row's household as every output shows it: empty when it is
+    // marked confidential, unless the run overrides the marks ("Override phone confidentiality").
+    QString ShownHomePhone();
     qint32 RowInt(const QString& column) const;
 
     NameLineStyle nameStyle() const;

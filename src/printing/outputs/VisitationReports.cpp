@@ -70,13 +70,14 @@ private:
         canvas_.println(p.resAddress1 + QStringLiteral("\tFax\t") + p.fax);
         const QString city = p.resCity + QLatin1Char(' ') + p.resState + QStringLiteral("  ") + p.resZip;
         const QString other = QLatin1Char('\t') + p.otherPhoneLabel + QLatin1Char('\t') + p.otherPhone;
+        const QString homePhone = run_.ShownHomePhone();
         if (!p.resAddress2.isEmpty()) {
             canvas_.println(p.resAddress2 + QStringLiteral("\tCell\t") + p.cell);
             canvas_.println(city + QStringLiteral("\tPager\t") + p.pager);
-            canvas_.println(p.homePhone + other);
+            canvas_.println(homePhone + other);
         } else {
             canvas_.println(city + QStringLiteral("\tCell\t") + p.cell);
-            canvas_.println(p.homePhone + QStringLiteral("\tPager\t") + p.pager);
+            canvas_.println(homePhone + QStringLiteral("\tPager\t") + p.pager);
             canvas_.println(other);
         }
 
@@ -321,7 +322,7 @@ void PrintVisitationRoster(PrintRunContext& run)
     for (run.First(); run.Continues(); run.Next()) {
         if (!takeName(run))
             continue;
-        const QString phone = HomePhoneForPrint(run.RowText(QStringLiteral("Home Phone")), run.choices().areaCodeMode,
+        const QString phone = HomePhoneForPrint(run.ShownHomePhone(), run.choices().areaCodeMode,
                                                 Program().GlobalPreferences.DefaultAreaCode());
         const FamilyAddressRow::Address& a = run.CurrentAddress;
         const QString address = (a.address2.isEmpty() ? a.address1 : a.address2).left(30);

@@ -124,7 +124,9 @@ PrintOutcome BeginPrintingFrom(PrintColumn& column, PrintRunDriver& driver, cons
     PrintOutcome outcome;
     column.RunDriven([&driver] { driver.AbortPrinting(); },
                      [&] { outcome = driver.BeginPrinting(parms, request); });
-    if (outcome.kind == PrintOutcome::Kind::Delivered && !outcome.filePath.isEmpty())
+    // A run that wrote a file names it, whether pages or an export went there.
+    if ((outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Exported)
+        && !outcome.filePath.isEmpty())
         column.Display().showRunEnd({qel::report::RunOutcome::Delivered, QString(), outcome.pages, outcome.filePath});
     return outcome;
 }
@@ -261,7 +263,7 @@ PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Qu
     const bool aborted = !context.PrintRunActive || abortRequested_;
     if (context.Failure)
         return PrintOutcome{PrintOutcome::Kind::Failed, 0, context.NamesPrinted, aborted, *context.Failure};
-    return PrintOutcome{PrintOutcome::Kind::Exported, 0, context.NamesPrinted, aborted, {}};
+    return PrintOutcome{PrintOutcome::Kind::Exported, 0, context.NamesPrinted, aborted, {}, context.SavedFile};
 }
 
 PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, qel::db::Query& selection,

@@ -57,7 +57,7 @@ struct PrintOutcome {
     int names = 0;          // names printed by the last routine
     bool aborted = false;
     QString message;        // of a failure
-    QString filePath{};     // the PDF or RTF file the pages went to
+    QString filePath{};     // the PDF or RTF file the pages went to, or the file an export wrote
 };
 
 // The callers' parts of a run: the window's dialogs and the output forms that write files.
@@ -139,8 +139,8 @@ private:
 };
 
 // "Begin &Printing" of a window's print column, whose display `driver` reports to: Begin is off
-// while the run lasts, Abort stops it, and a run that wrote a PDF or RTF file names its file in
-// the status row.
+// while the run lasts, Abort stops it, and a run that wrote a file (a PDF or RTF file, an
+// export) names it in the status row.
 PrintOutcome BeginPrintingFrom(widgets::PrintColumn& column, PrintRunDriver& driver, const tPrintParms& parms,
                                const PrintRequest& request);
 

@@ -1,7 +1,9 @@
 #include "printing/stationery/ReturnLabels.h"
 
 #include "core/FileInFolder.h"
+#include "members/envelopes/AddressSheets.h"
 #include "members/envelopes/EnvelopePrinting.h"
+#include "members/envelopes/LabelLines.h"
 #include "platform/report/ReportCanvas.h"
 
 #include "platform/text/FixedRecord.h"
@@ -15,12 +17,6 @@ using namespace qel::core;
 using namespace qel::members;
 
 namespace qel::printing {
-
-namespace {
-
-constexpr int RowsPerColumn = 10;
-
-} // namespace
 
 namespace {
 
@@ -69,31 +65,22 @@ std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelO
     return saved ? std::nullopt : std::optional(saved.error);
 }
 
-double ReturnLabelGeometry::rowTop(int row) const
-{
-    return fromTop + 0.5 + row * 1.0 + 0.2;
-}
-
-ReturnLabelGeometry ReturnLabelGeometryOf(ReturnLabelSheet sheet, const LabelOffsets& offsets)
-{
-    if (sheet == ReturnLabelSheet::TwoUp)
-        return {offsets.fromLeft + 0.25, 4.15, 2, 2 * RowsPerColumn, offsets.fromTop};
-    return {offsets.fromLeft + 0.15, 2.75, 3, 3 * RowsPerColumn, offsets.fromTop};
-}
-
 void PrintReturnLabels(qel::report::ReportCanvas& canvas, const ReturnLabelJob& job)
 {
-    const ReturnLabelGeometry geometry = ReturnLabelGeometryOf(job.sheet, job.offsets);
-    const int labels = std::max(job.pages, 0) * geometry.labelsPerPage;
+    const LabelGeometry g = LabelGeometryOf(job.sheet == ReturnLabelSheet::TwoUp ? LabelStock::TwoUp : LabelStock::ThreeUp);
+    const int perPage = g.columns * g.rows;
+    const int labels = std::max(job.pages, 0) * perPage;
     SetEnvelopeFont(canvas, job.font);
     const bool bold = job.font.Style & tFontSpec::fsBold;
     canvas.setMargins(0, 0, 0.15, 0);
     for (int label = 0; label < labels; ++label) {
-        const int onPage = label % geometry.labelsPerPage;
+        const int onPage = label % perPage;
         if (label > 0 && onPage == 0)
             canvas.newPage();
-        const double left = geometry.firstColumn + (onPage / RowsPerColumn) * geometry.columnPitch;
-        canvas.setLineTop(geometry.rowTop(onPage % RowsPerColumn));
+        const int column = onPage / g.rows;
+        const double left = job.offsets.fromLeft + g.firstX + column * g.columnStep;
+        KeepLinesOnLabel(canvas, job.offsets.fromLeft + g.labelRight(column));
+        canvas.setLineTop(job.offsets.fromTop + g.firstY + (onPage % g.rows) * g.rowStep);
         for (size_t line = 0; line < job.lines.size(); ++line) {
             canvas.setBold(bold || (line == 0 && job.firstLineBold));
             canvas.printLeft(left, job.lines[line]);
@@ -101,6 +88,7 @@ void PrintReturnLabels(qel::report::ReportCanvas& canvas, const ReturnLabelJob& 
         }
     }
     canvas.setBold(bold);
+    canvas.setTextLimit(std::nullopt);
 }
 
 } // namespace qel::printing

@@ -44,18 +44,9 @@ struct ReturnLabelJob {
     qel::core::tFontSpec font{QStringLiteral("Times New Roman"), 12, 0};
 };
 
-// The label positions: columns from the left edge of the page, rows from its top.
-struct ReturnLabelGeometry {
-    double firstColumn, columnPitch;
-    int columns;
-    int labelsPerPage;
-    double rowTop(int row) const;
-    double fromTop;
-};
-ReturnLabelGeometry ReturnLabelGeometryOf(ReturnLabelSheet sheet, const LabelOffsets& offsets);
-
-// Labels fill a column from top to bottom, then the next column; a page is started only for a
-// label that comes after a full one. No page for 0 or fewer pages.
+// Labels fill a column from top to bottom, then the next column, on the stock's sheet
+// (LabelGeometryOf); a page is started only for a label that comes after a full one. No page for
+// 0 or fewer pages. Each line ends at its label's edge.
 void PrintReturnLabels(qel::report::ReportCanvas& canvas, const ReturnLabelJob& job);
 
 } // namespace qel::printing

@@ -6,15 +6,6 @@
 
 namespace qel::printing {
 
-QString UpperAtoZ(const QString& text)
-{
-    QString upper = text;
-    for (QChar& c : upper)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - ('a' - 'A'));
-    return upper;
-}
-
 namespace {
 
 QString textOf(const qel::db::Dataset& row, const char* field, int width)
@@ -78,12 +69,12 @@ void ApplyNameCase(PersonNameRecord& record, PrintCaseMode caseMode)
 {
     switch (caseMode) {
     case PrintCaseMode::AsIs: break;
-    case PrintCaseMode::LastNameUpper: record.lastName = UpperAtoZ(record.lastName); break;
+    case PrintCaseMode::LastNameUpper: record.lastName = record.lastName.toUpper(); break;
     case PrintCaseMode::FullNameUpper:
     case PrintCaseMode::NameAndAddressUpper:
         for (QString* part : {&record.title, &record.firstName, &record.middleName, &record.lastName,
                               &record.goesBy, &record.suffix})
-            *part = UpperAtoZ(*part);
+            *part = part->toUpper();
         break;
     }
 }

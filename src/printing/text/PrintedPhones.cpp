@@ -48,13 +48,13 @@ QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& de
     return phoneAsPrinted(phone, 20, 18, mode, defaultAreaCode);
 }
 
-RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, AreaCodeMode mode,
+RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, const QString& homePhone, AreaCodeMode mode,
                                 const QString& defaultAreaCode)
 {
     const auto phone = [&](const char* field) {
         return PhoneForPrint(row.value(QString::fromLatin1(field)).toString(), mode, defaultAreaCode);
     };
-    return {HomePhoneForPrint(row.value(QStringLiteral("Home Phone")).toString(), mode, defaultAreaCode),
+    return {HomePhoneForPrint(homePhone, mode, defaultAreaCode),
             phone("Work Phone"), phone("Fax"), phone("Cell"), phone("Pager"), phone("Other Phone")};
 }
 

@@ -28,8 +28,9 @@ QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& de
 struct RowPhoneTexts {
     QString home, work, fax, cell, pager, other;
 };
-// Reads "Home Phone", "Work Phone", "Fax", "Cell", "Pager" and "Other Phone" of the current row.
-RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, AreaCodeMode mode,
+// `homePhone` (the household's, as the run may show it) and the "Work Phone", "Fax", "Cell",
+// "Pager" and "Other Phone" of the current row.
+RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, const QString& homePhone, AreaCodeMode mode,
                                 const QString& defaultAreaCode);
 
 } // namespace qel::printing

@@ -195,6 +195,7 @@ void TPrintNamesForm::Refresh()
     dymoPanel_->setVisible(model_.DymoPanelShown());
     refreshSetupExtras();
     setupNotebook_->setCurrentIndex(model_.SetupPageIndex());
+    showOverridePhonesBox();
     {
         const QSignalBlocker block(pages_);
         pages_->setCurrentIndex(int(model_.Page()));

@@ -97,6 +97,9 @@ private:
     void refreshSetupExtras();
     // Runs a handler that may have a message for the user, then shows the model again.
     void tellAfter(const std::function<std::optional<QString>()>& action);
+    // "Override phone confidentiality" on the set-up page shown, when it is one of the pages whose
+    // outputs show a home phone.
+    void showOverridePhonesBox();
     // The set-up dialogs of the church-directory page: "Phones", "Page setup", "Status markers".
     void OpenDirectorySetup(const QString& button);
 
@@ -123,6 +126,8 @@ private:
     QWidget* dymoPanel_ = nullptr;
     QWidget* gridList_ = nullptr;
     QWidget* numRolLabel_ = nullptr;
+    QAbstractButton* overridePhones_ = nullptr;
+    QHash<int, QWidget*> overridePhonesSlots_;  // by set-up page
     QHash<QString, QAbstractButton*> buttons_;
     QHash<QString, QComboBox*> combos_;
     QHash<QString, QLineEdit*> edits_;

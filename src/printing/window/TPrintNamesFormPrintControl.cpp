@@ -64,12 +64,16 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
         {{pn::cbFIOffices, nullptr}, {pn::cbFITalents, nullptr}, {pn::cbFIActivities, nullptr},
          {pn::cbFIUser1, nullptr}, {pn::cbFIUser2, nullptr}, {pn::cbFIIndComments, nullptr},
          {pn::cbFIFamComments, nullptr},
-         {pn::rbIndividualFIPrint, nullptr}, {pn::rbFamilyFIPrint, nullptr}, {pn::cbOnePerPage, nullptr}},
-        /* 5 Page3 */ {{pn::rbHomeAndWork, nullptr}, {pn::rbAllPhones, nullptr}, {pn::cbEMailToo, nullptr}},
-        /* 6 Page10 */ {{pn::rbOfficesNamePhone, nullptr}, {pn::rbOfficesRapSheet, nullptr}},
+         {pn::rbIndividualFIPrint, nullptr}, {pn::rbFamilyFIPrint, nullptr}, {pn::cbOnePerPage, nullptr},
+         {pn::cbOverridePhones, nullptr}},
+        /* 5 Page3 */
+        {{pn::rbHomeAndWork, nullptr}, {pn::rbAllPhones, nullptr}, {pn::cbEMailToo, nullptr},
+         {pn::cbOverridePhones, nullptr}},
+        /* 6 Page10 */ {{pn::rbOfficesNamePhone, nullptr}, {pn::rbOfficesRapSheet, nullptr}, {pn::cbOverridePhones, nullptr}},
         /* 7 Page4 */
         {{pn::rbVisCards, nullptr}, {pn::rbVisRoster, nullptr}, {pn::rbVisLog, nullptr}, {pn::rbVisHistory, nullptr},
-         {pn::rbVisAllNames, nullptr}, {pn::rbNamesInVisFile, nullptr}, {pn::rbNamesNotInVisFile, nullptr}},
+         {pn::rbVisAllNames, nullptr}, {pn::rbNamesInVisFile, nullptr}, {pn::rbNamesNotInVisFile, nullptr},
+         {pn::cbOverridePhones, nullptr}},
         /* 8 Page5 */
         {{pn::DateToPrintCombo, "Date to print"}, {pn::rbDayOnly, nullptr}, {pn::rbMonthAndDay, nullptr},
          {pn::rbDayAndMonth, nullptr}, {pn::rbFullDate, nullptr}, {pn::cbMaskBlankDates, nullptr}},
@@ -78,16 +82,16 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
          {pn::cbMergeMiddleName, nullptr}, {pn::cbMergeLastName, nullptr}, {pn::cbMergeSuffix, nullptr},
          {pn::cbMergeAddress, nullptr}, {pn::cbMergeCity, nullptr}, {pn::cbMergeState, nullptr},
          {pn::cbMergeZip, nullptr}, {pn::cbMergeHomePhone, nullptr}, {pn::cbMergeBirth, nullptr},
-         {pn::cbMergeAnniv, nullptr}},
+         {pn::cbMergeAnniv, nullptr}, {pn::cbOverridePhones, nullptr}},
         /* 10 Page7 */
         {{pn::GridIntervalCombo, "Interval"}, {pn::EventCombo, "Event"}, {pn::rbAttFileNames, nullptr},
          {pn::rbAttAllNames, nullptr}},
         /* 11 Page8 */
         {{pn::rbeAllNames, nullptr}, {pn::rbNamesWithEMail, nullptr}, {pn::rbNamesWithoutEmail, nullptr}},
-        /* 12 Page9 */ {{pn::DelimiterCombo, "Delimiter"}, {pn::cbFieldsHeader, nullptr}},
+        /* 12 Page9 */ {{pn::DelimiterCombo, "Delimiter"}, {pn::cbFieldsHeader, nullptr}, {pn::cbOverridePhones, nullptr}},
         /* 13 RolodexDefinition */
         {{pn::rbRolAvery, nullptr}, {pn::rbRolRolodex, nullptr}, {pn::rbRolDotSmall, nullptr},
-         {pn::rbRolDotLarge, nullptr}},
+         {pn::rbRolDotLarge, nullptr}, {pn::cbOverridePhones, nullptr}},
         /* 14 ChurchDirectoryDefinition */
         {{pn::DirectoryFormatCombo, "Format"}, {pn::cbDepStyle, nullptr}, {pn::cbIncludeEMail, nullptr},
          {pn::cbOverridePhones, nullptr}, {pn::cbLastNameInBold, nullptr}, {pn::TabSpaceEdit, "Tab space (inches)"},
@@ -96,11 +100,13 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
         /* 15 StatisticsDefinition */ {{pn::rbFamilyData, nullptr}, {pn::rbIndividualsData, nullptr}},
         /* 16 eDirDefinition */
         {{pn::cbeDirOffices, nullptr}, {pn::cbeDirTalents, nullptr}, {pn::cbeDirActivities, nullptr},
-         {pn::cbeDirUser1, nullptr}, {pn::cbeDirUser2, nullptr}, {pn::cbMarkNonmembers, nullptr}},
+         {pn::cbeDirUser1, nullptr}, {pn::cbeDirUser2, nullptr}, {pn::cbMarkNonmembers, nullptr},
+         {pn::cbOverridePhones, nullptr}},
         /* 17 AttendanceBarCodeDefinition */
         {{pn::LabelSizeCombo, "Label size"}, {pn::LabelSourceCombo, "Label source"},
          {pn::DymoPrinterNameLabel, "Label printer"}},
-        /* 18 VisitationCardDefinition */ {{pn::VisCardCombo, "Card stock"}, {pn::VisCardFeedCombo, "Feed"}},
+        /* 18 VisitationCardDefinition */
+        {{pn::VisCardCombo, "Card stock"}, {pn::VisCardFeedCombo, "Feed"}, {pn::cbOverridePhones, nullptr}},
         /* 19 IndivAndFamNameDefinition */
         {{pn::rbNameListColumns, nullptr}, {pn::ListColumnsEdit, "Columns"}, {pn::rbNameFileLabels, nullptr},
          {pn::rbNameMailLabels, nullptr}, {pn::rbNameSignInSheet, nullptr}, {pn::cbSignInPrintBarCodes, nullptr}},
@@ -122,7 +128,13 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
         form->addRow(new QLabel(QStringLiteral("No further definition\nis needed for this output form."), page));
     for (const SetupEntry& entry : entries) {
         const QString& name = entry.name;
-        if (model_.form().hasButton(name)) {
+        if (name == pn::cbOverridePhones) {
+            // Every page whose outputs show a home phone has the one box; it moves to the page shown.
+            auto* slot = new QWidget(page);
+            (new QVBoxLayout(slot))->setContentsMargins(0, 0, 0, 0);
+            overridePhonesSlots_.insert(index, slot);
+            form->addRow(slot);
+        } else if (model_.form().hasButton(name)) {
             form->addRow(button(name, page));
         } else if (name.endsWith(QLatin1String("Combo"))) {
             form->addRow(S(entry.label), combo(name, page));
@@ -263,6 +275,8 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     setupNotebook_ = qel::ui::named(new QStackedWidget(outputs), pn::SetupNotebook);
     for (size_t i = 0; i < pn::SetupPages.size(); ++i)
         setupNotebook_->addWidget(buildSetupPage(int(i)));
+    overridePhones_ = button(pn::cbOverridePhones, setupNotebook_);
+    showOverridePhonesBox();
     outputsLayout->addWidget(setupNotebook_, 1);
     right->addWidget(outputs, 1);
 
@@ -289,6 +303,14 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     right->addLayout(tools);
     columns->addLayout(right, 1);
     return page;
+}
+
+void TPrintNamesForm::showOverridePhonesBox()
+{
+    QWidget* slot = overridePhonesSlots_.value(setupNotebook_->currentIndex());
+    overridePhones_->setVisible(slot != nullptr);
+    if (slot && overridePhones_->parentWidget() != slot)
+        slot->layout()->addWidget(overridePhones_);
 }
 
 void TPrintNamesForm::OpenDirectorySetup(const QString& button)

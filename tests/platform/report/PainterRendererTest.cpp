@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "platform/report/PainterRenderer.h"
+#include "platform/report/PdfOutput.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/PrinterOutput.h"
 #include "platform/report/ReportCanvas.h"
@@ -246,4 +247,57 @@ TEST(PainterRendererTest, CopiesComeWholeInTurnOrEachPageTogether)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
     EXPECT_EQ(QString::fromLatin1(file.readAll()).count(pageObject), 6);
+}
+
+// An envelope fed centred on a landscape letter page: a PDF file takes the envelope's own page and
+// what lies on the envelope, the other pages their sheets; the printer's layout keeps the sheet.
+TEST(PainterRendererTest, APdfFileTakesThePageOfTheStockFedOnTheSheet)
+{
+    PageSetup sheet;
+    sheet.orientation = Orientation::Landscape;
+    const PageSetup envelope = sheet.withFedStock(*findPaperSize(QStringLiteral("Envelope #10")), Feed::Center);
+    ASSERT_TRUE(envelope.fedStock);
+    EXPECT_DOUBLE_EQ(envelope.fedStock->left, 0.0);
+    EXPECT_DOUBLE_EQ(envelope.fedStock->top, 2.1875);  // (8.5 - 4.125) / 2 down the landscape page
+    EXPECT_DOUBLE_EQ(sheet.withFedStock(*findPaperSize(QStringLiteral("Index Card")), Feed::Right).fedStock->top, 4.5);
+    PageSetup portrait;
+    EXPECT_DOUBLE_EQ(portrait.withFedStock(*findPaperSize(QStringLiteral("Envelope #10")), Feed::Right).fedStock->left,
+                     4.375);
+
+    ReportCanvas canvas(envelope);
+    canvas.shadeRect(4.0, 2.1875 + 2.0, 4.5, 2.1875 + 2.5, 100);  // 4 inches in, 2 down on the envelope
+    canvas.newPage();
+    canvas.setPageSetup(PageSetup());
+    canvas.shadeRect(1.0, 1.0, 1.5, 1.5, 100);
+    const ReportDocument doc = canvas.takeDocument();
+
+    const qel::test::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("envelope.pdf"));
+    ASSERT_TRUE(writePdf(doc, path).ok());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLatin1(file.readAll());
+    // Each page's width and height in points.
+    QList<QSizeF> boxes;
+    const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    for (auto match = mediaBox.globalMatch(pdf); match.hasNext();) {
+        const QRegularExpressionMatch box = match.next();
+        boxes << QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble());
+    }
+    EXPECT_EQ(boxes, (QList<QSizeF>{QSizeF(684, 297), QSizeF(612, 792)}));
+
+    PageOverride stockPages;
+    stockPages.fedStockPages = true;
+    EXPECT_EQ(pageLayoutFor(doc.page(0).setup).fullRect(QPageLayout::Point).size(), QSizeF(792, 612));
+    EXPECT_EQ(pageLayoutFor(doc.page(0).setup, stockPages).fullRect(QPageLayout::Point).size(), QSizeF(684, 297));
+    QImage image(950 * kDpi / 100, 4125 * kDpi / 1000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    QPainter painter(&image);
+    PainterRenderer renderer(doc);
+    renderDevicePage(renderer, painter, image, doc.page(0).setup, stockPages, 0);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(425, 225), QColor(Qt::black));  // the shading, at 4.25 by 2.25 inches
+    EXPECT_EQ(image.pixelColor(425, 20), QColor(Qt::white));
 }

@@ -328,3 +328,64 @@ TEST_F(CanvasTest, NothingDrawnMeansNoPagesAndAnEarlyBreakKeepsTheFirstPage)
     booklet.println(QStringLiteral("Smith family"));
     EXPECT_DOUBLE_EQ(booklet.document().page(0).setup.height(), 8.5);
 }
+
+// A label's line: the font steps down a point at a time to the smallest size, then the text is
+// cut after the last whole letter that fits; the line keeps its baseline, the canvas its font.
+TEST_F(CanvasTest, ALimitedLineStepsTheFontDownThenIsCut)
+{
+    const QString name = QStringLiteral("Bartholomew Featherstonehaugh");
+    const double nameWidth = canvas.textWidth(name);
+    const QString sixty = QStringLiteral("Calle de la Princesa de los Montes Altos 1234, Escalera B, 3");
+    ASSERT_EQ(sixty.size(), 60);
+    canvas.setOrigin(1.0, 0);  // the limit is measured like x, from the origin
+    const double right = 0.5 + nameWidth * 0.95;
+    canvas.setTextLimit(ReportCanvas::TextLimit{right, 7});
+    canvas.printLeft(0.5, QStringLiteral("Smith"));
+    const double baseline = textItem(canvas.document(), 0, QStringLiteral("Smith"))->y;
+    canvas.newLine();
+    canvas.printLeft(0.5, name);
+    canvas.newLine();
+    canvas.println(sixty);
+
+    const ReportDocument& doc = canvas.document();
+    const auto points = [&doc](const Primitive* item) { return doc.font(item->font).pointSize; };
+    const Primitive* smith = textItem(doc, 0, QStringLiteral("Smith"));
+    EXPECT_EQ(points(smith), 10);
+    const Primitive* smaller = textItem(doc, 0, name);
+    ASSERT_NE(smaller, nullptr);  // whole, a point smaller
+    EXPECT_EQ(points(smaller), 9);
+    EXPECT_LE(smaller->x + smaller->width, 1.0 + right + 1e-9);
+    const std::vector<const Primitive*> texts = doc.texts(0);
+    const Primitive* cut = texts.back();
+    EXPECT_EQ(points(cut), 7);
+    EXPECT_TRUE(sixty.startsWith(cut->text));
+    EXPECT_LT(cut->text.size(), 60);
+    EXPECT_GT(cut->text.size(), 20);
+    EXPECT_LE(cut->x + cut->width, 1.0 + right + 1e-9);
+    EXPECT_NEAR(cut->x, 1.0 + canvas.sectionLeft(), 1e-9);
+    EXPECT_NEAR(smith->y, baseline, 1e-9);
+    EXPECT_NEAR(smaller->y - smith->y, canvas.lineHeight(), 1e-9);  // a smaller line keeps the pitch
+    EXPECT_EQ(canvas.fontSize(), 10);
+}
+
+TEST_F(CanvasTest, ALimitedLineKeepsItsCentreAndItsLettersWhole)
+{
+    canvas.setTextLimit(ReportCanvas::TextLimit{2.5, 7});
+    // "ễ" typed as a base letter and two marks, forty times: a cut never parts them.
+    const QString marked = QStringLiteral("e\u0302\u0303").repeated(40);
+    canvas.printLeft(0.5, marked);
+    canvas.newLine();
+    canvas.printCenter(1.5, QStringLiteral("Mr. and Mrs. Bartholomew Featherstonehaugh-Worthington Jr."));
+    canvas.newLine();
+    canvas.setTextLimit(std::nullopt);
+    canvas.printLeft(0.5, marked);
+
+    const std::vector<const Primitive*> texts = canvas.document().texts(0);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0]->text.size() % 3, 0);
+    EXPECT_LE(texts[0]->x + texts[0]->width, 2.5 + 1e-9);
+    EXPECT_GE(texts[1]->x, 0.5 - 1e-9);
+    EXPECT_LE(texts[1]->x + texts[1]->width, 2.5 + 1e-9);
+    EXPECT_NEAR(texts[1]->x + texts[1]->width / 2.0, 1.5, 1e-9);
+    EXPECT_EQ(texts[2]->text, marked);  // no limit, no change
+}

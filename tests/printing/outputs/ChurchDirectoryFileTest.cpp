@@ -132,9 +132,12 @@ TEST_P(ChurchDirectoryFileTest, EachLayoutByteForByte)
 TEST_P(ChurchDirectoryFileTest, FormatACarriesTheAreaCodeToTheNextLine)
 {
     const QByteArray bytes = write(0);
-    // Ada Adams has nothing under her name: her area code opens the Browns' first line.
-    EXPECT_TRUE(bytes.contains("222-4444\tAdams, Adam\r\n(555) 444-5555\tBrown, Dr. Robertm/Jones, Ms. Susanv\r\n"));
+    // Ada Adams has nothing under her name: her area code is a line of its own, never the start of
+    // the Browns' first line, and the blank lines between households follow it.
+    EXPECT_TRUE(bytes.contains("222-4444\tAdams, Adam\r\n(555) \r\n444-5555\tBrown, Dr. Robertm/Jones, Ms. Susanv\r\n"));
     EXPECT_TRUE(bytes.contains("555-6666\tLee, Alexm & Samuelm\r\n(444) \t9 Elm Ct\r\n"));
+    parms.setLinesBetween(1);
+    EXPECT_TRUE(write(0).contains("222-4444\tAdams, Adam\r\n(555) \r\n\r\n444-5555\tBrown, Dr. Robertm/Jones, Ms. Susanv\r\n"));
 }
 
 TEST_P(ChurchDirectoryFileTest, AsciiExportByteForByte)

@@ -14,6 +14,7 @@
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QSqlDatabase>
@@ -55,8 +56,15 @@ protected:
         ASSERT_TRUE(picture.save(pictures.file(QStringLiteral("smith.jpg")), "JPG"));
         data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Pic File\" = ? WHERE \"Family ID Num\" = ?"),
                      {QStringLiteral("smith.jpg"), data.smiths});
+        // The older field held what the picture was (a bitmap); a file may be a PNG.
+        QBuffer bitmap(&olderPicture);
+        bitmap.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&bitmap, "BMP"));
         data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Picture\" = ? WHERE \"Family ID Num\" = ?"),
-                     {QByteArray("older picture"), data.browns});
+                     {olderPicture, data.browns});
+        ASSERT_TRUE(picture.save(pictures.file(QStringLiteral("lee.png")), "PNG"));
+        data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Pic File\" = ? WHERE \"Family ID Num\" = ?"),
+                     {QStringLiteral("lee.png"), data.lees});
         savedFolder = Program().PicturesFolder;
         Program().PicturesFolder = pictures.path() + QLatin1Char('/');
         savedMembers = Program().MembersPickList;
@@ -78,7 +86,14 @@ protected:
     }
     QString archive() const { return QDir(QString(Program().DataPath)).filePath(EDirArchiveName); }
 
+    // JPEG bytes of the picture's size.
+    static bool isJpegOf40By30(const QByteArray& bytes)
+    {
+        return bytes.startsWith("\xff\xd8\xff") && QImage::fromData(bytes, "JPG").size() == QSize(40, 30);
+    }
+
     qel::test::TempFolder pictures;
+    QByteArray olderPicture;
     QString savedFolder;
     QStringList savedMembers;
 };
@@ -180,13 +195,15 @@ TEST_P(EDirectoryExportTest, RowsKeepEachPersonsConfidentialityAndTheMembersList
                   (QList<QVariantList>{{data.john, "Youth Choir"}, {data.mary, "Choir"}, {data.karen, "Choir"}}));
         EXPECT_FALSE(db.hasTable(QStringLiteral("eDirTalents")));
         EXPECT_EQ(db.value(QStringLiteral("SELECT \"Mark Non-Members\" FROM \"eDirSetup\"")).toInt(), 1);
-        // The picture file's bytes, else the older picture field's.
-        EXPECT_EQ(db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
-                               .arg(data.smiths)).toByteArray(),
-                  qel::test::readFile(pictures.file(QStringLiteral("smith.jpg"))));
-        EXPECT_EQ(db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
-                               .arg(data.browns)).toByteArray(),
-                  QByteArray("older picture"));
+        // The picture file's bytes, else the older picture field's; JPEG as they are, the others
+        // made JPEG.
+        const auto picture = [&db](qint32 family) {
+            return db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
+                                .arg(family)).toByteArray();
+        };
+        EXPECT_EQ(picture(data.smiths), qel::test::readFile(pictures.file(QStringLiteral("smith.jpg"))));
+        EXPECT_TRUE(isJpegOf40By30(picture(data.browns)));
+        EXPECT_TRUE(isJpegOf40By30(picture(data.lees)));
     }
 
     // Again without the override and without lists: the Browns' home phone and the offices go.
@@ -280,10 +297,24 @@ TEST_P(EDirectoryExportTest, APictureThatIsNoPhotographOfTheFolderIsLeftOutAndTo
         EXPECT_TRUE(db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
                                  .arg(data.smiths)).isNull());
         EXPECT_EQ(db.value(QStringLiteral("SELECT count(*) FROM \"eDirFamilies\"")).toInt(), 7);
-        EXPECT_EQ(db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
-                               .arg(data.browns)).toByteArray(),
-                  QByteArray("older picture"));
+        EXPECT_TRUE(isJpegOf40By30(db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" "
+                                                           "WHERE \"Family ID Num\" = %1")
+                                                .arg(data.browns)).toByteArray()));
     }
+}
+
+// Bytes that are no picture at all are no JPEG either: left out, and the run says whose they were.
+TEST_P(EDirectoryExportTest, AStoredPictureThatCannotBeReadIsLeftOutAndTold)
+{
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Picture\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QByteArray("no picture at all"), data.browns});
+    EXPECT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    ASSERT_EQ(prompts.count(Kind::Warning), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("The picture of \"Brown\" is no picture that can be read.")))
+        << prompts.lastText().toStdString();
+    const ArchiveDatabase db(archive());
+    EXPECT_TRUE(db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
+                             .arg(data.browns)).isNull());
 }
 
 QEL_ON_EVERY_BACKEND(EDirectoryExportTest);

@@ -41,9 +41,10 @@ protected:
                                {"IntlAddress", "4 Fern Weg\r\n10115 Berlin"}, {"Pic File", "family.jpg"}};
             const QString name = QStringLiteral("House %1").arg(QLatin1String(kind));
             const qint32 family = data.addFamily(name, fields);
-            households.insert(QString::fromLatin1(kind),
-                              data.addPerson(family, 1, name, QStringLiteral("Ann"), QStringLiteral("Ann"),
-                                             {{"Family Status", "Single Adult"}, {"Include in Directory", 1}}));
+            const qint32 ann = data.addPerson(family, 1, name, QStringLiteral("Ann"), QStringLiteral("Ann"),
+                                              {{"Family Status", "Single Adult"}, {"Include in Directory", 1}});
+            households.insert(QString::fromLatin1(kind), ann);
+            data.office(ann, QStringLiteral("Usher"));
             if (QLatin1String(kind) == QLatin1String("Residence"))
                 data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone\" = ?, "
                                             "\"Home Phone Confidential\" = 1 WHERE \"Family ID Num\" = ?"),
@@ -59,15 +60,21 @@ protected:
     // family row.
     using Road = std::function<QString(qint32 person)>;
 
-    QString printed(int form, qint32 person, int directoryFormat = 3)
+    using Choose = std::function<void(PrintRunChoices&)>;
+    QString printed(int form, qint32 person, int directoryFormat = 3, const Choose& choose = {})
     {
         parms.setDirectoryFormat(qint16(directoryFormat));
-        return PageTexts(print(chosenRequest(form, QString(), {person}))).join(QLatin1Char('\n'));
+        PrintRequest r = chosenRequest(form, QString(), {person});
+        if (choose)
+            choose(r.choices);
+        return PageTexts(print(r)).join(QLatin1Char('\n'));
     }
-    QString written(int form, qint32 person, const QString& suffix)
+    QString written(int form, qint32 person, const QString& suffix, const Choose& choose = {})
     {
         parms.setDirectoryFormat(3);
         PrintRequest r = chosenRequest(form, QString(), {person});
+        if (choose)
+            choose(r.choices);
         r.destination = PrintDestination::Disk;
         const QString name = QStringLiteral("out%1").arg(++files);
         prompts.thenChooseSaveFile(folder.file(name + suffix));
@@ -123,27 +130,47 @@ TEST_P(HouseholdAddressAndPhoneTest, EachRoadListsOnlyTheAddressTheHouseholdChos
 TEST_P(HouseholdAddressAndPhoneTest, AConfidentialHomePhoneReachesNoOutputUnlessTheRunOverridesIt)
 {
     // The directory's own roads show the phone of the address listed (the alternate one for
-    // "Alternate"); the others the household's "Home Phone".
+    // "Alternate"); full information both home phones; the others the household's "Home Phone".
     std::map<std::string, Road> roads = directoryRoads();
     const std::set<std::string> listedPhone{"printed directory", "directory file", "one-family page", "rotary cards",
                                             "eDirFamilies"};
     roads["pictorial with home phone"] = [this](qint32 p) { return printed(20, p, 5); };
     roads["visitation cards"] = [this](qint32 p) { return printed(21, p); };
     roads["phone tree"] = [this](qint32 p) { return written(25, p, QStringLiteral(".csv")); };
+    roads["mail merge"] = [this](qint32 p) {
+        return written(13, p, QStringLiteral(".csv"), [](PrintRunChoices& c) {
+            c.mergeFields[4] = c.mergeFields[10] = true;  // "Last Name", "Home Phone"
+        });
+    };
+    roads["ASCII export"] = [this](qint32 p) {
+        return written(18, p, QStringLiteral(".csv"), [](PrintRunChoices& c) { c.asciiFields = {6, 18}; });
+    };
+    roads["name, address & phone"] = [this](qint32 p) { return printed(4, p); };
+    roads["name & phone"] = [this](qint32 p) { return printed(5, p); };
+    roads["full information"] = [this](qint32 p) { return printed(3, p); };
+    roads["offices, name, phone"] = [this](qint32 p) { return printed(8, p); };
+    roads["offices rap sheet"] = [this](qint32 p) {
+        return printed(8, p, 3, [](PrintRunChoices& c) { c.officesVisits.officesRapSheet = true; });
+    };
     const QStringList numbers{QStringLiteral("100-0001"), QStringLiteral("100-0002"), QStringLiteral("100-0003")};
     for (const bool override : {false, true}) {
         parms.setOverridePhoneConfidentiality(override);
         for (const auto& [road, output] : roads) {
             const bool listed = listedPhone.count(road) > 0;
-            // The number each household shows on this road, -1 for none.
-            const std::pair<const char*, int> cases[] = {{"Residence", override ? 0 : -1},
-                                                         {"Alternate", listed ? 2 : (override ? 1 : -1)}};
+            // The numbers each household shows on this road.
+            std::set<int> alternate;
+            if (listed || road == "full information")
+                alternate.insert(2);
+            if (!listed && override)
+                alternate.insert(1);
+            const std::pair<const char*, std::set<int>> cases[] = {
+                {"Residence", override ? std::set<int>{0} : std::set<int>{}}, {"Alternate", alternate}};
             for (const auto& [kind, shown] : cases) {
                 SCOPED_TRACE(road + " / " + kind + (override ? " / overridden" : ""));
                 const QString text = output(households.value(QString::fromLatin1(kind)));
                 ASSERT_FALSE(text.isEmpty());
                 for (int i = 0; i < numbers.size(); ++i)
-                    EXPECT_EQ(text.contains(numbers[i]), i == shown) << numbers[i].toStdString();
+                    EXPECT_EQ(text.contains(numbers[i]), shown.count(i) > 0) << numbers[i].toStdString();
             }
         }
     }

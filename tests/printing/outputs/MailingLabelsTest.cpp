@@ -146,9 +146,19 @@ TEST_P(MailingLabelsTest, RollLabelsOnTheLabelPrinter)
     expectAllOnTheirPages(small);
 
     r.choices.labelSize = 1;
-    const ReportDocument& large = print(r);
-    // One label per name and one for the totals, each a page of the stock.
-    EXPECT_EQ(large.pageCount(), 15);
+    struct Status : qel::widgets::PrintStatusDisplay {
+        void setStatusText(const QString& text) override { status = text; }
+        void setCountText(const QString& text) override { count = text; }
+        QString status, count;
+    } status;
+    PrintRunDriver counted(data.db, status);
+    counted.hooks = driver.hooks;
+    const ReportDocument& large = PrintedDocument(counted, parms, r);
+    // One label per name, each a page of the stock: the count stays in the status row.
+    EXPECT_EQ(large.pageCount(), 14);
+    EXPECT_FALSE(PageTexts(large).contains(QStringLiteral("Names Printed : 14")));
+    EXPECT_EQ(status.status, QStringLiteral("  Names Printed"));
+    EXPECT_EQ(status.count, QStringLiteral("  14"));
     EXPECT_EQ(large.page(0).setup.paperName, QStringLiteral("30252 Address"));
     expectAllOnTheirPages(large);
     qel::test::expectGolden(QStringLiteral("printing/golden/MailingLabelsRoll.txt"), qel::report::dumpDocument(large));

@@ -17,6 +17,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -203,6 +205,30 @@ TEST_P(PrintNamesRunTest, TheAsciiPageGivesTheFieldsOfTheExport)
         << lines.at(0).toStdString();
     EXPECT_EQ(lines.at(1), QStringLiteral("\"Anderson\""));
     EXPECT_EQ(lines.size(), 2 * 6 + 1);
+}
+
+// The mail merge and the ASCII export name the file they wrote, as the PDF files do.
+TEST_P(PrintNamesRunTest, TheExportsNameTheirFile)
+{
+    TPrintNamesForm form(db);
+    use(form);
+    form.show();
+    qel::test::TempFolder folder;
+    struct Case {
+        int outputForm;
+        const char* field;
+        const char* file;
+    };
+    for (const Case& c : {Case{13, "cbMergeLastName", "merge.csv"}, Case{18, "ASCIIField6", "fields.csv"}}) {
+        emit control<QComboBox>(form, "OutputFormCombo")->activated(c.outputForm);
+        control<QAbstractButton>(form, c.field)->click();
+        prompts.thenChooseSaveFile(folder.file(QLatin1String(c.file)));
+        control<QAbstractButton>(form, "BeginPrintingButton")->click();
+        EXPECT_TRUE(QFileInfo::exists(folder.file(QLatin1String(c.file)))) << prompts.lastText().toStdString();
+        EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->text(), QStringLiteral("  Saved to ") + QLatin1String(c.file));
+        EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->toolTip(),
+                  QDir::toNativeSeparators(folder.file(QLatin1String(c.file))));
+    }
 }
 
 TEST_P(PrintNamesRunTest, AStartingLabelPastTheSheetIsItsLastLabel)

@@ -9,10 +9,23 @@
 using namespace qel::core;
 using namespace qel::printing;
 
-TEST(PersonRecords, UpperCasingTouchesOnlyAtoZ)
+TEST(PersonRecords, UpperCaseChoicesUseTheFullCaseMapping)
 {
-    EXPECT_EQ(UpperAtoZ(QStringLiteral("mcDonald")), QStringLiteral("MCDONALD"));
-    EXPECT_EQ(UpperAtoZ(QStringLiteral("Müller-o'neil ß 1")), QStringLiteral("MüLLER-O'NEIL ß 1"));
+    PersonNameRecord p;
+    p.title = QStringLiteral("Sr.");
+    p.firstName = QStringLiteral("Ra\u00fal");
+    p.goesBy = QStringLiteral("\u0110\u00e0o");
+    p.lastName = QStringLiteral("N\u00fa\u00f1ez-O'Brien");
+    p.suffix = QStringLiteral("Stra\u00dfe");
+    PersonNameRecord last = p;
+    ApplyNameCase(last, PrintCaseMode::LastNameUpper);
+    EXPECT_EQ(last.lastName, QStringLiteral("N\u00da\u00d1EZ-O'BRIEN"));
+    EXPECT_EQ(last.firstName, QStringLiteral("Ra\u00fal"));
+    ApplyNameCase(p, PrintCaseMode::FullNameUpper);
+    EXPECT_EQ(p.title, QStringLiteral("SR."));
+    EXPECT_EQ(p.firstName, QStringLiteral("RA\u00daL"));
+    EXPECT_EQ(p.goesBy, QStringLiteral("\u0110\u00c0O"));
+    EXPECT_EQ(p.suffix, QStringLiteral("STRASSE"));  // one letter, two capitals
 }
 
 class PersonRecordsTest : public qel::test::BackendTest {

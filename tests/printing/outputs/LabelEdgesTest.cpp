@@ -1,0 +1,209 @@
+// Every label form keeps each line on its own label: a 60-character line (a line of an address
+// abroad, a long formal name, a long headline) is set smaller and then cut at the label's edge,
+// never printed onto the neighbouring label.
+#include "printing/stationery/ReturnLabels.h"
+
+#include "core/ProgramState.h"
+#include "core/settings/TPreferences.h"
+#include "members/envelopes/AddressSheets.h"
+#include "platform/report/ReportCanvas.h"
+
+#include "../PrintRunTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace qel::printing;
+
+namespace {
+
+using qel::report::Primitive;
+using qel::report::PrimitiveKind;
+using qel::report::ReportDocument;
+
+const QString Sixty = QStringLiteral("Avenida de la Constitucion 123, Escalera B, Piso 3, Puerta 7");
+
+// The labels of a stock as they lie on the sheet: `columns` across from `left`, one every `step`;
+// `rows` down from `top`, one every `pitch`; each `width` by `height` inches.
+struct Stock {
+    const char* name;
+    int columns, rows;
+    double left, step, width, top, pitch, height;
+};
+
+constexpr Stock ThreeUp{"3-up", 3, 10, 0.15, 2.75, 2.625, 0.5, 1.0, 1.0};
+constexpr Stock TwoUp{"2-up", 2, 10, 0.15625, 4.15, 4.0, 0.5, 1.0, 1.0};
+constexpr Stock DotMatrixRoll{"dot-matrix roll", 1, 11, 0.25, 0, 3.5, 0.0, 1.0, 0.9375};
+constexpr Stock FileLabels{"file labels", 2, 15, 0.53, 4.0, 3.4375, 0.5, 0.669, 0.669};
+constexpr Stock BusinessCards{"business cards", 2, 5, 0.75, 3.5, 3.5, 0.5, 2.0, 2.0};
+
+// A label that is the whole page (the label printer's stocks).
+Stock pageStock(const ReportDocument& doc, int page)
+{
+    const auto& setup = doc.page(page).setup;
+    return {"label printer", 1, 1, 0, 0, setup.width(), 0, 0, setup.height()};
+}
+
+// Whatever is drawn lies on one label: a text from its start to its end with its baseline on the
+// label, a bar code whole.
+void expectOnLabels(const ReportDocument& doc, int page, const Stock& stock)
+{
+    constexpr double e = 1e-6;
+    for (const Primitive& item : doc.page(page).items) {
+        if (item.kind != PrimitiveKind::Text && item.kind != PrimitiveKind::Barcode)
+            continue;
+        const int column = stock.step > 0 ? std::clamp(int(std::floor((item.x + e - stock.left) / stock.step)), 0, stock.columns - 1) : 0;
+        const int row = stock.pitch > 0 ? std::clamp(int(std::floor((item.y - stock.top) / stock.pitch)), 0, stock.rows - 1) : 0;
+        const double left = stock.left + column * stock.step;
+        const double top = stock.top + row * stock.pitch;
+        const double bottom = item.kind == PrimitiveKind::Barcode ? item.y + item.height : item.y;
+        const std::string what = std::string(stock.name) + ", page " + std::to_string(page + 1) + ": \""
+                                 + item.text.toStdString() + "\"";
+        EXPECT_GE(item.x, left - e) << what;
+        EXPECT_LE(item.x + item.width, left + stock.width + e) << what;
+        EXPECT_GE(item.y, top - e) << what;
+        EXPECT_LE(bottom, top + stock.height + e) << what;
+    }
+}
+
+// The texts of the pages show the 60-character line (or the long name): whole in a smaller size, or
+// its beginning.
+void expectCut(const ReportDocument& doc, const QString& line)
+{
+    bool begun = false;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const Primitive* item : doc.texts(p))
+            begun = begun || (item->text.size() > 10 && line.startsWith(item->text));
+    EXPECT_TRUE(begun) << line.toStdString();
+}
+
+class LabelEdgesTest : public PrintRunTest {
+protected:
+    void SetUp() override
+    {
+        PrintRunTest::SetUp();
+        if (IsSkipped())
+            return;
+        qel::core::Program().GlobalPreferences.setFormalAddsMiddleName(true);
+        qel::core::Program().GlobalPreferences.setFormalAddsSuffix(true);
+        const qint32 household = data.addFamily(
+            QStringLiteral("Featherstonehaugh"),
+            {{"resAddress1", "1 Long Rd"}, {"IntlAddress", Sixty + QStringLiteral("\r\n28013 Madrid\r\nSPAIN")}});
+        longName = data.addPerson(household, 1, QStringLiteral("Featherstonehaugh"), QStringLiteral("Maximilian Augustus"),
+                                  QStringLiteral("Max"),
+                                  {{"Title", "Rev. Dr."}, {"Middle Name", "Bartholomew"}, {"Suffix", "III"},
+                                   {"Family Status", "Single Adult"}, {"Membership Status", "Member"}});
+    }
+
+    // A run of the long name alone, titles used, without the totals line.
+    PrintRequest longNameRequest(int form)
+    {
+        PrintRequest r = chosenRequest(form, QString(), {longName});
+        r.choices.useTitles = true;
+        r.choices.printTotals = false;
+        r.choices.useLabelText = false;
+        return r;
+    }
+
+    const QString LongName = QStringLiteral("Rev. Dr. Maximilian Augustus Bartholomew Featherstonehaugh III");
+    qint32 longName = 0;
+};
+
+} // namespace
+
+// Mailing labels on sheets, every label headed by a line of 60 characters; the household abroad
+// has one too.
+TEST_P(LabelEdgesTest, MailingLabelSheets)
+{
+    ASSERT_EQ(Sixty.size(), 60);
+    for (const auto& [labelType, stock] : {std::pair{1, ThreeUp}, std::pair{0, TwoUp}}) {
+        PrintRequest r = ListRequest(0, parms, Sixty);
+        r.choices.labelType = labelType;
+        r.choices.startingLabel = 1;
+        r.choices.printTotals = false;
+        const ReportDocument& doc = print(r);
+        ASSERT_GE(doc.pageCount(), 1);
+        expectOnLabels(doc, 0, stock);
+        expectCut(doc, Sixty);
+        EXPECT_TRUE(PageTexts(doc).contains(QStringLiteral("28013 Madrid")));
+    }
+}
+
+TEST_P(LabelEdgesTest, LabelPrinterRolls)
+{
+    for (int size : {0, 1}) {
+        PrintRequest r = longNameRequest(0);
+        r.choices.labelType = 2;
+        r.choices.labelSize = size;
+        const ReportDocument& doc = print(r);
+        ASSERT_EQ(doc.pageCount(), 1) << "size " << size;
+        expectOnLabels(doc, 0, pageStock(doc, 0));
+        expectCut(doc, LongName);
+    }
+}
+
+TEST_P(LabelEdgesTest, NameListLabels)
+{
+    for (const auto& [layout, stock] :
+         {std::pair{NameOnlyLayout::MailLabels, ThreeUp}, std::pair{NameOnlyLayout::FileLabels, FileLabels}}) {
+        PrintRequest r = longNameRequest(6);  // "Individual Name Only"
+        r.choices.nameOnlyLayout = layout;
+        const ReportDocument& doc = print(r);
+        ASSERT_EQ(doc.pageCount(), 1);
+        expectOnLabels(doc, 0, stock);
+        expectCut(doc, LongName);
+    }
+}
+
+TEST_P(LabelEdgesTest, BarCodeLabelsCardsAndRoll)
+{
+    struct Case {
+        bool onLabels, labelPrinter;
+        const Stock* stock;  // none: the label printer's page
+    };
+    for (const Case& c : {Case{true, false, &ThreeUp}, Case{false, false, &BusinessCards}, Case{false, true, nullptr}}) {
+        PrintRequest r = longNameRequest(24);  // "Bar Codes for Attendance"
+        r.choices.barCodeOnLabels = c.onLabels;
+        r.choices.barCodeLabelPrinter = c.labelPrinter;
+        r.choices.labelSize = 0;
+        const ReportDocument& doc = print(r);
+        ASSERT_EQ(doc.pageCount(), 1);
+        expectOnLabels(doc, 0, c.stock ? *c.stock : pageStock(doc, 0));
+        expectCut(doc, LongName);
+    }
+}
+
+TEST(LabelEdges, ReturnLabelSheets)
+{
+    for (const auto& [sheet, stock] :
+         {std::pair{ReturnLabelSheet::ThreeUp, ThreeUp}, std::pair{ReturnLabelSheet::TwoUp, TwoUp}}) {
+        ReturnLabelJob job;
+        job.sheet = sheet;
+        job.lines = {QStringLiteral("First Church of the Living Water of Greater Springfield Count"), Sixty,
+                     QStringLiteral("Springfield, OH 45501"), QString()};
+        qel::report::ReportCanvas canvas;
+        PrintReturnLabels(canvas, job);
+        ASSERT_EQ(canvas.document().pageCount(), 1);
+        expectOnLabels(canvas.document(), 0, stock);
+        expectCut(canvas.document(), Sixty);
+    }
+}
+
+// The address sheets of the organizations, the account contributors, the school and the classes.
+TEST(LabelEdges, AddressLabelSheets)
+{
+    using qel::members::LabelStock;
+    for (const auto& [labels, stock] : {std::pair{LabelStock::ThreeUp, ThreeUp}, std::pair{LabelStock::TwoUp, TwoUp},
+                                        std::pair{LabelStock::DotMatrix, DotMatrixRoll}}) {
+        const std::vector<QStringList> blocks(12, QStringList{QStringLiteral("First Church of Springfield"), Sixty,
+                                                              QStringLiteral("Springfield OH 45501")});
+        qel::report::ReportCanvas canvas;
+        qel::members::PrintAddressLabels(canvas, blocks, labels, 0, 0);
+        ASSERT_GE(canvas.document().pageCount(), 1);
+        expectOnLabels(canvas.document(), 0, stock);
+        expectCut(canvas.document(), Sixty);
+    }
+}
+
+QEL_ON_EVERY_BACKEND(LabelEdgesTest);
