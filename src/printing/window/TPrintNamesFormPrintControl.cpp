@@ -308,9 +308,10 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
 void TPrintNamesForm::showOverridePhonesBox()
 {
     QWidget* slot = overridePhonesSlots_.value(setupNotebook_->currentIndex());
-    overridePhones_->setVisible(slot != nullptr);
+    // Moved first, shown after: a widget given a new parent is hidden until it is shown again.
     if (slot && overridePhones_->parentWidget() != slot)
         slot->layout()->addWidget(overridePhones_);
+    overridePhones_->setVisible(slot != nullptr);
 }
 
 void TPrintNamesForm::OpenDirectorySetup(const QString& button)

@@ -231,6 +231,30 @@ TEST_P(PrintNamesRunTest, TheExportsNameTheirFile)
     }
 }
 
+// Every output that shows a home phone has the box that lets a run show confidential ones; it is
+// one box, so that ticked on one page it is ticked on all.
+TEST_P(PrintNamesRunTest, TheOverrideBoxStandsOnEveryPageThatShowsAHomePhone)
+{
+    TPrintNamesForm form(db);
+    use(form);
+    form.show();
+    auto* box = control<QAbstractButton>(form, "cbOverridePhones");
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofMailingLabels);
+    EXPECT_FALSE(box->isVisible());
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(13);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("Override phone confidentiality"));
+    box->click();
+    for (int outputForm : {18, int(ofFullInformation), int(ofNameAddressPhone), int(ofNamePhone),
+                           int(ofChurchDirectory)}) {
+        emit control<QComboBox>(form, "OutputFormCombo")->activated(outputForm);
+        EXPECT_TRUE(box->isVisible()) << outputForm;
+        EXPECT_TRUE(box->isChecked()) << outputForm;
+    }
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofMailingLabels);
+    EXPECT_FALSE(box->isVisible());
+}
+
 TEST_P(PrintNamesRunTest, AStartingLabelPastTheSheetIsItsLastLabel)
 {
     TPrintNamesForm form(db);
