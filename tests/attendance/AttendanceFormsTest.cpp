@@ -127,7 +127,7 @@ TEST_P(AttendanceFormsTest, AMissingChoiceWarnsAndAnEmptyItemInformsWithoutPrint
     struct Case {
         AttendanceGroup group;
         QString nothingChosen;
-        QString noNames;  // empty: an empty item prints an empty form
+        QString noNames;  // empty: the list offers no item nobody holds
     };
     const QString again = QStringLiteral("\rChoose another to print a form.");
     const QList<Case> cases = {
@@ -165,6 +165,45 @@ TEST_P(AttendanceFormsTest, AMissingChoiceWarnsAndAnEmptyItemInformsWithoutPrint
     }
     EXPECT_FALSE(form->Column->LastRun.has_value());
     EXPECT_TRUE(form->PrintButton->isVisibleTo(form.get()));
+}
+
+// The items of the quick list and the user dates come from the rows themselves; another
+// workstation may take their names away while the window shows them. The regular attenders are
+// read when the group is chosen, and may be nobody.
+TEST_P(AttendanceFormsTest, AGroupThatFindsNobodyInformsWithoutPrinting)
+{
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Baptism"));
+    const QString again = QStringLiteral("\rChoose another to print a form.");
+    const struct {
+        AttendanceGroup group;
+        const char* takeAway;
+        QVariantList values;
+        bool beforeChoosing;
+        QString noNames;
+    } cases[] = {
+        {AttendanceGroup::QuickListCategory, "DELETE FROM \"QuickList\"", {}, false,
+         QStringLiteral("No names were found in the Quick List Category you selected.") + again},
+        {AttendanceGroup::UserDate1, "UPDATE \"Individuals\" SET \"User Date 1\" = NULL", {}, false,
+         QStringLiteral("No names were found with the Baptism date you selected.") + again},
+        {AttendanceGroup::RegularAttenders, "UPDATE \"Individuals\" SET \"Regular Attender\" = ?", {0}, true,
+         QStringLiteral("No names were found in the group you selected.") + again},
+    };
+    const auto form = openForms();
+    for (const auto& c : cases) {
+        if (c.beforeChoosing)
+            db.exec(QString::fromLatin1(c.takeAway), c.values);
+        form->GroupCombo->setCurrentIndex(formsIndex(c.group));
+        if (form->ListItems->count() > 0)
+            form->ListItems->item(0)->setSelected(true);
+        if (!c.beforeChoosing)
+            db.exec(QString::fromLatin1(c.takeAway), c.values);
+        prompts.clear();
+        EXPECT_EQ(printed(*form), QString()) << qPrintable(c.noNames);
+        ASSERT_EQ(prompts.shown().size(), 1U) << qPrintable(c.noNames);
+        EXPECT_EQ(prompts.shown().back().kind, Kind::Information);
+        EXPECT_EQ(prompts.lastText(), c.noNames);
+    }
+    EXPECT_FALSE(form->Column->LastRun.has_value());
 }
 
 TEST_P(AttendanceFormsTest, OrientationSetsTheCellsLimitAndOutOfRangeValuesAreReported)

@@ -177,19 +177,29 @@ TEST_P(PhoneKioskTest, TwoTickedMembersGetTwoRowsAndTwoMarks)
 TEST_P(PhoneKioskTest, TagOnlyWritesNoRowAndTheKioskNeedsADateAndEvent)
 {
     auto entry = openEntryForm();
-    // "Print name tag only"; without a label printer the tag goes to the preview.
+    // "Print name tag only"; without a label printer the tags go to the preview: the household's
+    // tags in one preview, a page each, so that they make one file.
     entry->MarkMode = false;
     entry->NameTagMode = true;
-    int previewed = 0;
-    entry->PreviewLabel = [&previewed](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++previewed; };
+    QList<int> previewedPages;
+    entry->PreviewLabel = [&previewedPages](std::shared_ptr<const qel::report::ReportDocument> tags, const QString&) {
+        previewedPages << tags->pageCount();
+    };
     runKiosk(*entry, [&](TAttPhoneNumEntryForm& kiosk) {
         type(kiosk, QStringLiteral("1234"));
         kiosk.FindButton->click();
         kiosk.NamesListClick(0);
+        kiosk.NamesListClick(2);
+        kiosk.NamesListClick(3);
+        kiosk.MarkAttendanceButton->click();
+        // One ticked person, one tag.
+        type(kiosk, QStringLiteral("1234"));
+        kiosk.FindButton->click();
+        kiosk.NamesListClick(1);
         kiosk.MarkAttendanceButton->click();
     });
     EXPECT_TRUE(MarkedAt(db, Sunday, Church).isEmpty());
-    EXPECT_EQ(previewed, 1);
+    EXPECT_EQ(previewedPages, (QList<int>{3, 1}));
 
     entry->EventCombo->setEditText(QString());
     entry->ShowKiosk = [](TAttPhoneNumEntryForm&) { ADD_FAILURE() << "the kiosk opened without an event"; };

@@ -32,7 +32,7 @@ TEST(AreaCodeRuleTest, TheFirstThreeCharactersTakeTheNewCode)
     EXPECT_TRUE(IsAreaCode(QStringLiteral("971")));
 }
 
-TEST(CaseRuleTest, OnlyABlankStartsAWordOnlyAToZChangeAndMixedCaseWordsStay)
+TEST(CaseRuleTest, OnlyABlankStartsAWordAndMixedCaseWordsStay)
 {
     const struct {
         const char* before;
@@ -46,9 +46,34 @@ TEST(CaseRuleTest, OnlyABlankStartsAWordOnlyAToZChangeAndMixedCaseWordsStay)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ConvertCase(QString::fromLatin1(c.before)), QString::fromLatin1(c.after)) << c.before;
-    EXPECT_EQ(ConvertCase(QStringLiteral("\u00c9MILE ZOLA \u00e9mile")), QStringLiteral("\u00c9mile Zola \u00e9mile"))
-        << "letters outside A to Z are left alone";
-    EXPECT_EQ(LowerEmail(QStringLiteral("Bob.Smith@Example.COM \u00c9")), QStringLiteral("bob.smith@example.com \u00c9"));
+}
+
+TEST(CaseRuleTest, EveryAlphabetTakesTheFullCaseMappingOrIsLeftAsTyped)
+{
+    const struct {
+        const char16_t* before;
+        const char16_t* after;
+    } cases[] = {
+        {u"M\u00dcLLER", u"M\u00fcller"},
+        {u"JOS\u00c9 GARC\u00cdA", u"Jos\u00e9 Garc\u00eda"},
+        {u"\u00c9MILE ZOLA \u00e9mile", u"\u00c9mile Zola \u00c9mile"},
+        {u"STRA\u00dfE", u"Stra\u00dfe"},
+        // Greek: a sigma that ends a word takes its final form.
+        {u"\u039f\u0394\u03a5\u03a3\u03a3\u0395\u03a5\u03a3", u"\u039f\u03b4\u03c5\u03c3\u03c3\u03b5\u03c5\u03c2"},
+        {u"\u03a3\u0391\u03a3-\u039a\u0391\u0399", u"\u03a3\u03b1\u03c2-\u03ba\u03b1\u03b9"},
+        // A digraph starts with its title form.
+        {u"\u01c4EMAL", u"\u01c5emal"},
+        // Beyond the first plane (Deseret).
+        {u"\U00010400\U00010401", u"\U00010400\U00010429"},
+        // Letters the rule cannot map leave their word as typed, and only that word.
+        {u"\u0130ZM\u0130R CITY", u"\u0130ZM\u0130R City"},  // dotted I: two small letters
+        {u"\u2102AF\u00c9", u"\u2102AF\u00c9"},                 // a capital without a small letter
+        {u"\u00dfEN", u"\u00dfEN"},                                // a first letter whose capital is "SS"
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConvertCase(QString::fromUtf16(c.before)), QString::fromUtf16(c.after)) << QString::fromUtf16(c.before).toStdString();
+    EXPECT_EQ(LowerEmail(QStringLiteral("Bob.Smith@Example.COM \u00c9")), QStringLiteral("bob.smith@example.com \u00e9"));
+    EXPECT_EQ(LowerEmail(QStringLiteral("\u0130@X.COM Y@Z.COM")), QStringLiteral("\u0130@X.COM y@z.com"));
 }
 
 class ConversionTest : public MaintenanceSetTest {
@@ -146,13 +171,15 @@ TEST_P(ConversionTest, CaseConversionCountsHouseholdsAndPeopleAndChangesOnlyTheT
     setPerson(1, "First Name", QStringLiteral("ROBERT"));
     setPerson(1, "EMail Address", QStringLiteral("Bob.Anderson@Example.COM"));
     setPerson(4, "Occupation", QStringLiteral("TEACHER"));
-    // Names already right are neither counted nor changed.
+    setPerson(5, "Last Name", QStringLiteral("M\u00dcLLER"));
+    // Names already right, and names the rule leaves as typed, are neither counted nor changed.
     setHousehold(2, "Family Name", QStringLiteral("O'Brien"));
     setPerson(2, "Last Name", QStringLiteral("McAllister"));
+    setHousehold(3, "Family Name", QStringLiteral("\u0130ZM\u0130R"));
 
     {
         TCaseConversionForm declined(db);
-        prompts.thenAnswer(Answer::No, QStringLiteral("of 1 family and 2 people"));
+        prompts.thenAnswer(Answer::No, QStringLiteral("of 1 family and 3 people"));
         declined.ConvertButtonClick();
         EXPECT_EQ(prompts.shown().back().buttons, qel::ui::Buttons::YesNoDefaultNo);
         EXPECT_EQ(household(1, "Family Name"), QStringLiteral("ANDERSON"));
@@ -172,7 +199,7 @@ TEST_P(ConversionTest, CaseConversionCountsHouseholdsAndPeopleAndChangesOnlyTheT
     }
     {
         TCaseConversionForm all(db);
-        prompts.thenAnswer(Answer::Yes, QStringLiteral("of 1 family and 1 person"));
+        prompts.thenAnswer(Answer::Yes, QStringLiteral("of 1 family and 2 people"));
         all.ConvertButtonClick();
         EXPECT_EQ(all.result(), QDialog::Accepted);
         EXPECT_EQ(household(1, "Family Name"), QStringLiteral("Anderson"));
@@ -182,7 +209,9 @@ TEST_P(ConversionTest, CaseConversionCountsHouseholdsAndPeopleAndChangesOnlyTheT
         EXPECT_EQ(personValue(1, "EMail Address"), QStringLiteral("bob.anderson@example.com"));
         EXPECT_EQ(household(2, "Family Name"), QStringLiteral("O'Brien"));
         EXPECT_EQ(personValue(2, "Last Name"), QStringLiteral("McAllister"));
-        EXPECT_EQ(touched(), (QStringList{"Robert", "Susan"}));
+        EXPECT_EQ(personValue(5, "Last Name"), QStringLiteral("M\u00fcller"));
+        EXPECT_EQ(household(3, "Family Name"), QStringLiteral("\u0130ZM\u0130R"));
+        EXPECT_EQ(touched(), (QStringList{"Robert", "Susan", "James"}));
         EXPECT_TRUE(person().isOpen());
     }
     {

@@ -14,6 +14,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
+#include <functional>
+
 using namespace qel::core;
 using qel::maintenance::MenuField;
 using qel::maintenance::MenuFieldDef;
@@ -149,13 +151,54 @@ TEST_P(GlobalMenuChangesTest, EachFieldReplacesAndRemovesExactlyTheValueTyped)
     }
 }
 
-TEST_P(GlobalMenuChangesTest, ReplacingByItselfAsksNothingAndWritesNothing)
+TEST_P(GlobalMenuChangesTest, AChangeThatMatchesNothingAsksNothingAndSaysSo)
 {
     db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Membership Status\" = 'Inactive Member'"));
-    TGlobalMenuChangesForm form(db);
-    replace(form, form.rbMemStat, QStringLiteral("Inactive Member"), QStringLiteral("Inactive Member"));
-    EXPECT_TRUE(prompts.shown().empty());
+    struct Case {
+        const char* what;
+        std::function<void(TGlobalMenuChangesForm&)> run;
+        QProgressBar* TGlobalMenuChangesForm::*bar;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"replaced by itself",
+         [this](TGlobalMenuChangesForm& f) {
+             replace(f, f.rbMemStat, QStringLiteral("Inactive Member"), QStringLiteral("Inactive Member"));
+         },
+         &TGlobalMenuChangesForm::ProgBar1, "Nothing to change: the Find and Replace texts are the same."},
+        {"a value nobody has",
+         [this](TGlobalMenuChangesForm& f) { replace(f, f.rbMemStat, QStringLiteral("Visitor"), QStringLiteral("Guest")); },
+         &TGlobalMenuChangesForm::ProgBar1, "Nothing to change: no person has \"Visitor\" as \"Membership Status\"."},
+        {"an item of no entry",
+         [this](TGlobalMenuChangesForm& f) { replace(f, f.rbOffices, QStringLiteral("Sexton"), QStringLiteral("Usher")); },
+         &TGlobalMenuChangesForm::ProgBar1, "Nothing to change: no entry of \"Offices\" is \"Sexton\"."},
+        {"removing a value nobody has",
+         [this](TGlobalMenuChangesForm& f) { remove(f, f.rbAffiliation2, QStringLiteral("Downtown")); },
+         &TGlobalMenuChangesForm::ProgBar2, "Nothing to change: no person has \"Downtown\" as \"Affiliation\"."},
+        {"removing an item of no entry",
+         [this](TGlobalMenuChangesForm& f) { remove(f, f.rbTalents2, QStringLiteral("Organ")); },
+         &TGlobalMenuChangesForm::ProgBar2, "Nothing to change: no entry of \"Talents\" is \"Organ\"."},
+        {"no blank items",
+         [](TGlobalMenuChangesForm& f) {
+             f.cbRemoveBlankItems->setChecked(true);
+             f.rbOffices2->setChecked(true);
+             f.RemoveItemButtonClick();
+         },
+         &TGlobalMenuChangesForm::ProgBar2, "Nothing to change: no entry of \"Offices\" is blank."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        TGlobalMenuChangesForm form(db);
+        c.run(form);
+        ASSERT_EQ(prompts.shown().size(), 1U) << "no question, one message";
+        EXPECT_EQ(prompts.shown().front().kind, ScriptedPrompts::Kind::Information);
+        EXPECT_EQ(prompts.lastText(), QString::fromUtf8(c.message));
+        QProgressBar* bar = form.*c.bar;
+        EXPECT_EQ(bar->value(), bar->maximum());
+    }
     EXPECT_TRUE(touched().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("Offices")), 2);
 }
 
 TEST_P(GlobalMenuChangesTest, DeaconToElderGivesAPersonHoldingBothTwoElderRows)

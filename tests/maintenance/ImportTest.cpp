@@ -110,7 +110,13 @@ TEST_P(ImportTest, EveryMemberKeepsTheOldKeysAndItsOwnFieldDifferences)
         writeSample(old, member);
         ASSERT_TRUE(old.write()) << qPrintable(old.error());
         const int breakdownBefore = count("GivingBreakdown");
+        db.exec(QStringLiteral("DELETE FROM \"BackupInfo\""));
+        db.exec(QStringLiteral("INSERT INTO \"BackupInfo\" (\"Current Session Talley\", \"Current Record Talley\", "
+                               "\"Last External Backup Date\") VALUES (?, ?, ?)"),
+                {7, 45, QStringLiteral("2009-03-01")});
         ASSERT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::Done) << qPrintable(prompts.lastText());
+        // The tallies and backup dates were those of the data replaced: they go with it.
+        EXPECT_EQ(count("BackupInfo"), 0);
 
         // Gaps stay gaps, and a real "DELETE ME" stays.
         EXPECT_EQ(keys("FamilyRecords", "Family ID Num"), QStringList({"2", "5", "6"}));

@@ -113,7 +113,7 @@ void bringForward(QWidget* widget)
             pages->setCurrentWidget(child);
 }
 
-TEST_P(WindowFitTest, TheNameAndReservationGridsShowEveryColumnWithItsTitle)
+TEST_P(WindowFitTest, TheNameAndOfficeGridsShowEveryColumnWithItsTitle)
 {
     struct Grid {
         const char* window;
@@ -122,6 +122,7 @@ TEST_P(WindowFitTest, TheNameAndReservationGridsShowEveryColumnWithItsTitle)
     };
     const Grid grids[] = {
         {"office terms", "NamesList", [this] { return std::make_unique<TOfficesAndNomComForm>(db); }},
+        {"office terms", "OfficesGrid", [this] { return std::make_unique<TOfficesAndNomComForm>(db); }},
     };
     for (const Grid& grid : grids) {
         const std::unique_ptr<QWidget> window = grid.open();

@@ -174,7 +174,8 @@ TEST_P(InterestFileOutputsTest, MergeFilesForSetsOfBoxes)
     EXPECT_TRUE(defaults.contains("\"\",\"William and Karen\",\"Bill and Karen\",\"White\""));
     EXPECT_TRUE(defaults.contains("\"\",\"Ann and Kimberly\",\"Ann and Kim\",\"Lee\""));
     EXPECT_FALSE(defaults.contains("\"Mary\",\"Mary\",\"Smith\""));
-    EXPECT_FALSE(defaults.contains("Gary"));  // transferred into the membership
+    // Transferred into the membership, he keeps his prospect row.
+    EXPECT_TRUE(defaults.contains("\"Gary\",\"Gary\",\"Gone\""));
     EXPECT_TRUE(defaults.endsWith("\r\n"));
 
     struct Case {
@@ -228,8 +229,9 @@ TEST_P(InterestFileOutputsTest, NameCountCountsEveryProspectRow)
 {
     chooseForm(ifNameCountOnly);
     run();
-    // Three Smiths, Ann and Kim, five Whites, José and Zoë, Jon: the couples each count twice.
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("Name count for your list = 13"));
+    // Three Smiths, Ann and Kim, five Whites, José and Zoë, Jon, and Gary of a transferred family:
+    // the couples each count twice.
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Name count for your list = 14"));
     EXPECT_EQ(page.PrintStatusPanel->text(), QStringLiteral("  Names counted."));
     page.rbFieldBased->setChecked(true);
     page.cbSourceOfInterest->setChecked(true);

@@ -39,14 +39,15 @@ protected:
     ProspectPrintSet data{GetParam()};
 };
 
-TEST_P(InterestFileSelectionTest, EveryProspectOfAProspectHouseholdByLastAndFirstName)
+TEST_P(InterestFileSelectionTest, EveryoneWithAProspectRowByLastAndFirstName)
 {
     // By first names, not Goes By: Jonathan, Mary, Thomas; Elizabeth, Karen, Patricia, ...
-    const QList<qint32> everyone{data.ann, data.kim, data.john, data.mary, data.tommy,
-                                 data.liz, data.karen, data.pat, data.tim, data.bill};
+    const QList<qint32> everyone{data.gary, data.ann,   data.kim,   data.john, data.mary, data.tommy,
+                                 data.liz,  data.karen, data.pat,   data.tim,  data.bill};
     InterestSelection all;
     all.mode = FirstStep::AllNames;
-    // The transferred Gary and the member Mo never appear; no ticked box selects everyone too.
+    // Gary's family was transferred into the membership, but he keeps his prospect row; the member
+    // Mo has none and never appears. No ticked box selects everyone too.
     EXPECT_EQ(selected(all), everyone);
     EXPECT_EQ(selected(fields({})), everyone);
     // Every output form's statement opens and keeps that order.
@@ -71,12 +72,14 @@ TEST_P(InterestFileSelectionTest, TypedCriteriaAreBoundAndCompareWithoutCase)
         {"a wildcard is a character", {.source = QStringLiteral("%")}, {}},
         {"degree", {.degree = QStringLiteral("high")}, {data.john}},
         {"decision, one item of several", {.decision = QStringLiteral("bible study")}, {data.mary}},
-        {"decision, first item", {.decision = QStringLiteral("Baptism")}, {data.mary}},
-        {"part of an item is no item", {.decision = QStringLiteral("Bible")}, {}},
-        {"percent sign", {.decision = QStringLiteral("100%")}, {}},
+        {"decision, in several people's items", {.decision = QStringLiteral("Baptism")}, {data.mary, data.karen}},
+        {"part of an item", {.decision = QStringLiteral("Bible")}, {data.mary}},
+        {"part of an item, within a word", {.decision = QStringLiteral("MEMBER")}, {data.karen}},
+        {"percent sign", {.decision = QStringLiteral("100%")}, {data.kim}},
         {"percent sign, whole item", {.decision = QStringLiteral("100% sure")}, {data.kim}},
         {"OR is a word", {.decision = QStringLiteral("Baptism OR Membership")}, {data.karen}},
         {"star", {.decision = QStringLiteral("*")}, {}},
+        {"underscore", {.decision = QStringLiteral("B_ptism")}, {}},
         {"apostrophe in a decision", {.decision = QStringLiteral("Pastor's class")}, {}},
     };
     for (const Case& c : cases)
@@ -88,10 +91,10 @@ TEST_P(InterestFileSelectionTest, ChosenPeopleAsAListOfKeys)
     InterestSelection chosen;
     chosen.mode = FirstStep::Individuals;
     chosen.chosenIds = {data.mary, data.john, data.mary, data.gary, data.mo};
-    // Repeated once, in name order; the transferred and the member are not prospects to print.
-    EXPECT_EQ(selected(chosen), (QList<qint32>{data.john, data.mary}));
+    // Repeated once, in name order; the member has no prospect row to print.
+    EXPECT_EQ(selected(chosen), (QList<qint32>{data.gary, data.john, data.mary}));
     chosen.chosenIds.clear();
-    EXPECT_EQ(selected(chosen).size(), 10);
+    EXPECT_EQ(selected(chosen).size(), 11);
     // The criteria of the field boxes play no part in the other modes.
     chosen.chosenIds = {data.tommy};
     chosen.criteria.source = QStringLiteral("Walk-in");

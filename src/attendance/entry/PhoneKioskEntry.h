@@ -6,6 +6,7 @@
 
 #include "attendance/entry/NameTagLayout.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -21,8 +22,8 @@ public:
     virtual bool KioskTags() const = 0;
     // Marks person `indivId` present at the chosen date and event and lists `nameLine` as marked.
     virtual void MarkFromKiosk(qint32 indivId, const QString& nameLine) = 0;
-    // Prints the tag of one person.
-    virtual void PrintNameTagFor(const NameTagPerson& person) = 0;
+    // Prints the tags of the people, one after the other, as one print job (or one preview).
+    virtual void PrintNameTagsFor(const QList<NameTagPerson>& people) = 0;
 
 protected:
     ~PhoneKioskEntry() = default;

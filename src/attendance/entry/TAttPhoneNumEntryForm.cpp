@@ -191,7 +191,8 @@ void TAttPhoneNumEntryForm::MarkAttendanceButtonClick()
 {
     if (tickedCount() == 0)
         return;
-    guarded([this] {
+    QList<NameTagPerson> tags;
+    guarded([&] {
         for (int row = 0; row < pnNamesList->count() && row < matches_.size(); ++row) {
             if (pnNamesList->item(row)->checkState() != Qt::Checked)
                 continue;
@@ -201,9 +202,11 @@ void TAttPhoneNumEntryForm::MarkAttendanceButtonClick()
             // The tag is the ticked person's own: a namesake in the entry window's list, or
             // that list's group, has no say in it.
             if (entry_.KioskTags())
-                entry_.PrintNameTagFor({match.title, match.goesBy, match.firstName, match.lastName});
+                tags << NameTagPerson{match.title, match.goesBy, match.firstName, match.lastName};
         }
     });
+    // The household's tags go out together, also those of the people marked before a failure.
+    entry_.PrintNameTagsFor(tags);
     ClearClick();
 }
 

@@ -551,9 +551,18 @@ bool TAttendanceUpdateForm::PrintTheNameTag()
     return false;
 }
 
-void TAttendanceUpdateForm::PrintNameTagFor(const NameTagPerson& person)
+void TAttendanceUpdateForm::PrintNameTagsFor(const QList<NameTagPerson>& people)
 {
-    printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, Program().GlobalDymoInfo, person); });
+    if (people.isEmpty())
+        return;
+    // One tag a page: a family's tags come out of the label printer together.
+    printTag([&people](qel::report::ReportCanvas& canvas) {
+        for (qsizetype i = 0; i < people.size(); ++i) {
+            if (i > 0)
+                canvas.newPage();
+            PrintFromList(canvas, Program().GlobalDymoInfo, people[i]);
+        }
+    });
 }
 
 void TAttendanceUpdateForm::PrintNameTagOnlyButtonClick()

@@ -108,7 +108,7 @@ public:
     std::function<void(TAttPhoneNumEntryForm& kiosk)> ShowKiosk;
     // The user who logged in to the set; nothing when the set needs no login.
     std::optional<QString> LoggedInUser;
-    // What the kiosk asks of this window (see PhoneKioskEntry; PrintNameTagFor is below).
+    // What the kiosk asks of this window (see PhoneKioskEntry; PrintNameTagsFor is below).
     std::optional<QString> KioskUser() const override { return LoggedInUser; }
     bool KioskMarks() const override { return MarkMode; }
     bool KioskTags() const override { return NameTagMode; }
@@ -127,7 +127,7 @@ public:
     // nothing is to print. False when there was nothing to print.
     bool PrintTheNameTag();
     // The tag of one person (the phone-number kiosk prints its own rows).
-    void PrintNameTagFor(const NameTagPerson& person) override;
+    void PrintNameTagsFor(const QList<NameTagPerson>& people) override;
     // "Print name tag only for name below": the memo's one or two lines, then an empty memo.
     void PrintNameTagOnlyButtonClick();
     // "Name tag setup" and "Print bar code" (for the current name).

@@ -65,8 +65,8 @@ QString nothingChosenText(AttendanceGroup group)
     }
 }
 
-// The refusal when the chosen item has no names; the quick list and the user dates print empty.
-std::optional<QString> noNamesText(AttendanceGroup group)
+// The refusal when the group chosen has no names: nothing is printed.
+QString noNamesText(AttendanceGroup group)
 {
     const QString again = QStringLiteral("\rChoose another to print a form.");
     switch (group) {
@@ -82,7 +82,15 @@ std::optional<QString> noNamesText(AttendanceGroup group)
     case AttendanceGroup::User2:
         return QStringLiteral("No names were found with the ") + UserFieldCaption(group) + QStringLiteral(" you selected.")
             + again;
-    default: return std::nullopt;
+    case AttendanceGroup::QuickListCategory:
+        return QStringLiteral("No names were found in the Quick List Category you selected.") + again;
+    case AttendanceGroup::UserDate1:
+    case AttendanceGroup::UserDate2:
+    case AttendanceGroup::UserDate3:
+    case AttendanceGroup::UserDate4:
+        return QStringLiteral("No names were found with the ") + UserFieldCaption(group)
+            + QStringLiteral(" date you selected.") + again;
+    default: return QStringLiteral("No names were found in the group you selected.") + again;
     }
 }
 
@@ -232,7 +240,7 @@ bool TAttendanceForms::SelectNames()
         return true;
     if (!GroupHasItems(group)) {
         PerformQuery(GroupSelect(connection_, group), NamesOrderColumns);
-        return true;
+        return names_.recordCount() > 0 || refuse(noNamesText(group), false);
     }
     const QList<QListWidgetItem*> chosen = selectedInOrder(*ListItems);
     if (chosen.isEmpty())
@@ -246,10 +254,7 @@ bool TAttendanceForms::SelectNames()
     qel::db::Select select = GroupSelect(connection_, group, GroupItemValue(group, *chosen.front()));
     select.distinct();
     PerformQuery(select, IsUserDateGroup(group) ? UserDateOrderColumns : NamesOrderColumns);
-    if (names_.recordCount() == 0)
-        if (const auto text = noNamesText(group))
-            return refuse(*text, false);
-    return true;
+    return names_.recordCount() > 0 || refuse(noNamesText(group), false);
 }
 
 bool TAttendanceForms::landscape() const

@@ -52,6 +52,7 @@ void RecordRules::familyScrolled()
     const Table& family = *dm_.tbFamilyInfo;
     switch (Program().ActiveModule) {
     case amNamesEntry:
+        familyBeingAdded_ = false;
         addressCopy_ = ReadFamilyAddress(family);
         addressCopyFamilyID_ = static_cast<qint32>(family.value("Family ID Num").toLongLong());
         Program().NextFamilyRank = 1;
@@ -104,7 +105,10 @@ void RecordRules::familyBeforePost(Table& family, Refusal& refusal)
         refusal.refuse(BlankFamilyNameMessage);
         return;
     }
-    addressChanged_ = family.value("Track Address Changes").toBool()
+    // A household being added had no address before: while it stays current, its posts change no
+    // address of record.
+    familyBeingAdded_ = familyBeingAdded_ || family.state() == qel::db::DatasetState::Insert;
+    addressChanged_ = !familyBeingAdded_ && family.value("Track Address Changes").toBool()
         && TrackedAddressDiffers(addressCopy_, ReadFamilyAddress(family));
     family.setValue("Last Update", rules::today());
 }

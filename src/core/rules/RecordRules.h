@@ -70,6 +70,7 @@ private:
     tFamilyAddressCopy addressCopy_;
     qint32 addressCopyFamilyID_ = 0;
     bool addressChanged_ = false;
+    bool familyBeingAdded_ = false;  // the current family was added since it became current
     bool templateInserted_ = false;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Names and addresses typed in capitals rewritten as capitalised words, and e-mail addresses in
-// small letters. Only the letters A to Z change; only a blank starts a word; a word that already
-// mixes capitals and small letters is left as it was typed.
+// small letters, by the full case mapping of every alphabet. Only a blank starts a word; a word that
+// already mixes capitals and small letters, or that holds a letter with no small (or capital) form
+// of its own length, is left as it was typed.
 
 #include <QString>
 #include <QStringList>
@@ -11,10 +12,10 @@ namespace qel::maintenance {
 
 class BulkChange;
 
-// "MARY ANN SMITH" -> "Mary Ann Smith", "o'brien" -> "O'brien", "SMITH-JONES" -> "Smith-jones",
-// "O'Brien" and "McAllister" unchanged.
+// "MARY ANN SMITH" -> "Mary Ann Smith", "MÜLLER" -> "Müller", "o'brien" -> "O'brien",
+// "SMITH-JONES" -> "Smith-jones"; "O'Brien", "McAllister" and "İZMİR" unchanged.
 QString ConvertCase(const QString& text);
-// The letters A to Z in small letters, nothing else changed.
+// The letters in small letters, word by word by the same rule, nothing else changed.
 QString LowerEmail(const QString& text);
 
 // What the case window changes: fields of households and people, capitalised or lowered.

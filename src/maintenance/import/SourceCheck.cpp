@@ -43,7 +43,7 @@ QStringList TablesEmptiedBy(const QList<ImportStep>& steps)
     for (const ImportStep& step : ImportSteps())
         if (step.kind != StepKind::PickLists && step.kind != StepKind::StatementAddresses && step.number != 9)
             tables << QString::fromLatin1(step.currentTable);
-    tables << QStringLiteral("InterestFile");
+    tables << QStringLiteral("InterestFile") << QStringLiteral("BackupInfo");
     for (const ImportStep& step : steps)
         if (step.number == 9)
             tables << QString::fromLatin1(step.currentTable);

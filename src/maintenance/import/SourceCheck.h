@@ -17,8 +17,9 @@ class OldDataSource;
 // The member's steps that run on `source`: all of them but those whose table condition is not met.
 QList<ImportStep> StepsOn(const ImportMember& member, const OldDataSource& source);
 
-// The tables the run empties before it fills them: every table it may fill and the prospects'
-// records, whose people are replaced; the giving breakdown only when `steps` copy it.
+// The tables the run empties before it fills them: every table it may fill, the prospects'
+// records, whose people are replaced, and the backup tallies of the data replaced; the giving
+// breakdown only when `steps` copy it.
 QStringList TablesEmptiedBy(const QList<ImportStep>& steps);
 
 // The first problem of `source` for `member`: an old table that is missing, a field that a

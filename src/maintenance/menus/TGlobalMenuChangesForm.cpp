@@ -54,6 +54,22 @@ QString rowsOf(const MenuFieldDef& def, qint64 count)
                          : countOf(count, QStringLiteral("person"), QStringLiteral("people"));
 }
 
+// "no person has "Deacon" as "Affiliation"" or "no entry of "Offices" is "Deacon"".
+QString noneHolding(const MenuFieldDef& def, const QString& item)
+{
+    return def.perPerson ? QStringLiteral("no entry of \"%1\" is \"%2\"").arg(def.name, item)
+                         : QStringLiteral("no person has \"%1\" as \"%2\"").arg(item, def.name);
+}
+
+// A change that matched nothing says so, as the other Utilities windows do; the bar is full.
+void showOutcome(BulkChange::Outcome outcome, QProgressBar& bar, const QString& nothingToChange)
+{
+    if (outcome == BulkChange::Outcome::NothingToDo)
+        qel::ui::prompts().information(Caption, QStringLiteral("Nothing to change: ") + nothingToChange + QLatin1Char('.'));
+    if (outcome == BulkChange::Outcome::Done || outcome == BulkChange::Outcome::NothingToDo)
+        bar.setValue(bar.maximum());
+}
+
 } // namespace
 
 TGlobalMenuChangesForm::TGlobalMenuChangesForm(qel::db::Connection& connection, QWidget* parent)
@@ -233,8 +249,8 @@ void TGlobalMenuChangesForm::replaceData(const MenuFieldDef& def, const QString&
         return QStringLiteral("Replace \"%1\" with \"%2\" in \"%3\" for %4?")
             .arg(find, replacement, def.name, rowsOf(def, count));
     });
-    if (outcome == BulkChange::Outcome::Done || outcome == BulkChange::Outcome::NothingToDo)
-        ProgBar1->setValue(ProgBar1->maximum());
+    showOutcome(outcome, *ProgBar1,
+                find == replacement ? QStringLiteral("the Find and Replace texts are the same") : noneHolding(def, find));
 }
 
 void TGlobalMenuChangesForm::RemoveItemButtonClick()
@@ -276,8 +292,7 @@ void TGlobalMenuChangesForm::removeItem(const MenuFieldDef& def, const QString& 
     const auto outcome = change.run(
         Caption, [&](qint64 count) { return question.arg(rowsOf(def, count), def.name, item); },
         qel::ui::Buttons::YesNoDefaultNo);
-    if (outcome == BulkChange::Outcome::Done || outcome == BulkChange::Outcome::NothingToDo)
-        ProgBar2->setValue(ProgBar2->maximum());
+    showOutcome(outcome, *ProgBar2, noneHolding(def, item));
 }
 
 void TGlobalMenuChangesForm::removeBlanks(const MenuFieldDef& def)
@@ -291,8 +306,7 @@ void TGlobalMenuChangesForm::removeBlanks(const MenuFieldDef& def)
             return QStringLiteral("Delete %1 of \"%2\" with a blank item?").arg(rowsOf(def, count), def.name);
         },
         qel::ui::Buttons::YesNoDefaultNo);
-    if (outcome == BulkChange::Outcome::Done || outcome == BulkChange::Outcome::NothingToDo)
-        ProgBar2->setValue(ProgBar2->maximum());
+    showOutcome(outcome, *ProgBar2, QStringLiteral("no entry of \"%1\" is blank").arg(def.name));
 }
 
 void TGlobalMenuChangesForm::ClearDataButtonClick()

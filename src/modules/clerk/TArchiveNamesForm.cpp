@@ -297,6 +297,12 @@ void TArchiveNamesForm::BeginPrintingButtonClick()
         MailMerge();
         return;
     }
+    // A list of names that finds nobody says so; the statistics count the period, also at 0.
+    if (choices.form != ArchiveOutputForm::Statistics && tbSQLResult_->isEmpty()) {
+        qel::ui::prompts().information(Caption, QStringLiteral("No names were found in the archive for the dates and "
+                                                               "leave reason you selected."));
+        return;
+    }
     Column->Display().setStatusText(QStringLiteral("  Printing List..."));
     const QStringList reasons = ArchiveReasonsList;
     Column->Run({.caption = Caption, .title = QStringLiteral("Archive Report Preview"), .fileTitle = QStringLiteral("Archive")},

@@ -14,6 +14,7 @@
 #include "widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -390,16 +391,28 @@ void LearningPrintPage::BeginPrintingButtonClick()
         pExperienceLookup->setFocus();
         return;
     }
+    // The forms of names find them first: a choice that finds nobody prints no empty page.
+    QList<NameLearningRow> names;
+    if (form >= ofNamesByExperience) {
+        if (!qel::ui::runShowingErrors(Caption, [&] { names = NamesByExperience(connection_, Query(), form == ofNamesByExperience); }))
+            return;
+        if (names.isEmpty()) {
+            qel::ui::prompts().information(Caption, QStringLiteral("No names were found with the learning experience "
+                                                                   "choices you selected.\rChoose others to print."));
+            return;
+        }
+    }
     PageSetup page;
     if (form == ofNamesByExperience && !cbIncludeComments->isChecked() && !CheckForSelectedFields(Columns()).fitsPortrait)
         page = oriented(Orientation::Landscape);
     else if (form == ofEnvelopes)
         page = EnvelopePage(Program().GlobalEnvDef);
     run(OutputFormCombo->currentText(), page,
-        [&](ReportCanvas& canvas, qel::report::ReportRun& report) { printOutputForm(canvas, report, form); });
+        [&](ReportCanvas& canvas, qel::report::ReportRun& report) { printOutputForm(canvas, report, form, names); });
 }
 
-void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::ReportRun& run, int form)
+void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::ReportRun& run, int form,
+                                        const QList<NameLearningRow>& rows)
 {
     const LearningPrintSettings s = settings(pShadeSpin->value(), run);
     const bool withComments = cbIncludeComments->isChecked();
@@ -419,8 +432,6 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::Repor
     }
     default: break;
     }
-    const bool perRow = form == ofNamesByExperience;
-    const QList<NameLearningRow> rows = NamesByExperience(connection_, Query(), perRow);
     Column->Display().setProgressMaximum(std::max(1, int(rows.size())));
     if (form == ofNamesByExperience) {
         if (withComments)

@@ -123,7 +123,9 @@ private:
     qel::modules::LearningPrintSettings settings(int shadeEvery, qel::report::ReportRun& run) const;
     // Draws `body` to the page's destination; the run can be aborted meanwhile.
     void run(const QString& title, const qel::report::PageSetup& page, const qel::report::ReportRun::Body& body);
-    void printOutputForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, int form);
+    // The template printouts read their own rows; the forms of names print `names`.
+    void printOutputForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, int form,
+                         const QList<qel::modules::NameLearningRow>& names);
 
     qel::db::Connection& connection_;
 };

@@ -167,6 +167,7 @@ TOfficesAndNomComForm::TOfficesAndNomComForm(qel::db::Connection& connection, QW
     // Until a view is chosen the current offices show wider office names.
     for (const auto& [field, chars] : {std::pair{"Office", 35}, {"Position", 25}, {"Term Start", 13}, {"Term End", 13}})
         OfficesGrid->setColumnWidthChars(QString::fromLatin1(field), chars);
+    qel::ui::showEveryColumn(*OfficesGrid);
     applyRights();
 }
 
@@ -440,6 +441,7 @@ void TOfficesAndNomComForm::ShowView(View view)
     fillOfficeEditors();
     for (const auto& [field, chars] : {std::pair{"Office", 29}, {"Position", 27}, {"Term Start", 15}, {"Term End", 16}})
         OfficesGrid->setColumnWidthChars(QString::fromLatin1(field), chars);
+    qel::ui::showEveryColumn(*OfficesGrid);
     HistoryButton->setVisible(view == vwCurrent);
 }
 

@@ -525,7 +525,7 @@ void TSchoolInfoForm::OKButtonClick()
     PrintStatusWidgets& display = Column->Display();
     display.setStatusText(QStringLiteral("  Printing..."));
     display.setCountText(QStringLiteral("  0"));
-    Column->Run(
+    const qel::report::RunResult result = Column->Run(
         {.caption = CaptionText, .title = QStringLiteral("School Information Preview"), .fileTitle = QStringLiteral("School Information"), .page = page},
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
             SheetLoop loop;
@@ -536,6 +536,9 @@ void TSchoolInfoForm::OKButtonClick()
     // A file run names its file instead, an aborted run keeps saying so.
     if (Column->ShowDelivered(QStringLiteral("  Finished.")))
         display.setProgress(Column->Status.progress->maximum());
+    // Nobody selected draws nothing: the run says so rather than end in silence.
+    if (result.outcome == qel::report::RunOutcome::Empty && Column->KeepGoing())
+        qel::ui::prompts().information(CaptionText, QStringLiteral("No children were found with the choices you selected."));
 }
 
 } // namespace qel::modules

@@ -17,7 +17,6 @@ namespace {
 const QString Indiv = QStringLiteral("Individuals");
 const QString Family = QStringLiteral("FamilyRecords");
 const QString Prospect = QStringLiteral("InterestFile");
-const QString MemoBreak = QStringLiteral("\r\n");
 
 constexpr auto I = IndividualsColumn;
 constexpr auto F = FamilyColumn;
@@ -94,22 +93,9 @@ Filter equalFolded(const QString& column, const QString& typed)
     return Filter::where(column, Op::Equal, typed, TextCase::Insensitive);
 }
 
-// An item of a memo of items, one a line: the whole line, not a part of one.
-Filter memoItem(const QString& column, const QString& item)
-{
-    return equalFolded(column, item) || equalFolded(column, item + MemoBreak)
-        || Filter::where(column, Op::StartsWith, item + MemoBreak, TextCase::Insensitive)
-        || Filter::where(column, Op::Contains, MemoBreak + item + MemoBreak, TextCase::Insensitive);
-}
-
 void add(Filter& all, const Filter& condition)
 {
     all = all.isEmpty() ? condition : (all && condition);
-}
-
-Filter prospectFamily()
-{
-    return Filter::where(F("Interest File Family"), Op::Equal, true);
 }
 
 } // namespace
@@ -121,7 +107,8 @@ SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, c
     s.join(Family, Family, QStringLiteral("Family ID Num"), I("Family ID Num"));
     formColumns(s, selection.outputForm);
 
-    Filter where = prospectFamily();
+    // Everyone with a prospect row: a transferred family's people keep theirs and are still selected.
+    Filter where;
     if (selection.mode == FirstStep::Individuals && !selection.chosenIds.isEmpty()) {
         QVariantList ids;
         for (qint64 id : selection.chosenIds)
@@ -136,8 +123,9 @@ SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, c
         for (const auto& [value, field] : fields)
             if (*value)
                 add(where, equalFolded(P(field), **value));
+        // The decisions are a memo of items: the text typed may be a part of one.
         if (c.decision)
-            add(where, memoItem(P("Decisions"), *c.decision));
+            add(where, Filter::where(P("Decisions"), Op::Contains, *c.decision, TextCase::Insensitive));
     }
     s.where(where);
 
@@ -160,8 +148,7 @@ Filter PrintableProspects(const qel::db::Connection& connection)
     const qel::db::TableDef* families = connection.catalogueTable(Family);
     Q_ASSERT(prospects && families);
     return Filter::exists(*prospects, {QStringLiteral("Indiv ID Num")})
-        && Filter::exists(*families, {QStringLiteral("Family ID Num")}, {}, TextCase::Sensitive,
-                          Filter::where(QStringLiteral("Interest File Family"), Op::Equal, true));
+        && Filter::exists(*families, {QStringLiteral("Family ID Num")});
 }
 
 } // namespace qel::prospects

@@ -36,7 +36,7 @@ enum InterestOutputForm {
 // optional is a box not ticked.
 struct InterestCriteria {
     std::optional<QString> pastoralContact, layContact, degree, source;
-    std::optional<QString> decision;  // one item of the "Decisions" memo, matched whole
+    std::optional<QString> decision;  // a text held in the "Decisions" memo, a part of an item or more
 };
 
 struct InterestSelection {
@@ -46,9 +46,8 @@ struct InterestSelection {
     InterestCriteria criteria;               // "Field-based selections"
 };
 
-// Each person with a prospect row whose household is still a prospect family (a transferred
-// family's people keep their prospect rows but are members now). Criteria compare without regard
-// to case; every value is bound.
+// Each person with a prospect row, also after the family's transfer into the membership (its people
+// keep their prospect rows). Criteria compare without regard to case; every value is bound.
 printing::SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, const InterestSelection& selection);
 
 // The people that statement can print, as a filter on the individuals table: the chooser of the

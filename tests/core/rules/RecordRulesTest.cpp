@@ -353,8 +353,11 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"twoPostsWithoutLeavingLogTheSameOldAddress", 1,
                     {{{"resCity", "Chatham"}}, {{"Home Phone", "217-555-0199"}}},
                     {andersonBefore, andersonBefore}},
-        AddressCase{"newFamilyWithAnAddress", 0, {{{"Family Name", "Dixon"}, {"resAddress1", "3 Ash Ct"}}},
-                    {{0, "", "", "", "", "", ""}}}),
+        // A household being added has no old address: neither its first post nor a later one
+        // before it is left logs anything.
+        AddressCase{"newFamilyWithAnAddress", 0, {{{"Family Name", "Dixon"}, {"resAddress1", "3 Ash Ct"}}}, {}},
+        AddressCase{"newFamilyNamedFirstAndGivenItsAddressLater", 0,
+                    {{{"Family Name", "Dixon"}}, {{"resAddress1", "3 Ash Ct"}, {"Home Phone", "217-555-0104"}}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(RulesTest, MovingToAnotherFamilyRenewsTheCopy)
@@ -377,6 +380,27 @@ TEST_P(RulesTest, MovingToAnotherFamilyRenewsTheCopy)
     log.setIndexName("");
     log.last();
     EXPECT_EQ(log.value("City").toString(), "Chatham");
+}
+
+TEST_P(RulesTest, AnAddedHouseholdLogsItsAddressChangeOnceItIsOnRecord)
+{
+    family().append();
+    family().setValue("Family Name", "Dixon");
+    family().setValue("resAddress1", "3 Ash Ct");
+    family().post();
+    const int dixon = family().value("Family ID Num").toInt();
+    goToFamily(1);
+    goToFamily(dixon);
+    family().edit();
+    family().setValue("resAddress1", "5 Ash Ct");
+    family().post();
+
+    Table& log = *dm->tbAddChanges;
+    log.open();
+    ASSERT_EQ(log.recordCount(), 1);
+    EXPECT_EQ(log.value("Family ID Num").toInt(), dixon);
+    EXPECT_EQ(log.value("Family Name").toString(), "Dixon");
+    EXPECT_EQ(log.value("Address1").toString(), "3 Ash Ct");
 }
 
 TEST_P(RulesTest, DeletingALoggedChangeAsksUnlessTheTagIsSet)

@@ -311,6 +311,30 @@ TEST_P(ArchiveTest, ConfidentialCommentsAndEditingFollowTheGroup)
     db.setAccessPolicy(nullptr);
 }
 
+TEST_P(ArchiveTest, AListThatFindsNobodySaysSoAndTheStatisticsStillCount)
+{
+    auto form = window();
+    form->rbScreen->setChecked(true);
+    form->StartDateEdit->setDate(QDate(1990, 1, 1));
+    form->EndDateEdit->setDate(QDate(1990, 12, 31));
+    int previews = 0;
+    form->Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++previews; };
+    for (ArchiveOutputForm output : {ArchiveOutputForm::Basic, ArchiveOutputForm::FullInformation}) {
+        form->OutputFormCombo->setCurrentIndex(int(output));
+        prompts.clear();
+        form->BeginPrintingButtonClick();
+        ASSERT_EQ(prompts.shown().size(), 1U);
+        EXPECT_EQ(prompts.lastText(),
+                  QStringLiteral("No names were found in the archive for the dates and leave reason you selected."));
+    }
+    EXPECT_EQ(previews, 0);
+    EXPECT_FALSE(form->Column->LastRun.has_value());
+    form->OutputFormCombo->setCurrentIndex(int(ArchiveOutputForm::Statistics));
+    form->BeginPrintingButtonClick();
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(form->FormClose());
+}
+
 TEST_P(ArchiveTest, PrintingWithoutDatesIsRefused)
 {
     auto form = window();

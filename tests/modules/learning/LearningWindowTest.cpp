@@ -341,6 +341,45 @@ TEST_P(LearningWindowTest, EnvelopesCarryTheReturnAddressChosenOnThePage)
     EXPECT_TRUE(dump.contains(QStringLiteral("Anderson")));
 }
 
+// A form of names whose choices find nobody (a class nobody was marked for yet) says so and
+// prints no empty page; the template printouts are no lists of names.
+TEST_P(LearningWindowTest, AFormOfNamesThatFindsNobodySaysSo)
+{
+    addRow(1, PastorsClass, "Creeds", "Jim O'Brien", QDate(2009, 9, 13), "Attended");
+    auto form = window(1);
+    LearningPrintPage& page = *form->PrintPage;
+    page.Destination->Choose(DestinationGroup::Choice::Screen);
+    int previews = 0;
+    page.Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++previews; };
+    for (int output : {LearningPrintPage::ofNamesByExperience, LearningPrintPage::ofLabels,
+                       LearningPrintPage::ofEnvelopes, LearningPrintPage::ofNamePhoneList}) {
+        SCOPED_TRACE(output);
+        page.OutputFormCombo->setCurrentIndex(output);
+        page.cbContinuousEnv->setChecked(true);
+        choose(page.pExperienceLookup, BaptismPrep);
+        page.pExperienceLookupCloseUp();
+        prompts.clear();
+        page.BeginPrintingButton->click();
+        EXPECT_EQ(previews, 0);
+        ASSERT_EQ(prompts.shown().size(), 1U);
+        EXPECT_EQ(prompts.shown().front().kind, Kind::Information);
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("No names were found with the learning experience choices you "
+                                                     "selected.\rChoose others to print."));
+        // The same form prints the class that has names.
+        choose(page.pExperienceLookup, PastorsClass);
+        page.pExperienceLookupCloseUp();
+        page.BeginPrintingButton->click();
+        EXPECT_EQ(previews, 1);
+        previews = 0;
+    }
+    prompts.clear();
+    page.OutputFormCombo->setCurrentIndex(LearningPrintPage::ofSpecificExperience);
+    choose(page.pExperienceLookup, BaptismPrep);
+    page.BeginPrintingButton->click();
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
 TEST_P(LearningWindowTest, TheLearningOnlyGroupAddsNoNames)
 {
     InstallGroupRights(db, QStringLiteral("Christian Learning Only"));

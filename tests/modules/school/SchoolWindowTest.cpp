@@ -152,6 +152,26 @@ TEST_P(SchoolWindowTest, APrintRunSaysHowItEnded)
     EXPECT_EQ(count->text(), QStringLiteral("  Idle"));
 }
 
+// Choices that select no child say so; nothing is shown.
+TEST_P(SchoolWindowTest, ARunThatFindsNoChildSaysSo)
+{
+    auto form = window();
+    int shown = 0;
+    form->Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++shown; };
+    form->Column->Destination->Choose(DestinationGroup::Choice::Screen);
+    form->ChurchAffCombo->setCurrentIndex(1); // no child is of St. Mark's
+    for (int output : {ofChildWithAddress, ofChildWithPhone, ofFamily, ofLabels2Up, ofLabels3Up}) {
+        SCOPED_TRACE(output);
+        form->OutputFormCombo->setCurrentIndex(output);
+        form->OutputFormComboChange();
+        prompts.clear();
+        form->OKButtonClick();
+        ASSERT_EQ(prompts.shown().size(), 1U);
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("No children were found with the choices you selected."));
+    }
+    EXPECT_EQ(shown, 0);
+}
+
 // Abort keeps the page drawn so far, and the panel keeps saying the run was aborted.
 TEST_P(SchoolWindowTest, AnAbortedRunSaysSoAfterItsPagesAreShown)
 {
