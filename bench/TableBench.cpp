@@ -2,7 +2,9 @@
 // with plain Qt SQL statements on the same SQLite file: opening on a named index, 1,000 typing
 // searches with growing prefixes, a full scroll, and 1,000 posts. Prints layer/plain ratios. With
 // QEL_TEST_PG naming a server (scripts/with-postgres.sh) the layer's tasks also run on a copy of the
-// table there, and the server/local ratios are printed beside.
+// table there, and the server/local ratios are printed beside. The layer's tasks run once more under
+// a group's rights (the engine judging every statement it prepares, the server's statements read
+// before they are sent), and those ratios are printed too.
 #include <benchmark/benchmark.h>
 
 #include "BenchSize.h"
@@ -52,11 +54,25 @@ TableDef peopleDef()
     return t;
 }
 
+// Rights that restrict something, though nothing the tasks do: every statement is judged.
+class SomeRights : public AccessPolicy {
+public:
+    std::optional<QString> refusePost(const QString& table, const QStringList&) const override
+    {
+        if (table == QLatin1String("Offices"))
+            return QStringLiteral("no");
+        return std::nullopt;
+    }
+    std::optional<QString> refuseUnreadStatement() const override { return QStringLiteral("no"); }
+};
+
 struct Fixture {
     QTemporaryDir dir;
     Connection connection;
+    Connection guarded; // the same file under SomeRights
     qel::test::ScratchDatabase scratch;
     Connection server; // open when a test server is named
+    Connection guardedServer;
     std::vector<QString> prefixes;
 
     Fixture()
@@ -71,11 +87,15 @@ struct Fixture {
                              QStringLiteral("19%1-0%2-1%3").arg(40 + i % 60).arg(1 + i % 9).arg(i % 10), i % 2,
                              qlonglong(i) * 2500});
         work.commit();
+        guarded.openSqlite(connection.databaseFile());
+        guarded.setAccessPolicy(std::make_shared<SomeRights>());
         if (scratch.create()) {
             server.openServer(scratch.address());
             Transaction copy(server);
             copyTable(connection, server, peopleDef());
             copy.commit();
+            guardedServer.openServer(scratch.address());
+            guardedServer.setAccessPolicy(std::make_shared<SomeRights>());
         }
         for (int i = 0; i < kSearches; ++i)
             prefixes.push_back(syllableName(i * 37 % 8000).left(1 + i % 6)); // one to six letters typed
@@ -231,6 +251,20 @@ void onServer(benchmark::State& state)
     task(state, fixture().server);
 }
 
+template <Task task>
+void underRights(benchmark::State& state)
+{
+    task(state, fixture().guarded);
+}
+
+template <Task task>
+void underRightsOnServer(benchmark::State& state)
+{
+    if (!fixture().guardedServer.isOpen())
+        return state.SkipWithError(qel::test::NoTestServer.c_str());
+    task(state, fixture().guardedServer);
+}
+
 // Collects each run's time and prints the layer/plain ratio of every pair at the end.
 class RatioReporter : public RunTimesReporter {
 public:
@@ -245,6 +279,17 @@ public:
             if (plain != times_.end() && plain->second > 0)
                 std::printf("  %-14s %8.2fx  (%.3f ms vs %.3f ms)\n", name.substr(6).c_str(), time / plain->second,
                             time, plain->second);
+        }
+        std::printf("\nunder a group's rights / without (same task, same engine):\n");
+        for (const auto& [name, time] : times_) {
+            for (const auto& [rights, plain] : {std::pair{"Rights_", "Table_"}, std::pair{"ServerRights_", "Server_"}}) {
+                if (name.rfind(rights, 0) != 0)
+                    continue;
+                const auto without = times_.find(plain + name.substr(std::string(rights).size()));
+                if (without != times_.end() && without->second > 0)
+                    std::printf("  %-20s %8.2fx  (%.3f ms vs %.3f ms)\n", name.c_str(), time / without->second, time,
+                                without->second);
+            }
         }
         std::printf("\nlayer on the database server / layer on the SQLite file:\n");
         for (const auto& [name, time] : times_) {
@@ -272,6 +317,14 @@ BENCHMARK(onServer<tableOpenOnIndex>)->Name("Server_OpenOnIndex")->Unit(benchmar
 BENCHMARK(onServer<tableFindNearest>)->Name("Server_FindNearest")->Unit(benchmark::kMillisecond);
 BENCHMARK(onServer<tableFullScroll>)->Name("Server_FullScroll")->Unit(benchmark::kMillisecond);
 BENCHMARK(onServer<tablePosts>)->Name("Server_Posts")->Unit(benchmark::kMillisecond);
+BENCHMARK(underRights<tableOpenOnIndex>)->Name("Rights_OpenOnIndex")->Unit(benchmark::kMillisecond);
+BENCHMARK(underRights<tableFindNearest>)->Name("Rights_FindNearest")->Unit(benchmark::kMillisecond);
+BENCHMARK(underRights<tableFullScroll>)->Name("Rights_FullScroll")->Unit(benchmark::kMillisecond);
+BENCHMARK(underRights<tablePosts>)->Name("Rights_Posts")->Unit(benchmark::kMillisecond);
+BENCHMARK(underRightsOnServer<tableOpenOnIndex>)->Name("ServerRights_OpenOnIndex")->Unit(benchmark::kMillisecond);
+BENCHMARK(underRightsOnServer<tableFindNearest>)->Name("ServerRights_FindNearest")->Unit(benchmark::kMillisecond);
+BENCHMARK(underRightsOnServer<tableFullScroll>)->Name("ServerRights_FullScroll")->Unit(benchmark::kMillisecond);
+BENCHMARK(underRightsOnServer<tablePosts>)->Name("ServerRights_Posts")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
