@@ -27,6 +27,7 @@
 #include "platform/db/Table.h"
 #include "support/DataSetFixture.h"
 #include "support/ModalWindow.h"
+#include "support/OtherUser.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
@@ -34,6 +35,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +51,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qel::core;
 using qel::test::ScriptedPrompts;
@@ -245,6 +251,21 @@ TEST_P(TQELMainFormTest, LoginAttempts)
             EXPECT_EQ(login_.Label1->text(), QStringLiteral("Invalid user name or password!"));
         }
     }
+}
+
+// A user the data folder keeps out is told that, and why, not that the set's file is missing.
+TEST_P(TQELMainFormTest, AUserKeptOutOfTheDataFolderIsToldWhyNotThatTheFileIsMissing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as a second operating-system user needs root to switch users";
+    const QString folder = QFileInfo(Program().DictionaryPath.str()).absolutePath();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0) << "only its owner may enter it";
+    ScriptedPrompts prompts;
+    const std::string said = qel::test::runAsUser(qel::test::Nobody, [&] {
+        return form_->SetDataPath() == ConnectResult::EndProgram ? prompts.lastText().toStdString() : "connected";
+    });
+    EXPECT_EQ(said, "The QEL data folder\r\r" + folder.toStdString()
+                        + "\r\rcannot be read: Permission denied.\r\rThe QEL program will be ended.");
 }
 
 TEST_P(TQELMainFormTest, SetWithoutLoginOpensWithEveryMenuAfterASingleModuleLogin)
