@@ -249,7 +249,10 @@ TEST(StorageFailure, ASaveTheDiskRefusesNamesTheFileOrFolderThatRefusedIt)
                 return e.userMessage().toStdString();
             }
         });
-        EXPECT_EQ(said, QString::fromLatin1(c.expected).arg(file, folder.path()).toStdString());
+        EXPECT_EQ(said, QString::fromLatin1(c.expected)
+                            .replace(QLatin1String("%1"), file)
+                            .replace(QLatin1String("%2"), folder.path())
+                            .toStdString());
         Connection check;
         check.openSqlite(file);
         EXPECT_EQ(check.scalar(QStringLiteral("SELECT \"Last Name\" FROM \"People\"")).toString(), QStringLiteral("Adams"));
