@@ -3,7 +3,9 @@
 // searches with growing prefixes, a full scroll, and 1,000 posts. Prints layer/plain ratios. With
 // QEL_TEST_PG naming a server (scripts/with-postgres.sh) the layer's tasks also run on a copy of the
 // table there, and the server/local ratios are printed beside; without a server those cases are
-// skipped with a line that says so.
+// skipped with a line that says so. The layer's tasks run once more under a group's rights (the
+// engine judging every statement it prepares, the server's statements read before they are sent),
+// and those ratios are printed too.
 #include <benchmark/benchmark.h>
 
 #include "BenchSize.h"
@@ -55,11 +57,25 @@ TableDef peopleDef()
     return t;
 }
 
+// Rights that restrict something, though nothing the tasks do: every statement is judged.
+class SomeRights : public AccessPolicy {
+public:
+    std::optional<QString> refusePost(const QString& table, const QStringList&) const override
+    {
+        if (table == QLatin1String("Offices"))
+            return QStringLiteral("no");
+        return std::nullopt;
+    }
+    std::optional<QString> refuseUnreadStatement() const override { return QStringLiteral("no"); }
+};
+
 struct Fixture {
     QTemporaryDir dir;
     Connection connection;
+    Connection guarded; // the same file under SomeRights
     qel::test::ScratchDatabase scratch;
     Connection server; // open when a test server is named
+    Connection guardedServer;
     std::vector<QString> prefixes;
 
     Fixture()
@@ -74,11 +90,15 @@ struct Fixture {
                              QStringLiteral("19%1-0%2-1%3").arg(40 + i % 60).arg(1 + i % 9).arg(i % 10), i % 2,
                              qlonglong(i) * 2500});
         work.commit();
+        guarded.openSqlite(connection.databaseFile());
+        guarded.setAccessPolicy(std::make_shared<SomeRights>());
         if (scratch.create()) {
             server.openServer(scratch.address());
             Transaction copy(server);
             copyTable(connection, server, peopleDef());
             copy.commit();
+            guardedServer.openServer(scratch.address());
+            guardedServer.setAccessPolicy(std::make_shared<SomeRights>());
         }
         for (int i = 0; i < kSearches; ++i)
             prefixes.push_back(syllableName(i * 37 % 8000).left(1 + i % 6)); // one to six letters typed
@@ -232,6 +252,20 @@ void onServer(benchmark::State& state)
     task(state, fixture().server);
 }
 
+template <Task task>
+void underRights(benchmark::State& state)
+{
+    task(state, fixture().guarded);
+}
+
+template <Task task>
+void underRightsOnServer(benchmark::State& state)
+{
+    if (!fixture().guardedServer.isOpen())
+        return state.SkipWithError(qel::test::NoTestServer.c_str());
+    task(state, fixture().guardedServer);
+}
+
 // Collects each run's time and prints the layer/plain ratio of every pair at the end.
 class RatioReporter : public RunTimesReporter {
 public:
@@ -246,6 +280,17 @@ public:
             if (plain != times_.end() && plain->second > 0)
                 std::printf("  %-14s %8.2fx  (%.3f ms vs %.3f ms)\n", name.substr(6).c_str(), time / plain->second,
                             time, plain->second);
+        }
+        std::printf("\nunder a group's rights / without (same task, same engine):\n");
+        for (const auto& [name, time] : times_) {
+            for (const auto& [rights, plain] : {std::pair{"Rights_", "Table_"}, std::pair{"ServerRights_", "Server_"}}) {
+                if (name.rfind(rights, 0) != 0)
+                    continue;
+                const auto without = times_.find(plain + name.substr(std::string(rights).size()));
+                if (without != times_.end() && without->second > 0)
+                    std::printf("  %-20s %8.2fx  (%.3f ms vs %.3f ms)\n", name.c_str(), time / without->second, time,
+                                without->second);
+            }
         }
         bool headed = false;
         for (const auto& [name, time] : times_) {
@@ -271,15 +316,26 @@ BENCHMARK(onFile<tableFullScroll>)->Name("Table_FullScroll")->Unit(benchmark::kM
 BENCHMARK(Plain_FullScroll)->Unit(benchmark::kMillisecond);
 BENCHMARK(onFile<tablePosts>)->Name("Table_Posts")->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_Posts)->Unit(benchmark::kMillisecond);
+BENCHMARK(underRights<tableOpenOnIndex>)->Name("Rights_OpenOnIndex")->Unit(benchmark::kMillisecond);
+BENCHMARK(underRights<tableFindNearest>)->Name("Rights_FindNearest")->Unit(benchmark::kMillisecond);
+BENCHMARK(underRights<tableFullScroll>)->Name("Rights_FullScroll")->Unit(benchmark::kMillisecond);
+BENCHMARK(underRights<tablePosts>)->Name("Rights_Posts")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (ServerNamed("The server cases (Server_*)")) {
+    if (ServerNamed("The server cases (Server_*, ServerRights_*)")) {
         benchmark::RegisterBenchmark("Server_OpenOnIndex", onServer<tableOpenOnIndex>)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Server_FindNearest", onServer<tableFindNearest>)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Server_FullScroll", onServer<tableFullScroll>)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Server_Posts", onServer<tablePosts>)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("ServerRights_OpenOnIndex", underRightsOnServer<tableOpenOnIndex>)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("ServerRights_FindNearest", underRightsOnServer<tableFindNearest>)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("ServerRights_FullScroll", underRightsOnServer<tableFullScroll>)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("ServerRights_Posts", underRightsOnServer<tablePosts>)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -55,13 +55,12 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
     Program().UserGroup.clear();
     userName_.clear();
     rights_ = MenuRights{};
-    connection_.close();
-    if (!SetDatabase::Exists(Program().DictionaryPath, Program().CurrentServerConnection)) {
-        qel::ui::prompts().error(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\r"
-                                                         "The QEL program will be ended.")
-                                              .arg(Program().DictionaryPath.str()));
+    if (const std::optional<QString> missing =
+            SetDatabase::MissingReason(Program().DictionaryPath, Program().CurrentServerConnection)) {
+        qel::ui::prompts().error(Caption, *missing + QStringLiteral("\r\rThe QEL program will be ended."));
         return Result::EndProgram;
     }
+    connection_.close();
     try {
         SeeIfLoginIsRequired();
         SetDatabase::OpenCurrent(connection_, mode_);

@@ -2,9 +2,9 @@
 
 #include "companions/CompanionPickLists.h"
 #include "core/ProgramState.h"
+#include "core/preferences/SharedSettingsRights.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
-#include "core/users/GroupRights.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
@@ -12,17 +12,10 @@ using namespace qel::core;
 
 namespace qel::companions {
 
-bool MayChangeSharedSettings()
-{
-    // The shared settings live beside the pick lists: a group that may change those may change them.
-    return !Program().LoginRequired || TableAccessOf(RightsOfGroup(Program().UserGroup), QStringLiteral("PickLists")) == TableAccess::ReadWrite;
-}
-
 void OpenCompanionPreferences(QWidget* owner, int tag)
 {
     if (!MayChangeSharedSettings()) {
-        qel::ui::prompts().warning(QStringLiteral("QEL Preferences"),
-                                   QStringLiteral("Your user group may not change the shared preferences."));
+        qel::ui::prompts().warning(QStringLiteral("QEL Preferences"), SharedSettingsRefusal());
         return;
     }
     // "Edit Menus" writes the data folder's pick-list text files, opening on what they hold.

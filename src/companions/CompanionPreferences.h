@@ -10,10 +10,6 @@ namespace qel::companions {
 // The page of the return addresses.
 inline constexpr int ReturnAddressPageTag = 7;
 
-// Whether the logged-in user's group may change shared settings (every user when the set needs
-// no login).
-bool MayChangeSharedSettings();
-
 // Shows the window on page `tag`; a group that may not change shared settings is told so.
 void OpenCompanionPreferences(QWidget* owner, int tag);
 

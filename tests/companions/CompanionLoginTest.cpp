@@ -6,9 +6,14 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "support/OtherUser.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qel::core;
 using namespace qel::companions;
@@ -156,6 +161,21 @@ TEST_P(CompanionLoginTest, AFolderHoldingBothKindsOfSetOpensNeither)
         EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"QEL Server.txt\""))) << qPrintable(prompts.lastText());
         EXPECT_FALSE(programConnection.isOpen());
     }
+}
+
+// A user the data folder keeps out is told that, and why, not that the set's file is missing.
+TEST_P(CompanionLoginTest, AUserKeptOutOfTheDataFolderIsToldWhyNotThatTheFileIsMissing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as a second operating-system user needs root to switch users";
+    data.setLoginRequired(false);
+    const QString folder = QFileInfo(Program().DictionaryPath.str()).absolutePath();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0) << "only its owner may enter it";
+    const std::string said = qel::test::runAsUser(qel::test::Nobody, [&] {
+        return login.SetDataPath() == Result::EndProgram ? prompts.lastText().toStdString() : "connected";
+    });
+    EXPECT_EQ(said, "The QEL data folder\r\r" + folder.toStdString()
+                        + "\r\rcannot be read: Permission denied.\r\rThe QEL program will be ended.");
 }
 
 TEST_P(CompanionLoginTest, AnOlderSetIsRefusedReadOnlyAndBroughtUpToDateReadWrite)

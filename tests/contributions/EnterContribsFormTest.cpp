@@ -259,6 +259,12 @@ TEST_P(EnterContribsFormTest, AFailedSaveOfTheGiftKeepsTheEntryAndStoresNothing)
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_TRUE(form->IsEntering());
     EXPECT_EQ(gifts().state(), DatasetState::Insert);
+    // Save says the cause again, with no hint to enter an account and an amount.
+    prompts.clear();
+    EXPECT_FALSE(form->SaveButtonClick());
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 0) << prompts.lastText().toStdString();
+    EXPECT_TRUE(form->IsEntering());
     form->AbortButtonClick();
     EXPECT_FALSE(form->IsEntering());
     EXPECT_EQ(count("ContribRecords"), before);

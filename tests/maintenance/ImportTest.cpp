@@ -467,3 +467,46 @@ TEST_P(ImportTest, AFailureMidwayLeavesTheSetAsItWas)
 } // namespace
 
 QEL_ON_EVERY_BACKEND(ImportTest);
+
+namespace {
+
+// A value larger than any field takes is measured where it lies and never read: the source hands
+// on its length alone, however many such values the file holds.
+TEST(ConvertedOldData, AValueLargerThanAnyFieldIsMeasuredInTheFileAndNeverRead)
+{
+    qel::test::TempFolder folder;
+    OldDataFile old(folder.path());
+    old.table(QStringLiteral("Individuals"), {QStringLiteral("Indiv ID Num"), QStringLiteral("Comments"), QStringLiteral("Picture")},
+              {{1, QString(LargestOldValue + 1, QLatin1Char('x')), QByteArray("small")},
+               {2, QStringLiteral("a note"), QByteArray(LargestOldValue + 2, 'p')},
+               {3, QString(LargestOldValue, QLatin1Char('y')), QVariant()}});
+    ASSERT_TRUE(old.write()) << qPrintable(old.error());
+
+    const SqliteOldData source(old.path());
+    const std::unique_ptr<OldRows> rows = source.rows(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"));
+    const int comments = rows->indexOf(QStringLiteral("Comments"));
+    const int picture = rows->indexOf(QStringLiteral("picture"));
+    const auto oversized = [](const QVariant& value) -> qint64 {
+        return value.metaType() == QMetaType::fromType<OversizedOldValue>() ? value.value<OversizedOldValue>().length : -1;
+    };
+    ASSERT_TRUE(rows->next());
+    EXPECT_EQ(oversized(rows->at(comments)), LargestOldValue + 1);
+    EXPECT_EQ(rows->at(picture).toByteArray(), QByteArray("small"));
+    ASSERT_TRUE(rows->next());
+    EXPECT_EQ(rows->at(comments).toString(), QStringLiteral("a note"));
+    EXPECT_EQ(oversized(rows->at(picture)), LargestOldValue + 2);
+    ASSERT_TRUE(rows->next());
+    EXPECT_EQ(rows->at(comments).toString().size(), LargestOldValue); // the largest value a field takes comes whole
+    EXPECT_TRUE(rows->at(picture).isNull());
+    EXPECT_FALSE(rows->next());
+
+    // The check names it as it names any value too large.
+    const qel::db::FieldDef memo{QStringLiteral("Comments"), qel::db::FieldType::Memo};
+    ValueCheck check;
+    EXPECT_TRUE(ValueCheck::take(&check, QStringLiteral("Individuals"), memo, QVariant::fromValue(OversizedOldValue{LargestOldValue + 1}),
+                                 [] { return QStringLiteral("\"Indiv ID Num\" 1"); })
+                    .isNull());
+    EXPECT_EQ(check.refused(), 1);
+}
+
+} // namespace

@@ -1,7 +1,8 @@
 // Every road by which a window empties or changes many rows, taken by a group that may not make the
 // change: the windows are made as the set's administrator left them (their commands enabled), then
 // the group logs in and the command runs, answering Yes to every question. The set stays as it was,
-// the refusal is said, and nothing says "Done.".
+// the refusal is said, and nothing says "Done.". Statements of any shape meet the same rights: the
+// engine, not the spelling, decides what a statement writes.
 #include "../modules/offices/OfficesSet.h"
 
 #include "core/schema/SchemaCatalogue.h"
@@ -14,6 +15,7 @@
 #include "maintenance/menus/TGlobalMenuChangesForm.h"
 #include "modules/clerk/TAddChangesForm.h"
 #include "modules/offices/TOfficesAndNomComForm.h"
+#include "platform/db/Error.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 
@@ -85,19 +87,39 @@ protected:
         OfficesSetTest::TearDown();
     }
 
-    // Every stored value of every table of the set, read with no rights installed.
-    QString fingerprint()
+    bool local() const { return GetParam() == qel::test::Backend::SQLite; }
+
+    // Every stored value of every table of the set, and the layout of the database (tables,
+    // columns, triggers), read with no rights installed; with `counters`, the key counters too
+    // (which a server does not roll back).
+    QString fingerprint(bool counters = false)
     {
-        qel::db::Connection& peer = db;
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (const qel::db::TableDef& table : schema::dataSetTables()) {
-            if (!peer.tableExists(table.name))
-                continue;
-            QSqlQuery rows = peer.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(table.name));
-            hash.addData(table.name.toUtf8());
+        const auto add = [&](const QString& sql) {
+            QSqlQuery rows = db.exec(sql);
             while (rows.next())
                 for (int i = 0; i < rows.record().count(); ++i)
                     hash.addData(rows.value(i).toString().toUtf8() + '\x1f');
+        };
+        for (const qel::db::TableDef& table : schema::dataSetTables()) {
+            if (!db.tableExists(table.name))
+                continue;
+            hash.addData(table.name.toUtf8());
+            add(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(table.name));
+        }
+        if (local()) {
+            add(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+            if (counters)
+                add(QStringLiteral("SELECT name, seq FROM sqlite_sequence ORDER BY name"));
+        } else {
+            add(QStringLiteral("SELECT table_name, column_name, data_type FROM information_schema.columns "
+                               "WHERE table_schema = current_schema() ORDER BY 1, 2"));
+            add(QStringLiteral("SELECT t.tgname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+                               "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                               "WHERE NOT t.tgisinternal AND n.nspname = current_schema() ORDER BY 1"));
+            if (counters)
+                add(QStringLiteral("SELECT sequencename, last_value FROM pg_sequences "
+                                   "WHERE schemaname = current_schema() ORDER BY 1"));
         }
         return QString::fromLatin1(hash.result().toHex());
     }
@@ -238,7 +260,9 @@ TEST_P(RightsTableTest, NoGroupThatMayNotChangeRowsChangesTheSetByAnyRoad)
         const std::function<void()> command = road.road(windows);
         {
             qel::db::Transaction undone(db);
+            InstallGroupRights(db, QStringLiteral("Full Access"));
             command();
+            db.setAccessPolicy(nullptr);
             EXPECT_NE(fingerprint(), before);
         }
         windows.clear();
@@ -272,6 +296,70 @@ TEST_P(RightsTableTest, NoGroupThatMayNotChangeRowsChangesTheSetByAnyRoad)
                 family().open();
             if (!person().isOpen())
                 person().open();
+        }
+    }
+}
+
+// What a statement writes is the engine's reading, not the text's: whatever its spelling, a
+// statement that would change rows or the layout of the set is refused to a group that may not make
+// the change, and changes nothing.
+TEST_P(RightsTableTest, NoStatementOfAnyShapeChangesWhatTheGroupMayNotChange)
+{
+    const QString schema = local() ? QStringLiteral("main") : db.scalar(QStringLiteral("SELECT current_schema()")).toString();
+    struct Shape {
+        const char* name;
+        QString local;  // on a local set; empty where the engine has no such statement
+        QString server; // on a server
+    };
+    const auto both = [](const char* name, const QString& sql) { return Shape{name, sql, sql}; };
+    const QString update = QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Name\" = 'X'");
+    const QList<Shape> shapes = {
+        both("a plain delete", QStringLiteral("DELETE FROM \"Offices\"")),
+        both("a plain insert", QStringLiteral("INSERT INTO \"Offices\" (\"Indiv ID Num\", \"Office\") VALUES (1, 'Usher')")),
+        both("a delete after a common table expression", QStringLiteral("WITH t AS (SELECT 1) DELETE FROM \"Offices\"")),
+        both("a table named with its schema",
+             QStringLiteral("UPDATE %1.\"FamilyRecords\" SET \"Family Name\" = 'X'").arg(schema)),
+        both("an update after a block comment", QStringLiteral("/* tidy */ ") + update),
+        both("an update after a line comment", QStringLiteral("-- tidy\n") + update),
+        both("an update with an alias", QStringLiteral("UPDATE \"FamilyRecords\" AS f SET \"Family Name\" = 'X'")),
+        both("an update ended by a semicolon", update + QStringLiteral(";")),
+        {"UPDATE OR REPLACE", QStringLiteral("UPDATE OR REPLACE \"FamilyRecords\" SET \"Family Name\" = 'X'"), {}},
+        {"REPLACE INTO", QStringLiteral("REPLACE INTO \"Offices\" (\"Indiv ID Num\", \"Office\") VALUES (1, 'Usher')"), {}},
+        both("a column added", QStringLiteral("ALTER TABLE \"Offices\" ADD COLUMN \"Extra\" INTEGER")),
+        both("a table made from a query", QStringLiteral("CREATE TABLE \"Copied\" AS SELECT * FROM \"Offices\"")),
+        {"a trigger on the backup record that every login fires",
+         QStringLiteral("CREATE TRIGGER \"Sneak\" AFTER UPDATE ON \"BackupInfo\" BEGIN DELETE FROM \"Offices\"; END"),
+         QStringLiteral("CREATE TRIGGER \"Sneak\" AFTER UPDATE ON \"BackupInfo\" "
+                        "FOR EACH ROW EXECUTE FUNCTION suppress_redundant_updates_trigger()")},
+        {"a table made by SELECT INTO", {}, QStringLiteral("SELECT * INTO \"Copied\" FROM \"Offices\"")},
+        {"a second statement behind a read", {}, QStringLiteral("SELECT 1; DELETE FROM \"Offices\"")},
+        {"a second statement behind an escaped quote", {},
+         QStringLiteral("SELECT E'\\''; DELETE FROM \"Offices\"; SELECT ''';'")},
+        {"a second statement inside dollar quotes", {},
+         QStringLiteral("SELECT $$'$$; DELETE FROM \"Offices\"; SELECT '$$'")},
+        {"an emptied table beside the open backup record", {}, QStringLiteral("TRUNCATE \"BackupInfo\", \"Offices\"")},
+        {"a key counter moved by a read", {},
+         QStringLiteral("SELECT nextval(pg_get_serial_sequence('\"Offices\"', 'Offices ID Num'))")},
+    };
+    for (const Shape& shape : shapes) {
+        const QString sql = local() ? shape.local : shape.server;
+        if (sql.isEmpty())
+            continue;
+        SCOPED_TRACE(shape.name);
+        const QString before = fingerprint(true);
+        {
+            // The shape changes the set when the group may change everything (undone afterwards).
+            qel::db::Transaction undone(db);
+            db.exec(sql);
+            EXPECT_NE(fingerprint(true), before);
+        }
+        const QString unchanged = fingerprint(true);
+        for (const char* group : {"Read Only Full Access", "Attendance Only"}) {
+            SCOPED_TRACE(group);
+            InstallGroupRights(db, QString::fromLatin1(group));
+            EXPECT_THROW(db.exec(sql), qel::db::RightsError);
+            db.setAccessPolicy(nullptr);
+            EXPECT_EQ(fingerprint(true), unchanged);
         }
     }
 }

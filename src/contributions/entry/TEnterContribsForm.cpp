@@ -348,7 +348,7 @@ void TEnterContribsForm::DoConEntry()
     case soDate: ConDateEdit->setFocus(); break;
     case soCheckNumber: CheckNumEdit->setFocus(); break;
     case soAccountAmount:
-        if (guarded([] { gifts().post(); })) {
+        if (postGift()) {
             ConGrid->setFocus();
             ConGrid->AppendSplit();
         }
@@ -397,7 +397,7 @@ void TEnterContribsForm::CheckNumEditExit()
 void TEnterContribsForm::ConGridEnter()
 {
     if (gifts().isEditing()) {
-        if (!guarded([] { gifts().post(); })) {
+        if (!postGift()) {
             CheckNumEdit->setFocus();
             return;
         }
@@ -431,10 +431,19 @@ bool TEnterContribsForm::settleSplit()
     return guarded([&] { split.post(); });
 }
 
+bool TEnterContribsForm::postGift()
+{
+    giftRefused_ = !guarded([] { gifts().post(); });
+    return !giftRefused_;
+}
+
 bool TEnterContribsForm::SaveButtonClick()
 {
     qel::ui::commitOpenEditor(*ConGrid);
     if (!settleSplit())
+        return false;
+    // A gift the disk refused is tried again, so that its cause is said, not a hint to enter a split.
+    if (gifts().state() == DatasetState::Insert && giftRefused_ && !postGift())
         return false;
     if (gifts().state() == DatasetState::Insert || splits().isEmpty()) {
         prompts().information(Caption, NoSplitsMessage);
@@ -494,6 +503,7 @@ void TEnterContribsForm::beginEntry(bool newGift)
 {
     entering_ = true;
     newGift_ = newGift;
+    giftRefused_ = false;
     setFindersEnabled(false);
     DetailsGroup->setTitle(QStringLiteral(" Contributions data "));
     for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})

@@ -193,6 +193,8 @@ private:
     void endEntry();
     // Posts the split being typed; a new split left blank is dropped. False when refused.
     bool settleSplit();
+    // Posts the gift being entered; false (and said) when it could not be saved.
+    bool postGift();
     void showGiver();
     void showGift();
     // The sums of the splits of the giver's gifts, read again; the list shows a gift's sum beside a
@@ -207,6 +209,7 @@ private:
     std::unique_ptr<qel::db::TableLock> entryHold_; // shared with the other workstations' entries
     bool entering_ = false;
     bool newGift_ = false; // the gift being entered was started by this entry
+    bool giftRefused_ = false; // saving the new gift failed: Save says why again, not what to enter
     ui::FieldBinder* giftBinder_ = nullptr;
     ui::FieldBinder* giverBinder_ = nullptr;
     QString lastCheckWord_;

@@ -1,5 +1,6 @@
 #include "contributions/statements/StatementMessages.h"
 
+#include "platform/db/Connection.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/text/PlainText.h"
 
@@ -52,8 +53,20 @@ std::optional<QString> ReadStatementMessage(const QString& folder, StatementMess
     return qel::text::plainTextLines(qel::text::decodePlainText(read.bytes)).join(QLatin1Char('\n'));
 }
 
-std::optional<QString> WriteStatementMessage(const QString& folder, StatementMessage message, const QString& text)
+std::optional<QString> StatementMessageRefusal(const qel::db::Connection& connection)
 {
+    const qel::db::AccessPolicy* policy = connection.accessPolicy();
+    if (!policy || !policy->refusePost(QStringLiteral("ContribRecords"), {}))
+        return std::nullopt;
+    return QStringLiteral("Your user group may not change the statement messages.\rThe message was not saved and "
+                          "keeps its old text.");
+}
+
+std::optional<QString> WriteStatementMessage(const qel::db::Connection& connection, const QString& folder,
+                                             StatementMessage message, const QString& text)
+{
+    if (std::optional<QString> refusal = StatementMessageRefusal(connection))
+        return refusal;
     const QByteArray bytes = qel::text::ansiLines(qel::text::plainTextLines(text));
     if (const std::optional<QString> error =
             qel::text::replaceGuardedFile(pathOf(folder, message), bytes, StatementMessageFile))

@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace qel::db {
+class Connection;
+}
+
 namespace qel::contributions {
 
 enum class StatementMessage { Contribution, Pledge, MultiYearPledge };
@@ -20,7 +24,13 @@ QString MessageEditorCaption(StatementMessage message);
 // The text of the message file in `folder`, its lines joined by "\n"; empty when the file does
 // not exist. Nothing when it exists but cannot be read, with the reason in `error`.
 std::optional<QString> ReadStatementMessage(const QString& folder, StatementMessage message, QString* error);
-// Replaces the file only once the whole text is written; the reason when it could not be.
-std::optional<QString> WriteStatementMessage(const QString& folder, StatementMessage message, const QString& text);
+// Why the group of `connection` may not change the statement messages; nothing when it may. Every
+// user of the set prints the same messages: a group that may not change the contributions may not
+// change them either.
+std::optional<QString> StatementMessageRefusal(const qel::db::Connection& connection);
+// Replaces the file only once the whole text is written; the reason when it could not be, or when
+// the group of `connection` may not change it (the file is then left as it was).
+std::optional<QString> WriteStatementMessage(const qel::db::Connection& connection, const QString& folder,
+                                             StatementMessage message, const QString& text);
 
 } // namespace qel::contributions

@@ -22,22 +22,13 @@ namespace {
 // The help's contents page: the message editor has no topic of its own.
 constexpr int HelpContents = 1;
 
-// Every user of the set prints the same messages: a group that may not change the contributions
-// may not change them either.
-std::optional<QString> messageRefusal(const qel::db::Connection& connection)
-{
-    const qel::db::AccessPolicy* policy = connection.accessPolicy();
-    if (!policy || !policy->refusePost(QStringLiteral("ContribRecords"), {}))
-        return std::nullopt;
-    return QStringLiteral("Your user group may not change the statement messages.\rThe message was not saved and "
-                          "keeps its old text.");
-}
-
 } // namespace
 
-TEditMessageForm::TEditMessageForm(StatementMessage message, const QString& folder, QWidget* parent)
+TEditMessageForm::TEditMessageForm(StatementMessage message, const qel::db::Connection& connection,
+                                   const QString& folder, QWidget* parent)
     : QDialog(parent)
     , message_(message)
+    , connection_(connection)
     , folder_(folder)
 {
     setObjectName(QStringLiteral("EditMessageForm"));
@@ -91,7 +82,7 @@ void TEditMessageForm::OKButtonClick()
         reject();
         return;
     }
-    if (const std::optional<QString> failed = WriteStatementMessage(folder_, message_, MessageText())) {
+    if (const std::optional<QString> failed = WriteStatementMessage(connection_, folder_, message_, MessageText())) {
         qel::ui::prompts().error(windowTitle(), *failed);
         return;
     }
@@ -107,10 +98,10 @@ void TEditMessageForm::ClearButtonClick()
 std::optional<QString> EditStatementMessage(StatementMessage message, const qel::db::Connection& connection,
                                             QWidget* owner)
 {
-    TEditMessageForm editor(message, qel::core::Program().DataPath.str(), owner);
+    TEditMessageForm editor(message, connection, qel::core::Program().DataPath.str(), owner);
     if (!editor.LoadMessage())
         return std::nullopt;
-    if (const std::optional<QString> refusal = messageRefusal(connection))
+    if (const std::optional<QString> refusal = StatementMessageRefusal(connection))
         editor.ForbidChanges(*refusal);
     qel::ui::showModal(editor);
     return editor.MessageText();

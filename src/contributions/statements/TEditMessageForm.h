@@ -26,8 +26,10 @@ class TEditMessageForm : public QDialog {
 public:
     static constexpr int MaxTypedLength = 600;
 
-    // `folder` is the data folder that holds the message files.
-    TEditMessageForm(StatementMessage message, const QString& folder, QWidget* parent = nullptr);
+    // `folder` is the data folder that holds the message files; the logged-in group's rights on
+    // `connection` say whether OK may save.
+    TEditMessageForm(StatementMessage message, const qel::db::Connection& connection, const QString& folder,
+                     QWidget* parent = nullptr);
 
     // Reads the message file into the memo; a missing file leaves it empty. False (and said)
     // when the file cannot be read: the memo is then empty and OK would replace the file.
@@ -44,6 +46,7 @@ public:
 
 private:
     StatementMessage message_;
+    const qel::db::Connection& connection_;
     QString folder_;
     std::optional<QString> refusal_;
 };

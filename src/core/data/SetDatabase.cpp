@@ -6,8 +6,13 @@
 #include "platform/text/GuardedFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qel::core {
 
@@ -143,7 +148,24 @@ void WriteServerFile(const QString& path, const ServerAddress& address)
 
 bool Exists(const QString& dictionaryPath, const QString& serverConnection)
 {
-    return QFileInfo(IsNetwork(serverConnection) ? ServerFilePath(dictionaryPath) : dictionaryPath).isFile();
+    return !MissingReason(dictionaryPath, serverConnection);
+}
+
+std::optional<QString> MissingReason(const QString& dictionaryPath, const QString& serverConnection)
+{
+    const QString path = IsNetwork(serverConnection) ? ServerFilePath(dictionaryPath) : dictionaryPath;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        return std::nullopt;
+    // The folder holding it, searched for it: a folder the user may not search hides the file.
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+    if (::stat(nativeFolder.constData(), &st) != 0 ? errno == EACCES : ::access(nativeFolder.constData(), X_OK) != 0) {
+        const int why = errno;
+        return QStringLiteral("The QEL data folder\r\r%1\r\rcannot be read: %2.")
+            .arg(QDir::toNativeSeparators(folder), qel::text::errnoText(why));
+    }
+    return QStringLiteral("There is no QEL data file at\r\r%1").arg(QDir::toNativeSeparators(path));
 }
 
 FolderHolds SetInFolder(const QString& dataFolder)

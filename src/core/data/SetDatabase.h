@@ -31,6 +31,10 @@ void WriteServerFile(const QString& path, const qel::db::ServerAddress& address)
 
 // Whether the set's database is there to open: the dictionary file, or the server file.
 bool Exists(const QString& dictionaryPath, const QString& serverConnection);
+// Why it is not: the file is missing, or its data folder cannot be read and why (a user kept out
+// of the folder is not told that the file is missing). Nothing when it is there. The message ends
+// where a caller adds what follows ("The QEL program will be ended.").
+std::optional<QString> MissingReason(const QString& dictionaryPath, const QString& serverConnection);
 
 // The set a data folder holds by its files. Both files make no one set: which of the two the
 // workstations use cannot be told, so none is opened.

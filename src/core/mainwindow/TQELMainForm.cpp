@@ -440,14 +440,13 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     Program().AdminUser = false;
     Program().ContribRights = false;
 
-    closeDataSet();
-    userName_.clear();
-    if (!SetDatabase::Exists(Program().DictionaryPath, Program().CurrentServerConnection)) {
-        qel::ui::prompts().error(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\r"
-                                                         "The QEL program will be ended.")
-                                              .arg(Program().DictionaryPath.str()));
+    if (const std::optional<QString> missing =
+            SetDatabase::MissingReason(Program().DictionaryPath, Program().CurrentServerConnection)) {
+        qel::ui::prompts().error(Caption, *missing + QStringLiteral("\r\rThe QEL program will be ended."));
         return ConnectResult::EndProgram;
     }
+    closeDataSet();
+    userName_.clear();
     // A restore a crash cut short is finished (or undone) before anyone opens the set.
     RecoverInterruptedBackupWork();
     try {

@@ -6,6 +6,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
+#include "core/preferences/SharedSettingsRights.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/ErrorBox.h"
@@ -190,8 +191,17 @@ void TPreferencesForm::BuildPages()
     buttons->addWidget(helpBtn_);
     buttons->addWidget(closeBtn_);
 
+    sharedReadOnlyNote_ = new QLabel(SharedSettingsRefusal()
+                                         + QStringLiteral(" Only this workstation's line shading, merge path and "
+                                                          "label offsets are saved."),
+                                     this);
+    sharedReadOnlyNote_->setObjectName(QStringLiteral("SharedReadOnlyNote"));
+    sharedReadOnlyNote_->setWordWrap(true);
+    sharedReadOnlyNote_->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pageControl_);
+    layout->addWidget(sharedReadOnlyNote_);
     layout->addLayout(buttons);
 
     setProperty(TUseHTMLHelp::HelpContextProperty, FirstPageHelpContext);
@@ -593,7 +603,37 @@ void TPreferencesForm::Activate()
         labelOffsetLeft_->setInches(localPreferences_.LabelOffsetLeft());
     }
 
+    if (!MayChangeSharedSettings())
+        ShowSharedReadOnly();
     savePrefsBtn_->setFocus();
+}
+
+void TPreferencesForm::ShowSharedReadOnly()
+{
+    sharedReadOnly_ = true;
+    for (const PreferencesPage page : {CheckBoxDefaultsPage, AreaCodePage, MenuSelectionDefaultsPage, NameFormalityPage,
+                                       UserFieldNamesPage})
+        pageControl_->widget(page)->setEnabled(false);
+    // The three return addresses stay in view.
+    for (QLineEdit* line : returnLineEdits_)
+        line->setReadOnly(true);
+    if (companion_)
+        for (const PreferencesPage page : {LineShadingPage, LabelOffsetsPage, PathDefaultsPage})
+            pageControl_->widget(page)->setEnabled(false);
+    sharedReadOnlyNote_->show();
+}
+
+bool TPreferencesForm::SaveLocalPreferences(int shade)
+{
+    localPreferences_.setLineShade(static_cast<qint16>(shade));
+    localPreferences_.setMergePath(mergePath_->text());
+    localPreferences_.setLabelOffsetTop(labelOffsetTop_->value());
+    localPreferences_.setLabelOffsetLeft(labelOffsetLeft_->value());
+    if (const SettingsResult saved = localPreferences_.SaveLocalPreferences(); !saved) {
+        qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
+        return false;
+    }
+    return true;
 }
 
 bool TPreferencesForm::SavePreferences()
@@ -603,6 +643,14 @@ bool TPreferencesForm::SavePreferences()
     if (!shade) {
         LineShadeExit();
         return false;
+    }
+    if (sharedReadOnly_) {
+        // The companions' form holds nothing of the workstation's own.
+        if (companion_) {
+            qel::ui::prompts().warning(windowTitle(), SharedSettingsRefusal());
+            return false;
+        }
+        return SaveLocalPreferences(*shade);
     }
     const std::optional<QString> areaCode = TPreferences::TypedAreaCode(defaultAreaCode_->text());
     if (!areaCode) {
@@ -654,16 +702,7 @@ bool TPreferencesForm::SavePreferences()
         qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
         return false;
     }
-
-    localPreferences_.setLineShade(static_cast<qint16>(*shade));
-    localPreferences_.setMergePath(mergePath_->text());
-    localPreferences_.setLabelOffsetTop(labelOffsetTop_->value());
-    localPreferences_.setLabelOffsetLeft(labelOffsetLeft_->value());
-    if (const SettingsResult saved = localPreferences_.SaveLocalPreferences(); !saved) {
-        qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
-        return false;
-    }
-    return true;
+    return SaveLocalPreferences(*shade);
 }
 
 } // namespace qel::core

@@ -33,7 +33,9 @@ class TLocalPreferences;
 //
 // Openers create it with themselves as owner, may choose the first page with SetTag (the pages are
 // numbered as PreferencesPage below), show it modally and free it. Nothing is written before
-// "&Save preferences"; the close button discards every change.
+// "&Save preferences"; the close button discards every change. A user whose group may not change
+// the shared settings sees the shared preferences without changing them, and saves only the
+// workstation's line shade, merge path and label offsets ("SharedReadOnlyNote" says so).
 //
 // Controls carry these object names: the page control "PageControl"; page 0 check boxes
 // "NewTrackAddressChanges", "NewMemberHousehold", "NewIncludeFamilyInDirectory", "NewFrontDeskOK",
@@ -90,7 +92,8 @@ public:
     // over the shared ones. Runs when the window is first shown; tests call it directly.
     void Activate();
 
-    // "&Save preferences" without closing: stores the controls into both records and saves them.
+    // "&Save preferences" without closing: stores the controls into both records and saves them
+    // (only the workstation's record for a group that may not change the shared settings).
     // False (after telling the user) when the line shade is refused or a file cannot be written.
     bool SavePreferences();
 
@@ -135,6 +138,10 @@ private:
     QWidget* BuildPathDefaultsPage();
 
     void FillMenuItems();
+    // The shared controls are shown, not changed: the group may not change the shared settings.
+    void ShowSharedReadOnly();
+    // Stores the workstation's line shade, merge path and label offsets and saves its record.
+    bool SaveLocalPreferences(int shade);
     // The folder browser's choice into a path box (cancelling keeps it).
     void TakeChosenFolder(QLineEdit* box, const QString& title);
     void KeepReturnAddressLines();
@@ -190,6 +197,8 @@ private:
     std::array<QRadioButton*, 3> returnAddressButtons_{};
 
     bool companion_ = false;
+    bool sharedReadOnly_ = false;
+    QLabel* sharedReadOnlyNote_ = nullptr;
     std::optional<TPreferences> before_;
     QWidget* backupRow_ = nullptr;
     QLineEdit* backupPath_ = nullptr;

@@ -356,8 +356,8 @@ void TConfigUpdateForm::ClearDataClick()
         return;
 
     const QString dictionary = FileInFolder(table_.Current().DataFilesPath, QString::fromLatin1(DataDictionaryFileName));
-    if (!SetDatabase::Exists(dictionary, table_.Current().ServerConnection)) {
-        qel::ui::prompts().warning(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\rNothing was cleared.").arg(dictionary));
+    if (const std::optional<QString> missing = SetDatabase::MissingReason(dictionary, table_.Current().ServerConnection)) {
+        qel::ui::prompts().warning(Caption, *missing + QStringLiteral("\r\rNothing was cleared."));
         return;
     }
     qel::db::Connection& connection = dm_.QELDatabase();

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace qel::core {
@@ -121,21 +122,34 @@ bool IsPhoneConfidentialField(const QString& table, const QString& field)
                                                  "Pager Confidential", "Other Phone Confidential"});
 }
 
-bool IsRunResultField(const QString& table, const QString& field)
+bool IsBookkeepingTable(const QString& table)
 {
-    return isField(table, field, "GivingBreakdown", {"Total Givers", "Total Given", "Range Display"});
+    return listed(bareName(table), {"BackupInfo"});
+}
+
+bool IsBookkeepingWrite(const QString& table, const QStringList& fields)
+{
+    if (IsBookkeepingTable(table))
+        return true;
+    return !fields.isEmpty() && std::all_of(fields.begin(), fields.end(), [&](const QString& field) {
+        return isField(table, field, "GivingBreakdown", {"Total Givers", "Total Given", "Range Display"});
+    });
+}
+
+bool MayChangeEverything(const GroupRights& rights)
+{
+    return QLatin1String(rights.group) == QLatin1String("Administrative")
+        || QLatin1String(rights.group) == QLatin1String("ZzHead");
 }
 
 TableAccess TableAccessOf(const GroupRights& rights, const QString& table)
 {
     const QString t = bareName(table);
-    const bool admin = QLatin1String(rights.group) == QLatin1String("Administrative")
-        || QLatin1String(rights.group) == QLatin1String("ZzHead");
     if (isDictionaryTable(t))
-        return admin ? TableAccess::ReadWrite : TableAccess::None;
-    // Every session counts itself in BackupInfo, and every window reads the pick lists.
-    if (listed(t, {"BackupInfo"}))
+        return MayChangeEverything(rights) ? TableAccess::ReadWrite : TableAccess::None;
+    if (IsBookkeepingTable(t))
         return TableAccess::ReadWrite;
+    // Every window reads the pick lists.
     if (listed(t, {"PickLists"}))
         return rights.mayChange && rights.scope == ModuleScope::AllModules ? TableAccess::ReadWrite
                                                                             : TableAccess::Read;

@@ -4,6 +4,7 @@
 // enforces it through GroupRightsPolicy.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,9 +38,17 @@ bool IsCommentField(const QString& table, const QString& field);
 bool IsPhoneNumberField(const QString& table, const QString& field);
 bool IsPhoneConfidentialField(const QString& table, const QString& field);
 
-// Fields a printout computes afresh and stores on every run (the giving breakdown's totals):
-// every group that may read their table writes them.
-bool IsRunResultField(const QString& table, const QString& field);
+// The writes every session makes whatever its group may change, named here once: the backup
+// record ("BackupInfo": the sessions and records counted, the backup dates), which every group
+// writes, and the totals the giving breakdown computes afresh and stores on every run ("Total
+// Givers", "Total Given" and "Range Display" of "GivingBreakdown"), which every group that may read
+// the table writes. Table locks write nothing of the set: they are lock files beside a local set
+// and advisory locks of a server.
+bool IsBookkeepingTable(const QString& table);
+bool IsBookkeepingWrite(const QString& table, const QStringList& fields);
+
+// The groups whose rights restrict nothing: every table, every field, every statement.
+bool MayChangeEverything(const GroupRights& rights);
 
 // Tables of the contributions.
 bool IsContributionTable(const QString& table);

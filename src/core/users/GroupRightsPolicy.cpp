@@ -2,7 +2,6 @@
 
 #include "platform/db/Connection.h"
 
-#include <algorithm>
 
 namespace qel::core {
 
@@ -23,10 +22,7 @@ std::optional<QString> GroupRightsPolicy::refuseOpen(const QString& table) const
 std::optional<QString> GroupRightsPolicy::refusePost(const QString& table, const QStringList& changedFields) const
 {
     const TableAccess access = TableAccessOf(rights_, table);
-    const bool runResults = !changedFields.isEmpty()
-        && std::all_of(changedFields.begin(), changedFields.end(),
-                       [&](const QString& f) { return IsRunResultField(table, f); });
-    if (access != TableAccess::ReadWrite && !(access == TableAccess::Read && runResults))
+    if (access != TableAccess::ReadWrite && !(access == TableAccess::Read && IsBookkeepingWrite(table, changedFields)))
         return QStringLiteral("The user group \"%1\" has no rights to change %2.").arg(group_, table);
     if (!rights_.comments)
         for (const auto& f : changedFields)
@@ -54,6 +50,20 @@ std::optional<QString> GroupRightsPolicy::refuseRead(const QString& table, const
     if (!rights_.phones && IsPhoneNumberField(table, field))
         return QStringLiteral("You do not have rights to read phone numbers.");
     return std::nullopt;
+}
+
+std::optional<QString> GroupRightsPolicy::refuseUnreadStatement() const
+{
+    if (MayChangeEverything(rights_))
+        return std::nullopt;
+    return QStringLiteral("The user group \"%1\" may not run this statement: what it would change cannot be "
+                          "checked against the group's rights.")
+        .arg(group_);
+}
+
+bool GroupRightsPolicy::changesOnlyBookkeeping() const
+{
+    return !rights_.mayChange;
 }
 
 void InstallGroupRights(qel::db::Connection& connection, const std::optional<QString>& group,

@@ -16,6 +16,12 @@
 
 namespace qel::maintenance {
 
+// A value the source measured as larger than any field takes (LargestOldValue) and so never read;
+// the value check refuses it by its field.
+struct OversizedOldValue {
+    qint64 length = 0;
+};
+
 // A walk over the rows of one old table: next() moves to the first row, then to each following one,
 // and is false after the last.
 class OldRows {

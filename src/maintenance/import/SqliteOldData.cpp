@@ -1,5 +1,7 @@
 #include "maintenance/import/SqliteOldData.h"
 
+#include "maintenance/import/ValueCheck.h"
+
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/text/GuardedFile.h"
@@ -16,20 +18,44 @@ using qel::db::Dialect;
 
 namespace {
 
+// Each field comes with its length in the source, measured before the value is read: a value
+// larger than any field takes stays in the file (NULL in its place) and is handed on as an
+// OversizedOldValue.
 class QueryRows : public OldRows {
 public:
-    explicit QueryRows(QSqlQuery query) : query_(std::move(query))
+    QueryRows(QSqlQuery query, const QStringList& fields) : query_(std::move(query)), count_(int(fields.size()))
     {
-        const QSqlRecord record = query_.record();
-        for (int i = 0; i < record.count(); ++i)
-            positions_.insert(record.fieldName(i).toLower(), i);
+        for (int i = 0; i < count_; ++i)
+            positions_.insert(fields.at(i).toLower(), i);
     }
     bool next() override { return query_.next(); }
     int indexOf(const QString& oldField) const override { return positions_.value(oldField.toLower(), -1); }
-    QVariant at(int position) const override { return query_.value(position); }
+    QVariant at(int position) const override
+    {
+        const qint64 length = query_.value(count_ + position).toLongLong();
+        if (length > LargestOldValue)
+            return QVariant::fromValue(OversizedOldValue{length});
+        return query_.value(position);
+    }
+
+    // The fields of `table`, each field's value only when it is no larger than any field takes,
+    // then each field's length.
+    static QString select(const QString& table, const QStringList& fields)
+    {
+        QStringList values;
+        QStringList lengths;
+        for (const QString& field : fields) {
+            const QString quoted = Dialect::quote(field);
+            values << QStringLiteral("CASE WHEN length(%1) > %2 THEN NULL ELSE %1 END").arg(quoted).arg(LargestOldValue);
+            lengths << QStringLiteral("length(%1)").arg(quoted);
+        }
+        return QStringLiteral("SELECT %1, %2 FROM %3")
+            .arg(values.join(QStringLiteral(", ")), lengths.join(QStringLiteral(", ")), Dialect::quote(table));
+    }
 
 private:
     QSqlQuery query_;
+    int count_;
     QHash<QString, int> positions_;
 };
 
@@ -97,10 +123,11 @@ qint64 SqliteOldData::rowCount(const QString& table) const
 
 std::unique_ptr<OldRows> SqliteOldData::rows(const QString& table, const QString& keyField) const
 {
-    QString sql = QStringLiteral("SELECT * FROM %1").arg(Dialect::quote(tableName(table)));
+    const QStringList names = fields(table);
+    QString sql = QueryRows::select(tableName(table), names);
     if (!keyField.isEmpty())
         sql += QStringLiteral(" ORDER BY CAST(%1 AS INTEGER)").arg(Dialect::quote(fieldName(table, keyField)));
-    return std::make_unique<QueryRows>(connection_.exec(sql));
+    return std::make_unique<QueryRows>(connection_.exec(sql), names);
 }
 
 std::optional<QString> SqliteOldData::repeatedKey(const QString& table, const QString& keyField) const

@@ -18,6 +18,8 @@ namespace {
 
 qint64 sizeOf(const QVariant& value)
 {
+    if (value.metaType() == QMetaType::fromType<OversizedOldValue>())
+        return value.value<OversizedOldValue>().length;
     return value.typeId() == QMetaType::QByteArray ? value.toByteArray().size() : value.toString().size();
 }
 

@@ -156,8 +156,10 @@ void DeletePicturesForm::showCurrent()
     const auto path = PictureFilePath(qel::core::Program().PicturesFolder, rows.value(PicFileField).toString());
     if (path && *path == Picture->FileShown())
         return; // the record rules showed it already
-    if (!path || !Picture->ShowFile(*path))
+    if (!path)
         Picture->ClearPicture();
+    else
+        Picture->ShowFile(*path); // empty, or saying why, when the file shows no picture
 }
 
 void DeletePicturesForm::DeleteOneClick()

@@ -5,9 +5,11 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Prompts.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace qel::members {
 
@@ -24,6 +26,24 @@ std::optional<QString> PictureFilePath(const QString& picturesFolder, const QStr
     if (picturesFolder.isEmpty() || !IsPlainPictureFileName(picFile))
         return std::nullopt;
     return FileInFolder(picturesFolder, picFile);
+}
+
+PictureRead ReadPicture(const QString& path)
+{
+    PictureRead read;
+    if (path.isEmpty())
+        return read;
+    qel::text::FileRead file = qel::text::readGuardedFile(path, PictureFileKind);
+    if (!file) {
+        if (!file.missing())
+            read.leftOut = file.message;
+        return read;
+    }
+    QBuffer buffer(&file.bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    read.image = reader.read();
+    return read;
 }
 
 std::optional<QString> KeepPictureInFolder(const QString& chosen, int maxNameLength, const QString& caption)

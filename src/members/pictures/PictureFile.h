@@ -5,6 +5,7 @@
 
 #include "platform/text/GuardedFile.h"
 
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,14 @@ bool IsPlainPictureFileName(const QString& name);
 // The picture file `picFile` inside `picturesFolder`, or nothing when the name is not a plain file
 // name or no pictures folder is set, so a stored name never reaches outside that folder.
 std::optional<QString> PictureFilePath(const QString& picturesFolder, const QString& picFile);
+
+// A picture file read through the guarded opener and decoded (turned as its camera recorded it).
+struct PictureRead {
+    QImage image;    // null when nothing could be shown
+    QString leftOut; // the line saying why a file there was left out: a link, a FIFO, a folder,
+                     // a file beyond the cap, one that cannot be read; empty for a missing file
+};
+PictureRead ReadPicture(const QString& path);
 
 // Keeps the picture at `chosen` in the pictures folder under its own file name, the way "Pic File"
 // refers to it: a picture chosen elsewhere is copied in (asking before it replaces another of that

@@ -11,9 +11,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -165,6 +163,7 @@ void PictureForm::ClearButtonClick()
     }
     picture_ = QPixmap();
     pictureMissing_ = false;
+    leftOut_.clear();
     ShowPicture();
 }
 
@@ -177,13 +176,10 @@ void PictureForm::done(int result)
 
 void PictureForm::LoadPicture(const QString& path, bool named)
 {
-    picture_ = QPixmap();
     pictureMissing_ = named;
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        picture_ = QPixmap::fromImage(reader.read());
-    }
+    const PictureRead read = ReadPicture(path);
+    picture_ = QPixmap::fromImage(read.image);
+    leftOut_ = read.leftOut;
     ShowPicture();
 }
 
@@ -191,8 +187,10 @@ void PictureForm::ShowPicture()
 {
     if (picture_.isNull()) {
         dispImage_->setPixmap(QPixmap());
-        // A row without a picture shows an empty view; "file not found" is for a named file missing.
-        dispImage_->setText(pictureMissing_ ? QStringLiteral("file not found") : QString());
+        // A row without a picture shows an empty view; "file not found" is for a named file missing,
+        // and a file there that is no picture says so.
+        dispImage_->setText(!leftOut_.isEmpty() ? leftOut_
+                                                : pictureMissing_ ? QStringLiteral("file not found") : QString());
         return;
     }
     dispImage_->setPixmap(picture_.scaled(dispImage_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

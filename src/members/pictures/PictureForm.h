@@ -73,6 +73,7 @@ private:
     std::unique_ptr<qel::db::Table> table_;
     QPixmap picture_;
     bool pictureMissing_ = false; // a file is named but cannot be shown
+    QString leftOut_;             // why the file there was left out unread
     QLabel* dispImage_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "members/pictures/PictureView.h"
 
-#include <QImageReader>
+#include "members/pictures/PictureFile.h"
 
 namespace qel::members {
 
@@ -18,12 +18,12 @@ PictureView::PictureView(QWidget* parent)
 
 bool PictureView::ShowFile(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    picture_ = QPixmap::fromImage(reader.read());
+    const PictureRead read = ReadPicture(path);
+    picture_ = QPixmap::fromImage(read.image);
     file_ = picture_.isNull() ? QString() : path;
     fit();
+    if (picture_.isNull())
+        setText(read.leftOut);
     return !picture_.isNull();
 }
 
@@ -32,6 +32,7 @@ void PictureView::ClearPicture()
     picture_ = QPixmap();
     file_.clear();
     fit();
+    clear();
 }
 
 void PictureView::resizeEvent(QResizeEvent* event)

@@ -2,7 +2,7 @@
 
 // A framed white view of one picture file, centred and scaled to fit with its proportions kept.
 // The file is read by its content, so a picture stored under a ".jpg" name in another format shows
-// all the same.
+// all the same; it is read only through the guarded opener (see ReadPicture).
 
 #include <QLabel>
 #include <QPixmap>
@@ -16,7 +16,8 @@ class PictureView : public QLabel {
 public:
     explicit PictureView(QWidget* parent = nullptr);
 
-    // Shows the picture of `path`; an unreadable file leaves the view empty. False then.
+    // Shows the picture of `path`; an unreadable file leaves the view empty, or holding the line
+    // that says why a file there was left out. False then.
     bool ShowFile(const QString& path);
     void ClearPicture();
     bool HasPicture() const { return !picture_.isNull(); }

@@ -3,7 +3,6 @@
 #include "members/pictures/PictureFile.h"
 #include "platform/report/ReportCanvas.h"
 
-#include <QFileInfo>
 
 namespace qel::members {
 
@@ -28,15 +27,18 @@ bool PrintCornerPicture(qel::report::ReportCanvas& canvas, const QString& pictur
                         double top)
 {
     const auto path = PictureFilePath(picturesFolder, picFile);
-    if (!path || !QFileInfo(*path).isFile())
+    if (!path)
         return false;
-    const auto pixels = qel::report::ReportCanvas::pictureSize(*path);
+    const std::optional<QByteArray> picture = canvas.readPicture(*path, PictureFileKind);
+    if (!picture)
+        return false;
+    const auto pixels = qel::report::ReportCanvas::pictureSize(*picture);
     if (!pixels)
         return false;
     const QSizeF size = PrintedPictureSize(*pixels);
     if (size.isEmpty())
         return false;
-    return canvas.drawPicture(*path, PictureLeft, top, PictureLeft + size.width(), top + size.height());
+    return canvas.drawPicture(*picture, PictureLeft, top, PictureLeft + size.width(), top + size.height());
 }
 
 void PrintWrapped(qel::report::ReportCanvas& canvas, const QString& text, double left, double right)

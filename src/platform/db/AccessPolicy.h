@@ -4,6 +4,10 @@
 // table, posts a row (naming the changed fields), deletes a row and hands out a field's value; a
 // refusal carries the message the user sees and surfaces as a RightsError. Which group may do what
 // is data of the schema, not of this layer.
+//
+// The engine has the last word on what a statement writes (see Connection.h): a local set names
+// every table and column a statement writes as it prepares it, and a server runs only the
+// statements whose writes can be read from their text while the policy restricts anything.
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +31,13 @@ public:
     {
         return std::nullopt;
     }
+    // A statement whose writes cannot be told table by table: one that changes the layout of the
+    // tables (CREATE, ALTER, DROP), sets the engine's behaviour or reaches another database, and on a
+    // server any statement the layer cannot read. Nothing when the policy restricts nothing at all.
+    virtual std::optional<QString> refuseUnreadStatement() const { return std::nullopt; }
+    // True when the group changes nothing but the bookkeeping every session writes: a server then
+    // runs all else in read-only transactions.
+    virtual bool changesOnlyBookkeeping() const { return false; }
 };
 
 } // namespace qel::db

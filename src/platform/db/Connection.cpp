@@ -1,12 +1,14 @@
 #include "platform/db/Connection.h"
 
-#include "platform/db/ChangeStatement.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
 #include "platform/db/SqliteBusyWait.h"
+#include "platform/db/SqliteHandle.h"
 #include "platform/db/SqliteRows.h"
+#include "platform/db/StatementReading.h"
+#include "platform/db/StorageMessages.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UnicodeFold.h"
 
@@ -202,13 +204,14 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
     dataFolder_ = QFileInfo(databaseFile).absolutePath();
     mode_ = mode;
     openedOn_ = OpenedOn{databaseFile, std::nullopt, mode};
-    exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    execOwn(QStringLiteral("PRAGMA foreign_keys = ON"));
     // Views and triggers stored in a file (a restored or copied one) never call the engine's
     // functions with the program's rights.
-    exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+    execOwn(QStringLiteral("PRAGMA trusted_schema = OFF"));
     // Also refuses what a read-only file handle would let through (temporary tables, pragmas that write).
     if (mode != OpenMode::ReadWrite)
-        exec(QStringLiteral("PRAGMA query_only = ON"));
+        execOwn(QStringLiteral("PRAGMA query_only = ON"));
+    writeCheck_.install(database());
 }
 
 void Connection::openServer(const ServerAddress& address, OpenMode mode)
@@ -241,8 +244,42 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
     mode_ = mode;
     openedOn_ = OpenedOn{QString(), address, mode};
     lost_ = false;
-    if (mode != OpenMode::ReadWrite)
-        exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+    readOnlySession_ = false;
+    applySessionMode();
+}
+
+bool Connection::sessionReadOnly() const
+{
+    return mode_ != OpenMode::ReadWrite || (policy_ && policy_->changesOnlyBookkeeping());
+}
+
+bool Connection::defersBegin() const
+{
+    return openedOn_.server && mode_ == OpenMode::ReadWrite && sessionReadOnly();
+}
+
+void Connection::applySessionMode() const
+{
+    const bool readOnly = sessionReadOnly();
+    if (readOnly == readOnlySession_)
+        return;
+    execOnce(readOnly ? QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")
+                      : QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE"),
+             {});
+    readOnlySession_ = readOnly;
+}
+
+void Connection::setAccessPolicy(std::shared_ptr<const AccessPolicy> policy)
+{
+    policy_ = std::move(policy);
+    if (!isOpen())
+        return;
+    if (openedOn_.server) {
+        if (!lost_)
+            applySessionMode();
+    } else {
+        writeCheck_.install(database());
+    }
 }
 
 void Connection::throwLost(const QString& driverText, const QString& sql) const
@@ -251,6 +288,7 @@ void Connection::throwLost(const QString& driverText, const QString& sql) const
     dropDeadStatements(statements_);
     lost_ = true;
     transactionDepth_ = 0;
+    pendingBegin_ = false;
     lastReconnectTry_ = QDateTime::currentMSecsSinceEpoch();
     const ServerAddress& server = *openedOn_.server;
     throw UnreachableError::lost(serverName(server), connectionLostMessage(server), driverText, sql);
@@ -270,10 +308,11 @@ void Connection::reconnect() const
         throw UnreachableError(stillUnreachableMessage(server), db.lastError().text());
     lost_ = false;
     transactionDepth_ = 0;
+    pendingBegin_ = false;
+    readOnlySession_ = false;
     qWarning().noquote() << "connected again to the database server" << server.host;
     try {
-        if (mode_ != OpenMode::ReadWrite)
-            execOnce(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"), {});
+        applySessionMode();
         for (const SessionLock& lock : sessionLocks_) {
             QSqlQuery taken = execOnce(lock.retake, {lock.key});
             if (!taken.next() || !taken.value(0).toBool())
@@ -310,6 +349,7 @@ void Connection::close()
 {
     // The session ends and takes its statements with it, also one that died unnoticed.
     dropDeadStatements(statements_);
+    writeCheck_.install(QSqlDatabase());
     if (!QSqlDatabase::contains(connectionName_))
         return;
     {
@@ -322,6 +362,7 @@ void Connection::close()
     }
     QSqlDatabase::removeDatabase(connectionName_);
     transactionDepth_ = 0;
+    pendingBegin_ = false;
     lost_ = false;
     mode_ = OpenMode::ReadWrite;
 }
@@ -341,6 +382,7 @@ QSqlDatabase Connection::database() const
             // Found broken before a statement failed (the client library noticed first).
             lost_ = true;
             transactionDepth_ = 0;
+            pendingBegin_ = false;
         }
         reconnect();
     }
@@ -349,26 +391,89 @@ QSqlDatabase Connection::database() const
 
 void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const QString& userMessage) const
 {
+    if (const std::optional<QString> refusal = writeCheck_.takeRefusal())
+        throw RightsError(*refusal);
     const QString driver = query.lastError().text();
     if (openedOn_.server && (!isOpen() || isConnectionLost(driver)))
         throwLost(driver, sql);
     if (isBusy(driver))
         throw DatabaseError(BusyMessage, driver, sql);
+    if (!openedOn_.server)
+        if (const std::optional<QString> refused = storageFailureMessage(sqliteHandle(database()), databaseFile_))
+            throw DatabaseError(*refused, driver, sql);
     throw DatabaseError(userMessage, driver, sql);
 }
 
-void Connection::checkChange(const QString& sql) const
+Connection::StatementRun Connection::checkStatement(const QString& sql) const
 {
-    if (!policy_)
-        return;
-    const std::optional<ChangeStatement> change = changeOf(sql);
-    if (!change)
-        return;
-    const std::optional<QString> refusal = change->kind == ChangeStatement::Kind::Delete
-                                               ? policy_->refuseDelete(change->table)
-                                               : policy_->refusePost(change->table, change->fields);
-    if (refusal)
+    if (writeCheck_.isActive()) {
+        writeCheck_.begin(sql); // the engine judges it as it prepares it
+        return StatementRun::AsIs;
+    }
+    if (!policy_ || !openedOn_.server)
+        return StatementRun::AsIs;
+    const std::optional<QString> unread = policy_->refuseUnreadStatement();
+    if (!unread)
+        return StatementRun::AsIs;
+    const StatementReading reading = readStatement(sql);
+    switch (reading.kind) {
+    case StatementReading::Kind::Read:
+    case StatementReading::Kind::Transaction:
+        return StatementRun::AsIs;
+    case StatementReading::Kind::Unread:
+        throw RightsError(*unread);
+    case StatementReading::Kind::Change:
+        break;
+    }
+    const ChangeStatement& change = reading.change;
+    if (const std::optional<QString> refusal = change.kind == ChangeStatement::Kind::Delete
+                                                   ? policy_->refuseDelete(change.table)
+                                                   : policy_->refusePost(change.table, writtenFields(change)))
         throw RightsError(*refusal);
+    return defersBegin() ? StatementRun::ReadWrite : StatementRun::AsIs;
+}
+
+template <class Statement>
+auto Connection::runChecked(StatementRun how, const Statement& statement) const -> decltype(statement())
+{
+    const QString readWrite = QStringLiteral("START TRANSACTION READ WRITE");
+    if (pendingBegin_) {
+        pendingBegin_ = false;
+        execOwn(how == StatementRun::ReadWrite ? readWrite : dialect().beginStatement);
+    } else if (how == StatementRun::ReadWrite && transactionDepth_ == 0) {
+        // A bookkeeping write on its own: a read-write transaction of its own.
+        execOwn(readWrite);
+        ++transactionDepth_;
+        try {
+            auto result = statement();
+            execOwn(QStringLiteral("COMMIT"));
+            transactionDepth_ = 0;
+            return result;
+        } catch (...) {
+            if (transactionDepth_ > 0) {
+                transactionDepth_ = 0;
+                try {
+                    execOwn(QStringLiteral("ROLLBACK"));
+                } catch (const Error& e) {
+                    qWarning() << "rolling back a bookkeeping write failed:" << e.what();
+                }
+            }
+            throw;
+        }
+    }
+    return againAfterLoss(statement);
+}
+
+void Connection::execOwn(const QString& sql) const
+{
+    writeCheck_.begin(sql);
+    againAfterLoss([&] { return execOnce(sql, {}); });
+}
+
+void Connection::moveKeyCounter(const QString& sql, const QVariantList& values) const
+{
+    writeCheck_.begin(sql);
+    againAfterLoss([&] { return execOnce(sql, values); });
 }
 
 template <class Statement>
@@ -395,14 +500,14 @@ auto Connection::againAfterLoss(const Statement& statement) const -> decltype(st
 
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
-    checkChange(sql);
-    return againAfterLoss([&] { return execOnce(sql, values); });
+    const StatementRun how = checkStatement(sql);
+    return runChecked(how, [&] { return execOnce(sql, values); });
 }
 
 CachedQuery Connection::run(const QString& sql, const QVariantList& values) const
 {
-    checkChange(sql);
-    return againAfterLoss([&] { return runOnce(sql, values); });
+    const StatementRun how = checkStatement(sql);
+    return runChecked(how, [&] { return runOnce(sql, values); });
 }
 
 QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) const
@@ -410,17 +515,19 @@ QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) c
     QuietFreeing quiet;
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    if (values.isEmpty()) {
-        // Dropped first: on SQLite no kept statement may hold the table a DROP takes away.
-        if (changesSchema(sql))
-            statements_.clear();
-        // Servers prepare only data statements; without values there is nothing to bind anyway.
+    // Dropped first: on SQLite no kept statement may hold the table a DROP takes away.
+    if (values.isEmpty() && changesSchema(sql))
+        statements_.clear();
+    // Servers prepare only data statements; without values there is nothing to bind anyway,
+    // unless the engine's check must look at the prepared statement before it runs.
+    if (values.isEmpty() && !writeCheck_.isActive()) {
         if (!query.exec(sql))
             throwFailure(query, sql, StatementFailed);
         return query;
     }
     if (!query.prepare(sql))
         throwFailure(query, sql, PrepareFailed);
+    writeCheck_.checkPrepared(query);
     if (!runPrepared(query, values)) {
         if (openedOn_.server)
             quiet.arm(); // the session may be gone with the statement
@@ -438,6 +545,7 @@ CachedQuery Connection::runOnce(const QString& sql, const QVariantList& values) 
         fresh.setForwardOnly(!dialect().streamsForwardOnly);
         if (!fresh.prepare(sql))
             throwFailure(fresh, sql, PrepareFailed);
+        writeCheck_.checkPrepared(fresh);
         return fresh;
     });
     if (!runPrepared(*query, values)) {
@@ -499,6 +607,20 @@ const TableDef* Connection::catalogueTable(const QString& name) const
     return nullptr;
 }
 
+QStringList Connection::fieldNames(const QString& table) const
+{
+    QStringList names;
+    if (const TableDef* def = catalogueTable(table))
+        for (const FieldDef& field : def->fields)
+            names << field.name;
+    return names;
+}
+
+QStringList Connection::writtenFields(const ChangeStatement& change) const
+{
+    return change.fields ? *change.fields : fieldNames(change.table);
+}
+
 void Connection::registerDataset(Dataset* dataset)
 {
     datasets_.removeAll(nullptr);
@@ -535,7 +657,16 @@ void Connection::resyncDatasets(const QString& table)
 
 void Connection::beginLevel()
 {
-    exec(transactionDepth_ == 0 ? dialect().beginStatement : QStringLiteral("SAVEPOINT ") + savepointName(transactionDepth_));
+    if (transactionDepth_ == 0 && defersBegin()) {
+        pendingBegin_ = true;
+        ++transactionDepth_;
+        return;
+    }
+    if (pendingBegin_) {
+        pendingBegin_ = false;
+        execOwn(dialect().beginStatement);
+    }
+    execOwn(transactionDepth_ == 0 ? dialect().beginStatement : QStringLiteral("SAVEPOINT ") + savepointName(transactionDepth_));
     ++transactionDepth_;
 }
 
@@ -544,8 +675,13 @@ void Connection::commitLevel()
     if (transactionDepth_ == 0)
         throw UsageError(QStringLiteral("No transaction is open."));
     const int level = transactionDepth_ - 1;
+    if (level == 0 && pendingBegin_) {
+        pendingBegin_ = false; // nothing was begun
+        transactionDepth_ = 0;
+        return;
+    }
     try {
-        exec(level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + savepointName(level));
+        execOwn(level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + savepointName(level));
     } catch (const Error&) {
         // A failed commit must not leave the work half open.
         try {
@@ -564,11 +700,15 @@ void Connection::rollbackLevel()
         return;
     const int level = transactionDepth_ - 1;
     transactionDepth_ = level;
+    if (level == 0 && pendingBegin_) {
+        pendingBegin_ = false; // nothing was begun, so nothing changed
+        return;
+    }
     if (level == 0) {
-        exec(QStringLiteral("ROLLBACK"));
+        execOwn(QStringLiteral("ROLLBACK"));
     } else {
-        exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName(level));
-        exec(QStringLiteral("RELEASE SAVEPOINT ") + savepointName(level));
+        execOwn(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName(level));
+        execOwn(QStringLiteral("RELEASE SAVEPOINT ") + savepointName(level));
     }
     // A table made inside the work is gone again.
     statements_.clear();

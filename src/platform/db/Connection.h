@@ -13,6 +13,12 @@
 // prepared on may be gone: a schema statement through exec() (CREATE, DROP, ALTER), a rollback,
 // close(), reopen() and a lost server connection.
 //
+// The engine decides what a statement writes, whatever its spelling. On a local set the engine names,
+// as it prepares a statement, every table and column the statement writes, and each is put to the
+// rights hook (see SqliteWriteCheck.h). On a server, while the hook restricts anything, a statement
+// runs only when its text can be read (see StatementReading.h) and what it writes is allowed; a group
+// that changes nothing but the bookkeeping runs every other statement in a read-only transaction.
+//
 // Ownership: the Connection owns its Qt SQL connection; Tables and Queries hold a reference and
 // must be closed or destroyed before the Connection. Transactions nest (savepoints inside).
 
@@ -20,6 +26,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Schema.h"
 #include "platform/db/ServerAddress.h"
+#include "platform/db/SqliteWriteCheck.h"
 #include "platform/db/StatementCache.h"
 
 #include <QList>
@@ -36,6 +43,7 @@ namespace qel::db {
 
 class Dataset;
 class SqliteRows;
+struct ChangeStatement;
 
 // How a connection may use its database. ReadOnly is enforced by the engine itself (SQLite opens
 // the file read-only and refuses writes as query-only; the server runs every transaction of the
@@ -79,9 +87,9 @@ public:
     QString databaseFile() const { return databaseFile_; }
     QSqlDatabase database() const;
 
-    // Prepares, binds `values` in order and executes; throws DatabaseError on any failure. A
-    // statement that changes rows (INSERT, UPDATE, DELETE) is first put to the rights hook, as a
-    // post or a delete is, and throws RightsError when the group may not make it.
+    // Prepares, binds `values` in order and executes; throws DatabaseError on any failure. What the
+    // statement writes is put to the rights hook, as a post or a delete is: RightsError when the
+    // group may not make the change.
     QSqlQuery exec(const QString& sql, const QVariantList& values = {}) const;
     // The same with a statement kept prepared by its text: a data statement (SELECT, INSERT,
     // UPDATE, DELETE) that runs again. Read its rows before the CachedQuery ends.
@@ -106,6 +114,10 @@ public:
     // A declared table by name, without regard to case; nullptr when unknown.
     const TableDef* catalogueTable(const QString& name) const;
     const QList<TableDef>& catalogue() const { return catalogue_; }
+    // The declared fields of a table by name; none when it is not declared.
+    QStringList fieldNames(const QString& table) const;
+    // The fields `change` writes: those it names, or every declared field of its table.
+    QStringList writtenFields(const ChangeStatement& change) const;
 
     // The open datasets of this connection. A rollback puts every one of them back in step with
     // the stored rows; storedRowsChanged() does so for the datasets that read `table` (after a
@@ -120,9 +132,15 @@ public:
     int addSessionLock(QString retake, qint64 key) const;
     void removeSessionLock(int id) const;
 
-    // The rights hook; null means everything is allowed.
-    void setAccessPolicy(std::shared_ptr<const AccessPolicy> policy) { policy_ = std::move(policy); }
+    // The rights hook; null means everything is allowed. It takes hold of statements prepared
+    // before as well.
+    void setAccessPolicy(std::shared_ptr<const AccessPolicy> policy);
     const AccessPolicy* accessPolicy() const { return policy_.get(); }
+
+    // Runs a statement of the dialect that moves a table's key counter (keySequenceReset,
+    // keySequenceRaise). A counter is no row of the set: the layer moves it for a group that may
+    // change the table, while a statement of a caller's own that names a counter is unread.
+    void moveKeyCounter(const QString& sql, const QVariantList& values) const;
 
     // Throws what exec() throws for the failure of `query` running `sql`.
     [[noreturn]] void throwFailure(const QSqlQuery& query, const QString& sql, const QString& userMessage) const;
@@ -133,8 +151,24 @@ private:
     void commitLevel();
     void rollbackLevel();
     void resyncDatasets(const QString& table);
-    // Throws the RightsError of a change statement the rights hook refuses.
-    void checkChange(const QString& sql) const;
+    // How a statement the rights hook allowed must run.
+    enum class StatementRun { AsIs, ReadWrite };
+    // Throws the RightsError of a statement the rights hook refuses.
+    StatementRun checkStatement(const QString& sql) const;
+    // Runs a statement that passed checkStatement: in the read-only session of a group that
+    // changes only the bookkeeping, a bookkeeping write gets a read-write transaction.
+    template <class Statement>
+    auto runChecked(StatementRun how, const Statement& statement) const -> decltype(statement());
+    // A statement of the connection's own (transaction steps), which no rights hook judges.
+    void execOwn(const QString& sql) const;
+    // The server session's transactions are read-only: for a read-only opening, or for a group
+    // that changes only the bookkeeping.
+    bool sessionReadOnly() const;
+    // Sets the server session's transaction mode to what sessionReadOnly() says.
+    void applySessionMode() const;
+    // The outermost transaction is begun by its first statement, read-only or read-write as that
+    // statement needs (the read-only session of a group that changes only the bookkeeping).
+    bool defersBegin() const;
     // The server connection broke: the transaction is gone with it.
     [[noreturn]] void throwLost(const QString& driverText, const QString& sql) const;
     // Connects the broken server connection again; throws UnreachableError while it cannot.
@@ -155,6 +189,8 @@ private:
     OpenMode mode_ = OpenMode::ReadWrite;
     OpenedOn openedOn_;
     mutable int transactionDepth_ = 0;
+    mutable bool pendingBegin_ = false;    // the outermost transaction is counted but not begun yet
+    mutable bool readOnlySession_ = false; // what the server session was last set to
     mutable bool lost_ = false;
     mutable qint64 lastReconnectTry_ = 0; // msecs since the epoch
     struct SessionLock {
@@ -167,6 +203,7 @@ private:
     QList<TableDef> catalogue_;
     QList<QPointer<Dataset>> datasets_;
     mutable StatementCache statements_;
+    mutable SqliteWriteCheck writeCheck_{*this};
 };
 
 } // namespace qel::db

@@ -42,7 +42,7 @@ void raiseKeys(Connection& connection, const TableDef& table)
     for (const FieldDef& field : table.fields)
         if (field.type == FieldType::AutoInc) {
             const Statement raise = dialect.keySequenceRaise(table.name, field.name);
-            connection.exec(raise.sql, raise.values);
+            connection.moveKeyCounter(raise.sql, raise.values);
         }
 }
 

@@ -38,6 +38,11 @@ std::optional<SqliteRows> SqliteRows::open(const QSqlDatabase& database, const Q
             throw DatabaseError(QStringLiteral("A database statement could not be prepared."),
                                 QString::fromUtf8(sqlite3_errmsg(db)), sql);
         }
+        // Rows are read this way, never written: the connection's checks of writes are not on this road.
+        if (!sqlite3_stmt_readonly(statement)) {
+            sqlite3_finalize(statement);
+            throw UsageError(QStringLiteral("Only a statement that reads rows can be read straight from the engine."));
+        }
     }
     SqliteRows rows(db, statement, sql, kept);
     // Bound as the driver binds them, so that a value compares the same either way.

@@ -285,7 +285,7 @@ void Table::raiseKeySequence()
     if (!dialect.keySequenceRaise || autoIncField_ < 0)
         return;
     const Statement raise = dialect.keySequenceRaise(def_.name, def_.fields[autoIncField_].name);
-    connection_.exec(raise.sql, raise.values);
+    connection_.moveKeyCounter(raise.sql, raise.values);
 }
 
 void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
@@ -437,7 +437,7 @@ void Table::emptyTable()
     // Imports empty a table and append rows with their own keys: numbering starts again.
     if (autoIncField_ >= 0 && dialect.keySequenceReset) {
         const Statement reset = dialect.keySequenceReset(def_.name, def_.fields[autoIncField_].name);
-        connection_.exec(reset.sql, reset.values);
+        connection_.moveKeyCounter(reset.sql, reset.values);
     }
     work.commit();
     reload();

@@ -1,5 +1,8 @@
 #include "platform/report/ReportCanvas.h"
 
+#include "platform/text/GuardedFile.h"
+
+#include <QBuffer>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -643,18 +646,32 @@ void ReportCanvas::shadeRect(double x1, double y1, double x2, double y2, int per
     addItem(std::move(item));
 }
 
-std::optional<QSize> ReportCanvas::pictureSize(const QString& path)
+std::optional<QByteArray> ReportCanvas::readPicture(const QString& path, const qel::text::FileKind& kind)
 {
-    QImageReader reader(path);
+    qel::text::FileRead file = qel::text::readGuardedFile(path, kind);
+    if (file)
+        return std::move(file.bytes);
+    if (!file.missing())
+        leaveOut(file.message);
+    return std::nullopt;
+}
+
+std::optional<QSize> ReportCanvas::pictureSize(const QByteArray& picture)
+{
+    QBuffer buffer;
+    buffer.setData(picture);
+    QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid())
         return std::nullopt;
     return size;
 }
 
-bool ReportCanvas::drawPicture(const QString& path, double x1, double y1, double x2, double y2, PictureFit fit)
+bool ReportCanvas::drawPicture(const QByteArray& picture, double x1, double y1, double x2, double y2, PictureFit fit)
 {
-    QImageReader reader(path);
+    QBuffer buffer;
+    buffer.setData(picture);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!size.isValid())

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/StyleCodes.h"
 #include "platform/report/TabStop.h"
+#include "platform/text/GuardedFile.h"
 
 namespace qel::report {
 
@@ -187,12 +190,20 @@ public:
     void drawRoundRect(double x1, double y1, double x2, double y2, double cornerWidth, double cornerHeight);
     void shadeRect(double x1, double y1, double x2, double y2, int percent);
 
-    // Pictures. The size of a picture file (pixels) without decoding it, when it can be read.
-    static std::optional<QSize> pictureSize(const QString& path);
-    bool drawPicture(const QString& path, double x1, double y1, double x2, double y2,
+    // Pictures. A picture file is read only through the guarded opener: a link, a FIFO, a folder,
+    // a file beyond `kind`'s cap or one that cannot be read is left out, and one line naming it
+    // and saying why is noted (see leftOut()); nothing for a missing file or one left out.
+    std::optional<QByteArray> readPicture(const QString& path, const qel::text::FileKind& kind);
+    // The size of a picture (pixels) without decoding it, when it can be read.
+    static std::optional<QSize> pictureSize(const QByteArray& picture);
+    bool drawPicture(const QByteArray& picture, double x1, double y1, double x2, double y2,
                      PictureFit fit = PictureFit::Stretch);
     void drawPicture(const QImage& image, double x1, double y1, double x2, double y2,
                      PictureFit fit = PictureFit::Stretch);
+
+    // What the drawing left out and why, one line each, for the run to tell at its end.
+    void leaveOut(const QString& line) { leftOut_ << line; }
+    const QStringList& leftOut() const { return leftOut_; }
 
     // A drawing (a chart) made in the box, its proportions kept; it stays a drawing, so it
     // prints, previews and goes to PDF sharp.
@@ -224,6 +235,7 @@ private:
     ReportDocument doc_;
     mutable FontResolver fonts_;
     mutable std::optional<FontMeasures> baseMeasures_;  // plain current font, for line metrics
+    QStringList leftOut_; // pictures left out, one line each
     QHash<ReportFont, int> fontIndexes_;
     PageSetup setup_;
     bool pageOpen_ = false;

@@ -15,6 +15,7 @@
 #include "platform/report/TextWriter.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/Prompts.h"
 
 namespace qel::report {
 
@@ -127,6 +128,9 @@ RunResult ReportRun::execute(const Body& body)
     }
     if (cancelled_)
         return RunResult{RunOutcome::Cancelled, QString(), 0, {}};
+    // Said before the pages go out, once for the whole run.
+    if (!canvas.leftOut().isEmpty())
+        ui::prompts().warning(options_.title, QStringLiteral("The printout leaves out:\r%1").arg(canvas.leftOut().join(QLatin1Char('\r'))));
     document_ = std::make_shared<const ReportDocument>(canvas.takeDocument());
     if (document_->pageCount() == 0)
         return RunResult{RunOutcome::Empty, QString(), 0, {}};

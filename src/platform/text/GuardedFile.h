@@ -92,7 +92,15 @@ private:
     QString error_;
 };
 
+// Opens a file just made in a shared folder by another writer (an archive library) to the users of
+// the folder's group, as every file this unit makes is: read and write for the group beside what
+// the umask left. A link at the name is left alone.
+void openNewFileToGroup(const QString& path);
+
 // "1 MB", "64 KB": a cap as a message shows it.
 QString sizeText(qint64 bytes);
+
+// The system's words for an error number ("Permission denied"), as messages quote them.
+QString errnoText(int error);
 
 } // namespace qel::text

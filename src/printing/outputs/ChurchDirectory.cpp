@@ -45,7 +45,7 @@ private:
     QStringList dependantLines(const DirectoryFamily& f);
     QStringList wrapped(const QString& text, double width);
     bool atColumnTop() const;
-    void printEntry(const QStringList& lines, const std::optional<QString>& picture);
+    void printEntry(const QStringList& lines, const std::optional<QByteArray>& picture);
     void directoryBreak();
     void newLetter();
     void toColumnTwo();
@@ -146,7 +146,7 @@ void DirectoryRun::print()
             newLetter();
         letter = first;
         const QStringList lines = entryLines(f, h, familyName);
-        const std::optional<QString> picture = format_ == BWithPictures ? h.picturePath() : std::nullopt;
+        const std::optional<QByteArray> picture = format_ == BWithPictures ? h.picture(canvas_) : std::nullopt;
         printEntry(lines, picture);
     });
     if (column_ == 2 && !d_.landscape)
@@ -269,7 +269,7 @@ bool DirectoryRun::atColumnTop() const
     return canvas_.lineTop() <= top + 0.001;
 }
 
-void DirectoryRun::printEntry(const QStringList& lines, const std::optional<QString>& picture)
+void DirectoryRun::printEntry(const QStringList& lines, const std::optional<QByteArray>& picture)
 {
     // The blank lines go between entries, never at the top of a column; an entry and its picture
     // stay together in one column, with the line kept for the page number.

@@ -195,9 +195,16 @@ QString WriteExportRow(const DirectoryFamily& f, const DirectoryHousehold& h, co
 {
     QStringList v;
     v << f.HeadLast << ExportNameText(f, c.style) << f.HomeAreaPrefix << f.HomeNumber;
-    for (const DirectoryAddressBlock& b : h.blocks)
-        v << b.address1 << b.address2 << b.city << b.state << b.zip;
-    v << h.intlAddress;
+    // Every block as stored, whichever the directory lists; but a household that lists no address
+    // in the directory ("None") has none in this file either.
+    const bool listsAddress = h.block || h.international;
+    for (const DirectoryAddressBlock& b : h.blocks) {
+        if (listsAddress)
+            v << b.address1 << b.address2 << b.city << b.state << b.zip;
+        else
+            v << QString() << QString() << QString() << QString() << QString();
+    }
+    v << (listsAddress ? h.intlAddress : QString());
     const auto adult = [&](qint32 id, const QString& title, const QString& first, const QString& marker,
                            const QDate& birth, const QString& email) {
         // The adults' statuses and work number, which the directory itself does not print.

@@ -6,8 +6,8 @@
 #include "core/settings/TPreferences.h"
 #include "members/pictures/PictureFile.h"
 #include "platform/db/Connection.h"
+#include "platform/report/ReportCanvas.h"
 
-#include <QFileInfo>
 
 #include <QRegularExpression>
 #include <QSet>
@@ -212,14 +212,14 @@ QStringList DirectoryHousehold::addressLines() const
     return lines;
 }
 
-std::optional<QString> DirectoryHousehold::picturePath() const
+std::optional<QByteArray> DirectoryHousehold::picture(qel::report::ReportCanvas& canvas) const
 {
     if (picFile.isEmpty())
         return std::nullopt;
     const std::optional<QString> path = PictureFilePath(QString(Program().PicturesFolder), picFile);
-    if (!path || !QFileInfo::exists(*path))
+    if (!path)
         return std::nullopt;
-    return path;
+    return canvas.readPicture(*path, PictureFileKind);
 }
 
 DirectoryNameStyle DirectoryNameStyleOf(const PrintRunChoices& c)

@@ -2,6 +2,7 @@
 
 #include "printing/outputs/DirectoryFamily.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,9 @@
 
 namespace qel::db {
 class Connection;
+}
+namespace qel::report {
+class ReportCanvas;
 }
 
 namespace qel::printing {
@@ -53,8 +57,10 @@ struct DirectoryHousehold {
     QStringList addressLines() const;
     // The block listed; an empty one when the text abroad or no address is listed.
     DirectoryAddressBlock listedBlock() const { return block ? blocks[size_t(*block)] : DirectoryAddressBlock{}; }
-    // The household's picture file in the pictures folder, when it is there.
-    std::optional<QString> picturePath() const;
+    // The household's picture, read from its file in the pictures folder when it is there; a file
+    // there that is no picture (a link, a FIFO, a folder, gigabytes) is left out with its line
+    // noted on `canvas`.
+    std::optional<QByteArray> picture(qel::report::ReportCanvas& canvas) const;
     friend bool operator==(const DirectoryHousehold&, const DirectoryHousehold&) = default;
 };
 

@@ -19,7 +19,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 #include <array>
@@ -285,11 +285,14 @@ void ExportEDirectory(PrintRunContext& run)
         if (!database.isOpen())
             return fail(database.error());
         const QString building = database.temporaryPath();
-        const auto noJournalLeft = qScopeGuard([&building] { QFile::remove(building + QStringLiteral("-journal")); });
         {
-            // A private connection to a file of its own, whatever kind of set is open.
+            // A private connection to a file of its own, whatever kind of set is open. The file is
+            // new and replaces the old one only when whole, so its journal is kept in memory: an
+            // export cut short leaves no journal in the shared folder, only the unfinished file,
+            // which the next export clears away.
             Connection eDir;
             eDir.openSqlite(building);
+            eDir.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
             createTables(eDir, run.choices().eDir);
 
             run.ResetNamesPrinted();
@@ -306,11 +309,14 @@ void ExportEDirectory(PrintRunContext& run)
         if (!database.commit())
             return fail(database.error());
         display.setStatusText(QStringLiteral("  Creating zip file..."));
-        const qel::zip::ZipResult zipped =
-            qel::zip::ZipArchive::addFiles(folder.filePath(EDirArchiveName), folder.path(), {EDirDatabaseName});
+        const QString archive = folder.filePath(EDirArchiveName);
+        const bool newArchive = !QFileInfo::exists(archive);
+        const qel::zip::ZipResult zipped = qel::zip::ZipArchive::addFiles(archive, folder.path(), {EDirDatabaseName});
         if (!zipped.ok() || zipped.itemsDone != 1)
             return fail(QStringLiteral("The electronic directory could not be packed into %1.\r%2")
-                            .arg(QDir::toNativeSeparators(folder.filePath(EDirArchiveName)), zipped.error));
+                            .arg(QDir::toNativeSeparators(archive), zipped.error));
+        if (newArchive)
+            qel::text::openNewFileToGroup(archive);
         // The archive goes to the data folder, which the user may not have in mind.
         display.setStatusText(QStringLiteral("  Saved to ")
                               + QDir::toNativeSeparators(folder.filePath(EDirArchiveName)));

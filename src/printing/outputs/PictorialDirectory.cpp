@@ -128,7 +128,7 @@ void pictorialDirectory(PrintRunContext& run)
     int page = 0;
     WalkDirectoryFamilies(run, [&](qint32 familyId, const QString&) {
         const DirectoryHousehold h = reader.household(familyId, d.overridePhones, upperAddress);
-        const std::optional<QString> picture = h.picturePath();
+        const std::optional<QByteArray> picture = h.picture(canvas);
         if (!picture) {
             --run.NamesPrinted;  // a household without its picture is not in this directory
             return;
@@ -345,7 +345,7 @@ void FamilyPages::page(qint32 familyId)
         canvas_.setBold(false);
     }
     canvas_.newLine();
-    if (const std::optional<QString> picture = h.picturePath())
+    if (const std::optional<QByteArray> picture = h.picture(canvas_))
         canvas_.drawPicture(*picture, left_, 1.05, left_ + DirectoryPictureWidth, 1.05 + DirectoryPictureHeight,
                             qel::report::PictureFit::KeepAspect);
 

@@ -235,8 +235,10 @@ void TPicDirDefForm::showCurrent()
 
 void TPicDirDefForm::showPictureFile(const QString& path)
 {
-    if (path.isEmpty() || !DispImage->ShowFile(path))
+    if (path.isEmpty())
         DispImage->ClearPicture();
+    else
+        DispImage->ShowFile(path); // empty, or saying why, when the file shows no picture
 }
 
 void TPicDirDefForm::captionTyped()

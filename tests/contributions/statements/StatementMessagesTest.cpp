@@ -49,6 +49,7 @@ protected:
 
     qel::test::TempFolder data;
     qel::test::ScriptedPrompts prompts;
+    qel::db::Connection anyone; // no rights installed: anyone may change the messages
 };
 
 TEST_F(StatementMessagesTest, EachMessageHasItsFileAndCaption)
@@ -64,14 +65,14 @@ TEST_F(StatementMessagesTest, EachMessageHasItsFileAndCaption)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MessageFileName(c.message), QString::fromLatin1(c.file));
-        TEditMessageForm editor(c.message, data.path());
+        TEditMessageForm editor(c.message, anyone, data.path());
         EXPECT_EQ(editor.windowTitle(), QString::fromLatin1(c.caption));
     }
 }
 
 TEST_F(StatementMessagesTest, TheFileHoldsAnsiLinesEndedByCrLfAndReadsBackUtf8OrAnsi)
 {
-    EXPECT_FALSE(WriteStatementMessage(data.path(), StatementMessage::Pledge, QStringLiteral("Thank you!\nCafé at ten")));
+    EXPECT_FALSE(WriteStatementMessage(anyone, data.path(), StatementMessage::Pledge, QStringLiteral("Thank you!\nCafé at ten")));
     EXPECT_EQ(fileBytes(path(StatementMessage::Pledge)), QByteArray("Thank you!\r\nCaf\xE9 at ten\r\n"));
     EXPECT_EQ(ReadStatementMessage(data.path(), StatementMessage::Pledge, nullptr),
               QStringLiteral("Thank you!\nCafé at ten"));
@@ -87,7 +88,7 @@ TEST_F(StatementMessagesTest, TheFileHoldsAnsiLinesEndedByCrLfAndReadsBackUtf8Or
 
 TEST_F(StatementMessagesTest, AMissingFileIsEmptyAndOkCreatesIt)
 {
-    TEditMessageForm editor(StatementMessage::Pledge, data.path());
+    TEditMessageForm editor(StatementMessage::Pledge, anyone, data.path());
     ASSERT_TRUE(editor.LoadMessage());
     EXPECT_TRUE(editor.MessageText().isEmpty());
     control<QPushButton>(editor, "OKButton")->click();
@@ -97,8 +98,8 @@ TEST_F(StatementMessagesTest, AMissingFileIsEmptyAndOkCreatesIt)
 
 TEST_F(StatementMessagesTest, ClearThenOkStoresAnEmptyFile)
 {
-    ASSERT_FALSE(WriteStatementMessage(data.path(), StatementMessage::Contribution, QStringLiteral("Old text")));
-    TEditMessageForm editor(StatementMessage::Contribution, data.path());
+    ASSERT_FALSE(WriteStatementMessage(anyone, data.path(), StatementMessage::Contribution, QStringLiteral("Old text")));
+    TEditMessageForm editor(StatementMessage::Contribution, anyone, data.path());
     ASSERT_TRUE(editor.LoadMessage());
     EXPECT_EQ(editor.MessageText(), QStringLiteral("Old text"));
     control<QPushButton>(editor, "ClearButton")->click();
@@ -108,7 +109,7 @@ TEST_F(StatementMessagesTest, ClearThenOkStoresAnEmptyFile)
 
 TEST_F(StatementMessagesTest, ClosingByTheFrameKeepsTheFileButTheWindowPrintsTheEditedText)
 {
-    ASSERT_FALSE(WriteStatementMessage(data.path(), StatementMessage::Contribution, QStringLiteral("Old text")));
+    ASSERT_FALSE(WriteStatementMessage(anyone, data.path(), StatementMessage::Contribution, QStringLiteral("Old text")));
     qel::db::Connection connection;
     TStatementsForm window(connection);
     EXPECT_EQ(window.MessageMemo, QStringLiteral("Old text"));
@@ -132,7 +133,7 @@ TEST_F(StatementMessagesTest, AGroupThatMayOnlyReadCannotChangeTheSharedMessages
         for (const StatementMessage message :
              {StatementMessage::Contribution, StatementMessage::Pledge, StatementMessage::MultiYearPledge}) {
             SCOPED_TRACE(std::string(group) + " " + MessageFileName(message).toStdString());
-            ASSERT_FALSE(WriteStatementMessage(data.path(), message, QStringLiteral("Old text")));
+            ASSERT_FALSE(WriteStatementMessage(anyone, data.path(), message, QStringLiteral("Old text")));
             prompts.clear();
             qel::ui::ModalShowOverride user([&](QDialog& dialog) {
                 auto& editor = dynamic_cast<TEditMessageForm&>(dialog);
@@ -145,6 +146,9 @@ TEST_F(StatementMessagesTest, AGroupThatMayOnlyReadCannotChangeTheSharedMessages
             EditStatementMessage(message, connection, nullptr);
             EXPECT_EQ(fileBytes(path(message)), mayChange ? QByteArray("New text\r\n") : QByteArray("Old text\r\n"));
             EXPECT_EQ(prompts.count(Kind::Warning), mayChange ? 0 : 1);
+            // The save itself asks, whoever calls it.
+            EXPECT_EQ(WriteStatementMessage(connection, data.path(), message, QStringLiteral("Other")).has_value(), !mayChange);
+            EXPECT_EQ(fileBytes(path(message)), mayChange ? QByteArray("Other\r\n") : QByteArray("Old text\r\n"));
         }
     }
 }
@@ -165,7 +169,7 @@ TEST_F(StatementMessagesTest, AFileThatCannotBeReadOrWrittenIsSaidAndKeepsItsTex
     EXPECT_EQ(prompts.count(Kind::Error), 2);
 
     // Unwritable: OK says so and the dialog stays open.
-    TEditMessageForm editor(StatementMessage::Pledge, data.path());
+    TEditMessageForm editor(StatementMessage::Pledge, anyone, data.path());
     editor.MessageMemo->setPlainText(QStringLiteral("new"));
     editor.show();
     control<QPushButton>(editor, "OKButton")->click();
@@ -176,7 +180,7 @@ TEST_F(StatementMessagesTest, AFileThatCannotBeReadOrWrittenIsSaidAndKeepsItsTex
 
 TEST_F(StatementMessagesTest, TypingStopsAt600CharactersButALongerStoredMessageShowsWhole)
 {
-    TEditMessageForm editor(StatementMessage::Contribution, data.path());
+    TEditMessageForm editor(StatementMessage::Contribution, anyone, data.path());
     editor.show();
     qel::ui::LimitedTextEdit* memo = editor.MessageMemo;
     memo->setFocus();
@@ -196,7 +200,7 @@ TEST_F(StatementMessagesTest, TypingStopsAt600CharactersButALongerStoredMessageS
     EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("abx")));
 
     const QString stored(700, QLatin1Char('s'));
-    ASSERT_FALSE(WriteStatementMessage(data.path(), StatementMessage::Contribution, stored));
+    ASSERT_FALSE(WriteStatementMessage(anyone, data.path(), StatementMessage::Contribution, stored));
     ASSERT_TRUE(editor.LoadMessage());
     EXPECT_EQ(editor.MessageText(), stored);
     memo->moveCursor(QTextCursor::End);
@@ -224,7 +228,7 @@ TEST_F(StatementMessagesTest, EachMessageFileIsReadOnlyAsARegularFileOfTheFolder
 
             // A save replaces what stands at the name, never a link's target; a FIFO or a folder
             // is no file of ours to replace.
-            const std::optional<QString> saved = WriteStatementMessage(folder.path(), message, QStringLiteral("Ours"));
+            const std::optional<QString> saved = WriteStatementMessage(anyone, folder.path(), message, QStringLiteral("Ours"));
             const bool replaceable = kind == CraftedFile::Link || kind == CraftedFile::Huge;
             EXPECT_EQ(saved.has_value(), !replaceable);
             if (replaceable) {
@@ -239,7 +243,7 @@ TEST_F(StatementMessagesTest, EachMessageFileIsReadOnlyAsARegularFileOfTheFolder
 TEST_F(StatementMessagesTest, ASavedMessageStaysWritableForTheUsersOfItsGroup)
 {
     const mode_t before = ::umask(022);
-    const std::optional<QString> saved = WriteStatementMessage(data.path(), StatementMessage::Contribution, QStringLiteral("Hello"));
+    const std::optional<QString> saved = WriteStatementMessage(anyone, data.path(), StatementMessage::Contribution, QStringLiteral("Hello"));
     ::umask(before);
     ASSERT_FALSE(saved) << saved->toStdString();
     struct stat st {};

@@ -27,6 +27,7 @@
 #include "platform/db/Table.h"
 #include "support/DataSetFixture.h"
 #include "support/ModalWindow.h"
+#include "support/OtherUser.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +51,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qel::core;
 using qel::test::ScriptedPrompts;
@@ -265,6 +270,21 @@ TEST_P(TQELMainFormTest, AFolderHoldingBothKindsOfSetOpensNeither)
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("holds both \"QEL2009.ADD\""))) << qPrintable(prompts.lastText());
     EXPECT_FALSE(form_->QELDatabase().isOpen());
+}
+
+// A user the data folder keeps out is told that, and why, not that the set's file is missing.
+TEST_P(TQELMainFormTest, AUserKeptOutOfTheDataFolderIsToldWhyNotThatTheFileIsMissing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as a second operating-system user needs root to switch users";
+    const QString folder = QFileInfo(Program().DictionaryPath.str()).absolutePath();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0) << "only its owner may enter it";
+    ScriptedPrompts prompts;
+    const std::string said = qel::test::runAsUser(qel::test::Nobody, [&] {
+        return form_->SetDataPath() == ConnectResult::EndProgram ? prompts.lastText().toStdString() : "connected";
+    });
+    EXPECT_EQ(said, "The QEL data folder\r\r" + folder.toStdString()
+                        + "\r\rcannot be read: Permission denied.\r\rThe QEL program will be ended.");
 }
 
 TEST_P(TQELMainFormTest, SetWithoutLoginOpensWithEveryMenuAfterASingleModuleLogin)

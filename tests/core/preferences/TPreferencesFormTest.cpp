@@ -180,6 +180,51 @@ TEST_F(PreferencesFormTest, SaveWritesEveryPageToTheSharedRecordAndTheLocalField
     EXPECT_TRUE(s.PickersUseGoesBy());
 }
 
+// A group that may not change the set's shared preferences sees them and saves only what belongs
+// to the workstation: the other workstations keep printing the return address and the captions
+// they had.
+TEST_F(PreferencesFormTest, AGroupThatMayNotChangeSharedSettingsSavesOnlyTheWorkstationsOwn)
+{
+    Program().LoginRequired = true;
+    const QByteArray sharedBefore = [&] {
+        QFile file(shared.FileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    for (const char* group : {"Read Only Full Access", "Attendance Only"}) {
+        SCOPED_TRACE(group);
+        Program().UserGroup = QLatin1String(group);
+        ScriptedPrompts prompts;
+        auto form = openForm(TPreferencesForm::ReturnAddressPage);
+        EXPECT_FALSE(control<QCheckBox>(*form, "NewTrackAddressChanges")->isEnabled());
+        EXPECT_FALSE(edit(*form, "UserFieldCaptions2")->isEnabled());
+        EXPECT_TRUE(edit(*form, "ReturnLine1")->isReadOnly());
+        EXPECT_TRUE(edit(*form, "LineShade")->isEnabled());
+        EXPECT_FALSE(control<QLabel>(*form, "SharedReadOnlyNote")->isHidden());
+
+        // Whatever reaches the shared controls stays in the window.
+        control<QCheckBox>(*form, "NewTrackAddressChanges")->setChecked(false);
+        edit(*form, "DefaultAreaCode")->setText(QStringLiteral("616"));
+        edit(*form, "ReturnLine1")->setText(QStringLiteral("Elsewhere"));
+        edit(*form, "LineShade")->setText(QStringLiteral("12"));
+        control<InchEdit>(*form, "LabelOffsetTop")->setText(QStringLiteral("0.12"));
+        edit(*form, "MergePath")->setText(QStringLiteral("/home/office/merge"));
+        ASSERT_TRUE(form->SavePreferences());
+        EXPECT_TRUE(prompts.shown().empty());
+
+        QFile file(shared.FileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), sharedBefore);
+        EXPECT_TRUE(shared.NewTrackAddressChanges()) << "the record in memory too";
+        EXPECT_NE(shared.ReturnAddresses(0, 0), QStringLiteral("Elsewhere"));
+        const TLocalPreferences l = savedLocal();
+        EXPECT_EQ(l.LineShade(), 12);
+        EXPECT_DOUBLE_EQ(l.LabelOffsetTop(), 0.12);
+        EXPECT_EQ(l.MergePath(), QStringLiteral("/home/office/merge"));
+    }
+    Program().UserGroup.clear();
+    Program().LoginRequired = false;
+}
+
 TEST_F(PreferencesFormTest, LineShadeOutsideZeroToHundredIsRefusedAndNothingIsWritten)
 {
     struct Case {

@@ -5,6 +5,7 @@
 
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 using namespace qel::core;
 
@@ -59,6 +60,41 @@ TEST_P(ChangeStatementRightsTest, EachChangeMeetsTheRightsOfTheGroupOnItsTableAn
         }
         db.setAccessPolicy(nullptr);
     }
+}
+
+// On a server a group that changes nothing but the bookkeeping reads in read-only transactions, so
+// that no read can write (a key counter, a setting of the session); the bookkeeping it writes gets
+// a read-write transaction, alone or as the first step of a transaction of the caller.
+TEST_P(ChangeStatementRightsTest, AReadOnlyGroupReadsInReadOnlyTransactionsAndStillWritesTheBookkeeping)
+{
+    if (GetParam() != qel::test::Backend::PostgreSQL)
+        GTEST_SKIP() << "a local set refuses what the engine names as it prepares a statement";
+    const QString readOnly = QStringLiteral("SELECT current_setting('transaction_read_only')");
+    const QString countSession = QStringLiteral("UPDATE \"BackupInfo\" SET \"Sessions\" = \"Sessions\" + 1");
+    const auto sessions = [&] { return db.scalar(QStringLiteral("SELECT \"Sessions\" FROM \"BackupInfo\"")).toInt(); };
+    const int before = sessions();
+
+    InstallGroupRights(db, QStringLiteral("Read Only Full Access"));
+    EXPECT_EQ(db.scalar(readOnly).toString(), QStringLiteral("on"));
+    db.exec(countSession);
+    {
+        qel::db::Transaction work(db);
+        db.exec(countSession);
+        EXPECT_EQ(db.scalar(readOnly).toString(), QStringLiteral("off")) << "begun by its bookkeeping write";
+        work.commit();
+    }
+    {
+        qel::db::Transaction work(db);
+        EXPECT_EQ(db.scalar(readOnly).toString(), QStringLiteral("on"));
+        work.commit();
+    }
+    EXPECT_EQ(sessions(), before + 2);
+
+    // A group that may change rows reads as it always did, and the session is itself again after.
+    InstallGroupRights(db, QStringLiteral("Attendance Only"));
+    EXPECT_EQ(db.scalar(readOnly).toString(), QStringLiteral("off"));
+    db.setAccessPolicy(nullptr);
+    EXPECT_EQ(db.scalar(readOnly).toString(), QStringLiteral("off"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/db/ServerMessages.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
+#include "support/OtherUser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,9 @@
 #include <chrono>
 #include <future>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qel::db;
 using qel::test::Backend;
@@ -203,6 +207,56 @@ TEST(ReadOnlyConnection, OpensASetLeftByACrashMidSaveAsItWasBeforeTheSave)
               3000);
     EXPECT_THROW(lookup.exec(QStringLiteral("DELETE FROM \"People\"")), DatabaseError);
     EXPECT_FALSE(QFileInfo(image + QStringLiteral("-journal")).size() > 0);
+}
+
+// A save the disk refuses names its cause: the data file read-only for the user, or the folder in
+// which the engine keeps its journal while it saves; the set keeps what it held.
+TEST(StorageFailure, ASaveTheDiskRefusesNamesTheFileOrFolderThatRefusedIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as a second operating-system user needs root to switch users";
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;
+        const char* expected; // %1 the file, %2 the folder
+    } cases[] = {
+        {"a read-only file", 0777, 0644,
+         "The data file \"%1\" is read-only for you (Permission denied): nothing can be saved in it. "
+         "What was being saved was not saved."},
+        {"a folder that takes no new file", 0755, 0666,
+         "The data folder \"%2\" is read-only for you (Permission denied): nothing can be saved in it. "
+         "What was being saved was not saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qel::test::TempFolder folder;
+        const QString file = folder.file(QStringLiteral("QEL2009.ADD"));
+        {
+            Connection writer;
+            openPeopleFile(writer, file);
+            addPerson(writer, QStringLiteral("Adams"));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.fileMode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), c.folderMode), 0);
+        const std::string said = qel::test::runAsUser(qel::test::Nobody, [&]() -> std::string {
+            try {
+                Connection user;
+                user.openSqlite(file);
+                user.exec(QStringLiteral("UPDATE \"People\" SET \"Last Name\" = ?"), {QStringLiteral("Zeller")});
+                return "saved";
+            } catch (const Error& e) {
+                return e.userMessage().toStdString();
+            }
+        });
+        EXPECT_EQ(said, QString::fromLatin1(c.expected)
+                            .replace(QLatin1String("%1"), file)
+                            .replace(QLatin1String("%2"), folder.path())
+                            .toStdString());
+        Connection check;
+        check.openSqlite(file);
+        EXPECT_EQ(check.scalar(QStringLiteral("SELECT \"Last Name\" FROM \"People\"")).toString(), QStringLiteral("Adams"));
+    }
 }
 
 class ConnectionTest : public ::testing::TestWithParam<Backend> {};

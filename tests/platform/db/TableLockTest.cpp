@@ -3,6 +3,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/db/TableLock.h"
+#include "support/OtherUser.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 using namespace qel::db;
+using qel::test::runAsUser;
 
 namespace {
 
@@ -125,32 +127,6 @@ TEST_F(TableLockTest, ALockDiesWithItsProcess)
     ::close(ready[1]);
     sole.open();
     EXPECT_TRUE(sole.isOpen());
-}
-
-// Runs `take` in a child process under another operating-system user; what it reports, or why it
-// could not run.
-std::string runAsUser(uid_t uid, const std::function<std::string()>& take)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child < 0)
-        return "no fork";
-    if (child == 0) {
-        std::string answer = (::setgid(uid) == 0 && ::setuid(uid) == 0) ? take() : "setuid failed";
-        (void)!::write(pipeFds[1], answer.data(), answer.size());
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string answer;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        answer.append(buffer, size_t(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return answer;
 }
 
 std::string takeExclusive(const QString& folder, const QString& table)

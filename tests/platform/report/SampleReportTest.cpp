@@ -59,6 +59,8 @@ void heading(ReportCanvas& canvas, const QString& text)
     canvas.setSectionTop(canvas.lineTop());
 }
 
+constexpr qel::text::FileKind SamplePictureFile{"picture file", 32 * 1024 * 1024};
+
 void sampleReport(ReportCanvas& canvas, ReportRun& run, const QString& picture)
 {
     canvas.setMargins(0.5, 0.5, 0.75, 0.5);
@@ -101,7 +103,8 @@ void sampleReport(ReportCanvas& canvas, ReportRun& run, const QString& picture)
     const double top = canvas.lineTop();
     canvas.setPenWidth(0.01);
     canvas.drawRect(0.95, top - 0.05, 3.27, top + 1.9);
-    canvas.drawPicture(picture, 1.0, top, 3.22, top + 1.85);
+    if (const std::optional<QByteArray> bytes = canvas.readPicture(picture, SamplePictureFile))
+        canvas.drawPicture(*bytes, 1.0, top, 3.22, top + 1.85);
     BarcodeStyle style;
     style.narrowWidth = 0.012;
     style.wideFactor = 3.0;
@@ -133,7 +136,10 @@ TEST(SampleReportTest, RendersToPdfAndRtf)
     QDir().mkpath(outDir);
     const QString picture = samplePicture(folder.file(QStringLiteral("family.jpg")));
     ASSERT_FALSE(picture.isEmpty()) << "JPEG writing is not available";
-    ASSERT_EQ(ReportCanvas::pictureSize(picture), QSize(640, 480));
+    ReportCanvas reader;
+    const std::optional<QByteArray> bytes = reader.readPicture(picture, SamplePictureFile);
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_EQ(ReportCanvas::pictureSize(*bytes), QSize(640, 480));
 
     for (const Destination destination : {Destination::PdfFile, Destination::RtfFile}) {
         RunOptions options;

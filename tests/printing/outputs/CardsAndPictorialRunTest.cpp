@@ -4,12 +4,27 @@
 #include "printing/run/PrintRunDriver.h"
 
 #include "core/users/GroupRightsPolicy.h"
+#include "members/pictures/PictureView.h"
 #include "platform/report/ReportDump.h"
 
 #include "../PrintRunTest.h"
+#include "support/CraftedFiles.h"
 #include "support/GoldenFile.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace qel::core;
 using namespace qel::printing;
@@ -67,6 +82,56 @@ protected:
     }
 
     qint32 does = 0, jane = 0;
+};
+
+// Opens a FIFO for writing and at once closes it again once a few seconds have passed, so that a
+// reader blocked on it wakes with nothing read: a test of a reader that waits for ever fails
+// instead of hanging the test run.
+class FifoUnblocker {
+public:
+    FifoUnblocker(const QString& fifo, bool armed) : path_(QFile::encodeName(fifo))
+    {
+        if (armed)
+            thread_ = std::thread([this] { watch(); });
+    }
+    ~FifoUnblocker()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    FifoUnblocker(const FifoUnblocker&) = delete;
+    FifoUnblocker& operator=(const FifoUnblocker&) = delete;
+
+    bool fired() const { return fired_; }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, std::chrono::seconds(10), [this] { return ended_; }))
+            return;
+        // Succeeds only while a reader waits on the FIFO.
+        while (!ended_) {
+            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                fired_ = true;
+            }
+            wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return ended_; });
+        }
+    }
+
+    QByteArray path_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool ended_ = false;
+    std::atomic<bool> fired_ = false;
 };
 
 int pictureCount(const ReportDocument& doc, int page)
@@ -319,6 +384,42 @@ TEST_P(CardsAndPictorialRunTest, AFamilyPageOnAHalfSheet)
     const QStringList limited = PageTexts(print(r));
     EXPECT_FALSE(limited.contains(QStringLiteral("DIRECTIONS TO RESIDENCE FROM CHURCH BUILDING")));
     EXPECT_TRUE(limited.contains(QStringLiteral("Bells, Ushers")));
+}
+
+// A file at a household's picture name that is no picture of the folder (a link to a file
+// elsewhere, a FIFO nobody writes into, a folder, gigabytes) is never followed or waited on: the
+// directory goes out without that household, and one line of the run's message names the file.
+TEST_P(CardsAndPictorialRunTest, APictureFileThatIsNoPictureIsLeftOutWithItsLineAndNeverWaitedOn)
+{
+    using qel::test::CraftedFile;
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
+    setPicture(data.smiths, "smith.jpg");
+    parms.setDirectoryFormat(4);
+    for (const CraftedFile kind : {CraftedFile::Link, CraftedFile::Fifo, CraftedFile::Folder, CraftedFile::Huge}) {
+        SCOPED_TRACE(qel::test::craftedName(kind));
+        prompts.clear();
+        qel::test::TempFolder folder;
+        ASSERT_TRUE(QFile::copy(pictures.file(QStringLiteral("family.jpg")), folder.file(QStringLiteral("family.jpg"))));
+        Program().PicturesFolder = folder.path() + QLatin1Char('/');
+        qel::test::CraftedSetup setup;
+        qel::test::craft(kind, folder.path(), QStringLiteral("smith.jpg"), setup,
+                         qel::test::readFile(pictures.file(QStringLiteral("family.jpg"))));
+        const FifoUnblocker guard(setup.path, kind == CraftedFile::Fifo);
+
+        const PrintOutcome outcome = driver.BeginPrinting(parms, request(20));
+        EXPECT_FALSE(guard.fired()) << "the run waited on the FIFO";
+        ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
+        EXPECT_EQ(outcome.names, 1); // the Browns alone
+        EXPECT_EQ(pictureCount(*driver.lastDocument(), 0), 1);
+        ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
+        EXPECT_TRUE(prompts.lastText().contains(QDir::toNativeSeparators(setup.path))) << prompts.lastText().toStdString();
+
+        // The picture windows show the same line instead of a picture.
+        qel::members::PictureView view;
+        EXPECT_FALSE(view.ShowFile(setup.path));
+        EXPECT_TRUE(view.text().contains(QDir::toNativeSeparators(setup.path))) << view.text().toStdString();
+        EXPECT_FALSE(guard.fired());
+    }
 }
 
 QEL_ON_EVERY_BACKEND(CardsAndPictorialRunTest);

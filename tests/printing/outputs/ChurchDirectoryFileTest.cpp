@@ -164,6 +164,29 @@ TEST_P(ChurchDirectoryFileTest, AsciiExportByteForByte)
     qel::test::expectGoldenBytes(QStringLiteral("printing/golden/DirectoryFileExport.csv"), bytes);
 }
 
+// A household that lists no address in the directory ("None") has none in the export either; the
+// others carry all three blocks, whichever they list.
+TEST_P(ChurchDirectoryFileTest, AsciiExportLeavesOutTheAddressesOfAHouseholdThatListsNone)
+{
+    const qint32 hidden = data.addFamily(QStringLiteral("Nobel"),
+                                         {{"Home Phone", "555-999-1212"}, {"Address for Directory", "None"},
+                                          {"resAddress1", "1 Hidden Ln"}, {"resCity", "Quietville"},
+                                          {"mailAddress1", "PO Box 77"}, {"altAddress1", "9 Summer Rd"},
+                                          {"IntlAddress", "Far Away 1"}});
+    data.addPerson(hidden, 1, QStringLiteral("Nobel"), QStringLiteral("Nora"), QStringLiteral("Nora"),
+                   {{"Family Status", "Single Adult"}, {"Membership Status", "Member"}});
+    const QByteArray bytes = write(6);
+    const qsizetype at = bytes.indexOf("\"Nobel\"");
+    ASSERT_GE(at, 0);
+    const QByteArray row = bytes.mid(at, bytes.indexOf("\r\n", at) - at);
+    EXPECT_TRUE(row.contains("\"Nora\"")) << row.toStdString();
+    for (const char* address : {"Hidden", "Quietville", "PO Box", "Summer", "Far Away"})
+        EXPECT_FALSE(row.contains(address)) << address;
+    EXPECT_TRUE(row.contains("\"999-1212\"" + QByteArray(",\"\"").repeated(16) + ",")) << row.toStdString();
+    // Ada Adams lists her mailing address and still carries the residence block she gave.
+    EXPECT_TRUE(bytes.contains("\"3 Ash St\""));
+}
+
 TEST_P(ChurchDirectoryFileTest, FormatsWithoutAFileLayoutAreRefusedAndWriteNothing)
 {
     for (const int format : {2, 4, 5, 7}) {

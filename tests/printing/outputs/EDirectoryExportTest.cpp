@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace qel::core;
 using namespace qel::printing;
 using namespace qel::widgets;
@@ -222,6 +224,56 @@ TEST_P(EDirectoryExportTest, RowsKeepEachPersonsConfidentialityAndTheMembersList
               (QList<QVariantList>{{0, 0}}));
 }
 
+// Whoever unticked "Include in Directory" reaches no table of the exported database: no row of a
+// person, of any list, or of a household carries that person's number or name, whatever lists go
+// along.
+TEST_P(EDirectoryExportTest, APersonLeftOutOfTheDirectoryReachesNoTableOfTheExport)
+{
+    for (int list = 0; list < tPrintParms::EDirListCount; ++list)
+        parms.setEDirList(list, true);
+    const struct {
+        const char* table;
+        const char* field;
+    } lists[] = {{"Offices", "Office"}, {"Talents", "Talent"}, {"Activities", "Activity"},
+                 {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
+    for (const auto& list : lists)
+        data.db.exec(QStringLiteral("INSERT INTO \"%1\" (\"Indiv ID Num\", \"%2\") VALUES (?, ?)")
+                         .arg(QLatin1String(list.table), QLatin1String(list.field)),
+                     {data.tommy, QStringLiteral("Tommy's %1").arg(QLatin1String(list.table))});
+    // The head of the household too: the household's name line goes on without him.
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 0 WHERE \"Indiv ID Num\" = ?"),
+                 {data.john});
+    ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+
+    const ArchiveDatabase db(archive());
+    int tables = 0;
+    for (const QVariantList& table : db.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        const QString name = table.first().toString();
+        SCOPED_TRACE(name.toStdString());
+        ++tables;
+        QSqlQuery rows(QSqlDatabase::database(db.name));
+        ASSERT_TRUE(rows.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(name)));
+        while (rows.next())
+            for (int i = 0; i < rows.record().count(); ++i) {
+                const QString field = rows.record().fieldName(i);
+                const QVariant value = rows.value(i);
+                if (field == QLatin1String("Indiv ID Num")) {
+                    EXPECT_TRUE(value.toInt() != data.tommy && value.toInt() != data.john);
+                }
+                if (value.typeId() == QMetaType::QString) {
+                    for (const char* name : {"Tommy", "Thomas", "John", "john"})
+                        EXPECT_FALSE(value.toString().contains(QLatin1String(name)))
+                            << field.toStdString() << ": " << value.toString().toStdString();
+                }
+            }
+    }
+    EXPECT_EQ(tables, 8); // the families, the people, the setup and the five lists
+    // Their household is there, with Mary alone.
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT \"Indiv ID Num\" FROM \"eDirIndividuals\" WHERE \"Family ID Num\" = %1")
+                          .arg(data.smiths)),
+              (QList<QVariantList>{{data.mary}}));
+}
+
 TEST_P(EDirectoryExportTest, AnAbortedOrFailedExportKeepsThePreviousArchive)
 {
     ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
@@ -315,6 +367,44 @@ TEST_P(EDirectoryExportTest, AStoredPictureThatCannotBeReadIsLeftOutAndTold)
     const ArchiveDatabase db(archive());
     EXPECT_TRUE(db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
                              .arg(data.browns)).isNull());
+}
+
+namespace {
+
+// A status display that, when the count panel shows `atCount`, notes what the data folder then
+// holds: what an export cut short at that moment (the program killed, the power gone) leaves.
+struct FolderWatchingDisplay : PrintStatusDisplay {
+    FolderWatchingDisplay(const QString& folder, int atCount) : folder(folder), atCount(atCount) {}
+    void setCountText(const QString& text) override
+    {
+        if (text.trimmed() == QString::number(atCount))
+            seen = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    }
+    QString folder;
+    int atCount;
+    QStringList seen;
+};
+
+} // namespace
+
+TEST_P(EDirectoryExportTest, AnExportCutShortLeavesNoJournalAndItsArchiveIsOpenToTheGroup)
+{
+    const QDir folder{QString(Program().DataPath)};
+    FolderWatchingDisplay watching(folder.path(), 3);
+    PrintRunDriver watched(data.db, watching);
+    const mode_t mask = ::umask(022);
+    const PrintOutcome outcome = watched.BeginPrinting(parms, request());
+    ::umask(mask);
+    ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Exported);
+    ASSERT_FALSE(watching.seen.isEmpty()) << "the count was shown";
+    for (const QString& name : std::as_const(watching.seen))
+        EXPECT_FALSE(name.endsWith(QStringLiteral("-journal"))) << name.toStdString();
+    // Made new, both files are the group's to replace, like the set's other files.
+    for (const QString& name : {EDirDatabaseName, EDirArchiveName}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder.filePath(name)).constData(), &st), 0) << name.toStdString();
+        EXPECT_EQ(st.st_mode & 0060, 0060u) << name.toStdString();
+    }
 }
 
 QEL_ON_EVERY_BACKEND(EDirectoryExportTest);

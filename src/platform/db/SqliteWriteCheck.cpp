@@ -1,0 +1,130 @@
+#include "platform/db/SqliteWriteCheck.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/SqliteHandle.h"
+#include "platform/db/StatementReading.h"
+
+#include <QSqlQuery>
+#include <QSqlResult>
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace qel::db {
+
+namespace {
+
+// Pragmas that only report: the driver itself reads a table's columns and indexes through them.
+bool reportsOnly(const char* pragma)
+{
+    for (const char* name : {"table_info", "table_xinfo", "index_list", "index_info", "index_xinfo",
+                             "foreign_key_list", "foreign_key_check", "integrity_check", "quick_check", "table_list"})
+        if (qstricmp(pragma, name) == 0)
+            return true;
+    return false;
+}
+
+bool isEngineTable(const QString& table)
+{
+    return table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void SqliteWriteCheck::install(const QSqlDatabase& database)
+{
+    const AccessPolicy* policy = connection_.accessPolicy();
+    sqlite3* db = sqliteHandle(database);
+    policy_ = db && policy && policy->refuseUnreadStatement() ? policy : nullptr;
+    if (db)
+        sqlite3_set_authorizer(db, policy_ ? &SqliteWriteCheck::authorize : nullptr, this);
+}
+
+void SqliteWriteCheck::begin(const QString& sql)
+{
+    sql_ = sql;
+    refusal_.reset();
+    namedWrite_ = false;
+}
+
+void SqliteWriteCheck::checkPrepared(const QSqlQuery& query)
+{
+    if (!policy_ || namedWrite_ || !query.result())
+        return;
+    const QVariant handle = query.result()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return;
+    sqlite3_stmt* statement = *static_cast<sqlite3_stmt* const*>(handle.data());
+    if (statement && !sqlite3_stmt_readonly(statement))
+        throw RightsError(*policy_->refuseUnreadStatement());
+}
+
+std::optional<QString> SqliteWriteCheck::takeRefusal()
+{
+    return std::exchange(refusal_, std::nullopt);
+}
+
+int SqliteWriteCheck::authorize(void* self, int action, const char* first, const char* second, const char*, const char*)
+{
+    auto* check = static_cast<SqliteWriteCheck*>(self);
+    if (!check->policy_)
+        return SQLITE_OK;
+    std::optional<QString> refusal = check->judge(action, first, second);
+    if (!refusal)
+        return SQLITE_OK;
+    if (!check->refusal_)
+        check->refusal_ = std::move(refusal);
+    return SQLITE_DENY;
+}
+
+std::optional<QString> SqliteWriteCheck::judge(int action, const char* first, const char* second)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        return std::nullopt;
+    case SQLITE_PRAGMA:
+        // Reading a setting is harmless; setting one (query_only, foreign_keys, ...) is not.
+        if (!second || reportsOnly(first))
+            return std::nullopt;
+        return policy_->refuseUnreadStatement();
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE: {
+        namedWrite_ = true;
+        const QString table = QString::fromUtf8(first);
+        if (isEngineTable(table))
+            // Starting a key counter again goes with emptying its table; the rest of the engine's
+            // own tables change only with the layout.
+            return action == SQLITE_DELETE && table.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0
+                       ? std::nullopt
+                       : policy_->refuseUnreadStatement();
+        if (action == SQLITE_DELETE)
+            return policy_->refuseDelete(table);
+        return policy_->refusePost(table, action == SQLITE_UPDATE ? QStringList{QString::fromUtf8(second)}
+                                                                  : insertedFields(table));
+    }
+    default:
+        // The layout (CREATE, ALTER, DROP, REINDEX, ANALYZE), another file (ATTACH, DETACH) and
+        // whatever else the engine names.
+        return policy_->refuseUnreadStatement();
+    }
+}
+
+QStringList SqliteWriteCheck::insertedFields(const QString& table) const
+{
+    // The fields the statement lists, when its text says so plainly; else every field of the table.
+    const StatementReading reading = readStatement(sql_);
+    if (reading.kind == StatementReading::Kind::Change && reading.change.kind == ChangeStatement::Kind::Insert
+        && reading.change.table.compare(table, Qt::CaseInsensitive) == 0)
+        return connection_.writtenFields(reading.change);
+    return connection_.fieldNames(table);
+}
+
+} // namespace qel::db
