@@ -173,7 +173,7 @@ void TRestoreDataForm::RestoreDataClick()
     if (!data && !settings && !pictures)
         return;
     // The live files are replaced: the user confirms first.
-    if (!qel::ui::prompts().askYesNo(
+    if (!qel::ui::prompts().askIrreversible(
             Caption,
             QStringLiteral("The files of this QEL file%1 will be replaced by those of the backup file\r\r%2\r\r"
                            "Are you sure you want to restore now?")

@@ -274,8 +274,7 @@ void TGlobalMenuChangesForm::removeItem(const MenuFieldDef& def, const QString& 
     }
     ProgBar2->setValue(0);
     const auto outcome = change.run(
-        Caption, [&](qint64 count) { return question.arg(rowsOf(def, count), def.name, item); },
-        qel::ui::Buttons::YesNoDefaultNo);
+        Caption, [&](qint64 count) { return question.arg(rowsOf(def, count), def.name, item); });
     if (outcome == BulkChange::Outcome::Done || outcome == BulkChange::Outcome::NothingToDo)
         ProgBar2->setValue(ProgBar2->maximum());
 }
@@ -289,8 +288,7 @@ void TGlobalMenuChangesForm::removeBlanks(const MenuFieldDef& def)
         Caption,
         [&](qint64 count) {
             return QStringLiteral("Delete %1 of \"%2\" with a blank item?").arg(rowsOf(def, count), def.name);
-        },
-        qel::ui::Buttons::YesNoDefaultNo);
+        });
     if (outcome == BulkChange::Outcome::Done || outcome == BulkChange::Outcome::NothingToDo)
         ProgBar2->setValue(ProgBar2->maximum());
 }
@@ -321,7 +319,7 @@ void TGlobalMenuChangesForm::ClearDataButtonClick()
                                                                names.join(QStringLiteral(", ")))
             + QStringLiteral("Are you sure? There is no restore feature available\rexcept for restoring from a data "
                              "backup. Proceed?");
-        if (qel::ui::prompts().confirm(Caption, question, qel::ui::Buttons::YesNoDefaultNo) != qel::ui::Answer::Yes)
+        if (!qel::ui::prompts().askIrreversible(Caption, question))
             return;
         // The shared tables open before are open again afterwards, also after a failure.
         QList<qel::db::Table*> reopen;

@@ -285,8 +285,7 @@ bool FamilyPages::familyNavBarBeforeAction(RecordNavigator::Button button,
                     parts_.personDetail->refresh();
             });
         }
-    } else if (prompts().confirm(parts_.caption, QStringLiteral("Delete this family record?"), Buttons::YesNo)
-               == Answer::Yes) {
+    } else if (prompts().askIrreversible(parts_.caption, QStringLiteral("Delete this family record?"))) {
         qel::ui::runShowingErrors(parts_.caption, [&] { family.deleteRecord(); });
     }
     if (person.recordCount() > 0) {
