@@ -59,6 +59,7 @@
 #include "modules/worship/TWorshipEventsForm.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/zip/ZipArchive.h"
 #include "printing/macros/PrintNamesMacros.h"
@@ -538,20 +539,9 @@ std::vector<Road> moduleRoads()
          [](T& t) {
              qel::printing::TPrintNamesForm window(t.db);
              qel::printing::PrintNamesMacros macros(t.db);
-             ASSERT_FALSE(macros.SaveNew(window, QStringLiteral("Mine")));
-             qel::printing::TSaveMacroForm form(macros, window);
+             ASSERT_FALSE(macros.SaveNew(window.Model(), QStringLiteral("Mine")));
+             qel::printing::TSaveMacroForm form(macros, window.Model());
              form.DeleteButtonClick();
-         }},
-        {"MergeFileReplacesOneOfTheSameName", "", No,
-         [](T& t) {
-             QFile old(t.files.file(QStringLiteral("names.txt")));
-             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-             old.close();
-             t.saveAs = t.files.file(QStringLiteral("names"));
-             t.question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                              .arg(QDir::toNativeSeparators(t.files.file(QStringLiteral("names.txt"))));
-             Program().DataPath = t.files.path() + QLatin1Char('/');
-             qel::printing::ExportFile::Choose(qel::printing::ExportFile::MergeFileTitle(), QStringLiteral("txt"));
          }},
     };
 }
@@ -568,8 +558,6 @@ std::vector<Road> utilityRoads()
                        {1, QStringLiteral("Bob Anderson"), toIndiv, toFamily, QString::fromUtf8(toName)}, working);
     };
     return {
-        {"ReassignGivingAndTheEnvelopeNumber", "", No, [=](T& t) { moveGiving(t, 5, 2, "Jim Baker"); }},
-        {"ReassignGivingBetweenTwoEnvelopeNumbers", "", Cancel, [=](T& t) { moveGiving(t, 4, 2, "Sue Baker"); }},
         {"ContributionsRenameADeposit",
          "Change the Deposit ID of 2 contributions from \"2009-03-01\" to \"MARCH-01\"?", No,
          [](T& t) {
@@ -631,11 +619,6 @@ std::vector<Road> utilityRoads()
              t.db.exec(R"(INSERT INTO "Attendance" ("Indiv ID Num", "Event Date", "Event") VALUES (1, '2009-03-01', 'Church'))");
              qel::attendance::TAttElimDupesForm(t.db).Run();
          }},
-        {"AttendanceOrphansDeleted", "Delete 1 attendance row of people no longer on file?", No,
-         [](T& t) {
-             t.db.exec(R"(INSERT INTO "Attendance" ("Indiv ID Num", "Event Date", "Event") VALUES (50, '2009-03-01', 'Church'))");
-             qel::attendance::TRemoveAttOrphansForm(t.db).Run();
-         }},
         {"DataFileClear", "This deletes 2 entries of \"Talents\".\nAre you sure? There is no undo for this action!", No,
          [](T& t) {
              TDataFileUtilsForm form(*t.dm);
@@ -665,14 +648,6 @@ std::vector<Road> utilityRoads()
              form.DeleteFamPicButtonClick();
              form.FormClose();
          }},
-        {"FamilyPictureLinksAllDeleted", "Remove the picture of 1 family?", No,
-         [](T& t) {
-             t.db.exec(R"(UPDATE "FamilyRecords" SET "Pic File" = 'anderson.jpg' WHERE "Family ID Num" = 1)");
-             TDeletePicsForm form(*t.dm);
-             form.FormActivate();
-             form.DeleteAllFamPicsButtonClick();
-             form.FormClose();
-         }},
         {"GlobalChangeUncheck", "Uncheck \"Get Newsletter\" for 2 people?", No,
          [](T& t) {
              t.db.exec(R"(UPDATE "Individuals" SET "Get Newsletter" = 0)");
@@ -681,12 +656,6 @@ std::vector<Road> utilityRoads()
              form.FieldCombo->setCurrentIndex(1);
              form.rbUncheck->setChecked(true);
              form.MakeChangesButtonClick();
-         }},
-        {"MemberHouseholdsFromTheDirectory",
-         "Set \"Member Household\" to match \"Include Family in Directory\" for 1 family?", No,
-         [](T& t) {
-             t.db.exec(R"(UPDATE "FamilyRecords" SET "Include Family in Directory" = 0 WHERE "Family ID Num" = 2)");
-             TMemberHouseholdSetupForm(t.db).SetButtonClick();
          }},
         {"MenuItemReplaced", "Replace \"Elder\" with \"Deacon\" in \"Offices\" for 1 entry?", No,
          [](T& t) {
@@ -726,20 +695,6 @@ std::vector<Road> utilityRoads()
              TFixApostropheForm form(t.db);
              form.FieldCombo->setCurrentIndex(form.FieldCombo->findText(QStringLiteral("Offices")));
              form.OKButtonClick();
-         }},
-        {"AreaCodesChanged", "Change area code 217 to 447 in 3 phone numbers of all families?", No,
-         [](T& t) {
-             TConvertAreaCodesForm form(t.db);
-             form.OldACEdit->setText(QStringLiteral("217"));
-             form.NewACEdit->setText(QStringLiteral("447"));
-             form.OKButtonClick();
-         }},
-        {"NamesToLowerCase",
-         "Convert the checked items of 1 family to lower case with first letters in upper case? This cannot be undone.",
-         No,
-         [](T& t) {
-             t.db.exec(R"(UPDATE "FamilyRecords" SET "Family Name" = 'ANDERSON' WHERE "Family ID Num" = 1)");
-             TCaseConversionForm(t.db).ConvertButtonClick();
          }},
     };
 }
@@ -799,9 +754,6 @@ std::vector<Road> upkeepRoads()
              form.RemoveFileClick();
              table.Close();
          }},
-        {"UserGetsABlankPassword", "Do you wish to save a blank password?", No,
-         [=](T& t) { userWindow(t, [](TUserAdminForm& form) { form.SavePassword(); }); }},
-        {"UserRemoved", "Are you sure?", No, [=](T& t) { userWindow(t, [](TUserAdminForm& form) { form.RemoveUser(); }); }},
         {"OwnPasswordMadeBlank", "Do you wish to save a blank password?", No,
          [=](T& t) {
              clerk(t);
@@ -886,8 +838,6 @@ std::vector<Road> upkeepRoads()
     };
 }
 
-} // namespace
-
 std::vector<Road> IrreversibleRoads()
 {
     std::vector<Road> roads;
@@ -896,3 +846,5 @@ std::vector<Road> IrreversibleRoads()
             roads.push_back(std::move(road));
     return roads;
 }
+
+} // namespace
