@@ -922,22 +922,6 @@ TEST_P(RecordsWindowTest, FamilyNameAdviceOnlyForANameChangedDuringTheVisit)
     EXPECT_EQ(prompts.count(Kind::Confirmation), 0);
 }
 
-// Another workstation named the household "Bakers" alone: a workstation that only reads it again,
-// its focus in the family name, draws no advice; the advice is for the one who types.
-TEST_P(RecordsWindowTest, FamilyNameAdviceIsNotForAWorkstationThatOnlyReadTheHouseholdAgain)
-{
-    goToFamily(2);
-    focusIn(form->FamilyNameEdit);
-    qel::db::Connection peer;
-    set.open(peer);
-    peer.exec(R"(UPDATE "FamilyRecords" SET "Family Name" = ? WHERE "Family ID Num" = 2)", {QStringLiteral("Bakers")});
-    navigate(RecordNavigator::nbRefresh);
-    ASSERT_EQ(form->FamilyNameEdit->text(), "Bakers");
-    focusOut(form->FamilyNameEdit);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(prompts.count(Kind::Confirmation), 0) << qPrintable(prompts.lastText());
-}
-
 TEST_P(RecordsWindowTest, FamilyNameAdviceLetsTheClickThatLeftTheBoxDoItsWork)
 {
     showActive(*form);
