@@ -517,41 +517,6 @@ TEST_P(InterestFileKeysTest, ANewMemberGivenUpLeavesNoRowBehind)
     EXPECT_EQ(rows("InterestFile"), prospects);
 }
 
-// The advice on a family name without a comma is for the one who types it. Here another
-// workstation named a household "Zed" alone: moving onto it and reading it again, with the focus
-// in the family name as the moves leave it, draws no advice; typing such a name still does.
-TEST_P(InterestFileKeysTest, TheFamilyNameAdviceIsForWhoeverTypesTheName)
-{
-    qel::db::Connection peer;
-    data.set.open(peer);
-    peer.exec(R"(UPDATE "FamilyRecords" SET "Family Name" = ? WHERE "Family ID Num" = ?)", {"Zed", zed});
-    ASSERT_TRUE(qel::test::showActive(*form));
-    const auto click = [this](RecordNavigator::Button button) {
-        QTest::mouseClick(form->FamilyNavBar->button(button), Qt::LeftButton);
-        settle();
-    };
-    click(RecordNavigator::nbRefresh);
-    goToFamily(jones);
-    settle();
-    click(RecordNavigator::nbNext);
-    ASSERT_EQ(form->FamilyNameEdit->text(), "Zed");
-    ASSERT_EQ(QApplication::focusWidget(), form->FamilyNameEdit);
-    click(RecordNavigator::nbRefresh);
-    click(RecordNavigator::nbPrior);
-    click(RecordNavigator::nbNext);
-    form->Address1Edit->setFocus();
-    settle();
-    EXPECT_EQ(prompts.count(Kind::Confirmation), 0) << qPrintable(prompts.lastText());
-
-    prompts.thenAnswer(Answer::Ok, "Smith, John & Mary");
-    form->FamilyNameEdit->setFocus();
-    form->FamilyNameEdit->selectAll();
-    type("Zedd");
-    form->Address1Edit->setFocus();
-    settle();
-    EXPECT_EQ(prompts.count(Kind::Confirmation), 1);
-}
-
 } // namespace
 
 QEL_ON_EVERY_BACKEND(InterestFileFormTest);

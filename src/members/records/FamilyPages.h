@@ -139,6 +139,8 @@ public:
     void editPickList(int listNumber);
     // The history-list editor on the box's entries.
     void updateHistory(qel::ui::HistoryComboBox* box, const QString& caption) const;
+    // The family name a shown household brings counts as entered: only a change typed draws advice.
+    void familyNameShown();
 
     // The people follow the family table: the members of the household shown, in rank order.
     static void LinkPeopleToFamily();
@@ -179,9 +181,6 @@ private:
     void titleExit();
     void firstNameExit();
     void familyNameExit();
-    void familyNameVisited();
-    // The family name a shown household brings counts as entered: only a change typed draws advice.
-    void familyNameShown();
     void pickBoxEnter(QComboBox* box);
     void fixedListExit(QComboBox* box);
     void pickBoxDblClick(QComboBox* box);
@@ -192,7 +191,6 @@ private:
     QList<qint32> memberIds_;
     QSet<qint32> addedMembers_; // the members this window added and nobody has saved since
     QString familyNameOnEntry_;       // the family name when the box was entered or the family shown
-    bool familyNameTyped_ = false;    // typed into since then
     QString pickBoxOnEntry_;          // the text of the pick box last entered,
     QVariant pickBoxPerson_;          // and the person it was entered on
     QPointer<QLineEdit> freshPrefix_; // the phone box that was given the area code on entering

@@ -51,11 +51,6 @@ void FamilyPages::watchBoxes()
     watched << boxes_.FamilyCommentsMemo->viewport();
     for (QObject* object : std::as_const(watched))
         object->installEventFilter(this);
-    // The family name advice is for the one who types the name, not for whoever is shown a
-    // household another workstation named.
-    connect(boxes_.FamilyNameEdit, &QLineEdit::textEdited, this, [this] { familyNameTyped_ = true; });
-    for (auto signal : {&Table::afterScroll, &Table::afterCancel})
-        connect(Program().DM->tbFamilyInfo, signal, this, &FamilyPages::familyNameShown);
 }
 
 bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
@@ -68,7 +63,7 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
         if (watched == boxes_.TitleEdit)
             titleEnter();
         else if (watched == boxes_.FamilyNameEdit)
-            familyNameVisited(); // a new visit of the box
+            familyNameOnEntry_ = boxes_.FamilyNameEdit->text(); // a new visit of the box
         else if (auto* box = qobject_cast<QComboBox*>(watched); box && parts_.pickBoxes.contains(box))
             pickBoxEnter(box);
         else if (phone) {
@@ -268,23 +263,15 @@ void FamilyPages::firstNameExit()
 
 void FamilyPages::familyNameExit()
 {
-    // Only a name the user typed into a new text during this visit of the box draws the advice.
+    // Only a name the user changed during this visit of the box draws the advice.
     const QString name = boxes_.FamilyNameEdit->text();
-    const bool typed = std::exchange(familyNameTyped_, false);
-    if (std::exchange(familyNameOnEntry_, name) != name && typed && parts_.familyNameChanged)
+    if (std::exchange(familyNameOnEntry_, name) != name && parts_.familyNameChanged)
         parts_.familyNameChanged(name);
-}
-
-void FamilyPages::familyNameVisited()
-{
-    familyNameOnEntry_ = boxes_.FamilyNameEdit->text();
-    familyNameTyped_ = false;
 }
 
 void FamilyPages::familyNameShown()
 {
     familyNameOnEntry_ = ShownValue(*Program().DM->tbFamilyInfo, QStringLiteral("Family Name")).toString();
-    familyNameTyped_ = false;
 }
 
 // ---- pick boxes --------------------------------------------------------------------------------
