@@ -57,7 +57,7 @@ RecordViewForm::RecordViewForm(qel::db::Table& table, const QString& caption, st
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     Navigator->setBeforeAction([this](RecordNavigator::Button button) {
         return button != RecordNavigator::nbCancel || !table_.isModified()
-               || qel::ui::prompts().askYesNo(windowTitle(), QStringLiteral("Cancel the changes to this record?"));
+               || qel::ui::prompts().askIrreversible(windowTitle(), QStringLiteral("Cancel the changes to this record?"));
     });
     // Enter after typing closes nothing, and a new row is typed from its first box at once.
     close->button(QDialogButtonBox::Close)->setAutoDefault(false);

@@ -181,7 +181,7 @@ TEST_P(ConversionTest, CaseConversionCountsHouseholdsAndPeopleAndChangesOnlyTheT
         TCaseConversionForm declined(db);
         prompts.thenAnswer(Answer::No, QStringLiteral("of 1 family and 3 people"));
         declined.ConvertButtonClick();
-        EXPECT_EQ(prompts.shown().back().buttons, qel::ui::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(prompts.shown().back().stake, qel::ui::Stake::Irreversible);
         EXPECT_EQ(household(1, "Family Name"), QStringLiteral("ANDERSON"));
         EXPECT_TRUE(touched().isEmpty());
     }

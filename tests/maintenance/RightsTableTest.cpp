@@ -46,7 +46,8 @@ public:
     void warning(const QString&, const QString& text) override { messages << text, refusals << text; }
     void information(const QString&, const QString& text) override { messages << text; }
     void error(const QString&, const QString& text) override { messages << text, refusals << text; }
-    Answer confirm(const QString&, const QString& text, qel::ui::Buttons, qel::ui::MessageKind, int) override
+    Answer confirm(const QString&, const QString& text, qel::ui::Buttons, qel::ui::MessageKind, int,
+                   qel::ui::Stake) override
     {
         messages << text;
         ++questions;

@@ -158,7 +158,7 @@ TEST_P(PicturesTest, APictureFromElsewhereIsCopiedInAskingBeforeItReplacesAnothe
         window.FindPictureButtonClick();
         prompts.thenAnswer(c.answer, "already in the pictures folder");
         window.SaveButtonClick();
-        EXPECT_EQ(prompts.shown(Kind::Confirmation).back().buttons, qel::ui::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(prompts.shown(Kind::Confirmation).back().stake, qel::ui::Stake::Irreversible);
         EXPECT_EQ(qel::test::readFile(pictures() + "/smith.jpg"), c.inFolder);
         EXPECT_EQ(picFile("Individuals", "Indiv ID Num", person), c.answer == Answer::Yes ? "smith.jpg" : "../outside.jpg");
         EXPECT_EQ(window.result(), c.result);

@@ -132,9 +132,9 @@ void ScriptedPrompts::error(const QString& caption, const QString& text)
 }
 
 Answer ScriptedPrompts::confirm(const QString& caption, const QString& text, Buttons buttons,
-                                MessageKind icon, int helpContext)
+                                MessageKind icon, int helpContext, qel::ui::Stake stake)
 {
-    const auto next = take({Kind::Confirmation, caption, text, {}, {}, buttons, icon, helpContext});
+    const auto next = take({Kind::Confirmation, caption, text, {}, {}, buttons, icon, helpContext, stake});
     const Answer escape = qel::ui::escapeAnswer(buttons);
     if (!next)
         return escape;

@@ -36,6 +36,7 @@ public:
         qel::ui::Buttons buttons = qel::ui::Buttons::OkCancel;  // of a confirmation
         qel::ui::MessageKind icon = qel::ui::MessageKind::Confirmation;
         int helpContext = 0;   // of a confirmation with a Help button
+        qel::ui::Stake stake = qel::ui::Stake::Ordinary;  // of a confirmation
     };
 
     ScriptedPrompts();
@@ -60,7 +61,7 @@ public:
     void information(const QString& caption, const QString& text) override;
     void error(const QString& caption, const QString& text) override;
     qel::ui::Answer confirm(const QString& caption, const QString& text, qel::ui::Buttons buttons,
-                            qel::ui::MessageKind icon, int helpContext) override;
+                            qel::ui::MessageKind icon, int helpContext, qel::ui::Stake stake) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;
     std::optional<QString> chooseOpenFile(const QString& caption, const QString& startFolder,
                                           const QString& filters) override;

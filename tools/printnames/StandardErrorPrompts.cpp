@@ -5,19 +5,6 @@ using qel::ui::Buttons;
 
 namespace {
 
-Answer defaultAnswer(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::OkCancel:
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNoDefaultNo: return Answer::No;
-    case Buttons::YesNo:
-    case Buttons::YesNoCancel:
-    case Buttons::YesCancel: return Answer::Yes;
-    }
-    return Answer::Cancel;
-}
-
 const char* answerText(Answer answer)
 {
     switch (answer) {
@@ -54,9 +41,10 @@ void StandardErrorPrompts::error(const QString&, const QString& text)
     write("Error", text);
 }
 
-Answer StandardErrorPrompts::confirm(const QString&, const QString& text, Buttons buttons, qel::ui::MessageKind, int)
+Answer StandardErrorPrompts::confirm(const QString&, const QString& text, Buttons buttons, qel::ui::MessageKind, int,
+                                     qel::ui::Stake stake)
 {
-    const Answer answer = defaultAnswer(buttons);
+    const Answer answer = qel::ui::defaultAnswer(buttons, stake);
     write("Question", text + QStringLiteral("\nAnswered: ") + QLatin1String(answerText(answer)));
     return answer;
 }

@@ -18,7 +18,7 @@ public:
     void information(const QString& caption, const QString& text) override;
     void error(const QString& caption, const QString& text) override;
     qel::ui::Answer confirm(const QString& caption, const QString& text, qel::ui::Buttons buttons,
-                            qel::ui::MessageKind icon, int helpContext) override;
+                            qel::ui::MessageKind icon, int helpContext, qel::ui::Stake stake) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;
     std::optional<QString> chooseOpenFile(const QString& caption, const QString& startFolder,
                                           const QString& filters) override;

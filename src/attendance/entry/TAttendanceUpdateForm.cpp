@@ -380,7 +380,7 @@ void TAttendanceUpdateForm::RemoveMarkedName()
                                                                "on the name to delete it."));
         return;
     }
-    if (!qel::ui::prompts().askYesNo(Caption, QStringLiteral("Delete this name from the list\rof names marked present?")))
+    if (!qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Delete this name from the list\rof names marked present?")))
         return;
     const auto row = marked_->at(line);
     bool deleted = false;

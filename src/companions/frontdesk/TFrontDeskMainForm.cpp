@@ -375,10 +375,8 @@ bool TFrontDeskMainForm::settleEach(const std::function<bool(Table&, const qel::
 bool TFrontDeskMainForm::settlePending()
 {
     return settleEach([](Table& table, const qel::db::Error& e) {
-        const auto answer = qel::ui::prompts().confirm(
-            Caption, QStringLiteral("Your changes could not be saved:\n%1\n\nDiscard them?").arg(qel::ui::errorText(e).value_or(QString())),
-            qel::ui::Buttons::YesNo);
-        if (answer != qel::ui::Answer::Yes)
+        if (!qel::ui::prompts().askIrreversible(
+                Caption, QStringLiteral("Your changes could not be saved:\n%1\n\nDiscard them?").arg(qel::ui::errorText(e).value_or(QString()))))
             return false;
         table.cancel();
         return true;

@@ -75,11 +75,12 @@ bool ReassignGiving(const QString& caption, qel::db::Connection& connection, con
                         .arg(*fromEnvelope)
                         .arg(move.toName)
                         .arg(*toEnvelope);
-        const Answer answer = prompts().confirm(caption, question, Buttons::YesNoCancel);
+        const Answer answer = prompts().confirm(caption, question, Buttons::YesNoCancel, qel::ui::MessageKind::Confirmation,
+                                                0, qel::ui::Stake::Irreversible);
         if (answer == Answer::Cancel)
             return false;
         envelope = answer == Answer::Yes ? EnvelopeMove::Move : EnvelopeMove::Keep;
-    } else if (prompts().confirm(caption, question, Buttons::YesNoDefaultNo) != Answer::Yes) {
+    } else if (!prompts().askIrreversible(caption, question)) {
         return false;
     }
     const bool moved = qel::ui::runShowingErrors(caption, [&] {

@@ -177,7 +177,7 @@ void TRestoreDataForm::RestoreDataClick()
         data ? QStringLiteral("The user names and passwords become those of the backup too: everyone, on every "
                               "workstation, then logs in as the backup knew them.\r\r")
              : QString();
-    if (!qel::ui::prompts().askYesNo(
+    if (!qel::ui::prompts().askIrreversible(
             Caption,
             QStringLiteral("The files of this QEL file%1 will be replaced by those of the backup file\r\r%2\r\r"
                            "%3Are you sure you want to restore now?")

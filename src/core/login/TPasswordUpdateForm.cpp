@@ -112,7 +112,7 @@ bool TPasswordUpdateForm::SaveNewPassword()
         PasswordEdit->setFocus();
         return false;
     }
-    if (password.isEmpty() && !prompts.askYesNo(Caption, QStringLiteral("Do you wish to save a blank password?")))
+    if (password.isEmpty() && !prompts.askIrreversible(Caption, QStringLiteral("Do you wish to save a blank password?")))
         return true;
     try {
         qel::db::Connection dictionary;

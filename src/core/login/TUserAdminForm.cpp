@@ -290,7 +290,7 @@ void TUserAdminForm::SavePassword()
         return;
     // As in the password window: an empty box is a blank password only when the user says so.
     if (ChangePasswordEdit->text().isEmpty()
-        && !qel::ui::prompts().askYesNo(Caption, QStringLiteral("Do you wish to save a blank password?")))
+        && !qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Do you wish to save a blank password?")))
         return;
     if (!attempt([&] { users_->changePassword(user, ChangePasswordEdit->text()); }))
         return;
@@ -322,7 +322,7 @@ void TUserAdminForm::RemoveUser()
                          .arg(user));
         return;
     }
-    if (!qel::ui::prompts().askYesNo(Caption, QStringLiteral("Are you sure?")))
+    if (!qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Are you sure?")))
         return;
     if (attempt([&] { users_->removeUser(user); }))
         delete UsersList->takeItem(UsersList->row(UsersList->currentItem()));

@@ -309,9 +309,7 @@ void TEditMenusForm::RestoreDefaults()
                                                       "Do you want to empty the list?")
                                      : QStringLiteral("Replace the items of this list with the default items?\r"
                                                       "Items you added are lost.");
-        if (qel::ui::prompts().confirm(windowTitle(), question, qel::ui::Buttons::YesNoDefaultNo,
-                                       qel::ui::MessageKind::Warning)
-            != qel::ui::Answer::Yes)
+        if (!qel::ui::prompts().askIrreversible(windowTitle(), question, qel::ui::MessageKind::Warning))
             return;
         PickListItems(*list) = std::move(*defaults);
     }

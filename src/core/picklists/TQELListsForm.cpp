@@ -112,7 +112,7 @@ void TQELListsForm::SaveToList()
 
 void TQELListsForm::ClearAllItems()
 {
-    if (!qel::ui::prompts().askYesNo(windowTitle(), QStringLiteral("Are you sure?")))
+    if (!qel::ui::prompts().askIrreversible(windowTitle(), QStringLiteral("Are you sure?")))
         return;
     list_->clear();
     listChanged_ = true;

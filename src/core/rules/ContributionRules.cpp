@@ -30,8 +30,7 @@ void RecordRules::installContributionRules()
         const auto date = gift.fieldByName("Con Date").asDate();
         const QString question = ContributionDeleteQuestion(text(gift, "Deposit"), date.value_or(QDate()),
                                                             gift.fieldByName("Total").asCurrency());
-        if (qel::ui::prompts().confirm(QStringLiteral("Confirm"), question, qel::ui::Buttons::YesNo)
-            != qel::ui::Answer::Yes) {
+        if (!qel::ui::prompts().askIrreversible(QStringLiteral("Confirm"), question)) {
             refusal.decline();
             return;
         }

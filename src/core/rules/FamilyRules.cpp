@@ -132,7 +132,7 @@ void RecordRules::installPersonRules()
         // a change saved later with neither name is a person nobody can find again.
         if (activeModuleIs({amNamesEntry, amInterestFile}) && t.state() == qel::db::DatasetState::Edit
             && text(t, "First Name").trimmed().isEmpty() && text(t, "Last Name").trimmed().isEmpty()
-            && !qel::ui::prompts().askYesNo(QStringLiteral("Confirm"), NamelessPersonQuestion)) {
+            && !qel::ui::prompts().askIrreversible(QStringLiteral("Confirm"), NamelessPersonQuestion)) {
             refusal.decline();
             return;
         }

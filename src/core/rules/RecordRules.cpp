@@ -43,7 +43,7 @@ void RecordRules::installSharedRules()
     dm_.tbAddChanges->events().beforeDelete = [](Table& changes, Refusal& refusal) {
         if (changes.property(TableTagProperty).toInt() != 0)
             return;
-        const bool yes = qel::ui::prompts().askYesNo(
+        const bool yes = qel::ui::prompts().askIrreversible(
             QStringLiteral("Warning"), AddressChangeDeleteQuestion(rules::text(changes, "Family Name")),
             qel::ui::MessageKind::Warning);
         if (!yes)

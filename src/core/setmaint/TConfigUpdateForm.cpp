@@ -348,11 +348,11 @@ void TConfigUpdateForm::ClearDataClick()
     if (!table_.IsOpen() || table_.RecordCount() == 0)
         return;
     const QString description = cbSelectDataFile->currentText();
-    if (qel::ui::prompts().confirm(Caption,
-                                   QStringLiteral("Are you very very sure you want to erase\rall data in the data files for...\r\r")
-                                       + description + QStringLiteral("\r\r") + QStringLiteral("Remember! This is permanent!"),
-                                   qel::ui::Buttons::YesNoDefaultNo, qel::ui::MessageKind::Warning)
-        != qel::ui::Answer::Yes)
+    if (!qel::ui::prompts().askIrreversible(
+            Caption,
+            QStringLiteral("Are you very very sure you want to erase\rall data in the data files for...\r\r") + description
+                + QStringLiteral("\r\r") + QStringLiteral("Remember! This is permanent!"),
+            qel::ui::MessageKind::Warning))
         return;
 
     const QString dictionary = FileInFolder(table_.Current().DataFilesPath, QString::fromLatin1(DataDictionaryFileName));
@@ -397,7 +397,8 @@ void TConfigUpdateForm::RemoveFileClick()
                                    QStringLiteral("You have marked the data file set for\r\r") + description
                                        + QStringLiteral("\r\r") + QStringLiteral("for removal. Are you sure you want to")
                                        + QStringLiteral("\r") + QStringLiteral("remove it from your QEL system?"),
-                                   qel::ui::Buttons::YesCancel, qel::ui::MessageKind::Warning, HelpContext)
+                                   qel::ui::Buttons::YesCancel, qel::ui::MessageKind::Warning, HelpContext,
+                                   qel::ui::Stake::Irreversible)
         != qel::ui::Answer::Yes)
         return;
     if (table_.RecordCount() < 2) {

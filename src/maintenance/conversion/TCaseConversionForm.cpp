@@ -95,8 +95,7 @@ void TCaseConversionForm::ConvertButtonClick()
             return QStringLiteral("Convert the checked items of %1 to lower case with first letters in upper case? "
                                   "This cannot be undone.")
                 .arg(qel::ui::listing(parts));
-        },
-        qel::ui::Buttons::YesNoDefaultNo);
+        });
     ProgressLabel->hide();
     if (outcome == BulkChange::Outcome::NothingToDo)
         prompts().information(Caption, QStringLiteral("Nothing to change: the checked items are already converted."));

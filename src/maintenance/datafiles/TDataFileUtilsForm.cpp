@@ -224,7 +224,7 @@ void TDataFileUtilsForm::ActionButtonClick()
                 question = ClearDataFileQuestion(dm_, row);
             }))
             return;
-        if (askFirst(question))
+        if (prompts().askIrreversible(Caption, question))
             ClearData();
     } else if (rbPack->isChecked()) {
         if (mayChangeFiles())

@@ -107,8 +107,7 @@ int BulkChange::apply(const Step& step) const
     return 0;
 }
 
-BulkChange::Outcome BulkChange::run(const QString& caption, const std::function<QString(qint64)>& question,
-                                    qel::ui::Buttons buttons)
+BulkChange::Outcome BulkChange::run(const QString& caption, const std::function<QString(qint64)>& question)
 {
     changed_ = 0;
     qint64 rows = 0;
@@ -125,7 +124,7 @@ BulkChange::Outcome BulkChange::run(const QString& caption, const std::function<
         return Outcome::Failed;
     if (rows == 0)
         return Outcome::NothingToDo;
-    if (qel::ui::prompts().confirm(caption, question(rows), buttons) != qel::ui::Answer::Yes)
+    if (!qel::ui::prompts().askIrreversible(caption, question(rows)))
         return Outcome::Declined;
     int written = 0;
     const bool done = qel::ui::runShowingErrors(caption, [&] {

@@ -60,9 +60,9 @@ public:
     // The rows of each step (in the order they were added) as run() last counted them, so that
     // its question can name households and people apart.
     qint64 counted(size_t step) const { return step < counts_.size() ? counts_[step] : 0; }
-    // Counts, asks `question` (given the count) under `caption`, and makes the change.
-    Outcome run(const QString& caption, const std::function<QString(qint64 count)>& question,
-                qel::ui::Buttons buttons = qel::ui::Buttons::YesNo);
+    // Counts, asks `question` (given the count) under `caption`, and makes the change. The
+    // change cannot be undone: Enter answers the question No.
+    Outcome run(const QString& caption, const std::function<QString(qint64 count)>& question);
     // Rows changed by the last run.
     int changed() const { return changed_; }
     // Called before each step runs, with the step and the rows of the steps before it, so that a

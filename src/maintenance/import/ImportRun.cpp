@@ -95,7 +95,7 @@ ImportRun::Outcome ImportRun::Run(const QString& folder)
                                "Do you want to take over only its settings and pick lists now?\r"
                                "No table will change.")
                     .arg(QString::fromLatin1(member_.year), QString::fromLatin1(ConvertedFileName));
-            if (prompts().confirm(caption(), offer, qel::ui::Buttons::YesNoDefaultNo) != qel::ui::Answer::Yes)
+            if (!prompts().askIrreversible(caption(), offer))
                 return Outcome::NotConverted;
             return takeSettingsOnly(folder);
         }
@@ -167,7 +167,7 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
                                          .arg(QDir::toNativeSeparators(folder), values.refusalText()));
         return Outcome::Refused;
     }
-    if (prompts().confirm(caption(), Question(folder), qel::ui::Buttons::YesNoDefaultNo) != qel::ui::Answer::Yes)
+    if (!prompts().askIrreversible(caption(), Question(folder)))
         return Outcome::Declined;
 
     Outcome outcome = Outcome::Done;

@@ -290,8 +290,7 @@ void TGlobalMenuChangesForm::removeItem(const MenuFieldDef& def, const QString& 
     }
     ProgBar2->setValue(0);
     const auto outcome = change.run(
-        Caption, [&](qint64 count) { return question.arg(rowsOf(def, count), def.name, item); },
-        qel::ui::Buttons::YesNoDefaultNo);
+        Caption, [&](qint64 count) { return question.arg(rowsOf(def, count), def.name, item); });
     showOutcome(outcome, *ProgBar2, noneHolding(def, item));
 }
 
@@ -304,8 +303,7 @@ void TGlobalMenuChangesForm::removeBlanks(const MenuFieldDef& def)
         Caption,
         [&](qint64 count) {
             return QStringLiteral("Delete %1 of \"%2\" with a blank item?").arg(rowsOf(def, count), def.name);
-        },
-        qel::ui::Buttons::YesNoDefaultNo);
+        });
     showOutcome(outcome, *ProgBar2, QStringLiteral("no entry of \"%1\" is blank").arg(def.name));
 }
 
@@ -335,7 +333,7 @@ void TGlobalMenuChangesForm::ClearDataButtonClick()
                                                                names.join(QStringLiteral(", ")))
             + QStringLiteral("Are you sure? There is no restore feature available\rexcept for restoring from a data "
                              "backup. Proceed?");
-        if (qel::ui::prompts().confirm(Caption, question, qel::ui::Buttons::YesNoDefaultNo) != qel::ui::Answer::Yes)
+        if (!qel::ui::prompts().askIrreversible(Caption, question))
             return;
         // The shared tables open before are open again afterwards, also after a failure.
         QList<qel::db::Table*> reopen;

@@ -138,9 +138,9 @@ void TCheckOrphansForm::DeleteItemButtonClick()
     if (listKind_ != OrphanListKind::Names || row < 0 || !ListBox->item(row)->isSelected())
         return;
     const QString text = ListBox->item(row)->text();
-    if (!qel::ui::prompts().askYesNo(Caption, QStringLiteral("Delete \"%1\" with the person's offices, talents, "
-                                                             "activities and other lists?")
-                                                  .arg(text)))
+    if (!qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Delete \"%1\" with the person's offices, talents, "
+                                                                    "activities and other lists?")
+                                                         .arg(text)))
         return;
     const qint32 id = ListBox->item(row)->data(Qt::UserRole).toInt();
     bool deleted = false;

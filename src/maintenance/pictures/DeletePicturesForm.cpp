@@ -167,7 +167,7 @@ void DeletePicturesForm::DeleteOneClick()
     Table& rows = table();
     if (!rows.isOpen() || rows.isEmpty())
         return;
-    if (!qel::ui::prompts().askYesNo(windowTitle(), QStringLiteral("Are you sure?")))
+    if (!qel::ui::prompts().askIrreversible(windowTitle(), QStringLiteral("Are you sure?")))
         return;
     qel::ui::runShowingErrors(windowTitle(), [&] { WritePicFile(rows, QString()); });
     showCurrent();

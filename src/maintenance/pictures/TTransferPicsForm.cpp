@@ -111,11 +111,10 @@ void TTransferPicsForm::DoTransferButtonClick()
 
 void TTransferPicsForm::ClearOldButtonClick()
 {
-    if (prompts().confirm(Caption,
-                          QStringLiteral("Use this function ONLY after you have transferred\ryour pictures and have "
-                                         "verified that they all\rtransferred correctly. Continue?"),
-                          qel::ui::Buttons::YesNo, qel::ui::MessageKind::Warning)
-        != qel::ui::Answer::Yes)
+    if (!prompts().askIrreversible(Caption,
+                                   QStringLiteral("Use this function ONLY after you have transferred\ryour pictures and "
+                                                  "have verified that they all\rtransferred correctly. Continue?"),
+                                   qel::ui::MessageKind::Warning))
         return;
     RecoveryOutcome outcome;
     const qel::ui::HourglassCursor wait;

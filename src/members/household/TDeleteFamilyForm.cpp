@@ -196,8 +196,7 @@ void TDeleteFamilyForm::DeleteArchiveButtonClick()
     const bool remove = request.remove.contains(true);
     const std::optional<QString> question = DeleteArchiveQuestion(archive, remove);
     if (!question
-        || prompts().confirm(windowTitle(), *question, qel::ui::Buttons::YesNo, qel::ui::MessageKind::Warning)
-               != qel::ui::Answer::Yes)
+        || !prompts().askIrreversible(windowTitle(), *question, qel::ui::MessageKind::Warning))
         return;
     if (archive && !ArchiveDetailsComplete(request.details)) {
         prompts().information(windowTitle(), ArchiveDetailsMissingMessage);

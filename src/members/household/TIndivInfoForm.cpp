@@ -85,7 +85,7 @@ void TIndivInfoForm::CreateNewFamButtonClick()
         && !qel::ui::prompts().askOkCancel(WindowCaption, FamilyNameShortenedMessage(lastName_, goesBy_),
                                            qel::ui::MessageKind::Warning))
         return;
-    if (!qel::ui::prompts().askYesNo(WindowCaption, QStringLiteral("Are you sure?")))
+    if (!qel::ui::prompts().askIrreversible(WindowCaption, QStringLiteral("Are you sure?")))
         return;
     try {
         NewFamilyID = CreateFamilyFromMember(connection_, indivId_, cbKeepAddress->isChecked(), Program().GlobalPreferences);

@@ -68,12 +68,11 @@ std::optional<QString> KeepPictureInFolder(const QString& chosen, int maxNameLen
         return std::nullopt;
     }
     if (QFileInfo::exists(target)
-        && qel::ui::prompts().confirm(caption,
-                                      QStringLiteral("A picture named \"%1\" is already in the pictures folder.\r"
-                                                     "Replace it with the picture you chose?")
-                                          .arg(name),
-                                      qel::ui::Buttons::YesNoDefaultNo, qel::ui::MessageKind::Warning)
-               != qel::ui::Answer::Yes)
+        && !qel::ui::prompts().askIrreversible(caption,
+                                               QStringLiteral("A picture named \"%1\" is already in the pictures folder.\r"
+                                                              "Replace it with the picture you chose?")
+                                                   .arg(name),
+                                               qel::ui::MessageKind::Warning))
         return std::nullopt;
     // Copied beside the target first, so a failed copy leaves the picture there as it was.
     const QString partial = target + QStringLiteral(".copying");

@@ -218,7 +218,7 @@ void TPickFromMenuForm::RemoveItemButtonClick()
         return;
     const QString question = QString::fromLatin1(info->deleteQuestion) + table_->value(itemField()).toString()
                            + QLatin1Char('?');
-    if (qel::ui::prompts().confirm(windowTitle(), question, qel::ui::Buttons::YesNo) != qel::ui::Answer::Yes)
+    if (!qel::ui::prompts().askIrreversible(windowTitle(), question))
         return;
     try {
         table_->deleteRecord();

@@ -142,7 +142,7 @@ void TListQLCatsForm::DeleteNameButtonClick()
         return;
     const QString question = QStringLiteral("Delete %1 from the category %2?")
                                  .arg(quickList.value(QStringLiteral("QLName")).toString(), CurrentCategory());
-    if (prompts().confirm(Caption, question, qel::ui::Buttons::YesNo) != qel::ui::Answer::Yes)
+    if (!prompts().askIrreversible(Caption, question))
         return;
     guarded([&] {
         quickList.deleteRecord();
@@ -157,7 +157,7 @@ void TListQLCatsForm::EraseCategoryClick()
 {
     if (QLCatsList->currentRow() < 0)
         return;
-    if (prompts().confirm(Caption, QStringLiteral("Are you sure?"), qel::ui::Buttons::YesNo) != qel::ui::Answer::Yes)
+    if (!prompts().askIrreversible(Caption, QStringLiteral("Are you sure?")))
         return;
     guarded([] {
         const qel::ui::HourglassCursor busy;

@@ -126,7 +126,7 @@ void TQLIndivNameUtilsForm::RemoveFromSelectedClick()
     const QList<QListWidgetItem*> selected = QLCatsList->selectedItems();
     if (NamesList->currentRow() < 0 || selected.isEmpty())
         return;
-    if (prompts().confirm(Caption, Permanent, qel::ui::Buttons::YesNo) != qel::ui::Answer::Yes)
+    if (!prompts().askIrreversible(Caption, Permanent))
         return;
     QStringList categories;
     for (const QListWidgetItem* item : selected)
@@ -153,7 +153,7 @@ void TQLIndivNameUtilsForm::RemoveFromAllClick()
 {
     if (NamesList->currentRow() < 0)
         return;
-    if (prompts().confirm(Caption, Permanent, qel::ui::Buttons::YesNo) != qel::ui::Answer::Yes)
+    if (!prompts().askIrreversible(Caption, Permanent))
         return;
     guarded([this] {
         const qel::ui::HourglassCursor busy;
@@ -177,7 +177,7 @@ void TQLIndivNameUtilsForm::CleanQuickListClick()
     const QString question = QStringLiteral("%1 Quick List row(s) belong to people who were deleted or whose last "
                                             "name has changed.\r\rRemove them?")
                                  .arg(stale.size());
-    if (prompts().confirm(Caption, question, qel::ui::Buttons::YesNo) != qel::ui::Answer::Yes)
+    if (!prompts().askIrreversible(Caption, question))
         return;
     guarded([&] {
         const qel::ui::HourglassCursor busy;

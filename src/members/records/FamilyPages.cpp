@@ -24,7 +24,9 @@ using namespace qel::widgets;
 using qel::db::Table;
 using qel::ui::Answer;
 using qel::ui::Buttons;
+using qel::ui::MessageKind;
 using qel::ui::prompts;
+using qel::ui::Stake;
 using schema::FamilyIdField;
 using schema::IndivIdField;
 
@@ -250,7 +252,8 @@ FamilyPages::Leaving FamilyPages::leaveMember()
     // A change typed since the member was added is saved by the move, with the question of its own.
     if (!namelessAddedMember() || person.isModified())
         return Leaving::Go;
-    switch (prompts().confirm(parts_.caption, NamelessMemberQuestion, Buttons::YesNoCancelDefaultCancel)) {
+    switch (prompts().confirm(parts_.caption, NamelessMemberQuestion, Buttons::YesNoCancel, MessageKind::Confirmation, 0,
+                              Stake::Irreversible)) {
     case Answer::Yes:
         // The user's to keep, as it stands.
         addedMembers_.remove(qint32(person.value(IndivIdField).toLongLong()));
@@ -336,8 +339,7 @@ bool FamilyPages::familyNavBarBeforeAction(RecordNavigator::Button button,
                     parts_.personDetail->refresh();
             });
         }
-    } else if (prompts().confirm(parts_.caption, QStringLiteral("Delete this family record?"), Buttons::YesNo)
-               == Answer::Yes) {
+    } else if (prompts().askIrreversible(parts_.caption, QStringLiteral("Delete this family record?"))) {
         qel::ui::runShowingErrors(parts_.caption, [&] { family.deleteRecord(); });
     }
     if (person.recordCount() > 0) {

@@ -237,7 +237,7 @@ void TEnterModifyNamesForm::FieldsTableRightClick()
         return;
     const auto& [question, field] = questions.value(childListKind_);
     const QString text = question + table->value(field).toString() + QLatin1Char('?');
-    if (prompts().confirm(WindowCaption, text, Buttons::YesNo) == Answer::Yes)
+    if (prompts().askIrreversible(WindowCaption, text))
         qel::ui::runShowingErrors(windowTitle(), [table] { table->deleteRecord(); });
 }
 
@@ -273,11 +273,9 @@ void TEnterModifyNamesForm::MarkFamilyChoiceClick()
             IFFLabel->hide();
         return;
     }
-    if (prompts().confirm(WindowCaption,
-                          QStringLiteral("Are you sure? This action will also mark\reach family member as an Interest "
-                                         "File Name\rin their Membership Status field.\r\rContinue?"),
-                          Buttons::YesNo)
-        != Answer::Yes)
+    if (!prompts().askIrreversible(WindowCaption,
+                                   QStringLiteral("Are you sure? This action will also mark\reach family member as an "
+                                                  "Interest File Name\rin their Membership Status field.\r\rContinue?")))
         return;
     const QVariant shown = ShownValue(person, IndivIdField);
     const bool marked = qel::ui::runShowingErrors(windowTitle(), [&] {

@@ -229,8 +229,8 @@ void TAddChangesForm::ClearAddChangeFileClick()
     // A group that may not delete is told so before the question.
     if (!guarded([this] { log_.visibleRows().checkRemove(); }))
         return;
-    if (!qel::ui::prompts().askYesNo(windowTitle(), QStringLiteral("Are you sure? This is permanent!"),
-                                      qel::ui::MessageKind::Warning))
+    if (!qel::ui::prompts().askIrreversible(windowTitle(), QStringLiteral("Are you sure? This is permanent!"),
+                                            qel::ui::MessageKind::Warning))
         return;
     // Another workstation using the log keeps it from being emptied; its rows stay.
     guarded([this] {

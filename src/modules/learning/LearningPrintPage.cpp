@@ -18,6 +18,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WholeValueClick.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,6 +105,7 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
     pTopicLookup = LearningPickBox(fields, "pTopicLookup", false);
     pTeacherEdit = named(new QLineEdit(fields), "pTeacherEdit");
     pTeacherEdit->setMaxLength(30);
+    qel::ui::selectWholeValueOnClick(*pTeacherEdit);
     pDateEdit = named(new qel::ui::DateEdit(fields), "pDateEdit");
     pResponseCombo = LearningPickBox(fields, "pResponseCombo", true);
     auto* fieldsLayout = new QGridLayout(fields);

@@ -413,7 +413,7 @@ void TLearningForm::bnDeleteTopicsClick()
     const QString question = experience
         ? QStringLiteral("Do you wish to delete all topics of the\rselected learning experience for this name?")
         : QStringLiteral("Do you wish to delete ALL learning\rexperience topics for the selected name?");
-    if (qel::ui::prompts().confirm(CaptionText, question, qel::ui::Buttons::YesNo) != qel::ui::Answer::Yes)
+    if (!qel::ui::prompts().askIrreversible(CaptionText, question))
         return;
     learning().cancel();
     DeleteLearningRows(connection_, *person, experience);
@@ -708,12 +708,10 @@ bool TLearningForm::MayReplaceEarlierMarks(const LearningValues& values)
     const QString what = earlier.dates && earlier.responses ? QStringLiteral("date and response")
                          : earlier.dates                    ? QStringLiteral("date")
                                                             : QStringLiteral("response");
-    return qel::ui::prompts().confirm(CaptionText,
-                                      QStringLiteral("Marking a name replaces the %1 its row of this roster holds "
-                                                     "already. Go on?")
-                                          .arg(what),
-                                      qel::ui::Buttons::YesNo)
-           == qel::ui::Answer::Yes;
+    return qel::ui::prompts().askIrreversible(CaptionText,
+                                              QStringLiteral("Marking a name replaces the %1 its row of this roster holds "
+                                                             "already. Go on?")
+                                                  .arg(what));
 }
 
 void TLearningForm::brAddNewNameToRosterButtonClick()
@@ -785,8 +783,7 @@ void TLearningForm::deEraseDataFromNamesButtonClick()
     const QString experience = templates().value(ExperienceField).toString().trimmed();
     const QString question = QStringLiteral("This action removes all instances of the selected\rLearning Experience "
                                             "from all names in the data file.\r\rContinue? (Yes/No)");
-    if (qel::ui::prompts().confirm(CaptionText, question, qel::ui::Buttons::YesNo, qel::ui::MessageKind::Information)
-        != qel::ui::Answer::Yes)
+    if (!qel::ui::prompts().askIrreversible(CaptionText, question, qel::ui::MessageKind::Information))
         return;
     learning().cancel();
     EraseExperience(connection_, experience);

@@ -10,6 +10,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/WholeValueClick.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,7 @@ QGridLayout* valueGrid(QWidget* page, const ValueBoxes& boxes, const char* prefi
     boxes.teacher = named(new QLineEdit(page), qPrintable(p + QStringLiteral("TeacherEdit")));
     boxes.teacher->setMaxLength(30);
     boxes.teacher->setToolTip(QStringLiteral("F4 or double-click: choose the teacher from the names"));
+    qel::ui::selectWholeValueOnClick(*boxes.teacher);
     boxes.date = named(new qel::ui::DateEdit(page), qPrintable(p + QStringLiteral("DateEdit")));
     boxes.response = LearningPickBox(page, qPrintable(p + QStringLiteral("ResponseCombo")), true);
     boxes.response->lineEdit()->setMaxLength(20);

@@ -250,8 +250,8 @@ void TAddNamesToMenuFieldForm::RemoveSelectedHolder()
                                                                    "right click on the name to delete it."));
         return;
     }
-    if (!qel::ui::prompts().askYesNo(CaptionText, QStringLiteral("Delete this name from the list\r"
-                                                                 "of names for this menu item?")))
+    if (!qel::ui::prompts().askIrreversible(CaptionText, QStringLiteral("Delete this name from the list\r"
+                                                                        "of names for this menu item?")))
         return;
     const Holder holder = holders_[size_t(line)];
     guarded([&] {

@@ -570,9 +570,9 @@ void TOfficesAndNomComForm::RemoveButtonClick()
         return;
     const QString name = holders_.value(QStringLiteral("Goes By")).toString() + QLatin1Char(' ')
                        + holders_.value(QStringLiteral("Last Name")).toString();
-    if (!qel::ui::prompts().askYesNo(CaptionText, QStringLiteral("Are you sure you want to remove ") + name
-                                                      + QStringLiteral("\rfrom the ") + SelectedOffice()
-                                                      + QStringLiteral(" list?")))
+    if (!qel::ui::prompts().askIrreversible(CaptionText, QStringLiteral("Are you sure you want to remove ") + name
+                                                             + QStringLiteral("\rfrom the ") + SelectedOffice()
+                                                             + QStringLiteral(" list?")))
         return;
     guarded([this] {
         qel::modules::RemoveItemRow(connection_, QStringLiteral("Offices"), OfficesId,
@@ -653,7 +653,7 @@ void TOfficesAndNomComForm::ClearAllButtonClick()
                 qel::db::RowSet(connection_, table->definition()).checkRemove();
         }))
         return;
-    if (!qel::ui::prompts().askYesNo(CaptionText, QStringLiteral("Are you sure? This erases EVERYTHING!")))
+    if (!qel::ui::prompts().askIrreversible(CaptionText, QStringLiteral("Are you sure? This erases EVERYTHING!")))
         return;
     // All three or none: sole use of each is taken first and they are emptied together.
     guarded([&] { Program().DM->ClearTablesTogether(committees); });
@@ -662,7 +662,7 @@ void TOfficesAndNomComForm::ClearAllButtonClick()
 
 void TOfficesAndNomComForm::clearCommitteeRows(const QString& table)
 {
-    if (!committeeOpen() || !qel::ui::prompts().askYesNo(CaptionText, QStringLiteral("Are you sure?")))
+    if (!committeeOpen() || !qel::ui::prompts().askIrreversible(CaptionText, QStringLiteral("Are you sure?")))
         return;
     guarded([&] {
         Program().DM->tbNomComID->checkBrowseMode();

@@ -315,10 +315,19 @@ void TSchedulePlacesForm::OpenPlacesDataFiles()
 bool TSchedulePlacesForm::FormClose()
 {
     Table& res = Reservations();
-    const bool saved = guarded([&res] {
+    // A reservation typed and not saved is kept when the user says so (Escape is often meant to
+    // give it up); Cancel leaves the window open with the reservation as typed.
+    qel::ui::Answer answer = qel::ui::Answer::No;
+    if (res.isOpen() && res.isModified() && hasPlace(res)) {
+        answer = qel::ui::prompts().confirm(CaptionText, QStringLiteral("Save this reservation?"),
+                                            qel::ui::Buttons::YesNoCancel);
+        if (answer == qel::ui::Answer::Cancel)
+            return false;
+    }
+    const bool saved = guarded([&res, answer] {
         if (!res.isOpen() || !res.isEditing())
             return;
-        if (hasPlace(res))
+        if (answer == qel::ui::Answer::Yes)
             res.post();
         else
             res.cancel();

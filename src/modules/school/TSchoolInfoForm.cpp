@@ -23,6 +23,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WholeValueClick.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -152,6 +153,7 @@ QWidget* TSchoolInfoForm::buildDefinePage()
     GradeEdit->setToolTip(QStringLiteral("P, K or 1 to 12"));
     TeacherEdit = named(new QLineEdit(page), "TeacherEdit");
     TeacherEdit->setMaxLength(30);
+    qel::ui::selectWholeValueOnClick(*TeacherEdit);
     CallNameButton = named(new QPushButton(QStringLiteral("Save settings to name"), page), "CallNameButton");
     CallNameButton->setDefault(true);
     LastSavedLabel = named(new QLabel(page), "LastSavedLabel");

@@ -776,7 +776,7 @@ void TWorshipEventsForm::Saveastemplate1Click()
 void TWorshipEventsForm::Button1Click()
 {
     const auto eventId = currentEvent();
-    if (!eventId || !qel::ui::prompts().askYesNo(CaptionText, QStringLiteral("Are you sure?")))
+    if (!eventId || !qel::ui::prompts().askIrreversible(CaptionText, QStringLiteral("Are you sure?")))
         return;
     if (elements().isEditing())
         elements().cancel();

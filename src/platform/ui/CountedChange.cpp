@@ -24,7 +24,7 @@ QString listing(const QStringList& parts)
 
 bool confirmAndRun(const QString& caption, const QString& question, const std::function<void()>& change)
 {
-    if (prompts().confirm(caption, question, Buttons::YesNoDefaultNo) != Answer::Yes)
+    if (!prompts().askIrreversible(caption, question))
         return false;
     return runShowingErrors(caption, [&change] {
         const HourglassCursor busy;

@@ -2,6 +2,7 @@
 
 #include "platform/text/ShortDate.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WholeValueClick.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -24,6 +25,7 @@ DateEdit::DateEdit(QWidget* parent) : QWidget(parent), format_(qel::text::shortD
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("DateText"));
     edit_->installEventFilter(this);
+    selectWholeValueOnClick(*edit_);
     button_ = new QToolButton(this);
     button_->setObjectName(QStringLiteral("CalendarButton"));
     button_->setArrowType(Qt::DownArrow);

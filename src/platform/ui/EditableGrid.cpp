@@ -348,7 +348,9 @@ bool EditableGrid::DeleteRow()
     }
     if (!table_->position())
         return false;
-    if (prompts().confirm(caption_, QStringLiteral("Delete record?"), Buttons::OkCancel) != Answer::Ok)
+    if (prompts().confirm(caption_, QStringLiteral("Delete record?"), Buttons::OkCancel, MessageKind::Confirmation, 0,
+                          Stake::Irreversible)
+        != Answer::Ok)
         return false;
     return guarded([this] {
         table_->cancel();

@@ -1,6 +1,7 @@
 #include "platform/ui/HistoryComboBox.h"
 
 #include "platform/ui/HistoryLists.h"
+#include "platform/ui/WholeValueClick.h"
 
 #include <QLineEdit>
 
@@ -13,6 +14,7 @@ HistoryComboBox::HistoryComboBox(QWidget* parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    selectWholeValueOnClick(*lineEdit());
     connect(lineEdit(), &QLineEdit::editingFinished, this, &HistoryComboBox::rememberCurrentText);
 }
 

@@ -21,7 +21,7 @@ public:
     void information(const QString& caption, const QString& text) override;
     void error(const QString& caption, const QString& text) override;
     Answer confirm(const QString& caption, const QString& text, Buttons buttons,
-                   MessageKind icon, int helpContext) override;
+                   MessageKind icon, int helpContext, Stake stake) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;
     std::optional<QString> chooseOpenFile(const QString& caption, const QString& startFolder,
                                           const QString& filters) override;
@@ -45,6 +45,17 @@ QMessageBox::Icon iconOf(MessageKind kind)
     case MessageKind::Confirmation: return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton buttonOf(Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    }
+    return QMessageBox::NoButton;
 }
 
 void show(MessageKind kind, const QString& caption, const QString& text)
@@ -103,18 +114,16 @@ void QtPrompts::error(const QString& caption, const QString& text)
 }
 
 Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons buttons,
-                          MessageKind icon, int helpContext)
+                          MessageKind icon, int helpContext, Stake stake)
 {
     QMessageBox::StandardButtons set;
     QMessageBox::StandardButton escape = QMessageBox::Cancel;
     switch (buttons) {
     case Buttons::YesNo:
-    case Buttons::YesNoDefaultNo:
         set = QMessageBox::Yes | QMessageBox::No;
         escape = QMessageBox::No;
         break;
-    case Buttons::YesNoCancel:
-    case Buttons::YesNoCancelDefaultCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case Buttons::YesCancel: set = QMessageBox::Yes | QMessageBox::Cancel; break;
     case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
     case Buttons::Ok:
@@ -128,10 +137,7 @@ Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons b
     }
     QMessageBox box(iconOf(icon), caption, displayText(text), set, owner());
     box.setEscapeButton(escape);
-    if (buttons == Buttons::YesNoDefaultNo)
-        box.setDefaultButton(QMessageBox::No);
-    if (buttons == Buttons::YesNoCancelDefaultCancel)
-        box.setDefaultButton(QMessageBox::Cancel);
+    box.setDefaultButton(buttonOf(defaultAnswer(buttons, stake)));
     addHelpButton(box, helpContext);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -200,20 +206,28 @@ std::optional<QString> QtPrompts::askText(const QString& caption, const QString&
 Answer escapeAnswer(Buttons buttons)
 {
     switch (buttons) {
-    case Buttons::YesNo:
-    case Buttons::YesNoDefaultNo: return Answer::No;
+    case Buttons::YesNo: return Answer::No;
     case Buttons::Ok: return Answer::Ok;
     default: return Answer::Cancel;
+    }
+}
+
+Answer defaultAnswer(Buttons buttons, Stake stake)
+{
+    if (stake == Stake::Irreversible)
+        return escapeAnswer(buttons);
+    switch (buttons) {
+    case Buttons::OkCancel:
+    case Buttons::Ok: return Answer::Ok;
+    default: return Answer::Yes;
     }
 }
 
 bool offers(Buttons buttons, Answer answer)
 {
     switch (buttons) {
-    case Buttons::YesNo:
-    case Buttons::YesNoDefaultNo: return answer == Answer::Yes || answer == Answer::No;
-    case Buttons::YesNoCancel:
-    case Buttons::YesNoCancelDefaultCancel: return answer != Answer::Ok;
+    case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::YesNoCancel: return answer != Answer::Ok;
     case Buttons::YesCancel: return answer == Answer::Yes || answer == Answer::Cancel;
     case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;
     case Buttons::Ok: return answer == Answer::Ok;

@@ -11,11 +11,15 @@ namespace qel::ui {
 // Icon and purpose of a message or confirmation.
 enum class MessageKind { Warning, Information, Error, Confirmation };
 
-// Button sets of a confirmation. The first button is the default one, except in `YesNoDefaultNo`
-// and `YesNoCancelDefaultCancel`, which ask before something that cannot be undone: Enter answers
-// No, or Cancel, there. `Ok` alone is an advice that needs a Help button, which plain messages do
-// not have.
-enum class Buttons { YesNo, YesNoCancel, YesCancel, OkCancel, Ok, YesNoDefaultNo, YesNoCancelDefaultCancel };
+// Button sets of a confirmation. `Ok` alone is an advice that needs a Help button, which plain
+// messages do not have.
+enum class Buttons { YesNo, YesNoCancel, YesCancel, OkCancel, Ok };
+
+// What a question stands before. An `Irreversible` one comes before something that cannot be taken
+// back (a delete, a clear, a replace, a save of doubtful data): its default button is the one that
+// leaves everything as it is (No, else Cancel), so that Enter never does it. The default button of
+// an `Ordinary` question is its first.
+enum class Stake { Ordinary, Irreversible };
 
 // The button the user pressed; closing the box counts as its escape button (No, Cancel, or Ok for
 // an advice).
@@ -34,8 +38,10 @@ public:
 
     // A question with the given buttons. `icon` lets a warning ask a question. A non-zero
     // `helpContext` adds a Help button that opens that help topic and leaves the question open.
+    // `stake` decides the default button (see defaultAnswer).
     virtual Answer confirm(const QString& caption, const QString& text, Buttons buttons,
-                           MessageKind icon = MessageKind::Confirmation, int helpContext = 0) = 0;
+                           MessageKind icon = MessageKind::Confirmation, int helpContext = 0,
+                           Stake stake = Stake::Ordinary) = 0;
 
     // Folder and file choices return nothing when the user cancels.
     // `filters` use the form "Text files (*.txt);;All files (*)".
@@ -61,6 +67,12 @@ public:
     {
         return confirm(caption, text, Buttons::OkCancel, icon) == Answer::Ok;
     }
+    // Yes/No before something that cannot be taken back: No is the default button.
+    bool askIrreversible(const QString& caption, const QString& text,
+                         MessageKind icon = MessageKind::Confirmation)
+    {
+        return confirm(caption, text, Buttons::YesNo, icon, 0, Stake::Irreversible) == Answer::Yes;
+    }
 };
 
 // The text as shown: carriage returns (alone or before a line feed) become new lines.
@@ -68,6 +80,8 @@ QString displayText(const QString& text);
 
 // What closing a confirmation without pressing a button answers.
 Answer escapeAnswer(Buttons buttons);
+// What Enter answers: the escape answer of an irreversible question, else the first button.
+Answer defaultAnswer(Buttons buttons, Stake stake);
 // Whether `answer` is one of the buttons of `buttons`.
 bool offers(Buttons buttons, Answer answer);
 

@@ -102,8 +102,7 @@ void TSaveMacroForm::DeleteButtonClick()
 {
     if (!macros_.Macros().hasRecord())
         return;
-    if (qel::ui::prompts().confirm(Caption, QStringLiteral("Are you sure?"), qel::ui::Buttons::YesNo)
-        != qel::ui::Answer::Yes)
+    if (!qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Are you sure?")))
         return;
     qel::ui::runShowingErrors(Caption, [this] { tell(macros_.DeleteSelected()); });
 }

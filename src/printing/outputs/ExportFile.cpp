@@ -34,10 +34,10 @@ std::optional<QString> ExportFile::Choose(const QString& title, const QString& s
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QLatin1Char('.') + suffix;
         if (QFileInfo::exists(path)
-            && !prompts.askYesNo(title,
-                                 QStringLiteral("%1 already exists.\rDo you want to replace it?")
-                                     .arg(QDir::toNativeSeparators(path)),
-                                 qel::ui::MessageKind::Warning))
+            && !prompts.askIrreversible(title,
+                                        QStringLiteral("%1 already exists.\rDo you want to replace it?")
+                                            .arg(QDir::toNativeSeparators(path)),
+                                        qel::ui::MessageKind::Warning))
             return std::nullopt;
     }
     return path;

@@ -139,7 +139,7 @@ void TifDeleteFamilyForm::deleteTicked()
         ticked << (DeleteListBox->item(i)->checkState() == Qt::Checked);
     if (!ticked.contains(true))
         return;
-    if (!prompts().askYesNo(Caption, *DeleteArchiveQuestion(false, true), qel::ui::MessageKind::Warning))
+    if (!prompts().askIrreversible(Caption, *DeleteArchiveQuestion(false, true), qel::ui::MessageKind::Warning))
         return;
     DeleteOutcome outcome;
     if (!qel::ui::runShowingErrors(Caption, [&] { outcome = DeleteProspects(connection_, familyId_, lines_, ticked); }))

@@ -227,7 +227,7 @@ TEST_P(EditMenusRestoreTest, RestoreDefaultsAsksFirstThenReplacesTheListAndSaves
     EXPECT_EQ(store.writes, c.writes);
     if (c.question) {
         ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 1);
-        EXPECT_EQ(prompts.shown().front().buttons, qel::ui::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(prompts.shown().front().stake, qel::ui::Stake::Irreversible);
     }
     if (c.writes) {
         EXPECT_EQ(row(10), "");

@@ -223,7 +223,7 @@ TEST_P(SetTablesTest, ClearingAnotherSetNeedsItsSoleUse)
         prompts.thenAnswer(Answer::Yes, "Remember! This is permanent!");
         form.ClearDataClick();
         ASSERT_FALSE(prompts.shown(Kind::Confirmation).empty());
-        EXPECT_EQ(prompts.shown(Kind::Confirmation).front().buttons, qel::ui::Buttons::YesNoDefaultNo)
+        EXPECT_EQ(prompts.shown(Kind::Confirmation).front().stake, qel::ui::Stake::Irreversible)
             << "Enter must not erase a set";
         EXPECT_EQ(families(), qel::test::DataSetFixture::SeededFamilies);
         EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Nothing was cleared")));

@@ -221,7 +221,8 @@ inline void ExpectANamelessNewMemberIsKeptOrDiscardedWhenLeft(qel::members::Fami
 
         prompts.thenAnswer(Answer::Cancel, qel::members::NamelessMemberQuestion);
         leave();
-        EXPECT_EQ(prompts.shown().back().buttons, qel::ui::Buttons::YesNoCancelDefaultCancel);
+        EXPECT_EQ(prompts.shown().back().buttons, qel::ui::Buttons::YesNoCancel);
+        EXPECT_EQ(prompts.shown().back().stake, qel::ui::Stake::Irreversible);
         EXPECT_EQ(family.value("Family ID Num"), household);
         EXPECT_EQ(person.value("Indiv ID Num"), added);
         EXPECT_EQ(form.NamePages->tabText(form.NamePages->currentIndex()), "New Family Member");

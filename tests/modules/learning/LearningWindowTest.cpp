@@ -11,6 +11,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
+#include "support/ActiveWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -182,6 +183,30 @@ TEST_P(LearningWindowTest, AClassIsMarkedByKeyboardAlone)
         EXPECT_EQ(rowsOf(person, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-13|Attended"}) << person;
     form->beFindNamesButtonClick();
     EXPECT_EQ(form->beNamesEnteredMemo->toPlainText(), QStringLiteral("Jim Baker\nSue Baker\nHelen Carter"));
+}
+
+// A click into the filled teacher or date box of "By Roster" selects its value, as Tab does: the
+// teacher or date typed next takes its place.
+TEST_P(LearningWindowTest, AClickIntoTheFilledTeacherOrDateBoxSelectsItsValue)
+{
+    auto form = window();
+    openRoster(*form, QStringLiteral("Creeds"));
+    ASSERT_TRUE(qel::test::showActive(*form));
+    form->brTeacherEdit->setText(QStringLiteral("Jim O'Brien"));
+    form->brDateEdit->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    form->brDateEdit->setDate(QDate(2009, 2, 17));
+    const auto clickAtTheEnd = [](QWidget* box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    };
+    clickAtTheEnd(form->brTeacherEdit);
+    QTest::keyClicks(form->brTeacherEdit, QStringLiteral("Sue Baker"));
+    EXPECT_EQ(form->brTeacherEdit->text(), QStringLiteral("Sue Baker"));
+    QLineEdit* date = form->brDateEdit->lineEdit();
+    clickAtTheEnd(date);
+    QTest::keyClicks(date, QStringLiteral("12/13/2026"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_EQ(form->brDateEdit->date(), QDate(2026, 12, 13));
+    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 0) << qPrintable(prompts.lastText());
 }
 
 TEST_P(LearningWindowTest, RosterResponsesAndAddingANewName)

@@ -5,6 +5,7 @@
 #include "members/records/RecordsWindowLinks.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/HistoryComboBox.h"
 #include "widgets/RecordNavigator.h"
 #include "core/rules/RuleMessages.h"
 #include "support/ActiveWindow.h"
@@ -130,6 +131,7 @@ TEST_P(PlacesWindowTest, ANewReservationTakesThePlaceTermsAndTimesAsTyped)
     res.setValue("Date", Today.addDays(30));
 
     // Two reservations of one place at one time are both kept.
+    prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("Save this reservation?"));
     EXPECT_TRUE(form->FormClose());
     EXPECT_EQ(count(QStringLiteral("PlacesReservations"), QStringLiteral("\"Place\" = ?"), {Hall}), 3);
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Start Time\" FROM \"PlacesReservations\" WHERE \"Date\" = ?"),
@@ -159,10 +161,50 @@ TEST_P(PlacesWindowTest, ChoosingThePlaceDropsTheReservationTypesDown)
     qel::test::pressKey(*form, Qt::Key_Escape); // closes the list, not the window
     EXPECT_FALSE(form->ResTypeCombo->view()->isVisible());
     EXPECT_TRUE(form->isVisible());
+    prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("Save this reservation?"));
     EXPECT_TRUE(form->FormClose());
 }
 
-// Closing posts a reservation being edited that has a place, and gives up one without.
+// One Escape with no list down closes the window. A reservation typed and not saved is kept only
+// when the user says so; Cancel leaves the window open with the reservation as typed.
+TEST_P(PlacesWindowTest, EscapeAsksWhetherToSaveAReservationTypedAndNotSaved)
+{
+    using qel::ui::Answer;
+    const int before = count(QStringLiteral("PlacesReservations"));
+    const struct {
+        Answer answer;
+        bool stillOpen;
+        int saved;
+    } cases[] = {{Answer::Cancel, true, 0}, {Answer::No, false, 0}, {Answer::Yes, false, 1}};
+    for (const auto& c : cases) {
+        auto form = window();
+        ASSERT_TRUE(qel::test::showActive(*form));
+        form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
+        form->ResNav->button(RecordNavigator::nbInsert)->click();
+        qel::test::settleEvents();
+        for (int i = 0; i <= form->PlaceCombo->findText(Hall); ++i)
+            qel::test::pressKey(*form, Qt::Key_Down);
+        qel::test::pressKey(*form, Qt::Key_Return);
+        qel::test::pressKey(*form, Qt::Key_Escape); // the reservation types' list
+        ASSERT_TRUE(form->isVisible());
+        form->GroupCombo->setFocus();
+        qel::test::typeKeys(*form, QStringLiteral("Youth Group"));
+        qel::test::pressKey(*form, Qt::Key_Tab);
+
+        prompts.thenAnswer(c.answer, QStringLiteral("Save this reservation?"));
+        qel::test::pressKey(*form, Qt::Key_Escape);
+        EXPECT_EQ(form->isVisible(), c.stillOpen);
+        EXPECT_EQ(count(QStringLiteral("PlacesReservations"), QStringLiteral("\"Group Name\" = ?"), {"Youth Group"}), c.saved);
+        if (c.stillOpen) {
+            EXPECT_EQ(form->Reservations().value("Group Name").toString(), "Youth Group");
+            prompts.thenAnswer(Answer::No, QStringLiteral("Save this reservation?"));
+            EXPECT_TRUE(form->FormClose());
+        }
+    }
+    EXPECT_EQ(count(QStringLiteral("PlacesReservations")), before + 1);
+}
+
+// Closing gives up a reservation without a place, and keeps one with a place when the user says so.
 TEST_P(PlacesWindowTest, CloseRule)
 {
     {
@@ -178,6 +220,7 @@ TEST_P(PlacesWindowTest, CloseRule)
     EXPECT_EQ(form->ResTypeCombo->count(), 1);
     EXPECT_EQ(form->ResTypeCombo->itemText(0), "Church office approved only");
     EXPECT_TRUE(form->AttendantEdit->isEnabled());
+    prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("Save this reservation?"));
     EXPECT_TRUE(form->FormClose());
     EXPECT_EQ(count(QStringLiteral("PlacesReservations")), 4);
     EXPECT_EQ(Program().ActiveModule, amPlacesList);

@@ -18,6 +18,7 @@ using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using qel::ui::Buttons;
 using qel::ui::MessageKind;
+using qel::ui::Stake;
 
 TEST(Prompts, DisplayTextTurnsCarriageReturnsIntoNewLines)
 {
@@ -141,22 +142,31 @@ TEST(ScriptedPrompts, UnexpectedPromptsFailTheTestAndGetTheCancellingAnswer)
         "was never asked for");
 }
 
-TEST(Prompts, AQuestionBeforeSomethingPermanentHasNoAsItsDefaultButton)
+// Enter in a question before something that cannot be taken back leaves everything as it is.
+TEST(Prompts, AQuestionBeforeSomethingIrreversibleHasNoOrCancelAsItsDefaultButton)
 {
-    struct Case {
+    const struct {
         Buttons buttons;
+        Stake stake;
         Answer onEnter;
+    } cases[] = {
+        {Buttons::YesNo, Stake::Irreversible, Answer::No},
+        {Buttons::YesNoCancel, Stake::Irreversible, Answer::Cancel},
+        {Buttons::YesCancel, Stake::Irreversible, Answer::Cancel},
+        {Buttons::OkCancel, Stake::Irreversible, Answer::Cancel},
+        {Buttons::YesNo, Stake::Ordinary, Answer::Yes},
+        {Buttons::YesNoCancel, Stake::Ordinary, Answer::Yes},
+        {Buttons::OkCancel, Stake::Ordinary, Answer::Ok},
     };
-    for (const Case& c : {Case{Buttons::YesNoDefaultNo, Answer::No}, Case{Buttons::YesNo, Answer::Yes},
-                          Case{Buttons::YesNoCancelDefaultCancel, Answer::Cancel}}) {
-        QTimer::singleShot(0, [&] {
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            if (c.buttons == Buttons::YesNoDefaultNo)
-                EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
             QTest::keyClick(box, Qt::Key_Return);
         });
-        EXPECT_EQ(qel::ui::prompts().confirm("Clear", "Erase everything?", c.buttons, MessageKind::Warning), c.onEnter);
+        EXPECT_EQ(qel::ui::prompts().confirm("Clear", "Erase everything?", c.buttons, MessageKind::Warning, 0, c.stake),
+                  c.onEnter);
+        EXPECT_EQ(qel::ui::defaultAnswer(c.buttons, c.stake), c.onEnter);
     }
 }
 
