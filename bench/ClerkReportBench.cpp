@@ -30,7 +30,7 @@ const int kFamilies = BenchSize(10000);
 constexpr int kRuns = 5;
 constexpr double kGoalMs = 2000;
 
-void time(const char* engine, const std::function<void(qel::db::Connection&)>& open)
+void timeRuns(const char* engine, const std::function<void(qel::db::Connection&)>& open)
 {
     qel::db::Connection connection;
     open(connection);
@@ -82,6 +82,6 @@ int main(int argc, char** argv)
     qel::test::DataSetFixture set;
     FillSampleSet(set, kFamilies);
     std::printf("Denominational clerk report of one year, %d families, %d runs each\n", kFamilies, kRuns);
-    OnBothEngines(set.dictionaryPath(), time);
+    OnBothEngines(set.dictionaryPath(), timeRuns);
     return 0;
 }

@@ -27,7 +27,8 @@ public:
     void warning(const QString&, const QString&) override {}
     void information(const QString&, const QString&) override {}
     void error(const QString&, const QString& text) override { errors << text; }
-    qel::ui::Answer confirm(const QString&, const QString&, qel::ui::Buttons, qel::ui::MessageKind, int) override
+    qel::ui::Answer confirm(const QString&, const QString&, qel::ui::Buttons, qel::ui::MessageKind, int,
+                            qel::ui::Stake) override
     {
         return qel::ui::Answer::Yes;
     }

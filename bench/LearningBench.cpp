@@ -39,7 +39,7 @@ void report(const char* engine, const char* what, std::vector<double> ms, const 
                 ms.back(), kGoalMs, ms.back() < kGoalMs ? "met" : "MISSED", qPrintable(detail));
 }
 
-void time(const char* engine, const std::function<void(qel::db::Connection&)>& open)
+void timeRuns(const char* engine, const std::function<void(qel::db::Connection&)>& open)
 {
     qel::db::Connection connection;
     open(connection);
@@ -94,6 +94,6 @@ int main(int argc, char** argv)
     qel::test::DataSetFixture set;
     FillSampleSet(set, kFamilies);
     std::printf("Christian learning, %d families, %d runs each\n", kFamilies, kRuns);
-    OnBothEngines(set.dictionaryPath(), time);
+    OnBothEngines(set.dictionaryPath(), timeRuns);
     return 0;
 }

@@ -40,7 +40,7 @@ double timed(qel::db::Connection& connection, const std::function<void()>& copy)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void time(const char* engine, const std::function<void(qel::db::Connection&)>& open)
+void timeRuns(const char* engine, const std::function<void(qel::db::Connection&)>& open)
 {
     qel::db::Connection connection;
     open(connection);
@@ -72,6 +72,6 @@ int main(int argc, char** argv)
     qel::test::DataSetFixture set;
     FillSampleSet(set, kFamilies);
     std::printf("Office history copy of all names, %d families, median of %d runs\n", kFamilies, kRuns);
-    OnBothEngines(set.dictionaryPath(), time);
+    OnBothEngines(set.dictionaryPath(), timeRuns);
     return 0;
 }

@@ -28,7 +28,7 @@ const int kFamilies = BenchSize(10000);
 constexpr int kRuns = 3;
 constexpr double kGoalMs = 5000;
 
-void time(const char* engine, const std::function<void(qel::db::Connection&)>& open)
+void timeRuns(const char* engine, const std::function<void(qel::db::Connection&)>& open)
 {
     qel::db::Connection connection;
     open(connection);
@@ -73,6 +73,6 @@ int main(int argc, char** argv)
     qel::test::DataSetFixture set;
     FillSampleSet(set, kFamilies);
     std::printf("School information family listing to PDF, %d families, %d runs each\n", kFamilies, kRuns);
-    OnBothEngines(set.dictionaryPath(), time);
+    OnBothEngines(set.dictionaryPath(), timeRuns);
     return 0;
 }
