@@ -769,7 +769,9 @@ std::vector<Road> upkeepRoads()
                                                         qel::zip::ZipArchive::Mode::Replace)
                              .ok());
              t.question = QStringLiteral("The files of this QEL file will be replaced by those of the backup "
-                                         "file\n\n%1\n\nAre you sure you want to restore now?")
+                                         "file\n\n%1\n\nThe user names and passwords become those of the "
+                                         "backup too: everyone, on every workstation, then logs in as the "
+                                         "backup knew them.\n\nAre you sure you want to restore now?")
                               .arg(archive);
              t.saveAs = archive;
              TRestoreDataForm restore;

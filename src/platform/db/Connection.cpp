@@ -211,7 +211,7 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
     // Also refuses what a read-only file handle would let through (temporary tables, pragmas that write).
     if (mode != OpenMode::ReadWrite)
         execOwn(QStringLiteral("PRAGMA query_only = ON"));
-    writeCheck_.install(database());
+    writeCheck_.install(database(), accessPolicy());
 }
 
 void Connection::openServer(const ServerAddress& address, OpenMode mode)
@@ -278,7 +278,7 @@ void Connection::setAccessPolicy(std::shared_ptr<const AccessPolicy> policy)
         if (!lost_)
             applySessionMode();
     } else {
-        writeCheck_.install(database());
+        writeCheck_.install(database(), accessPolicy());
     }
 }
 
@@ -349,7 +349,7 @@ void Connection::close()
 {
     // The session ends and takes its statements with it, also one that died unnoticed.
     dropDeadStatements(statements_);
-    writeCheck_.install(QSqlDatabase());
+    writeCheck_.install(QSqlDatabase(), nullptr);
     if (!QSqlDatabase::contains(connectionName_))
         return;
     {
@@ -619,6 +619,15 @@ QStringList Connection::fieldNames(const QString& table) const
 QStringList Connection::writtenFields(const ChangeStatement& change) const
 {
     return change.fields ? *change.fields : fieldNames(change.table);
+}
+
+QStringList Connection::insertedFields(const QString& table, const QString& sql) const
+{
+    const StatementReading reading = readStatement(sql);
+    if (reading.kind == StatementReading::Kind::Change && reading.change.kind == ChangeStatement::Kind::Insert
+        && reading.change.table.compare(table, Qt::CaseInsensitive) == 0)
+        return writtenFields(reading.change);
+    return fieldNames(table);
 }
 
 void Connection::registerDataset(Dataset* dataset)

@@ -155,6 +155,8 @@ private:
     enum class StatementRun { AsIs, ReadWrite };
     // Throws the RightsError of a statement the rights hook refuses.
     StatementRun checkStatement(const QString& sql) const;
+    // The fields an INSERT into `table` writes: those its text `sql` lists plainly, else every one.
+    QStringList insertedFields(const QString& table, const QString& sql) const;
     // Runs a statement that passed checkStatement: in the read-only session of a group that
     // changes only the bookkeeping, a bookkeeping write gets a read-write transaction.
     template <class Statement>
@@ -203,7 +205,8 @@ private:
     QList<TableDef> catalogue_;
     QList<QPointer<Dataset>> datasets_;
     mutable StatementCache statements_;
-    mutable SqliteWriteCheck writeCheck_{*this};
+    mutable SqliteWriteCheck writeCheck_{
+        [this](const QString& table, const QString& sql) { return insertedFields(table, sql); }};
 };
 
 } // namespace qel::db

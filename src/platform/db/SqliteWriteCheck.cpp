@@ -1,9 +1,8 @@
 #include "platform/db/SqliteWriteCheck.h"
 
-#include "platform/db/Connection.h"
+#include "platform/db/AccessPolicy.h"
 #include "platform/db/Error.h"
 #include "platform/db/SqliteHandle.h"
-#include "platform/db/StatementReading.h"
 
 #include <QSqlQuery>
 #include <QSqlResult>
@@ -31,11 +30,22 @@ bool isEngineTable(const QString& table)
     return table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
 }
 
+// Starting a key counter again goes with emptying its table. The engine names its schema table as
+// updated while it prepares some reads of a subquery; no statement can write that table itself
+// unless a pragma allows it, and setting a pragma is refused. The rest of the engine's own tables
+// change only with the layout.
+bool enginesOwnWrite(int action, const QString& table)
+{
+    const auto is = [&](const char* name) { return table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (action == SQLITE_DELETE)
+        return is("sqlite_sequence");
+    return action == SQLITE_UPDATE && (is("sqlite_master") || is("sqlite_temp_master") || is("sqlite_schema"));
+}
+
 } // namespace
 
-void SqliteWriteCheck::install(const QSqlDatabase& database)
+void SqliteWriteCheck::install(const QSqlDatabase& database, const AccessPolicy* policy)
 {
-    const AccessPolicy* policy = connection_.accessPolicy();
     sqlite3* db = sqliteHandle(database);
     policy_ = db && policy && policy->refuseUnreadStatement() ? policy : nullptr;
     if (db)
@@ -82,12 +92,16 @@ int SqliteWriteCheck::authorize(void* self, int action, const char* first, const
 std::optional<QString> SqliteWriteCheck::judge(int action, const char* first, const char* second)
 {
     switch (action) {
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        // BEGIN IMMEDIATE takes the write lock, so the engine does not call it read-only; it
+        // changes no row.
+        namedWrite_ = true;
+        return std::nullopt;
     case SQLITE_SELECT:
     case SQLITE_READ:
     case SQLITE_FUNCTION:
     case SQLITE_RECURSIVE:
-    case SQLITE_TRANSACTION:
-    case SQLITE_SAVEPOINT:
         return std::nullopt;
     case SQLITE_PRAGMA:
         // Reading a setting is harmless; setting one (query_only, foreign_keys, ...) is not.
@@ -100,31 +114,17 @@ std::optional<QString> SqliteWriteCheck::judge(int action, const char* first, co
         namedWrite_ = true;
         const QString table = QString::fromUtf8(first);
         if (isEngineTable(table))
-            // Starting a key counter again goes with emptying its table; the rest of the engine's
-            // own tables change only with the layout.
-            return action == SQLITE_DELETE && table.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0
-                       ? std::nullopt
-                       : policy_->refuseUnreadStatement();
+            return enginesOwnWrite(action, table) ? std::nullopt : policy_->refuseUnreadStatement();
         if (action == SQLITE_DELETE)
             return policy_->refuseDelete(table);
         return policy_->refusePost(table, action == SQLITE_UPDATE ? QStringList{QString::fromUtf8(second)}
-                                                                  : insertedFields(table));
+                                                                  : insertedFields_(table, sql_));
     }
     default:
         // The layout (CREATE, ALTER, DROP, REINDEX, ANALYZE), another file (ATTACH, DETACH) and
         // whatever else the engine names.
         return policy_->refuseUnreadStatement();
     }
-}
-
-QStringList SqliteWriteCheck::insertedFields(const QString& table) const
-{
-    // The fields the statement lists, when its text says so plainly; else every field of the table.
-    const StatementReading reading = readStatement(sql_);
-    if (reading.kind == StatementReading::Kind::Change && reading.change.kind == ChangeStatement::Kind::Insert
-        && reading.change.table.compare(table, Qt::CaseInsensitive) == 0)
-        return connection_.writtenFields(reading.change);
-    return connection_.fieldNames(table);
 }
 
 } // namespace qel::db

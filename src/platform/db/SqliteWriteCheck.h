@@ -10,25 +10,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QSqlQuery;
 
 namespace qel::db {
 
-class Connection;
 class AccessPolicy;
 
 class SqliteWriteCheck {
 public:
-    explicit SqliteWriteCheck(const Connection& connection) : connection_(connection) {}
+    // The fields an INSERT into `table` writes: those its text `sql` lists, else every field.
+    using InsertedFields = std::function<QStringList(const QString& table, const QString& sql)>;
+
+    explicit SqliteWriteCheck(InsertedFields insertedFields) : insertedFields_(std::move(insertedFields)) {}
     SqliteWriteCheck(const SqliteWriteCheck&) = delete;
     SqliteWriteCheck& operator=(const SqliteWriteCheck&) = delete;
 
-    // Puts the connection's rights hook in charge of `database`, an open SQLite connection, or
-    // takes the check off when the hook restricts nothing or `database` is none (closed, or a
-    // server). Statements prepared earlier are prepared (and checked) again before they next run.
-    void install(const QSqlDatabase& database);
+    // Puts the rights hook `policy` in charge of `database`, an open SQLite connection, or takes
+    // the check off when the hook restricts nothing or `database` is none (closed, or a server).
+    // Statements prepared earlier are prepared (and checked) again before they next run.
+    void install(const QSqlDatabase& database, const AccessPolicy* policy);
     bool isActive() const { return policy_ != nullptr; }
 
     // Before a statement is prepared or run: its text, for the fields an INSERT lists. A refusal
@@ -44,13 +47,12 @@ private:
     static int authorize(void* self, int action, const char* first, const char* second, const char* database,
                          const char* trigger);
     std::optional<QString> judge(int action, const char* first, const char* second);
-    QStringList insertedFields(const QString& table) const;
 
-    const Connection& connection_;
+    InsertedFields insertedFields_;
     const AccessPolicy* policy_ = nullptr; // while the check is active
     QString sql_;
     std::optional<QString> refusal_;
-    bool namedWrite_ = false;
+    bool namedWrite_ = false; // or a transaction statement, which the engine names as such
 };
 
 } // namespace qel::db

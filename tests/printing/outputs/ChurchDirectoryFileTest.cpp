@@ -174,7 +174,7 @@ TEST_P(ChurchDirectoryFileTest, AsciiExportLeavesOutTheAddressesOfAHouseholdThat
                                           {"mailAddress1", "PO Box 77"}, {"altAddress1", "9 Summer Rd"},
                                           {"IntlAddress", "Far Away 1"}});
     data.addPerson(hidden, 1, QStringLiteral("Nobel"), QStringLiteral("Nora"), QStringLiteral("Nora"),
-                   {{"Family Status", "Single Adult"}, {"Membership Status", "Member"}});
+                   {{"Family Status", "Single Adult"}, {"Membership Status", "Member"}, {"Include in Directory", 1}});
     const QByteArray bytes = write(6);
     const qsizetype at = bytes.indexOf("\"Nobel\"");
     ASSERT_GE(at, 0);

@@ -246,11 +246,12 @@ TEST_P(EDirectoryExportTest, APersonLeftOutOfTheDirectoryReachesNoTableOfTheExpo
     ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
 
     const ArchiveDatabase db(archive());
-    int tables = 0;
-    for (const QVariantList& table : db.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+    QStringList tables;
+    for (const QVariantList& table : db.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                                  "AND name NOT LIKE 'sqlite%'"))) {
         const QString name = table.first().toString();
         SCOPED_TRACE(name.toStdString());
-        ++tables;
+        tables << name;
         QSqlQuery rows(QSqlDatabase::database(db.name));
         ASSERT_TRUE(rows.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(name)));
         while (rows.next())
@@ -267,7 +268,7 @@ TEST_P(EDirectoryExportTest, APersonLeftOutOfTheDirectoryReachesNoTableOfTheExpo
                 }
             }
     }
-    EXPECT_EQ(tables, 8); // the families, the people, the setup and the five lists
+    EXPECT_EQ(tables.size(), 8) << tables.join(QLatin1Char(' ')).toStdString(); // the families, the people, the setup and the five lists
     // Their household is there, with Mary alone.
     EXPECT_EQ(db.rows(QStringLiteral("SELECT \"Indiv ID Num\" FROM \"eDirIndividuals\" WHERE \"Family ID Num\" = %1")
                           .arg(data.smiths)),

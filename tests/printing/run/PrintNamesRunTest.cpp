@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 using namespace qel::widgets;
@@ -238,6 +239,7 @@ TEST_P(PrintNamesRunTest, TheOverrideBoxStandsOnEveryPageThatShowsAHomePhone)
     TPrintNamesForm form(db);
     use(form);
     form.show();
+    control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1); // "Print Control"
     auto* box = control<QAbstractButton>(form, "cbOverridePhones");
     emit control<QComboBox>(form, "OutputFormCombo")->activated(ofMailingLabels);
     EXPECT_FALSE(box->isVisible());
