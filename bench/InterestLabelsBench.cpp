@@ -22,7 +22,7 @@ PrintRequest labelRequest(const tPrintParms& parms)
     PrintRequest request;
     request.selection.outputForm = 0;
     request.choices = PrintRunChoices::FromPrintParms(parms);
-    request.choices.labelType = 1;
+    request.choices.labelType = LabelType::ThreeUp;
     request.choices.includeSpouse = true;
     request.choices.oneEntryPerCouple = true;
     return request;

@@ -194,7 +194,7 @@ int main(int argc, char** argv)
     request.choices.rotaryCopies = std::max(1, parser.value(copies).toInt());
     request.choices.visitationCardStock = parser.isSet(indexCard) ? 1 : 0;
     request.choices.visitationCardFeed = std::clamp(parser.value(feed).toInt(), 0, 2);
-    request.choices.labelType = std::clamp(parser.value(labelType).toInt(), 0, 2);
+    request.choices.labelType = LabelType(std::clamp(parser.value(labelType).toInt(), 0, 2));
     request.choices.startingLabel = parser.value(start).toInt();
     request.choices.bulkMail = parser.isSet(bulk);
     request.choices.labelSize = parser.value(labelSize).toInt() == 0 ? 0 : 1;

@@ -11,18 +11,19 @@ using namespace qel::members;
 
 namespace {
 
-LabelStock stockOf(int labelType)
+LabelStock stockOf(LabelType labelType)
 {
     switch (labelType) {
-    case 0: return LabelStock::TwoUp;
-    case 2: return LabelStock::DotMatrix;
-    default: return LabelStock::ThreeUp;
+    case LabelType::TwoUp: return LabelStock::TwoUp;
+    case LabelType::LabelPrinter: return LabelStock::DotMatrix;
+    case LabelType::ThreeUp: break;
     }
+    return LabelStock::ThreeUp;
 }
 
 } // namespace
 
-int LabelSheet::FirstPosition(int labelType, int startingLabel)
+int LabelSheet::FirstPosition(LabelType labelType, int startingLabel)
 {
     const LabelGeometry g = LabelGeometryOf(stockOf(labelType));
     if (g.columns == 1)
@@ -30,7 +31,7 @@ int LabelSheet::FirstPosition(int labelType, int startingLabel)
     return std::clamp(startingLabel, 1, g.columns * g.rows);
 }
 
-LabelSheet::LabelSheet(int labelType, int startingLabel, double offsetLeft, double offsetTop)
+LabelSheet::LabelSheet(LabelType labelType, int startingLabel, double offsetLeft, double offsetTop)
     : geometry_(LabelGeometryOf(stockOf(labelType))), offsetLeft_(offsetLeft), offsetTop_(offsetTop)
 {
     const int first = FirstPosition(labelType, startingLabel) - 1;

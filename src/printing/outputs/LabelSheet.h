@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/outputs/PrintRunChoices.h"
+
 #include "members/envelopes/AddressSheets.h"
 
 #include <QStringList>
@@ -16,12 +18,12 @@ namespace qel::printing {
 // and a starting label is taken within the sheet, so no label falls off the page.
 class LabelSheet {
 public:
-    // `labelType` 0 2-up, 1 3-up, 2 the roll; the offsets are the workstation's, in inches.
-    LabelSheet(int labelType, int startingLabel, double offsetLeft, double offsetTop);
+    // The offsets are the workstation's, in inches.
+    LabelSheet(LabelType labelType, int startingLabel, double offsetLeft, double offsetTop);
 
     // The first position of a starting label: 1 to 20 on 2-up sheets, 1 to 30 on 3-up sheets,
     // always the first on the roll; a number outside the sheet is taken as its nearest end.
-    static int FirstPosition(int labelType, int startingLabel);
+    static int FirstPosition(LabelType labelType, int startingLabel);
 
     int column() const { return column_; }
     int row() const { return row_; }

@@ -196,7 +196,7 @@ void fileLabels(PrintRunContext& run, bool families)
 void mailLabels(PrintRunContext& run, bool families)
 {
     const int start = std::clamp(run.choices().startingLabel, 1, 30) - 1;
-    const bool columnsAdvance = run.choices().labelType != 2;
+    const bool columnsAdvance = run.choices().labelType != LabelType::LabelPrinter;
     constexpr LabelGeometry threeUp = LabelGeometryOf(LabelStock::ThreeUp);
     labels(
         run, families, LabelSheet{start / 10, start % 10, false}, threeUp.labelRight(0) - threeUp.firstX,

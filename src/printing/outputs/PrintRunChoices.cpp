@@ -35,7 +35,7 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     c.addressChoice = AddressPriorityChoice(std::clamp<int>(parms.AddressPriority(), 0, 3));
     c.phoneSet = parms.PhoneSet() == 1 ? 1 : 0;
     c.includeEMail = parms.IncludeEMail();
-    c.labelType = std::min<int>(parms.LabelType(), 2);
+    c.labelType = LabelType(std::min<int>(parms.LabelType(), 2));
     c.postcards.stock = PostcardStock(std::clamp<int>(parms.PostcardSize(), 0, 2));
     c.postcards.feed = PostcardFeed(std::clamp<int>(parms.PostcardFeed(), 0, 2));
     c.postcards.response = parms.PostcardStyle() == 1;

@@ -80,6 +80,9 @@ struct DirectoryChoices {
     int evenPageNumber = 0;
 };
 
+// "Mailing Labels": laser or inkjet sheets 2 or 3 across, or the label printer's roll.
+enum class LabelType { TwoUp = 0, ThreeUp = 1, LabelPrinter = 2 };
+
 // "Postcards": the stock and feed combos and the postcard page's choices.
 enum class PostcardStock { FourBySix = 0, ThreeHalfByFiveHalf = 1, PreStamped = 2 };
 enum class PostcardFeed { Center = 0, Left = 1, Right = 2 };
@@ -148,7 +151,7 @@ struct PrintRunChoices {
     NameOnlyLayout nameOnlyLayout = NameOnlyLayout::List;
     bool printBarCodes = false;      // sign-in sheet of individuals
     int startingLabel = 1;           // 1 to 30
-    int labelType = 1;               // 0 2-up, 1 3-up, 2 label printer
+    LabelType labelType = LabelType::ThreeUp;
     bool bulkMail = false;           // "Bulk mail preparation": labels presorted for a bulk mailing
 
     // Label printer ("Dymo mailing labels", bar codes on return-address labels).

@@ -57,7 +57,7 @@ std::vector<OutputRoutine> nameOnly(bool families, const PrintRunChoices& choice
 // iterative run lay them out as sheets (a roll's one column of eleven for the label printer).
 OutputRoutine mailingLabels(const PrintRunChoices& choices, DispatchRoad road)
 {
-    if (choices.labelType == 2)
+    if (choices.labelType == LabelType::LabelPrinter)
         return road == DispatchRoad::Report ? PrintDymoLabels : PrintMailingLabels;
     return choices.bulkMail ? PrintBulkMailLabels : PrintMailingLabels;
 }

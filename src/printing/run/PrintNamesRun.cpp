@@ -25,7 +25,7 @@ qel::report::Orientation RunOrientation(int outputForm, const tPrintParms& parms
 {
     bool landscape = false;
     switch (outputForm) {
-    case ofMailingLabels: landscape = choices.labelType == 2; break;
+    case ofMailingLabels: landscape = choices.labelType == LabelType::LabelPrinter; break;
     case ofPostcards: landscape = choices.postcards.stock == PostcardStock::PreStamped; break;
     case ofEnvelopes: landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape; break;
     case ofVisitationReports: landscape = choices.officesVisits.visitationReport == 1; break;
@@ -44,7 +44,7 @@ qel::report::Orientation RunOrientation(int outputForm, const tPrintParms& parms
 
 bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices)
 {
-    return (outputForm == ofMailingLabels && choices.labelType == 2)
+    return (outputForm == ofMailingLabels && choices.labelType == LabelType::LabelPrinter)
         || (outputForm == ofBarCodesForAttendance && choices.barCodeLabelPrinter);
 }
 
@@ -92,7 +92,7 @@ PrintRunTable PrintRunTable::PrintNames()
         return false;
     };
     t.cancelRun = [](const PrintRequest& request) {
-        return request.selection.outputForm == ofMailingLabels && request.choices.bulkMail && request.choices.labelType != 2
+        return request.selection.outputForm == ofMailingLabels && request.choices.bulkMail && request.choices.labelType != LabelType::LabelPrinter
             && !BulkMailTableAccepted();
     };
     t.exportsToDisk = [](int form, const PrintRequest& request) {

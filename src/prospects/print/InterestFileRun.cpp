@@ -23,7 +23,7 @@ std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRun
 {
     switch (outputForm) {
     case ifMailingLabels:
-        if (choices.labelType == 2)
+        if (choices.labelType == LabelType::LabelPrinter)
             return {road == DispatchRoad::Report ? PrintDymoLabels : PrintMailingLabels};
         return {PrintMailingLabels};
     case ifEnvelopes: return {PrintEnvelopes};
@@ -108,7 +108,7 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
     t.orientation = [](int form, const tPrintParms&, const PrintRunChoices& choices) {
         bool landscape = false;
         if (form == ifMailingLabels)
-            landscape = choices.labelType == 2;
+            landscape = choices.labelType == LabelType::LabelPrinter;
         else if (form == ifEnvelopes)
             landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape;
         else if (form == ifVisitationForms)
@@ -116,7 +116,7 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
         return landscape ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
     };
     t.usesLabelPrinter = [](int form, const PrintRunChoices& choices) {
-        return form == ifMailingLabels && choices.labelType == 2;
+        return form == ifMailingLabels && choices.labelType == LabelType::LabelPrinter;
     };
     // The interest file prints the residence address only.
     t.addressPriority = [](int, AddressPriorityChoice) { return AddressPriority::Residence; };

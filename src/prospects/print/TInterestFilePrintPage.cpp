@@ -535,7 +535,7 @@ PrintRequest TInterestFilePrintPage::Request() const
     c.formalNames = false;
     c.caseMode = PrintCaseMode(std::max(CaseCombo->currentIndex(), 0));
     c.familyStatusSource = FamilyStatusSource::ProspectRows;
-    c.labelType = rbLaser2Up->isChecked() ? 0 : rbDymo->isChecked() ? 2 : 1;
+    c.labelType = rbLaser2Up->isChecked() ? LabelType::TwoUp : rbDymo->isChecked() ? LabelType::LabelPrinter : LabelType::ThreeUp;
     c.startingLabel = StartingLabelEdit->value();
     c.labelSize = std::max(alLabelSizeCombo->currentIndex(), 0);
     c.labelSource = std::max(alLabelSourceCombo->currentIndex(), 0);

@@ -117,7 +117,7 @@ protected:
 TEST_P(LabelEdgesTest, MailingLabelSheets)
 {
     ASSERT_EQ(Sixty.size(), 60);
-    for (const auto& [labelType, stock] : {std::pair{1, ThreeUp}, std::pair{0, TwoUp}}) {
+    for (const auto& [labelType, stock] : {std::pair{LabelType::ThreeUp, ThreeUp}, std::pair{LabelType::TwoUp, TwoUp}}) {
         PrintRequest r = ListRequest(0, parms, Sixty);
         r.choices.labelType = labelType;
         r.choices.startingLabel = 1;
@@ -134,7 +134,7 @@ TEST_P(LabelEdgesTest, LabelPrinterRolls)
 {
     for (int size : {0, 1}) {
         PrintRequest r = longNameRequest(0);
-        r.choices.labelType = 2;
+        r.choices.labelType = LabelType::LabelPrinter;
         r.choices.labelSize = size;
         const ReportDocument& doc = print(r);
         ASSERT_EQ(doc.pageCount(), 1) << "size " << size;

@@ -18,7 +18,7 @@ using qel::report::ReportDocument;
 
 class MailingLabelsTest : public PrintRunTest {
 protected:
-    PrintRequest labels(int labelType, int start)
+    PrintRequest labels(LabelType labelType, int start)
     {
         PrintRequest r = ListRequest(0, parms, QString());
         r.choices.labelType = labelType;
@@ -47,22 +47,25 @@ protected:
 TEST(LabelSheetTest, StartingLabelsStayOnTheSheet)
 {
     struct Case {
-        int labelType, start, column, row;
+        LabelType labelType;
+        int start, column, row;
     };
+    constexpr LabelType two = LabelType::TwoUp, three = LabelType::ThreeUp, roll = LabelType::LabelPrinter;
     // Down each column first; a start beyond the sheet is its last label, never below it.
-    const Case cases[] = {{1, 1, 0, 0},  {1, 7, 0, 6},   {1, 12, 1, 1}, {1, 21, 2, 0}, {1, 30, 2, 9},
-                          {1, 31, 2, 9}, {1, 0, 0, 0},   {0, 11, 1, 0}, {0, 20, 1, 9}, {0, 21, 1, 9},
-                          {0, 30, 1, 9}, {2, 5, 0, 0},   {2, 1, 0, 0}};
+    const Case cases[] = {{three, 1, 0, 0},  {three, 7, 0, 6}, {three, 12, 1, 1}, {three, 21, 2, 0},
+                          {three, 30, 2, 9}, {three, 31, 2, 9}, {three, 0, 0, 0}, {two, 11, 1, 0},
+                          {two, 20, 1, 9},   {two, 21, 1, 9},   {two, 30, 1, 9},  {roll, 5, 0, 0},
+                          {roll, 1, 0, 0}};
     for (const Case& c : cases) {
         const LabelSheet sheet(c.labelType, c.start, 0, 0);
-        EXPECT_EQ(sheet.column(), c.column) << "type " << c.labelType << " start " << c.start;
-        EXPECT_EQ(sheet.row(), c.row) << "type " << c.labelType << " start " << c.start;
+        EXPECT_EQ(sheet.column(), c.column) << "type " << int(c.labelType) << " start " << c.start;
+        EXPECT_EQ(sheet.row(), c.row) << "type " << int(c.labelType) << " start " << c.start;
     }
 }
 
 TEST_P(MailingLabelsTest, ThreeUpSheetFromLabelSeven)
 {
-    const ReportDocument& doc = print(labels(1, 7));
+    const ReportDocument& doc = print(labels(LabelType::ThreeUp, 7));
     ASSERT_EQ(doc.pageCount(), 1);
     // The first label is the seventh down the first column: 0.5 + 6 + 0.2 inches from the top.
     const auto first = doc.texts(0).front();
@@ -79,7 +82,7 @@ TEST_P(MailingLabelsTest, ThreeUpSheetFromLabelSeven)
 
 TEST_P(MailingLabelsTest, TwoUpSheetFromLabelTwenty)
 {
-    const ReportDocument& doc = print(labels(0, 20));
+    const ReportDocument& doc = print(labels(LabelType::TwoUp, 20));
     // The last label of the first sheet, then a new sheet from its top.
     ASSERT_EQ(doc.pageCount(), 2);
     const auto first = doc.texts(0).front();
@@ -93,7 +96,7 @@ TEST_P(MailingLabelsTest, TwoUpSheetFromLabelTwenty)
 TEST_P(MailingLabelsTest, AFullLastSheetLeavesNoBlankPage)
 {
     data.addFillers(16);  // 30 names: one 3-up sheet exactly
-    PrintRequest r = labels(1, 1);
+    PrintRequest r = labels(LabelType::ThreeUp, 1);
     r.choices.printTotals = false;
     EXPECT_EQ(print(r).pageCount(), 1);
     data.addFillers(1);  // the 31st starts a second sheet
@@ -102,7 +105,7 @@ TEST_P(MailingLabelsTest, AFullLastSheetLeavesNoBlankPage)
 
 TEST_P(MailingLabelsTest, CouplesAndEMailTakeNoLabelOfTheirOwn)
 {
-    PrintRequest r = labels(1, 1);
+    PrintRequest r = labels(LabelType::ThreeUp, 1);
     r.choices.oneEntryPerCouple = true;
     r.choices.addressEMail = true;
     const ReportDocument& doc = print(r);
@@ -124,19 +127,19 @@ TEST_P(MailingLabelsTest, AHouseholdsLabelTextMakesOneLabel)
 {
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
                  {QStringLiteral("The Smith Family"), data.smiths});
-    for (const int labelType : {1, 2}) {
+    for (const LabelType labelType : {LabelType::ThreeUp, LabelType::LabelPrinter}) {
         PrintRequest r = labels(labelType, 1);
         const QStringList texts = PageTexts(print(r));
-        EXPECT_EQ(texts.count(QStringLiteral("The Smith Family")), 1) << labelType;
-        EXPECT_FALSE(texts.contains(QStringLiteral("Thomas Smith"))) << labelType;
+        EXPECT_EQ(texts.count(QStringLiteral("The Smith Family")), 1) << int(labelType);
+        EXPECT_FALSE(texts.contains(QStringLiteral("Thomas Smith"))) << int(labelType);
         r.choices.useLabelText = false;
-        EXPECT_TRUE(PageTexts(print(r)).contains(QStringLiteral("Thomas Smith"))) << labelType;
+        EXPECT_TRUE(PageTexts(print(r)).contains(QStringLiteral("Thomas Smith"))) << int(labelType);
     }
 }
 
 TEST_P(MailingLabelsTest, RollLabelsOnTheLabelPrinter)
 {
-    PrintRequest r = labels(2, 1);
+    PrintRequest r = labels(LabelType::LabelPrinter, 1);
     r.choices.labelSize = 0;  // 3/4 x 2 inches: one street line
     const ReportDocument& small = print(r);
     EXPECT_EQ(small.page(0).setup.paperName, QStringLiteral("30330 Return Address"));

@@ -216,7 +216,7 @@ TEST_P(NameListsTest, MailLabelsFromAStartingLabel)
     EXPECT_NEAR(doc.texts(0).front()->x, 0.15 + 2 * 2.75 + 0.15, 0.001);
     EXPECT_EQ(doc.texts(0).size(), 10u);
 
-    r.choices.labelType = 2;  // the label printer's roll: one column of 11
+    r.choices.labelType = LabelType::LabelPrinter;  // the label printer's roll: one column of 11
     r.choices.startingLabel = 1;
     const ReportDocument& roll = print(r);
     ASSERT_EQ(roll.pageCount(), 2);

@@ -164,7 +164,7 @@ protected:
     {
         PrintRequest r = ListRequest(0, parms, QString());
         r.choices.bulkMail = true;
-        r.choices.labelType = 1;
+        r.choices.labelType = LabelType::ThreeUp;
         r.choices.startingLabel = 1;
         r.choices.oneEntryPerCouple = false;
         return r;

@@ -135,7 +135,7 @@ TEST_P(PrintRunDriverTest, TheLabelPrinterIsPutBackWhateverHappens)
                                             QStringLiteral("Automatic"), std::nullopt};
     qel::report::selectPrinter(before);
     PrintRequest r = request(0);
-    r.choices.labelType = 2;
+    r.choices.labelType = LabelType::LabelPrinter;
     r.choices.labelSize = 1;
     r.choices.labelSource = 2;
     qel::report::PrinterChoice during;
