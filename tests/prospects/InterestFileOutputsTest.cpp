@@ -428,10 +428,10 @@ TEST_P(InterestFileOutputsTest, VisitationLogAndHistory)
 
 TEST_P(InterestFileOutputsTest, TheVisitFilterTakesAllInOrNotIn)
 {
-    EXPECT_TRUE(PassesVisitationFileTest(0, false));
-    EXPECT_TRUE(PassesVisitationFileTest(1, true));
-    EXPECT_FALSE(PassesVisitationFileTest(1, false));
-    EXPECT_FALSE(PassesVisitationFileTest(2, true));
+    EXPECT_TRUE(PassesVisitationFileTest(VisitationNames::All, false));
+    EXPECT_TRUE(PassesVisitationFileTest(VisitationNames::InFile, true));
+    EXPECT_FALSE(PassesVisitationFileTest(VisitationNames::InFile, false));
+    EXPECT_FALSE(PassesVisitationFileTest(VisitationNames::NotInFile, true));
     chooseForm(ifVisitationForms);
     page.rbVisitNamesNotIn->setChecked(true);
     // A visited person is left out of every report kind.

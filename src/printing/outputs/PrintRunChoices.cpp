@@ -55,8 +55,8 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     f.byFamily = parms.FullInfoOption(8);
     f.onePerPage = parms.FullInfoOption(9);
     OfficesVisitsChoices& v = c.officesVisits;
-    v.visitationReport = std::min<int>(parms.VisitationReport(), 3);
-    v.visitationNames = std::min<int>(parms.VisitationNames(), 2);
+    v.visitationReport = VisitationReport(std::min<int>(parms.VisitationReport(), 3));
+    v.visitationNames = VisitationNames(std::min<int>(parms.VisitationNames(), 2));
     v.dateFormat = std::min<int>(parms.DateFormat(), 3);
     v.maskBlankDates = parms.MaskBlankDates();
     v.sortByDate = parms.SortOrder() == 1;

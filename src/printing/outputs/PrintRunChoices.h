@@ -104,11 +104,15 @@ struct FullInfoChoices {
     bool onePerPage = true;          // "One individual/family per page"
 };
 
+// "Visitation Reports": the report, and the names it takes by the visitation file.
+enum class VisitationReport { Cards = 0, Roster = 1, Log = 2, History = 3 };
+enum class VisitationNames { All = 0, InFile = 1, NotInFile = 2 };
+
 // "Offices Reports", "Visitation Reports", "Statistics" and "Dates": the choices of their pages.
 struct OfficesVisitsChoices {
     bool officesRapSheet = false;    // the rap sheet, else "Offices, name, phone"
-    int visitationReport = 0;        // 0 cards, 1 roster, 2 log, 3 history
-    int visitationNames = 0;         // 0 all, 1 in the visitation file, 2 not in it
+    VisitationReport visitationReport = VisitationReport::Cards;
+    VisitationNames visitationNames = VisitationNames::All;
     bool rosterMapCodes = true;      // the roster's "Map" column: the map code, or left empty
     bool statisticsFamilyData = false;  // "Family data", else "Individuals data"
     int dateFormat = 3;              // 0 "Day Only", 1 "Month/Day", 2 "Day/Month", 3 "Full Date"

@@ -27,8 +27,8 @@ bool passes(PrintRunContext& run)
 {
     if (!run.NamePassesFilters())
         return false;
-    const int names = run.choices().officesVisits.visitationNames;
-    return names == 0
+    const VisitationNames names = run.choices().officesVisits.visitationNames;
+    return names == VisitationNames::All
         || PassesVisitationFileTest(names, !run.lookups().visits(run.RowInt(QStringLiteral("Indiv ID Num"))).isEmpty());
 }
 
@@ -273,13 +273,14 @@ QString DateTextOrEmpty(const QDate& date)
     return date.isValid() ? DateToDisplayText(date) : QString();
 }
 
-bool PassesVisitationFileTest(int visitationNames, bool visited)
+bool PassesVisitationFileTest(VisitationNames visitationNames, bool visited)
 {
     switch (visitationNames) {
-    case 1: return visited;
-    case 2: return !visited;
-    default: return true;
+    case VisitationNames::InFile: return visited;
+    case VisitationNames::NotInFile: return !visited;
+    case VisitationNames::All: break;
     }
+    return true;
 }
 
 void PrintVisitCardSheets(PrintRunContext& run, const std::function<void()>& card)

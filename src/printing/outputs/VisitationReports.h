@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/outputs/PrintRunChoices.h"
+
 #include <QDate>
 #include <QString>
 
@@ -36,6 +38,6 @@ QString CardFamilyStatus(const QString& familyStatus);
 QString DateTextOrEmpty(const QDate& date);
 
 // "All names" (0), "Names in Visitation File" (1), "Names not in Visitation File" (2).
-bool PassesVisitationFileTest(int visitationNames, bool visited);
+bool PassesVisitationFileTest(VisitationNames visitationNames, bool visited);
 
 } // namespace qel::printing

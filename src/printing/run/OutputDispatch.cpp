@@ -71,11 +71,12 @@ OutputRoutine officesAndVisits(int outputForm, const OfficesVisitsChoices& choic
         return choices.officesRapSheet && road != DispatchRoad::Rtf ? PrintOfficesRapSheet : PrintOfficesNamePhone;
     case ofVisitationReports:
         switch (choices.visitationReport) {
-        case 1: return PrintVisitationRoster;
-        case 2: return PrintVisitationLog;
-        case 3: return PrintVisitationHistory;
-        default: return PrintVisitationReportCards;
+        case VisitationReport::Roster: return PrintVisitationRoster;
+        case VisitationReport::Log: return PrintVisitationLog;
+        case VisitationReport::History: return PrintVisitationHistory;
+        case VisitationReport::Cards: break;
         }
+        return PrintVisitationReportCards;
     case ofStatistics: return choices.statisticsFamilyData ? PrintFamilyStatistics : PrintIndividualStatistics;
     default: return {};
     }

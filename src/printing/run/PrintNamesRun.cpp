@@ -28,7 +28,7 @@ qel::report::Orientation RunOrientation(int outputForm, const tPrintParms& parms
     case ofMailingLabels: landscape = choices.labelType == LabelType::LabelPrinter; break;
     case ofPostcards: landscape = choices.postcards.stock == PostcardStock::PreStamped; break;
     case ofEnvelopes: landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape; break;
-    case ofVisitationReports: landscape = choices.officesVisits.visitationReport == 1; break;
+    case ofVisitationReports: landscape = choices.officesVisits.visitationReport == VisitationReport::Roster; break;
     case ofAttendanceGrid: landscape = choices.attendanceGridDates.size() > 15; break;
     case ofRotaryCards: landscape = parms.RotaryStock() == 1; break;
     case ofChurchDirectory:

@@ -34,11 +34,12 @@ std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRun
     case ifNameAddressPhoneList: return {PrintNameAddressPhone};
     case ifVisitationForms:
         switch (choices.officesVisits.visitationReport) {
-        case 1: return {PrintVisitationRoster};
-        case 2: return {PrintVisitationLog};
-        case 3: return {PrintVisitationHistory};
-        default: return {PrintInterestVisitationCards};
+        case VisitationReport::Roster: return {PrintVisitationRoster};
+        case VisitationReport::Log: return {PrintVisitationLog};
+        case VisitationReport::History: return {PrintVisitationHistory};
+        case VisitationReport::Cards: break;
         }
+        return {PrintInterestVisitationCards};
     default: return {};
     }
 }
@@ -112,7 +113,7 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
         else if (form == ifEnvelopes)
             landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape;
         else if (form == ifVisitationForms)
-            landscape = choices.officesVisits.visitationReport == 1;
+            landscape = choices.officesVisits.visitationReport == VisitationReport::Roster;
         return landscape ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
     };
     t.usesLabelPrinter = [](int form, const PrintRunChoices& choices) {

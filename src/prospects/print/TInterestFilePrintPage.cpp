@@ -553,9 +553,13 @@ PrintRequest TInterestFilePrintPage::Request() const
     c.includeEMail = cbIncludeEMail->isChecked();
     c.phoneSet = rbAllPhones->isChecked() ? 1 : 0;
     c.spousePhones = SpousePhones::GoesByWhenJoined;
-    c.officesVisits.visitationReport = rbVisitRoster->isChecked() ? 1 : rbVisitLog->isChecked() ? 2
-                                     : rbVisitHistory->isChecked() ? 3 : 0;
-    c.officesVisits.visitationNames = rbVisitAllNames->isChecked() ? 0 : rbVisitNamesNotIn->isChecked() ? 2 : 1;
+    c.officesVisits.visitationReport = rbVisitRoster->isChecked()    ? VisitationReport::Roster
+                                     : rbVisitLog->isChecked()       ? VisitationReport::Log
+                                     : rbVisitHistory->isChecked()   ? VisitationReport::History
+                                                                     : VisitationReport::Cards;
+    c.officesVisits.visitationNames = rbVisitAllNames->isChecked()     ? VisitationNames::All
+                                    : rbVisitNamesNotIn->isChecked()   ? VisitationNames::NotInFile
+                                                                       : VisitationNames::InFile;
     c.officesVisits.rosterMapCodes = false;
     for (size_t i = 0; i < MergeBoxes.size(); ++i)
         c.mergeFields[i] = MergeBoxes[i]->isChecked();

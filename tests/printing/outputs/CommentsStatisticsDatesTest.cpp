@@ -164,7 +164,7 @@ TEST_P(CommentsStatisticsDatesTest, GroupsWithoutCommentRightsSeeNoComments)
     EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You do not have rights to access comments."));
     PrintRequest log = request(9, {data.john});
-    log.choices.officesVisits.visitationReport = 2;
+    log.choices.officesVisits.visitationReport = VisitationReport::Log;
     const QStringList all = PageTexts(print(log));
     EXPECT_TRUE(all.contains(QStringLiteral("Pastor Dahl")));
     EXPECT_FALSE(all.join(QLatin1Char('|')).contains(QStringLiteral("Private")));

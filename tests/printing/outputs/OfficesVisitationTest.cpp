@@ -53,11 +53,13 @@ TEST(CardTextsTest, EmptyDatesAndTheVisitationFile)
     EXPECT_EQ(DateTextOrEmpty(QDate()), QString());
     EXPECT_EQ(DateTextOrEmpty(QDate(2009, 3, 1)), QStringLiteral("3/1/2009"));
     const struct {
-        int names;
+        VisitationNames names;
         bool visited, passes;
-    } cases[] = {{0, false, true}, {0, true, true}, {1, true, true}, {1, false, false}, {2, true, false}, {2, false, true}};
+    } cases[] = {{VisitationNames::All, false, true},      {VisitationNames::All, true, true},
+                 {VisitationNames::InFile, true, true},    {VisitationNames::InFile, false, false},
+                 {VisitationNames::NotInFile, true, false}, {VisitationNames::NotInFile, false, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(PassesVisitationFileTest(c.names, c.visited), c.passes) << c.names << c.visited;
+        EXPECT_EQ(PassesVisitationFileTest(c.names, c.visited), c.passes) << int(c.names) << c.visited;
 }
 
 TEST(CardTextsTest, RapSheetPictureFitsItsRectangle)
@@ -94,7 +96,7 @@ TEST(OfficesVisitsDispatchTest, EachChoiceReachesItsRoutine)
                                   &PrintVisitationHistory};
     for (int report = 0; report < 4; ++report) {
         OfficesVisitsChoices c;
-        c.visitationReport = report;
+        c.visitationReport = VisitationReport(report);
         for (DispatchRoad road : {DispatchRoad::Report, DispatchRoad::Rtf, DispatchRoad::Iterative})
             EXPECT_EQ(routine(9, c, road), visitation[report]) << report;
     }
@@ -167,11 +169,11 @@ protected:
         return chosenRequest(form, QStringLiteral("Pastoral Care"), ids);
     }
 
-    PrintRequest visitation(int report, QList<qint64> ids = {})
+    PrintRequest visitation(VisitationReport report, QList<qint64> ids = {})
     {
         PrintRequest r = request(9, ids);
         r.choices.officesVisits.visitationReport = report;
-        r.choices.officesVisits.visitationNames = 0;
+        r.choices.officesVisits.visitationNames = VisitationNames::All;
         return r;
     }
 
@@ -239,7 +241,7 @@ TEST_P(OfficesVisitationTest, RapSheetStopsWhenAborted)
 
 TEST_P(OfficesVisitationTest, CardsTwoAPage)
 {
-    const ReportDocument& doc = print(visitation(0, {data.john, data.mary, data.robert}));
+    const ReportDocument& doc = print(visitation(VisitationReport::Cards, {data.john, data.mary, data.robert}));
     ASSERT_EQ(doc.pageCount(), 2);
     const QStringList second = PageTexts(doc, 1);
     EXPECT_TRUE(second.contains(QStringLiteral("Mrs. Mary Smith")) || second.join(QLatin1Char('|')).contains(QStringLiteral("Mary")));
@@ -249,7 +251,7 @@ TEST_P(OfficesVisitationTest, CardsTwoAPage)
 
 TEST_P(OfficesVisitationTest, RosterShadesEveryOtherLine)
 {
-    const ReportDocument& doc = print(visitation(1, {data.john, data.mary, data.robert, data.pat}));
+    const ReportDocument& doc = print(visitation(VisitationReport::Roster, {data.john, data.mary, data.robert, data.pat}));
     EXPECT_EQ(doc.page(0).setup.orientation, qel::report::Orientation::Landscape);
     const QStringList all = PageTexts(doc);
     EXPECT_TRUE(all.contains(QStringLiteral("2/10/2009")));
@@ -259,7 +261,7 @@ TEST_P(OfficesVisitationTest, RosterShadesEveryOtherLine)
 
 TEST_P(OfficesVisitationTest, LogShowsTheLastVisit)
 {
-    const ReportDocument& doc = print(visitation(2, {data.john, data.mary, data.robert}));
+    const ReportDocument& doc = print(visitation(VisitationReport::Log, {data.john, data.mary, data.robert}));
     const QStringList all = PageTexts(doc);
     EXPECT_TRUE(all.contains(QStringLiteral("Recovering well. (Hospital visit)")));
     EXPECT_FALSE(all.contains(QStringLiteral("Brought a meal.")));
@@ -273,7 +275,7 @@ TEST_P(OfficesVisitationTest, HistoryGoesOnAcrossPagesUnderItsHeading)
     for (int i = 1; i <= 45; ++i)
         visit(data.karen, QStringLiteral("2007-01-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toLatin1().constData(),
               "Elder Kim", "", QStringLiteral("Visit number %1.").arg(i));
-    const ReportDocument& doc = print(visitation(3, {data.john, data.karen}));
+    const ReportDocument& doc = print(visitation(VisitationReport::History, {data.john, data.karen}));
     ASSERT_GE(doc.pageCount(), 2);
     const QStringList all = PageTexts(doc);
     EXPECT_EQ(all.count(QStringLiteral("John Smith")), 1);  // the name on the first visit only
@@ -290,14 +292,14 @@ TEST_P(OfficesVisitationTest, NamesNotInTheVisitationFile)
         visit(person, "2009-01-01", "Pastor Dahl", "", QString());
     for (int report = 0; report < 4; ++report) {
         SCOPED_TRACE(report);
-        PrintRequest r = visitation(report, {data.robert, data.susan});
-        r.choices.officesVisits.visitationNames = 2;
+        PrintRequest r = visitation(VisitationReport(report), {data.robert, data.susan});
+        r.choices.officesVisits.visitationNames = VisitationNames::NotInFile;
         const PrintOutcome outcome = driver.BeginPrinting(parms, r);
         EXPECT_EQ(outcome.names, 0);
         const QStringList all = driver.lastDocument() ? PageTexts(*driver.lastDocument()) : QStringList();
         EXPECT_TRUE(all.filter(QStringLiteral("Brown")).isEmpty());
         EXPECT_TRUE(all.filter(QStringLiteral("Jones")).isEmpty());
-        r.choices.officesVisits.visitationNames = 1;
+        r.choices.officesVisits.visitationNames = VisitationNames::InFile;
         EXPECT_EQ(driver.BeginPrinting(parms, r).names, 2);
     }
 }
