@@ -14,12 +14,10 @@ using qel::report::TabStop;
 
 namespace {
 
-enum Format { DayOnly = 0, MonthDay = 1, DayMonth = 2, FullDate = 3 };
-
 QString day(const QDate& date) { return TwoDigitText(QString::number(date.day())); }
 QString month(const QDate& date) { return TwoDigitText(QString::number(date.month())); }
 
-int keyLength(int dateFormat) { return dateFormat == DayOnly ? 3 : 6; }
+int keyLength(DatesListFormat dateFormat) { return dateFormat == DatesListFormat::DayOnly ? 3 : 6; }
 
 } // namespace
 
@@ -28,29 +26,30 @@ QString TwoDigitText(const QString& number)
     return number.size() == 1 ? QLatin1Char('0') + number : number.left(2);
 }
 
-QString DatesListText(int dateFormat, const QDate& date)
+QString DatesListText(DatesListFormat dateFormat, const QDate& date)
 {
     const bool blank = !date.isValid();
     switch (dateFormat) {
-    case DayOnly: return blank ? QStringLiteral("--") : day(date);
-    case MonthDay: return blank ? QStringLiteral("--/--") : month(date) + QLatin1Char('/') + day(date);
-    case DayMonth: return blank ? QStringLiteral("--/--") : day(date) + QLatin1Char('/') + month(date);
-    default: return qel::core::DateToDisplayText(date);
+    case DatesListFormat::DayOnly: return blank ? QStringLiteral("--") : day(date);
+    case DatesListFormat::MonthDay: return blank ? QStringLiteral("--/--") : month(date) + QLatin1Char('/') + day(date);
+    case DatesListFormat::DayMonth: return blank ? QStringLiteral("--/--") : day(date) + QLatin1Char('/') + month(date);
+    case DatesListFormat::FullDate: break;
     }
+    return qel::core::DateToDisplayText(date);
 }
 
-QString DatesListEntry(int dateFormat, const QDate& date, const QString& name)
+QString DatesListEntry(DatesListFormat dateFormat, const QDate& date, const QString& name)
 {
     // Day/Month keeps the month first in its key, so that the list follows the calendar.
     QString key;
-    if (dateFormat == DayOnly)
+    if (dateFormat == DatesListFormat::DayOnly)
         key = date.isValid() ? day(date) : QStringLiteral("--");
     else
         key = date.isValid() ? month(date) + QLatin1Char('/') + day(date) : QStringLiteral("--/--");
     return key + QLatin1Char(' ') + name + QLatin1Char('\t') + DatesListText(dateFormat, date);
 }
 
-QStringList SortedDatesList(int dateFormat, QStringList entries)
+QStringList SortedDatesList(DatesListFormat dateFormat, QStringList entries)
 {
     // The dashes of an empty date sort before the digits.
     std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
@@ -66,8 +65,8 @@ void PrintDatesList(PrintRunContext& run)
 {
     ReportCanvas& canvas = run.canvas();
     const OfficesVisitsChoices& options = run.choices().officesVisits;
-    const int format = std::clamp(options.dateFormat, 0, 3);
-    const bool keyed = options.sortByDate && format != FullDate;
+    const DatesListFormat format = options.dateFormat;
+    const bool keyed = options.sortByDate && format != DatesListFormat::FullDate;
     canvas.setMargins(0.5, 0.5, 0.625, canvas.rightMargin());
     canvas.clearTabs();
     canvas.addTab(TabStop::at(0.625, 2.75));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/outputs/PrintRunChoices.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -16,14 +18,14 @@ void PrintDatesList(PrintRunContext& run);
 QString TwoDigitText(const QString& number);
 
 // The date of a name as the list prints it: "DD", "MM/DD", "DD/MM" or the short date by the
-// format (0 to 3), dashes for an empty date.
-QString DatesListText(int dateFormat, const QDate& date);
+// format, dashes for an empty date.
+QString DatesListText(DatesListFormat dateFormat, const QDate& date);
 
 // An entry of the list sorted by date: its sort key (day, or month and day; dashes for an empty
 // date), a blank, then the printed text ("name<TAB>date"). Day Only, Month/Day and Day/Month.
-QString DatesListEntry(int dateFormat, const QDate& date, const QString& name);
+QString DatesListEntry(DatesListFormat dateFormat, const QDate& date, const QString& name);
 // Sorts the entries (empty dates first, then by date, then by name without regard to case) and
 // gives what each prints, its key taken off.
-QStringList SortedDatesList(int dateFormat, QStringList entries);
+QStringList SortedDatesList(DatesListFormat dateFormat, QStringList entries);
 
 } // namespace qel::printing

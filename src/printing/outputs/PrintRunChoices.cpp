@@ -57,7 +57,7 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     OfficesVisitsChoices& v = c.officesVisits;
     v.visitationReport = VisitationReport(std::min<int>(parms.VisitationReport(), 3));
     v.visitationNames = VisitationNames(std::min<int>(parms.VisitationNames(), 2));
-    v.dateFormat = std::min<int>(parms.DateFormat(), 3);
+    v.dateFormat = DatesListFormat(std::min<int>(parms.DateFormat(), 3));
     v.maskBlankDates = parms.MaskBlankDates();
     v.sortByDate = parms.SortOrder() == 1;
     c.bulkMail = parms.BulkMail();

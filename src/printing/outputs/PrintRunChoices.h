@@ -107,6 +107,8 @@ struct FullInfoChoices {
 // "Visitation Reports": the report, and the names it takes by the visitation file.
 enum class VisitationReport { Cards = 0, Roster = 1, Log = 2, History = 3 };
 enum class VisitationNames { All = 0, InFile = 1, NotInFile = 2 };
+// "Dates": how the list prints a date ("Day Only", "Month/Day", "Day/Month", "Full Date").
+enum class DatesListFormat { DayOnly = 0, MonthDay = 1, DayMonth = 2, FullDate = 3 };
 
 // "Offices Reports", "Visitation Reports", "Statistics" and "Dates": the choices of their pages.
 struct OfficesVisitsChoices {
@@ -115,7 +117,7 @@ struct OfficesVisitsChoices {
     VisitationNames visitationNames = VisitationNames::All;
     bool rosterMapCodes = true;      // the roster's "Map" column: the map code, or left empty
     bool statisticsFamilyData = false;  // "Family data", else "Individuals data"
-    int dateFormat = 3;              // 0 "Day Only", 1 "Month/Day", 2 "Day/Month", 3 "Full Date"
+    DatesListFormat dateFormat = DatesListFormat::FullDate;
     bool maskBlankDates = false;     // "Mask out names with blank dates"
     bool sortByDate = false;         // the sort combo's "Date"
 };

@@ -31,25 +31,25 @@ TEST(DatesListTextsTest, KeysAndOrderOfEachFormat)
 {
     const QDate march3(1950, 3, 3), jan15(1970, 1, 15), dec3(1999, 12, 3);
     struct Case {
-        int format;
+        DatesListFormat format;
         QStringList printed;  // in the order of the sorted list
     };
     const Case cases[] = {
         // Day Only: the 3rd before the 15th whatever the month; empty dates first.
-        {0, {"Zed\t--", "ann Carter\t03", "Bob Adams\t03", "Cy Dee\t15"}},
-        {1, {"Zed\t--/--", "Cy Dee\t01/15", "ann Carter\t03/03", "Bob Adams\t12/03"}},
+        {DatesListFormat::DayOnly, {"Zed\t--", "ann Carter\t03", "Bob Adams\t03", "Cy Dee\t15"}},
+        {DatesListFormat::MonthDay, {"Zed\t--/--", "Cy Dee\t01/15", "ann Carter\t03/03", "Bob Adams\t12/03"}},
         // Day/Month shows the day first but follows the calendar.
-        {2, {"Zed\t--/--", "Cy Dee\t15/01", "ann Carter\t03/03", "Bob Adams\t03/12"}},
+        {DatesListFormat::DayMonth, {"Zed\t--/--", "Cy Dee\t15/01", "ann Carter\t03/03", "Bob Adams\t03/12"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.format);
+        SCOPED_TRACE(int(c.format));
         const QStringList entries{DatesListEntry(c.format, dec3, QStringLiteral("Bob Adams")),
                                   DatesListEntry(c.format, jan15, QStringLiteral("Cy Dee")),
                                   DatesListEntry(c.format, QDate(), QStringLiteral("Zed")),
                                   DatesListEntry(c.format, march3, QStringLiteral("ann Carter"))};
         EXPECT_EQ(SortedDatesList(c.format, entries), c.printed);
     }
-    EXPECT_EQ(DatesListEntry(1, QDate(), QStringLiteral("Zed")), QStringLiteral("--/-- Zed\t--/--"));
+    EXPECT_EQ(DatesListEntry(DatesListFormat::MonthDay, QDate(), QStringLiteral("Zed")), QStringLiteral("--/-- Zed\t--/--"));
     EXPECT_EQ(DatesListText(3, QDate()), QStringLiteral("--/--/----"));
     EXPECT_EQ(DatesListText(3, march3), QStringLiteral("3/3/1950"));
 }
@@ -254,7 +254,7 @@ TEST_P(CommentsStatisticsDatesTest, DatesListInEachFormatSortedByDate)
         r.selection.sort = SortChoice::Date;
         r.selection.dateColumn = QStringLiteral("Birth");
         r.choices.officesVisits.sortByDate = true;
-        r.choices.officesVisits.dateFormat = format;
+        r.choices.officesVisits.dateFormat = DatesListFormat(format);
         r.choices.officesVisits.maskBlankDates = format != 0;
         const ReportDocument& doc = print(r);
         const QStringList all = PageTexts(doc);
@@ -281,7 +281,7 @@ TEST_P(CommentsStatisticsDatesTest, TheOlderSetsZeroDateIsBlankInTheDatesList)
         SCOPED_TRACE(mask);
         PrintRequest r = request(12, {data.robert, data.susan});
         r.selection.dateColumn = QStringLiteral("Birth");
-        r.choices.officesVisits.dateFormat = 3;  // Full Date
+        r.choices.officesVisits.dateFormat = DatesListFormat::FullDate;
         r.choices.officesVisits.maskBlankDates = mask;
         const QStringList all = PageTexts(print(r));
         EXPECT_FALSE(all.join(QLatin1Char('|')).contains(QStringLiteral("1899"))) << all.join(QLatin1Char('|')).toStdString();
