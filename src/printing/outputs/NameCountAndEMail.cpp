@@ -37,13 +37,13 @@ void PrintNameEMail(PrintRunContext& run)
     canvas.addTab(TabStop::at(0.625, 2.85));
     canvas.addTab(TabStop::following(4.0));
     run.PrintFirstHeadline();
-    const int which = run.choices().eMailNames;
+    const EMailNames which = run.choices().eMailNames;
     for (run.First(); run.Continues(); run.Next()) {
         run.RowScanned();
         if (!run.NamePassesFilters())
             continue;
         const QString address = run.RowText(QStringLiteral("EMail Address"));
-        if ((which == 1 && address.isEmpty()) || (which == 2 && !address.isEmpty()))
+        if ((which == EMailNames::WithAddress && address.isEmpty()) || (which == EMailNames::WithoutAddress && !address.isEmpty()))
             continue;
         run.CountName();
         run.BuildLabelNameLine();

@@ -256,7 +256,7 @@ QStringList BuildPhoneLines(const PrintRunContext& run, const RowPhoneTexts& pho
     const QString& spouseName = byGoesBy ? run.SpouseGoesBy : run.SpouseFirstName;
     const bool spouse = (byGoesBy || run.choices().includeSpouse) && !spouseName.isEmpty();
     QStringList spouseTexts;
-    if (run.choices().phoneSet == 1) {
+    if (run.choices().phoneSet == PhoneSet::All) {
         lines << QStringLiteral("Home\t") + phones.home << QStringLiteral("Work\t") + phones.work
               << QStringLiteral("Fax\t") + phones.fax << QStringLiteral("Cell\t") + phones.cell
               << QStringLiteral("Pager\t") + phones.pager

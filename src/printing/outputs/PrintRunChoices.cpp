@@ -33,7 +33,7 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     c.caseMode = PrintCaseMode(std::clamp<int>(parms.CaseMode(), 0, 3));
     c.areaCodeMode = AreaCodeMode(std::clamp<int>(parms.AreaCodeMode(), 0, 2));
     c.addressChoice = AddressPriorityChoice(std::clamp<int>(parms.AddressPriority(), 0, 3));
-    c.phoneSet = parms.PhoneSet() == 1 ? 1 : 0;
+    c.phoneSet = parms.PhoneSet() == 1 ? PhoneSet::All : PhoneSet::HomeWorkCell;
     c.includeEMail = parms.IncludeEMail();
     c.labelType = LabelType(std::min<int>(parms.LabelType(), 2));
     c.postcards.stock = PostcardStock(std::clamp<int>(parms.PostcardSize(), 0, 2));
@@ -64,7 +64,7 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     c.rotaryStock = std::min<int>(parms.RotaryStock(), 3);
     for (int i = 0; i < tPrintParms::MergeFieldCount; ++i)
         c.mergeFields[size_t(i)] = parms.MergeField(i);
-    c.eMailNames = std::min<int>(parms.EMailNames(), 2);
+    c.eMailNames = EMailNames(std::min<int>(parms.EMailNames(), 2));
     if (!parms.FontName().isEmpty())
         c.fontName = parms.FontName();
     if (parms.FontSize() > 0)

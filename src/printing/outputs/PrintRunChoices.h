@@ -134,6 +134,12 @@ struct EDirChoices {
 // by the Goes By name and shows it whenever the spouse is joined (also by the couple rule).
 enum class SpousePhones { FirstNameWithIncludeSpouse, GoesByWhenJoined };
 
+// The phones of the name lists: home, work and cell, or all six.
+enum class PhoneSet { HomeWorkCell = 0, All = 1 };
+
+// "Name & E-mail": every name, the names with an e-mail address, or those without one.
+enum class EMailNames { All = 0, WithAddress = 1, WithoutAddress = 2 };
+
 struct PrintRunChoices {
     QString headline;                // at most 50 characters
     bool printDate = true;           // "Print Today's Date"
@@ -150,7 +156,7 @@ struct PrintRunChoices {
     AddressPriorityChoice addressChoice = AddressPriorityChoice::Default;
 
     // Name lists.
-    int phoneSet = 0;                // 0 home, work and cell; 1 all six phones
+    PhoneSet phoneSet = PhoneSet::HomeWorkCell;
     bool includeEMail = false;       // "Include e-mail address"
     SpousePhones spousePhones = SpousePhones::FirstNameWithIncludeSpouse;
     int listColumns = 1;             // 1 to 3
@@ -206,8 +212,7 @@ struct PrintRunChoices {
     bool asciiHeader = true;         // "Include fields header line"
     // "Mail-merge": the ticked columns, in the order of tPrintParms::MergeField.
     std::array<bool, 13> mergeFields{};
-    // "Name & E-mail": 0 every name, 1 names with an e-mail address, 2 names without one.
-    int eMailNames = 0;
+    EMailNames eMailNames = EMailNames::All;
 
     QString fontName = QStringLiteral("Times New Roman");
     double fontSize = 12;

@@ -549,9 +549,11 @@ PrintRequest TInterestFilePrintPage::Request() const
     c.fullInfo.familyComments = cbFamilyComments->isChecked();
     c.fullInfo.onePerPage = cbOnePerPage->isChecked();
     c.fullInfo.byFamily = rbByFamily->isChecked();
-    c.eMailNames = rbEMailAllNames->isChecked() ? 0 : rbWithoutEMail->isChecked() ? 2 : 1;
+    c.eMailNames = rbEMailAllNames->isChecked()  ? EMailNames::All
+                 : rbWithoutEMail->isChecked() ? EMailNames::WithoutAddress
+                                               : EMailNames::WithAddress;
     c.includeEMail = cbIncludeEMail->isChecked();
-    c.phoneSet = rbAllPhones->isChecked() ? 1 : 0;
+    c.phoneSet = rbAllPhones->isChecked() ? PhoneSet::All : PhoneSet::HomeWorkCell;
     c.spousePhones = SpousePhones::GoesByWhenJoined;
     c.officesVisits.visitationReport = rbVisitRoster->isChecked()    ? VisitationReport::Roster
                                      : rbVisitLog->isChecked()       ? VisitationReport::Log

@@ -303,13 +303,13 @@ TEST_P(ExportsTest, NameCountAndTheEMailList)
 
     PrintRequest list = request(16);
     list.choices.includeSpouse = false;
-    list.choices.eMailNames = 2;  // names without an address
+    list.choices.eMailNames = EMailNames::WithoutAddress;
     ASSERT_EQ(driver.BeginPrinting(parms, list).kind, PrintOutcome::Kind::Delivered);
     const QStringList texts = PageTexts(*driver.lastDocument());
     EXPECT_FALSE(texts.contains(QStringLiteral("John Smith")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Mary Smith")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Names Printed : 16")));
-    list.choices.eMailNames = 1;
+    list.choices.eMailNames = EMailNames::WithAddress;
     driver.BeginPrinting(parms, list);
     EXPECT_EQ(PageTexts(*driver.lastDocument()),
               (QStringList{QStringLiteral("Susan Jones"), QStringLiteral("sue@example.org"), QStringLiteral("John Smith"),

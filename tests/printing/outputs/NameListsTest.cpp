@@ -52,7 +52,7 @@ TEST_P(NameListsTest, NameAddressPhoneWithCouplesAndTotals)
 TEST_P(NameListsTest, NameAddressPhoneAllPhonesMailingUpperCaseWithoutTotals)
 {
     PrintRequest r = request(4);
-    r.choices.phoneSet = 1;
+    r.choices.phoneSet = PhoneSet::All;
     r.choices.includeEMail = true;
     r.choices.printTotals = false;
     r.choices.oneEntryPerCouple = false;
