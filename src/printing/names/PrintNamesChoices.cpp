@@ -49,7 +49,8 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     r.choices.labelSize = comboIndex(f, barCodes ? pn::LabelSizeCombo : pn::alLabelSizeCombo);
     r.choices.labelSource = comboIndex(f, barCodes ? pn::LabelSourceCombo : pn::alLabelSourceCombo);
     r.choices.barCodeLabelPrinter = f.checked(pn::rbDymoReturnLabel);
-    r.choices.visitationCardStock = comboIndex(f, pn::VisCardCombo);
+    r.choices.visitationCardStock =
+        comboIndex(f, pn::VisCardCombo) == 1 ? VisitationCardStock::IndexCard : VisitationCardStock::TwoUp;
     r.choices.visitationCardFeed = comboIndex(f, pn::VisCardFeedCombo);
     r.choices.officesVisits.officesRapSheet = f.groupValue(pn::OfficesReport).value_or(0) == 1;
     r.choices.officesVisits.statisticsFamilyData = r.selection.statisticsFamilyData;

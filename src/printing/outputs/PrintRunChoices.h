@@ -134,6 +134,9 @@ struct EDirChoices {
 // by the Goes By name and shows it whenever the spouse is joined (also by the couple rule).
 enum class SpousePhones { FirstNameWithIncludeSpouse, GoesByWhenJoined };
 
+// "Family Visitation Card": the sheet of two cards, or an index card fed on its own.
+enum class VisitationCardStock { TwoUp = 0, IndexCard = 1 };
+
 // The phones of the name lists: home, work and cell, or all six.
 enum class PhoneSet { HomeWorkCell = 0, All = 1 };
 
@@ -189,7 +192,7 @@ struct PrintRunChoices {
     EDirChoices eDir;
 
     // What the orientation of other output forms depends on.
-    int visitationCardStock = 0;     // VisCardCombo: 0 2-up, 1 index card
+    VisitationCardStock visitationCardStock = VisitationCardStock::TwoUp;
     int visitationCardFeed = 0;      // VisCardFeedCombo: 0 "Center", 1 "Left", 2 "Right"
 
     // Postcards and envelopes: the return address of the run (the window's return-address list)

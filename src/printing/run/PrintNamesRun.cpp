@@ -35,7 +35,7 @@ qel::report::Orientation RunOrientation(int outputForm, const tPrintParms& parms
         // The pictorial grid fills a portrait letter sheet; the one-family pages are half sheets.
         landscape = parms.Orientation() == 1 && (choices.directory.format < 4 || choices.directory.format > 7);
         break;
-    case ofFamilyVisitationCard: landscape = choices.visitationCardStock == 1; break;
+    case ofFamilyVisitationCard: landscape = choices.visitationCardStock == VisitationCardStock::IndexCard; break;
     case ofBarCodesForAttendance: landscape = choices.barCodeLabelPrinter; break;
     default: break;
     }

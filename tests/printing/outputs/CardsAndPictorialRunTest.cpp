@@ -214,7 +214,7 @@ TEST_P(CardsAndPictorialRunTest, VisitationCardsTwoUpAndIndexCardsOnEachFeed)
     for (int feed = 0; feed < 3; ++feed) {
         SCOPED_TRACE(feed);
         PrintRequest index = request(21);
-        index.choices.visitationCardStock = 1;
+        index.choices.visitationCardStock = VisitationCardStock::IndexCard;
         index.choices.visitationCardFeed = feed;
         const ReportDocument& doc = print(index);
         EXPECT_EQ(doc.pageCount(), 8);
@@ -229,7 +229,7 @@ TEST_P(CardsAndPictorialRunTest, VisitationCardsLeaveCellsOutOfFormatAAndNoEmpty
     parms.setDirectoryFormat(0);
     parms.setDirectoryPhone(2, true);
     PrintRequest r = choirRequest(21);
-    r.choices.visitationCardStock = 1;
+    r.choices.visitationCardStock = VisitationCardStock::IndexCard;
     const ReportDocument& doc = print(r);
     // The Smiths and the Whites: the refused rows after the last card start no page.
     EXPECT_EQ(doc.pageCount(), 2);
