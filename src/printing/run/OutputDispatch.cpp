@@ -131,8 +131,9 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
         break;
     case ofFamilyVisitationCard:
         // The RTF writer lays out every stock as the sheet of two cards.
-        return {choices.visitationCardStock == VisitationCardStock::IndexCard && road != DispatchRoad::Rtf ? PrintVisitationIndexCards
-                                                                              : PrintVisitationCards};
+        return {choices.visitationCardStock == VisitationCardStock::IndexCard && road != DispatchRoad::Rtf
+                    ? PrintVisitationIndexCards
+                    : PrintVisitationCards};
     // The registry pages and the bar codes are pictures and bars: the RTF writer has no use for them.
     case ofChildRegistryPage:
         if (road != DispatchRoad::Rtf)
