@@ -196,10 +196,10 @@ std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
     qel::db::Table& t = *table_;
     for (const MacroCriterion& c : MacroCriteria) {
         const bool ticked = f.checked(c.box);
-        t.fieldByName(S(c.flagField)).setBoolean(ticked);
+        t.fieldByName(TableText(c.flagField)).setBoolean(ticked);
         if (!c.valueField)
             continue;
-        qel::db::Field value = t.fieldByName(S(c.valueField));
+        qel::db::Field value = t.fieldByName(TableText(c.valueField));
         if (!ticked) {
             // An update stores what is ticked now: a criterion no longer ticked is cleared.
             value.clear();
@@ -228,7 +228,7 @@ std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
     }
     const bool phones = f.checked(pn::cbAreaCode) || f.checked(pn::cbExchange);
     for (const auto& [field, box] : PhoneKindBoxes)
-        t.fieldByName(S(field)).setBoolean(phones && f.checked(box));
+        t.fieldByName(TableText(field)).setBoolean(phones && f.checked(box));
     t.fieldByName(HeadlineField).setString(f.editText(pn::HeaderEdit).left(50));
     writeDates(t, f.checked(pn::cbDates1) ? std::optional<DateCriterion>(window.DatesCriterion) : std::nullopt);
 
@@ -269,23 +269,23 @@ std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
         // Ticking a box below neither drops a list down nor opens a pick dialog.
         const QScopedValueRollback<bool> quiet(window.SuppressCriterionPrompts, true);
         for (const MacroCriterion& c : MacroCriteria) {
-            if (!t.fieldByName(S(c.flagField)).asBoolean())
+            if (!t.fieldByName(TableText(c.flagField)).asBoolean())
                 continue;
             f.setChecked(c.box, true);
             const QString input = inputOf(c);
             switch (c.kind) {
             case Value::Index: {
-                const qel::db::Field value = t.fieldByName(S(c.valueField));
+                const qel::db::Field value = t.fieldByName(TableText(c.valueField));
                 f.setItemIndex(input, value.isNull() ? -1 : int(value.asInteger()));
                 break;
             }
             case Value::Text:
-                f.setText(input, t.fieldByName(S(c.valueField)).asString());
+                f.setText(input, t.fieldByName(TableText(c.valueField)).asString());
                 break;
             case Value::List: {
                 // The lines up to the first empty one.
                 QStringList items;
-                for (const QString& line : t.fieldByName(S(c.valueField)).asString().split(QLatin1Char('\n'))) {
+                for (const QString& line : t.fieldByName(TableText(c.valueField)).asString().split(QLatin1Char('\n'))) {
                     const QString item = QString(line).remove(QLatin1Char('\r'));
                     if (item.isEmpty())
                         break;
@@ -296,7 +296,7 @@ std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
                 break;
             }
             case Value::Age:
-                f.setText(pn::AgeFromEdit, t.fieldByName(S(c.valueField)).asString());
+                f.setText(pn::AgeFromEdit, t.fieldByName(TableText(c.valueField)).asString());
                 f.setText(pn::AgeToEdit, t.fieldByName(AgeToField).asString());
                 break;
             case Value::None:
@@ -304,7 +304,7 @@ std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
             }
             if (c.box == pn::cbAreaCode || c.box == pn::cbExchange)
                 for (const auto& [field, box] : PhoneKindBoxes)
-                    f.setChecked(box, t.fieldByName(S(field)).asBoolean());
+                    f.setChecked(box, t.fieldByName(TableText(field)).asBoolean());
         }
         if (t.fieldByName(DatesField).asBoolean()) {
             window.DatesCriterion = readDates(t);

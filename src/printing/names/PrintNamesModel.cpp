@@ -29,7 +29,7 @@ QStringList list(std::initializer_list<const char*> texts)
 {
     QStringList items;
     for (const char* t : texts)
-        items << S(t);
+        items << TableText(t);
     return items;
 }
 
@@ -68,7 +68,7 @@ QStringList outputFormItems()
 {
     QStringList items;
     for (const char* item : OutputFormNames)
-        items << S(item);
+        items << TableText(item);
     return items;
 }
 
@@ -76,7 +76,7 @@ QStringList separatorTexts(const auto& table)
 {
     QStringList items;
     for (const SeparatorItem& item : table)
-        items << S(item.text);
+        items << TableText(item.text);
     return items;
 }
 
@@ -131,7 +131,7 @@ void PrintNamesModel::addControls()
                                         {pn::cbUseTitles, "Use Titles"},
                                         {pn::cbAddressEMail, "Address e-mail if available"},
                                         {pn::cbUseOne, "One label per husband/wife"}})
-        f.addCheckBox(name, S(caption));
+        f.addCheckBox(name, TableText(caption));
 
     // Labels.
     f.addRadioGroup(pn::LabelType, QStringList{pn::rbLaser2Up, pn::rbLaser3Up, pn::rbDymo},
@@ -148,9 +148,9 @@ void PrintNamesModel::addControls()
     const QStringList sizes = list({"3/4  x  2 inches", "1-1/8  x  3-1/2 inches"});
     const QStringList sources = list({"Automatic", "Left roll", "Right roll"});
     for (const char* prefix : {"", "al"}) {
-        f.addCombo(S(prefix) + pn::LabelSizeCombo, sizes);
-        f.addCombo(S(prefix) + pn::LabelSourceCombo, sources);
-        f.addEdit(S(prefix) + pn::DymoPrinterNameLabel);
+        f.addCombo(TableText(prefix) + pn::LabelSizeCombo, sizes);
+        f.addCombo(TableText(prefix) + pn::LabelSourceCombo, sources);
+        f.addEdit(TableText(prefix) + pn::DymoPrinterNameLabel);
     }
     f.addCheckBox(pn::cbBulkMail, QStringLiteral("Bulk mail preparation"));
     f.addEdit(pn::FromTopEdit, QStringLiteral("0.0"));
@@ -180,7 +180,7 @@ void PrintNamesModel::addControls()
                                         {pn::cbFIIndComments, "Comments for individuals"},
                                         {pn::cbFIFamComments, "Comments for family"},
                                         {pn::cbOnePerPage, "One individual/family per page"}})
-        f.addCheckBox(name, S(caption));
+        f.addCheckBox(name, TableText(caption));
     // "By Individuals" and "By Family" are kept in two bytes, so they may show both or neither.
     f.addRadioGroup(pn::FullInfoPrint, QStringList{pn::rbIndividualFIPrint, pn::rbFamilyFIPrint},
                     list({"By Individuals", "By Family"}));
@@ -197,7 +197,7 @@ void PrintNamesModel::addControls()
     // Dates.
     QStringList dateItems;
     for (const char* item : DateListItems)
-        dateItems << S(item);
+        dateItems << TableText(item);
     f.addCombo(pn::DateToPrintCombo, dateItems, 0);
     f.onChange(pn::DateToPrintCombo, [this] { DateToPrintComboChange(); });
     f.addRadioGroup(pn::DateFormat, QStringList{pn::rbDayOnly, pn::rbMonthAndDay, pn::rbDayAndMonth, pn::rbFullDate},
@@ -217,14 +217,14 @@ void PrintNamesModel::addControls()
                                         {pn::cbMergeHomePhone, "Home Phone"},
                                         {pn::cbMergeBirth, "Birth"},
                                         {pn::cbMergeAnniv, "Anniversary"}})
-        f.addCheckBox(name, S(caption));
+        f.addCheckBox(name, TableText(caption));
     // Electronic directory.
     for (const auto& [name, caption] : {std::pair{pn::cbeDirOffices, "Church offices"},
                                         {pn::cbeDirTalents, "Talents"},
                                         {pn::cbeDirActivities, "Activities"},
                                         {pn::cbeDirUser1, "User 1"},
                                         {pn::cbeDirUser2, "User 2"}})
-        f.addCheckBox(name, S(caption));
+        f.addCheckBox(name, TableText(caption));
     f.addCheckBox(pn::cbMarkNonmembers, QStringLiteral("Mark non-members with *"));
     // Attendance grid.
     f.addCombo(pn::GridIntervalCombo, list({"Weekly", "Daily", "Custom"}), 0);
@@ -245,7 +245,7 @@ void PrintNamesModel::addControls()
     f.addCombo(pn::DelimiterCombo, list({"Comma", "CR/LF"}), 0);
     f.addCheckBox(pn::cbFieldsHeader, QStringLiteral("Include fields header line"), true);
     for (int field = 0; field < AsciiFieldCount; ++field)
-        f.addCheckBox(AsciiFieldButton(field), QLatin1Char(' ') + S(AsciiFieldCaptions.at(size_t(field))));
+        f.addCheckBox(AsciiFieldButton(field), QLatin1Char(' ') + TableText(AsciiFieldCaptions.at(size_t(field))));
     // Rotary cards.
     f.addRadioGroup(pn::RotaryStock, QStringList{pn::rbRolAvery, pn::rbRolRolodex, pn::rbRolDotSmall,
                                                  pn::rbRolDotLarge},
@@ -571,7 +571,7 @@ bool PrintNamesModel::showCoupleBox(int outputForm)
     case ofEnvelopes: {
         static const char* const captions[] = {"One label per husband/wife", "One postcard per husband/wife",
                                                "One envelope per husband/wife"};
-        caption = S(captions[outputForm]);
+        caption = TableText(captions[outputForm]);
         break;
     }
     case ofNameAddressPhone:
@@ -726,7 +726,7 @@ void PrintNamesModel::DateToPrintComboChange()
                                           "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Last Update"};
     const int item = form_.itemIndex(pn::DateToPrintCombo);
     if (item >= 0 && item < 10)
-        dateColumnName_ = S(columns[item]);
+        dateColumnName_ = TableText(columns[item]);
 }
 
 void PrintNamesModel::DirectoryFormatComboChange()

@@ -102,7 +102,7 @@ void PrintNamesModel::addSelectionControls()
 
     for (const CriterionRule& rule : CriterionRules) {
         const QString& box = rule.box;
-        f.addCheckBox(box, S(rule.caption));
+        f.addCheckBox(box, TableText(rule.caption));
         f.onClick(box, [this, box] { ToggleCriterion(box); });
         const QString& input = rule.input;
         switch (rule.prompt) {
@@ -133,7 +133,7 @@ void PrintNamesModel::addSelectionControls()
     });
     const QStringList& phones = PhoneBoxes();
     for (qsizetype i = 0; i < phones.size(); ++i) {
-        f.addCheckBox(phones[i], S(PhoneBoxCaptions[size_t(i)]));
+        f.addCheckBox(phones[i], TableText(PhoneBoxCaptions[size_t(i)]));
         f.setEnabled(phones[i], false);
     }
 }
@@ -446,7 +446,7 @@ std::optional<QString> PrintNamesModel::CriterionWithoutValue()
         form_.requestFocus(input);
         return QStringLiteral("\"%1\" is ticked, but nothing is chosen or typed for it.\r"
                               "Give what to select by, or untick \"%1\".")
-            .arg(S(rule.caption));
+            .arg(TableText(rule.caption));
     }
     return std::nullopt;
 }

@@ -143,7 +143,7 @@ void namesList(PrintRunContext& run, bool families)
 }
 
 // Labels fill a sheet column by column; a new sheet is started only when another label comes.
-struct LabelSheet {
+struct SheetPosition {
     int column = 0;
     int row = 0;
     bool sheetFull = false;
@@ -152,7 +152,7 @@ struct LabelSheet {
 // One name per label: `origin` places the label of a sheet position, `advance` moves to the next;
 // `labelRight` is the labels' right edge from the origin.
 template <typename Origin, typename Advance>
-void labels(PrintRunContext& run, bool families, LabelSheet sheet, double labelRight, Origin origin, Advance advance)
+void labels(PrintRunContext& run, bool families, SheetPosition sheet, double labelRight, Origin origin, Advance advance)
 {
     ReportCanvas& canvas = run.canvas();
     canvas.setMargins(0, 0, 0.15, 0);
@@ -181,14 +181,14 @@ void fileLabels(PrintRunContext& run, bool families)
 {
     constexpr double firstLabelRight = 0.53 + 3.4375;
     labels(
-        run, families, LabelSheet{}, firstLabelRight - 0.85,
-        [](const LabelSheet& s) { return QPointF(0.85 + 4.0 * s.column, 0.6 + 0.669 * s.row + 0.2); },
-        [](LabelSheet& s) {
+        run, families, SheetPosition{}, firstLabelRight - 0.85,
+        [](const SheetPosition& s) { return QPointF(0.85 + 4.0 * s.column, 0.6 + 0.669 * s.row + 0.2); },
+        [](SheetPosition& s) {
             if (++s.row < 15)
                 return;
             s.row = 0;
             if (++s.column == 2)
-                s = LabelSheet{0, 0, true};
+                s = SheetPosition{0, 0, true};
         });
 }
 
@@ -199,16 +199,16 @@ void mailLabels(PrintRunContext& run, bool families)
     const bool columnsAdvance = run.choices().labelType != LabelType::LabelPrinter;
     constexpr LabelGeometry threeUp = LabelGeometryOf(LabelStock::ThreeUp);
     labels(
-        run, families, LabelSheet{start / 10, start % 10, false}, threeUp.labelRight(0) - threeUp.firstX,
-        [](const LabelSheet& s) { return QPointF(0.15 + 2.75 * s.column, 0.5 + 1.0 * s.row + 0.15); },
-        [columnsAdvance](LabelSheet& s) {
+        run, families, SheetPosition{start / 10, start % 10, false}, threeUp.labelRight(0) - threeUp.firstX,
+        [](const SheetPosition& s) { return QPointF(0.15 + 2.75 * s.column, 0.5 + 1.0 * s.row + 0.15); },
+        [columnsAdvance](SheetPosition& s) {
             ++s.row;
             if (s.row == 10 && columnsAdvance) {
                 s.row = 0;
                 if (++s.column == 3)
-                    s = LabelSheet{0, 0, true};
+                    s = SheetPosition{0, 0, true};
             } else if (s.row == 11) {
-                s = LabelSheet{0, 0, true};
+                s = SheetPosition{0, 0, true};
             }
         });
 }

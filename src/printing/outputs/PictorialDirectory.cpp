@@ -165,9 +165,9 @@ void pictorialDirectory(PrintRunContext& run)
     run.ProgressToEnd();
 }
 
-class FamilyPages {
+class OneFamilyPages {
 public:
-    explicit FamilyPages(PrintRunContext& run)
+    explicit OneFamilyPages(PrintRunContext& run)
         : run_(run), canvas_(run.canvas()), d_(run.choices().directory), style_(DirectoryNameStyleOf(run.choices())),
           // A group that may not read comments gets the pages without directions.
           directions_(!run.lookups().readRefusal(QStringLiteral("FamilyRecords"), QStringLiteral("Family Comments"))),
@@ -216,7 +216,7 @@ private:
     bool printed_ = false;
 };
 
-void FamilyPages::printPrintedMonth(double baseline)
+void OneFamilyPages::printPrintedMonth(double baseline)
 {
     const double size = canvas_.fontSize();
     canvas_.setFontSize(8);
@@ -228,7 +228,7 @@ void FamilyPages::printPrintedMonth(double baseline)
     canvas_.setY(baseline);
 }
 
-void FamilyPages::heading(double x, double width, const QString& text, const QString& right)
+void OneFamilyPages::heading(double x, double width, const QString& text, const QString& right)
 {
     canvas_.shadeRect(x, canvas_.lineTop(), x + width, canvas_.lineBottom(), shade_);
     canvas_.setBold(true);
@@ -240,13 +240,13 @@ void FamilyPages::heading(double x, double width, const QString& text, const QSt
     canvas_.moveDown(0.03);
 }
 
-void FamilyPages::doubleRule(double y)
+void OneFamilyPages::doubleRule(double y)
 {
     canvas_.drawLine(left_, y, left_ + PageWidth, y);
     canvas_.drawLine(left_, y + 0.02, left_ + PageWidth, y + 0.02);
 }
 
-void FamilyPages::memo(const QString& text)
+void OneFamilyPages::memo(const QString& text)
 {
     const double size = canvas_.fontSize();
     canvas_.setFontSize(9);
@@ -258,7 +258,7 @@ void FamilyPages::memo(const QString& text)
     canvas_.setFontSize(size);
 }
 
-void FamilyPages::person(const QString& first, const DirectoryFamily& f, int phoneBase, const QString& email,
+void OneFamilyPages::person(const QString& first, const DirectoryFamily& f, int phoneBase, const QString& email,
                          const QString& occupation)
 {
     constexpr size_t Work = 0, Cell = 2;
@@ -282,7 +282,7 @@ void FamilyPages::person(const QString& first, const DirectoryFamily& f, int pho
     canvas_.moveDown(0.1);
 }
 
-void FamilyPages::page(qint32 familyId)
+void OneFamilyPages::page(qint32 familyId)
 {
     const DirectoryFamily f = GatherDirectoryFamily(reader_.people(familyId), style_, d_, true, run_.choices().areaCodeMode,
                                                     qel::core::Program().GlobalPreferences.DefaultAreaCode());
@@ -404,7 +404,7 @@ void PrintPictorialDirectory(PrintRunContext& run)
 
 void PrintOneFamilyDirectory(PrintRunContext& run)
 {
-    FamilyPages(run).print();
+    OneFamilyPages(run).print();
 }
 
 PictorialCell PictorialCellOf(int index)

@@ -471,11 +471,11 @@ QMenu* TPrintNamesForm::buildVideoMenu(bool printControl)
     auto* menu = new QMenu(this);
     menu->setObjectName(printControl ? pn::pcVideoPopup : pn::vPopup);
     const auto add = [this, menu](const Video& v) {
-        QAction* item = menu->addAction(S(v.caption));
+        QAction* item = menu->addAction(TableText(v.caption));
         item->setObjectName(v.name);
         const QString title = v.name == pn::vUsingSelectionPage ? QStringLiteral("How to use the Selection page")
-                                                                : S(v.caption);
-        connect(item, &QAction::triggered, this, [program = S(v.program), title] { ShowTrainingVideo(program, title); });
+                                                                : TableText(v.caption);
+        connect(item, &QAction::triggered, this, [program = TableText(v.program), title] { ShowTrainingVideo(program, title); });
     };
     if (printControl)
         for (const Video& v : printControlVideos)

@@ -137,12 +137,12 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
         } else if (model_.form().hasButton(name)) {
             form->addRow(button(name, page));
         } else if (name.endsWith(QLatin1String("Combo"))) {
-            form->addRow(S(entry.label), combo(name, page));
+            form->addRow(TableText(entry.label), combo(name, page));
         } else if (name.endsWith(pn::DymoPrinterNameLabel)) {
             QLineEdit* shown = lineEdit(name, page);
             shown->setReadOnly(true);
             shown->setFrame(false);
-            form->addRow(S(entry.label), shown);
+            form->addRow(TableText(entry.label), shown);
         } else if (name.endsWith(QLatin1String("Edit"))) {
             static const QHash<QString, int> widths{{pn::LinesBetweenEdit, 1},
                                                     {pn::ListColumnsEdit, 1},
@@ -156,7 +156,7 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
                                                          QStringLiteral("[1-9]|[12][0-9]|30")}};
             if (const auto count = counts.find(name); count != counts.end())
                 edit->setValidator(new QRegularExpressionValidator(QRegularExpression(*count), edit));
-            form->addRow(S(entry.label), edit);
+            form->addRow(TableText(entry.label), edit);
         } else if (name == pn::SaveOffsetsButton) {
             QPushButton* b = push(name, QStringLiteral("Save offsets"), page);
             connect(b, &QPushButton::clicked, this, [this] {
