@@ -15,6 +15,7 @@
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/text/DateColumn.h"
+#include "printing/text/PrintNamesCaption.h"
 #include "printing/text/PrintedPhones.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "core/PersonFieldLists.h"
 #include "platform/ui/Prompts.h"
 #include "printing/text/DateColumn.h"
+#include "printing/text/PrintNamesCaption.h"
 
 #include <QScopedValueRollback>
 

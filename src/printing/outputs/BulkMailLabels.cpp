@@ -4,6 +4,7 @@
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/presort/AdcTable.h"
 #include "printing/presort/BulkMailPresort.h"
+#include "printing/text/PrintNamesCaption.h"
 
 #include "platform/db/Query.h"
 #include "platform/report/ReportCanvas.h"

@@ -4,6 +4,7 @@
 #include "printing/outputs/DirectoryProblemNotes.h"
 #include "printing/outputs/ExportFile.h"
 #include "printing/outputs/PrintRunContext.h"
+#include "printing/text/PrintNamesCaption.h"
 
 #include "core/DateTexts.h"
 #include "core/settings/TPreferences.h"

@@ -1,6 +1,7 @@
 #include "printing/outputs/CommentsOnly.h"
 
 #include "printing/outputs/PrintRunContext.h"
+#include "printing/text/PrintNamesCaption.h"
 
 #include "platform/db/Connection.h"
 #include "platform/report/MemoBuffer.h"

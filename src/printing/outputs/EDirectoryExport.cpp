@@ -2,6 +2,7 @@
 
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/outputs/PrintRunContext.h"
+#include "printing/text/PrintNamesCaption.h"
 
 #include "core/ProgramState.h"
 #include "core/schema/SchemaAreas.h"

@@ -23,9 +23,6 @@ class tPrintParms;
 // headline and layout choices. Those the print-parameter record keeps are taken from it by
 // FromPrintParms; the window sets the rest.
 
-// The caption of the print-names window and of its run's messages.
-inline const QString PrintNamesCaption = QStringLiteral("Print Names");
-
 // The four layouts of "Individual Name Only" and "Family Name Only".
 enum class NameOnlyLayout { List, FileLabels, MailLabels, SignInSheet };
 

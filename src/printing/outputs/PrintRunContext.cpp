@@ -2,6 +2,7 @@
 
 #include "printing/outputs/SecondaryFilters.h"
 #include "printing/params/OutputFormList.h"
+#include "printing/text/PrintNamesCaption.h"
 #include "printing/text/PrintedPhones.h"
 
 #include "core/ProgramState.h"

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/outputs/PrintRunContext.h"
+#include "printing/text/PrintNamesCaption.h"
 
 #include "core/settings/TPreferences.h"
 #include "platform/report/ReportCanvas.h"

@@ -5,6 +5,7 @@
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/params/OutputFormList.h"
 #include "printing/selection/SelectionStatement.h"
+#include "printing/text/PrintNamesCaption.h"
 
 #include "core/settings/tEnvDef.h"
 #include "platform/ui/Prompts.h"

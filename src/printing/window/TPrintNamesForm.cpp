@@ -29,6 +29,7 @@
 #include "printing/names/PrintNamesText.h"
 #include "printing/names/SelectionCriteria.h"
 #include "printing/selection/SelectionTables.h"
+#include "printing/text/PrintNamesCaption.h"
 #include "widgets/PrintColumn.h"
 
 #include <QCheckBox>

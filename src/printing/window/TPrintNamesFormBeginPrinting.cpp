@@ -6,6 +6,7 @@
 #include "printing/names/PrintNamesControls.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintNamesRun.h"
+#include "printing/text/PrintNamesCaption.h"
 
 #include "platform/ui/Prompts.h"
 

@@ -9,6 +9,7 @@
 #include "printing/names/PrintNamesControls.h"
 #include "printing/macros/TMacroLookupForm.h"
 #include "printing/macros/TSaveMacroForm.h"
+#include "printing/text/PrintNamesCaption.h"
 #include "printing/wizard/TNewsLabelsWizardForm.h"
 
 #include <QMenu>

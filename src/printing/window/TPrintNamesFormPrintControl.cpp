@@ -16,6 +16,7 @@
 #include "printing/names/PrintNamesControls.h"
 #include "printing/names/PrintNamesText.h"
 #include "printing/params/tPrintParms.h"
+#include "printing/text/PrintNamesCaption.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 

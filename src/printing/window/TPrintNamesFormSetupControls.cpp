@@ -1,6 +1,7 @@
 // The print-names window's setup-page controls with handlers of their own: the label printer,
 // the bar-code stock, the rotary copies and the attendance-grid dates.
 #include "core/ProgramState.h"
+#include "printing/text/PrintNamesCaption.h"
 #include "printing/window/TPrintNamesForm.h"
 
 #include "members/envelopes/EnvelopePrinting.h"
