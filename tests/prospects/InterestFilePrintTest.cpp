@@ -83,32 +83,50 @@ protected:
     QStringList clipboard;
 };
 
-// Every output form sets the boxes, the page and the destination its row says.
+// Every output form sets the boxes, the page and the destination of its row of the table below.
 TEST_P(InterestFilePrintTest, TheRuleTableReachesEveryOutputForm)
 {
+    // A box as unticked and disabled (0), unticked and enabled (1) or ticked and enabled (2); the
+    // boxes start ticked and enabled, so that one left unchanged shows as ticked.
     const auto state = [](const QCheckBox* box) { return box->isEnabled() ? (box->isChecked() ? 2 : 1) : 0; };
+    constexpr int off = 0, unticked = 1, ticked = 2, unchanged = 2;
+    const struct {
+        int page, couple;
+        const char* coupleCaption;  // nullptr: the caption stays
+        bool addressEMail;
+        int spouse, totalsAndDate;
+        bool disk;
+    } rows[] = {
+        {0, ticked, "One label per husband/wife", true, unticked, off, false},        // Mailing labels
+        {1, ticked, "One envelope per husband/wife", true, unticked, off, false},     // Envelopes
+        {2, off, nullptr, false, off, off, false},                                     // Address an e-mail
+        {3, off, nullptr, false, unchanged, unchanged, false},                         // Full information
+        {4, off, nullptr, false, off, off, false},                                     // Name & e-mail list
+        {5, ticked, "One listing per husband/wife", false, unticked, ticked, false},  // Name & phone list
+        {5, ticked, "One listing per husband/wife", false, unticked, ticked, false},  // Name, address, & phone list
+        {6, off, nullptr, false, unchanged, unchanged, false},                         // Visitation forms/cards
+        {7, ticked, "One merge entry per husband/wife", false, unticked, off, true},  // Mail-merge
+        {9, off, nullptr, false, unchanged, unchanged, false},                         // Name count only
+    };
+    ASSERT_EQ(std::size(rows), size_t(InterestOutputFormCount));
     for (int form = 0; form < InterestOutputFormCount; ++form) {
-        // Ticked and enabled before, so that "unchanged" shows.
         for (QCheckBox* box : {page.cbIncludeSpouse, page.cbPrintTotals, page.cbPrintDate}) {
             box->setEnabled(true);
             box->setChecked(true);
         }
         chooseForm(form);
-        const InterestFormRule& rule = InterestFormRules[size_t(form)];
-        const auto expected = [](BoxRule r) {
-            return r == BoxRule::Unchanged ? 2 : r == BoxRule::UntickedDisabled ? 0 : r == BoxRule::UntickedEnabled ? 1 : 2;
-        };
-        EXPECT_EQ(page.SetupNotebook->currentIndex(), rule.page) << form;
-        EXPECT_EQ(state(page.cbOnePerHusbandAndWife), expected(rule.onePerCouple)) << form;
-        EXPECT_EQ(state(page.cbIncludeSpouse), expected(rule.includeSpouse)) << form;
-        EXPECT_EQ(state(page.cbPrintTotals), expected(rule.totalsAndDate)) << form;
-        EXPECT_EQ(state(page.cbPrintDate), expected(rule.totalsAndDate)) << form;
-        EXPECT_EQ(page.cbAddressEMail->isEnabled(), rule.addressEMailEnabled) << form;
-        EXPECT_EQ(page.rbDisk->isChecked(), rule.disk) << form;
-        EXPECT_EQ(page.rbScreen->isEnabled(), !rule.disk) << form;
-        EXPECT_EQ(page.rbPdf->isEnabled(), !rule.disk) << form;
-        if (rule.coupleCaption) {
-            EXPECT_EQ(page.cbOnePerHusbandAndWife->text(), QString::fromUtf8(rule.coupleCaption)) << form;
+        const auto& row = rows[form];
+        EXPECT_EQ(page.SetupNotebook->currentIndex(), row.page) << form;
+        EXPECT_EQ(state(page.cbOnePerHusbandAndWife), row.couple) << form;
+        EXPECT_EQ(state(page.cbIncludeSpouse), row.spouse) << form;
+        EXPECT_EQ(state(page.cbPrintTotals), row.totalsAndDate) << form;
+        EXPECT_EQ(state(page.cbPrintDate), row.totalsAndDate) << form;
+        EXPECT_EQ(page.cbAddressEMail->isEnabled(), row.addressEMail) << form;
+        EXPECT_EQ(page.rbDisk->isChecked(), row.disk) << form;
+        EXPECT_EQ(page.rbScreen->isEnabled(), !row.disk) << form;
+        EXPECT_EQ(page.rbPdf->isEnabled(), !row.disk) << form;
+        if (row.coupleCaption) {
+            EXPECT_EQ(page.cbOnePerHusbandAndWife->text(), QString::fromUtf8(row.coupleCaption)) << form;
         }
     }
     // After the mail merge, another form goes back to the screen.

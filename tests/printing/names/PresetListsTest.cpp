@@ -1,5 +1,3 @@
-#include "core/ProgramState.h"
-#include "core/settings/TPreferences.h"
 #include "printing/names/PrintNamesModelFixture.h"
 #include "printing/params/tPrintParms.h"
 
@@ -22,6 +20,7 @@ struct PresetCase {
     QString item;
     std::function<void(PrintNamesModel&)> apply;
     int outputForm;
+    int setupPage;               // of the set-up notebook: 1 LabelPage, 8 Page5 (dates), 14 the directory's
     QString headline;
     int sort;
     int formality;               // NameFormalityCombo
@@ -41,25 +40,25 @@ std::vector<PresetCase> presetCases()
     for (int m = 0; m < 12; ++m) {
         const QString name = QString::fromLatin1(months[m]);
         cases.push_back({QStringLiteral("Birthday lists/") + name,
-                         [name, m](PrintNamesModel& w) { w.SetBirthdaysForPresetList(name, m + 1); }, ofDates,
+                         [name, m](PrintNamesModel& w) { w.SetBirthdaysForPresetList(name, m + 1); }, ofDates, 8,
                          name + QStringLiteral(" Birthday List"), 1, 0, 0, m + 1});
         cases.push_back({QStringLiteral("Anniversary lists/") + name,
-                         [name, m](PrintNamesModel& w) { w.SetAnniversarysForPresetList(name, m + 1); }, ofDates,
+                         [name, m](PrintNamesModel& w) { w.SetAnniversarysForPresetList(name, m + 1); }, ofDates, 8,
                          name + QStringLiteral(" Anniversary List"), 1, 0, 1, m + 1});
     }
     static const bool diskFormats[] = {true, true, false, true, false, false};
-    // The directory takes the formality the preferences give its output form.
-    const int directoryFormality = Program().GlobalPreferences.InformalByOutput(OutputForms[ofChurchDirectory].informalPreference);
+    // The directory takes the formality of "All Other Forms", informal in the default preferences.
+    const int directoryFormality = 1;
     for (int layout = 0; layout < 6; ++layout) {
         PresetCase c{QStringLiteral("Church directory/%1").arg(layout),
-                     [layout](PrintNamesModel& w) { w.PresetDirSetup(DirectoryPreset(layout)); }, ofChurchDirectory,
+                     [layout](PrintNamesModel& w) { w.PresetDirSetup(DirectoryPreset(layout)); }, ofChurchDirectory, 14,
                      QString(), 0, directoryFormality};
         c.directoryFormat = layout;
         c.diskAllowed = diskFormats[layout];
         cases.push_back(c);
     }
     PresetCase alpha{QStringLiteral("Newsletter labels in alpha order"), [](PrintNamesModel& w) { w.plNewsAlphaClick(); },
-                     ofMailingLabels, QString(), 0, 1};
+                     ofMailingLabels, 1, QString(), 0, 1};
     alpha.news = true;
     alpha.diskAllowed = false;
     PresetCase bulk = alpha;
@@ -91,7 +90,7 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
         c.apply(model);
 
         EXPECT_EQ(model.OutputForm(), c.outputForm);
-        EXPECT_EQ(model.SetupPageIndex(), OutputForms[c.outputForm].setupPage);
+        EXPECT_EQ(model.SetupPageIndex(), c.setupPage);
         EXPECT_EQ(f().editText(QStringLiteral("HeaderEdit")), c.headline);
         EXPECT_EQ(f().itemIndex(QStringLiteral("SortCombo")), c.sort);
         EXPECT_EQ(f().itemIndex(QStringLiteral("NameFormalityCombo")), c.formality);
