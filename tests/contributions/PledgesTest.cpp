@@ -205,9 +205,14 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
     EXPECT_EQ(form.PaymentLabel->text(), QStringLiteral("$100.00"));
     EXPECT_EQ(form.aGiven->text(), QStringLiteral("$40.00"));
     EXPECT_EQ(form.aBalance->text(), QStringLiteral("$1,160.00"));
-    const Currency suggested = money("100") * (QDate::currentDate().month() - 1);
-    EXPECT_EQ(form.SuggYTDLabel->text(), suggested.toCurrencyText());
-    EXPECT_EQ(form.AheadLabel->text(), (money("40") - suggested).toCurrencyText());
+    // $100 a month for the months gone by this year, against the $40 given.
+    const char* const suggested[] = {"$0.00",   "$100.00", "$200.00", "$300.00", "$400.00",   "$500.00",
+                                     "$600.00", "$700.00", "$800.00", "$900.00", "$1,000.00", "$1,100.00"};
+    const char* const ahead[] = {"$40.00",    "($60.00)",  "($160.00)", "($260.00)", "($360.00)", "($460.00)",
+                                 "($560.00)", "($660.00)", "($760.00)", "($860.00)", "($960.00)", "($1,060.00)"};
+    const int month = QDate::currentDate().month();
+    EXPECT_EQ(form.SuggYTDLabel->text(), QString::fromLatin1(suggested[month - 1]));
+    EXPECT_EQ(form.AheadLabel->text(), QString::fromLatin1(ahead[month - 1]));
     EXPECT_EQ(count(QStringLiteral("ContribPledges"),
                     QStringLiteral("\"Indiv ID Num\" = 1 AND \"Family ID Num\" = 1 AND \"Pledge Year\" = ? AND "
                                    "\"Pledge Amount\" = 12000000 AND \"Pledge Interval\" = 'Monthly'"),

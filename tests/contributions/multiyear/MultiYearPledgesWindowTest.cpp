@@ -13,6 +13,7 @@
 #include "platform/ui/InchEdit.h"
 #include "platform/ui/LimitedTextEdit.h"
 #include "platform/ui/ModalShow.h"
+#include "support/AmericanLocale.h"
 #include "support/Typing.h"
 
 #include <QAction>
@@ -115,6 +116,7 @@ TEST_P(MultiYearPledgesWindowTest, ARunTypedInGoesToThePreviewWithItsMargins)
     EXPECT_TRUE(form->MessageBefore);
     form->MultiYearMessageMemo = QStringLiteral("Building together.");
 
+    const qel::test::AmericanLocale american;  // the amounts print in the workstation's currency form
     form->Column->Begin->click();
     ASSERT_TRUE(shown);
     EXPECT_EQ(caption, QStringLiteral("Multi-year pledge reports"));
@@ -124,7 +126,7 @@ TEST_P(MultiYearPledgesWindowTest, ARunTypedInGoesToThePreviewWithItsMargins)
     const QStringList all = shownTexts();
     EXPECT_EQ(all.count(QStringLiteral("Pledge Progress as of 7/2/2010")), 2);
     EXPECT_EQ(all.count(QStringLiteral("Building together.")), 2);
-    EXPECT_TRUE(all.contains(QStringLiteral("Due by now: ") + money("300.00").toCurrencyText()));
+    EXPECT_TRUE(all.contains(QStringLiteral("Due by now: $300.00")));
     // The head stands an inch lower than on the 0.5 inch margin (1.610 there).
     for (const qel::report::Primitive* item : shown->texts(0)) {
         if (item->text == QStringLiteral("Pledge Progress as of 7/2/2010")) {

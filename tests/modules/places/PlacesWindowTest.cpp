@@ -9,6 +9,7 @@
 #include "widgets/RecordNavigator.h"
 #include "core/rules/RuleMessages.h"
 #include "support/ActiveWindow.h"
+#include "support/AmericanLocale.h"
 #include "support/Typing.h"
 
 #include <QAbstractItemView>
@@ -115,9 +116,12 @@ TEST_P(PlacesWindowTest, ANewReservationTakesThePlaceTermsAndTimesAsTyped)
     for (int i = 0; i < form->ResTypeCombo->count(); ++i)
         types << form->ResTypeCombo->itemText(i);
     EXPECT_EQ(types, (QStringList{"Church ministry/activity", "Church member", "Community"}));
-    form->ResTypeCombo->setCurrentIndex(1);
-    form->ReservationTypeChange();
-    EXPECT_EQ(form->RentalRateEdit->text(), qel::db::Currency::fromRaw(money(40)).toCurrencyText());
+    {
+        const qel::test::AmericanLocale american;  // the rate shows in the workstation's currency form
+        form->ResTypeCombo->setCurrentIndex(1);
+        form->ReservationTypeChange();
+        EXPECT_EQ(form->RentalRateEdit->text(), QStringLiteral("$40.00"));
+    }
     EXPECT_EQ(form->RatePerEdit->text(), "hour");
     form->ResTypeCombo->setCurrentIndex(0);
     form->ReservationTypeChange();
