@@ -23,7 +23,7 @@ using qel::report::TabStop;
 
 namespace {
 
-enum Format { A = 0, B = 1, BWithPictures = 2, C = 3, NamesOnly = 8 };
+using enum DirectoryFormat;
 
 constexpr double PictureDrop = 2.05;
 constexpr double DependantLineWidth = 3.0;
@@ -67,7 +67,7 @@ private:
     PrintRunContext& run_;
     ReportCanvas& canvas_;
     const DirectoryChoices& d_;
-    int format_;
+    DirectoryFormat format_;
     DirectoryNameStyle style_;
     DirectoryReader reader_;
     int pageCounter_ = 1;

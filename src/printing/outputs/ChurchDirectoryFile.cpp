@@ -19,7 +19,7 @@ using qel::text::CsvField;
 
 namespace {
 
-enum Format { A = 0, B = 1, C = 3, AsciiExport = 6, NamesOnly = 8 };
+using enum DirectoryFormat;
 
 const QString Tab = QStringLiteral("\t");
 const QString End = QStringLiteral("\r\n");
@@ -237,7 +237,7 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
 {
     const PrintRunChoices& choices = run.choices();
     const DirectoryChoices& d = choices.directory;
-    const int format = d.format;
+    const DirectoryFormat format = d.format;
     if (format != A && format != B && format != C && format != AsciiExport && format != NamesOnly) {
         qel::ui::prompts().information(
             PrintNamesCaption, QStringLiteral("This directory format has no file layout.\r"

@@ -20,7 +20,7 @@ void ExportChurchDirectoryFile(PrintRunContext& run);
 
 // The run's choices the entry writers read.
 struct DirectoryFileChoices {
-    int format = 0;
+    DirectoryFormat format = DirectoryFormat::A;
     DirectoryNameStyle style;
     bool dependantsOnOneLine = true;
     bool includeEMail = false;

@@ -280,10 +280,9 @@ DirectoryFamily GatherVisitCardFamily(const QList<DirectoryPerson>& people, Dire
     if (style.caseMode == PrintCaseMode::NameAndAddressUpper)
         style.caseMode = PrintCaseMode::AsIs;
     constexpr size_t Cell = 2;
-    constexpr int FormatB = 1;
     DirectoryChoices choices;
     choices.phones.fill(false);
-    choices.phones[Cell] = directory.format == FormatB && directory.phones[Cell];
+    choices.phones[Cell] = directory.format == DirectoryFormat::B && directory.phones[Cell];
     choices.overridePhones = directory.overridePhones;
     return GatherDirectoryFamily(people, style, choices, true, AreaCodeMode::None, {}, {true, true});
 }

@@ -26,8 +26,6 @@ using qel::report::ReportCanvas;
 
 namespace {
 
-enum Format { Pictorial = 4, PictorialWithPhone = 5 };
-
 // The picture grid: three cells a row, four rows a page.
 constexpr int CellsPerRow = 3;
 constexpr int RowsPerPage = 4;
@@ -153,7 +151,7 @@ void pictorialDirectory(PrintRunContext& run)
                 lines << names;
             lines << JoinNamesByWidth(dependantNames(f), CellTextWidth, measure);
         }
-        if (d.format == PictorialWithPhone) {
+        if (d.format == DirectoryFormat::PictorialWithPhone) {
             // The household's own home phone, whichever address the directory lists.
             const SplitPhone home = SplitHomePhone(h.mainHomePhone, run.choices().areaCodeMode, defaultAreaCode);
             if (!home.number.isEmpty())

@@ -75,12 +75,12 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     return c;
 }
 
-std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, int directoryFormat)
+std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, DirectoryFormat directoryFormat)
 {
     std::array<bool, 5> phones{};
     for (int i = 0; i < 5; ++i)
         phones[i] = parms.DirectoryPhone(i);
-    if (directoryFormat == 7) {
+    if (directoryFormat == DirectoryFormat::OneFamilyPerPage) {
         phones[0] = true;  // work
         phones[2] = true;  // cell
     }
@@ -90,7 +90,7 @@ std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, int directory
 DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms)
 {
     DirectoryChoices d;
-    d.format = std::clamp<int>(parms.DirectoryFormat(), 0, 8);
+    d.format = DirectoryFormat(std::clamp<int>(parms.DirectoryFormat(), 0, 8));
     d.tabSpaceA = parms.TabSpaceA();
     d.tabSpaceB = parms.TabSpaceB();
     d.tabSpaceC = parms.TabSpaceC();

@@ -55,9 +55,15 @@ struct SecondaryCriteria {
     PhoneCriterion phone;
 };
 
+// "Church Directory": the items of DirectoryFormatCombo.
+enum class DirectoryFormat {
+    A = 0, B = 1, BWithPictures = 2, C = 3, Pictorial = 4, PictorialWithPhone = 5, AsciiExport = 6,
+    OneFamilyPerPage = 7, NamesOnly = 8
+};
+
 // The church directory's layout as the print-parameter record keeps it.
 struct DirectoryChoices {
-    int format = 0;                  // DirectoryFormatCombo: 0 A, 1 B, 2 B with pictures, 3 C, ... 8 names only
+    DirectoryFormat format = DirectoryFormat::A;
     double tabSpaceA = 0.85, tabSpaceB = 0.25, tabSpaceC = 0.25;
     std::array<bool, 5> phones{true, false, false, false, false};  // work, fax, cell, pager, other
     bool homePhoneFirst = false;     // before the name (1) or after the address (0)
@@ -232,8 +238,8 @@ struct PrintRunChoices {
 DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms);
 
 // The phones of head and spouse a directory run lists, by directory format: the record's choice,
-// with work and cell added for the one-family-per-page format (7). The record itself is left as
-// it is, so that a run of that format does not change the choice of later runs.
-std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, int directoryFormat);
+// with work and cell added for the one-family-per-page format. The record itself is left as it is,
+// so that a run of that format does not change the choice of later runs.
+std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, DirectoryFormat directoryFormat);
 
 } // namespace qel::printing

@@ -123,10 +123,15 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
     case ofChurchDirectory:
         // The pictorial formats and the one-family pages have routines of their own.
         switch (choices.directory.format) {
-        case 0: case 1: case 2: case 3: case 8: return {PrintChurchDirectory};
-        case 4: case 5: return {PrintPictorialDirectory};
-        case 7: return {PrintOneFamilyDirectory};
-        default: break;
+        case DirectoryFormat::A:
+        case DirectoryFormat::B:
+        case DirectoryFormat::BWithPictures:
+        case DirectoryFormat::C:
+        case DirectoryFormat::NamesOnly: return {PrintChurchDirectory};
+        case DirectoryFormat::Pictorial:
+        case DirectoryFormat::PictorialWithPhone: return {PrintPictorialDirectory};
+        case DirectoryFormat::OneFamilyPerPage: return {PrintOneFamilyDirectory};
+        case DirectoryFormat::AsciiExport: break;
         }
         break;
     case ofFamilyVisitationCard:

@@ -32,10 +32,15 @@ qel::report::Orientation RunOrientation(int outputForm, const tPrintParms& parms
     case ofVisitationReports: landscape = choices.officesVisits.visitationReport == VisitationReport::Roster; break;
     case ofAttendanceGrid: landscape = choices.attendanceGridDates.size() > 15; break;
     case ofRotaryCards: landscape = parms.RotaryStock() == 1; break;
-    case ofChurchDirectory:
+    case ofChurchDirectory: {
         // The pictorial grid fills a portrait letter sheet; the one-family pages are half sheets.
-        landscape = parms.Orientation() == 1 && (choices.directory.format < 4 || choices.directory.format > 7);
+        using enum DirectoryFormat;
+        const DirectoryFormat format = choices.directory.format;
+        landscape = parms.Orientation() == 1
+                 && !(format == Pictorial || format == PictorialWithPhone || format == AsciiExport
+                      || format == OneFamilyPerPage);
         break;
+    }
     case ofFamilyVisitationCard: landscape = choices.visitationCardStock == VisitationCardStock::IndexCard; break;
     case ofBarCodesForAttendance: landscape = choices.barCodeLabelPrinter; break;
     default: break;

@@ -71,9 +71,9 @@ TEST_F(SetupDialogsTest, TheOneFamilyPerPageFormatListsWorkAndCellWithoutChangin
 {
     for (int i = 0; i < tPrintParms::DirectoryPhoneCount; ++i)
         parms.setDirectoryPhone(i, i == 3);  // pager only
-    const std::array<bool, 5> formatB = DirectoryPhonesOfRun(parms, 1);
+    const std::array<bool, 5> formatB = DirectoryPhonesOfRun(parms, DirectoryFormat::B);
     EXPECT_EQ(formatB, (std::array<bool, 5>{false, false, false, true, false}));
-    const std::array<bool, 5> onePerPage = DirectoryPhonesOfRun(parms, 7);
+    const std::array<bool, 5> onePerPage = DirectoryPhonesOfRun(parms, DirectoryFormat::OneFamilyPerPage);
     EXPECT_EQ(onePerPage, (std::array<bool, 5>{true, false, true, true, false}));
     EXPECT_FALSE(parms.DirectoryPhone(0));
     EXPECT_FALSE(parms.DirectoryPhone(2));

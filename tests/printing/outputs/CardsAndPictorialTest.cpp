@@ -85,20 +85,20 @@ TEST(CardGatheringTest, VisitationCardsShowCellsOnlyInFormatBAndKeepNamesForTheA
     DirectoryChoices directory;
     directory.phones = {false, false, true, false, false};
     struct Case {
-        int format;
+        DirectoryFormat format;
         bool cellListed;
         bool overridden;
         const char* headCell;
         const char* spouseCell;
     };
     const Case cases[] = {
-        {0, true, true, "", ""},                                   // Format A: no cells at all
-        {1, false, true, "", ""},                                  // cells not listed
-        {1, true, false, "", "919-555-3000"},                      // the confidential one is left out
-        {1, true, true, "919-555-3000", "919-555-3000"},           // unless overridden
+        {DirectoryFormat::A, true, true, "", ""},                          // no cells at all
+        {DirectoryFormat::B, false, true, "", ""},                         // cells not listed
+        {DirectoryFormat::B, true, false, "", "919-555-3000"},             // the confidential one is left out
+        {DirectoryFormat::B, true, true, "919-555-3000", "919-555-3000"},  // unless overridden
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.format * 10 + c.cellListed * 2 + c.overridden);
+        SCOPED_TRACE(int(c.format) * 10 + c.cellListed * 2 + c.overridden);
         directory.format = c.format;
         directory.phones[2] = c.cellListed;
         directory.overridePhones = c.overridden;

@@ -354,7 +354,7 @@ TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
 {
     // The directory's "ASCII Export" format has no printout.
     PrintRequest r = request(20);
-    r.choices.directory.format = 6;
+    r.choices.directory.format = DirectoryFormat::AsciiExport;
     EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Refused);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Church Directory\" is not built yet."));
     EXPECT_EQ(previewed, nullptr);
