@@ -116,7 +116,7 @@ void TSelectDatesForm::FormActivate()
 {
     for (int i = 0; i < 4; ++i)
         dateCombo_->setItemText(5 + i, Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + i));
-    dateCombo_->setCurrentIndex(qBound(0, values_.field, 9));
+    dateCombo_->setCurrentIndex(qBound(0, int(values_.field), 9));
     int item = 0;
     for (int i = 0; i < 5; ++i)
         if (RangeKinds[i] == values_.kind)
@@ -196,7 +196,7 @@ void TSelectDatesForm::RangeSpecifierComboChange()
 bool TSelectDatesForm::OKButtonClick()
 {
     DateCriterion chosen = values_;
-    chosen.field = dateCombo_->currentIndex();
+    chosen.field = DateField(dateCombo_->currentIndex());
     chosen.kind = chosenKind();
     const auto refuse = [this](QWidget* field, const QString& text) {
         qel::ui::prompts().warning(Caption, text);

@@ -78,11 +78,11 @@ const QString HeadlineField = QStringLiteral("Headline");
 const QString DatesField = QStringLiteral("Dates");
 
 // The dates criterion's values and their fields.
-struct DateCriterionFields {
+struct DateCriterionColumns {
     qel::db::Field field, kind, monthFrom, monthTo, from, to, numberFrom, numberTo;
 };
 
-DateCriterionFields dateFieldsOf(qel::db::Table& t)
+DateCriterionColumns dateFieldsOf(qel::db::Table& t)
 {
     const auto f = [&t](const char* name) { return t.fieldByName(QString::fromLatin1(name)); };
     return {f("Date Field"), f("Date Kind"), f("Date Month From"), f("Date Month To"),
@@ -92,13 +92,13 @@ DateCriterionFields dateFieldsOf(qel::db::Table& t)
 void writeDates(qel::db::Table& t, const std::optional<DateCriterion>& criterion)
 {
     t.fieldByName(DatesField).setBoolean(criterion.has_value());
-    DateCriterionFields d = dateFieldsOf(t);
+    DateCriterionColumns d = dateFieldsOf(t);
     if (!criterion) {
         for (qel::db::Field* value : {&d.field, &d.kind, &d.monthFrom, &d.monthTo, &d.from, &d.to, &d.numberFrom, &d.numberTo})
             value->clear();
         return;
     }
-    d.field.setInteger(criterion->field);
+    d.field.setInteger(int(criterion->field));
     d.kind.setInteger(int(criterion->kind));
     d.monthFrom.setInteger(criterion->monthFrom);
     d.monthTo.setInteger(criterion->monthTo);
@@ -110,9 +110,9 @@ void writeDates(qel::db::Table& t, const std::optional<DateCriterion>& criterion
 
 DateCriterion readDates(qel::db::Table& t)
 {
-    const DateCriterionFields d = dateFieldsOf(t);
+    const DateCriterionColumns d = dateFieldsOf(t);
     DateCriterion c;
-    c.field = int(d.field.asInteger());
+    c.field = DateField(int(d.field.asInteger()));
     c.kind = DateCriterion::Kind(d.kind.asInteger());
     c.monthFrom = int(d.monthFrom.asInteger());
     c.monthTo = int(d.monthTo.asInteger());

@@ -11,15 +11,15 @@ namespace qel::printing {
 
 void PrintNamesModel::SetBirthdaysForPresetList(const QString& monthName, int month)
 {
-    applyDatesPreset(0, monthName + QStringLiteral(" Birthday List"), month);
+    applyDatesPreset(DateField::Birth, monthName + QStringLiteral(" Birthday List"), month);
 }
 
 void PrintNamesModel::SetAnniversarysForPresetList(const QString& monthName, int month)
 {
-    applyDatesPreset(1, monthName + QStringLiteral(" Anniversary List"), month);
+    applyDatesPreset(DateField::Anniversary, monthName + QStringLiteral(" Anniversary List"), month);
 }
 
-void PrintNamesModel::applyDatesPreset(int field, const QString& headline, int month)
+void PrintNamesModel::applyDatesPreset(DateField field, const QString& headline, int month)
 {
     ClearSelectionChoices();
     {
@@ -36,7 +36,7 @@ void PrintNamesModel::applyDatesPreset(int field, const QString& headline, int m
     SetNotebookPageIndex();
     showCoupleBox(ofDates);
     applyDestinationRule(OutputForms[ofDates].destinations);
-    form_.setItemIndex(pn::DateToPrintCombo, field);
+    form_.setItemIndex(pn::DateToPrintCombo, int(field));
     DateToPrintComboChange();
     form_.setChecked(pn::rbDayOnly, true);
     form_.setChecked(pn::cbMaskBlankDates, true);

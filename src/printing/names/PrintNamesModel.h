@@ -228,7 +228,7 @@ private:
     void addMessage(const qel::core::SettingsResult& result);
     void labelStockChosen(int lastLabel);
     void showLabelPrinter(bool addressLabels, bool barCodeLabels);
-    void applyDatesPreset(int field, const QString& headline, int month);
+    void applyDatesPreset(DateField field, const QString& headline, int month);
     void applyNewsletterPreset(bool bulkMail);
     void tickAsciiFields(bool ticked);
 

@@ -23,9 +23,10 @@ bool passesDate(const DateCriterion& criterion, PersonLookups& lookups, qint32 f
                 const QDate& today)
 {
     const PersonRow* person = lookups.person(familyId, personId);
-    if (!person || criterion.field < 0 || criterion.field >= int(person->dates.size()))
+    const int field = int(criterion.field);
+    if (!person || field < 0 || field >= int(person->dates.size()))
         return false;
-    return DatePassesCriterion(criterion, person->dates[size_t(criterion.field)], today);
+    return DatePassesCriterion(criterion, person->dates[size_t(field)], today);
 }
 
 bool passesVisits(const VisitsCriterion& criterion, PersonLookups& lookups, qint32 personId)

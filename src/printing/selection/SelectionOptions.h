@@ -23,12 +23,17 @@ enum class IterativeField {
 
 enum class DirectoryChoice { IndividualsMarked, IndividualsNotMarked, FamiliesMarked, FamiliesNotMarked };
 
+// The date field of the dates criterion, in the order of DateCriterionFields.
+enum class DateField {
+    Birth = 0, Anniversary = 1, Baptism = 2, Joining = 3, LastVisit = 4,
+    UserDate1 = 5, UserDate2 = 6, UserDate3 = 7, UserDate4 = 8, LastUpdate = 9
+};
+
 // The dates criterion, as the dates selection or a month preset leaves it. The statement does not
 // test it: the output routines test each name (see DatePassesCriterion).
 struct DateCriterion {
     enum class Kind { Months = 0, DateRange = 2, AgeRange = 3, YearRange = 4, Blank = 5 };
-    int field = 0;              // 0 "Birth", 1 "Anniversary", 2 "Baptism", 3 "Joining", 4 "Last Visit",
-                                // 5 to 8 "User Date 1" to "User Date 4", 9 "Last Update"
+    DateField field = DateField::Birth;
     Kind kind = Kind::Months;
     int monthFrom = 1, monthTo = 12;  // a range from November to February wraps the year end
     QDate from, to;             // date range
@@ -37,7 +42,7 @@ struct DateCriterion {
     bool operator==(const DateCriterion&) const = default;
 };
 
-// The date fields of a criterion, by number.
+// The captions of the date fields of a criterion, by number.
 inline constexpr std::array<const char*, 10> DateCriterionFields{
     "Birth", "Anniversary", "Baptism", "Joining", "Last Visit",
     "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Last Update"};

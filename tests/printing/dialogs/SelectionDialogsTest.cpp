@@ -65,7 +65,7 @@ TEST_P(SelectDatesNumberTest, AgesAndYearsOutsideTheirRangeAreRefusedAndStoreNot
 {
     const NumberCase& c = GetParam();
     DateCriterion values;
-    values.field = 1;
+    values.field = DateField::Anniversary;
     values.kind = DateCriterion::Kind::Months;
     values.monthFrom = 6;
     values.monthTo = 7;
@@ -83,7 +83,7 @@ TEST_P(SelectDatesNumberTest, AgesAndYearsOutsideTheirRangeAreRefusedAndStoreNot
 
     EXPECT_EQ(dialog.OKButtonClick(), c.accepted);
     if (c.accepted) {
-        EXPECT_EQ(values.field, 3);
+        EXPECT_EQ(values.field, DateField::Joining);
         EXPECT_EQ(values.kind, TSelectDatesForm::RangeKinds[c.rangeItem]);
         EXPECT_EQ(values.numberFrom, QString::fromLatin1(c.from).toInt());
         EXPECT_EQ(values.numberTo, QString::fromLatin1(c.to).toInt());
@@ -128,7 +128,7 @@ TEST_F(SelectDatesTest, AMonthsRangeAcrossTheYearEndIsStoredAsChosenAndTheDialog
         control<QComboBox>(dialog, "ToMonthCombo")->setCurrentIndex(1);
         ASSERT_TRUE(dialog.OKButtonClick());
     }
-    EXPECT_EQ(values.field, 1);
+    EXPECT_EQ(values.field, DateField::Anniversary);
     EXPECT_EQ(values.kind, DateCriterion::Kind::Months);
     EXPECT_EQ(values.monthFrom, 11);
     EXPECT_EQ(values.monthTo, 2);
@@ -161,7 +161,7 @@ TEST_F(SelectDatesTest, TypedDatesAreTakenAndAReversedRangeIsRefused)
 
     typeDate(dialog, "ToDatePicker", QDate(2024, 12, 31));
     ASSERT_TRUE(dialog.OKButtonClick());
-    EXPECT_EQ(values.field, 5);
+    EXPECT_EQ(values.field, DateField::UserDate1);
     EXPECT_EQ(values.kind, DateCriterion::Kind::DateRange);
     EXPECT_EQ(values.from, QDate(2024, 4, 1));
     EXPECT_EQ(values.to, QDate(2024, 12, 31));

@@ -161,7 +161,7 @@ TEST_P(PrintNamesMacrosTest, AMacroKeepsItsHeadlineAndDatesCriterion)
     ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("March birthdays")));
 
     DateCriterion range;
-    range.field = 3;
+    range.field = DateField::Joining;
     range.kind = DateCriterion::Kind::DateRange;
     range.from = QDate(1945, 1, 2);
     range.to = QDate(2026, 2, 28);

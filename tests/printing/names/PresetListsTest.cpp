@@ -82,7 +82,7 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
         // with a criterion of its own and a dates selection of another kind.
         f().choose(QStringLiteral("OutputFormCombo"), ofMailMerge);
         f().click(QStringLiteral("cbBlankAddress"));
-        model.DatesCriterion.field = 5;
+        model.DatesCriterion.field = DateField::UserDate1;
         model.DatesCriterion.kind = DateCriterion::Kind::DateRange;
         f().setText(QStringLiteral("HeaderEdit"), QStringLiteral("Old headline"));
         model.SetPage(PrintNamesPage::Selection);
@@ -108,7 +108,7 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
         EXPECT_EQ(checked("cbDates1"), c.dateField.has_value());
         if (c.dateField) {
             ASSERT_TRUE(options.criteria.date.has_value());
-            EXPECT_EQ(options.criteria.date->field, *c.dateField);
+            EXPECT_EQ(int(options.criteria.date->field), *c.dateField);
             EXPECT_EQ(options.criteria.date->kind, DateCriterion::Kind::Months);
             EXPECT_EQ(options.criteria.date->monthFrom, c.month);
             EXPECT_EQ(options.criteria.date->monthTo, c.month);

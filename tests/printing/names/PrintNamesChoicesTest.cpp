@@ -67,7 +67,7 @@ TEST_F(PrintNamesChoicesTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoic
     ASSERT_TRUE(model.FormToPrintParms(parms));
     r = model.Choices(parms).request;
     ASSERT_TRUE(r.choices.criteria.date.has_value());
-    EXPECT_EQ(r.choices.criteria.date->field, 1);  // "Anniversary"
+    EXPECT_EQ(r.choices.criteria.date->field, DateField::Anniversary);
     EXPECT_EQ(r.choices.criteria.date->kind, DateCriterion::Kind::Months);
     EXPECT_EQ(r.choices.criteria.date->monthFrom, 11);
     EXPECT_EQ(r.choices.criteria.date->monthTo, 11);

@@ -114,7 +114,7 @@ TEST_P(SecondaryFiltersSetTest, CriteriaOfPeopleInTheSet)
     EXPECT_TRUE(passes(birthdays, data.smiths, data.mary));
     EXPECT_FALSE(passes(birthdays, data.smiths, data.tommy));
     EXPECT_FALSE(passes(birthdays, data.lees, data.alex));  // no birth date
-    birthdays.date->field = 1;  // "Anniversary": John has none
+    birthdays.date->field = DateField::Anniversary;  // John has none
     EXPECT_FALSE(passes(birthdays, data.smiths, data.john));
 
     SecondaryCriteria visits;
