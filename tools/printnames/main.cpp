@@ -197,7 +197,8 @@ int main(int argc, char** argv)
     request.choices.labelType = LabelType(std::clamp(parser.value(labelType).toInt(), 0, 2));
     request.choices.startingLabel = parser.value(start).toInt();
     request.choices.bulkMail = parser.isSet(bulk);
-    request.choices.labelSize = parser.value(labelSize).toInt() == 0 ? 0 : 1;
+    request.choices.labelSize = parser.value(labelSize).toInt() == 0 ? qel::members::AddressLabelSize::ThreeQuarterByTwo
+                                                                 : qel::members::AddressLabelSize::OneEighthByThreeHalf;
     if (parser.value(sort) == QLatin1String("zip"))
         request.selection.sort = SortChoice::ZipCode;
     for (const QString& day : parser.value(gridDates).split(QLatin1Char(','), Qt::SkipEmptyParts))

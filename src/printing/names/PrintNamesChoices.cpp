@@ -46,8 +46,10 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     r.choices.nameOnlyLayout = NameOnlyLayout(f.groupValue(pn::NameOnlyLayout).value_or(0));
     r.choices.printBarCodes = f.checked(pn::cbSignInPrintBarCodes);
     const bool barCodes = r.selection.outputForm == ofBarCodesForAttendance;
-    r.choices.labelSize = comboIndex(f, barCodes ? pn::LabelSizeCombo : pn::alLabelSizeCombo);
-    r.choices.labelSource = comboIndex(f, barCodes ? pn::LabelSourceCombo : pn::alLabelSourceCombo);
+    r.choices.labelSize = comboIndex(f, barCodes ? pn::LabelSizeCombo : pn::alLabelSizeCombo) == 0
+                              ? members::AddressLabelSize::ThreeQuarterByTwo
+                              : members::AddressLabelSize::OneEighthByThreeHalf;
+    r.choices.labelSource = LabelSource(comboIndex(f, barCodes ? pn::LabelSourceCombo : pn::alLabelSourceCombo));
     r.choices.barCodeLabelPrinter = f.checked(pn::rbDymoReturnLabel);
     r.choices.visitationCardStock =
         comboIndex(f, pn::VisCardCombo) == 1 ? VisitationCardStock::IndexCard : VisitationCardStock::TwoUp;

@@ -119,9 +119,7 @@ void PrintBarCodeLabels(PrintRunContext& run)
 void PrintBarCodeDymo(PrintRunContext& run)
 {
     ReportCanvas& canvas = run.canvas();
-    const AddressLabelSize size =
-        run.choices().labelSize == 0 ? AddressLabelSize::ThreeQuarterByTwo : AddressLabelSize::OneEighthByThreeHalf;
-    canvas.setPageSetup(AddressLabelPage(size));
+    canvas.setPageSetup(AddressLabelPage(run.choices().labelSize));
     // The roll honours the filters, the counters and "&Abort Printing" as the sheets do; an
     // empty selection prints no label.
     ForEachPassingName(run, [&](int index) {

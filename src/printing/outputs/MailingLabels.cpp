@@ -69,9 +69,7 @@ void PrintMailingLabels(PrintRunContext& run)
 void PrintDymoLabels(PrintRunContext& run)
 {
     ReportCanvas& canvas = run.canvas();
-    const auto size = run.choices().labelSize == 0 ? AddressLabelSize::ThreeQuarterByTwo
-                                                   : AddressLabelSize::OneEighthByThreeHalf;
-    canvas.setPageSetup(AddressLabelPage(size));
+    canvas.setPageSetup(AddressLabelPage(run.choices().labelSize));
     canvas.clearTabs();
     bool printed = false;
     labelLoop(run, [&] {

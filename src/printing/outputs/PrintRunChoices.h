@@ -4,6 +4,8 @@
 #include "printing/text/PersonRecords.h"
 #include "printing/text/PrintedPhones.h"
 
+#include "members/envelopes/EnvelopePrinting.h"
+
 #include "core/settings/tEnvDef.h"
 #include "platform/report/PageSetup.h"
 
@@ -140,6 +142,9 @@ enum class SpousePhones { FirstNameWithIncludeSpouse, GoesByWhenJoined };
 // "Family Visitation Card": the sheet of two cards, or an index card fed on its own.
 enum class VisitationCardStock { TwoUp = 0, IndexCard = 1 };
 
+// The roll of the label printer the labels come from ("Automatic", "Left roll", "Right roll").
+enum class LabelSource { Automatic = 0, LeftRoll = 1, RightRoll = 2 };
+
 // The phones of the name lists: home, work and cell, or all six.
 enum class PhoneSet { HomeWorkCell = 0, All = 1 };
 
@@ -173,8 +178,8 @@ struct PrintRunChoices {
     bool bulkMail = false;           // "Bulk mail preparation": labels presorted for a bulk mailing
 
     // Label printer ("Dymo mailing labels", bar codes on return-address labels).
-    int labelSize = 1;               // 0 "3/4  x  2 inches", 1 "1-1/8  x  3-1/2 inches"
-    int labelSource = 0;             // 0 "Automatic", 1 "Left roll", 2 "Right roll"
+    members::AddressLabelSize labelSize = members::AddressLabelSize::OneEighthByThreeHalf;
+    LabelSource labelSource = LabelSource::Automatic;
     bool barCodeLabelPrinter = false;  // "Dymo return address labels" of the bar-code page
 
     // The dates of the attendance grid: its columns, and the dates the absence count of the

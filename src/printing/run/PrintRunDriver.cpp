@@ -48,7 +48,7 @@ private:
 // roll.
 qel::report::PrinterChoice labelPrinterOf(const PrintRunChoices& choices)
 {
-    return LabelPrinterChoice(Program().GlobalDymoInfo, choices.labelSize, choices.labelSource);
+    return LabelPrinterChoice(Program().GlobalDymoInfo, int(choices.labelSize), int(choices.labelSource));
 }
 
 } // namespace

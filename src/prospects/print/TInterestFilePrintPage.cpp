@@ -537,8 +537,9 @@ PrintRequest TInterestFilePrintPage::Request() const
     c.familyStatusSource = FamilyStatusSource::ProspectRows;
     c.labelType = rbLaser2Up->isChecked() ? LabelType::TwoUp : rbDymo->isChecked() ? LabelType::LabelPrinter : LabelType::ThreeUp;
     c.startingLabel = StartingLabelEdit->value();
-    c.labelSize = std::max(alLabelSizeCombo->currentIndex(), 0);
-    c.labelSource = std::max(alLabelSourceCombo->currentIndex(), 0);
+    c.labelSize = alLabelSizeCombo->currentIndex() == 1 ? AddressLabelSize::OneEighthByThreeHalf
+                                                        : AddressLabelSize::ThreeQuarterByTwo;
+    c.labelSource = LabelSource(std::max(alLabelSourceCombo->currentIndex(), 0));
     c.envelopeReturnAddress = cbEnvRetAdd->isChecked();
     c.envelopeSingleFeed = rbSingle->isChecked();
     c.envelopeLayout = Program().GlobalEnvDef;

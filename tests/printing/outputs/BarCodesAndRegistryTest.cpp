@@ -131,7 +131,7 @@ TEST_P(BarCodesAndRegistryTest, TheLabelPrinterHonoursTheFiltersAndPrintsNothing
     PrintRequest r = holding(barCodes(), QStringLiteral("Choir"));
     r.choices.barCodeLabelPrinter = true;
     for (int size : {0, 1}) {
-        r.choices.labelSize = size;
+        r.choices.labelSize = qel::members::AddressLabelSize(size);
         const ReportDocument& doc = print(r);
         // Mary and Karen sing in the choir: a label each.
         ASSERT_EQ(doc.pageCount(), 2);

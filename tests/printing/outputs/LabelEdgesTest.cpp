@@ -132,12 +132,12 @@ TEST_P(LabelEdgesTest, MailingLabelSheets)
 
 TEST_P(LabelEdgesTest, LabelPrinterRolls)
 {
-    for (int size : {0, 1}) {
+    for (const AddressLabelSize size : {AddressLabelSize::ThreeQuarterByTwo, AddressLabelSize::OneEighthByThreeHalf}) {
         PrintRequest r = longNameRequest(0);
         r.choices.labelType = LabelType::LabelPrinter;
         r.choices.labelSize = size;
         const ReportDocument& doc = print(r);
-        ASSERT_EQ(doc.pageCount(), 1) << "size " << size;
+        ASSERT_EQ(doc.pageCount(), 1) << "size " << int(size);
         expectOnLabels(doc, 0, pageStock(doc, 0));
         expectCut(doc, LongName);
     }
@@ -166,7 +166,7 @@ TEST_P(LabelEdgesTest, BarCodeLabelsCardsAndRoll)
         PrintRequest r = longNameRequest(24);  // "Bar Codes for Attendance"
         r.choices.barCodeOnLabels = c.onLabels;
         r.choices.barCodeLabelPrinter = c.labelPrinter;
-        r.choices.labelSize = 0;
+        r.choices.labelSize = AddressLabelSize::ThreeQuarterByTwo;
         const ReportDocument& doc = print(r);
         ASSERT_EQ(doc.pageCount(), 1);
         expectOnLabels(doc, 0, c.stock ? *c.stock : pageStock(doc, 0));

@@ -140,7 +140,7 @@ TEST_P(MailingLabelsTest, AHouseholdsLabelTextMakesOneLabel)
 TEST_P(MailingLabelsTest, RollLabelsOnTheLabelPrinter)
 {
     PrintRequest r = labels(LabelType::LabelPrinter, 1);
-    r.choices.labelSize = 0;  // 3/4 x 2 inches: one street line
+    r.choices.labelSize = qel::members::AddressLabelSize::ThreeQuarterByTwo;  // one street line
     const ReportDocument& small = print(r);
     EXPECT_EQ(small.page(0).setup.paperName, QStringLiteral("30330 Return Address"));
     const QStringList smallTexts = PageTexts(small);
@@ -148,7 +148,7 @@ TEST_P(MailingLabelsTest, RollLabelsOnTheLabelPrinter)
     EXPECT_TRUE(smallTexts.contains(QStringLiteral("PO Box 9")));
     expectAllOnTheirPages(small);
 
-    r.choices.labelSize = 1;
+    r.choices.labelSize = qel::members::AddressLabelSize::OneEighthByThreeHalf;
     struct Status : qel::widgets::PrintStatusDisplay {
         void setStatusText(const QString& text) override { status = text; }
         void setCountText(const QString& text) override { count = text; }

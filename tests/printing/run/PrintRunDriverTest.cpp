@@ -136,8 +136,8 @@ TEST_P(PrintRunDriverTest, TheLabelPrinterIsPutBackWhateverHappens)
     qel::report::selectPrinter(before);
     PrintRequest r = request(0);
     r.choices.labelType = LabelType::LabelPrinter;
-    r.choices.labelSize = 1;
-    r.choices.labelSource = 2;
+    r.choices.labelSize = AddressLabelSize::OneEighthByThreeHalf;
+    r.choices.labelSource = LabelSource::RightRoll;
     qel::report::PrinterChoice during;
     driver.hooks.sortAndOutputFormCheck = [&](const PrintRequest&) {
         during = qel::report::currentPrinterChoice();
