@@ -61,7 +61,7 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     v.maskBlankDates = parms.MaskBlankDates();
     v.sortByDate = parms.SortOrder() == 1;
     c.bulkMail = parms.BulkMail();
-    c.rotaryStock = std::min<int>(parms.RotaryStock(), 3);
+    c.rotaryStock = RotaryStock(std::min<int>(parms.RotaryStock(), 3));
     for (int i = 0; i < tPrintParms::MergeFieldCount; ++i)
         c.mergeFields[size_t(i)] = parms.MergeField(i);
     c.eMailNames = EMailNames(std::min<int>(parms.EMailNames(), 2));

@@ -145,6 +145,9 @@ enum class VisitationCardStock { TwoUp = 0, IndexCard = 1 };
 // The roll of the label printer the labels come from ("Automatic", "Left roll", "Right roll").
 enum class LabelSource { Automatic = 0, LeftRoll = 1, RightRoll = 2 };
 
+// "Rotary Cards": "Avery # 5385", "Rolodex # LCC-35", "2 1/6 x 4 dot matrix", "3 x 5 dot matrix".
+enum class RotaryStock { Avery5385 = 0, RolodexLCC35 = 1, DotMatrixSmall = 2, DotMatrixLarge = 3 };
+
 // The phones of the name lists: home, work and cell, or all six.
 enum class PhoneSet { HomeWorkCell = 0, All = 1 };
 
@@ -194,7 +197,7 @@ struct PrintRunChoices {
     bool barCodeOnLabels = false;
     bool barCodeChurchAddress = false;
     int rotaryCopies = 1;            // "Rotary Cards": cards per name
-    int rotaryStock = 0;             // 0 "Avery # 5385", 1 "Rolodex # LCC-35", 2 and 3 dot matrix
+    RotaryStock rotaryStock = RotaryStock::Avery5385;
     bool directoryWithPictures = false;  // "Church Directory", "Format B with pictures"
     DirectoryChoices directory;
     EDirChoices eDir;

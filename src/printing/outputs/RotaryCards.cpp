@@ -37,7 +37,7 @@ constexpr std::array<Stock, 4> Stocks{{
     {0.0, 0.5, 5.0, 3.0, 0.5, 0.0, 1, 1, true},
 }};
 
-const Stock& stockOf(int stock) { return Stocks[size_t(std::clamp(stock, 0, 3))]; }
+const Stock& stockOf(RotaryStock stock) { return Stocks[size_t(std::clamp(int(stock), 0, 3))]; }
 
 // Dependants share a line up to 3.5 inches from the left margin; their line starts at 0.25.
 constexpr double DependantLineWidth = 3.25;
@@ -46,7 +46,7 @@ constexpr double CardFontSize = 10;
 class RotaryRun {
 public:
     explicit RotaryRun(PrintRunContext& run)
-        : run_(run), canvas_(run.canvas()), stockNumber_(run.choices().rotaryStock), stock_(stockOf(stockNumber_)),
+        : run_(run), canvas_(run.canvas()), stockChoice_(run.choices().rotaryStock), stock_(stockOf(stockChoice_)),
           style_(DirectoryNameStyleOf(run.choices())), reader_(run.connection())
     {
     }
@@ -59,7 +59,7 @@ private:
 
     PrintRunContext& run_;
     ReportCanvas& canvas_;
-    int stockNumber_;
+    RotaryStock stockChoice_;
     const Stock& stock_;
     DirectoryNameStyle style_;
     DirectoryReader reader_;
@@ -144,7 +144,7 @@ QStringList RotaryRun::cardLines(qint32 familyId, const QString& familyName)
 
 void RotaryRun::printCard(const QStringList& lines, const QString& familyName)
 {
-    const RotaryCardPlace place = RotaryCardPlaceOf(stockNumber_, cards_++);
+    const RotaryCardPlace place = RotaryCardPlaceOf(stockChoice_, cards_++);
     // A page starts only before a card, so a run never ends with an empty page.
     if (place.page != page_) {
         canvas_.newPage();
@@ -168,7 +168,7 @@ void RotaryRun::printCard(const QStringList& lines, const QString& familyName)
 
 } // namespace
 
-RotaryCardPlace RotaryCardPlaceOf(int stock, int index)
+RotaryCardPlace RotaryCardPlaceOf(RotaryStock stock, int index)
 {
     const Stock& s = stockOf(stock);
     if (s.continuous)

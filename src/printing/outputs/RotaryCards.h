@@ -24,7 +24,7 @@ struct RotaryCardPlace {
     double x = 0;
     double y = 0;
 };
-RotaryCardPlace RotaryCardPlaceOf(int stock, int index);
+RotaryCardPlace RotaryCardPlaceOf(RotaryStock stock, int index);
 
 // The dependant lines of a card: the dependants' names sharing lines while a line is no wider
 // than `width` (`measure` gives a text's printed width); at most 20 lines.

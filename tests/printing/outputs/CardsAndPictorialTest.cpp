@@ -137,7 +137,7 @@ TEST(CardLayoutTest, CardPlacesFillColumnsThenPages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stock * 100 + c.index);
-        const RotaryCardPlace place = RotaryCardPlaceOf(c.stock, c.index);
+        const RotaryCardPlace place = RotaryCardPlaceOf(RotaryStock(c.stock), c.index);
         EXPECT_EQ(place.page, c.page);
         EXPECT_NEAR(place.x, c.x, 1e-9);
         EXPECT_NEAR(place.y, c.y, 1e-9);
