@@ -52,7 +52,10 @@ private:
     void newDirectoryPage();
     void printPageNumber();
     // A line kept free at the foot of every page or column for its number.
-    int reserve() const { return d_.oddPageNumber != 0 || d_.evenPageNumber != 0 ? 1 : 0; }
+    int reserve() const
+    {
+        return d_.oddPageNumber != PageNumberPlace::None || d_.evenPageNumber != PageNumberPlace::None ? 1 : 0;
+    }
     // Texts under the name wrap at the column's edge; dependants share a line up to three inches.
     double belowWidth() const { return canvas_.tab(1).width; }
     double dependantWidth() const { return std::min(belowWidth(), DependantLineWidth); }
@@ -294,7 +297,7 @@ void DirectoryRun::printEntry(const QStringList& lines, const std::optional<QByt
 
 void DirectoryRun::printPageNumber()
 {
-    const int placement = pageCounter_ % 2 == 1 ? d_.oddPageNumber : d_.evenPageNumber;
+    const PageNumberPlace placement = pageCounter_ % 2 == 1 ? d_.oddPageNumber : d_.evenPageNumber;
     PrintDirectoryPageNumber(canvas_, pageCounter_, placement,
                              {pageBottom() - d_.marginBottom, d_.marginLeft, centre_, rightEdge_});
     ++pageCounter_;
@@ -348,16 +351,16 @@ void PrintChurchDirectory(PrintRunContext& run)
     DirectoryRun(run).print();
 }
 
-void PrintDirectoryPageNumber(ReportCanvas& canvas, int number, int placement, const DirectoryPageFoot& foot)
+void PrintDirectoryPageNumber(ReportCanvas& canvas, int number, PageNumberPlace placement, const DirectoryPageFoot& foot)
 {
-    if (placement == 0)
+    if (placement == PageNumberPlace::None)
         return;
     const double lineTop = canvas.lineTop();
     canvas.setY(foot.baseline);
     const QString text = QString::number(number);
-    if (placement == 1)
+    if (placement == PageNumberPlace::FlushLeft)
         canvas.printLeft(foot.left, text);
-    else if (placement == 2)
+    else if (placement == PageNumberPlace::Centred)
         canvas.printCenter(foot.centre, text);
     else
         canvas.printRight(foot.right, text);

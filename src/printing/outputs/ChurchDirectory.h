@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/outputs/PrintRunChoices.h"
+
 namespace qel::report {
 class ReportCanvas;
 }
@@ -30,8 +32,9 @@ struct DirectoryPageFoot {
     double centre;
     double right;
 };
-// The page number in the canvas's font at the foot as `placement` says (0 none, 1 left, 2 centred,
-// 3 right); the canvas stays on the line it was on.
-void PrintDirectoryPageNumber(qel::report::ReportCanvas& canvas, int number, int placement, const DirectoryPageFoot& foot);
+// The page number in the canvas's font at the foot as `placement` says; the canvas stays on the
+// line it was on.
+void PrintDirectoryPageNumber(qel::report::ReportCanvas& canvas, int number, PageNumberPlace placement,
+                              const DirectoryPageFoot& foot);
 
 } // namespace qel::printing

@@ -37,7 +37,6 @@ constexpr double CellTextWidth = 2.35;
 constexpr double PageWidth = 4.375;
 constexpr double PageBottom = 8.0;
 constexpr double NumberBaseline = 8.3;  // the page number, centred under the closing rule
-constexpr int Centred = 2;
 constexpr double HeadingGap = 0.08;  // between a wrapped text and the next heading
 // The birthday block: its second column and the rule before the anniversary, from the margin.
 constexpr double BirthdayColumn = 1.175;
@@ -388,7 +387,7 @@ void OneFamilyPages::page(qint32 familyId)
     }
     doubleRule(PageBottom);
     canvas_.setFontSize(10);
-    PrintDirectoryPageNumber(canvas_, canvas_.pageNumber(), Centred,
+    PrintDirectoryPageNumber(canvas_, canvas_.pageNumber(), PageNumberPlace::Centred,
                              {NumberBaseline, left_, left_ + PageWidth / 2, left_ + PageWidth});
     canvas_.setFontSize(size);
 }

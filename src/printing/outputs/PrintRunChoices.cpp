@@ -113,8 +113,8 @@ DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms)
     d.landscape = parms.Orientation() == 1;
     d.columns = parms.Columns() == 2 ? 2 : 1;
     d.newPagePerLetter = parms.NewPagePerLetter();
-    d.oddPageNumber = std::clamp<int>(parms.OddPageNumber(), 0, 3);
-    d.evenPageNumber = std::clamp<int>(parms.EvenPageNumber(), 0, 3);
+    d.oddPageNumber = PageNumberPlace(std::clamp<int>(parms.OddPageNumber(), 0, 3));
+    d.evenPageNumber = PageNumberPlace(std::clamp<int>(parms.EvenPageNumber(), 0, 3));
     return d;
 }
 

@@ -63,6 +63,9 @@ enum class DirectoryFormat {
     OneFamilyPerPage = 7, NamesOnly = 8
 };
 
+// Where the church directory prints a page's number: nowhere, flush left, centred or flush right.
+enum class PageNumberPlace { None = 0, FlushLeft = 1, Centred = 2, FlushRight = 3 };
+
 // The church directory's layout as the print-parameter record keeps it.
 struct DirectoryChoices {
     DirectoryFormat format = DirectoryFormat::A;
@@ -81,8 +84,8 @@ struct DirectoryChoices {
     bool landscape = false;
     int columns = 1;                 // 1 or 2
     bool newPagePerLetter = false;
-    int oddPageNumber = 0;           // 0 none, 1 flush left, 2 centred, 3 flush right
-    int evenPageNumber = 0;
+    PageNumberPlace oddPageNumber = PageNumberPlace::None;
+    PageNumberPlace evenPageNumber = PageNumberPlace::None;
 };
 
 // "Mailing Labels": laser or inkjet sheets 2 or 3 across, or the label printer's roll.
