@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     choices.periodStart = dateOption(parser, from, FirstOfThisMonth(choices.reportDate));
     choices.periodEnd = dateOption(parser, to, LastOfThisMonth(choices.reportDate));
     choices.priorStart = dateOption(parser, prior, FirstOfThisYear(choices.reportDate));
-    choices.envelopeType = std::clamp(parser.value(envelope).toInt(), 0, 2);
+    choices.envelopeType = StatementEnvelope(std::clamp(parser.value(envelope).toInt(), 0, 2));
     const EnvelopePlacement placement = PlacementOfEnvelope(choices.envelopeType);
     choices.topMargin = parser.isSet(topMargin) ? parser.value(topMargin).toDouble() : placement.topMargin;
     choices.nameAddressTop = placement.nameAddressTop;

@@ -31,7 +31,7 @@ StatementRunChoices frameChoicesOf(const MultiYearChoices& c)
     StatementRunChoices f;
     f.reportDate = c.reportDate;
     f.periodEnd = c.range.periodEnd;
-    f.envelopeType = std::clamp(c.envelopeType, 0, 2);
+    f.envelopeType = c.envelopeType;
     f.topMargin = c.topMargin;
     f.bottomMargin = c.bottomMargin;
     f.nameAddressTop = MultiYearNameAddressTop;
@@ -126,7 +126,7 @@ private:
         canvas_.setBold(true);
         const auto& lines = choices_.returnAddress;
         const QString asOf = StatementFrame::dateText(choices_.reportDate);
-        if (frameChoices_.envelopeType == 0) {
+        if (frameChoices_.envelopeType == StatementEnvelope::Standard) {
             for (const QString& line : lines) {
                 canvas_.printCenter(4.25, line);
                 canvas_.newLine();

@@ -18,7 +18,7 @@ struct MultiYearChoices {
     MultiYearReport report = MultiYearReport::SummaryStatements;
     QDate reportDate;
     MultiYearRange range;  // the account, the pledge years and the report period's end
-    int envelopeType = 0;  // 0 standard, 1 single window, 2 double window
+    StatementEnvelope envelopeType = StatementEnvelope::Standard;
     std::array<QString, 4> returnAddress;
     double topMargin = 0.5;
     double bottomMargin = 0.7;

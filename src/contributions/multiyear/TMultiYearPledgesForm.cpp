@@ -103,7 +103,7 @@ MultiYearChoices TMultiYearPledgesForm::Choices() const
     c.reportDate = ReportDateEdit->date();
     c.range = {AccountCombo->currentText().trimmed(), PledgePeriodStart->value(), PledgePeriodEnd->value(),
                PeriodEndEdit->date()};
-    c.envelopeType = EnvTypeCombo->currentIndex();
+    c.envelopeType = EnvelopeOfItem(EnvTypeCombo->currentIndex());
     c.returnAddress = ReturnAddressTexts();
     c.topMargin = TopMargin;
     c.bottomMargin = BottomMargin;

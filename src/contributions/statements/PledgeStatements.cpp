@@ -283,7 +283,7 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
         // Pledges of other years only still make a pledger.
         beginStatement(pledgeType, giver);
         PrintPledgeStatement(frame, totals, giver, *own, pledgeType - FirstPledgeStatement + 1);
-        if (choices.pledgerMode == 1 && alternative >= 0)
+        if (choices.pledgerMode == PledgerStatements::PledgeAndAlternative && alternative >= 0)
             printAlternative(giver);
     });
     return result;

@@ -2,13 +2,19 @@
 
 namespace qel::contributions {
 
-EnvelopePlacement PlacementOfEnvelope(int envelopeType)
+EnvelopePlacement PlacementOfEnvelope(StatementEnvelope envelopeType)
 {
     switch (envelopeType) {
-    case 1: return {0.75, 2.475};
-    case 2: return {0.75, 2.5};
-    default: return {0.5, 2.55};
+    case StatementEnvelope::SingleWindow: return {0.75, 2.475};
+    case StatementEnvelope::DoubleWindow: return {0.75, 2.5};
+    case StatementEnvelope::Standard: break;
     }
+    return {0.5, 2.55};
+}
+
+StatementEnvelope EnvelopeOfItem(int item)
+{
+    return StatementEnvelope(item == 1 || item == 2 ? item : 0);
 }
 
 StatementTypeEffects EffectsOfStatementType(int statementType)

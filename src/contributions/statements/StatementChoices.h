@@ -2,6 +2,8 @@
 
 // The fixed rules of the statements window's choices, as data.
 
+#include "contributions/statements/StatementRunChoices.h"
+
 #include <QString>
 
 #include <array>
@@ -26,7 +28,9 @@ struct EnvelopePlacement {
     double topMargin;
     double nameAddressTop;
 };
-EnvelopePlacement PlacementOfEnvelope(int envelopeType);
+EnvelopePlacement PlacementOfEnvelope(StatementEnvelope envelopeType);
+// The envelope of an item of the envelope-type combo; no item is the standard envelope.
+StatementEnvelope EnvelopeOfItem(int item);
 
 // What a statement type turns on in the window.
 struct StatementTypeEffects {

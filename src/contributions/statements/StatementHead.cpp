@@ -116,14 +116,14 @@ Kind kindOf(int statementType, bool pledgeLayout)
 
 void StatementFrame::PrintReturnAddressForStatements(bool pledgeLayout)
 {
-    const int envelope = std::clamp(choices.envelopeType, 0, 2);
+    const StatementEnvelope envelope = choices.envelopeType;
     SetAddressTabs();
     savedFontSize_ = canvas.fontSize();
     canvas.setFontSize(14);
     canvas.home();
     canvas.setBold(true);
     const auto& lines = choices.returnAddress;
-    if (envelope == 0) {
+    if (envelope == StatementEnvelope::Standard) {
         for (size_t line = 0; line < lines.size(); ++line) {
             canvas.printCenter(4.25, lines[line]);
             canvas.newLine();
@@ -148,21 +148,21 @@ void StatementFrame::PrintReturnAddressForStatements(bool pledgeLayout)
 void StatementFrame::SetAddressTabs()
 {
     canvas.clearTabs();
-    canvas.addTab(TabStop::at(AddressLeft[size_t(std::clamp(choices.envelopeType, 0, 2))], 3.0));
+    canvas.addTab(TabStop::at(AddressLeft[size_t(choices.envelopeType)], 3.0));
     canvas.addTab(TabStop::following(4.75, Justify::Right));
 }
 
 void StatementFrame::printDescription(bool pledgeLayout)
 {
     const Description& description =
-        (choices.envelopeType == 0 ? StandardDescriptions : WindowDescriptions)[kindOf(headingType, pledgeLayout)];
+        (choices.envelopeType == StatementEnvelope::Standard ? StandardDescriptions : WindowDescriptions)[kindOf(headingType, pledgeLayout)];
     const QString prior = dateText(choices.priorStart);
     const QString from = dateText(choices.periodStart);
     const QString to = dateText(choices.periodEnd);
     const QString date = dateText(choices.reportDate);
     // The lines and boxes are laid out for the top margin the window sets for the envelope; the
     // text follows the page's top margin, so the fixed places move with it.
-    const double below = choices.topMargin - PlacementOfEnvelope(std::clamp(choices.envelopeType, 0, 2)).topMargin;
+    const double below = choices.topMargin - PlacementOfEnvelope(choices.envelopeType).topMargin;
     for (const DescriptionStep& step : description.steps) {
         const QString text = QString::fromLatin1(step.text)
                                  .replace(QLatin1String("%1"), prior)

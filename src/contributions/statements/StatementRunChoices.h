@@ -14,6 +14,13 @@ namespace qel::contributions {
 
 enum class StatementMessagePlace { None, Before, After };
 
+// The envelope the statements go in: "Standard envelope", "Single window envelope", "Double window
+// envelope".
+enum class StatementEnvelope { Standard = 0, SingleWindow = 1, DoubleWindow = 2 };
+
+// Which statements a pledger gets: the pledge statement alone, or the alternative one as well.
+enum class PledgerStatements { PledgeOnly = 0, PledgeAndAlternative = 1 };
+
 struct StatementRunChoices {
     int statementType = 0;  // 0 detail, 1 summary, 2 report period only, 3 year-to-date, 4 all donations,
                             // 5 to 9 the pledge statements #1 to #5
@@ -21,7 +28,7 @@ struct StatementRunChoices {
     QDate periodStart;
     QDate periodEnd;
     QDate priorStart;
-    int envelopeType = 0;  // 0 standard, 1 single window, 2 double window
+    StatementEnvelope envelopeType = StatementEnvelope::Standard;
     double topMargin = 0.5;
     double bottomMargin = 0.7;
     double nameAddressTop = 2.55;
@@ -42,7 +49,7 @@ struct StatementRunChoices {
     QStringList accounts;
 
     // The pledge statements (types 5 to 9).
-    int pledgerMode = 0;             // 1: a pledger also gets the alternative statement
+    PledgerStatements pledgerMode = PledgerStatements::PledgeOnly;
     int nonPledgerAlternative = 0;   // 0 none, else the contribution type plus 1
     bool showNonPledgeGiving = false;
     bool unpaidBalanceWording = false;

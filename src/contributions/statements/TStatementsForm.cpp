@@ -92,7 +92,7 @@ StatementRunChoices TStatementsForm::Choices() const
     c.periodStart = FromEdit->date();
     c.periodEnd = ToEdit->date();
     c.priorStart = PriorEdit->date();
-    c.envelopeType = EnvTypeCombo->currentIndex();
+    c.envelopeType = EnvelopeOfItem(EnvTypeCombo->currentIndex());
     c.topMargin = TopMargin;
     c.bottomMargin = BottomMargin;
     c.nameAddressTop = NameAddressTop;
@@ -110,7 +110,8 @@ StatementRunChoices TStatementsForm::Choices() const
     if (cbIndividualStatement->isChecked())
         c.pickedGivers = Contributions().SelectedIndividualIDs;
     c.accounts = ContribAccountsList;
-    c.pledgerMode = Contributions().PledgerMode;
+    c.pledgerMode = Contributions().PledgerMode == 1 ? PledgerStatements::PledgeAndAlternative
+                                                   : PledgerStatements::PledgeOnly;
     c.nonPledgerAlternative = Contributions().NonPledgerAlternative;
     c.showNonPledgeGiving = Contributions().ShowNonPledgeGiving;
     c.unpaidBalanceWording = Contributions().UnpaidBalanceWording;
@@ -220,7 +221,7 @@ void TStatementsForm::StatementsComboChange()
 
 void TStatementsForm::EnvTypeComboChange()
 {
-    const EnvelopePlacement placement = PlacementOfEnvelope(EnvTypeCombo->currentIndex());
+    const EnvelopePlacement placement = PlacementOfEnvelope(EnvelopeOfItem(EnvTypeCombo->currentIndex()));
     TopMargin = placement.topMargin;
     NameAddressTop = placement.nameAddressTop;
     showTopMargin();

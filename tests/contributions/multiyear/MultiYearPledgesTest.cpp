@@ -286,7 +286,7 @@ TEST_P(MultiYearPledgesTest, PagesOfEachReportOnEachEnvelope)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
         my.report = c.report;
-        my.envelopeType = c.envelope;
+        my.envelopeType = StatementEnvelope(c.envelope);
         qel::test::expectGolden(QStringLiteral("contributions/golden/%1.txt").arg(QLatin1String(c.golden)),
                                 qel::report::dumpDocument(runReport()));
     }

@@ -190,7 +190,7 @@ TEST_P(PledgeStatementsTest, PledgersNonPledgersAndTheAlternative)
     EXPECT_TRUE(got[0].contains(summaryHead));
     EXPECT_FALSE(got[0].contains(pledgeHead));
 
-    choices.pledgerMode = 1;
+    choices.pledgerMode = PledgerStatements::PledgeAndAlternative;
     got = pages();
     ASSERT_EQ(got.size(), 5);
     EXPECT_EQ(result.statements, 5);
@@ -301,9 +301,9 @@ TEST_P(PledgeStatementsTest, PagesOfEachPledgeTypeInBothWordings)
     gift(Brown, QDate(2009, 3, 2), {{QStringLiteral("Tithe"), "20.00"}});
     choices.statementType = 7;
     choices.unpaidBalanceWording = false;
-    choices.pledgerMode = 1;
+    choices.pledgerMode = PledgerStatements::PledgeAndAlternative;
     choices.nonPledgerAlternative = 2;
-    choices.envelopeType = 1;
+    choices.envelopeType = StatementEnvelope::SingleWindow;
     choices.messagePlace = StatementMessagePlace::After;
     choices.pledgeMessage = QStringLiteral("Thank you for your pledge.");
     choices.message = QStringLiteral("Thank you for your gifts.");

@@ -60,7 +60,7 @@ TEST_P(StatementLayoutTest, PagesOfEachTypeEnvelopeAndMessage)
             gift(Adams, adamsGifts % 2 ? QDate(2009, 2, 1 + adamsGifts % 28) : QDate(2009, 3, 1 + adamsGifts % 31),
                  {{QStringLiteral("Tithe"), adamsGifts % 2 ? "20.00" : "35.50"}});
         choices.statementType = c.type;
-        choices.envelopeType = c.envelope;
+        choices.envelopeType = StatementEnvelope(c.envelope);
         choices.topMargin = c.envelope == 0 ? 0.5 : 0.75;
         choices.nameAddressTop = std::array{2.55, 2.475, 2.5}[size_t(c.envelope)];
         choices.messagePlace = c.message;
@@ -137,7 +137,7 @@ TEST_P(StatementLayoutTest, TheHeadMovesWholeWithTheTopMarginBoxAndText)
     for (const int type : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
         for (const int envelope : {0, 1, 2}) {
             choices.statementType = type;
-            choices.envelopeType = envelope;
+            choices.envelopeType = StatementEnvelope(envelope);
             // The margin the window sets for the envelope, where the head is laid out.
             const double laidOutAt = envelope == 0 ? 0.5 : 0.75;
             choices.topMargin = laidOutAt;

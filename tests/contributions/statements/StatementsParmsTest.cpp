@@ -50,13 +50,13 @@ const QByteArray DefaultRecord = QByteArray::fromHex(
 TEST(StatementChoices, TheEnvelopeRulePlacesTheMarginAndTheNameBlock)
 {
     const struct {
-        int type;
+        int item;
         double top;
         double name;
-    } cases[] = {{0, 0.5, 2.55}, {1, 0.75, 2.475}, {2, 0.75, 2.5}};
+    } cases[] = {{0, 0.5, 2.55}, {1, 0.75, 2.475}, {2, 0.75, 2.5}, {-1, 0.5, 2.55}};
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(PlacementOfEnvelope(c.type).topMargin, c.top) << c.type;
-        EXPECT_DOUBLE_EQ(PlacementOfEnvelope(c.type).nameAddressTop, c.name) << c.type;
+        EXPECT_DOUBLE_EQ(PlacementOfEnvelope(EnvelopeOfItem(c.item)).topMargin, c.top) << c.item;
+        EXPECT_DOUBLE_EQ(PlacementOfEnvelope(EnvelopeOfItem(c.item)).nameAddressTop, c.name) << c.item;
     }
 }
 
@@ -222,10 +222,10 @@ TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
     EXPECT_EQ(c.periodStart, QDate(2009, 3, 1));
     EXPECT_EQ(c.periodEnd, QDate(2009, 3, 31));
     EXPECT_EQ(c.priorStart, QDate(2009, 1, 1));
-    EXPECT_EQ(c.envelopeType, 2);
-    EXPECT_DOUBLE_EQ(c.topMargin, PlacementOfEnvelope(2).topMargin);
+    EXPECT_EQ(c.envelopeType, StatementEnvelope::DoubleWindow);
+    EXPECT_DOUBLE_EQ(c.topMargin, 0.75);
     EXPECT_DOUBLE_EQ(c.bottomMargin, 0.9);
-    EXPECT_DOUBLE_EQ(c.nameAddressTop, PlacementOfEnvelope(2).nameAddressTop);
+    EXPECT_DOUBLE_EQ(c.nameAddressTop, 2.5);
     EXPECT_EQ(c.fontName, QStringLiteral("Arial"));
     EXPECT_EQ(c.fontSize, 9);
     EXPECT_EQ(c.returnAddress, address);
@@ -238,7 +238,7 @@ TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
     EXPECT_EQ(c.messagePlace, StatementMessagePlace::Before);
     EXPECT_EQ(c.message, QStringLiteral("Thank you"));
     EXPECT_EQ(c.accounts, ContribAccountsList);
-    EXPECT_EQ(c.pledgerMode, 1);
+    EXPECT_EQ(c.pledgerMode, PledgerStatements::PledgeAndAlternative);
     EXPECT_EQ(c.nonPledgerAlternative, 3);
     EXPECT_TRUE(c.showNonPledgeGiving);
     EXPECT_TRUE(c.unpaidBalanceWording);
