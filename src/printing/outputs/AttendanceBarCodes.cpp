@@ -119,7 +119,8 @@ void PrintBarCodeLabels(PrintRunContext& run)
 void PrintBarCodeDymo(PrintRunContext& run)
 {
     ReportCanvas& canvas = run.canvas();
-    canvas.setPageSetup(AddressLabelPage(run.choices().labelSize));
+    const AddressLabelSize size = run.choices().labelSize;
+    canvas.setPageSetup(AddressLabelPage(size));
     // The roll honours the filters, the counters and "&Abort Printing" as the sheets do; an
     // empty selection prints no label.
     ForEachPassingName(run, [&](int index) {

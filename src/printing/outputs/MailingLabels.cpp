@@ -69,7 +69,8 @@ void PrintMailingLabels(PrintRunContext& run)
 void PrintDymoLabels(PrintRunContext& run)
 {
     ReportCanvas& canvas = run.canvas();
-    canvas.setPageSetup(AddressLabelPage(run.choices().labelSize));
+    const AddressLabelSize size = run.choices().labelSize;
+    canvas.setPageSetup(AddressLabelPage(size));
     canvas.clearTabs();
     bool printed = false;
     labelLoop(run, [&] {
