@@ -193,7 +193,7 @@ int main(int argc, char** argv)
         request.choices.today = QDate::fromString(parser.value(date), Qt::ISODate);
     request.choices.rotaryCopies = std::max(1, parser.value(copies).toInt());
     request.choices.visitationCardStock = parser.isSet(indexCard) ? VisitationCardStock::IndexCard : VisitationCardStock::TwoUp;
-    request.choices.visitationCardFeed = std::clamp(parser.value(feed).toInt(), 0, 2);
+    request.choices.visitationCardFeed = CardFeed(std::clamp(parser.value(feed).toInt(), 0, 2));
     request.choices.labelType = LabelType(std::clamp(parser.value(labelType).toInt(), 0, 2));
     request.choices.startingLabel = parser.value(start).toInt();
     request.choices.bulkMail = parser.isSet(bulk);

@@ -53,7 +53,7 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     r.choices.barCodeLabelPrinter = f.checked(pn::rbDymoReturnLabel);
     r.choices.visitationCardStock =
         comboIndex(f, pn::VisCardCombo) == 1 ? VisitationCardStock::IndexCard : VisitationCardStock::TwoUp;
-    r.choices.visitationCardFeed = comboIndex(f, pn::VisCardFeedCombo);
+    r.choices.visitationCardFeed = CardFeed(comboIndex(f, pn::VisCardFeedCombo));
     r.choices.officesVisits.officesRapSheet = f.groupValue(pn::OfficesReport).value_or(0) == 1;
     r.choices.officesVisits.statisticsFamilyData = r.selection.statisticsFamilyData;
     r.choices.envelopeLayout = Program().GlobalEnvDef;

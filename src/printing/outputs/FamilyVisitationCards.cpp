@@ -118,13 +118,14 @@ void printCards(PrintRunContext& run, Card card)
 
 } // namespace
 
-double VisitationIndexCardTop(int feed)
+double VisitationIndexCardTop(CardFeed feed)
 {
     switch (feed) {
-    case 1: return 0.5;
-    case 2: return 4.75;
-    default: return 2.25;
+    case CardFeed::Left: return 0.5;
+    case CardFeed::Right: return 4.75;
+    case CardFeed::Center: break;
     }
+    return 2.25;
 }
 
 void PrintVisitationCards(PrintRunContext& run)

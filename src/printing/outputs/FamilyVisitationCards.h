@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/outputs/PrintRunChoices.h"
+
 namespace qel::printing {
 
 class PrintRunContext;
@@ -11,7 +13,7 @@ class PrintRunContext;
 void PrintVisitationCards(PrintRunContext& run);
 void PrintVisitationIndexCards(PrintRunContext& run);
 
-// The top margin of the index card for the feed combo's index.
-double VisitationIndexCardTop(int feed);
+// The top margin of the index card by its feed.
+double VisitationIndexCardTop(CardFeed feed);
 
 } // namespace qel::printing

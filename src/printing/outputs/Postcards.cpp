@@ -49,7 +49,7 @@ void postcards(PrintRunContext& run, PostcardStock stock)
     // A pre-stamped card goes through the printer alone, fed as the feed combo says.
     if (preStamped)
         canvas.setPageSetup(canvas.pageSetup().withFedStock(*qel::report::findPaperSize(QStringLiteral("Stamped Postcard")),
-                                                            TrayFeed(int(choices.feed))));
+                                                            TrayFeed(choices.feed)));
     run.PrintFirstHeadline();
     canvas.setMargins(0, 0, 0, 0);
     canvas.clearTabs();
@@ -95,7 +95,7 @@ void postcards(PrintRunContext& run, PostcardStock stock)
 
 } // namespace
 
-PostcardLayout PostcardLayoutOf(PostcardStock stock, PostcardFeed feed)
+PostcardLayout PostcardLayoutOf(PostcardStock stock, CardFeed feed)
 {
     const int f = int(feed);  // Center, Left, Right
     switch (stock) {

@@ -26,6 +26,6 @@ struct PostcardLayout {
     std::array<double, 3> returnOrigins, deliveryOrigins;
     int progressEvery;
 };
-PostcardLayout PostcardLayoutOf(PostcardStock stock, PostcardFeed feed);
+PostcardLayout PostcardLayoutOf(PostcardStock stock, CardFeed feed);
 
 } // namespace qel::printing

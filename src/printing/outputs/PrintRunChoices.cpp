@@ -10,13 +10,14 @@ using namespace qel::core;
 
 namespace qel::printing {
 
-qel::report::Feed TrayFeed(int feedComboIndex)
+qel::report::Feed TrayFeed(CardFeed feed)
 {
-    switch (feedComboIndex) {
-    case 1: return qel::report::Feed::Left;
-    case 2: return qel::report::Feed::Right;
-    default: return qel::report::Feed::Center;
+    switch (feed) {
+    case CardFeed::Left: return qel::report::Feed::Left;
+    case CardFeed::Right: return qel::report::Feed::Right;
+    case CardFeed::Center: break;
     }
+    return qel::report::Feed::Center;
 }
 
 PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
@@ -37,7 +38,7 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     c.includeEMail = parms.IncludeEMail();
     c.labelType = LabelType(std::min<int>(parms.LabelType(), 2));
     c.postcards.stock = PostcardStock(std::clamp<int>(parms.PostcardSize(), 0, 2));
-    c.postcards.feed = PostcardFeed(std::clamp<int>(parms.PostcardFeed(), 0, 2));
+    c.postcards.feed = CardFeed(std::clamp<int>(parms.PostcardFeed(), 0, 2));
     c.postcards.response = parms.PostcardStyle() == 1;
     c.postcards.returnAddress = parms.PostcardReturnAddress();
     c.envelopeReturnAddress = parms.EnvelopeReturnAddress();

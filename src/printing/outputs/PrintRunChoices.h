@@ -91,14 +91,16 @@ struct DirectoryChoices {
 // "Mailing Labels": laser or inkjet sheets 2 or 3 across, or the label printer's roll.
 enum class LabelType { TwoUp = 0, ThreeUp = 1, LabelPrinter = 2 };
 
+// The items of the feed combos of postcards and cards ("Center", "Left", "Right").
+enum class CardFeed { Center = 0, Left = 1, Right = 2 };
+// The tray's feed of a card feed.
+qel::report::Feed TrayFeed(CardFeed feed);
+
 // "Postcards": the stock and feed combos and the postcard page's choices.
 enum class PostcardStock { FourBySix = 0, ThreeHalfByFiveHalf = 1, PreStamped = 2 };
-enum class PostcardFeed { Center = 0, Left = 1, Right = 2 };
-// An item of the feed combos ("Center", "Left", "Right") as the tray's feed.
-qel::report::Feed TrayFeed(int feedComboIndex);
 struct PostcardChoices {
     PostcardStock stock = PostcardStock::FourBySix;
-    PostcardFeed feed = PostcardFeed::Center;
+    CardFeed feed = CardFeed::Center;
     bool response = false;           // "Response postcard"
     bool returnAddress = true;       // "Print return address"
 };
@@ -207,7 +209,7 @@ struct PrintRunChoices {
 
     // What the orientation of other output forms depends on.
     VisitationCardStock visitationCardStock = VisitationCardStock::TwoUp;
-    int visitationCardFeed = 0;      // VisCardFeedCombo: 0 "Center", 1 "Left", 2 "Right"
+    CardFeed visitationCardFeed = CardFeed::Center;
 
     // Postcards and envelopes: the return address of the run (the window's return-address list)
     // and the envelope layout (its orientation turns the envelopes' pages).

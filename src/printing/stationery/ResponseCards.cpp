@@ -25,7 +25,7 @@ void startCards(ReportCanvas& canvas, const CardFont& font)
 
 } // namespace
 
-void PrintMessageCards(ReportCanvas& canvas, PostcardFeed feed, int cards, const QStringList& message,
+void PrintMessageCards(ReportCanvas& canvas, CardFeed feed, int cards, const QStringList& message,
                        const CardFont& font)
 {
     startCards(canvas, font);

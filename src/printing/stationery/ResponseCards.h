@@ -21,11 +21,11 @@ struct CardFont {
 };
 
 // Each card starts on a new page with every line of the message after a tab, so at 0.38 inch.
-void PrintMessageCards(qel::report::ReportCanvas& canvas, PostcardFeed feed, int cards, const QStringList& message,
+void PrintMessageCards(qel::report::ReportCanvas& canvas, CardFeed feed, int cards, const QStringList& message,
                        const CardFont& font);
 
 struct ResponseCardsJob {
-    PostcardFeed feed = PostcardFeed::Right;
+    CardFeed feed = CardFeed::Right;
     int cards = 1;
     QStringList address;             // the delivery-address box, line by line
     bool linesForReturnAddress = false;  // "Use lines in place of return address"

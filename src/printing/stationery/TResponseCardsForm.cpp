@@ -63,7 +63,7 @@ TResponseCardsForm::TResponseCardsForm(QWidget* parent) : QDialog(parent)
     PCSelectionCombo->setEnabled(false);
     PCFeedCombo = named(new QComboBox(this), "PCFeedCombo");
     PCFeedCombo->addItems({QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")});
-    PCFeedCombo->setCurrentIndex(int(PostcardFeed::Right));
+    PCFeedCombo->setCurrentIndex(int(CardFeed::Right));
     auto* stock = new QFormLayout;
     stock->addRow(QStringLiteral("Postcard selection"), PCSelectionCombo);
     stock->addRow(QStringLiteral("Feed position"), PCFeedCombo);
@@ -174,7 +174,7 @@ void TResponseCardsForm::RetAddComboChange()
 void TResponseCardsForm::DrawCards(qel::report::ReportCanvas& canvas, Mode mode) const
 {
     const CardFont font{Printer->Font().family(), double(Printer->Font().pointSize())};
-    const auto feed = PostcardFeed(std::clamp(PCFeedCombo->currentIndex(), 0, 2));
+    const auto feed = CardFeed(std::clamp(PCFeedCombo->currentIndex(), 0, 2));
     if (mode == Mode::Message) {
         const QStringList lines = MessageMemo->toPlainText().split(QLatin1Char('\n'));
         PrintMessageCards(canvas, feed, MessageCountSpin->value(), lines, font);

@@ -215,7 +215,7 @@ TEST_P(CardsAndPictorialRunTest, VisitationCardsTwoUpAndIndexCardsOnEachFeed)
         SCOPED_TRACE(feed);
         PrintRequest index = request(21);
         index.choices.visitationCardStock = VisitationCardStock::IndexCard;
-        index.choices.visitationCardFeed = feed;
+        index.choices.visitationCardFeed = CardFeed(feed);
         const ReportDocument& doc = print(index);
         EXPECT_EQ(doc.pageCount(), 8);
         EXPECT_EQ(doc.page(0).setup.orientation, qel::report::Orientation::Landscape);

@@ -83,11 +83,11 @@ TEST_P(PostcardsTest, OneCardOfEachStockAndFeed)
         for (int feed = 0; feed < 3; ++feed) {
             PrintRequest r = people(1, {data.robert});
             r.choices.postcards.stock = PostcardStock(stock);
-            r.choices.postcards.feed = PostcardFeed(feed);
+            r.choices.postcards.feed = CardFeed(feed);
             const ReportDocument& doc = print(r);
             ASSERT_EQ(doc.pageCount(), 1);
             // Sheets move the stops with the feed; the pre-stamped card moves the blocks.
-            const PostcardLayout layout = PostcardLayoutOf(PostcardStock(stock), PostcardFeed(feed));
+            const PostcardLayout layout = PostcardLayoutOf(PostcardStock(stock), CardFeed(feed));
             const auto name = placeOf(doc, 0, QStringLiteral("Robert Brown"));
             const auto church = placeOf(doc, 0, QStringLiteral("First Church"));
             ASSERT_TRUE(name && church);
@@ -129,7 +129,7 @@ TEST_P(PostcardsTest, ResponseCardGoesBackToTheChurchEvenWithoutReturnAddressTic
     r.choices.postcards.returnAddress = false;
     r.choices.postcards.stock = PostcardStock::FourBySix;
     const ReportDocument& doc = print(r);
-    const PostcardLayout layout = PostcardLayoutOf(PostcardStock::FourBySix, PostcardFeed::Center);
+    const PostcardLayout layout = PostcardLayoutOf(PostcardStock::FourBySix, CardFeed::Center);
     const auto church = placeOf(doc, 0, QStringLiteral("First Church"));
     const auto name = placeOf(doc, 0, QStringLiteral("John Smith"));
     ASSERT_TRUE(church && name);
@@ -164,7 +164,7 @@ TEST_P(PostcardsTest, AnAddressAbroadStandsInTheBlockExceptOnThePreStampedCard)
             EXPECT_TRUE(placeOf(doc, 0, QStringLiteral("Ana Garcia")));
         } else {
             ASSERT_TRUE(city);
-            EXPECT_NEAR(city->first, PostcardLayoutOf(stock, PostcardFeed::Center).deliveryStop, 0.001);
+            EXPECT_NEAR(city->first, PostcardLayoutOf(stock, CardFeed::Center).deliveryStop, 0.001);
         }
     }
 }

@@ -61,7 +61,7 @@ void fillMessage(QTextDocument& message)
 TEST(ResponseCardsTest, MessageCardsEachOnAPageAtTheFeedsPosition)
 {
     ReportCanvas canvas;
-    PrintMessageCards(canvas, PostcardFeed::Left, 3, {QStringLiteral("Harvest Supper"), QStringLiteral("Saturday")}, {});
+    PrintMessageCards(canvas, CardFeed::Left, 3, {QStringLiteral("Harvest Supper"), QStringLiteral("Saturday")}, {});
     const ReportDocument doc = canvas.takeDocument();
     ASSERT_EQ(doc.pageCount(), 3);
     for (int page = 0; page < 3; ++page) {
@@ -78,7 +78,7 @@ TEST(ResponseCardsTest, ResponseCardWithLinesForTheSender)
     ReportCanvas canvas;
     ResponseCardsJob job;
     job.cards = 2;
-    job.feed = PostcardFeed::Right;
+    job.feed = CardFeed::Right;
     job.address = {QStringLiteral("First Church"), QStringLiteral("100 Church St"), QStringLiteral("Fairview, OH 44101")};
     job.linesForReturnAddress = true;
     job.firstLineBold = true;
