@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace qel::core;
 
 namespace qel::printing {
@@ -178,7 +180,7 @@ bool TIterativeReportsSelectionForm::FinishedClick()
     for (const QString& item : SelectedItems())
         if (!item.isEmpty())
             choice_.items << item;
-    choice_.headlineMode = headline_->currentIndex();
+    choice_.headlineMode = IterativeHeadline(std::max(headline_->currentIndex(), 0));
     return true;
 }
 

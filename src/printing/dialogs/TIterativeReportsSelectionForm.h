@@ -25,7 +25,7 @@ public:
     struct Choice {
         QStringList items;                   // IterativeItems, in the order of the selected list
         IterativeField field = IterativeField::MembershipStatus;
-        int headlineMode = 0;                // 0 as defined, 1 headline + " " + item, 2 item alone
+        IterativeHeadline headlineMode = IterativeHeadline::AsDefined;
         std::optional<QString> affiliation;  // the affiliation every run is restricted to
     };
 

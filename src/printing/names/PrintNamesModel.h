@@ -192,7 +192,7 @@ public:
     QStringList IterativeItems;
     IterativeField IterativeReportField = IterativeField::MembershipStatus;
     std::optional<QString> IterativeAffiliation;
-    int IterativeHeadlineMode = 0;  // 0 headline as defined, 1 headline + " " + item, 2 item alone
+    IterativeHeadline IterativeHeadlineMode = IterativeHeadline::AsDefined;
     void ClearRunLists();
     // The dates, visits and attendance criteria their dialogs chose.
     SelectionDialogValues DialogValues;

@@ -40,10 +40,9 @@ struct PrintRequest {
     SelectionOptions selection;
     PrintRunChoices choices;
     PrintDestination destination = PrintDestination::Screen;
-    // An iterative report prints one section per item, each on a new page; the headline of a
-    // section is the run's headline and the item (1), the item alone (2) or the headline (0).
+    // An iterative report prints one section per item, each on a new page, under its headline.
     QStringList iterativeItems;
-    int iterativeHeadlineMode = 0;
+    IterativeHeadline iterativeHeadlineMode = IterativeHeadline::AsDefined;
     // The captions of the criteria the names were selected by; the status panel names them after
     // the run, so that a shortened list never surprises.
     QStringList criteria;

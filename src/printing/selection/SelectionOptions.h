@@ -21,6 +21,10 @@ enum class IterativeField {
     MembershipStatus, SSDept, Office, Talent, Activity, User1, User2, User4, MaritalStatus, FamilyStatus
 };
 
+// The headline of each section of an iterative report: the run's headline as defined, the
+// headline and the item, or the item alone.
+enum class IterativeHeadline { AsDefined = 0, HeadlineAndItem = 1, ItemAlone = 2 };
+
 enum class DirectoryChoice { IndividualsMarked, IndividualsNotMarked, FamiliesMarked, FamiliesNotMarked };
 
 // The date field of the dates criterion, in the order of DateCriterionFields.

@@ -64,7 +64,7 @@ TEST_F(IterativeReportsSelectionTest, TheChosenItemsGoToTheWindowInTheirOrderWit
     ASSERT_TRUE(dialog.FinishedClick());
     dialog.accept();
     EXPECT_EQ(choice.items, (QStringList{QStringLiteral("Elder"), QStringLiteral("Elder"), QStringLiteral("Trustee")}));
-    EXPECT_EQ(choice.headlineMode, 1);
+    EXPECT_EQ(choice.headlineMode, IterativeHeadline::HeadlineAndItem);
     // Kept as the plain value: the statement binds it, apostrophe and all.
     EXPECT_EQ(choice.affiliation, QStringLiteral("St. Mark's"));
 }

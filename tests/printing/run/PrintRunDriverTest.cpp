@@ -156,7 +156,7 @@ TEST_P(PrintRunDriverTest, IterativeRunPrintsOneSectionPerItem)
     r.selection.firstStep = FirstStep::IterativeReport;
     r.selection.iterativeField = IterativeField::MembershipStatus;
     r.iterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor")};
-    r.iterativeHeadlineMode = 1;
+    r.iterativeHeadlineMode = IterativeHeadline::HeadlineAndItem;
     r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;  // the passes print the list
     ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
     ASSERT_EQ(previewed->pageCount(), 2);
@@ -196,7 +196,7 @@ TEST_P(PrintRunDriverTest, AbortInAnIterativeRunEndsTheRun)
     r.selection.firstStep = FirstStep::IterativeReport;
     r.selection.iterativeField = IterativeField::MembershipStatus;
     r.iterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor"), QStringLiteral("Guest")};
-    r.iterativeHeadlineMode = 2;
+    r.iterativeHeadlineMode = IterativeHeadline::ItemAlone;
     display.abortAt = 2;
     const PrintOutcome outcome = driver.BeginPrinting(parms, r);
     ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);

@@ -54,7 +54,7 @@ public:
         }
         model_.IterativeReportField = IterativeField::MembershipStatus;
         model_.IterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor")};
-        model_.IterativeHeadlineMode = 2;
+        model_.IterativeHeadlineMode = IterativeHeadline::ItemAlone;
         return true;
     }
     void SelectAttendance() override {}
@@ -156,12 +156,12 @@ TEST_P(RunFromDialogsTest, AnIterativeRunTakesTheDialogsHeadlineChoice)
     model.form().choose(QStringLiteral("OutputFormCombo"), 6);
     model.form().setGroupValue(QStringLiteral("NameOnlyLayout"), 3);
     model.form().setText(QStringLiteral("HeaderEdit"), QStringLiteral("Names"));
-    EXPECT_EQ(request().iterativeHeadlineMode, 0);  // not an iterative run
+    EXPECT_EQ(request().iterativeHeadlineMode, IterativeHeadline::AsDefined);  // not an iterative run
     IterativeDialogs dialogs(model);
     model.SetDialogs(&dialogs);
     model.form().click(QStringLiteral("rbIterativeReports"));
     PrintRequest r = request();
-    EXPECT_EQ(r.iterativeHeadlineMode, 2);
+    EXPECT_EQ(r.iterativeHeadlineMode, IterativeHeadline::ItemAlone);
     r.destination = PrintDestination::Screen;
     tPrintParms parms;
     parms.SetDefaults();
@@ -190,7 +190,7 @@ TEST_P(RunFromDialogsTest, AnIterativeRunOverTwoOfficesOfOneAffiliationPrintsASe
         m.IterativeReportField = IterativeField::Office;
         m.IterativeItems = {QStringLiteral("Choir"), QStringLiteral("Youth Choir")};
         m.IterativeAffiliation = QStringLiteral("St. Mark's");
-        m.IterativeHeadlineMode = 2;
+        m.IterativeHeadlineMode = IterativeHeadline::ItemAlone;
     });
     model.SetDialogs(&dialogs);
     model.form().click(QStringLiteral("rbIterativeReports"));
