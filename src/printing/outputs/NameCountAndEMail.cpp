@@ -43,7 +43,8 @@ void PrintNameEMail(PrintRunContext& run)
         if (!run.NamePassesFilters())
             continue;
         const QString address = run.RowText(QStringLiteral("EMail Address"));
-        if ((which == EMailNames::WithAddress && address.isEmpty()) || (which == EMailNames::WithoutAddress && !address.isEmpty()))
+        if ((which == EMailNames::WithAddress && address.isEmpty())
+            || (which == EMailNames::WithoutAddress && !address.isEmpty()))
             continue;
         run.CountName();
         run.BuildLabelNameLine();

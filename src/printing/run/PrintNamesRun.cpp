@@ -98,7 +98,8 @@ PrintRunTable PrintRunTable::PrintNames()
         return false;
     };
     t.cancelRun = [](const PrintRequest& request) {
-        return request.selection.outputForm == ofMailingLabels && request.choices.bulkMail && request.choices.labelType != LabelType::LabelPrinter
+        return request.selection.outputForm == ofMailingLabels && request.choices.bulkMail
+            && request.choices.labelType != LabelType::LabelPrinter
             && !BulkMailTableAccepted();
     };
     t.exportsToDisk = [](int form, const PrintRequest& request) {

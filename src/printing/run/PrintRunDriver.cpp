@@ -337,7 +337,9 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
             openSelection(selection, options, request.choices.today);
         }
         switch (request.iterativeHeadlineMode) {
-        case IterativeHeadline::HeadlineAndItem: context.headline = (headline + QLatin1Char(' ') + items.at(i)).left(50); break;
+        case IterativeHeadline::HeadlineAndItem:
+            context.headline = (headline + QLatin1Char(' ') + items.at(i)).left(50);
+            break;
         case IterativeHeadline::ItemAlone: context.headline = items.at(i).left(50); break;
         case IterativeHeadline::AsDefined: context.headline = headline; break;
         }

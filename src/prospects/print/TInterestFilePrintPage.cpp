@@ -535,7 +535,9 @@ PrintRequest TInterestFilePrintPage::Request() const
     c.formalNames = false;
     c.caseMode = PrintCaseMode(std::max(CaseCombo->currentIndex(), 0));
     c.familyStatusSource = FamilyStatusSource::ProspectRows;
-    c.labelType = rbLaser2Up->isChecked() ? LabelType::TwoUp : rbDymo->isChecked() ? LabelType::LabelPrinter : LabelType::ThreeUp;
+    c.labelType = rbLaser2Up->isChecked() ? LabelType::TwoUp
+                : rbDymo->isChecked()     ? LabelType::LabelPrinter
+                                          : LabelType::ThreeUp;
     c.startingLabel = StartingLabelEdit->value();
     c.labelSize = alLabelSizeCombo->currentIndex() == 1 ? AddressLabelSize::OneEighthByThreeHalf
                                                         : AddressLabelSize::ThreeQuarterByTwo;
