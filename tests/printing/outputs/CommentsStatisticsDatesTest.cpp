@@ -50,8 +50,8 @@ TEST(DatesListTextsTest, KeysAndOrderOfEachFormat)
         EXPECT_EQ(SortedDatesList(c.format, entries), c.printed);
     }
     EXPECT_EQ(DatesListEntry(DatesListFormat::MonthDay, QDate(), QStringLiteral("Zed")), QStringLiteral("--/-- Zed\t--/--"));
-    EXPECT_EQ(DatesListText(3, QDate()), QStringLiteral("--/--/----"));
-    EXPECT_EQ(DatesListText(3, march3), QStringLiteral("3/3/1950"));
+    EXPECT_EQ(DatesListText(DatesListFormat::FullDate, QDate()), QStringLiteral("--/--/----"));
+    EXPECT_EQ(DatesListText(DatesListFormat::FullDate, march3), QStringLiteral("3/3/1950"));
 }
 
 TEST(TallyTest, GroupsOfEqualTexts)

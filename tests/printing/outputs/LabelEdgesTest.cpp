@@ -132,7 +132,8 @@ TEST_P(LabelEdgesTest, MailingLabelSheets)
 
 TEST_P(LabelEdgesTest, LabelPrinterRolls)
 {
-    for (const AddressLabelSize size : {AddressLabelSize::ThreeQuarterByTwo, AddressLabelSize::OneEighthByThreeHalf}) {
+    for (const qel::members::AddressLabelSize size :
+         {qel::members::AddressLabelSize::ThreeQuarterByTwo, qel::members::AddressLabelSize::OneEighthByThreeHalf}) {
         PrintRequest r = longNameRequest(0);
         r.choices.labelType = LabelType::LabelPrinter;
         r.choices.labelSize = size;
@@ -166,7 +167,7 @@ TEST_P(LabelEdgesTest, BarCodeLabelsCardsAndRoll)
         PrintRequest r = longNameRequest(24);  // "Bar Codes for Attendance"
         r.choices.barCodeOnLabels = c.onLabels;
         r.choices.barCodeLabelPrinter = c.labelPrinter;
-        r.choices.labelSize = AddressLabelSize::ThreeQuarterByTwo;
+        r.choices.labelSize = qel::members::AddressLabelSize::ThreeQuarterByTwo;
         const ReportDocument& doc = print(r);
         ASSERT_EQ(doc.pageCount(), 1);
         expectOnLabels(doc, 0, c.stock ? *c.stock : pageStock(doc, 0));
