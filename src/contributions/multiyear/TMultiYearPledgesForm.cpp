@@ -1,6 +1,7 @@
 #include "contributions/multiyear/TMultiYearPledgesForm.h"
 
 #include "contributions/library/ContribDates.h"
+#include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementColumnRun.h"
 #include "contributions/statements/StatementControls.h"
 #include "contributions/statements/TEditMessageForm.h"
