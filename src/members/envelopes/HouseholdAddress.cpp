@@ -10,17 +10,33 @@ using namespace qel::core;
 
 namespace {
 
+// The parts that hold more than blanks, joined by `separator`.
+QString joined(std::initializer_list<QString> parts, const QString& separator)
+{
+    QStringList present;
+    for (const QString& part : parts)
+        if (!part.trimmed().isEmpty())
+            present << part;
+    return present.join(separator);
+}
+
 QStringList block(const QString& line1, const QString& line2, const QString& city, const QString& state,
                   const QString& zip, const QString& beforeZip)
 {
     QStringList lines{line1};
     if (!line2.isEmpty())
         lines << line2;
-    lines << city + QStringLiteral(", ") + state + beforeZip + zip;
+    if (const QString last = CityStateZip(city, state, zip, beforeZip); !last.isEmpty())
+        lines << last;
     return lines;
 }
 
 } // namespace
+
+QString CityStateZip(const QString& city, const QString& state, const QString& zip, const QString& beforeZip)
+{
+    return joined({city, joined({state, zip}, beforeZip)}, QStringLiteral(", "));
+}
 
 QStringList HouseholdAddress::ResidenceBlock(const QString& beforeZip) const
 {

@@ -13,6 +13,12 @@ class Connection;
 
 namespace qel::members {
 
+// The city line of an address, "City, ST" + `beforeZip` + "Zip", each separator only between the
+// parts there are: an address without city, state and ZIP gives an empty line, which the
+// printouts leave out rather than print a lone ",".
+QString CityStateZip(const QString& city, const QString& state, const QString& zip,
+                     const QString& beforeZip = QStringLiteral(" "));
+
 struct HouseholdAddress {
     QString labelText;
     QString homePhone;
@@ -20,7 +26,7 @@ struct HouseholdAddress {
     QString mailAddress1, mailAddress2, mailCity, mailState, mailZip;
 
     // "resAddress1" (also when empty), "resAddress2" when there is one, "City, ST Zip" (with
-    // `beforeZip` between the state and the ZIP).
+    // `beforeZip` between the state and the ZIP) when there is one.
     QStringList ResidenceBlock(const QString& beforeZip = QStringLiteral(" ")) const;
     // The mailing address when "mailAddress1" is filled in, else the residence block.
     QStringList MailBlock(const QString& beforeZip = QStringLiteral(" ")) const;

@@ -7,7 +7,9 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Prompts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,6 +42,36 @@ private:
     std::function<QString()> shown_;
 };
 
+// A drop-down cell whose list, while down, takes Tab and Shift+Tab as it takes Enter: the item
+// reached by typing becomes the cell's, and the grid goes on to the next (previous) cell.
+class PickCombo : public QComboBox {
+public:
+    explicit PickCombo(QWidget* parent) : QComboBox(parent)
+    {
+        // After the list's own filter (made with the view), so that this one sees the keys first.
+        view()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view() && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                const QModelIndex reached = view()->currentIndex();
+                hidePopup();
+                if (reached.isValid())
+                    setCurrentIndex(reached.row());
+                // The cell's editor takes the key as the grid's Tab: the item is kept, the next cell opens.
+                QKeyEvent tab(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+                QCoreApplication::sendEvent(this, &tab);
+                return true;
+            }
+        }
+        return QComboBox::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 // The cell editors: a line for dates, times and texts (cut to the field's width), a drop-down for
@@ -63,7 +95,7 @@ public:
             return combo;
         }
         if (editor && editor->kind == Kind::Pick) {
-            auto* combo = new QComboBox(parent);
+            auto* combo = new PickCombo(parent);
             combo->setEditable(editor->freeText);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->addItems(editor->items);

@@ -7,6 +7,7 @@
 #include "members/pictures/PictureFile.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportCanvas.h"
+#include "members/envelopes/HouseholdAddress.h"
 
 
 #include <QRegularExpression>
@@ -205,9 +206,7 @@ QStringList DirectoryHousehold::addressLines() const
     lines << a.address1;
     if (!a.address2.isEmpty())
         lines << a.address2;
-    const QString stateZip = (a.state + QLatin1Char(' ') + a.zip).trimmed();
-    const QString last = a.city.isEmpty() || stateZip.isEmpty() ? a.city + stateZip : a.city + QStringLiteral(", ") + stateZip;
-    if (!last.isEmpty())
+    if (const QString last = qel::members::CityStateZip(a.city, a.state, a.zip); !last.isEmpty())
         lines << last;
     return lines;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
+#include "members/envelopes/HouseholdAddress.h"
 
 #include <array>
 #include <initializer_list>
@@ -62,7 +63,8 @@ QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, con
         lines << tab + residence.address1;
         if (!residence.address2.isEmpty())
             lines << tab + residence.address2;
-        lines << tab + residence.city + QStringLiteral(", ") + residence.state + QLatin1Char(' ') + residence.zip;
+        if (const QString city = qel::members::CityStateZip(residence.city, residence.state, residence.zip); !city.isEmpty())
+            lines << tab + city;
     }
     lines << QString() << QStringLiteral("\tVisitor ________________________________ Date of Visit ___/___/___")
           << QString() << QStringLiteral("\tPurpose of Visit ______________________________________________")

@@ -13,6 +13,7 @@
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 #include "core/DateTexts.h"
+#include "members/envelopes/HouseholdAddress.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -195,10 +196,11 @@ private:
         const auto field = [&](const char* name) { return family.value(QLatin1String(kind) + QLatin1String(name)).toString().trimmed(); };
         if (field("Address1").isEmpty())
             return false;
-        QString address = field("Address1") + QStringLiteral(", ");
-        if (!field("Address2").isEmpty())
-            address += field("Address2") + QStringLiteral(", ");
-        address += field("City") + QStringLiteral(", ") + field("State") + QLatin1Char(' ') + field("Zip") + QStringLiteral(". ");
+        QStringList parts{field("Address1")};
+        for (const QString& part : {field("Address2"), qel::members::CityStateZip(field("City"), field("State"), field("Zip"))})
+            if (!part.isEmpty())
+                parts << part;
+        QString address = parts.join(QStringLiteral(", ")) + QStringLiteral(". ");
         if (!field("Map").isEmpty())
             address += QStringLiteral("Map: ") + field("Map");
         line(tabbed({caption, address}));

@@ -8,6 +8,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
+#include "members/envelopes/HouseholdAddress.h"
 
 using namespace qel::core;
 
@@ -84,7 +85,7 @@ private:
         if (!p.resAddress2.isEmpty())
             gapLine(QStringLiteral("\t\t") + p.resAddress2);
         if (!p.resCity.isEmpty())
-            gapLine(QStringLiteral("\t\t") + p.resCity + QStringLiteral(", ") + p.resState + QStringLiteral("  ") + p.resZip);
+            gapLine(QStringLiteral("\t\t") + qel::members::CityStateZip(p.resCity, p.resState, p.resZip, QStringLiteral("  ")));
         canvas_.setBold(false);
         const std::pair<const char*, QString> phones[] = {
             {"Home:", run_.ShownHomePhone()}, {"Work:", p.workPhone}, {"Cell:", p.cell}, {"Pager:", p.pager}};
@@ -190,7 +191,8 @@ void PrintOfficesNamePhone(PrintRunContext& run)
             address << a.address1;
             if (!a.address2.isEmpty())
                 address << a.address2;
-            address << a.city + QStringLiteral(", ") + a.state + QStringLiteral("  ") + a.zip;
+            if (const QString city = qel::members::CityStateZip(a.city, a.state, a.zip, QStringLiteral("  ")); !city.isEmpty())
+                address << city;
         } else {
             address = run.AddressLines();
         }

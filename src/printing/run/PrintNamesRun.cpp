@@ -105,6 +105,9 @@ PrintRunTable PrintRunTable::PrintNames()
     t.exportsToDisk = [](int form, const PrintRequest& request) {
         return form == ofChurchDirectory && request.destination == PrintDestination::Disk;
     };
+    t.nobodyMessage = QStringLiteral("No names were found with the choices you selected.\rChoose others to print.");
+    // The directory of nobody is its headline and one page number.
+    t.printsWhenEmpty = [](int form) { return form == ofChurchDirectory; };
     return t;
 }
 

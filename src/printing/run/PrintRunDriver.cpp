@@ -134,10 +134,12 @@ PrintOutcome BeginPrintingFrom(PrintColumn& column, PrintRunDriver& driver, cons
 PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const PrintRequest& given)
 {
     const PrintOutcome outcome = beginPrinting(parms, given);
-    const bool ran = outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty
-                     || outcome.kind == PrintOutcome::Kind::Exported;
+    const bool ran = (outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty
+                      || outcome.kind == PrintOutcome::Kind::Exported)
+                     && !outcome.nobody;
     // A run that delivered nothing leaves no count of names printed behind.
-    if ((outcome.kind == PrintOutcome::Kind::Cancelled || outcome.kind == PrintOutcome::Kind::Failed) && !outcome.aborted) {
+    if ((outcome.kind == PrintOutcome::Kind::Cancelled || outcome.kind == PrintOutcome::Kind::Failed || outcome.nobody)
+        && !outcome.aborted) {
         display_.setStatusText(QStringLiteral("  Printing Status"));
         display_.setCountText(QStringLiteral("  Idle"));
         display_.setProgress(0);
@@ -203,6 +205,12 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
             }
             return runExport(builtInExport, selection, request);
         }
+        if (selectsNobody(selection, request)) {
+            qel::ui::prompts().information(table_.caption, table_.nobodyMessage);
+            PrintOutcome nobody{PrintOutcome::Kind::Empty, 0, 0, false, {}};
+            nobody.nobody = true;
+            return nobody;
+        }
         display_.setStatusText(QStringLiteral("  Printing List..."));
 
         qel::report::RunOptions options;
@@ -243,6 +251,14 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
         qel::ui::showError(table_.caption, error);
         return PrintOutcome{PrintOutcome::Kind::Failed, 0, 0, false, qel::ui::errorText(error).value_or(QString())};
     }
+}
+
+bool PrintRunDriver::selectsNobody(const qel::db::Query& selection, const PrintRequest& request) const
+{
+    // The sections of an iterative report are selected one by one, each printing its own heading.
+    if (table_.nobodyMessage.isEmpty() || !request.iterativeItems.isEmpty() || !selection.isEmpty())
+        return false;
+    return !table_.printsWhenEmpty || !table_.printsWhenEmpty(request.selection.outputForm);
 }
 
 PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Query& selection,

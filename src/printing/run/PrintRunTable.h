@@ -45,6 +45,10 @@ struct PrintRunTable {
     std::function<bool(const PrintRequest&)> cancelRun;
     // A request of the disk destination writes the routine's file instead of an RTF file.
     std::function<bool(int form, const PrintRequest&)> exportsToDisk;
+    // A report whose selection holds nobody shows `nobodyMessage` and draws no page, unless the
+    // form prints something settled for an empty selection (`printsWhenEmpty`).
+    QString nobodyMessage;
+    std::function<bool(int form)> printsWhenEmpty;
 
     // The table of the print-names window.
     static PrintRunTable PrintNames();

@@ -343,6 +343,46 @@ TEST_P(EditableGridTest, TabPastTheEndOfTheOnlyRowSavesIt)
     EXPECT_EQ(prompts.shown().size(), 0u);
 }
 
+// With a drop-down cell's list down, typing reaches an item and Tab (Shift+Tab) keeps it, as Enter
+// does, then goes on to the next (previous) cell; in a list-only column and in a typed one.
+TEST_P(EditableGridTest, TabFromAnOpenListKeepsTheItemTypingReached)
+{
+    ScriptedPrompts prompts;
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    const QStringList names{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Deacon")};
+    struct Case {
+        bool freeText;
+        Qt::Key key;
+        int nextColumn;
+    };
+    for (const Case& c : {Case{false, Qt::Key_Tab, 2}, Case{true, Qt::Key_Tab, 2}, Case{false, Qt::Key_Backtab, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.freeText << " " << c.key);
+        grid.setPickColumn(QStringLiteral("Goes By"), names, c.freeText);
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(0, 0));
+        QTest::keyClick(&grid, Qt::Key_Insert);
+        const int row = grid.currentIndex().row();
+        const QModelIndex cell = grid.model()->index(row, 1);
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(cell));
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        QTest::keyClicks(combo->view(), QStringLiteral("De"));
+        ASSERT_EQ(combo->view()->currentIndex().data().toString(), QStringLiteral("Deacon"));
+        QTest::keyClick(combo->view(), c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_EQ(grid.model()->index(row, 1).data().toString(), QStringLiteral("Deacon"));
+        EXPECT_EQ(grid.currentIndex(), grid.model()->index(row, c.nextColumn));
+        if (QWidget* next = grid.indexWidget(grid.currentIndex()))
+            QTest::keyClick(next, Qt::Key_Escape);
+        grid.CancelRow();
+    }
+    EXPECT_EQ(prompts.shown().size(), 0u);
+}
+
 TEST_P(EditableGridTest, LayoutIsKeptByFieldNameInItsSection)
 {
     const QString ini = database_.folder().file(QStringLiteral("Grid.Ini"));

@@ -1,5 +1,7 @@
+#include "printing/params/OutputFormList.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
+#include "printing/run/PrintRunTable.h"
 
 #include "members/lookup/MailMessage.h"
 #include "platform/db/Query.h"
@@ -358,6 +360,44 @@ TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
     EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Refused);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Church Directory\" is not built yet."));
     EXPECT_EQ(previewed, nullptr);
+}
+
+// Every printout whose selection holds nobody says so and shows, prints or writes nothing; the
+// directory prints its headline (its own test), the exports write their empty files.
+TEST_P(PrintRunDriverTest, EveryReportThatSelectsNobodySaysSo)
+{
+    const PrintRunTable table = PrintRunTable::PrintNames();
+    int printDialogs = 0;
+    driver.hooks.printDialog = [&](const qel::report::PrinterChoice&, int) {
+        ++printDialogs;
+        return std::optional<qel::report::PrintDialogAnswer>();
+    };
+    for (int form = 0; form < OutputFormCount; ++form) {
+        if (table.isExport(form) || form == ofChurchDirectory)
+            continue;
+        for (const PrintDestination destination : {PrintDestination::Screen, PrintDestination::Pdf,
+                                                   PrintDestination::Printer, PrintDestination::Disk}) {
+            SCOPED_TRACE(testing::Message() << OutputFormNames[size_t(form)] << " to " << int(destination));
+            PrintRequest r = request(form);
+            r.destination = destination;
+            r.selection.firstStep = FirstStep::FieldBased;
+            r.selection.criteria.membershipStatuses = {QStringLiteral("Nobody")};
+            r.criteria = {QStringLiteral("Membership Status")};
+            prompts.clear();
+            display.statuses.clear();
+            const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+            EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
+            EXPECT_EQ(outcome.pages, 0);
+            ASSERT_EQ(prompts.shown().size(), 1U);
+            EXPECT_EQ(prompts.shown().front().kind, Kind::Information);
+            EXPECT_EQ(prompts.lastText(),
+                      QStringLiteral("No names were found with the choices you selected.\rChoose others to print."));
+            EXPECT_EQ(previewed, nullptr);
+            EXPECT_EQ(driver.lastDocument(), nullptr);
+            EXPECT_TRUE(display.statuses.filter(QStringLiteral("Names Printed")).isEmpty());
+        }
+    }
+    EXPECT_EQ(printDialogs, 0);
 }
 
 QEL_ON_EVERY_BACKEND(PrintRunDriverTest);

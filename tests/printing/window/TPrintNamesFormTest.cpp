@@ -209,7 +209,10 @@ TEST_P(TPrintNamesFormTest, BeginPrintingRefusesACriterionTickedWithoutAValue)
     QTest::keyClicks(control<QLineEdit>(form, "CityEdit"), QStringLiteral("ames"));
     pages->setCurrentIndex(1);
     control<QAbstractButton>(form, "BeginPrintingButton")->click();
-    EXPECT_TRUE(ran);
+    // Past the refusal the run selects: nobody lives in "ames" here, which the run says.
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("No names were found with the choices you selected.\rChoose others to print."));
 }
 
 TEST_P(TPrintNamesFormTest, SaveParametersWritesTheDefaultFile)
