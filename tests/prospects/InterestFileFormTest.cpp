@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace qel::core;
 using namespace qel::prospects;
 using namespace qel::widgets;
@@ -234,6 +236,49 @@ TEST_P(InterestFileFormTest, EveryMoveShowsTheMembersOfTheHouseholdShown)
               form->FindFamilyButtonClick();
           }}});
     EXPECT_EQ(prompts.count(Kind::Information), 0) << qPrintable(prompts.lastText());
+}
+
+// A name another desk stored alone, shown here while the box has the focus (by ↻, or in place of a
+// key the box refused), is not this desk's typing: leaving the household, by moving on or by
+// closing the window, draws no advice.
+TEST_P(InterestFileFormTest, FamilyNameAdviceNotForANameAnotherDeskStored)
+{
+    ASSERT_TRUE(qel::test::showActive(*form));
+    qel::db::Connection peer;
+    data.set.open(peer);
+    const auto refresh = [&] { form->FamilyNavBar->BtnClick(RecordNavigator::nbRefresh); };
+    const auto refusedKey = [&] { QTest::keyClick(form->FamilyNameEdit, Qt::Key_S); };
+    const auto movesOn = [&] {
+        form->FamilyNavBar->BtnClick(RecordNavigator::nbNext);
+        QCoreApplication::processEvents();
+        form->FindFamilyButton->setFocus(); // and on to a button
+    };
+    const auto leavesTheBox = [&] { form->FindFamilyButton->setFocus(); };
+    const auto closes = [&] { form->close(); };
+    const struct {
+        const char* road;
+        const char* theirs;
+        std::function<void()> shown;
+        std::function<void()> leave;
+    } roads[] = {
+        {"refreshed, moves on", "Adams", refresh, movesOn},
+        {"a key refused, leaves the box", "Young", refusedKey, leavesTheBox},
+        {"refreshed, closes", "Xavier", refresh, closes},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        prompts.clear();
+        form->FamilyNameEdit->setFocus();
+        QCoreApplication::processEvents();
+        const QVariant shown = family().value("Family ID Num");
+        peer.exec(R"(UPDATE "FamilyRecords" SET "Family Name" = ? WHERE "Family ID Num" = ?)", {road.theirs, shown});
+        road.shown();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->FamilyNameEdit->text(), road.theirs);
+        road.leave();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompts.count(Kind::Confirmation), 0) << qPrintable(prompts.lastText());
+    }
 }
 
 TEST_P(InterestFileFormTest, ANamelessNewMemberLeftIsKeptOrDiscardedAsTheUserAnswers)

@@ -23,6 +23,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -217,13 +218,8 @@ bool TChildRegistryForm::FormClose()
 {
     if (!tbChildReg_->isOpen())
         return true;
-    try {
-        if (tbChildReg_->isEditing())
-            tbChildReg_->post();
-    } catch (const qel::db::Error& e) {
-        qel::ui::showError(Caption, e);
+    if (!qel::ui::SettleTypedRows({tbChildReg_.get()}, Caption, QStringLiteral("Save the changes to this child's registry?")))
         return false;
-    }
     tbChildReg_->close();
     tbSchools_->close();
     return true;

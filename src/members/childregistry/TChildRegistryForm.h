@@ -47,7 +47,8 @@ public:
 
     // Opens the registry row (creating it) and the school list, fills the history lists and the grade.
     void FormActivate();
-    // Posts a pending edit and closes the tables; false when the post was refused.
+    // Keeps or gives up the change typed, as the user answers, and closes the tables; false when the
+    // window stays open (Cancel, or a save refused).
     bool FormClose();
 
     void GradDateEditExit();

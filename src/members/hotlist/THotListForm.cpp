@@ -22,6 +22,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -216,14 +217,15 @@ void THotListForm::FormCreate()
     hotList_.open();
 }
 
-void THotListForm::FormClose()
+bool THotListForm::FormClose()
 {
     if (!hotList_.isOpen())
-        return;
-    if (hotList_.isEditing())
-        hotList_.post();
+        return true;
+    if (!qel::ui::SettleTypedRows({&hotList_}, Caption, QStringLiteral("Save this hot list entry?")))
+        return false;
     hotList_.setFiltered(false);
     hotList_.close();
+    return true;
 }
 
 void THotListForm::done(int result)
@@ -235,13 +237,9 @@ void THotListForm::done(int result)
             widths << QString::number(HotListGrid->columnWidthChars(column));
         file->write(LayoutSection, widths);
     }
-    try {
-        FormClose();
-    } catch (const qel::db::Error& e) {
-        // The entry being typed could not be saved: the window stays open so that nothing is lost.
-        qel::ui::showError(Caption, e);
+    // The entry being typed, kept but refused by the data store, keeps the window open.
+    if (!FormClose())
         return;
-    }
     QDialog::done(result);
 }
 

@@ -55,7 +55,7 @@ public:
 
     // Opening and closing of the table (done when the window is made and closed).
     void FormCreate();
-    void FormClose();
+    bool FormClose();
 
     void CategoryFilterEditChange(int index);
     // The ellipsis of the name column: the person chosen in the individual lookup.

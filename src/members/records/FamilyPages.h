@@ -185,6 +185,7 @@ private:
     void titleEnter();
     void titleExit();
     void firstNameExit();
+    void familyNameEntered();
     void familyNameExit();
     void pickBoxEnter(QComboBox* box);
     void fixedListExit(QComboBox* box);
@@ -196,6 +197,7 @@ private:
     QList<qint32> memberIds_;
     QSet<qint32> addedMembers_; // the members this window added and nobody has saved since
     QString familyNameOnEntry_;       // the family name when the box was entered or the family shown
+    std::optional<QString> familyNameTyped_; // and the name as the user's last key left it since
     QString pickBoxOnEntry_;          // the text of the pick box last entered,
     QVariant pickBoxPerson_;          // and the person it was entered on
     QPointer<QLineEdit> freshPrefix_; // the phone box that was given the area code on entering

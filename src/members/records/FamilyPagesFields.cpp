@@ -51,6 +51,12 @@ void FamilyPages::watchBoxes()
     watched << boxes_.FamilyCommentsMemo->viewport();
     for (QObject* object : std::as_const(watched))
         object->installEventFilter(this);
+    // The family name counts as the user's only as a key or a paste left it in the box: what a
+    // refresh or a refused key shows of another desk's name is not this user's typing.
+    connect(boxes_.FamilyNameEdit, &QLineEdit::textEdited, this,
+            [this](const QString& text) { familyNameTyped_ = text; });
+    for (auto signal : {&Table::afterScroll, &Table::afterCancel})
+        connect(Program().DM->tbFamilyInfo, signal, this, &FamilyPages::familyNameShown);
     // The person navigator's Cancel also gives up a member added here that has no name yet.
     boxes_.DBNavigator1->setCancelAction([this] { cancelPerson(); });
     boxes_.DBNavigator1->setCancelable(
@@ -67,7 +73,7 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
         if (watched == boxes_.TitleEdit)
             titleEnter();
         else if (watched == boxes_.FamilyNameEdit)
-            familyNameOnEntry_ = boxes_.FamilyNameEdit->text(); // a new visit of the box
+            familyNameEntered(); // a new visit of the box
         else if (auto* box = qobject_cast<QComboBox*>(watched); box && parts_.pickBoxes.contains(box))
             pickBoxEnter(box);
         else if (phone) {
@@ -265,17 +271,25 @@ void FamilyPages::firstNameExit()
         setTabCaption(boxes_.GoesByEdit->text());
 }
 
+void FamilyPages::familyNameEntered()
+{
+    familyNameOnEntry_ = boxes_.FamilyNameEdit->text();
+    familyNameTyped_.reset();
+}
+
 void FamilyPages::familyNameExit()
 {
-    // Only a name the user changed during this visit of the box draws the advice.
+    // Only a name the user typed and left changed during this visit of the box draws the advice.
     const QString name = boxes_.FamilyNameEdit->text();
-    if (std::exchange(familyNameOnEntry_, name) != name && parts_.familyNameChanged)
+    const bool changed = std::exchange(familyNameOnEntry_, name) != name;
+    if (std::exchange(familyNameTyped_, std::nullopt) == name && changed && parts_.familyNameChanged)
         parts_.familyNameChanged(name);
 }
 
 void FamilyPages::familyNameShown()
 {
     familyNameOnEntry_ = ShownValue(*Program().DM->tbFamilyInfo, QStringLiteral("Family Name")).toString();
+    familyNameTyped_.reset();
 }
 
 // ---- pick boxes --------------------------------------------------------------------------------

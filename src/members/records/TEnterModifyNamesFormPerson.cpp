@@ -63,9 +63,6 @@ void TEnterModifyNamesForm::watchControls()
                             static_cast<QObject*>(User3Edit->lineEdit())})
         object->installEventFilter(this);
     pages_->watchBoxes();
-
-    for (auto signal : {&Table::afterScroll, &Table::afterCancel})
-        connect(Program().DM->tbFamilyInfo, signal, pages_, &FamilyPages::familyNameShown);
     connect(FindFamilyButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::FindFamilyButtonClick);
     connect(FindIndividualButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::FindIndividualButtonClick);
     connect(SwapButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::SwapButtonClick);

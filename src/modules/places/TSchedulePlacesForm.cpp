@@ -31,6 +31,7 @@
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -315,24 +316,9 @@ void TSchedulePlacesForm::OpenPlacesDataFiles()
 bool TSchedulePlacesForm::FormClose()
 {
     Table& res = Reservations();
-    // A reservation typed and not saved is kept when the user says so (Escape is often meant to
-    // give it up); Cancel leaves the window open with the reservation as typed.
-    qel::ui::Answer answer = qel::ui::Answer::No;
-    if (res.isOpen() && res.isModified() && hasPlace(res)) {
-        answer = qel::ui::prompts().confirm(CaptionText, QStringLiteral("Save this reservation?"),
-                                            qel::ui::Buttons::YesNoCancel);
-        if (answer == qel::ui::Answer::Cancel)
-            return false;
-    }
-    const bool saved = guarded([&res, answer] {
-        if (!res.isOpen() || !res.isEditing())
-            return;
-        if (answer == qel::ui::Answer::Yes)
-            res.post();
-        else
-            res.cancel();
-    });
-    if (!saved)
+    // A reservation without a place is never kept.
+    if (!qel::ui::SettleTypedRows({&res}, CaptionText, QStringLiteral("Save this reservation?"),
+                                  res.isOpen() && hasPlace(res)))
         return false;
     Program().ActiveModule = amPlacesList;
     return guarded([this] {

@@ -31,6 +31,7 @@
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -326,12 +327,9 @@ void TWorshipEventsForm::openTables()
 
 bool TWorshipEventsForm::FormClose()
 {
-    bool posted = true;
     guarded([this] { dropBlankElement(); });
-    for (Table* table : {&elements(), &praise(), &groups(), &events()})
-        if (table->isOpen() && table->isEditing())
-            posted = guarded([table] { table->post(); }) && posted;
-    if (!posted)
+    if (!qel::ui::SettleTypedRows({&elements(), &praise(), &groups(), &events()}, CaptionText,
+                                  QStringLiteral("Save the changes to this worship event?")))
         return false;
     closeTables();
     return true;

@@ -237,7 +237,9 @@ bool FieldBinder::startEdit(db::Table& table, Binding& binding)
                        "showed it, so your change was not taken. The box now shows what is stored; make your "
                        "change again on it if it is still needed.\r\rStored now: %2\rShown here before: %3")
             .arg(dataset_->fields().at(edited->field).name, shownText(*edited, stored), shownText(*edited, shown));
-    show(*edited);
+    // Nothing was taken: the row is browsed again (every box shows it as stored), and what follows
+    // the edit state, a navigator's save and cancel, says so.
+    table.cancel();
     tell(widget, message);
     return false;
 }

@@ -74,8 +74,8 @@ private:
     Binding* bindingOf(const QWidget* widget);
     void show(Binding& binding);
     void write(QWidget* widget, const QVariant& value);
-    // Starts the table's edit for `binding`'s widget; false, with the widget showing the stored
-    // value, when another user changed its field since it was shown.
+    // Starts the table's edit for `binding`'s widget; false, the table browsing again and the widget
+    // showing the stored value, when another user changed its field since it was shown.
     bool startEdit(db::Table& table, Binding& binding);
     // What `binding`'s widget shows for `value`, in words for a message.
     QString shownText(const Binding& binding, const QVariant& value) const;

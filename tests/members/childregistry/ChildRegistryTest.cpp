@@ -12,6 +12,7 @@
 
 #include "../MembersSet.h"
 #include "support/ActiveWindow.h"
+#include "support/Typing.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
 
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace qel::core;
 using namespace qel::widgets;
@@ -176,6 +179,7 @@ TEST_P(ChildRegistryTest, FirstOpeningCreatesOneRowAndTypedGradeGivesTheDate)
         // Choosing the school copies its fields.
         form.SchoolChosen(0);
         EXPECT_EQ(form.SchoolAddressEdit->text(), "1 School St");
+        prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("Save the changes to this child's registry?"));
         EXPECT_TRUE(form.FormClose());
     }
     EXPECT_EQ(registryRows(tim), 1);
@@ -198,8 +202,37 @@ TEST_P(ChildRegistryTest, FirstOpeningCreatesOneRowAndTypedGradeGivesTheDate)
     again.GradDateEdit->lineEdit()->setText("6/1/2012");
     ASSERT_TRUE(again.GradDateEdit->commit());
     EXPECT_EQ(again.GradeEdit->text(), "9");
+    prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("Save the changes to this child's registry?"));
     EXPECT_TRUE(again.FormClose());
     EXPECT_EQ(data.value("ChildRegistry", "Graduation Date", "Indiv ID Num", tim).toString(), "2012-06-01");
+}
+
+// One Escape closes the window; a change typed and not saved is kept only when the user says so,
+// and Cancel leaves the window open with the change as typed.
+TEST_P(ChildRegistryTest, EscapeAsksWhetherToSaveAChangeTypedAndNotSaved)
+{
+    using qel::ui::Answer;
+    const struct {
+        Answer answer;
+        bool stillOpen;
+        const char* teacher;
+    } cases[] = {{Answer::Cancel, true, ""}, {Answer::No, false, ""}, {Answer::Yes, false, "Mrs. Hill"}};
+    std::unique_ptr<TChildRegistryForm> form;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        if (!form) {
+            form = std::make_unique<TChildRegistryForm>(data.db, tim);
+            ASSERT_TRUE(qel::test::showActive(*form));
+            form->TeacherEdit->setFocus();
+            qel::test::typeKeys(*form, QStringLiteral("Mrs. Hill"));
+        }
+        prompts.thenAnswer(c.answer, QStringLiteral("Save the changes to this child's registry?"));
+        qel::test::pressKey(*form, Qt::Key_Escape);
+        EXPECT_EQ(form->isVisible(), c.stillOpen);
+        EXPECT_EQ(data.value("ChildRegistry", "Teacher", "Indiv ID Num", tim).toString(), c.teacher);
+        if (!c.stillOpen)
+            form.reset();
+    }
 }
 
 TEST_P(ChildRegistryTest, SheetPrintsParentsChurchSchoolAndComments)

@@ -18,6 +18,7 @@
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -139,6 +140,11 @@ protected:
         return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"HotList\" WHERE \"Name\" = ?").arg(field), {name});
     }
 
+    int hotListRows(const QString& category)
+    {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"HotList\" WHERE \"Category\" = ?"), {category}).toInt();
+    }
+
     ScriptedPrompts prompts;
     qel::test::DataSetFixture set{GetParam()};
     qel::test::TempFolder programFolder;
@@ -208,6 +214,35 @@ TEST_P(HotListTest, AnEntryIsTypedFromThePlusButtonThroughItsFirstPhone)
     form.wwDBNavigator1->BtnClick(RecordNavigator::nbPost);
     EXPECT_EQ(hotListValue("Phone1", "Pat O'Brien").toString(), "555-1234 x22");
     form.reject();
+}
+
+// One Escape closes the window; an entry typed and not saved is kept only when the user says so,
+// and Cancel leaves the window open with the entry as typed.
+TEST_P(HotListTest, EscapeAsksWhetherToSaveAnEntryTypedAndNotSaved)
+{
+    using qel::ui::Answer;
+    const struct {
+        Answer answer;
+        bool stillOpen;
+        int saved;
+    } cases[] = {{Answer::Cancel, true, 0}, {Answer::No, false, 0}, {Answer::Yes, false, 1}};
+    std::unique_ptr<THotListForm> form;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        if (!form)
+            form = std::make_unique<THotListForm>(*dm->tbHotList, db);
+        ASSERT_TRUE(qel::test::showActive(*form));
+        if (!dm->tbHotList->isEditing()) {
+            QTest::mouseClick(form->wwDBNavigator1->button(RecordNavigator::nbInsert), Qt::LeftButton);
+            qel::test::typeKeys(*form, QStringLiteral("Plumber"));
+        }
+        prompts.thenAnswer(c.answer, QStringLiteral("Save this hot list entry?"));
+        qel::test::pressKey(*form, Qt::Key_Escape);
+        EXPECT_EQ(form->isVisible(), c.stillOpen);
+        EXPECT_EQ(hotListRows("Plumber"), c.saved);
+        if (!c.stillOpen)
+            form.reset();
+    }
 }
 
 TEST_P(HotListTest, NameFromAPersonProposesAndWritesThePhones)

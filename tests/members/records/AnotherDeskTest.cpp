@@ -1,26 +1,24 @@
 // Two workstations on one set: what one desk saved is never written over by the next key typed on
 // the other desk's records window, on either engine, also when the server was away at that key.
 
+#include "members/records/RecordsWindowOnSet.h"
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "core/ModuleCode.h"
-#include "core/ProgramState.h"
-#include "core/data/TDM.h"
-#include "core/rules/RecordRules.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
+#include "widgets/RecordNavigator.h"
 
 #include "support/AmericanLocale.h"
 #include "support/DataSetFixture.h"
 #include "support/PrivateServer.h"
 #include "support/ScriptedPrompts.h"
-#include "support/TempFolder.h"
 #include "support/Typing.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QTest>
 #include <QThread>
 
@@ -31,6 +29,7 @@
 
 using namespace qel::core;
 using namespace qel::members;
+using qel::widgets::RecordNavigator;
 using qel::test::ScriptedPrompts;
 
 namespace {
@@ -56,7 +55,7 @@ const DeskBox Boxes[] = {
 };
 
 // The records window on Anderson (family 1) and Bob (person 1) of the small congregation.
-class AnotherDeskWindow {
+class AnotherDeskWindow : public RecordsWindowOnSet {
 public:
     explicit AnotherDeskWindow(qel::test::DataSetFixture& set) : set_(set) {}
 
@@ -64,30 +63,17 @@ public:
     {
         ASSERT_TRUE(set_.isValid()) << qPrintable(set_.error());
         ASSERT_TRUE(set_.seedSmallCongregation()) << qPrintable(set_.error());
-        set_.open(db);
-        db.exec(R"(UPDATE "FamilyRecords" SET "Label Text" = ?, "Family Comments" = ?, "Home Phone" = NULL
-                   WHERE "Family ID Num" = 1)",
-                {QStringLiteral("Anderson family"), QStringLiteral("abcdef")});
-        dm = std::make_unique<TDM>(db);
-        InstallRecordRules(*dm);
-        Program().SystemDir = programFolder.path();
-        Program().UserGroup = QStringLiteral("Administrators");
-        Program().GlobalPreferences = TPreferences();
-        Program().GlobalPreferences.setDefaultAreaCode("555");
-        Program().ActiveModule = amMainWindow;
-        dm->tbFamilyInfo->open();
-        dm->tbIndivInfo->open();
-        form = std::make_unique<TEnterModifyNamesForm>(nullptr, links);
-        form->ActivateTables();
-        form->FormActivate();
+        {
+            qel::db::Connection seed;
+            set_.open(seed);
+            seed.exec(R"(UPDATE "FamilyRecords" SET "Label Text" = ?, "Family Comments" = ?, "Home Phone" = NULL
+                         WHERE "Family ID Num" = 1)",
+                      {QStringLiteral("Anderson family"), QStringLiteral("abcdef")});
+        }
+        TPreferences preferences;
+        preferences.setDefaultAreaCode("555");
+        RecordsWindowOnSet::open(set_, preferences);
         ASSERT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Anderson"));
-    }
-
-    void close()
-    {
-        form.reset();
-        dm.reset();
-        db.close();
     }
 
     // The other desk saves `box`'s field of Anderson or Bob.
@@ -141,6 +127,10 @@ public:
     {
         return QLatin1String(box.table) == QLatin1String("FamilyRecords") ? *dm->tbFamilyInfo : *dm->tbIndivInfo;
     }
+    const RecordNavigator& navigatorOf(const DeskBox& box) const
+    {
+        return QLatin1String(box.table) == QLatin1String("FamilyRecords") ? *form->FamilyNavBar : *form->DBNavigator1;
+    }
 
     // What is stored now, read by a connection of its own.
     QString stored(const DeskBox& box)
@@ -163,11 +153,6 @@ public:
     }
 
     qel::test::DataSetFixture& set_;
-    qel::test::TempFolder programFolder;
-    qel::db::Connection db;
-    std::unique_ptr<TDM> dm;
-    RecordsWindowLinks links;
-    std::unique_ptr<TEnterModifyNamesForm> form;
 };
 
 // The conflict message of a refused change, naming the field and both values.
@@ -207,6 +192,10 @@ TEST_P(AnotherDeskTest, TheFirstKeyOnATextAnotherDeskSavedIsRefusedAndTheNextIsT
         EXPECT_EQ(prompts.shown().front().kind, ScriptedPrompts::Kind::Error);
         expectConflictMessage(prompts.lastText(), box);
         EXPECT_EQ(window.shown(box), QString::fromLatin1(box.theirsShown));
+        // Nothing is being edited: the navigator has nothing to save or cancel.
+        const RecordNavigator& navigator = window.navigatorOf(box);
+        EXPECT_FALSE(navigator.button(RecordNavigator::nbPost)->isEnabled());
+        EXPECT_FALSE(navigator.button(RecordNavigator::nbCancel)->isEnabled());
         window.save(box);
         EXPECT_EQ(window.stored(box), QString::fromLatin1(box.theirs)) << "the other desk's value is kept";
 

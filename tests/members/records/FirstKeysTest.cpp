@@ -2,19 +2,11 @@
 // lands where the focus shows. The family name's advice, which comes once the name box is left,
 // takes none of them.
 
-#include "members/records/TEnterModifyNamesForm.h"
+#include "members/records/RecordsWindowOnSet.h"
 
-#include "core/ModuleCode.h"
-#include "core/ProgramState.h"
-#include "core/data/TDM.h"
-#include "core/rules/RecordRules.h"
-#include "core/settings/TPreferences.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 
 #include "support/ActiveWindow.h"
-#include "support/DataSetFixture.h"
-#include "support/TempFolder.h"
 #include "support/Typing.h"
 
 #include <QApplication>
@@ -33,24 +25,13 @@ using namespace qel::members;
 
 namespace {
 
-class FirstKeysTest : public qel::test::BackendTest {
+class FirstKeysTest : public qel::test::BackendTest, public RecordsWindowOnSet {
 protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
-        set.open(db);
-        dm = std::make_unique<TDM>(db);
-        InstallRecordRules(*dm);
-        Program().SystemDir = programFolder.path();
-        Program().UserGroup = QStringLiteral("Administrators");
-        Program().GlobalPreferences = TPreferences();
-        Program().ActiveModule = amMainWindow;
-        dm->tbFamilyInfo->open();
-        dm->tbIndivInfo->open();
-        form = std::make_unique<TEnterModifyNamesForm>(nullptr, links);
-        form->ActivateTables();
-        form->FormActivate();
+        open(set);
         ASSERT_TRUE(qel::test::showActive(*form));
         // A box that holds the keyboard would hold the test too: it is noted and closed.
         QObject::connect(&modalGuard, &QTimer::timeout, [this] {
@@ -68,9 +49,7 @@ protected:
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->objectName() == QLatin1String("Advice"))
                 window->close();
-        form.reset();
-        dm.reset();
-        db.close();
+        close();
     }
 
     // A click as the mouse makes it, then what the event loop does before the next key.
@@ -103,11 +82,6 @@ protected:
     }
 
     qel::test::DataSetFixture set{GetParam()};
-    qel::test::TempFolder programFolder;
-    qel::db::Connection db;
-    std::unique_ptr<TDM> dm;
-    RecordsWindowLinks links;
-    std::unique_ptr<TEnterModifyNamesForm> form;
     QTimer modalGuard;
     QStringList modalTexts;
 };

@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace qel::core;
@@ -1013,6 +1014,54 @@ TEST_P(RecordsWindowTest, FamilyNameAdviceLetsTheClickThatLeftTheBoxDoItsWork)
     EXPECT_EQ(stored(R"(SELECT "Family Name" FROM "FamilyRecords" WHERE "Family ID Num" = 1)").toString(), "Andersons");
     QCoreApplication::processEvents();
     EXPECT_EQ(prompts.count(Kind::Confirmation), 1);
+}
+
+// A name another desk stored alone, shown here while the box has the focus (by ↻, or in place of a
+// key the box refused), is not this desk's typing: leaving the household, by moving on or by
+// closing the window, draws no advice.
+TEST_P(RecordsWindowTest, FamilyNameAdviceNotForANameAnotherDeskStored)
+{
+    showActive(*form);
+    const auto refresh = [&] { navigate(RecordNavigator::nbRefresh); };
+    const auto refusedKey = [&] { QTest::keyClick(form->FamilyNameEdit, Qt::Key_S); };
+    const auto movesOn = [&] {
+        navigate(RecordNavigator::nbNext);
+        QCoreApplication::processEvents();
+        form->HomePhoneEdit->setFocus(); // and on into the next box
+    };
+    const auto leavesTheBox = [&] { form->HomePhoneEdit->setFocus(); };
+    const auto closes = [&] { form->close(); };
+    const struct {
+        const char* road;
+        const char* theirs;
+        std::function<void()> shown;
+        std::function<void()> leave;
+    } roads[] = {
+        {"refreshed, moves on", "Zeller", refresh, movesOn},
+        {"a key refused, leaves the box", "Young", refusedKey, leavesTheBox},
+        {"refreshed, closes", "Xavier", refresh, closes},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        prompts.clear();
+        form->FamilyNameEdit->setFocus();
+        QCoreApplication::processEvents();
+        const int shown = family().value("Family ID Num").toInt();
+        {
+            qel::db::Connection otherDesk;
+            set.open(otherDesk);
+            otherDesk.exec(R"(UPDATE "FamilyRecords" SET "Family Name" = ? WHERE "Family ID Num" = ?)",
+                           {road.theirs, shown});
+        }
+        road.shown();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->FamilyNameEdit->text(), road.theirs);
+        road.leave();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompts.count(Kind::Confirmation), 0) << qPrintable(prompts.lastText());
+        EXPECT_EQ(stored(R"(SELECT "Family Name" FROM "FamilyRecords" WHERE "Family ID Num" = ?)", {shown}).toString(),
+                  road.theirs);
+    }
 }
 
 TEST_P(RecordsWindowTest, DoubleClickOnPickBoxesOpensTheirListOrExplainsTheFixedOnes)

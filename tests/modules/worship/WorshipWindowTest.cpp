@@ -157,6 +157,38 @@ TEST_P(WorshipWindowTest, AnAbandonedElementInsertLeavesNothing)
     EXPECT_EQ(elementCount(), 0);
 }
 
+// One Escape closes the window; what was typed and not saved is kept only when the user says so,
+// and Cancel leaves the window open with it as typed.
+TEST_P(WorshipWindowTest, EscapeAsksWhetherToSaveWhatIsTypedAndNotSaved)
+{
+    using qel::ui::Answer;
+    const struct {
+        Answer answer;
+        bool stillOpen;
+        int saved;
+    } cases[] = {{Answer::Cancel, true, 0}, {Answer::No, false, 0}, {Answer::Yes, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        if (!form) {
+            form = std::make_unique<TWorshipEventsForm>(db);
+            form->FormShow();
+            ASSERT_TRUE(dm->tbEvents->locate({"Event ID Num"}, {event}));
+        }
+        ASSERT_TRUE(qel::test::showActive(*form));
+        if (!dm->tbEvents->isEditing()) {
+            form->WorshipNotebook->setCurrentIndex(TWorshipEventsForm::pgEvents);
+            form->CommentsMemo->setFocus();
+            qel::test::typeKeys(*form, QStringLiteral("Bring candles"));
+        }
+        prompts.thenAnswer(c.answer, QStringLiteral("Save the changes to this worship event?"));
+        qel::test::pressKey(*form, Qt::Key_Escape);
+        EXPECT_EQ(form->isVisible(), c.stillOpen);
+        EXPECT_EQ(count("WorshipEvents", "\"Event Comments\" = ?", {"Bring candles"}), c.saved);
+        if (!c.stillOpen)
+            form.reset();
+    }
+}
+
 TEST_P(WorshipWindowTest, ParticipantTypesSetNamesButtonsAndElementLists)
 {
     addGroup("Choir", "Mary Anderson", "", "", "Call to worship\r\nBenediction response");

@@ -229,8 +229,7 @@ TEST_P(FieldBinderAnotherDeskTest, TheFirstChangeOfAFieldAnotherDeskChangedIsRef
         EXPECT_TRUE(message.contains(QStringLiteral("Shown here before: %1").arg(QString::fromLatin1(c.shownBefore))))
             << qPrintable(message);
         EXPECT_EQ(widgetText(field), QString::fromLatin1(c.stored));
-        EXPECT_FALSE(people_.isModified());
-        people_.post();
+        EXPECT_EQ(people_.state(), DatasetState::Browse) << "nothing is being edited";
         EXPECT_EQ(stored(field, QStringLiteral("Ann")).toString().trimmed(), QString::fromLatin1(c.theirValue));
         otherDeskStores(field, restore.front());
     }
