@@ -36,7 +36,7 @@ Currency money(const char* text)
     return *Currency::parse(QString::fromLatin1(text));
 }
 
-QStringList names(const QList<tDepositGift>& gifts)
+QStringList giverNames(const QList<tDepositGift>& gifts)
 {
     QStringList list;
     for (const tDepositGift& gift : gifts)
@@ -157,7 +157,7 @@ TEST_P(DepositRegisterSetTest, GiftsOfTheDepositInEachSortOrderTotalledFromTheir
     const struct {
         tDepositReportType type;
         int sort;
-        QStringList names;
+        QStringList giverNames;
     } cases[] = {
         {tDepositReportType::Register, 0, {"Baker, Sue", "Anderson, Bob", "77 (not on file)", "Anderson, Mary"}},
         {tDepositReportType::Register, 1, {"Anderson, Bob", "Anderson, Mary", "Baker, Sue", "77 (not on file)"}},
@@ -168,7 +168,7 @@ TEST_P(DepositRegisterSetTest, GiftsOfTheDepositInEachSortOrderTotalledFromTheir
         {tDepositReportType::NameDateAmount, 0, {"Anderson, Bob", "Anderson, Mary", "Baker, Sue", "77 (not on file)"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(names(GatherDepositGifts(db, deposit, c.type, c.sort)), c.names) << int(c.type) << " " << c.sort;
+        EXPECT_EQ(giverNames(GatherDepositGifts(db, deposit, c.type, c.sort)), c.names) << int(c.type) << " " << c.sort;
 
     const QList<tDepositGift> gifts = GatherDepositGifts(db, deposit, tDepositReportType::Register, 0);
     ASSERT_EQ(gifts.size(), 4);

@@ -42,7 +42,7 @@ using qel::db::Table;
 using qel::ui::named;
 
 namespace {
-const QString Caption = QStringLiteral("Hot List");
+const QString HotListCaption = QStringLiteral("Hot List");
 // The grid keeps its column widths (in characters) between runs in this section of a file in the
 // program folder.
 const QString LayoutFileName = QStringLiteral("GridLayouts.ini");
@@ -72,7 +72,7 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     : QDialog(parent), hotList_(hotList), connection_(connection)
 {
     setObjectName(QStringLiteral("HotListForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(HotListCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     resize(960, 600);
 
@@ -96,8 +96,8 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     QAction* addNew = addMenu->addAction(QStringLiteral("Add a name to a new family"));
     QAction* addExisting = addMenu->addAction(QStringLiteral("Add a name to an existing family"));
     AddButton->setMenu(addMenu);
-    connect(addNew, &QAction::triggered, this, [this] { qel::ui::runShowingErrors(Caption, [this] { AddItemClick(true); }); });
-    connect(addExisting, &QAction::triggered, this, [this] { qel::ui::runShowingErrors(Caption, [this] { AddItemClick(false); }); });
+    connect(addNew, &QAction::triggered, this, [this] { qel::ui::runShowingErrors(HotListCaption, [this] { AddItemClick(true); }); });
+    connect(addExisting, &QAction::triggered, this, [this] { qel::ui::runShowingErrors(HotListCaption, [this] { AddItemClick(false); }); });
 
     HotListGrid = named(new DatasetGrid(this), "HotListGrid");
     wwDBNavigator1 = named(new RecordNavigator(this), "wwDBNavigator1");
@@ -129,7 +129,7 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     // Out of the Tab order: Tab from the name goes on to the phone, where a space typed would
     // otherwise press this button and send the rest of the number into the lookup.
     NameFromPersonButton->setFocusPolicy(Qt::ClickFocus);
-    connect(NameFromPersonButton, &QToolButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { NameFromPerson(); }); });
+    connect(NameFromPersonButton, &QToolButton::clicked, this, [this] { qel::ui::runShowingErrors(HotListCaption, [this] { NameFromPerson(); }); });
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(NameEdit, 1);
     nameRow->addWidget(NameFromPersonButton);
@@ -195,10 +195,10 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
         HotListGrid->setColumnWidthChars(column, width > 0 && width < 1000 ? width : DefaultWidths.at(size_t(column)));
     }
     connect(HotListGrid->dataModel(), &qel::ui::DataTableModel::editFailed, this,
-            [](const QString& message) { qel::ui::prompts().error(Caption, message); });
+            [](const QString& message) { qel::ui::prompts().error(HotListCaption, message); });
     wwDBNavigator1->setTable(&hotList_);
     connect(CategoryFilterEdit, &QComboBox::currentIndexChanged, this,
-            [this](int index) { qel::ui::runShowingErrors(Caption, [this, index] { CategoryFilterEditChange(index); }); });
+            [this](int index) { qel::ui::runShowingErrors(HotListCaption, [this, index] { CategoryFilterEditChange(index); }); });
     RefreshAdd();
 }
 
@@ -239,7 +239,7 @@ void THotListForm::done(int result)
         FormClose();
     } catch (const qel::db::Error& e) {
         // The entry being typed could not be saved: the window stays open so that nothing is lost.
-        qel::ui::showError(Caption, e);
+        qel::ui::showError(HotListCaption, e);
         return;
     }
     QDialog::done(result);
@@ -272,7 +272,7 @@ bool THotListForm::TakeNameFromPerson(const IndividualLookupResult& chosen)
     const auto person = LoadRecord(connection_, QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num Order"),
                                    chosen.IndivID);
     if (!family || !person) {
-        qel::ui::prompts().information(Caption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
+        qel::ui::prompts().information(HotListCaption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
                                                     .arg(chosen.FamilyID)
                                                     .arg(chosen.IndivID)
                                                     .arg(chosen.RankOrder));

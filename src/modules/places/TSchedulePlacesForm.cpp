@@ -55,7 +55,7 @@ using qel::db::Table;
 
 namespace {
 
-const QString CaptionText = QString::fromLatin1(TSchedulePlacesForm::Caption);
+const QString SchedulePlacesCaptionText = QString::fromLatin1(TSchedulePlacesForm::Caption);
 const QString PlaceField = QStringLiteral("Place");
 const QString PlacesId = QStringLiteral("Places ID Num");
 const QString AttendantRequired = QStringLiteral("Attendant Required");
@@ -87,7 +87,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
 {
     Program().ActiveModule = amPlacesList;
     setObjectName(QStringLiteral("SchedulePlacesForm"));
-    setWindowTitle(CaptionText);
+    setWindowTitle(SchedulePlacesCaptionText);
     // Escape that closes the place or type list (both drop down by themselves) leaves the window open.
     qel::ui::GuardListEscape();
     const RecordsWindowLinks links = RecordsWindowLinks::Defaults();
@@ -159,7 +159,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     BlackoutsGrid->setTimeColumn(QStringLiteral("Time Start"));
     BlackoutsGrid->setTimeColumn(QStringLiteral("Time End"));
     BlackoutsGrid->setColumnWidthChars(QStringLiteral("Day"), 14);
-    BlackoutsGrid->setCaption(CaptionText);
+    BlackoutsGrid->setCaption(SchedulePlacesCaptionText);
     ResNav->setTable(&Reservations());
     PlacesNav->setTable(&Places());
     qel::ui::focusOnInsert(Places(), PlaceEdit);
@@ -294,7 +294,7 @@ void TSchedulePlacesForm::FormShow()
         Reservations().first();
     });
     if (const auto loaded = Program().GlobalChurchInfo.LoadChurchInfo(); !loaded.message.isEmpty())
-        qel::ui::prompts().error(CaptionText, loaded.message);
+        qel::ui::prompts().error(SchedulePlacesCaptionText, loaded.message);
     Column->Printer->ShowPrinter();
     fillPlaceLists();
     showReservationExtras();
@@ -319,7 +319,7 @@ bool TSchedulePlacesForm::FormClose()
     // give it up); Cancel leaves the window open with the reservation as typed.
     qel::ui::Answer answer = qel::ui::Answer::No;
     if (res.isOpen() && res.isModified() && hasPlace(res)) {
-        answer = qel::ui::prompts().confirm(CaptionText, QStringLiteral("Save this reservation?"),
+        answer = qel::ui::prompts().confirm(SchedulePlacesCaptionText, QStringLiteral("Save this reservation?"),
                                             qel::ui::Buttons::YesNoCancel);
         if (answer == qel::ui::Answer::Cancel)
             return false;
@@ -565,7 +565,7 @@ bool TSchedulePlacesForm::TimeTyped(const QString& field, const QString& typed)
     const QString text = typed.trimmed();
     const auto time = qel::text::timeFromText(text);
     if (!text.isEmpty() && !time) {
-        qel::ui::prompts().error(CaptionText, QStringLiteral("'%1' is not a valid time.").arg(text));
+        qel::ui::prompts().error(SchedulePlacesCaptionText, QStringLiteral("'%1' is not a valid time.").arg(text));
         return false;
     }
     return guarded([&] {
@@ -656,7 +656,7 @@ void TSchedulePlacesForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QSt
         return;
     if (const auto edited = EditHistory(caption, box->historyItems())) {
         if (!box->setHistoryItems(*edited))
-            qel::ui::prompts().error(CaptionText, QStringLiteral("The history list could not be saved."));
+            qel::ui::prompts().error(SchedulePlacesCaptionText, QStringLiteral("The history list could not be saved."));
         reservation_->refresh();
     }
 }

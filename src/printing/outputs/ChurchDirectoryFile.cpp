@@ -18,7 +18,7 @@ using qel::text::CsvField;
 
 namespace {
 
-enum Format { A = 0, B = 1, C = 3, AsciiExport = 6, NamesOnly = 8 };
+enum ChurchDirectoryFileFormat { A = 0, B = 1, C = 3, AsciiExport = 6, NamesOnly = 8 };
 
 const QString Tab = QStringLiteral("\t");
 const QString End = QStringLiteral("\r\n");

@@ -14,7 +14,7 @@ using qel::report::TabStop;
 
 namespace {
 
-enum Format { DayOnly = 0, MonthDay = 1, DayMonth = 2, FullDate = 3 };
+enum DatesListFormat { DayOnly = 0, MonthDay = 1, DayMonth = 2, FullDate = 3 };
 
 QString day(const QDate& date) { return TwoDigitText(QString::number(date.day())); }
 QString month(const QDate& date) { return TwoDigitText(QString::number(date.month())); }
