@@ -3,8 +3,8 @@
 include(GoogleTest)
 
 set(QEL_WARNINGS -Wall -Wextra -Wno-unused-parameter)
-# How many sources of a library compile as one unit (see qel_add_library).
-set(QEL_UNITY_BATCH 8 CACHE STRING "Sources of a library compiled as one unit")
+# How many sources of a library or test program compile as one unit (see qel_compile_in_batches).
+set(QEL_UNITY_BATCH 8 CACHE STRING "Sources of a library or test program compiled as one unit")
 # What every test and benchmark run needs: no display, one locale, and the folder of the test files.
 set(QEL_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests")
 
@@ -19,6 +19,16 @@ function(qel_moc_if_declared target)
     endif()
   endforeach()
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# qel_compile_in_batches(<target>)
+# Loading the precompiled header costs every unit seconds, more than most sources themselves: the
+# target compiles its sources in batches of QEL_UNITY_BATCH, one unit each, so that a file's own
+# helpers need names no other file of the target uses. A type of a file's own used by a test's class
+# is no fault there, though the compiler warns of it once the file is included in a batch.
+function(qel_compile_in_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_BATCH})
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # qel_add_library(<name> DEPENDS <libs...>)
@@ -39,10 +49,7 @@ function(qel_add_library name)
     # Each library precompiles the common headers once: its flags (position-independent code, the
     # Qt modules it links) differ from a program's, which a precompiled header must match.
     target_precompile_headers(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/QelPrecompiled.h")
-    # Loading that header costs every unit seconds, more than most of the units themselves: the
-    # library compiles its sources in batches, one unit each, so that a file's own helpers must have
-    # names no other file of the library uses.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_BATCH})
+    qel_compile_in_batches(${name})
   else()
     # Headers only so far.
     add_library(${name} INTERFACE)
@@ -79,7 +86,7 @@ function(qel_add_tests prefix)
   # The test code itself is not optimised: it compiles in half the time, and the code under test
   # keeps its optimised build in the libraries. Like a library's, the tests compile in batches.
   target_compile_options(${target} PRIVATE ${QEL_WARNINGS} -O0)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_BATCH})
+  qel_compile_in_batches(${target})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} qel_testsupport GTest::gtest GTest::gmock)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
   qel_precompile_test_headers(${target} tests)
