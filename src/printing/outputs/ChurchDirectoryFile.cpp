@@ -18,7 +18,7 @@ using qel::text::CsvField;
 
 namespace {
 
-enum ChurchDirectoryFileFormat { A = 0, B = 1, C = 3, AsciiExport = 6, NamesOnly = 8 };
+enum DirectoryFileFormat { FormatA = 0, FormatB = 1, FormatC = 3, AsciiExport = 6, FileNamesOnly = 8 };
 
 const QString Tab = QStringLiteral("\t");
 const QString End = QStringLiteral("\r\n");
@@ -237,7 +237,7 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
     const PrintRunChoices& choices = run.choices();
     const DirectoryChoices& d = choices.directory;
     const int format = d.format;
-    if (format != A && format != B && format != C && format != AsciiExport && format != NamesOnly) {
+    if (format != FormatA && format != FormatB && format != FormatC && format != AsciiExport && format != FileNamesOnly) {
         qel::ui::prompts().information(
             PrintNamesCaption, QStringLiteral("This directory format has no file layout.\r"
                                               "Choose Format A, B or C, \"Names only\" or \"ASCII Export\" to write "
@@ -271,7 +271,7 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
     QStringList problems;
     WalkDirectoryFamilies(run, [&](qint32 familyId, const QString& familyName) {
         const QList<DirectoryPerson> people = reader.people(familyId);
-        DirectoryFamily f = GatherDirectoryFamily(people, c.style, d, format == B, choices.areaCodeMode, defaultAreaCode);
+        DirectoryFamily f = GatherDirectoryFamily(people, c.style, d, format == FormatB, choices.areaCodeMode, defaultAreaCode);
         const DirectoryHousehold h = reader.household(familyId, d.overridePhones, upperAddress);
         const SplitPhone home = SplitHomePhone(h.homePhone, choices.areaCodeMode, defaultAreaCode);
         f.HomeAreaPrefix = home.prefix;
@@ -283,9 +283,9 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
         if (NameFormOf(f) == DirectoryNameForm::None)
             problems << (h.familyName.isEmpty() ? familyName : h.familyName);
         switch (format) {
-        case A: file.writeEntry(WriteEntryA(f, h, familyName, c)); break;
-        case C: file.writeEntry(WriteEntryC(f, h, familyName, c)); break;
-        default: file.writeEntry(WriteEntryB(f, h, familyName, c, format == NamesOnly)); break;
+        case FormatA: file.writeEntry(WriteEntryA(f, h, familyName, c)); break;
+        case FormatC: file.writeEntry(WriteEntryC(f, h, familyName, c)); break;
+        default: file.writeEntry(WriteEntryB(f, h, familyName, c, format == FileNamesOnly)); break;
         }
     });
     run.ProgressToEnd();
