@@ -4,6 +4,7 @@
 // BackupInfo mark.
 
 #include "support/AmericanLocale.h"
+#include "GiftRows.h"
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/deposit/TDepositRegisterForm.h"
 #include "members/MembersDataModule.h"
@@ -30,11 +31,6 @@ using namespace qel::widgets;
 using qel::db::Currency;
 
 namespace {
-
-Currency money(const char* text)
-{
-    return *Currency::parse(QString::fromLatin1(text));
-}
 
 QStringList giverNames(const QList<tDepositGift>& gifts)
 {
@@ -157,7 +153,7 @@ TEST_P(DepositRegisterSetTest, GiftsOfTheDepositInEachSortOrderTotalledFromTheir
     const struct {
         tDepositReportType type;
         int sort;
-        QStringList giverNames;
+        QStringList names;
     } cases[] = {
         {tDepositReportType::Register, 0, {"Baker, Sue", "Anderson, Bob", "77 (not on file)", "Anderson, Mary"}},
         {tDepositReportType::Register, 1, {"Anderson, Bob", "Anderson, Mary", "Baker, Sue", "77 (not on file)"}},
