@@ -3,8 +3,33 @@
 include(GoogleTest)
 
 set(QEL_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# How many sources of a library or test program compile as one unit (see qel_compile_in_batches).
+set(QEL_UNITY_BATCH 8 CACHE STRING "Sources of a library or test program compiled as one unit")
 # What every test and benchmark run needs: no display, one locale, and the folder of the test files.
 set(QEL_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests")
+
+# qel_moc_if_declared(<target> <sources...>)
+# Qt's code generator runs for a target only when one of its sources declares a Qt object: for the
+# others it made an empty unit, which still cost a step and a compile.
+function(qel_moc_if_declared target)
+  foreach(source IN LISTS ARGN)
+    file(STRINGS "${source}" declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(declares)
+      return()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# qel_compile_in_batches(<target>)
+# Loading the precompiled header costs every unit seconds, more than most sources themselves: the
+# target compiles its sources in batches of QEL_UNITY_BATCH, one unit each, so that a file's own
+# helpers need names no other file of the target uses. A type of a file's own used by a test's class
+# is no fault there, though the compiler warns of it once the file is included in a batch.
+function(qel_compile_in_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_BATCH})
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
 
 # qel_add_library(<name> DEPENDS <libs...>)
 # A static library of every source below the calling folder; headers are reached from src/.
@@ -17,12 +42,14 @@ function(qel_add_library name)
     file(GLOB_RECURSE all_files CONFIGURE_DEPENDS
          "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     add_library(${name} STATIC ${all_files})
+    qel_moc_if_declared(${name} ${all_files})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_compile_options(${name} PRIVATE ${QEL_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
     # Each library precompiles the common headers once: its flags (position-independent code, the
     # Qt modules it links) differ from a program's, which a precompiled header must match.
     target_precompile_headers(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/QelPrecompiled.h")
+    qel_compile_in_batches(${name})
   else()
     # Headers only so far.
     add_library(${name} INTERFACE)
@@ -36,6 +63,7 @@ function(qel_add_program name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   add_executable(${name} ${sources})
+  qel_moc_if_declared(${name} ${sources})
   target_compile_options(${name} PRIVATE ${QEL_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
@@ -54,9 +82,11 @@ function(qel_add_tests prefix)
   endif()
   set(target "${prefix}_tests")
   add_executable(${target} ${tests})
+  qel_moc_if_declared(${target} ${tests})
   # The test code itself is not optimised: it compiles in half the time, and the code under test
-  # keeps its optimised build in the libraries.
+  # keeps its optimised build in the libraries. Like a library's, the tests compile in batches.
   target_compile_options(${target} PRIVATE ${QEL_WARNINGS} -O0)
+  qel_compile_in_batches(${target})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} qel_testsupport GTest::gtest GTest::gmock)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
   qel_precompile_test_headers(${target} tests)
@@ -94,6 +124,7 @@ endfunction()
 function(qel_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
+  qel_moc_if_declared(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   qel_precompile_test_headers(${name} benchmarks)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench")

@@ -17,7 +17,7 @@ using qel::test::ScriptedPrompts;
 
 namespace {
 
-QStringList names(int count)
+QStringList bufferNames(int count)
 {
     QStringList list;
     for (int i = 1; i <= count; ++i)
@@ -45,19 +45,19 @@ TEST(AccountsBuffer, InsertAndDeleteMoveTheLines)
     AccountsBuffer buffer;
     EXPECT_EQ(buffer.InsertLine(0), AccountsBuffer::InsertResult::Nothing);
     EXPECT_FALSE(buffer.DeleteLine(0));
-    buffer.Load(names(10));
+    buffer.Load(bufferNames(10));
     EXPECT_EQ(buffer.InsertLine(2), AccountsBuffer::InsertResult::Inserted);
-    QStringList expected = names(10);
+    QStringList expected = bufferNames(10);
     expected.insert(2, QString());
     EXPECT_EQ(buffer.List(), expected);
     EXPECT_TRUE(buffer.DeleteLine(2));
-    EXPECT_EQ(buffer.List(), names(10));
+    EXPECT_EQ(buffer.List(), bufferNames(10));
     EXPECT_FALSE(buffer.DeleteLine(10)); // past the last name
-    EXPECT_EQ(buffer.List(), names(10));
-    buffer.Load(names(301));
-    EXPECT_EQ(buffer.List(), names(300));
+    EXPECT_EQ(buffer.List(), bufferNames(10));
+    buffer.Load(bufferNames(301));
+    EXPECT_EQ(buffer.List(), bufferNames(300));
     EXPECT_EQ(buffer.InsertLine(0), AccountsBuffer::InsertResult::Full);
-    EXPECT_EQ(buffer.List(), names(300));
+    EXPECT_EQ(buffer.List(), bufferNames(300));
 }
 
 class DefineConAccFormTest : public MembersDataModuleTest {
@@ -67,7 +67,7 @@ protected:
         MembersDataModuleTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        qel::core::Program().ContribAccountsPickList = names(10);
+        qel::core::Program().ContribAccountsPickList = bufferNames(10);
         form = std::make_unique<TDefineConAccForm>();
         form->FormShow();
     }
@@ -99,7 +99,7 @@ TEST_P(DefineConAccFormTest, InsertAndDeleteLineKeepWhatWasTyped)
     EXPECT_EQ(line(0), QStringLiteral("Fund 2"));
     EXPECT_EQ(line(10), QStringLiteral("Youth Trip"));
     // Nothing reaches the program-wide list before Save.
-    EXPECT_EQ(qel::core::Program().ContribAccountsPickList, names(10));
+    EXPECT_EQ(qel::core::Program().ContribAccountsPickList, bufferNames(10));
 }
 
 TEST_P(DefineConAccFormTest, SaveWritesTheLinesToThePickListsRowAndTheList)
@@ -127,7 +127,7 @@ TEST_P(DefineConAccFormTest, SavingEveryLineEmptyStoresAnEmptyList)
 
 TEST_P(DefineConAccFormTest, ThreeHundredAccountsRefuseAnotherLine)
 {
-    qel::core::Program().ContribAccountsPickList = names(300);
+    qel::core::Program().ContribAccountsPickList = bufferNames(300);
     form->FormShow();
     form->AccountsEdit->setCurrentCell(5, 0);
     form->InsertLineButtonClick();
@@ -143,7 +143,7 @@ TEST_P(DefineConAccFormTest, AFailedSaveChangesNeitherTheListNorTheRow)
     qel::test::refuseStatements(db, "keep picklists", "UPDATE", "PickLists", "disk I/O error");
     type(0, QStringLiteral("Renamed"));
     EXPECT_FALSE(form->SaveButtonClick());
-    EXPECT_EQ(qel::core::Program().ContribAccountsPickList, names(10));
+    EXPECT_EQ(qel::core::Program().ContribAccountsPickList, bufferNames(10));
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(storedMemo(), before);
 }

@@ -4,6 +4,7 @@
 // BackupInfo mark.
 
 #include "support/AmericanLocale.h"
+#include "GiftRows.h"
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/deposit/TDepositRegisterForm.h"
 #include "members/MembersDataModule.h"
@@ -31,12 +32,7 @@ using qel::db::Currency;
 
 namespace {
 
-Currency money(const char* text)
-{
-    return *Currency::parse(QString::fromLatin1(text));
-}
-
-QStringList names(const QList<tDepositGift>& gifts)
+QStringList giverNames(const QList<tDepositGift>& gifts)
 {
     QStringList list;
     for (const tDepositGift& gift : gifts)
@@ -168,7 +164,7 @@ TEST_P(DepositRegisterSetTest, GiftsOfTheDepositInEachSortOrderTotalledFromTheir
         {tDepositReportType::NameDateAmount, 0, {"Anderson, Bob", "Anderson, Mary", "Baker, Sue", "77 (not on file)"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(names(GatherDepositGifts(db, deposit, c.type, c.sort)), c.names) << int(c.type) << " " << c.sort;
+        EXPECT_EQ(giverNames(GatherDepositGifts(db, deposit, c.type, c.sort)), c.names) << int(c.type) << " " << c.sort;
 
     const QList<tDepositGift> gifts = GatherDepositGifts(db, deposit, tDepositReportType::Register, 0);
     ASSERT_EQ(gifts.size(), 4);

@@ -6,7 +6,7 @@ using namespace qel::core;
 
 namespace {
 
-QDateTime at(int y, int m, int d, int h = 0, int min = 0)
+QDateTime schoolTime(int y, int m, int d, int h = 0, int min = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min));
 }
@@ -30,7 +30,7 @@ TEST(SchoolGrades, GraduationFromGradeCoversEveryGradeAndTheTurnOfTheSchoolYear)
     };
     const QDate juneFirst(2009, 6, 1);
     for (const Case& c : cases) {
-        for (const QDateTime& now : {at(2009, 3, 15, 10), at(2009, 7, 15, 10)}) {
+        for (const QDateTime& now : {schoolTime(2009, 3, 15, 10), schoolTime(2009, 7, 15, 10)}) {
             const int years = c.years + (now.date() >= juneFirst ? 1 : 0);
             const auto derived = GraduationFromGrade(QLatin1String(c.grade), now);
             ASSERT_TRUE(derived) << c.grade;
@@ -42,12 +42,12 @@ TEST(SchoolGrades, GraduationFromGradeCoversEveryGradeAndTheTurnOfTheSchoolYear)
         }
     }
     // The Part's examples: grade 10 on 15 March is 730.5 days on, on 15 July three years' worth.
-    EXPECT_EQ(GraduationFromGrade(QStringLiteral("10"), at(2009, 3, 15))->graduationDate, QDate(2011, 6, 1));
-    EXPECT_EQ(GraduationFromGrade(QStringLiteral("10"), at(2009, 7, 15))->graduationDate, QDate(2012, 5, 31));
-    EXPECT_EQ(GraduationFromGrade(QStringLiteral("8"), at(2009, 3, 15))->graduationDate, juneFirst);
-    EXPECT_EQ(GraduationFromGrade(QStringLiteral(" k "), at(2009, 3, 15))->level, QStringLiteral("Elementary"));
+    EXPECT_EQ(GraduationFromGrade(QStringLiteral("10"), schoolTime(2009, 3, 15))->graduationDate, QDate(2011, 6, 1));
+    EXPECT_EQ(GraduationFromGrade(QStringLiteral("10"), schoolTime(2009, 7, 15))->graduationDate, QDate(2012, 5, 31));
+    EXPECT_EQ(GraduationFromGrade(QStringLiteral("8"), schoolTime(2009, 3, 15))->graduationDate, juneFirst);
+    EXPECT_EQ(GraduationFromGrade(QStringLiteral(" k "), schoolTime(2009, 3, 15))->level, QStringLiteral("Elementary"));
     for (const char* other : {"", "13", "0", "Pre-K", "1.", "K1", "PK"})
-        EXPECT_FALSE(GraduationFromGrade(QLatin1String(other), at(2009, 3, 15))) << other;
+        EXPECT_FALSE(GraduationFromGrade(QLatin1String(other), schoolTime(2009, 3, 15))) << other;
 }
 
 TEST(SchoolGrades, SchoolGradeTextFollowsTheSchoolYearTurningOnJuneFirst)
@@ -59,21 +59,21 @@ TEST(SchoolGrades, SchoolGradeTextFollowsTheSchoolYearTurningOnJuneFirst)
         QDateTime now;
         const char* grade;
     } cases[] = {
-        {"Elementary", grad2012, at(2009, 3, 10), "5"},
-        {"Elementary", grad2012, at(2009, 7, 10), "6"},
-        {"Elementary", grad2012, at(2009, 5, 31, 23, 59), "5"},
-        {"Elementary", grad2012, at(2009, 6, 1), "6"},
-        {"Elementary", QDate(2018, 6, 1), at(2009, 3, 10), "Pre-K"},
-        {"Elementary", QDate(2017, 6, 1), at(2009, 3, 10), "K"},
-        {"Elementary", QDate(2009, 6, 1), at(2009, 3, 10), "8"},
-        {"Elementary", QDate(2019, 6, 1), at(2009, 3, 10), ""},  // not yet at school
-        {"Elementary", grad2012, at(2012, 6, 1), "Graduated"},   // on the graduation day
-        {"High School", QDate(2008, 6, 1), at(2009, 3, 10), "Graduated"},
-        {"High School", QDate(2010, 6, 1), at(2009, 3, 10), "11"},
-        {"High School", QDate(2025, 6, 1), at(2009, 3, 10), "-4"},  // any value is shown
-        {"high school", QDate(2010, 6, 1), at(2009, 3, 10), ""},
-        {"College", QDate(2010, 6, 1), at(2009, 3, 10), ""},
-        {"", QDate(2010, 6, 1), at(2009, 3, 10), ""},
+        {"Elementary", grad2012, schoolTime(2009, 3, 10), "5"},
+        {"Elementary", grad2012, schoolTime(2009, 7, 10), "6"},
+        {"Elementary", grad2012, schoolTime(2009, 5, 31, 23, 59), "5"},
+        {"Elementary", grad2012, schoolTime(2009, 6, 1), "6"},
+        {"Elementary", QDate(2018, 6, 1), schoolTime(2009, 3, 10), "Pre-K"},
+        {"Elementary", QDate(2017, 6, 1), schoolTime(2009, 3, 10), "K"},
+        {"Elementary", QDate(2009, 6, 1), schoolTime(2009, 3, 10), "8"},
+        {"Elementary", QDate(2019, 6, 1), schoolTime(2009, 3, 10), ""},  // not yet at school
+        {"Elementary", grad2012, schoolTime(2012, 6, 1), "Graduated"},   // on the graduation day
+        {"High School", QDate(2008, 6, 1), schoolTime(2009, 3, 10), "Graduated"},
+        {"High School", QDate(2010, 6, 1), schoolTime(2009, 3, 10), "11"},
+        {"High School", QDate(2025, 6, 1), schoolTime(2009, 3, 10), "-4"},  // any value is shown
+        {"high school", QDate(2010, 6, 1), schoolTime(2009, 3, 10), ""},
+        {"College", QDate(2010, 6, 1), schoolTime(2009, 3, 10), ""},
+        {"", QDate(2010, 6, 1), schoolTime(2009, 3, 10), ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SchoolGradeText(QLatin1String(c.type), c.graduation, c.now), QLatin1String(c.grade))

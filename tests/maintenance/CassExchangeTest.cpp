@@ -136,7 +136,7 @@ TEST_P(CassExchangeTest, TheExportReplacesTheChosenFileWithEveryBlockThatCanBeSe
     EXPECT_EQ(readFile(path), ExpectedExport);
 }
 
-const QByteArray Answer = QByteArray(
+const QByteArray CassReply = QByteArray(
     "\"Name\",\"Address\",\"City\",\"State\",\"Zip\",\"RecNum\",\"Add Type\",\"DP\"\r\n"
     "\"Anderson\",\"12 OAK ST\",\"SPRINGFIELD\",\"IL\",\"62701-4321\",\"1\",\"Residence\",\"0155\"\r\n"
     "\"Baker Jim & Sue\",\"APT 4B\",\"SPRINGFIELD\",\"IL\",\"62702-0001\",\"2\",\"Residence\",\"99\"\r\n"
@@ -151,7 +151,7 @@ const QByteArray Answer = QByteArray(
 TEST_P(CassExchangeTest, TheAnswerIsWrittenBackBlockByBlockAndWhatCannotBeReadIsCounted)
 {
     TCassPrepForm form(db);
-    importAnswer(form, Answer);
+    importAnswer(form, CassReply);
     EXPECT_EQ(prompts.shown().front().start, qel::core::Program().DataPath.str() + QStringLiteral("Cass2.EXP"));
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished importing CASS."));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("4 addresses written back.\r3 lines could not be read and were skipped.\r"
@@ -185,7 +185,7 @@ TEST_P(CassExchangeTest, ARefusedReindexIsToldAfterTheWriteBackAndTheTableIsShar
     qel::db::Table held(other, *qel::core::schema::findTable(QStringLiteral("FamilyRecords")));
     held.open();
     TCassPrepForm form(db);
-    importAnswer(form, Answer);
+    importAnswer(form, CassReply);
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished importing CASS."));
     EXPECT_EQ(value(1, "resAddress1"), QStringLiteral("12 OAK ST"));
@@ -197,7 +197,7 @@ TEST_P(CassExchangeTest, AWriteBackThatFailsMidwayWritesNothing)
 {
     refuseWriting(QStringLiteral("FamilyRecords"), QStringLiteral("altZip"), QStringLiteral("62629-7777"));
     TCassPrepForm form(db);
-    importAnswer(form, Answer);
+    importAnswer(form, CassReply);
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Nothing was imported."));
     EXPECT_EQ(value(1, "resAddress1"), QStringLiteral("12 Oak St"));

@@ -25,9 +25,9 @@ using qel::text::FixedRecord;
 
 namespace {
 
-constexpr quint8 Untouched = 0xEE;
+constexpr quint8 UntouchedByte = 0xEE;
 
-quint8 marker(int offset) { return quint8((offset * 7 + 3) % 251); }
+quint8 markerByte(int offset) { return quint8((offset * 7 + 3) % 251); }
 
 FixedRecord filled(int size, const std::function<quint8(int)>& byte)
 {
@@ -41,11 +41,11 @@ FixedRecord filled(int size, const std::function<quint8(int)>& byte)
 
 TEST(OldSettingsTest, TheWorkstationRecordKeepsItsFieldsButTheStartUpFunctionAndTheMailDestination)
 {
-    FixedRecord old = filled(qel::core::TLocalPreferences::RecordSize, marker);
+    FixedRecord old = filled(qel::core::TLocalPreferences::RecordSize, markerByte);
     old.setText(6, 60, QStringLiteral("C:\\Merge"));
     old.setText(67, 60, QStringLiteral("D:\\Auto"));
     old.setByte(128, 255); // a damaged length: the text ends with its field
-    FixedRecord current = filled(qel::core::TLocalPreferences::RecordSize, [](int) { return Untouched; });
+    FixedRecord current = filled(qel::core::TLocalPreferences::RecordSize, [](int) { return UntouchedByte; });
     MapOldLocalPreferences(old, current);
 
     struct Range {
@@ -58,7 +58,7 @@ TEST(OldSettingsTest, TheWorkstationRecordKeepsItsFieldsButTheStartUpFunctionAnd
                             {209, 209, Range::Kept}, {210, 227, Range::Copied}, {228, 231, Range::Zero}};
     for (const Range& range : ranges)
         for (int i = range.from; i <= range.to; ++i) {
-            const quint8 expected = range.what == Range::Copied ? old.byte(i) : range.what == Range::Zero ? 0 : Untouched;
+            const quint8 expected = range.what == Range::Copied ? old.byte(i) : range.what == Range::Zero ? 0 : UntouchedByte;
             EXPECT_EQ(current.byte(i), expected) << "byte " << i;
         }
     EXPECT_EQ(current.byte(128), 60);

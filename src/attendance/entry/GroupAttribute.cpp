@@ -12,7 +12,7 @@ namespace qel::attendance {
 
 namespace {
 
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
+const QString GroupAttributeIndivIdField = QStringLiteral("Indiv ID Num");
 
 void editPerson(Table& people, const QString& field, const QString& item)
 {
@@ -50,7 +50,7 @@ void appendItem(Table& table, qint32 indivId, const QString& field, const QStrin
     withOpen(table, [&] {
         table.append();
         try {
-            table.setValue(IndivIdField, indivId);
+            table.setValue(GroupAttributeIndivIdField, indivId);
             table.setValue(field, item);
             table.post();
         } catch (...) {
@@ -65,7 +65,7 @@ void appendItem(Table& table, qint32 indivId, const QString& field, const QStrin
 bool GiveGroupAttribute(TDM& dm, AttendanceGroup group, qint32 indivId, const QString& item)
 {
     Table& people = *dm.tbIndivInfo;
-    if (!people.locate({IndivIdField}, {indivId}))
+    if (!people.locate({GroupAttributeIndivIdField}, {indivId}))
         return false;
     switch (group) {
     case AttendanceGroup::SSClass: editPerson(people, QStringLiteral("SS Dept"), item); break;

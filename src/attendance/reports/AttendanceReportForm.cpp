@@ -27,7 +27,7 @@ namespace qel::attendance {
 namespace {
 
 // The help's contents page: the attendance reports have no topic of their own.
-constexpr int HelpContents = 1;
+constexpr int AttendanceReportHelpContents = 1;
 
 } // namespace
 
@@ -80,7 +80,7 @@ AttendanceReportForm::AttendanceReportForm(qel::db::Connection& connection, cons
     layout->addLayout(buttons);
 
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContents); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(AttendanceReportHelpContents); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -28,7 +28,7 @@ using qel::ui::namedButton;
 
 namespace {
 
-Table& people() { return *qel::core::Program().DM->tbIndivInfo; }
+Table& envelopePeople() { return *qel::core::Program().DM->tbIndivInfo; }
 
 const QString EnvNumField = QStringLiteral("Env Num");
 
@@ -97,23 +97,23 @@ QString TListEnvNumsForm::layoutFile() const
 void TListEnvNumsForm::FormShow()
 {
     guarded([this] {
-        peopleAsFound_ = std::make_unique<qel::db::TableStateGuard>(people());
-        people().removeMasterLink();
-        people().setIndexName(QStringLiteral("Env Num Order"));
-        people().setFilter(qel::db::Filter::where(EnvNumField, qel::db::Op::Greater, 0));
-        people().setFiltered(true);
-        if (!people().isOpen())
-            people().open();
-        people().first();
+        peopleAsFound_ = std::make_unique<qel::db::TableStateGuard>(envelopePeople());
+        envelopePeople().removeMasterLink();
+        envelopePeople().setIndexName(QStringLiteral("Env Num Order"));
+        envelopePeople().setFilter(qel::db::Filter::where(EnvNumField, qel::db::Op::Greater, 0));
+        envelopePeople().setFiltered(true);
+        if (!envelopePeople().isOpen())
+            envelopePeople().open();
+        envelopePeople().first();
     });
-    EnvNumsGrid->setTable(people(), {EnvNumField, QStringLiteral("Last Name"), QStringLiteral("First Name"),
+    EnvNumsGrid->setTable(envelopePeople(), {EnvNumField, QStringLiteral("Last Name"), QStringLiteral("First Name"),
                                      QStringLiteral("Goes By"), QStringLiteral("Title"), QStringLiteral("Suffix")});
     const QList<std::pair<QString, int>> widths{{EnvNumField, 10},           {QStringLiteral("Last Name"), 20},
                                                 {QStringLiteral("First Name"), 20}, {QStringLiteral("Goes By"), 20},
                                                 {QStringLiteral("Title"), 10},      {QStringLiteral("Suffix"), 6}};
     for (const auto& [field, chars] : widths)
         EnvNumsGrid->setColumnWidthChars(field, chars);
-    Navigator->setTable(&people());
+    Navigator->setTable(&envelopePeople());
     if (const QString ini = layoutFile(); !ini.isEmpty())
         EnvNumsGrid->loadLayout(ini, LayoutSection);
     EnvNumsGrid->setFocus();
@@ -121,9 +121,9 @@ void TListEnvNumsForm::FormShow()
 
 bool TListEnvNumsForm::postPending()
 {
-    if (!people().isEditing())
+    if (!envelopePeople().isEditing())
         return true;
-    return guarded([] { people().checkBrowseMode(); });
+    return guarded([] { envelopePeople().checkBrowseMode(); });
 }
 
 bool TListEnvNumsForm::FormClose()
@@ -146,9 +146,9 @@ void TListEnvNumsForm::SortClick()
     if (!postPending())
         return;
     guarded([this] {
-        people().setIndexName(rbAlphaSort->isChecked() ? QStringLiteral("Last Name and First Name Order")
+        envelopePeople().setIndexName(rbAlphaSort->isChecked() ? QStringLiteral("Last Name and First Name Order")
                                                        : QStringLiteral("Env Num Order"));
-        people().first();
+        envelopePeople().first();
     });
 }
 

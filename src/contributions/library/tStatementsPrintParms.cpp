@@ -9,7 +9,7 @@ namespace {
 using qel::text::FieldRange;
 
 // What the window can store in each value; anything else is damage.
-constexpr FieldRange Ranges[] = {
+constexpr FieldRange StatementsPrintParmsRanges[] = {
     FieldRange::int16(0, 0, 99),  // statement type, an item of its box
     FieldRange::byte(2, 0, 1),    // pledger mode
     FieldRange::byte(3, 0, 99),   // alternative for non-pledgers, an item of its box
@@ -28,7 +28,7 @@ constexpr FieldRange Ranges[] = {
 
 qel::core::ParmsLoadResult tStatementsPrintParms::Load(const QString& folder, const tStatementsPrintParms* defaults)
 {
-    return qel::core::LoadParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)), Ranges,
+    return qel::core::LoadParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)), StatementsPrintParmsRanges,
                                       defaults ? &defaults->r_ : nullptr);
 }
 

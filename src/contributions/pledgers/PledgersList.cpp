@@ -25,7 +25,7 @@ namespace {
 
 const QString Tab(QLatin1Char('\t'));
 
-QString money(const Currency& amount)
+QString pledgeMoney(const Currency& amount)
 {
     return amount.toCurrencyText();
 }
@@ -185,10 +185,10 @@ void DrawPledgesList(ReportCanvas& canvas, const QList<tPledgeLine>& lines, cons
     for (const tPledgeLine& pledge : lines) {
         listLine(canvas, print, ++line,
                  Tab + pledge.LastName + QStringLiteral(", ") + pledge.FirstName + Tab + QString::number(pledge.Year) + Tab
-                     + pledge.Account + Tab + money(pledge.Amount) + Tab + pledge.Interval);
+                     + pledge.Account + Tab + pledgeMoney(pledge.Amount) + Tab + pledge.Interval);
         total += pledge.Amount;
     }
-    totalLine(canvas, print, QStringLiteral("\tTotal\t\t\t") + money(total));
+    totalLine(canvas, print, QStringLiteral("\tTotal\t\t\t") + pledgeMoney(total));
 }
 
 void DrawPledgeProgress(ReportCanvas& canvas, const QString& account, int year, const QList<tProgressLine>& lines,
@@ -212,13 +212,13 @@ void DrawPledgeProgress(ReportCanvas& canvas, const QString& account, int year, 
         // The suffix follows the last name directly, as on the office's earlier lists.
         listLine(canvas, print, ++line,
                  Tab + pledger.LastName + pledger.Suffix + QStringLiteral(", ") + pledger.FirstName + Tab
-                     + pledger.Interval + Tab + money(pledger.Pledged) + Tab + money(pledger.Given) + Tab
-                     + money(pledger.Pledged - pledger.Given));
+                     + pledger.Interval + Tab + pledgeMoney(pledger.Pledged) + Tab + pledgeMoney(pledger.Given) + Tab
+                     + pledgeMoney(pledger.Pledged - pledger.Given));
         pledged += pledger.Pledged;
         given += pledger.Given;
     }
     totalLine(canvas, print,
-              QStringLiteral("\tTotals\t\t") + money(pledged) + Tab + money(given) + Tab + money(pledged - given));
+              QStringLiteral("\tTotals\t\t") + pledgeMoney(pledged) + Tab + pledgeMoney(given) + Tab + pledgeMoney(pledged - given));
 }
 
 } // namespace qel::contributions

@@ -19,7 +19,7 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString Caption = QStringLiteral("Clear contributions with no splits");
+const QString ClearConsWithNoSplitsCaption = QStringLiteral("Clear contributions with no splits");
 
 } // namespace
 
@@ -27,7 +27,7 @@ TClearConsWithNoSplitsForm::TClearConsWithNoSplitsForm(qel::db::Connection& conn
     : ActivatedDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("ClearConsWithNoSplitsForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(ClearConsWithNoSplitsCaption);
 
     auto* warning = new QLabel(QStringLiteral("Do NOT use these utilities unless directed to do so \n"
                                               "by Velmora. Please backup data first!"),
@@ -58,16 +58,16 @@ void TClearConsWithNoSplitsForm::ClearNoSplitsClick()
     if (!guarded([&] { counts = contribrepairs::CountLoose(connection_); }))
         return;
     if (counts.giftsWithoutSplits == 0) {
-        prompts().information(Caption, QStringLiteral("Every contribution has splits: nothing was deleted."));
+        prompts().information(ClearConsWithNoSplitsCaption, QStringLiteral("Every contribution has splits: nothing was deleted."));
         return;
     }
     int removed = 0;
     const QString question = QStringLiteral("Delete %1 without splits?")
                                  .arg(countOf(counts.giftsWithoutSplits, QStringLiteral("contribution"),
                                               QStringLiteral("contributions")));
-    if (!qel::ui::confirmAndRun(Caption, question, [&] { removed = contribrepairs::RemoveGiftsWithoutSplits(connection_); }))
+    if (!qel::ui::confirmAndRun(ClearConsWithNoSplitsCaption, question, [&] { removed = contribrepairs::RemoveGiftsWithoutSplits(connection_); }))
         return;
-    prompts().information(Caption, QStringLiteral("Finished.\r\r%1 deleted.")
+    prompts().information(ClearConsWithNoSplitsCaption, QStringLiteral("Finished.\r\r%1 deleted.")
                                        .arg(countOf(removed, QStringLiteral("contribution"), QStringLiteral("contributions"))));
     accept();
 }
@@ -78,7 +78,7 @@ void TClearConsWithNoSplitsForm::ClearBlankSplitsClick()
     if (!guarded([&] { counts = contribrepairs::CountLoose(connection_); }))
         return;
     if (counts.splitsWithoutGift + counts.splitsWithoutAmount == 0) {
-        prompts().information(Caption, QStringLiteral("Every split belongs to a contribution and has an amount: "
+        prompts().information(ClearConsWithNoSplitsCaption, QStringLiteral("Every split belongs to a contribution and has an amount: "
                                                       "nothing was deleted."));
         return;
     }
@@ -90,10 +90,10 @@ void TClearConsWithNoSplitsForm::ClearBlankSplitsClick()
         parts << countOf(counts.splitsWithoutAmount, QStringLiteral("split"), QStringLiteral("splits"))
                      + QStringLiteral(" without an amount");
     int removed = 0;
-    if (!qel::ui::confirmAndRun(Caption, QStringLiteral("Delete ") + qel::ui::listing(parts) + QLatin1Char('?'),
+    if (!qel::ui::confirmAndRun(ClearConsWithNoSplitsCaption, QStringLiteral("Delete ") + qel::ui::listing(parts) + QLatin1Char('?'),
                                 [&] { removed = contribrepairs::RemoveLooseSplits(connection_); }))
         return;
-    prompts().information(Caption, QStringLiteral("Finished.\r\r%1 deleted.")
+    prompts().information(ClearConsWithNoSplitsCaption, QStringLiteral("Finished.\r\r%1 deleted.")
                                        .arg(countOf(removed, QStringLiteral("split"), QStringLiteral("splits"))));
     accept();
 }

@@ -28,9 +28,9 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString Caption = QStringLiteral("Clear specific year's contributions data");
+const QString ClearYearsContribDataCaption = QStringLiteral("Clear specific year's contributions data");
 
-QString describe(const contribrepairs::YearCounts& c, int year)
+QString describeCleared(const contribrepairs::YearCounts& c, int year)
 {
     QStringList parts;
     if (c.gifts || c.splits)
@@ -49,7 +49,7 @@ TClearYearsContribDataForm::TClearYearsContribDataForm(qel::db::Connection& conn
     : ActivatedDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("ClearYearsContribDataForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(ClearYearsContribDataCaption);
 
     cbYear = named(new QComboBox(this), "cbYear");
     cbYear->setEditable(true);
@@ -98,7 +98,7 @@ void TClearYearsContribDataForm::ClearDataClick()
     bool ok = false;
     const int year = cbYear->currentText().toInt(&ok);
     if (!ok || year < 1) {
-        prompts().information(Caption, QStringLiteral("You must select the year to be cleared!"));
+        prompts().information(ClearYearsContribDataCaption, QStringLiteral("You must select the year to be cleared!"));
         cbYear->setFocus();
         return;
     }
@@ -106,11 +106,11 @@ void TClearYearsContribDataForm::ClearDataClick()
     if (!guarded([&] { counts = contribrepairs::CountYear(connection_, year); }))
         return;
     if (counts.total() == 0) {
-        prompts().information(Caption, QStringLiteral("No contributions or pledges of %1 were found.").arg(year));
+        prompts().information(ClearYearsContribDataCaption, QStringLiteral("No contributions or pledges of %1 were found.").arg(year));
         return;
     }
     contribrepairs::YearCounts done;
-    if (!qel::ui::confirmAndRun(Caption, QStringLiteral("Delete ") + describe(counts, year) + QLatin1Char('?'), [&] {
+    if (!qel::ui::confirmAndRun(ClearYearsContribDataCaption, QStringLiteral("Delete ") + describeCleared(counts, year) + QLatin1Char('?'), [&] {
             qel::core::Program().ActiveModule = qel::core::amClearContribYears;
             // The whole year goes in one step: the date label names its first and last day.
             qel::ui::showWorking(*lblScanning, QStringLiteral("Scanning : "));
@@ -122,7 +122,7 @@ void TClearYearsContribDataForm::ClearDataClick()
         lblScanDate->hide();
         return;
     }
-    prompts().information(Caption, QStringLiteral("Finished.\r\rDeleted ") + describe(done, year) + QLatin1Char('.'));
+    prompts().information(ClearYearsContribDataCaption, QStringLiteral("Finished.\r\rDeleted ") + describeCleared(done, year) + QLatin1Char('.'));
     accept();
 }
 

@@ -24,7 +24,7 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString Caption = QStringLiteral("Find orphaned contributions");
+const QString FindOrphanedContribsCaption = QStringLiteral("Find orphaned contributions");
 
 } // namespace
 
@@ -32,7 +32,7 @@ TFindOrphanedContribsForm::TFindOrphanedContribsForm(qel::db::Connection& connec
     : ActivatedDialog(parent), FindIndividual([] { return ChooseIndividualInLookup(); }), connection_(connection)
 {
     setObjectName(QStringLiteral("FindOrphanedContribsForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(FindOrphanedContribsCaption);
 
     lbOrphans = named(new QListWidget(this), "lbOrphans");
     btnScan = namedButton(this, QStringLiteral("btnScan"), QStringLiteral("Scan contributions data"));
@@ -43,7 +43,7 @@ TFindOrphanedContribsForm::TFindOrphanedContribsForm(qel::db::Connection& connec
     btnExecute = namedButton(this, QStringLiteral("btnExecute"), QStringLiteral("Execute Reassign"));
     btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
     btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
-    person_ = std::make_unique<PersonChoice>(connection_, lblName, Caption);
+    person_ = std::make_unique<PersonChoice>(connection_, lblName, FindOrphanedContribsCaption);
 
     auto* orphans = new QGroupBox(QStringLiteral("Orphaned Contributions Records"), this);
     auto* orphansLayout = new QVBoxLayout(orphans);
@@ -82,7 +82,7 @@ void TFindOrphanedContribsForm::ScanClick()
         return;
     lbOrphans->addItems(numbers);
     if (numbers.isEmpty())
-        prompts().information(Caption, QStringLiteral("No orphaned contributions were found: every contribution "
+        prompts().information(FindOrphanedContribsCaption, QStringLiteral("No orphaned contributions were found: every contribution "
                                                       "belongs to a person on file."));
 }
 
@@ -95,7 +95,7 @@ void TFindOrphanedContribsForm::ExecuteReassignClick()
 {
     const QListWidgetItem* selected = lbOrphans->currentItem();
     if (!selected || !person_->chosen()) {
-        prompts().information(Caption, QStringLiteral("You must select BOTH a name to which the data is\r\n"
+        prompts().information(FindOrphanedContribsCaption, QStringLiteral("You must select BOTH a name to which the data is\r\n"
                                                       " currently assigned, and a new name to which the\r"
                                                       "data will be assigned."));
         return;
@@ -107,7 +107,7 @@ void TFindOrphanedContribsForm::ExecuteReassignClick()
     move.toFamily = person_->FamilyID();
     move.toName = person_->Name();
     move.withEnvelope = false;
-    if (!ReassignGiving(Caption, connection_, move, *lblReassigning))
+    if (!ReassignGiving(FindOrphanedContribsCaption, connection_, move, *lblReassigning))
         return;
     person_->Reset();
     delete lbOrphans->takeItem(lbOrphans->row(selected));

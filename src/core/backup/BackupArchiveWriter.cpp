@@ -19,7 +19,7 @@ namespace qel::core {
 
 namespace {
 
-bool isDictionary(const QString& name)
+bool writerIsDictionary(const QString& name)
 {
     return name.compare(QString::fromLatin1(DataDictionaryFileName), Qt::CaseInsensitive) == 0;
 }
@@ -31,8 +31,8 @@ std::optional<QString> copyAsIs(const QString& from, const QString& to)
     return QStringLiteral("The file cannot be read.");
 }
 
-const QString WorkPrefix = QStringLiteral("qel-backup-");
-const QString StagedFolder = QStringLiteral("files");
+const QString WriterWorkPrefix = QStringLiteral("qel-backup-");
+const QString WriterStagedFolder = QStringLiteral("files");
 const QString ArchiveName = QStringLiteral("archive.zip");
 // Names the partial copy of an archive being moved to another disk, for the clean-up.
 const QString PartialNoteName = QStringLiteral("partial");
@@ -103,10 +103,10 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
 
     // The files are gathered in a private folder first, so that the archive is made from copies that
     // nobody changes while it is written.
-    WorkFolder work(QDir::tempPath(), WorkPrefix);
-    if (!work.isValid() || !QDir().mkpath(work.filePath(StagedFolder)))
+    WorkFolder work(QDir::tempPath(), WriterWorkPrefix);
+    if (!work.isValid() || !QDir().mkpath(work.filePath(WriterStagedFolder)))
         return fail(QStringLiteral("No room for the backup's working folder: %1").arg(work.errorString()));
-    const QDir staging(work.filePath(StagedFolder));
+    const QDir staging(work.filePath(WriterStagedFolder));
 
     // The workstation's settings come from the program folder, everything else from the source.
     const bool ownSettings = !request.programFolder.isEmpty()
@@ -136,7 +136,7 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
         }
     }
     for (const auto& [folder, name] : sources) {
-        if (request.databaseSnapshot && isDictionary(name))
+        if (request.databaseSnapshot && writerIsDictionary(name))
             continue;
         const QDir source(folder);
         if (QFileInfo(source.filePath(name)).absoluteFilePath() == archive.absoluteFilePath())
@@ -145,7 +145,7 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
             request.itemProgress(name);
         const QString target = staging.filePath(name);
         std::optional<QString> failure;
-        if (!isDictionary(name)) {
+        if (!writerIsDictionary(name)) {
             failure = copyAsIs(source.filePath(name), target);
         } else {
             failure = CopyDatabaseConsistently(source.filePath(name), target);
@@ -162,7 +162,7 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
             log.line(QStringLiteral("Added: %1").arg(name));
         }
     }
-    if (request.requireDatabase && !std::any_of(staged.begin(), staged.end(), isDictionary))
+    if (request.requireDatabase && !std::any_of(staged.begin(), staged.end(), writerIsDictionary))
         return fail(QStringLiteral("The database %1 could not be copied.").arg(QString::fromLatin1(DataDictionaryFileName)));
     if (staged.isEmpty())
         return fail(QStringLiteral("No files to back up were found in %1.").arg(request.sourceFolder));
@@ -186,7 +186,7 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
     if (!listError.isEmpty())
         return fail(listError);
     const bool holdsDatabase = std::any_of(entries.begin(), entries.end(),
-                                           [](const qel::zip::ZipEntry& e) { return isDictionary(e.name); });
+                                           [](const qel::zip::ZipEntry& e) { return writerIsDictionary(e.name); });
     if (request.requireDatabase && !holdsDatabase)
         return fail(QStringLiteral("The archive does not hold the database."));
     outcome.made = !entries.isEmpty();
@@ -199,7 +199,7 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
 QStringList RecoverInterruptedBackups()
 {
     QStringList done;
-    for (const std::unique_ptr<WorkFolder>& work : WorkFolder::Abandoned(QDir::tempPath(), WorkPrefix)) {
+    for (const std::unique_ptr<WorkFolder>& work : WorkFolder::Abandoned(QDir::tempPath(), WriterWorkPrefix)) {
         QFile note(work->filePath(PartialNoteName));
         if (note.open(QIODevice::ReadOnly)) {
             const QString partial = QFile::decodeName(note.readAll());

@@ -34,7 +34,7 @@ namespace qel::core {
 
 namespace {
 
-const QString Caption = QStringLiteral("Create New QEL File");
+const QString CreateFileCaption = QStringLiteral("Create New QEL File");
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
 {
@@ -44,7 +44,7 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
     return edit;
 }
 
-QLabel* pathLabel(QWidget* parent, const char* name)
+QLabel* createFilePathLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -54,7 +54,7 @@ QLabel* pathLabel(QWidget* parent, const char* name)
     return label;
 }
 
-QPushButton* button(QWidget* parent, const QString& text, const char* name)
+QPushButton* createFileButton(QWidget* parent, const QString& text, const char* name)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -68,14 +68,14 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     , table_(table)
 {
     setObjectName(QStringLiteral("CreateFileForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(CreateFileCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     auto* dataGroup = new QGroupBox(QStringLiteral(" Data "), this);
     edFolderName = lineEdit(dataGroup, "edFolderName", 30);
     edDescription = lineEdit(dataGroup, "edDescription", TConfigurationTable::DescriptionWidth());
-    lblDataParent = pathLabel(dataGroup, "lblDataParent");
-    btnChangeDataPath = button(dataGroup, QStringLiteral("Change path"), "btnChangeDataPath");
+    lblDataParent = createFilePathLabel(dataGroup, "lblDataParent");
+    btnChangeDataPath = createFileButton(dataGroup, QStringLiteral("Change path"), "btnChangeDataPath");
     edAreaCode = lineEdit(dataGroup, "edAreaCode", 3);
     edAreaCode->setMaximumWidth(50);
     auto* dataGrid = new QGridLayout(dataGroup);
@@ -91,8 +91,8 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
 
     auto* picGroup = new QGroupBox(QStringLiteral(" Pictures "), this);
     edPicFolderName = lineEdit(picGroup, "edPicFolderName", 30);
-    lblPicParent = pathLabel(picGroup, "lblPicParent");
-    btnChangePicPath = button(picGroup, QStringLiteral("Change path"), "btnChangePicPath");
+    lblPicParent = createFilePathLabel(picGroup, "lblPicParent");
+    btnChangePicPath = createFileButton(picGroup, QStringLiteral("Change path"), "btnChangePicPath");
     auto* picGrid = new QGridLayout(picGroup);
     picGrid->addWidget(new QLabel(QStringLiteral("Pictures Folder Name"), picGroup), 0, 0);
     picGrid->addWidget(edPicFolderName, 0, 1);
@@ -102,8 +102,8 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
 
     auto* videoGroup = new QGroupBox(QStringLiteral(" Video Training "), this);
     edVideoFolderName = lineEdit(videoGroup, "edVideoFolderName", 30);
-    lblVideoParent = pathLabel(videoGroup, "lblVideoParent");
-    btnChangeVideoPath = button(videoGroup, QStringLiteral("Change path"), "btnChangeVideoPath");
+    lblVideoParent = createFilePathLabel(videoGroup, "lblVideoParent");
+    btnChangeVideoPath = createFileButton(videoGroup, QStringLiteral("Change path"), "btnChangeVideoPath");
     cbWebVideo = new QCheckBox(QStringLiteral("Use web-based video training"), videoGroup);
     cbWebVideo->setObjectName(QStringLiteral("cbWebVideo"));
     auto* videoGrid = new QGridLayout(videoGroup);
@@ -118,9 +118,9 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
     lblProgress = new QLabel(QStringLiteral("Setting up data files..."), this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
-    btnHelp = button(this, QStringLiteral("Help"), "btnHelp");
-    btnOK = button(this, QStringLiteral("OK"), "btnOK");
-    btnCancel = button(this, QStringLiteral("Cancel"), "btnCancel");
+    btnHelp = createFileButton(this, QStringLiteral("Help"), "btnHelp");
+    btnOK = createFileButton(this, QStringLiteral("OK"), "btnOK");
+    btnCancel = createFileButton(this, QStringLiteral("Cancel"), "btnCancel");
     // Enter in a box is OK, never the folder choice of a "Change path" button.
     for (auto* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
@@ -219,7 +219,7 @@ bool TCreateFileForm::ValidPath()
             if (found.isEmpty() && QFileInfo::exists(dataPath + file))
                 found = file;
         if (!found.isEmpty()) {
-            qel::ui::prompts().confirm(Caption,
+            qel::ui::prompts().confirm(CreateFileCaption,
                                        QStringLiteral("The Path you have chosen: \r\r") + dataPath + QStringLiteral("\r\r")
                                            + QStringLiteral("is already in existence, and there is a") + QStringLiteral("\r")
                                            + QStringLiteral("\"") + found + QStringLiteral("\" file already there.")
@@ -241,7 +241,7 @@ bool TCreateFileForm::ValidPath()
 
 void TCreateFileForm::refuseFolderName()
 {
-    qel::ui::prompts().information(Caption, QStringLiteral("The path you entered is not valid. Enter\r"
+    qel::ui::prompts().information(CreateFileCaption, QStringLiteral("The path you entered is not valid. Enter\r"
                                                            "only a valid, 30 character name for the\r"
                                                            "folder which will hold the data for\r")
                                                 + edDescription->text());
@@ -266,7 +266,7 @@ bool TCreateFileForm::setUpDataFiles()
                     && QFileInfo::exists(Program().DataPath + QString::fromLatin1(DataDictionaryFileName));
     if (!ok) {
         lblProgress->setText(QString());
-        qel::ui::prompts().warning(Caption, QStringLiteral("The data files could not be set up in\r\r%1\r\r%2")
+        qel::ui::prompts().warning(CreateFileCaption, QStringLiteral("The data files could not be set up in\r\r%1\r\r%2")
                                                 .arg(Program().DataPath.str(), result.error));
         return false;
     }
@@ -292,7 +292,7 @@ bool TCreateFileForm::moveToServer()
     QString previous;
     for (;;) {
         const std::optional<QString> answer = qel::ui::prompts().askText(
-            Caption, QStringLiteral("The database server of the new set (host:port/database/user):"), previous);
+            CreateFileCaption, QStringLiteral("The database server of the new set (host:port/database/user):"), previous);
         const std::optional<qel::db::ServerAddress> server = answer ? ParseServerText(*answer) : std::nullopt;
         if (!answer) {
             QFile::remove(dictionary); // the folder may take a set again
@@ -301,7 +301,7 @@ bool TCreateFileForm::moveToServer()
         }
         previous = *answer;
         if (!server) {
-            qel::ui::prompts().warning(Caption, QStringLiteral("Enter the server as host:port/database/user, "
+            qel::ui::prompts().warning(CreateFileCaption, QStringLiteral("Enter the server as host:port/database/user, "
                                                                "for example office-pc:5432/qel/secretary."));
             continue;
         }
@@ -310,7 +310,7 @@ bool TCreateFileForm::moveToServer()
             MoveSetToServer(dictionary, *server);
             return true;
         } catch (const qel::db::Error& e) {
-            qel::ui::prompts().warning(Caption, QStringLiteral("The set could not be put on the server.\r\r%1")
+            qel::ui::prompts().warning(CreateFileCaption, QStringLiteral("The set could not be put on the server.\r\r%1")
                                                     .arg(qel::ui::errorText(e).value_or(QString())));
         }
     }
@@ -332,7 +332,7 @@ bool TCreateFileForm::foldersFit()
     row.VideoPath = videoFolder();
     const auto refusal = TConfigurationTable::WidthRefusal(row);
     if (refusal)
-        qel::ui::prompts().warning(Caption, *refusal);
+        qel::ui::prompts().warning(CreateFileCaption, *refusal);
     return !refusal;
 }
 
@@ -342,7 +342,7 @@ bool TCreateFileForm::OKClick()
     const QString previousDataPath = Program().DataPath;
     const std::optional<QString> areaCode = TPreferences::TypedAreaCode(edAreaCode->text());
     if (!areaCode) {
-        qel::ui::prompts().warning(Caption, TPreferences::AreaCodeRefusal());
+        qel::ui::prompts().warning(CreateFileCaption, TPreferences::AreaCodeRefusal());
         edAreaCode->setFocus();
         return false;
     }
@@ -352,7 +352,7 @@ bool TCreateFileForm::OKClick()
         return false;
     if (description.isEmpty() || !ValidPath()) {
         Program().DataPath = previousDataPath;
-        qel::ui::prompts().warning(Caption, QStringLiteral("Can't set up the file yet. You must enter\r"
+        qel::ui::prompts().warning(CreateFileCaption, QStringLiteral("Can't set up the file yet. You must enter\r"
                                                            "both a File Description and a valid path."));
         return false;
     }
@@ -375,7 +375,7 @@ bool TCreateFileForm::OKClick()
         table_.Append(row);
     } catch (const qel::db::Error& e) {
         Program().DataPath = previousDataPath;
-        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
+        qel::ui::showError(CreateFileCaption, e, qel::ui::MessageKind::Warning);
         return false;
     }
     Program().CurrentServerConnection = row.ServerConnection;
@@ -390,7 +390,7 @@ bool TCreateFileForm::OKClick()
         saved = Program().GlobalPreferences.SavePreferences();
     }
     if (!saved.message.isEmpty())
-        qel::ui::prompts().warning(Caption, saved.message);
+        qel::ui::prompts().warning(CreateFileCaption, saved.message);
 
     TInstallInfoForm info(defaultAdminPassword_, this);
     info.exec();

@@ -15,7 +15,7 @@ constexpr int userCaptionsOffset = 753;
 constexpr int userCaptionSize = 13;
 constexpr int informalFirstOffset = 985;
 constexpr int informalLastOffset = 1016;  // the last two outputs came later, after the doubles
-constexpr int dateMinderDaysOffset = 1022;
+constexpr int preferencesDateMinderDaysOffset = 1022;
 
 int checked(int index, int count)
 {
@@ -50,7 +50,7 @@ QList<std::pair<int, int>> fieldSpans()
         known.append({offset, 31});
     for (int i = 0; i < 8; ++i) {
         known.append({userCaptionsOffset + i * userCaptionSize, userCaptionSize});
-        known.append({dateMinderDaysOffset + i * 2, 2});
+        known.append({preferencesDateMinderDaysOffset + i * 2, 2});
     }
     std::vector<bool> covered(TPreferences::RecordSize, false);
     for (const auto& [offset, size] : known)
@@ -175,12 +175,12 @@ void TPreferences::setInformalByOutput(int output, bool v)
 
 qint16 TPreferences::DateMinderDays(int dateKind) const
 {
-    return record_.int16(dateMinderDaysOffset + checked(dateKind, 8) * 2);
+    return record_.int16(preferencesDateMinderDaysOffset + checked(dateKind, 8) * 2);
 }
 
 void TPreferences::setDateMinderDays(int dateKind, qint16 v)
 {
-    record_.setInt16(dateMinderDaysOffset + checked(dateKind, 8) * 2, v);
+    record_.setInt16(preferencesDateMinderDaysOffset + checked(dateKind, 8) * 2, v);
 }
 
 std::optional<QString> TPreferences::TypedAreaCode(const QString& typed)

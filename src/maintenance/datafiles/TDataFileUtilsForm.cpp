@@ -31,7 +31,7 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString Caption = QStringLiteral("Data file utilities");
+const QString DataFileUtilsCaption = QStringLiteral("Data file utilities");
 const QString Finished = QStringLiteral("Finished.");
 
 struct Toggle {
@@ -66,7 +66,7 @@ TDataFileUtilsForm::TDataFileUtilsForm(TDM& dm, QWidget* parent)
     , dm_(dm)
 {
     setObjectName(QStringLiteral("DataFileUtilsForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(DataFileUtilsCaption);
     Notebook = named(new QTabWidget(this), "Notebook");
 
     auto* openPage = new QWidget(Notebook);
@@ -181,7 +181,7 @@ void TDataFileUtilsForm::FormActivate()
 void TDataFileUtilsForm::ToggleClick(int button)
 {
     Table& table = toggleTable(button);
-    qel::ui::runShowingErrors(Caption, [&] {
+    qel::ui::runShowingErrors(DataFileUtilsCaption, [&] {
         if (table.isOpen())
             table.close();
         else
@@ -200,13 +200,13 @@ bool TDataFileUtilsForm::mayChangeFiles()
 {
     if (qel::core::Program().AdminUser || qel::core::Program().SuperUser)
         return true;
-    prompts().information(Caption, NoRightsMessage);
+    prompts().information(DataFileUtilsCaption, NoRightsMessage);
     return false;
 }
 
 bool TDataFileUtilsForm::askFirst(const QString& question)
 {
-    return prompts().askYesNo(Caption, question);
+    return prompts().askYesNo(DataFileUtilsCaption, question);
 }
 
 void TDataFileUtilsForm::ActionButtonClick()
@@ -219,12 +219,12 @@ void TDataFileUtilsForm::ActionButtonClick()
         // A row that cannot be cleared now is refused before the question, which says what goes.
         QString question = QStringLiteral("Are you sure? There is no undo for this action!");
         const int row = selectedRow();
-        if (row >= 0 && !qel::ui::runShowingErrors(Caption, [&] {
+        if (row >= 0 && !qel::ui::runShowingErrors(DataFileUtilsCaption, [&] {
                 CheckClearDataFileRow(dm_, row);
                 question = ClearDataFileQuestion(dm_, row);
             }))
             return;
-        if (prompts().askIrreversible(Caption, question))
+        if (prompts().askIrreversible(DataFileUtilsCaption, question))
             ClearData();
     } else if (rbPack->isChecked()) {
         if (mayChangeFiles())
@@ -236,12 +236,12 @@ void TDataFileUtilsForm::ReindexData()
 {
     const int row = selectedRow();
     if (row < 0) {
-        prompts().information(Caption, QStringLiteral("You must select a data file to reindex first!"));
+        prompts().information(DataFileUtilsCaption, QStringLiteral("You must select a data file to reindex first!"));
         return;
     }
     const qel::ui::HourglassCursor wait;
-    if (qel::ui::runShowingErrors(Caption, [&] { ReindexDataFileRow(dm_, row); }))
-        prompts().information(Caption, Finished);
+    if (qel::ui::runShowingErrors(DataFileUtilsCaption, [&] { ReindexDataFileRow(dm_, row); }))
+        prompts().information(DataFileUtilsCaption, Finished);
     FormActivate();
 }
 
@@ -249,12 +249,12 @@ void TDataFileUtilsForm::ClearData()
 {
     const int row = selectedRow();
     if (row < 0) {
-        prompts().information(Caption, QStringLiteral("You must select a data file to clear first!"));
+        prompts().information(DataFileUtilsCaption, QStringLiteral("You must select a data file to clear first!"));
         return;
     }
     const qel::ui::HourglassCursor wait;
-    if (qel::ui::runShowingErrors(Caption, [&] { ClearDataFileRow(dm_, row); }))
-        prompts().information(Caption, Finished);
+    if (qel::ui::runShowingErrors(DataFileUtilsCaption, [&] { ClearDataFileRow(dm_, row); }))
+        prompts().information(DataFileUtilsCaption, Finished);
     FormActivate();
 }
 
@@ -262,26 +262,26 @@ void TDataFileUtilsForm::PackData()
 {
     const int row = selectedRow();
     if (row < 0) {
-        prompts().information(Caption, QStringLiteral("You must select a data file to pack first!"));
+        prompts().information(DataFileUtilsCaption, QStringLiteral("You must select a data file to pack first!"));
         return;
     }
     QStringList unindexed;
     {
         const qel::ui::HourglassCursor wait;
-        if (!qel::ui::runShowingErrors(Caption, [&] { unindexed = PackDataFileRow(dm_, row); })) {
+        if (!qel::ui::runShowingErrors(DataFileUtilsCaption, [&] { unindexed = PackDataFileRow(dm_, row); })) {
             FormActivate();
             return;
         }
     }
     showUnindexed(unindexed);
-    prompts().information(Caption, Finished);
+    prompts().information(DataFileUtilsCaption, Finished);
     FormActivate();
 }
 
 void TDataFileUtilsForm::showUnindexed(const QStringList& tables)
 {
     for ([[maybe_unused]] const QString& table : tables)
-        prompts().information(Caption, QStringLiteral("No Index."));
+        prompts().information(DataFileUtilsCaption, QStringLiteral("No Index."));
 }
 
 void TDataFileUtilsForm::showProgress(const QString& prompt)
@@ -308,7 +308,7 @@ void TDataFileUtilsForm::dfReindexAllFilesClick()
     {
         const qel::ui::HourglassCursor wait;
         showProgress(QStringLiteral("Re-indexing...   "));
-        done = qel::ui::runShowingErrors(Caption, [&] {
+        done = qel::ui::runShowingErrors(DataFileUtilsCaption, [&] {
             for (int row = 0; row < DataFileRowCount; ++row) {
                 ProgBar->setValue(row);
                 ProgBar->repaint();
@@ -317,7 +317,7 @@ void TDataFileUtilsForm::dfReindexAllFilesClick()
         });
     }
     if (done)
-        prompts().information(Caption, QStringLiteral("Finished global re-index."));
+        prompts().information(DataFileUtilsCaption, QStringLiteral("Finished global re-index."));
     hideProgress();
     FormActivate();
 }
@@ -331,7 +331,7 @@ void TDataFileUtilsForm::dfPackClick()
     {
         const qel::ui::HourglassCursor wait;
         showProgress(QStringLiteral("Packing...   "));
-        done = qel::ui::runShowingErrors(Caption, [&] {
+        done = qel::ui::runShowingErrors(DataFileUtilsCaption, [&] {
             for (int row = 0; row < DataFileRowCount; ++row) {
                 ProgBar->setValue(row);
                 ProgBar->repaint();
@@ -341,7 +341,7 @@ void TDataFileUtilsForm::dfPackClick()
     }
     showUnindexed(unindexed);
     if (done)
-        prompts().information(Caption, QStringLiteral("Finished global file pack."));
+        prompts().information(DataFileUtilsCaption, QStringLiteral("Finished global file pack."));
     hideProgress();
     FormActivate();
 }
@@ -358,16 +358,16 @@ void TDataFileUtilsForm::dfEraseAllIndexFilesClick()
         Prompt->show();
         Prompt->repaint();
         dm_.CloseMainDataFiles();
-        done = qel::ui::runShowingErrors(Caption, [&] { RebuildIndexes(dm_); });
+        done = qel::ui::runShowingErrors(DataFileUtilsCaption, [&] { RebuildIndexes(dm_); });
         Prompt->hide();
     }
     if (!done) {
         // Nothing was changed: the set stays in use.
-        qel::ui::runShowingErrors(Caption, [&] { dm_.OpenMainDataFiles(); });
+        qel::ui::runShowingErrors(DataFileUtilsCaption, [&] { dm_.OpenMainDataFiles(); });
         FormActivate();
         return;
     }
-    prompts().information(Caption, QStringLiteral("Finished erasing indices.\rYou must restart QEL now."));
+    prompts().information(DataFileUtilsCaption, QStringLiteral("Finished erasing indices.\rYou must restart QEL now."));
     programMustEnd_ = true;
     accept();
 }

@@ -19,7 +19,7 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString Caption = QStringLiteral("Member Household Field Setup");
+const QString MemberHouseholdSetupCaption = QStringLiteral("Member Household Field Setup");
 const QString FamilyTable = QStringLiteral("FamilyRecords");
 const QString MemberHouseholdField = QStringLiteral("Member Household");
 const QString IncludeFamilyField = QStringLiteral("Include Family in Directory");
@@ -31,7 +31,7 @@ TMemberHouseholdSetupForm::TMemberHouseholdSetupForm(qel::db::Connection& connec
     , connection_(connection)
 {
     setObjectName(QStringLiteral("MemberHouseholdSetupForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(MemberHouseholdSetupCaption);
     auto* options = new QGroupBox(QStringLiteral(" Select an option "), this);
     rbSetAsIncludeInDir = named(new QRadioButton(QStringLiteral("Match Include In Church Directory field"), options),
                                 "rbSetAsIncludeInDir");
@@ -76,7 +76,7 @@ void TMemberHouseholdSetupForm::SetButtonClick()
     Label1->setText(QStringLiteral("Working..."));
     Label1->show();
     Label1->repaint();
-    const auto outcome = change.run(Caption, [&](qint64 count) {
+    const auto outcome = change.run(MemberHouseholdSetupCaption, [&](qint64 count) {
         return question.arg(countOf(count, QStringLiteral("family"), QStringLiteral("families")));
     });
     if (outcome == BulkChange::Outcome::Declined || outcome == BulkChange::Outcome::Failed) {

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int NameLength = 26;
 constexpr int ProgressStep = 20;
-const QString PicFileField = QStringLiteral("Pic File");
+const QString PictureTransferPicFileField = QStringLiteral("Pic File");
 
 // What differs between the two tables.
 struct PictureTable {
@@ -88,7 +88,7 @@ int countRows(qel::db::Connection& connection, const PictureTable& t)
 // What a row of `t` gets once its picture is the file `name`.
 qel::db::Assignments pointAt(const PictureTable& t, const QString& name)
 {
-    qel::db::Assignments values{{PicFileField, name}};
+    qel::db::Assignments values{{PictureTransferPicFileField, name}};
     if (t.people)
         values.append({QStringLiteral("Last Update"), QDate::currentDate()});
     return values;
@@ -245,7 +245,7 @@ RecoveryOutcome ClearTransferredPictures(qel::db::Connection& connection, const 
     qel::db::Transaction work(connection);
     for (const PictureTable* t : {&Families, &People}) {
         QVariantList clear;
-        for (const QVariantList& row : rowsWithPictures(connection, *t, {PicFileField})) {
+        for (const QVariantList& row : rowsWithPictures(connection, *t, {PictureTransferPicFileField})) {
             const qint64 key = row[0].toLongLong();
             const QByteArray bytes = storedBytes(connection, *t, key);
             if (bytes.isEmpty())

@@ -24,7 +24,7 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString Caption = QStringLiteral("Transfer pictures from QEL data files to separate data files");
+const QString TransferPicsCaption = QStringLiteral("Transfer pictures from QEL data files to separate data files");
 
 } // namespace
 
@@ -33,7 +33,7 @@ TTransferPicsForm::TTransferPicsForm(qel::core::TDM& dm, QWidget* parent)
     , dm_(dm)
 {
     setObjectName(QStringLiteral("TransferPicsForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(TransferPicsCaption);
     StatusLabel = named(new QLabel(this), "StatusLabel");
     StatusLabel->hide();
     ProgBar = named(new QProgressBar(this), "ProgBar");
@@ -70,7 +70,7 @@ void TTransferPicsForm::DoTransferButtonClick()
 {
     const QString folder = qel::core::Program().PicturesFolder.str();
     if (folder.isEmpty()) {
-        prompts().information(Caption, QStringLiteral("You must define a path for your pictures first. set the path\rby "
+        prompts().information(TransferPicsCaption, QStringLiteral("You must define a path for your pictures first. set the path\rby "
                                                       "going to File | Configuration | Configuration Update."));
         accept();
         return;
@@ -81,7 +81,7 @@ void TTransferPicsForm::DoTransferButtonClick()
         const qel::ui::HourglassCursor wait;
         bool onPeople = false;
         status(QStringLiteral("Transferring family pics..."));
-        ran = qel::ui::runShowingErrors(Caption, [&] {
+        ran = qel::ui::runShowingErrors(TransferPicsCaption, [&] {
             outcome = TransferStoredPictures(dm_.QELDatabase(), folder, [&](int done, int total, bool people) {
                 if (people && !onPeople) {
                     onPeople = true;
@@ -100,9 +100,9 @@ void TTransferPicsForm::DoTransferButtonClick()
                                                  QStringLiteral("individual pictures")),
                                          folder);
         if (outcome.problem.isEmpty())
-            prompts().information(Caption, written);
+            prompts().information(TransferPicsCaption, written);
         else
-            prompts().warning(Caption, outcome.problem + QStringLiteral("\r\r") + written
+            prompts().warning(TransferPicsCaption, outcome.problem + QStringLiteral("\r\r") + written
                                            + QStringLiteral("\rThe other pictures stay in the data files; run the "
                                                             "transfer again once the folder can be written."));
     }
@@ -111,7 +111,7 @@ void TTransferPicsForm::DoTransferButtonClick()
 
 void TTransferPicsForm::ClearOldButtonClick()
 {
-    if (!prompts().askIrreversible(Caption,
+    if (!prompts().askIrreversible(TransferPicsCaption,
                                    QStringLiteral("Use this function ONLY after you have transferred\ryour pictures and "
                                                   "have verified that they all\rtransferred correctly. Continue?"),
                                    qel::ui::MessageKind::Warning))
@@ -119,12 +119,12 @@ void TTransferPicsForm::ClearOldButtonClick()
     RecoveryOutcome outcome;
     const qel::ui::HourglassCursor wait;
     status(QStringLiteral("Clearing out family and individual pictures..."));
-    if (!qel::ui::runShowingErrors(Caption, [&] {
+    if (!qel::ui::runShowingErrors(TransferPicsCaption, [&] {
             outcome = ClearTransferredPictures(dm_.QELDatabase(), qel::core::Program().PicturesFolder.str());
         }))
         return;
     status(QStringLiteral("Packing data files..."));
-    const bool packed = qel::ui::runShowingErrors(Caption, [&] {
+    const bool packed = qel::ui::runShowingErrors(TransferPicsCaption, [&] {
         const LookupTablesClosed lookups({dm_.tbFamilyInfo, dm_.tbIndivInfo});
         dm_.PackFile(*dm_.tbFamilyInfo);
         dm_.PackFile(*dm_.tbIndivInfo);
@@ -135,7 +135,7 @@ void TTransferPicsForm::ClearOldButtonClick()
         message += QStringLiteral("\r%1 kept: the pictures folder does not hold the same picture under the "
                                   "\"Pic File\" name.")
                        .arg(countOf(outcome.kept, QStringLiteral("stored picture was"), QStringLiteral("stored pictures were")));
-    prompts().information(Caption, message);
+    prompts().information(TransferPicsCaption, message);
     if (packed)
         status(QStringLiteral("Done!"));
 }

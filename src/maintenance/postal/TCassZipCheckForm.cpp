@@ -16,7 +16,7 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString Caption = QStringLiteral("Zip Code Inspect");
+const QString CassZipCheckCaption = QStringLiteral("Zip Code Inspect");
 
 } // namespace
 
@@ -25,7 +25,7 @@ TCassZipCheckForm::TCassZipCheckForm(qel::db::Connection& connection, QWidget* p
     , connection_(connection)
 {
     setObjectName(QStringLiteral("CassZipCheckForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(CassZipCheckCaption);
     ProgBar = named(new QProgressBar(this), "ProgBar");
     ProgBar->setRange(0, 1);
     ProgBar->setValue(0);
@@ -47,7 +47,7 @@ TCassZipCheckForm::TCassZipCheckForm(qel::db::Connection& connection, QWidget* p
 
 void TCassZipCheckForm::BeginScanButtonClick()
 {
-    if (RunZipScan(this, connection_, *ProgBar, Caption))
+    if (RunZipScan(this, connection_, *ProgBar, CassZipCheckCaption))
         accept();
 }
 

@@ -14,7 +14,7 @@ using qel::db::Op;
 
 namespace {
 
-constexpr int ProgressStep = 30;
+constexpr int ZipScanProgressStep = 30;
 
 bool isBlank(QChar c)
 {
@@ -50,7 +50,7 @@ ZipScanOutcome ZipScan(qel::db::Connection& connection, const ZipEditor& editor,
     for (const HouseholdAddresses& household : households) {
         if (outcome.aborted)
             break;
-        if (++outcome.households % ProgressStep == 0 && progress)
+        if (++outcome.households % ZipScanProgressStep == 0 && progress)
             progress(outcome.households, total);
         qel::db::Assignments changes;
         ZipAnswer::Button last = ZipAnswer::Button::Continue;

@@ -17,16 +17,16 @@ namespace qel::members {
 using namespace qel::core;
 
 namespace {
-const QString Caption = QStringLiteral("Send data to clipboard...");
-constexpr int HelpContext = 504;
+const QString SendToClipBoardCaption = QStringLiteral("Send data to clipboard...");
+constexpr int SendToClipBoardHelpContext = 504;
 } // namespace
 
 TSendToClipBoardForm::TSendToClipBoardForm(qel::db::Connection& connection, QWidget* parent)
     : QDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("SendToClipBoardForm"));
-    setWindowTitle(Caption);
-    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    setWindowTitle(SendToClipBoardCaption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, SendToClipBoardHelpContext);
 
     auto* data = new QGroupBox(QStringLiteral(" Data to send "), this);
     auto* dataLayout = new QVBoxLayout(data);
@@ -54,9 +54,9 @@ TSendToClipBoardForm::TSendToClipBoardForm(qel::db::Connection& connection, QWid
     send->setDefault(true);
     QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel"));
     QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(send, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { SendDataButtonClick(); }); });
+    connect(send, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(SendToClipBoardCaption, [this] { SendDataButtonClick(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(SendToClipBoardHelpContext); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

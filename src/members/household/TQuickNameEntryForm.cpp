@@ -33,7 +33,7 @@ using qel::ui::named;
 
 namespace {
 
-const QString WindowCaption = QStringLiteral("Quick Name Entry");
+const QString QuickNameEntryWindowCaption = QStringLiteral("Quick Name Entry");
 
 QLineEdit* limitedEdit(QWidget* parent, const char* name, int limit)
 {
@@ -61,7 +61,7 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     : QDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("QuickNameEntryForm"));
-    setWindowTitle(WindowCaption);
+    setWindowTitle(QuickNameEntryWindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     ChooseFamily = [] { return ChooseFamilyInLookup(); };
@@ -218,11 +218,11 @@ bool TQuickNameEntryForm::PrepareExistingFamily(qint32 familyId)
         auto families = OpenOwnTable(connection_, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY ID NUM ORDER"));
         family = ReadRowByKey(*families, familyId);
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(WindowCaption, error);
+        qel::ui::showError(QuickNameEntryWindowCaption, error);
         return false;
     }
     if (!family) {
-        qel::ui::prompts().information(WindowCaption, QStringLiteral("This family is no longer in the data file."));
+        qel::ui::prompts().information(QuickNameEntryWindowCaption, QStringLiteral("This family is no longer in the data file."));
         return false;
     }
     familyId_ = familyId;
@@ -314,12 +314,12 @@ bool TQuickNameEntryForm::SaveButtonClick()
 {
     const QuickEntry entry = Entry();
     if (!QuickEntryHasNames(entry)) {
-        qel::ui::prompts().warning(WindowCaption, QuickEntryNamesMessage);
+        qel::ui::prompts().warning(QuickNameEntryWindowCaption, QuickEntryNamesMessage);
         FirstNameEdit->setFocus();
         return false;
     }
     if (!familyId_ && !FamilyNameFits(entry.lastName, entry.firstName)
-        && !qel::ui::prompts().askOkCancel(WindowCaption, FamilyNameShortenedMessage(entry.lastName, entry.firstName),
+        && !qel::ui::prompts().askOkCancel(QuickNameEntryWindowCaption, FamilyNameShortenedMessage(entry.lastName, entry.firstName),
                                            qel::ui::MessageKind::Warning)) {
         FirstNameEdit->setFocus();
         return false;
@@ -329,7 +329,7 @@ bool TQuickNameEntryForm::SaveButtonClick()
     try {
         NewIndivID = SaveQuickEntry(connection_, entry, familyId_, Program().GlobalPreferences);
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(WindowCaption, error);
+        qel::ui::showError(QuickNameEntryWindowCaption, error);
         return false;
     }
     if (Program().DM)

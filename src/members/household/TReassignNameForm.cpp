@@ -24,7 +24,7 @@ using namespace qel::widgets;
 
 namespace {
 
-const QString WindowCaption = QStringLiteral("Reassign a name to a different family");
+const QString ReassignNameWindowCaption = QStringLiteral("Reassign a name to a different family");
 using schema::GoesByOrder;
 using schema::FirstNameOrder;
 
@@ -37,7 +37,7 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
       familyId_(familyId)
 {
     setObjectName(QStringLiteral("ReassignNameForm"));
-    setWindowTitle(WindowCaption);
+    setWindowTitle(ReassignNameWindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     table_->setObjectName(QStringLiteral("rtbIndivInfo"));
 
@@ -71,7 +71,7 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
         table_->setIndexName(UseGoesBy ? GoesByOrder : FirstNameOrder);
         table_->open();
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(WindowCaption, error);
+        qel::ui::showError(ReassignNameWindowCaption, error);
     }
     search_->setTable(*table_, {});
     search_->NamesList()->horizontalHeader()->setStretchLastSection(true);
@@ -91,7 +91,7 @@ void TReassignNameForm::applyMode()
     for (int i = 0; i < 5; ++i)
         search_->NamesList()->setColumnWidthChars(i, widths[i]);
     if (table_->isOpen()) {
-        qel::ui::runShowingErrors(WindowCaption, [this] {
+        qel::ui::runShowingErrors(ReassignNameWindowCaption, [this] {
             table_->setIndexName(UseGoesBy ? GoesByOrder : FirstNameOrder);
         });
     }
@@ -111,7 +111,7 @@ void TReassignNameForm::SwapFirstNameButtonClick()
     Program().GlobalPreferences.setPickersUseGoesBy(UseGoesBy);
     const SettingsResult saved = Program().GlobalPreferences.SavePreferences();
     if (!saved)
-        qel::ui::prompts().error(WindowCaption, saved.message);
+        qel::ui::prompts().error(ReassignNameWindowCaption, saved.message);
     search_->FocusSearch();
 }
 
@@ -130,7 +130,7 @@ void TReassignNameForm::ReassignButtonClick()
     } catch (const qel::db::Error& error) {
         if (table_->isEditing())
             table_->cancel();
-        qel::ui::showError(WindowCaption, error);
+        qel::ui::showError(ReassignNameWindowCaption, error);
         return;
     }
     table_->close();

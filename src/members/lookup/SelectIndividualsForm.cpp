@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/FileInFolder.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
@@ -27,8 +28,8 @@ using namespace qel::widgets;
 namespace {
 
 const QString Caption = QStringLiteral("Select individuals for printing");
-const QString GoesByOrder = QStringLiteral("Last Name and Goes By Order");
-const QString FirstNameOrder = QStringLiteral("Last Name and First Name Order");
+using schema::GoesByOrder;
+using schema::FirstNameOrder;
 
 } // namespace
 

@@ -34,14 +34,14 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString Caption = QStringLiteral("List/Delete/Maintain Quick List Names");
+const QString ListQLCatsCaption = QStringLiteral("List/Delete/Maintain Quick List Names");
 
 } // namespace
 
 TListQLCatsForm::TListQLCatsForm(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("ListQLCatsForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(ListQLCatsCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     QLCatsList = named(new QListWidget(this), "QLCatsList");
@@ -142,7 +142,7 @@ void TListQLCatsForm::DeleteNameButtonClick()
         return;
     const QString question = QStringLiteral("Delete %1 from the category %2?")
                                  .arg(quickList.value(QStringLiteral("QLName")).toString(), CurrentCategory());
-    if (!prompts().askIrreversible(Caption, question))
+    if (!prompts().askIrreversible(ListQLCatsCaption, question))
         return;
     guarded([&] {
         quickList.deleteRecord();
@@ -157,7 +157,7 @@ void TListQLCatsForm::EraseCategoryClick()
 {
     if (QLCatsList->currentRow() < 0)
         return;
-    if (!prompts().askIrreversible(Caption, QStringLiteral("Are you sure?")))
+    if (!prompts().askIrreversible(ListQLCatsCaption, QStringLiteral("Are you sure?")))
         return;
     guarded([] {
         const qel::ui::HourglassCursor busy;

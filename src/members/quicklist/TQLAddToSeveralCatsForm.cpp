@@ -31,14 +31,14 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString Caption = QStringLiteral("Add a Name to Multiple Quick List Categories");
+const QString QLAddToSeveralCatsCaption = QStringLiteral("Add a Name to Multiple Quick List Categories");
 
 } // namespace
 
 TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm(QStringLiteral("Search"), parent)
 {
     setObjectName(QStringLiteral("QLAddToSeveralCatsForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(QLAddToSeveralCatsCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     PersonCategories = named(new QListView(this), "PersonCategories");
@@ -115,7 +115,7 @@ void TQLAddToSeveralCatsForm::AddNameButtonClick()
             if (CategoryChecks->item(i)->checkState() == Qt::Checked)
                 quicklist::AddPerson(*Program().DM->tbQL, all, CategoryChecks->item(i)->text());
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(Caption, error);
+        qel::ui::showError(QLAddToSeveralCatsCaption, error);
     }
     if (cbClearSelections->isChecked())
         for (int i = 0; i < CategoryChecks->count(); ++i)

@@ -58,7 +58,7 @@ qint32 membersAtStart(qel::db::Connection& connection, const ClerkPeriod& period
             .count());
 }
 
-QString text(const Query& q, const QString& field)
+QString gatheredText(const Query& q, const QString& field)
 {
     return q.value(field).toString();
 }
@@ -66,7 +66,7 @@ QString text(const Query& q, const QString& field)
 ClerkAddress addressOf(const Query& q, const QString& line1, const QString& line2, const QString& city,
                        const QString& state, const QString& zip)
 {
-    return {text(q, line1), text(q, line2), text(q, city), text(q, state), text(q, zip), text(q, QStringLiteral("Home Phone"))};
+    return {gatheredText(q, line1), gatheredText(q, line2), gatheredText(q, city), gatheredText(q, state), gatheredText(q, zip), gatheredText(q, QStringLiteral("Home Phone"))};
 }
 
 void gatherIncoming(qel::db::Connection& connection, const ClerkPeriod& period, const QStringList& methods,
@@ -87,13 +87,13 @@ void gatherIncoming(qel::db::Connection& connection, const ClerkPeriod& period, 
     q.open();
     g.incomingByMethod = QList<qint32>(methods.size(), 0);
     for (q.first(); !q.eof(); q.next()) {
-        ClerkIncoming row{text(q, QStringLiteral("First Name")),
-                          text(q, QStringLiteral("Last Name")),
+        ClerkIncoming row{gatheredText(q, QStringLiteral("First Name")),
+                          gatheredText(q, QStringLiteral("Last Name")),
                           q.value(QStringLiteral("Birth")).toDate(),
                           q.value(QStringLiteral("Baptism")).toDate(),
                           q.value(JoiningField).toDate(),
-                          text(q, QStringLiteral("Joining Method")),
-                          text(q, QStringLiteral("Joining Specifics")),
+                          gatheredText(q, QStringLiteral("Joining Method")),
+                          gatheredText(q, QStringLiteral("Joining Specifics")),
                           addressOf(q, QStringLiteral("resAddress1"), QStringLiteral("resAddress2"),
                                     QStringLiteral("resCity"), QStringLiteral("resState"), QStringLiteral("resZip"))};
         if (const qsizetype at = methods.indexOf(row.joiningMethod); at >= 0) {
@@ -119,13 +119,13 @@ void gatherOutgoing(qel::db::Connection& connection, const ClerkPeriod& period, 
     q.open();
     g.outgoingByReason = QList<qint32>(reasons.size(), 0);
     for (q.first(); !q.eof(); q.next()) {
-        ClerkOutgoing row{text(q, QStringLiteral("First Name")),
-                          text(q, QStringLiteral("Last Name")),
-                          text(q, QStringLiteral("Clerk Comments")),
+        ClerkOutgoing row{gatheredText(q, QStringLiteral("First Name")),
+                          gatheredText(q, QStringLiteral("Last Name")),
+                          gatheredText(q, QStringLiteral("Clerk Comments")),
                           addressOf(q, QStringLiteral("Address1"), QStringLiteral("Address2"), QStringLiteral("City"),
                                     QStringLiteral("State"), QStringLiteral("Zip")),
                           q.value(QStringLiteral("Birth")).toDate(),
-                          text(q, QStringLiteral("Leave Reason")),
+                          gatheredText(q, QStringLiteral("Leave Reason")),
                           q.value(ArchiveDateField).toDate()};
         if (const qsizetype at = reasons.indexOf(row.leaveReason); at >= 0)
             ++g.outgoingByReason[at];
@@ -168,16 +168,16 @@ void gatherAddressChanges(qel::db::Connection& connection, const ClerkPeriod& pe
     for (q.first(); !q.eof(); q.next()) {
         ClerkAddressChange row;
         row.familyId = q.value(FamilyIdField).toInt();
-        row.familyName = text(q, QStringLiteral("Family Name"));
+        row.familyName = gatheredText(q, QStringLiteral("Family Name"));
         row.logged = addressOf(q, QStringLiteral("Address1"), QStringLiteral("Address2"), QStringLiteral("City"),
                                QStringLiteral("State"), QStringLiteral("Zip"));
         row.dateAdded = q.value(QStringLiteral("Date Added")).toDate();
         // A family no longer on file has no current address to show.
         if (!q.value(QStringLiteral("Current ID")).isNull()) {
-            row.currentFamilyName = text(q, QStringLiteral("Current Name"));
-            row.current = {text(q, QStringLiteral("resAddress1")), text(q, QStringLiteral("resAddress2")),
-                           text(q, QStringLiteral("resCity")),     text(q, QStringLiteral("resState")),
-                           text(q, QStringLiteral("resZip")),      text(q, QStringLiteral("Current Phone"))};
+            row.currentFamilyName = gatheredText(q, QStringLiteral("Current Name"));
+            row.current = {gatheredText(q, QStringLiteral("resAddress1")), gatheredText(q, QStringLiteral("resAddress2")),
+                           gatheredText(q, QStringLiteral("resCity")),     gatheredText(q, QStringLiteral("resState")),
+                           gatheredText(q, QStringLiteral("resZip")),      gatheredText(q, QStringLiteral("Current Phone"))};
         }
         g.addressChanges << row;
     }

@@ -21,8 +21,8 @@ using qel::report::TabStop;
 namespace {
 
 constexpr double HeadingCentre = 4.25;
-constexpr double SectionBottom = 10.5;
-constexpr double BelowTopMargin = 0.35;
+constexpr double ClerkReportSectionBottom = 10.5;
+constexpr double ClerkReportBelowTopMargin = 0.35;
 
 const QString Rule = QString(108, QLatin1Char('-'));
 const QString ShortRule = QString(36, QLatin1Char('-'));
@@ -68,7 +68,7 @@ void ClerkReport::Print()
 
 void ClerkReport::SetInitialPageValues()
 {
-    canvas_.setY(canvas_.topMargin() + BelowTopMargin);
+    canvas_.setY(canvas_.topMargin() + ClerkReportBelowTopMargin);
     SetInitialGaugeAndPageValues();
 }
 
@@ -86,14 +86,14 @@ void ClerkReport::ForceNewPage()
     canvas_.newPage();
     canvas_.setSectionTop(canvas_.topMargin());
     canvas_.setSectionLeft(canvas_.leftMargin());
-    canvas_.setSectionBottom(SectionBottom);
+    canvas_.setSectionBottom(ClerkReportSectionBottom);
     ++pageNumber_;
     canvas_.setBold(true);
     canvas_.setY(canvas_.topMargin());
     static const char* const captions[] = {"\tIncoming Members Report - Page ", "\tOutgoing Members Report - Page ",
                                            "\tAddress Change Report - Page "};
     canvas_.println(QLatin1String(captions[int(headerKind_)]) + QString::number(pageNumber_));
-    canvas_.setY(canvas_.topMargin() + BelowTopMargin);
+    canvas_.setY(canvas_.topMargin() + ClerkReportBelowTopMargin);
     canvas_.setBold(false);
 }
 

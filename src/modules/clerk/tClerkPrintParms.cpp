@@ -9,7 +9,7 @@ namespace {
 using qel::text::FieldRange;
 
 // What the window can store in each value; anything else is damage.
-constexpr FieldRange Ranges[] = {
+constexpr FieldRange ClerkPrintParmsRanges[] = {
     FieldRange::int16(0, 0, 3),   // output form
     FieldRange::int16(44, -1, 99), // report address, an item of its box or none
     FieldRange::flag(46), FieldRange::flag(47), FieldRange::flag(48), FieldRange::flag(49), FieldRange::flag(50),
@@ -21,7 +21,7 @@ constexpr FieldRange Ranges[] = {
 
 qel::core::ParmsLoadResult tClerkPrintParms::Load(const QString& folder)
 {
-    return qel::core::LoadParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)), Ranges);
+    return qel::core::LoadParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)), ClerkPrintParmsRanges);
 }
 
 qel::core::ParmsSaveResult tClerkPrintParms::Save(const QString& folder) const

@@ -19,7 +19,7 @@ using qel::report::TabStop;
 
 namespace {
 
-const QString Tab = QStringLiteral("\t");
+const QString LearningReportsTab = QStringLiteral("\t");
 constexpr double MemoRight = 7.5;
 
 QString dateText(const std::optional<QDate>& date) { return date ? qel::text::shortDateText(*date) : QString(); }
@@ -77,7 +77,7 @@ public:
         if (settings_.headline.isEmpty())
             return;
         canvas_.setBold(true);
-        canvas_.println(Tab + settings_.headline);
+        canvas_.println(LearningReportsTab + settings_.headline);
         canvas_.setBold(false);
         canvas_.println();
     }
@@ -99,7 +99,7 @@ public:
         canvas_.home();
         if (!settings_.headline.isEmpty()) {
             canvas_.setBold(true);
-            canvas_.println(Tab + settings_.headline + QStringLiteral(" - ") + QString::number(pageCounter_));
+            canvas_.println(LearningReportsTab + settings_.headline + QStringLiteral(" - ") + QString::number(pageCounter_));
             canvas_.setBold(false);
             canvas_.println();
         }
@@ -166,7 +166,7 @@ void printTopicWithNotes(LearningPage& page, const TemplatePrintRow::Topic& topi
 void printTopicLine(LearningPage& page, const TemplatePrintRow::Topic& topic)
 {
     page.shadeRow();
-    page.canvas().println(Tab + topic.topic.topic + Tab + topic.topic.teacher + Tab + dateText(topic.topic.date));
+    page.canvas().println(LearningReportsTab + topic.topic.topic + LearningReportsTab + topic.topic.teacher + LearningReportsTab + dateText(topic.topic.date));
     page.checkLines();
 }
 
@@ -317,7 +317,7 @@ void PrintIndividual(ReportCanvas& canvas, const QString& name, const std::optio
     else
         setTabs(canvas, 0.65, 2.25, {2.25, 2.25, 1.15, 2.0});
     canvas.home();
-    canvas.println(experience ? Tab + *experience + QStringLiteral(" for ") + name
+    canvas.println(experience ? LearningReportsTab + *experience + QStringLiteral(" for ") + name
                               : QStringLiteral("\tAll learning experiences for ") + name);
     canvas.setBold(false);
     canvas.println();
@@ -330,8 +330,8 @@ void PrintIndividual(ReportCanvas& canvas, const QString& name, const std::optio
         if (!page.goesOn())
             break;
         page.shadeRow();
-        canvas.println(Tab + (experience ? QString() : row.experience + Tab) + row.topic + Tab + row.teacher + Tab
-                       + dateText(row.date) + Tab + row.response);
+        canvas.println(LearningReportsTab + (experience ? QString() : row.experience + LearningReportsTab) + row.topic + LearningReportsTab + row.teacher + LearningReportsTab
+                       + dateText(row.date) + LearningReportsTab + row.response);
         if (canvas.linesLeft() <= 0) {
             canvas.newPage();
             canvas.home();
@@ -348,7 +348,7 @@ void PrintIndividualWithComments(ReportCanvas& canvas, const QString& name, cons
     setLabelTabs(canvas, 1.4, 1.54);
     canvas.home();
     canvas.setBold(true);
-    canvas.println(experience ? Tab + *experience + QStringLiteral(" for ") + name
+    canvas.println(experience ? LearningReportsTab + *experience + QStringLiteral(" for ") + name
                               : QStringLiteral("\tAll learning experiences for ") + name);
     canvas.setBold(false);
     canvas.println();
@@ -359,7 +359,7 @@ void PrintIndividualWithComments(ReportCanvas& canvas, const QString& name, cons
         if (!experience && previous != row.experience) {
             canvas.setBold(true);
             canvas.setUnderline(true);
-            canvas.println(Tab + row.experience);
+            canvas.println(LearningReportsTab + row.experience);
             canvas.setBold(false);
             canvas.setUnderline(false);
             canvas.println();
@@ -399,7 +399,7 @@ void PrintAllExperiences(ReportCanvas& canvas, const QList<TemplatePrintRow>& te
             canvas.setTabShade(0);
             page.checkLines();
             canvas.setBold(true);
-            canvas.println(Tab + experience.experience);
+            canvas.println(LearningReportsTab + experience.experience);
             canvas.setBold(false);
             canvas.println();
             page.checkLines();
@@ -417,7 +417,7 @@ void PrintAllExperiences(ReportCanvas& canvas, const QList<TemplatePrintRow>& te
             setTabs(canvas, 0.65, 3.35, {2.85, 0.875});
             page.checkLines();
             canvas.setBold(true);
-            canvas.println(Tab + experience.experience);
+            canvas.println(LearningReportsTab + experience.experience);
             canvas.setBold(false);
             canvas.println();
             canvas.setUnderline(true);
@@ -500,7 +500,7 @@ void PrintNamesByExperience(ReportCanvas& canvas, const QList<NameLearningRow>& 
         if (!ticked)
             continue;
         canvas.addTab(TabStop::following(stop.first));
-        heading += Tab + QLatin1String(stop.second);
+        heading += LearningReportsTab + QLatin1String(stop.second);
     }
     canvas.home();
     canvas.setBold(true);
@@ -509,22 +509,22 @@ void PrintNamesByExperience(ReportCanvas& canvas, const QList<NameLearningRow>& 
     canvas.println();
     canvas.println();
     canvas.setUnderline(true);
-    canvas.println(all ? heading + Tab : heading);
+    canvas.println(all ? heading + LearningReportsTab : heading);
     canvas.setUnderline(false);
     canvas.println();
     for (const NameLearningRow& entry : rows) {
         if (!page.goesOn())
             break;
         page.shadeRow();
-        QString line = Tab + nameOf(entry);
+        QString line = LearningReportsTab + nameOf(entry);
         if (columns.topic)
-            line += Tab + entry.row.topic;
+            line += LearningReportsTab + entry.row.topic;
         if (columns.teacher)
-            line += Tab + entry.row.teacher;
+            line += LearningReportsTab + entry.row.teacher;
         if (columns.date)
-            line += Tab + dateText(entry.row.date);
+            line += LearningReportsTab + dateText(entry.row.date);
         if (columns.response)
-            line += Tab + entry.row.response;
+            line += LearningReportsTab + entry.row.response;
         canvas.println(line);
         page.checkLines();
     }

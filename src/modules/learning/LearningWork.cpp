@@ -25,7 +25,7 @@ const qel::db::TableDef& learningDef() { return *qel::core::schema::findTable(Le
 
 QVariant dateValue(const std::optional<QDate>& date) { return date ? QVariant(*date) : QVariant(); }
 
-std::optional<QDate> storedDate(const QVariant& value)
+std::optional<QDate> storedLearningDate(const QVariant& value)
 {
     if (value.isNull())
         return std::nullopt;
@@ -113,7 +113,7 @@ QList<LearningTopic> TemplateTopics(qel::db::Connection& connection, qint32 temp
                                      {templateId});
     QList<LearningTopic> topics;
     while (rows.next())
-        topics.append({rows.value(0).toString().trimmed(), rows.value(1).toString().trimmed(), storedDate(rows.value(2)),
+        topics.append({rows.value(0).toString().trimmed(), rows.value(1).toString().trimmed(), storedLearningDate(rows.value(2)),
                        rows.value(3).toInt()});
     return topics;
 }

@@ -51,9 +51,9 @@ using qel::db::Table;
 namespace {
 
 const QString CaptionText = QString::fromLatin1(TLearningForm::Caption);
-const QString IndivId = QStringLiteral("Indiv ID Num");
+const QString LearningIndivId = QStringLiteral("Indiv ID Num");
 const QString TemplateId = QStringLiteral("Learn TM ID Num");
-const QString ExperienceField = QStringLiteral("Experience");
+const QString LearningExperienceField = QStringLiteral("Experience");
 const QString TopicField = QStringLiteral("Topic");
 const QString TeacherField = QStringLiteral("Teacher");
 const QString DateField = QStringLiteral("Date");
@@ -120,7 +120,7 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
             list->NamesList()->setColumnWidthChars(column, chars);
     }
 
-    bnLearningGrid->setTable(learning(), {ExperienceField, TopicField, TeacherField, DateField, ResponseField,
+    bnLearningGrid->setTable(learning(), {LearningExperienceField, TopicField, TeacherField, DateField, ResponseField,
                                           QStringLiteral("Sequence")});
     // Narrow enough that every column, "Sequence" the last, shows beside the names.
     for (const auto& [field, chars] : {std::pair{"Experience", 22}, {"Topic", 22}, {"Teacher", 18}, {"Date", 11},
@@ -135,8 +135,8 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
     learningRow_->bind(bnCommentsMemo, QStringLiteral("Comments"));
     bnNavigator->setTable(&learning());
 
-    deExperiencesGrid->setTable(templates(), {ExperienceField}, {QStringLiteral("Learning Experiences")});
-    deExperiencesGrid->setColumnWidthChars(ExperienceField, 40);
+    deExperiencesGrid->setTable(templates(), {LearningExperienceField}, {QStringLiteral("Learning Experiences")});
+    deExperiencesGrid->setColumnWidthChars(LearningExperienceField, 40);
     templateRow_ = std::make_unique<qel::ui::FieldBinder>(templates(), this);
     templateRow_->bind(deResponseMemo, ResponseField);
     deNavBar1->setTable(&templates());
@@ -168,11 +168,11 @@ void TLearningForm::wire()
     connect(bnLearningGrid, &qel::ui::EditableGrid::titleClicked, this,
             [this](const QString& field) { guarded([&] { bnLearningGridTitleButtonClick(field); }); });
     bnLearningGrid->setBeforeEdit([this](const QString& field) {
-        if (field.compare(ExperienceField, Qt::CaseInsensitive) == 0)
-            bnLearningGrid->setPickColumn(ExperienceField, TemplateExperiences(connection_), false);
+        if (field.compare(LearningExperienceField, Qt::CaseInsensitive) == 0)
+            bnLearningGrid->setPickColumn(LearningExperienceField, TemplateExperiences(connection_), false);
         else if (field.compare(TopicField, Qt::CaseInsensitive) == 0) {
             QStringList names;
-            if (const auto found = FindTemplate(connection_, learning().value(ExperienceField).toString()))
+            if (const auto found = FindTemplate(connection_, learning().value(LearningExperienceField).toString()))
                 for (const LearningTopic& topic : TemplateTopics(connection_, found->id))
                     names << topic.topic;
             bnLearningGrid->setPickColumn(TopicField, names, false);
@@ -184,7 +184,7 @@ void TLearningForm::wire()
         if (changingRow_ || markingMode_ != pgByName || !learning().isEditing())
             return;
         const QString name = learning().fields().at(field).name;
-        if (name == ExperienceField)
+        if (name == LearningExperienceField)
             ExperienceChosen();
         else if (name == TopicField)
             TopicChosen();
@@ -193,7 +193,7 @@ void TLearningForm::wire()
     bnShadeSpin->installEventFilter(this);
     connect(&RuleRequests(), &RecordRulesNotifier::LearningRowInserted, this, [this] {
         if (markingMode_ == pgByName)
-            focusLearningGrid(ExperienceField);
+            focusLearningGrid(LearningExperienceField);
     });
     connect(&RuleRequests(), &RecordRulesNotifier::LearningExperienceInserted, this, [this] {
         QTimer::singleShot(0, deExperiencesGrid, [this] {
@@ -311,12 +311,12 @@ std::optional<qint32> TLearningForm::CurrentIndivId() const
 {
     if (!people().hasRecord())
         return std::nullopt;
-    return people().value(IndivId).toInt();
+    return people().value(LearningIndivId).toInt();
 }
 
 void TLearningForm::linkLearningToPerson()
 {
-    learning().setMasterLink(people(), IndivId);
+    learning().setMasterLink(people(), LearningIndivId);
 }
 
 void TLearningForm::peopleByName()
@@ -380,7 +380,7 @@ void TLearningForm::bnExperienceFilterComboCloseUp()
 {
     if (bnExperienceFilterCombo->currentIndex() < 0)
         return;
-    learning().setFilter(Filter::where(ExperienceField, Op::Equal, bnExperienceFilterCombo->currentText()));
+    learning().setFilter(Filter::where(LearningExperienceField, Op::Equal, bnExperienceFilterCombo->currentText()));
     learning().setFiltered(true);
     learning().first();
     bnCreateAllTopicsButton->setEnabled(true);
@@ -446,7 +446,7 @@ void TLearningForm::ExperienceChosen()
 
 void TLearningForm::TopicChosen()
 {
-    const auto found = FindTemplate(connection_, learning().value(ExperienceField).toString());
+    const auto found = FindTemplate(connection_, learning().value(LearningExperienceField).toString());
     if (!found)
         return;
     const QString topic = learning().value(TopicField).toString().trimmed();
@@ -465,7 +465,7 @@ QStringList TLearningForm::RowResponses() const
 {
     if (!learning().hasRecord())
         return {};
-    const auto found = FindTemplate(connection_, learning().value(ExperienceField).toString());
+    const auto found = FindTemplate(connection_, learning().value(LearningExperienceField).toString());
     return found ? ResponseLines(found->response) : QStringList();
 }
 
@@ -609,7 +609,7 @@ void TLearningForm::beMarkForExperienceButtonClick()
     changingRow_ = true;
     const auto done = qScopeGuard([this] { changingRow_ = false; });
     learning().append();
-    learning().setValue(ExperienceField, values.experience);
+    learning().setValue(LearningExperienceField, values.experience);
     learning().setValue(TopicField, values.topic);
     learning().setValue(TeacherField, values.teacher);
     learning().setValue(DateField, values.date ? QVariant(*values.date) : QVariant());
@@ -780,7 +780,7 @@ void TLearningForm::deEraseDataFromNamesButtonClick()
 {
     if (!templates().hasRecord())
         return;
-    const QString experience = templates().value(ExperienceField).toString().trimmed();
+    const QString experience = templates().value(LearningExperienceField).toString().trimmed();
     const QString question = QStringLiteral("This action removes all instances of the selected\rLearning Experience "
                                             "from all names in the data file.\r\rContinue? (Yes/No)");
     if (!qel::ui::prompts().askIrreversible(CaptionText, question, qel::ui::MessageKind::Information))

@@ -39,7 +39,7 @@ struct Nominee {
     QDate termEnd;
 };
 
-std::vector<Nominee> holdersOf(qel::db::Connection& connection, const QString& office, bool invert)
+std::vector<Nominee> nomComHoldersOf(qel::db::Connection& connection, const QString& office, bool invert)
 {
     QSqlQuery rows = connection.exec(
         QStringLiteral("SELECT i.\"Last Name\", i.\"Goes By\", f.\"Home Phone\", i.\"Work Phone\", o.\"Position\", "
@@ -180,7 +180,7 @@ void PrintNominationPages(ReportCanvas& canvas, qel::report::ReportRun* run, qel
     for (const QString& office : names) {
         if (run && !run->keepGoing())
             return;
-        forms.office(office, holdersOf(connection, office, choices.invertNames));
+        forms.office(office, nomComHoldersOf(connection, office, choices.invertNames));
     }
     if (!names.isEmpty())
         forms.pageNumber();

@@ -13,7 +13,7 @@ using qel::db::Op;
 
 namespace {
 
-const QString IndivId = QStringLiteral("Indiv ID Num");
+const QString OfficeTermsIndivId = QStringLiteral("Indiv ID Num");
 const QString OfficesId = QStringLiteral("Offices ID Num");
 
 const qel::db::TableDef& catalogued(const char* name)
@@ -30,12 +30,12 @@ Filter OfficeRowFilter(qint32 officesId)
 
 Filter PersonOfficesFilter(qint32 indivId)
 {
-    return Filter::where(IndivId, Op::Equal, indivId);
+    return Filter::where(OfficeTermsIndivId, Op::Equal, indivId);
 }
 
 int CopyOfficesToHistory(qel::db::Connection& connection, const Filter& which)
 {
-    static const QStringList copied{IndivId, QStringLiteral("Office"), QStringLiteral("Position"),
+    static const QStringList copied{OfficeTermsIndivId, QStringLiteral("Office"), QStringLiteral("Position"),
                                     QStringLiteral("Term Start"), QStringLiteral("Term End")};
     return qel::db::RowSet(connection, catalogued("Offices"), which)
         .orderedBy({OfficesId})
@@ -64,7 +64,7 @@ bool FillEmptyTermDate(qel::db::Table& offices, const QString& field, const QDat
 void SetOfficeHoldersQuery(qel::db::Connection& connection, qel::db::Query& holders, const QString& office)
 {
     qel::db::Select select(connection, QStringLiteral("Offices"), QStringLiteral("o"));
-    select.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivId, QStringLiteral("o.Indiv ID Num"))
+    select.join(QStringLiteral("Individuals"), QStringLiteral("i"), OfficeTermsIndivId, QStringLiteral("o.Indiv ID Num"))
         .column(QStringLiteral("i.Goes By"))
         .column(QStringLiteral("i.Last Name"))
         .column(QStringLiteral("i.Indiv ID Num"))

@@ -50,8 +50,8 @@ using qel::db::Table;
 
 namespace {
 
-const QString CaptionText = QString::fromLatin1(TOfficesAndNomComForm::Caption);
-const QString IndivId = QStringLiteral("Indiv ID Num");
+const QString OfficesAndNomComCaptionText = QString::fromLatin1(TOfficesAndNomComForm::Caption);
+const QString OfficesAndNomComIndivId = QStringLiteral("Indiv ID Num");
 const QString OfficesId = QStringLiteral("Offices ID Num");
 const QString CommId = QStringLiteral("Comm ID Num");
 const QString OfficeField = QStringLiteral("Office");
@@ -104,7 +104,7 @@ TOfficesAndNomComForm::TOfficesAndNomComForm(qel::db::Connection& connection, QW
 {
     Program().ActiveModule = amOfficesNomCom;
     setObjectName(QStringLiteral("OfficesAndNomComForm"));
-    setWindowTitle(CaptionText);
+    setWindowTitle(OfficesAndNomComCaptionText);
     holders_.setName(QStringLiteral("OTSQL"));
     LookupIndividual = []() -> std::optional<qint32> {
         const auto chosen = ChooseIndividualInLookup();
@@ -177,7 +177,7 @@ TOfficesAndNomComForm::~TOfficesAndNomComForm()
     const auto link = offices().masterLink();
     if (link && link->master == &holders_) {
         try {
-            offices().setMasterLink(people(), IndivId);
+            offices().setMasterLink(people(), OfficesAndNomComIndivId);
         } catch (const qel::db::Error&) {
             // The link drops itself with the holders list either way.
         }
@@ -306,7 +306,7 @@ bool TOfficesAndNomComForm::FormClose()
         holders_.close();
         offices().close();
         offices().setFiltered(false);
-        offices().setMasterLink(people(), IndivId);
+        offices().setMasterLink(people(), OfficesAndNomComIndivId);
         Program().DM->tbOfficesHistory->close();
         Program().DM->tbOfficesInterest->close();
         closeCommitteeTables();
@@ -345,7 +345,7 @@ void TOfficesAndNomComForm::NomComPagesPageChange(int page)
         people().removeMasterLink();
         people().setIndexName(NamesOrder);
         offices().setIndexName(OfficesByPerson);
-        offices().setMasterLink(people(), IndivId);
+        offices().setMasterLink(people(), OfficesAndNomComIndivId);
         offices().setFiltered(false);
         Names->ClearSearch();
         if (people().isOpen())
@@ -411,7 +411,7 @@ void TOfficesAndNomComForm::NamesListMouseUp()
     if (!people().hasRecord())
         return;
     const qint32 familyId = people().value(QStringLiteral("Family ID Num")).toInt();
-    const qint32 indivId = people().value(IndivId).toInt();
+    const qint32 indivId = people().value(OfficesAndNomComIndivId).toInt();
     guarded([&] { ShowFamily(familyId, indivId); });
     // The offices shown stay those of the person looked at.
     Names->ClearSearchKeepRow();
@@ -469,7 +469,7 @@ void TOfficesAndNomComForm::Copyallofnamesitemstohistory1Click()
         offices().checkBrowseMode();
         if (people().hasRecord())
             qel::modules::CopyOfficesToHistory(connection_,
-                                               qel::modules::PersonOfficesFilter(people().value(IndivId).toInt()));
+                                               qel::modules::PersonOfficesFilter(people().value(OfficesAndNomComIndivId).toInt()));
     });
 }
 
@@ -541,7 +541,7 @@ void TOfficesAndNomComForm::AddANameButtonClick()
 {
     const QString office = SelectedOffice();
     if (office.isEmpty()) {
-        qel::ui::prompts().information(CaptionText, QStringLiteral("You must select an office first."));
+        qel::ui::prompts().information(OfficesAndNomComCaptionText, QStringLiteral("You must select an office first."));
         return;
     }
     guarded([&] {
@@ -570,13 +570,13 @@ void TOfficesAndNomComForm::RemoveButtonClick()
         return;
     const QString name = holders_.value(QStringLiteral("Goes By")).toString() + QLatin1Char(' ')
                        + holders_.value(QStringLiteral("Last Name")).toString();
-    if (!qel::ui::prompts().askIrreversible(CaptionText, QStringLiteral("Are you sure you want to remove ") + name
+    if (!qel::ui::prompts().askIrreversible(OfficesAndNomComCaptionText, QStringLiteral("Are you sure you want to remove ") + name
                                                              + QStringLiteral("\rfrom the ") + SelectedOffice()
                                                              + QStringLiteral(" list?")))
         return;
     guarded([this] {
         qel::modules::RemoveItemRow(connection_, QStringLiteral("Offices"), OfficesId,
-                                    holders_.value(OfficesId).toInt(), holders_.value(IndivId).toInt());
+                                    holders_.value(OfficesId).toInt(), holders_.value(OfficesAndNomComIndivId).toInt());
         reopenHolders();
     });
 }
@@ -629,7 +629,7 @@ void TOfficesAndNomComForm::MemberInserted()
             return; // the new row stays for the user to fill or give up
         members.setValue(QStringLiteral("Goes By"), name->first);
         members.setValue(QStringLiteral("Last Name"), name->second);
-        members.setValue(IndivId, *chosen);
+        members.setValue(OfficesAndNomComIndivId, *chosen);
         members.post();
     });
 }
@@ -653,7 +653,7 @@ void TOfficesAndNomComForm::ClearAllButtonClick()
                 qel::db::RowSet(connection_, table->definition()).checkRemove();
         }))
         return;
-    if (!qel::ui::prompts().askIrreversible(CaptionText, QStringLiteral("Are you sure? This erases EVERYTHING!")))
+    if (!qel::ui::prompts().askIrreversible(OfficesAndNomComCaptionText, QStringLiteral("Are you sure? This erases EVERYTHING!")))
         return;
     // All three or none: sole use of each is taken first and they are emptied together.
     guarded([&] { Program().DM->ClearTablesTogether(committees); });
@@ -662,7 +662,7 @@ void TOfficesAndNomComForm::ClearAllButtonClick()
 
 void TOfficesAndNomComForm::clearCommitteeRows(const QString& table)
 {
-    if (!committeeOpen() || !qel::ui::prompts().askIrreversible(CaptionText, QStringLiteral("Are you sure?")))
+    if (!committeeOpen() || !qel::ui::prompts().askIrreversible(OfficesAndNomComCaptionText, QStringLiteral("Are you sure?")))
         return;
     guarded([&] {
         Program().DM->tbNomComID->checkBrowseMode();

@@ -24,7 +24,7 @@ namespace qel::printing {
 
 namespace {
 
-const QString Caption = QStringLiteral("Select Dates for Printing");
+const QString SelectDatesCaption = QStringLiteral("Select Dates for Printing");
 
 QStringList monthNames()
 {
@@ -52,7 +52,7 @@ TSelectDatesForm::TSelectDatesForm(DateCriterion& values, QWidget* parent)
     , values_(values)
 {
     setObjectName(QStringLiteral("SelectDatesForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(SelectDatesCaption);
 
     dateCombo_ = qel::ui::named(new QComboBox(this), "DateCombo");
     for (const char* field : DateCriterionFields)
@@ -199,7 +199,7 @@ bool TSelectDatesForm::OKButtonClick()
     chosen.field = DateField(dateCombo_->currentIndex());
     chosen.kind = chosenKind();
     const auto refuse = [this](QWidget* field, const QString& text) {
-        qel::ui::prompts().warning(Caption, text);
+        qel::ui::prompts().warning(SelectDatesCaption, text);
         field->setFocus(Qt::OtherFocusReason);
         return false;
     };

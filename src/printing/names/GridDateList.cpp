@@ -15,7 +15,7 @@ namespace qel::printing {
 
 namespace {
 
-const QString Caption = QStringLiteral("Print Names");
+const QString GridDateListCaption = QStringLiteral("Print Names");
 const QString Filter = QStringLiteral("Attendance Grid files (*.AGR)");
 const QString Retrieve = QStringLiteral("Retrieve");
 const QString Save = QStringLiteral("Save");
@@ -145,8 +145,8 @@ void GridDateList::GridSaveButtonClick()
     qel::ui::Prompts& prompts = qel::ui::prompts();
     const bool saving = saveCaption_ == Save;
     const QString folder = Program().DataPath.str();
-    const std::optional<QString> chosen = saving ? prompts.chooseSaveFile(Caption, folder, Filter)
-                                                 : prompts.chooseOpenFile(Caption, folder, Filter);
+    const std::optional<QString> chosen = saving ? prompts.chooseSaveFile(GridDateListCaption, folder, Filter)
+                                                 : prompts.chooseOpenFile(GridDateListCaption, folder, Filter);
     if (!chosen)
         return;
     QString path = *chosen;
@@ -154,9 +154,9 @@ void GridDateList::GridSaveButtonClick()
         path += QStringLiteral(".AGR");
     const std::optional<Notice> notice = saving ? SaveToFile(path) : RetrieveFromFile(path);
     if (notice && notice->error)
-        prompts.error(Caption, notice->text);
+        prompts.error(GridDateListCaption, notice->text);
     else if (notice)
-        prompts.information(Caption, notice->text);
+        prompts.information(GridDateListCaption, notice->text);
 }
 
 } // namespace qel::printing

@@ -21,8 +21,8 @@ using namespace qel::printing;
 
 namespace {
 
-constexpr double MemoLeft = 2.45;
-constexpr double MemoRight = 7.0;
+constexpr double InterestVisitationCardsMemoLeft = 2.45;
+constexpr double InterestVisitationCardsMemoRight = 7.0;
 constexpr int CardMemoLines = 2;
 
 void card(PrintRunContext& run)
@@ -67,7 +67,7 @@ void card(PrintRunContext& run)
     for (const auto& [label, text] : memos) {
         canvas.print(QLatin1String(label));
         // Two lines each keep the card clear of the one below it on the sheet.
-        MemoBuffer memo(text, MemoLeft, MemoRight);
+        MemoBuffer memo(text, InterestVisitationCardsMemoLeft, InterestVisitationCardsMemoRight);
         if (canvas.printMemo(memo, CardMemoLines) == 0)
             canvas.newLine();
     }

@@ -26,7 +26,7 @@ namespace qel::prospects {
 
 namespace {
 
-const QString Caption = QStringLiteral("Delete or transfer a name or a family from the Interest File");
+const QString TifDeleteFamilyCaption = QStringLiteral("Delete or transfer a name or a family from the Interest File");
 
 } // namespace
 
@@ -34,7 +34,7 @@ TifDeleteFamilyForm::TifDeleteFamilyForm(qel::db::Connection& connection, qint32
     : QDialog(parent), connection_(connection), familyId_(familyId)
 {
     setObjectName(QStringLiteral("ifDeleteFamilyForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(TifDeleteFamilyCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     Program().ActiveModule = amInterestDeleteFamily;
 
@@ -90,7 +90,7 @@ TifDeleteFamilyForm::TifDeleteFamilyForm(qel::db::Connection& connection, qint32
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 
-    qel::ui::runShowingErrors(Caption, [&] { lines_ = HouseholdMembersToList(connection_, familyId_); });
+    qel::ui::runShowingErrors(TifDeleteFamilyCaption, [&] { lines_ = HouseholdMembersToList(connection_, familyId_); });
     for (const DeleteLine& line : std::as_const(lines_)) {
         auto* item = new QListWidgetItem(line.goesBy, DeleteListBox);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -139,14 +139,14 @@ void TifDeleteFamilyForm::deleteTicked()
         ticked << (DeleteListBox->item(i)->checkState() == Qt::Checked);
     if (!ticked.contains(true))
         return;
-    if (!prompts().askIrreversible(Caption, *DeleteArchiveQuestion(false, true), qel::ui::MessageKind::Warning))
+    if (!prompts().askIrreversible(TifDeleteFamilyCaption, *DeleteArchiveQuestion(false, true), qel::ui::MessageKind::Warning))
         return;
     DeleteOutcome outcome;
-    if (!qel::ui::runShowingErrors(Caption, [&] { outcome = DeleteProspects(connection_, familyId_, lines_, ticked); }))
+    if (!qel::ui::runShowingErrors(TifDeleteFamilyCaption, [&] { outcome = DeleteProspects(connection_, familyId_, lines_, ticked); }))
         return;
     if (const QString skipped = SkippedPeopleMessage(outcome.skipped); !skipped.isEmpty())
-        prompts().warning(Caption, skipped);
-    prompts().information(Caption, QStringLiteral("All requested deletions are done."));
+        prompts().warning(TifDeleteFamilyCaption, skipped);
+    prompts().information(TifDeleteFamilyCaption, QStringLiteral("All requested deletions are done."));
     accept();
 }
 
@@ -157,9 +157,9 @@ void TifDeleteFamilyForm::transfer()
     options.transferPersonalInfo = cbTransferPersonalInfo->isChecked();
     options.includeFamilyInDirectory = cbIncludeFamInDir->isChecked();
     options.frontDesk = cbFrontDesk->isChecked();
-    if (!qel::ui::runShowingErrors(Caption, [&] { TransferProspectFamily(connection_, familyId_, options); }))
+    if (!qel::ui::runShowingErrors(TifDeleteFamilyCaption, [&] { TransferProspectFamily(connection_, familyId_, options); }))
         return;
-    prompts().information(Caption,
+    prompts().information(TifDeleteFamilyCaption,
                           QStringLiteral("Transfer complete. This family will\rno longer appear in the Interest File."));
     accept();
 }

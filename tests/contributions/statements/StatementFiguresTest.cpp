@@ -12,7 +12,7 @@ using namespace qel::contributions;
 namespace {
 
 // The texts from `first` on, as far as `count` items.
-QStringList after(const QStringList& all, const QString& first, int count)
+QStringList namesAfter(const QStringList& all, const QString& first, int count)
 {
     const qsizetype at = all.indexOf(first);
     return at < 0 ? QStringList() : all.mid(at, count);
@@ -31,20 +31,20 @@ TEST_P(StatementFiguresTest, AGiftAndASplitGiftOnTheDetailAndByAccount)
 
     choices.statementType = 0;
     const QStringList detail = texts();
-    EXPECT_EQ(after(detail, QStringLiteral("Tithe"), 2), (QStringList{"Tithe", cash("50.00")}));
-    EXPECT_EQ(after(detail, QStringLiteral("*Split Contribution*"), 6),
+    EXPECT_EQ(namesAfter(detail, QStringLiteral("Tithe"), 2), (QStringList{"Tithe", cash("50.00")}));
+    EXPECT_EQ(namesAfter(detail, QStringLiteral("*Split Contribution*"), 6),
               (QStringList{"*Split Contribution*", cash("100.00"), "   Tithe", cash("60.00"), "   Building Fund",
                            cash("40.00")}));
-    EXPECT_EQ(after(detail, QStringLiteral("TOTAL CONTRIBUTED"), 2), (QStringList{"TOTAL CONTRIBUTED", cash("150.00")}));
+    EXPECT_EQ(namesAfter(detail, QStringLiteral("TOTAL CONTRIBUTED"), 2), (QStringList{"TOTAL CONTRIBUTED", cash("150.00")}));
     EXPECT_FALSE(detail.contains(cash("999.00")));
 
     for (const int type : {2, 3}) {
         SCOPED_TRACE(type);
         choices.statementType = type;
         const QStringList byAccount = texts();
-        EXPECT_EQ(after(byAccount, QStringLiteral("Tithe"), 4),
+        EXPECT_EQ(namesAfter(byAccount, QStringLiteral("Tithe"), 4),
                   (QStringList{"Tithe", cash("110.00"), "Building Fund", cash("40.00")}));
-        EXPECT_EQ(after(byAccount, QStringLiteral("TOTAL CONTRIBUTED"), 2),
+        EXPECT_EQ(namesAfter(byAccount, QStringLiteral("TOTAL CONTRIBUTED"), 2),
                   (QStringList{"TOTAL CONTRIBUTED", cash("150.00")}));
     }
 }
@@ -60,10 +60,10 @@ TEST_P(StatementFiguresTest, PriorOnlyRefundsGiftsWithoutSplitsAndOtherCapitals)
     choices.statementType = 1;
     const QStringList summary = texts();
     // Adams: the account line in its list capitals and the rule, but no total line.
-    EXPECT_EQ(after(summary, QStringLiteral("Tithe"), 4), (QStringList{"Tithe", cash("80.00"), cash("0.00"), cash("80.00")}));
+    EXPECT_EQ(namesAfter(summary, QStringLiteral("Tithe"), 4), (QStringList{"Tithe", cash("80.00"), cash("0.00"), cash("80.00")}));
     EXPECT_EQ(summary.count(QStringLiteral("TOTAL CONTRIBUTED")), 1);  // Brown's only
     // Brown: the refund lowers Tithe, and Building Fund below zero is not listed.
-    EXPECT_EQ(after(summary, QStringLiteral("TOTAL CONTRIBUTED"), 4),
+    EXPECT_EQ(namesAfter(summary, QStringLiteral("TOTAL CONTRIBUTED"), 4),
               (QStringList{"TOTAL CONTRIBUTED", cash("0.00"), cash("60.00"), cash("60.00")}));
     EXPECT_FALSE(summary.contains(QStringLiteral("Building Fund")));
     // Dunn's gift without splits is 0.00: no gifts to show.
@@ -85,15 +85,15 @@ TEST_P(StatementFiguresTest, TheAllDonationsListWithAndWithoutNonGivers)
     const QStringList givers = texts();
     EXPECT_TRUE(givers.contains(QStringLiteral("Jane Adams")));
     EXPECT_FALSE(givers.contains(QStringLiteral("Bob Brown")));
-    EXPECT_EQ(after(givers, QStringLiteral("GRAND TOTALS"), 4),
+    EXPECT_EQ(namesAfter(givers, QStringLiteral("GRAND TOTALS"), 4),
               (QStringList{"GRAND TOTALS", cash("20.00"), cash("50.00"), cash("70.00")}));
     EXPECT_EQ(result.statements, 2);  // both givers were read
 
     choices.includeNonGivers = true;
     const QStringList all = texts();
-    EXPECT_EQ(after(all, QStringLiteral("Bob Brown"), 6),
+    EXPECT_EQ(namesAfter(all, QStringLiteral("Bob Brown"), 6),
               (QStringList{"Bob Brown", "Tithe", cash("30.00"), cash("0.00"), cash("30.00"), "TOTAL CONTRIBUTED"}));
-    EXPECT_EQ(after(all, QStringLiteral("GRAND TOTALS"), 4),
+    EXPECT_EQ(namesAfter(all, QStringLiteral("GRAND TOTALS"), 4),
               (QStringList{"GRAND TOTALS", cash("50.00"), cash("50.00"), cash("100.00")}));
 }
 
@@ -132,7 +132,7 @@ TEST_P(StatementFiguresTest, PickedGiversOnlyInNameOrderAndAccountsOffTheListAre
     EXPECT_LT(all.indexOf(QStringLiteral("Jane Adams")), all.indexOf(QStringLiteral("Bob Brown")));
     EXPECT_FALSE(all.contains(QStringLiteral("Dana Dunn")));
     // Brown's off-list splits count in his total.
-    EXPECT_EQ(after(all, QStringLiteral("TOTAL CONTRIBUTED"), 2).size(), 2);
+    EXPECT_EQ(namesAfter(all, QStringLiteral("TOTAL CONTRIBUTED"), 2).size(), 2);
     EXPECT_EQ(all.filter(QStringLiteral("TOTAL CONTRIBUTED")).size(), 2);
     EXPECT_TRUE(all.contains(cash("15.00")));
     ASSERT_EQ(messages.size(), 1);
@@ -171,7 +171,7 @@ TEST_P(StatementFiguresTest, AGiftWithoutSplitsCountsItsStoredTotalUnderNoAccoun
         choices.statementType = c.type;
         choices.includeNonGivers = c.nonGivers;
         const QStringList all = texts();
-        EXPECT_EQ(after(all, noAccount, int(c.adams.size())), c.adams);
+        EXPECT_EQ(namesAfter(all, noAccount, int(c.adams.size())), c.adams);
         const QString lastTotal = c.last.front();
         EXPECT_EQ(all.mid(all.lastIndexOf(lastTotal), c.last.size()), c.last);
         // Brown's prior gift: a line of its own on the summary and the year-to-date statement.
@@ -210,13 +210,13 @@ TEST_P(StatementFiguresTest, StatementNumbersAddressesAndAMissingFamily)
     EXPECT_EQ(all.filter(QRegularExpression(QStringLiteral("^Statement #"))),
               (QStringList{"Statement #100", "Statement #101", "Statement #102"}));
     EXPECT_EQ(all.count(QStringLiteral("Envelope# 101")), 1);
-    EXPECT_EQ(after(all, QStringLiteral("Jane Adams"), 5),
+    EXPECT_EQ(namesAfter(all, QStringLiteral("Jane Adams"), 5),
               (QStringList{"Jane Adams", "Statement #100", "Envelope# 101", "12 Elm St", "Springfield, IL  62701"}));
-    EXPECT_EQ(after(all, QStringLiteral("Bob Brown"), 5),
+    EXPECT_EQ(namesAfter(all, QStringLiteral("Bob Brown"), 5),
               (QStringList{"Bob Brown", "Statement #101", "40 Oak Ave", "Apt 3", "Chatham, IL  62629"}));
     // Clark's family row is missing: no address lines, never Brown's address.
     EXPECT_EQ(all.count(QStringLiteral("40 Oak Ave")), 1);
-    EXPECT_EQ(after(all, QStringLiteral("Carl Clark"), 3), (QStringList{"Carl Clark", "Statement #102", "Date"}));
+    EXPECT_EQ(namesAfter(all, QStringLiteral("Carl Clark"), 3), (QStringList{"Carl Clark", "Statement #102", "Date"}));
 
     choices.startingNumber = 0;
     EXPECT_TRUE(texts().filter(QRegularExpression(QStringLiteral("^Statement #"))).isEmpty());

@@ -29,20 +29,20 @@ using namespace qel::core;
 
 namespace {
 
-enum class Kind { Field, Index, Table, FieldOrTable, Assignments, DefinesField };
+enum class LiteralKind { Field, Index, Table, FieldOrTable, Assignments, DefinesField };
 
-QString kindName(Kind kind)
+QString kindName(LiteralKind kind)
 {
     switch (kind) {
-    case Kind::Field:
-    case Kind::Assignments:
-    case Kind::DefinesField:
+    case LiteralKind::Field:
+    case LiteralKind::Assignments:
+    case LiteralKind::DefinesField:
         return QStringLiteral("field");
-    case Kind::Index:
+    case LiteralKind::Index:
         return QStringLiteral("index");
-    case Kind::Table:
+    case LiteralKind::Table:
         return QStringLiteral("table");
-    case Kind::FieldOrTable:
+    case LiteralKind::FieldOrTable:
         return QStringLiteral("field or table");
     }
     return {};
@@ -53,7 +53,7 @@ QString kindName(Kind kind)
 struct NameCall {
     const char* call;
     int arg;
-    Kind kind;
+    LiteralKind kind;
     int minArgs = 1;
     int maxArgs = 99;
     const char* qualifier = nullptr; // written as qualifier::call (a name many helpers share)
@@ -62,72 +62,72 @@ struct NameCall {
 
 const NameCall NameCalls[] = {
     // Dataset, Table, CalcRow, Query
-    {"fieldByName", 0, Kind::Field},
-    {"requireField", 0, Kind::Field},
-    {"fieldIndex", 0, Kind::Field},
-    {"value", 0, Kind::Field, 1, 1, nullptr, true},
-    {"setValue", 0, Kind::Field, 2, 2, nullptr, true},
-    {"text", 0, Kind::Field, 1, 1}, // also the windows' own `text("Field")` readers
-    {"locate", 0, Kind::Field, 2},
-    {"setIndexName", 0, Kind::Index},
-    {"setMasterLink", 1, Kind::Field, 2},
-    {"setMasterLink", 2, Kind::Field, 3},
-    {"setSortOrder", 0, Kind::Field},
-    {"addCalculatedField", 0, Kind::DefinesField},
+    {"fieldByName", 0, LiteralKind::Field},
+    {"requireField", 0, LiteralKind::Field},
+    {"fieldIndex", 0, LiteralKind::Field},
+    {"value", 0, LiteralKind::Field, 1, 1, nullptr, true},
+    {"setValue", 0, LiteralKind::Field, 2, 2, nullptr, true},
+    {"text", 0, LiteralKind::Field, 1, 1}, // also the windows' own `text("Field")` readers
+    {"locate", 0, LiteralKind::Field, 2},
+    {"setIndexName", 0, LiteralKind::Index},
+    {"setMasterLink", 1, LiteralKind::Field, 2},
+    {"setMasterLink", 2, LiteralKind::Field, 3},
+    {"setSortOrder", 0, LiteralKind::Field},
+    {"addCalculatedField", 0, LiteralKind::DefinesField},
     // Filter, RowSet, BulkAppend
-    {"where", 0, Kind::Field, 2},
-    {"orderedBy", 0, Kind::Field},
-    {"exists", 1, Kind::Field, 2, 5, "Filter"},
-    {"exists", 2, Kind::Field, 3, 5, "Filter"},
-    {"distinct", 0, Kind::Field, 1, 1, nullptr, true},
-    {"checkUpdate", 0, Kind::Field, 1, 1, nullptr, true},
-    {"sum", 0, Kind::Field, 1, 1, nullptr, true},
-    {"sumAmount", 0, Kind::Field},
-    {"update", 0, Kind::Assignments, 1, 1},
-    {"copyTo", 1, Kind::Field, 2},
-    {"copyTo", 2, Kind::Assignments, 3},
-    {"copyTo", 3, Kind::Field, 4},
-    {"BulkAppend", 1, Kind::Table, 3},
-    {"BulkAppend", 2, Kind::Field, 3},
+    {"where", 0, LiteralKind::Field, 2},
+    {"orderedBy", 0, LiteralKind::Field},
+    {"exists", 1, LiteralKind::Field, 2, 5, "Filter"},
+    {"exists", 2, LiteralKind::Field, 3, 5, "Filter"},
+    {"distinct", 0, LiteralKind::Field, 1, 1, nullptr, true},
+    {"checkUpdate", 0, LiteralKind::Field, 1, 1, nullptr, true},
+    {"sum", 0, LiteralKind::Field, 1, 1, nullptr, true},
+    {"sumAmount", 0, LiteralKind::Field},
+    {"update", 0, LiteralKind::Assignments, 1, 1},
+    {"copyTo", 1, LiteralKind::Field, 2},
+    {"copyTo", 2, LiteralKind::Assignments, 3},
+    {"copyTo", 3, LiteralKind::Field, 4},
+    {"BulkAppend", 1, LiteralKind::Table, 3},
+    {"BulkAppend", 2, LiteralKind::Field, 3},
     // Select: "Field", "alias.Field" or "Table.Field"
-    {"Select", 1, Kind::Table, 2},
-    {"join", 0, Kind::Table, 4},
-    {"join", 2, Kind::Field, 4},
-    {"join", 3, Kind::Field, 4},
-    {"column", 0, Kind::Field},
-    {"column", 1, Kind::DefinesField, 2},
-    {"expression", 1, Kind::DefinesField, 3},
-    {"groupBy", 0, Kind::Field},
-    {"sql", 0, Kind::Field, 1, 1, nullptr, true},
-    {"source", 0, Kind::Field, 1, 1, nullptr, true},
-    {"catalogueTable", 0, Kind::Table},
+    {"Select", 1, LiteralKind::Table, 2},
+    {"join", 0, LiteralKind::Table, 4},
+    {"join", 2, LiteralKind::Field, 4},
+    {"join", 3, LiteralKind::Field, 4},
+    {"column", 0, LiteralKind::Field},
+    {"column", 1, LiteralKind::DefinesField, 2},
+    {"expression", 1, LiteralKind::DefinesField, 3},
+    {"groupBy", 0, LiteralKind::Field},
+    {"sql", 0, LiteralKind::Field, 1, 1, nullptr, true},
+    {"source", 0, LiteralKind::Field, 1, 1, nullptr, true},
+    {"catalogueTable", 0, LiteralKind::Table},
     // Dialect::quote of the few statements written out in full
-    {"quote", 0, Kind::FieldOrTable, 1, 1, "Dialect"},
+    {"quote", 0, LiteralKind::FieldOrTable, 1, 1, "Dialect"},
     // FieldBinder, DataTableModel, EditableGrid
-    {"bind", 1, Kind::Field, 2},
-    {"DataTableModel", 1, Kind::Field, 2},
-    {"setColumns", 0, Kind::Field},
-    {"setCaption", 0, Kind::Field, 2},
-    {"columnOf", 0, Kind::Field},
-    {"setTable", 1, Kind::Field, 2},
-    {"setDateColumn", 0, Kind::Field},
-    {"setPickColumn", 0, Kind::Field},
-    {"setColumnWidthChars", 0, Kind::Field},
+    {"bind", 1, LiteralKind::Field, 2},
+    {"DataTableModel", 1, LiteralKind::Field, 2},
+    {"setColumns", 0, LiteralKind::Field},
+    {"setCaption", 0, LiteralKind::Field, 2},
+    {"columnOf", 0, LiteralKind::Field},
+    {"setTable", 1, LiteralKind::Field, 2},
+    {"setDateColumn", 0, LiteralKind::Field},
+    {"setPickColumn", 0, LiteralKind::Field},
+    {"setColumnWidthChars", 0, LiteralKind::Field},
     // Windows' own binding helpers
-    {"shownField", 1, Kind::Field, 3, 3},
-    {"shownCheck", 1, Kind::Field, 3},
-    {"boundEdit", 3, Kind::Field, 4, 4},
+    {"shownField", 1, LiteralKind::Field, 3, 3},
+    {"shownCheck", 1, LiteralKind::Field, 3},
+    {"boundEdit", 3, LiteralKind::Field, 4, 4},
     // The catalogue, the data module and the lookups by name
-    {"findTable", 0, Kind::Table, 1, 1},
-    {"TableByName", 0, Kind::Table, 1, 1},
-    {"clearGuarded", 1, Kind::Index},
-    {"NameLookupForm", 1, Kind::Table, 3},
-    {"NameLookupForm", 2, Kind::Index, 3},
+    {"findTable", 0, LiteralKind::Table, 1, 1},
+    {"TableByName", 0, LiteralKind::Table, 1, 1},
+    {"clearGuarded", 1, LiteralKind::Index},
+    {"NameLookupForm", 1, LiteralKind::Table, 3},
+    {"NameLookupForm", 2, LiteralKind::Index, 3},
     // Helpers that read a field of a row: text(table, "Field"), textOf, dateOf, flagOf
-    {"text", 1, Kind::Field, 2, 2},
-    {"textOf", 1, Kind::Field, 2, 3},
-    {"dateOf", 1, Kind::Field, 2, 2},
-    {"flagOf", 1, Kind::Field, 2, 2},
+    {"text", 1, LiteralKind::Field, 2, 2},
+    {"textOf", 1, LiteralKind::Field, 2, 3},
+    {"dateOf", 1, LiteralKind::Field, 2, 2},
+    {"flagOf", 1, LiteralKind::Field, 2, 2},
 };
 
 struct Source {
@@ -140,7 +140,7 @@ struct Finding {
     int line = 0;
     int offset = 0;
     QString call;
-    Kind kind = Kind::Field;
+    LiteralKind kind = LiteralKind::Field;
     QString name;
     QString through; // the constant that holds the name, if any
     bool inConstant = false; // `call` names the constant that holds the name
@@ -268,7 +268,7 @@ public:
         // Names that the sources themselves define (calculated fields, query columns) are known.
         for (const Source& source : sources_)
             eachName(source, [this](const NameCall& call, const NameUse& use) {
-                if (call.kind == Kind::DefinesField)
+                if (call.kind == LiteralKind::DefinesField)
                     fields_.insert(use.name.toLower());
             });
     }
@@ -278,18 +278,18 @@ public:
         QList<Finding> findings;
         for (const Source& source : sources_)
             eachName(source, [&](const NameCall& call, const NameUse& use) {
-                if (call.kind == Kind::DefinesField || isKnown(call.kind, use.name))
+                if (call.kind == LiteralKind::DefinesField || isKnown(call.kind, use.name))
                     return;
                 const int line = int(QStringView(source.text).left(use.offset).count(QLatin1Char('\n'))) + 1;
-                const Kind kind = call.kind == Kind::Assignments ? Kind::Field : call.kind;
+                const LiteralKind kind = call.kind == LiteralKind::Assignments ? LiteralKind::Field : call.kind;
                 findings.append({source.path, line, use.offset, QString::fromLatin1(call.call), kind, use.name, use.through});
             });
         // A constant named for what it holds: "...Field" a field, "...Index" or "...Order" an index.
         // A constant that spells its own name holds a control's component name, never a field.
         for (const Definition& d : definitions_) {
-            const std::optional<Kind> kind = d.identifier.endsWith(QLatin1String("Field")) ? std::optional(Kind::Field)
+            const std::optional<LiteralKind> kind = d.identifier.endsWith(QLatin1String("Field")) ? std::optional(LiteralKind::Field)
                 : d.identifier.endsWith(QLatin1String("Index")) || d.identifier.endsWith(QLatin1String("Order"))
-                ? std::optional(Kind::Index)
+                ? std::optional(LiteralKind::Index)
                 : std::nullopt;
             if (!kind || d.text.contains(QLatin1Char('%')) || d.text == d.identifier || isKnown(*kind, d.text))
                 continue;
@@ -311,11 +311,11 @@ public:
                 const QString list = text.mid(open, close - open);
                 for (auto names = literal.globalMatch(list); names.hasNext();) {
                     const auto name = names.next();
-                    if (name.captured(1).contains(QLatin1Char('%')) || isKnown(Kind::Field, name.captured(1)))
+                    if (name.captured(1).contains(QLatin1Char('%')) || isKnown(LiteralKind::Field, name.captured(1)))
                         continue;
                     const int offset = open + int(name.capturedStart(0));
                     const int line = int(QStringView(text).left(offset).count(QLatin1Char('\n'))) + 1;
-                    findings.append({source.path, line, offset, match.captured(1), Kind::Field, name.captured(1), {}, true});
+                    findings.append({source.path, line, offset, match.captured(1), LiteralKind::Field, name.captured(1), {}, true});
                 }
             }
         }
@@ -345,21 +345,21 @@ private:
             indexes_.insert(index.name.toLower());
     }
 
-    bool isKnown(Kind kind, const QString& name) const
+    bool isKnown(LiteralKind kind, const QString& name) const
     {
         const QString key = name.toLower();
         switch (kind) {
-        case Kind::Index:
+        case LiteralKind::Index:
             return indexes_.contains(key);
-        case Kind::FieldOrTable:
-            return isKnown(Kind::Field, name) || isKnown(Kind::Table, name);
-        case Kind::Table: {
+        case LiteralKind::FieldOrTable:
+            return isKnown(LiteralKind::Field, name) || isKnown(LiteralKind::Table, name);
+        case LiteralKind::Table: {
             const QString bare = key.endsWith(QLatin1String(".adt")) ? key.chopped(4) : key;
             return tables_.contains(bare);
         }
-        case Kind::Field:
-        case Kind::Assignments:
-        case Kind::DefinesField: {
+        case LiteralKind::Field:
+        case LiteralKind::Assignments:
+        case LiteralKind::DefinesField: {
             if (fields_.contains(key))
                 return true;
             // "alias.Field" or "Table.Field"
@@ -405,14 +405,14 @@ private:
 
     // The names an argument spells: a literal, a name constant, a list of them, or either side of
     // a choice `c ? a : b`. Anything else (a built name, a variable) says nothing.
-    void namesOf(const Source& source, const QString& text, Span span, Kind kind, QList<NameUse>& out) const
+    void namesOf(const Source& source, const QString& text, Span span, LiteralKind kind, QList<NameUse>& out) const
     {
         span = trimmed(text, span);
         if (span.start >= span.end)
             return;
         const QString piece = text.mid(span.start, span.end - span.start);
 
-        if (kind == Kind::Assignments) {
+        if (kind == LiteralKind::Assignments) {
             // {{"Field", value}, ...}: the first of each pair
             if (piece.front() != QLatin1Char('{') || closingOf(text, span.start) != span.end - 1)
                 return;
@@ -421,7 +421,7 @@ private:
                 if (pair.start < pair.end && text[pair.start] == QLatin1Char('{')
                     && closingOf(text, pair.start) == pair.end - 1) {
                     const auto parts = splitTopLevel(text, {pair.start + 1, pair.end - 1}, QLatin1Char(','));
-                    namesOf(source, text, parts.front(), Kind::Field, out);
+                    namesOf(source, text, parts.front(), LiteralKind::Field, out);
                 }
             }
             return;
@@ -528,7 +528,7 @@ private:
             for (const NameCall* call : calls) {
                 if (argCount < call->minArgs || argCount > call->maxArgs || call->arg >= argCount)
                     continue;
-                if ((dereferenced || keyed) && call->kind == Kind::Field)
+                if ((dereferenced || keyed) && call->kind == LiteralKind::Field)
                     continue;
                 if (call->member && !onObject)
                     continue;

@@ -30,7 +30,7 @@ using qel::report::ReportDocument;
 const UserCaptions Captions{"Spiritual Gifts", "Ministries", "Shepherd", "Region",
                             "Confirmation",    "Communion",  "Ordination", "Retirement"};
 
-ReportDocument record(const std::function<void(ReportCanvas&)>& draw)
+ReportDocument recordedPage(const std::function<void(ReportCanvas&)>& draw)
 {
     qel::report::ReportRun run;
     run.execute([&](ReportCanvas& canvas, qel::report::ReportRun&) { draw(canvas); });
@@ -160,7 +160,7 @@ TEST_P(ProfileTest, PersonalProfilePrintsPictureListsAndOffices)
     const QString folder = writePicture("john.jpg", 200, 300);
     const auto profile = LoadPersonalProfile(data.db, john);
     ASSERT_TRUE(profile);
-    const auto doc = record([&](ReportCanvas& canvas) { PrintPersonalProfile(canvas, *profile, Captions, folder); });
+    const auto doc = recordedPage([&](ReportCanvas& canvas) { PrintPersonalProfile(canvas, *profile, Captions, folder); });
     ASSERT_EQ(doc.pageCount(), 1);
     const auto& items = doc.page(0).items;
     const auto image = std::find_if(items.begin(), items.end(), [](const auto& i) { return i.kind == PrimitiveKind::Image; });
@@ -182,7 +182,7 @@ TEST_P(ProfileTest, ThirtyOfficesContinueUnderARepeatedHeading)
         addRow("Offices", {"Indiv ID Num", "Office"}, {john, QStringLiteral("Office %1").arg(i, 2, 10, QLatin1Char('0'))});
     const auto profile = LoadPersonalProfile(data.db, john);
     ASSERT_TRUE(profile);
-    const auto doc = record([&](ReportCanvas& canvas) { PrintPersonalProfile(canvas, *profile, Captions, {}); });
+    const auto doc = recordedPage([&](ReportCanvas& canvas) { PrintPersonalProfile(canvas, *profile, Captions, {}); });
     ASSERT_EQ(doc.pageCount(), 2);
     const QStringList second = pageTexts(doc, 1);
     ASSERT_FALSE(second.isEmpty());
@@ -195,7 +195,7 @@ TEST_P(ProfileTest, FamilyProfilePrintsAddressesAndEveryMember)
 {
     const auto profile = LoadFamilyProfile(data.db, whites);
     ASSERT_TRUE(profile);
-    const auto doc = record([&](ReportCanvas& canvas) { PrintFamilyProfile(canvas, *profile, Captions, {}); });
+    const auto doc = recordedPage([&](ReportCanvas& canvas) { PrintFamilyProfile(canvas, *profile, Captions, {}); });
     ASSERT_EQ(doc.pageCount(), 1);
     const QStringList texts = pageTexts(doc, 0);
     EXPECT_TRUE(texts.contains("Mailing:"));

@@ -20,7 +20,7 @@ using qel::test::BackendDatabase;
 
 namespace {
 
-TableDef peopleDef()
+TableDef cachedPeopleDef()
 {
     TableDef t;
     t.name = QStringLiteral("People");
@@ -35,7 +35,7 @@ TableDef peopleDef()
 // Adams and Baker, Carter and Davis are couples; Evans is single.
 void addCouples(Connection& c)
 {
-    c.createTable(peopleDef());
+    c.createTable(cachedPeopleDef());
     const QString insert = QStringLiteral("INSERT INTO \"People\" (\"Last Name\", \"Spouse ID Num\") VALUES (?, ?)");
     const std::pair<const char*, QVariant> people[] = {
         {"Adams", 2}, {"Baker", 1}, {"Carter", 4}, {"Davis", 3}, {"Evans", QVariant()}};
@@ -123,7 +123,7 @@ TEST_P(StatementCacheTest, AStatementKeptBeforeATableWasMadeAgainReadsTheNewTabl
     BackendDatabase other;
     std::string reason;
     ASSERT_TRUE(other.open(Backend::SQLite, reason));
-    TableDef wider = peopleDef();
+    TableDef wider = cachedPeopleDef();
     wider.fields << FieldDef{QStringLiteral("Goes By"), FieldType::Text, 15};
     other.connection().createTable(wider);
     other.connection().exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\", \"Goes By\") VALUES (?, ?)"),

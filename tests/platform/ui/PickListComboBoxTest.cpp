@@ -17,7 +17,7 @@ namespace {
 const QStringList Statuses = {"Unknown/Undefined", "", "Active Member", "Inactive Member", "Homebound",
                               "Non-Member Non-Attender"};
 
-void enter(QWidget* box, Qt::FocusReason reason)
+void focusInto(QWidget* box, Qt::FocusReason reason)
 {
     QFocusEvent e(QEvent::FocusIn, reason);
     QApplication::sendEvent(box, &e);
@@ -40,7 +40,7 @@ TEST_P(PickListTyping, TypingReplacesTheTextAndCompletesFromTheList)
     box.addItems(Statuses);
     box.setEditText(QString::fromLatin1(c.before));
     box.lineEdit()->setCursorPosition(8); // where a click in the middle leaves the caret
-    enter(&box, c.entry);
+    focusInto(&box, c.entry);
     QTest::keyClicks(box.lineEdit(), QString::fromLatin1(c.typed));
     EXPECT_EQ(box.currentText(), QString::fromLatin1(c.text));
 }
@@ -58,7 +58,7 @@ TEST(PickListComboBoxTest, BackspaceTakesTheCompletionBack)
 {
     PickListComboBox box;
     box.addItems(Statuses);
-    enter(&box, Qt::TabFocusReason);
+    focusInto(&box, Qt::TabFocusReason);
     QTest::keyClicks(box.lineEdit(), QStringLiteral("Non"));
     EXPECT_EQ(box.currentText(), QStringLiteral("Non-Member Non-Attender"));
     QTest::keyClick(box.lineEdit(), Qt::Key_Backspace);

@@ -29,7 +29,7 @@ QString shippedTablePath()
     return QDir(qel::test::testSourceDir()).filePath(QStringLiteral("../src/printing/presort/QELPresortADC.txt"));
 }
 
-AdcTable shippedTable()
+AdcTable shippedAdcTable()
 {
     return AdcTable::Parse(QString::fromLatin1(qel::test::readFile(shippedTablePath()))).value_or(AdcTable());
 }
@@ -71,7 +71,7 @@ std::vector<BulkMailRecord> recordsOf(const std::vector<std::pair<const char*, i
 
 TEST(BulkMailPresortTest, BundlesOfEachKind)
 {
-    const AdcTable table = shippedTable();
+    const AdcTable table = shippedAdcTable();
     const QString five = QStringLiteral("as a \"5\" bundle.");
     const QString three = QStringLiteral("as a \"3\" bundle.");
     const QString mixed = QStringLiteral("as \"X\", or Mixed ADC Names.");
@@ -113,7 +113,7 @@ TEST(BulkMailPresortTest, BundlesOfEachKind)
 TEST(BulkMailPresortTest, ABundleKeepsTheOrderOfTheList)
 {
     std::vector<BulkMailRecord> records = recordsOf({{"44102", 5}, {"44101", 10}, {"44102", 5}});
-    const std::vector<PresortLabel> labels = PresortBulkMail(records, shippedTable());
+    const std::vector<PresortLabel> labels = PresortBulkMail(records, shippedAdcTable());
     QStringList names;
     for (const PresortLabel& label : labels)
         names << (label.isMarker() ? QStringLiteral("marker") : records[size_t(label.record)].nameLine);
@@ -126,7 +126,7 @@ TEST(BulkMailPresortTest, ABundleKeepsTheOrderOfTheList)
 TEST(BulkMailPresortTest, AListOfMoreThan32767Names)
 {
     std::vector<BulkMailRecord> records = recordsOf({{"44101", 20000}, {"01001", 15000}, {"", 5000}});
-    const std::vector<PresortLabel> labels = PresortBulkMail(records, shippedTable());
+    const std::vector<PresortLabel> labels = PresortBulkMail(records, shippedAdcTable());
     EXPECT_EQ(bundlesOf(labels), (std::vector<Bundle>{{Pass::FiveDigit, 15000, QStringLiteral("as a \"5\" bundle.")},
                                                       {Pass::FiveDigit, 20000, QStringLiteral("as a \"5\" bundle.")},
                                                       {Pass::Leftovers, 5000, QStringLiteral("incorrectly.")}}));
@@ -321,7 +321,7 @@ TEST_P(BulkMailLabelsTest, TheShippedPartialTableIsToldBeforeTheRun)
 {
     ASSERT_TRUE(QFile::remove(workTablePath()));
     ASSERT_TRUE(QFile::copy(shippedTablePath(), workTablePath()));
-    const int prefixes = shippedTable().prefixCount();
+    const int prefixes = shippedAdcTable().prefixCount();
     prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("partial one shipped with the program"));
     EXPECT_EQ(driver.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Cancelled);
     const QString question = prompts.lastText();
