@@ -15,6 +15,7 @@
 #include "PlainStatementLoop.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
+#include "platform/report/PageBufferHeap.h"
 #include "RunTimesReporter.h"
 #include "SampleSetFill.h"
 #include "support/TempFolder.h"
@@ -127,6 +128,9 @@ void BM_PlainStatementsToPdf(benchmark::State& state)
     const PlainStatementRun run{choices.statementType, choices.priorStart, choices.periodStart, choices.periodEnd,
                                 choices.reportDate,    choices.accounts,   choices.returnAddress};
     qel::test::TempFolder folder;
+    // The run sets this for its PDF pages; without it the plain loop's time would depend on
+    // whether a run came before it in the same process.
+    qel::report::KeepPageBuffersInHeap();
     int givers = 0;
     for (auto _ : state)
         givers = RunPlainStatements(sample.connection, run, folder.file(QStringLiteral("plain.pdf")));
