@@ -17,11 +17,14 @@
 
 #include <memory>
 
-class MembersDataModuleTest : public qel::test::BackendTest {
-protected:
-    void SetUp() override
+// The set itself, for fixtures of their own (one engine, real message boxes): openSet() in SetUp,
+// closeSet() in TearDown.
+class MembersDataModule {
+public:
+    explicit MembersDataModule(qel::test::Backend backend) : set(backend) {}
+
+    void openSet()
     {
-        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
         ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
         set.open(db);
@@ -38,7 +41,7 @@ protected:
         person().open();
     }
 
-    void TearDown() override
+    void closeSet()
     {
         dm.reset();
         db.close();
@@ -74,9 +77,24 @@ protected:
         return texts;
     }
 
-    qel::test::ScriptedPrompts prompts;
-    qel::test::DataSetFixture set{GetParam()};
+    qel::test::DataSetFixture set;
     qel::test::TempFolder programFolder;
     qel::db::Connection db;
     std::unique_ptr<qel::core::TDM> dm;
+};
+
+// On each engine, with a scripted prompt service.
+class MembersDataModuleTest : public qel::test::BackendTest, public MembersDataModule {
+protected:
+    MembersDataModuleTest() : MembersDataModule(GetParam()) {}
+
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        ASSERT_NO_FATAL_FAILURE(openSet());
+    }
+
+    void TearDown() override { closeSet(); }
+
+    qel::test::ScriptedPrompts prompts;
 };

@@ -61,6 +61,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/Prompts.h"
 #include "platform/zip/ZipArchive.h"
 #include "printing/macros/PrintNamesMacros.h"
 #include "printing/macros/TSaveMacroForm.h"
@@ -69,6 +70,7 @@
 #include "prospects/transfer/TifDeleteFamilyForm.h"
 #include "widgets/RecordNavigator.h"
 
+#include "members/MembersDataModule.h"
 #include "support/AmericanLocale.h"
 #include "support/DataSetFixture.h"
 #include "support/MemoryPickListStore.h"
@@ -83,6 +85,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -95,6 +98,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -172,52 +176,59 @@ const char* buttonName(QMessageBox::StandardButton button)
 
 // The small congregation on SQLite with the data module and its rules, the administrator logged
 // in; each road adds what its question needs.
-class IrreversibleQuestionTest : public ::testing::TestWithParam<Road> {
+class IrreversibleQuestionTest : public ::testing::TestWithParam<Road>, public MembersDataModule {
 public:
+    IrreversibleQuestionTest() : MembersDataModule(qel::test::Backend::SQLite) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
-        ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
-        set.open(db);
-        set.makeCurrent();
-        dm = std::make_unique<TDM>(db);
-        InstallRecordRules(*dm);
+        ASSERT_NO_FATAL_FAILURE(openSet());
         Program().SystemDir = programFolder.path() + QLatin1Char('/');
-        Program().UserGroup = QStringLiteral("Administrators");
         Program().AdminUser = true;
-        Program().ActiveModule = amNamesEntry;
-        family().setIndexName(QStringLiteral("Family ID Num Order"));
-        family().open();
-        person().setIndexName(QStringLiteral("Family ID Rank Order"));
-        person().setMasterLink(family(), QStringLiteral("Family ID Num"));
-        person().open();
     }
 
     void TearDown() override
     {
-        dm.reset();
-        db.close();
+        closeSet();
         ResetProgramState();
     }
 
-    Table& family() { return *dm->tbFamilyInfo; }
-    Table& person() { return *dm->tbIndivInfo; }
-    void goToPerson(qint32 familyId, qint32 indivId)
-    {
-        ASSERT_TRUE(family().findKey({familyId}));
-        ASSERT_TRUE(person().locate({QStringLiteral("Indiv ID Num")}, {indivId}));
-    }
-
     qel::test::AmericanLocale locale;
-    qel::test::DataSetFixture set{qel::test::Backend::SQLite};
-    qel::test::TempFolder programFolder;
     qel::test::TempFolder files;
-    qel::db::Connection db;
-    std::unique_ptr<TDM> dm;
     // The file name a file dialog of the road is given.
     QString saveAs;
     // The question, where it names what the road made (a file's path).
     QString question;
+};
+
+// The dialogs of Qt, but for a file chooser, which answers with `file` as a user choosing it would.
+class FileChosen final : public qel::ui::Prompts {
+public:
+    explicit FileChosen(QString file) : qt_(qel::ui::prompts()), file_(std::move(file)) {}
+
+    void warning(const QString& caption, const QString& text) override { qt_.warning(caption, text); }
+    void information(const QString& caption, const QString& text) override { qt_.information(caption, text); }
+    void error(const QString& caption, const QString& text) override { qt_.error(caption, text); }
+    qel::ui::Answer confirm(const QString& caption, const QString& text, qel::ui::Buttons buttons,
+                            qel::ui::MessageKind icon, int helpContext, qel::ui::Stake stake) override
+    {
+        return qt_.confirm(caption, text, buttons, icon, helpContext, stake);
+    }
+    std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override
+    {
+        return qt_.chooseFolder(caption, startFolder);
+    }
+    std::optional<QString> chooseOpenFile(const QString&, const QString&, const QString&) override { return file_; }
+    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override { return file_; }
+    std::optional<QString> askText(const QString& caption, const QString& label, const QString& initial) override
+    {
+        return qt_.askText(caption, label, initial);
+    }
+
+private:
+    qel::ui::Prompts& qt_;
+    QString file_;
+    qel::ui::PromptsOverride installed_{*this};
 };
 
 std::vector<Road> IrreversibleRoads();
@@ -535,6 +546,17 @@ std::vector<Road> moduleRoads()
              dialog.setDeleteTicked(0, true);
              dialog.DeleteButtonClick();
          }},
+        {"MergeFileReplacesOneOfTheSameName", "", No,
+         [](T& t) {
+             QFile earlier(t.files.file(QStringLiteral("merge.csv")));
+             ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+             earlier.close();
+             t.question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                              .arg(QDir::toNativeSeparators(earlier.fileName()));
+             // The name is chosen without its extension.
+             FileChosen chooser(t.files.file(QStringLiteral("merge")));
+             qel::printing::ExportFile::Choose();
+         }},
         {"PrintNamesDeleteMacro", "Are you sure?", No,
          [](T& t) {
              qel::printing::TPrintNamesForm window(t.db);
@@ -614,6 +636,13 @@ std::vector<Road> utilityRoads()
              form.cbNewEvent->setEditText(QStringLiteral("Worship"));
              form.MakeChangesClick();
          }},
+        {"ReassignGivingWithTheEnvelope", "Move *", No, [=](T& t) { moveGiving(t, 3, 1, "Tom Anderson"); }},
+        {"ReassignGivingBetweenTwoEnvelopes", "Move *", Cancel, [=](T& t) { moveGiving(t, 4, 2, "Sue Baker"); }},
+        {"AttendanceOrphansDeleted", "Delete 1 attendance row of a person no longer on file?", No,
+         [](T& t) {
+             t.db.exec(R"(INSERT INTO "Attendance" ("Indiv ID Num", "Event Date", "Event") VALUES (99, '2009-03-01', 'Church'))");
+             qel::attendance::TRemoveAttOrphansForm(t.db).Run();
+         }},
         {"AttendanceDuplicatesDeleted", "Delete 1 duplicate attendance row?", No,
          [](T& t) {
              t.db.exec(R"(INSERT INTO "Attendance" ("Indiv ID Num", "Event Date", "Event") VALUES (1, '2009-03-01', 'Church'))");
@@ -647,6 +676,35 @@ std::vector<Road> utilityRoads()
              form.FormActivate();
              form.DeleteFamPicButtonClick();
              form.FormClose();
+         }},
+        {"FamilyPictureLinksAllDeleted", "Are you sure? The picture references of *", No,
+         [](T& t) {
+             t.db.exec(R"(UPDATE "FamilyRecords" SET "Pic File" = 'anderson.jpg' WHERE "Family ID Num" = 1)");
+             TDeletePicsForm form(*t.dm);
+             form.FormActivate();
+             form.DeleteAllFamPicsButtonClick();
+             form.FormClose();
+         }},
+        {"AreaCodesChanged", "Change area code 217 to 312 in *", No,
+         [](T& t) {
+             TConvertAreaCodesForm form(t.db);
+             form.OldACEdit->setText(QStringLiteral("217"));
+             form.NewACEdit->setText(QStringLiteral("312"));
+             form.OKButtonClick();
+         }},
+        {"NamesToLowerCase", "Convert the checked items of *", No,
+         [](T& t) {
+             t.db.exec(R"(UPDATE "FamilyRecords" SET "Family Name" = 'ANDERSON' WHERE "Family ID Num" = 1)");
+             TCaseConversionForm form(t.db);
+             form.cbFamilyName->setChecked(true);
+             form.ConvertButtonClick();
+         }},
+        {"MemberHouseholdsFromTheDirectory", "Set \"Member Household\" to match \"Include Family in Directory\" for *",
+         No,
+         [](T& t) {
+             TMemberHouseholdSetupForm form(t.db);
+             form.rbSetAsIncludeInDir->setChecked(true);
+             form.SetButtonClick();
          }},
         {"GlobalChangeUncheck", "Uncheck \"Get Newsletter\" for 2 people?", No,
          [](T& t) {
@@ -725,9 +783,15 @@ std::vector<Road> upkeepRoads()
     const auto userWindow = [=](T& t, const std::function<void(TUserAdminForm&)>& click) {
         clerk(t);
         TUserAdminForm form(t.set.dictionaryPath());
+        form.Activate();
         form.GroupCombo->setCurrentText(QStringLiteral("Full Access"));
-        form.UsersList->setCurrentItem(form.UsersList->findItems(QStringLiteral("clerk"), Qt::MatchExactly).value(0));
+        form.ShowGroup(QStringLiteral("Full Access"));
+        QListWidgetItem* user = form.UsersList->findItems(QStringLiteral("clerk"), Qt::MatchExactly).value(0);
+        ASSERT_NE(user, nullptr);
+        form.UsersList->setCurrentItem(user);
+        user->setSelected(true);
         click(form);
+        form.Deactivate();
     };
     return {
         {"SetCleared",
@@ -778,6 +842,15 @@ std::vector<Road> upkeepRoads()
              restore.FindBackupFileClick();
              restore.RestoreDataClick();
          }},
+        {"UserGetsABlankPassword", "Do you wish to save a blank password?", No,
+         [=](T& t) {
+             userWindow(t, [](TUserAdminForm& form) {
+                 form.ChangePasswordEdit->clear();
+                 form.SavePassword();
+             });
+         }},
+        {"UserRemoved", "Are you sure?", No,
+         [=](T& t) { userWindow(t, [](TUserAdminForm& form) { form.RemoveUser(); }); }},
         {"HistoryListCleared", "Are you sure?", No,
          [](T&) {
              TQELListsForm form;

@@ -140,6 +140,32 @@ TEST_P(InterestFilePrintTest, TheRuleTableReachesEveryOutputForm)
     EXPECT_EQ(page.StartingLabelEdit->value(), 20);
 }
 
+// Every printout whose choices find nobody says so and shows or writes nothing; the exports keep
+// their own ends (the name count says 0).
+TEST_P(InterestFilePrintTest, EveryPrintoutThatFindsNobodySaysSo)
+{
+    page.rbFieldBased->setChecked(true);
+    page.cbSourceOfInterest->setChecked(true);
+    page.SourceOfInterestCombo->setEditText(QStringLiteral("Nobody knows"));
+    for (int form : {ifMailingLabels, ifEnvelopes, ifFullInformation, ifNameEMailList, ifNamePhoneList,
+                     ifNameAddressPhoneList, ifVisitationForms}) {
+        for (QRadioButton* destination : {page.rbScreen, page.rbPdf}) {
+            SCOPED_TRACE(testing::Message() << InterestOutputFormItems[size_t(form)] << " to "
+                                            << destination->text().toStdString());
+            chooseForm(form);
+            destination->setChecked(true);
+            prompts.clear();
+            page.Run(request());
+            EXPECT_EQ(page.LastOutcome.kind, PrintOutcome::Kind::Empty);
+            EXPECT_EQ(page.LastDocument, nullptr);
+            ASSERT_EQ(prompts.shown().size(), 1U);
+            EXPECT_EQ(prompts.lastText(), QStringLiteral("No names were found in the Interest File with the choices you "
+                                                         "selected.\rChoose others to print."));
+            EXPECT_EQ(page.PrintStatusPanel->text(), QStringLiteral("  Printing Status"));
+        }
+    }
+}
+
 // "PDF file": the file is asked for under the output form's name and named in the status panel;
 // a cancelled choice writes nothing and leaves the status idle.
 TEST_P(InterestFilePrintTest, APdfFileIsAskedForAndNamedInTheStatus)

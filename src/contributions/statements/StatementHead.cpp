@@ -7,6 +7,7 @@
 #include "contributions/library/StatementAddress.h"
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementFrame.h"
+#include "members/envelopes/HouseholdAddress.h"
 #include "platform/report/ReportCanvas.h"
 
 #include <algorithm>
@@ -200,8 +201,9 @@ void StatementFrame::PrintNameAndAddress(qint32 indivID, qint32 familyID)
     canvas.println(QStringLiteral("\t") + Contributions().StatementAddress1.str());
     if (!Contributions().StatementAddress2.str().isEmpty())
         canvas.println(QStringLiteral("\t") + Contributions().StatementAddress2.str());
-    if (const QString city = StatementCityLine(Contributions().StatementCity.str(), Contributions().StatementState.str(),
-                                               Contributions().StatementZip.str());
+    if (const QString city = qel::members::CityStateZip(Contributions().StatementCity.str(),
+                                                        Contributions().StatementState.str(),
+                                                        Contributions().StatementZip.str(), QStringLiteral("  "));
         !city.isEmpty())
         canvas.println(QStringLiteral("\t") + city);
     canvas.newLine();

@@ -7,6 +7,7 @@
 #include "platform/text/CsvField.h"
 #include "platform/text/ShortDate.h"
 #include "widgets/PrintStatusDisplay.h"
+#include "members/envelopes/HouseholdAddress.h"
 
 namespace qel::modules {
 
@@ -35,7 +36,7 @@ QDate date(const qel::db::Dataset& row, const char* field)
 
 QString cityLine(const qel::db::Dataset& row)
 {
-    return text(row, "City") + QStringLiteral(", ") + text(row, "State") + QStringLiteral("  ") + text(row, "Zip");
+    return qel::members::CityStateZip(text(row, "City"), text(row, "State"), text(row, "Zip"), QStringLiteral("  "));
 }
 
 } // namespace
@@ -188,7 +189,8 @@ void ArchiveReport::PrintBasicReport()
             canvas_.println(QStringLiteral("\t\t") + text(rows_, "Address1"));
             if (!text(rows_, "Address2").isEmpty())
                 canvas_.println(QStringLiteral("\t\t") + text(rows_, "Address2"));
-            canvas_.println(QStringLiteral("\t\t") + cityLine(rows_));
+            if (const QString city = cityLine(rows_); !city.isEmpty())
+                canvas_.println(QStringLiteral("\t\t") + city);
         }
         canvas_.println(QStringLiteral("\t"));
         CheckLinesLeft();

@@ -8,6 +8,7 @@
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
+#include "members/envelopes/HouseholdAddress.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -154,8 +155,10 @@ void PrintFinishedForm(ReportCanvas& canvas, db::Connection& connection, const c
     canvas.newLine();
     labelled(canvas, QStringLiteral("\tReservation Contact:\t"), res.text("Contact Name"));
     labelled(canvas, QStringLiteral("\tAddress:\t"), res.text("Contact Address"));
-    canvas.println(QStringLiteral("\t\t") + res.text("Contact City") + QStringLiteral(", ") + res.text("Contact State")
-                   + QLatin1Char(' ') + res.text("Contact Zip"));
+    if (const QString city = qel::members::CityStateZip(res.text("Contact City"), res.text("Contact State"),
+                                                        res.text("Contact Zip"));
+        !city.isEmpty())
+        canvas.println(QStringLiteral("\t\t") + city);
     for (const char* field : {"Contact Phone", "Contact E-Mail"})
         if (!res.text(field).isEmpty())
             canvas.println(QStringLiteral("\t\t") + res.text(field));

@@ -4,6 +4,7 @@
 #include "core/SchoolGrades.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportCanvas.h"
+#include "members/envelopes/HouseholdAddress.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -216,7 +217,9 @@ int printFamilyListing(ReportCanvas& canvas, db::Connection& connection, const S
             canvas.println(QStringLiteral("\t") + head.address1);
             if (!head.address2.isEmpty())
                 canvas.println(QStringLiteral("\t") + head.address2);
-            canvas.println(QStringLiteral("\t") + head.city + QStringLiteral(", ") + head.state + QStringLiteral("  ") + head.zip);
+            if (const QString city = qel::members::CityStateZip(head.city, head.state, head.zip, QStringLiteral("  "));
+                !city.isEmpty())
+                canvas.println(QStringLiteral("\t") + city);
         }
         if (!head.phone.isEmpty())
             canvas.println(QStringLiteral("\t") + head.phone);

@@ -98,6 +98,8 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
         default: return {};
         }
     };
+    t.nobodyMessage = QStringLiteral("No names were found in the Interest File with the choices you selected.\r"
+                                     "Choose others to print.");
     // A merge file of no column would hold nothing but its line ends.
     t.refuseRequest = [](const PrintRequest& request) {
         const auto& ticked = request.choices.mergeFields;

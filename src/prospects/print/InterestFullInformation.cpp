@@ -11,6 +11,7 @@
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/Blanks.h"
+#include "members/envelopes/HouseholdAddress.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -120,10 +121,10 @@ private:
         canvas_.addTab(TabStop::following(3.0));
     }
 
-    QString cityLine(const QString& separator) const
+    QString cityLine() const
     {
         const auto& a = run_.CurrentAddress;
-        return a.city + separator + a.state + QLatin1Char(' ') + a.zip;
+        return qel::members::CityStateZip(a.city, a.state, a.zip);
     }
 
     QString rowPhone(const char* column, int width) const
@@ -180,7 +181,8 @@ private:
         canvas_.println(QLatin1Char('\t') + a.address1);
         if (!a.address2.isEmpty())
             canvas_.println(QLatin1Char('\t') + a.address2);
-        canvas_.println(QLatin1Char('\t') + cityLine(QStringLiteral(", ")));
+        if (const QString city = cityLine(); !city.isEmpty())
+            canvas_.println(QLatin1Char('\t') + city);
         canvas_.println(QStringLiteral("\tHome : ") + HomePhoneForPrint(run_.RowText(QStringLiteral("Home Phone")),
                                                                          AreaCodeMode::All, QString()));
         frame_.line(QString());
@@ -227,9 +229,9 @@ private:
         canvas_.println(QStringLiteral("\t%1\tWork\t:  %2").arg(a.address1, rowPhone("Work Phone", 20)));
         if (!a.address2.isEmpty()) {
             canvas_.println(QStringLiteral("\t%1\tCell\t:  %2").arg(a.address2, rowPhone("Cell", 20)));
-            canvas_.println(QStringLiteral("\t%1\tE-Mail\t:  %2").arg(cityLine(QStringLiteral(", ")), email));
+            canvas_.println(QStringLiteral("\t%1\tE-Mail\t:  %2").arg(cityLine(), email));
         } else {
-            canvas_.println(QStringLiteral("\t%1\tCell\t:  %2").arg(cityLine(QStringLiteral(", ")), rowPhone("Cell", 20)));
+            canvas_.println(QStringLiteral("\t%1\tCell\t:  %2").arg(cityLine(), rowPhone("Cell", 20)));
             canvas_.println(QStringLiteral("\t\tE-Mail\t:  ") + email);
         }
         canvas_.println();
