@@ -16,6 +16,7 @@
 
 #include "support/ActiveWindow.h"
 #include "support/DataSetFixture.h"
+#include "support/SaveQuestionCases.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 #include "support/Typing.h"
@@ -220,14 +221,8 @@ TEST_P(HotListTest, AnEntryIsTypedFromThePlusButtonThroughItsFirstPhone)
 // and Cancel leaves the window open with the entry as typed.
 TEST_P(HotListTest, EscapeAsksWhetherToSaveAnEntryTypedAndNotSaved)
 {
-    using qel::ui::Answer;
-    const struct {
-        Answer answer;
-        bool stillOpen;
-        int saved;
-    } cases[] = {{Answer::Cancel, true, 0}, {Answer::No, false, 0}, {Answer::Yes, false, 1}};
     std::unique_ptr<THotListForm> form;
-    for (const auto& c : cases) {
+    for (const auto& c : qel::test::SaveQuestionCases) {
         SCOPED_TRACE(int(c.answer));
         if (!form)
             form = std::make_unique<THotListForm>(*dm->tbHotList, db);

@@ -10,6 +10,7 @@
 #include "core/rules/RuleMessages.h"
 #include "support/ActiveWindow.h"
 #include "support/AmericanLocale.h"
+#include "support/SaveQuestionCases.h"
 #include "support/Typing.h"
 
 #include <QAbstractItemView>
@@ -175,12 +176,7 @@ TEST_P(PlacesWindowTest, EscapeAsksWhetherToSaveAReservationTypedAndNotSaved)
 {
     using qel::ui::Answer;
     const int before = count(QStringLiteral("PlacesReservations"));
-    const struct {
-        Answer answer;
-        bool stillOpen;
-        int saved;
-    } cases[] = {{Answer::Cancel, true, 0}, {Answer::No, false, 0}, {Answer::Yes, false, 1}};
-    for (const auto& c : cases) {
+    for (const auto& c : qel::test::SaveQuestionCases) {
         auto form = window();
         ASSERT_TRUE(qel::test::showActive(*form));
         form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);

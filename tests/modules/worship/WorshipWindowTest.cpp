@@ -7,6 +7,7 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/RecordViewForm.h"
 #include "support/ActiveWindow.h"
+#include "support/SaveQuestionCases.h"
 #include "support/Typing.h"
 #include "platform/db/Table.h"
 
@@ -161,13 +162,7 @@ TEST_P(WorshipWindowTest, AnAbandonedElementInsertLeavesNothing)
 // and Cancel leaves the window open with it as typed.
 TEST_P(WorshipWindowTest, EscapeAsksWhetherToSaveWhatIsTypedAndNotSaved)
 {
-    using qel::ui::Answer;
-    const struct {
-        Answer answer;
-        bool stillOpen;
-        int saved;
-    } cases[] = {{Answer::Cancel, true, 0}, {Answer::No, false, 0}, {Answer::Yes, false, 1}};
-    for (const auto& c : cases) {
+    for (const auto& c : qel::test::SaveQuestionCases) {
         SCOPED_TRACE(int(c.answer));
         if (!form) {
             form = std::make_unique<TWorshipEventsForm>(db);
