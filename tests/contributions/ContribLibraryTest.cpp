@@ -242,4 +242,32 @@ TEST_P(GiverRecordsTest, PeopleAndFamiliesPastSixteenBitNumbers)
     EXPECT_EQ(Contributions().StatementCity.str(), QStringLiteral("Dover"));
 }
 
+// A run that names its givers ahead reads them a batch at a time: each giver, family and address
+// as read one by one, a number that finds no one included, and a giver not named ahead too.
+TEST_P(GiverRecordsTest, GiversNamedAheadAsReadOneByOne)
+{
+    GiverRecords ahead(db);
+    ahead.expectGivers({2, 999, 6, 1, 2});
+    const GiverRecords plain(db);
+    const auto statement = [](const GiverRecords& records, qint32 indivID) {
+        QString name;
+        const bool found = StatementAddressee(records, indivID, true, name);
+        const auto giver = records.Giver(indivID);
+        QStringList members;
+        if (giver) {
+            for (const tGiver& member : records.FamilyMembers(giver->FamilyID))
+                members << member.Name.FirstName.str() + QLatin1Char(' ') + member.FamilyStatus;
+            LoadStatementAddress(records, giver->FamilyID);
+        }
+        return QStringList{found ? name : QStringLiteral("(none)"), QString::number(Contributions().StatementEnvNum),
+                           members.join(QLatin1Char(',')), Contributions().StatementAddress1.str(),
+                           Contributions().StatementCity.str()};
+    };
+    for (const qint32 indivID : {2, 999, 6, 1, 3}) {
+        const QStringList expected = statement(plain, indivID);
+        EXPECT_EQ(statement(ahead, indivID), expected) << indivID;
+    }
+    EXPECT_EQ(statement(ahead, 2).first(), QStringLiteral("Mr. & Mrs. Robert Anderson"));
+}
+
 QEL_ON_EVERY_BACKEND(GiverRecordsTest);

@@ -46,6 +46,16 @@ tGiver giverOf(const std::function<QVariant(int)>& value)
     return g;
 }
 
+const QStringList AddressFields = {"mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip",
+                                   "resAddress1",  "resAddress2",  "resCity",  "resState",  "resZip"};
+
+// A family's addresses from the row's columns in the order of AddressFields, from `first` on.
+tFamilyAddresses addressesOf(const QSqlQuery& q, int first)
+{
+    const auto text = [&](int i) { return q.value(first + i).toString().trimmed(); };
+    return tFamilyAddresses{text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)};
+}
+
 tStatementNameStyle currentStyle()
 {
     return tStatementNameStyle::FromPreferences(Program().GlobalPreferences);
@@ -55,6 +65,12 @@ tStatementNameStyle currentStyle()
 
 std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 {
+    if (const auto found = batch_.givers.constFind(indivID); found != batch_.givers.constEnd())
+        return *found;
+    if (ahead_.expects(indivID)) {
+        readBatch(indivID);
+        return batch_.givers.value(indivID);
+    }
     static const QString sql =
         QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?").arg(columnList(GiverFields));
     const qel::db::CachedQuery q = connection_.run(sql, {indivID});
@@ -65,6 +81,8 @@ std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 
 QList<tGiver> GiverRecords::FamilyMembers(qint32 familyID) const
 {
+    if (const auto found = batch_.members.constFind(familyID); found != batch_.members.constEnd())
+        return *found;
     static const QString sql = QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
                                               "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
                                    .arg(columnList(GiverFields));
@@ -77,14 +95,56 @@ QList<tGiver> GiverRecords::FamilyMembers(qint32 familyID) const
 
 std::optional<tFamilyAddresses> GiverRecords::FamilyAddresses(qint32 familyID) const
 {
+    if (const auto found = batch_.addresses.constFind(familyID); found != batch_.addresses.constEnd())
+        return *found;
     static const QString sql = QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
-                                   .arg(columnList({"mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip",
-                                                    "resAddress1", "resAddress2", "resCity", "resState", "resZip"}));
+                                   .arg(columnList(AddressFields));
     const qel::db::CachedQuery q = connection_.run(sql, {familyID});
     if (!q->next())
         return std::nullopt;
-    const auto text = [&](int i) { return q->value(i).toString().trimmed(); };
-    return tFamilyAddresses{text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)};
+    return addressesOf(*q, 0);
+}
+
+void GiverRecords::readBatch(qint32 indivID) const
+{
+    batch_ = {};
+    const QList<qint32> givers = ahead_.batchFrom(indivID, [](qint32) { return true; });
+    for (const qint32 id : givers)
+        batch_.givers.insert(id, std::nullopt);
+    static const QString giversSql = QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Indiv ID Num\" IN (%2)")
+                                         .arg(columnList(GiverFields), qel::db::KeyBatch::marks());
+    QList<qint32> families;
+    {
+        const qel::db::CachedQuery q = connection_.run(giversSql, qel::db::KeyBatch::values(givers));
+        while (q->next()) {
+            const tGiver giver = giverOf([&](int i) { return q->value(i); });
+            batch_.givers.insert(giver.IndivID, giver);
+            if (!families.contains(giver.FamilyID))
+                families << giver.FamilyID;
+        }
+    }
+    if (families.isEmpty())
+        return;
+    static const QString membersSql = QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" IN (%2) "
+                                                     "ORDER BY \"Family ID Num\", \"Family Rank Order\", \"Indiv ID Num\"")
+                                          .arg(columnList(GiverFields), qel::db::KeyBatch::marks());
+    static const QString addressesSql = QStringLiteral("SELECT \"Family ID Num\", %1 FROM \"FamilyRecords\" "
+                                                       "WHERE \"Family ID Num\" IN (%2)")
+                                            .arg(columnList(AddressFields), qel::db::KeyBatch::marks());
+    for (const qint32 id : families) {
+        batch_.members.insert(id, {});
+        batch_.addresses.insert(id, std::nullopt);
+    }
+    {
+        const qel::db::CachedQuery q = connection_.run(membersSql, qel::db::KeyBatch::values(families));
+        while (q->next()) {
+            const tGiver member = giverOf([&](int i) { return q->value(i); });
+            batch_.members[member.FamilyID] << member;
+        }
+    }
+    const qel::db::CachedQuery q = connection_.run(addressesSql, qel::db::KeyBatch::values(families));
+    while (q->next())
+        batch_.addresses.insert(q->value(0).toInt(), addressesOf(*q, 1));
 }
 
 tGiver GiverOfRow(const qel::db::Dataset& people)

@@ -13,6 +13,9 @@
 #include "contributions/library/StatementNames.h"
 #include "contributions/library/SuggestedPayment.h"
 
+#include "platform/db/KeyBatch.h"
+
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -30,13 +33,27 @@ class GiverRecords {
 public:
     explicit GiverRecords(qel::db::Connection& connection) : connection_(connection) {}
 
+    // The givers a run will name, in its order: a giver not yet read is then read with the next
+    // of them, and their families' members and addresses with them, three statements a batch
+    // rather than a few a giver. Only the last batch is kept.
+    void expectGivers(const QList<qint32>& indivIDs) { ahead_.expect(indivIDs); }
+
     std::optional<tGiver> Giver(qint32 indivID) const;
     // The family's members in rank order.
     QList<tGiver> FamilyMembers(qint32 familyID) const;
     std::optional<tFamilyAddresses> FamilyAddresses(qint32 familyID) const;
 
 private:
+    struct Batch {
+        QHash<qint32, std::optional<tGiver>> givers;
+        QHash<qint32, QList<tGiver>> members;
+        QHash<qint32, std::optional<tFamilyAddresses>> addresses;
+    };
+    void readBatch(qint32 indivID) const;
+
     qel::db::Connection& connection_;
+    qel::db::KeyBatch ahead_;
+    mutable Batch batch_;
 };
 
 // The giver of the current row of a people table or query.

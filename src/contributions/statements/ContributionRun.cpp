@@ -55,7 +55,8 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
     if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))
         return result;
 
-    const GiverRecords records(connection);
+    GiverRecords records(connection);
+    records.expectGivers(reader.giverOrder());
     StatementFrame frame(canvas, choices, records);
     frame.StartRun();
     AccountTotals totals(choices.accounts);

@@ -82,6 +82,8 @@ public:
     StatementGiftReader(qel::db::Connection& connection, const StatementGiftRange& range);
 
     int giverCount() const { return int(order_.size()); }
+    // The givers' "Indiv ID Num" in the order nextGiver() gives them.
+    const QList<qint32>& giverOrder() const { return order_; }
     // The next giver with all of its gifts; nothing at the end.
     std::optional<StatementGiver> nextGiver();
 

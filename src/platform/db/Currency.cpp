@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace qel::db {
 
@@ -126,6 +127,37 @@ QString Currency::toString(bool groupThousands) const
     return (cents < 0 ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') + fraction;
 }
 
+namespace {
+
+// The locale's own pattern, taken from one unit (exact in binary): where the symbol and the sign
+// go, and where the unit's digits stand (`at`, -1 when they do not).
+struct CurrencyPattern {
+    QString text;
+    qsizetype at = -1;
+    qsizetype unitDigits = 0;
+};
+
+// The same for every amount of a locale: a long printout formats thousands, so the last
+// locale's patterns are kept.
+const CurrencyPattern& currencyPattern(const QLocale& locale, bool negative)
+{
+    thread_local std::optional<QLocale> kept;
+    thread_local CurrencyPattern patterns[2];
+    if (!kept || *kept != locale) {
+        const QString unitDigits = locale.toString(1.0, 'f', 2);
+        for (const bool minus : {false, true}) {
+            CurrencyPattern& pattern = patterns[minus ? 1 : 0];
+            pattern.text = locale.toCurrencyString(minus ? -1.0 : 1.0, locale.currencySymbol(), 2);
+            pattern.at = pattern.text.indexOf(unitDigits);
+            pattern.unitDigits = unitDigits.size();
+        }
+        kept = locale;
+    }
+    return patterns[negative ? 1 : 0];
+}
+
+} // namespace
+
 QString Currency::toCurrencyText(const QLocale& locale) const
 {
     const std::int64_t cents = roundedDivide(value_, 100);
@@ -138,15 +170,10 @@ QString Currency::toCurrencyText(const QLocale& locale) const
     }
     const QString number = whole + locale.decimalPoint()
                            + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-    // The locale's own pattern, taken from one unit (exact in binary): where the symbol and the
-    // sign go, then the digits put in place of the unit's.
-    const double unit = cents < 0 ? -1.0 : 1.0;
-    const QString pattern = locale.toCurrencyString(unit, locale.currencySymbol(), 2);
-    const QString unitDigits = locale.toString(1.0, 'f', 2);
-    const qsizetype at = pattern.indexOf(unitDigits);
-    if (at < 0)
+    const CurrencyPattern& pattern = currencyPattern(locale, cents < 0);
+    if (pattern.at < 0)
         return (cents < 0 ? locale.negativeSign() : QString()) + number;
-    return QString(pattern).replace(at, unitDigits.size(), number);
+    return QString(pattern.text).replace(pattern.at, pattern.unitDigits, number);
 }
 
 QString Currency::toPlainString() const

@@ -118,8 +118,11 @@ double FontResolver::textWidth(const ReportFont& wanted, const QString& text)
     if (found != e.widths.constEnd())
         return found.value();
     const double width = e.metrics.horizontalAdvance(text) / kMeasureDpi;
-    if (e.widths.size() < 4096)
-        e.widths.insert(text, width);
+    // A full memo starts over rather than stopping: the texts that keep coming back (amounts,
+    // dates, labels) are then found again however long the run.
+    if (e.widths.size() >= 4096)
+        e.widths.clear();
+    e.widths.insert(text, width);
     return width;
 }
 

@@ -3,6 +3,7 @@
 #include "core/OlderSetDates.h"
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyBatch.h"
 #include "platform/text/Blanks.h"
 
 #include <QSqlQuery>
@@ -66,63 +67,85 @@ void PersonLookups::clear()
     members_.clear();
 }
 
+void PersonLookups::expectFamilies(const QList<qint32>& familyIds)
+{
+    ahead_.expect(familyIds);
+}
+
 const FamilyAddressRow* PersonLookups::family(qint32 familyId)
 {
-    auto it = families_.find(familyId);
-    if (it == families_.end()) {
-        QStringList columns;
-        for (const char* kind : AddressKinds)
-            for (const char* column : AddressColumns)
-                columns << quoted(QLatin1String(kind) + QLatin1String(column));
-        columns << quoted(QStringLiteral("Home Phone")) << quoted(QStringLiteral("Home Phone Confidential"));
-        const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
-                                           .arg(columns.join(QStringLiteral(", "))),
-                                       {familyId});
-        std::optional<FamilyAddressRow> row;
-        if (q->next()) {
-            row.emplace();
-            int c = 0;
-            for (FamilyAddressRow::Address* a : {&row->residence, &row->mailing, &row->alternate}) {
-                QString* fields[] = {&a->address1, &a->address2, &a->city, &a->state, &a->zip, &a->deliveryPoint,
-                                     &a->mapCode};
-                for (int i = 0; i < 7; ++i)
-                    *fields[i] = text(*q, c++, AddressWidths[i]);
-            }
-            row->homePhone = text(*q, c, 20);
-            row->homePhoneConfidential = q->value(c + 1).toInt() != 0;
-        }
-        it = families_.insert(familyId, row);
+    auto it = families_.constFind(familyId);
+    if (it == families_.constEnd()) {
+        readFamilies(ahead_.batchFrom(familyId, [this](qint32 id) { return !families_.contains(id); }));
+        it = families_.constFind(familyId);
     }
     return it->has_value() ? &**it : nullptr;
 }
 
+void PersonLookups::readFamilies(const QList<qint32>& familyIds)
+{
+    QStringList columns{quoted(QStringLiteral("Family ID Num"))};
+    for (const char* kind : AddressKinds)
+        for (const char* column : AddressColumns)
+            columns << quoted(QLatin1String(kind) + QLatin1String(column));
+    columns << quoted(QStringLiteral("Home Phone")) << quoted(QStringLiteral("Home Phone Confidential"));
+    const qel::db::CachedQuery q = connection_.run(
+        QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" IN (%2)")
+            .arg(columns.join(QStringLiteral(", ")), qel::db::KeyBatch::marks()),
+        qel::db::KeyBatch::values(familyIds));
+    for (const qint32 id : familyIds)
+        families_.insert(id, std::nullopt);
+    while (q->next()) {
+        FamilyAddressRow row;
+        int c = 1;
+        for (FamilyAddressRow::Address* a : {&row.residence, &row.mailing, &row.alternate}) {
+            QString* fields[] = {&a->address1, &a->address2, &a->city, &a->state, &a->zip, &a->deliveryPoint,
+                                 &a->mapCode};
+            for (int i = 0; i < 7; ++i)
+                *fields[i] = text(*q, c++, AddressWidths[i]);
+        }
+        row.homePhone = text(*q, c, 20);
+        row.homePhoneConfidential = q->value(c + 1).toInt() != 0;
+        families_.insert(q->value(0).toInt(), row);
+    }
+}
+
 const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
 {
-    auto it = members_.find(familyId);
-    if (it != members_.end())
-        return *it;
-    static const char* const names[] = {"Indiv ID Num", "Title", "First Name", "Middle Name", "Last Name",
-                                        "Goes By", "Suffix", "Family Status", "EMail Address", "Work Phone",
-                                        "Fax", "Cell", "Pager", "Other Phone"};
+    auto it = members_.constFind(familyId);
+    if (it == members_.constEnd()) {
+        readMembers(ahead_.batchFrom(familyId, [this](qint32 id) { return !members_.contains(id); }));
+        it = members_.constFind(familyId);
+    }
+    return *it;
+}
+
+void PersonLookups::readMembers(const QList<qint32>& familyIds)
+{
+    static const char* const names[] = {"Family ID Num", "Indiv ID Num", "Title", "First Name", "Middle Name",
+                                        "Last Name", "Goes By", "Suffix", "Family Status", "EMail Address",
+                                        "Work Phone", "Fax", "Cell", "Pager", "Other Phone"};
     QStringList columns;
     for (const char* name : names)
         columns << quoted(QLatin1String(name));
     // A prospect's place in the household is kept on the prospect row, not on the person row.
     if (statusSource_ == FamilyStatusSource::ProspectRows)
-        columns[7] = QStringLiteral("(SELECT MAX(p.\"Family Status\") FROM \"InterestFile\" p "
+        columns[8] = QStringLiteral("(SELECT MAX(p.\"Family Status\") FROM \"InterestFile\" p "
                                     "WHERE p.\"Indiv ID Num\" = \"Individuals\".\"Indiv ID Num\")");
     for (const char* name : PersonDateColumns)
         columns << quoted(QLatin1String(name));
-    const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
-                                                  "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
-                                       .arg(columns.join(QStringLiteral(", "))),
-                                   {familyId});
-    QList<PersonRow> people;
+    const qel::db::CachedQuery q = connection_.run(
+        QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" IN (%2) "
+                       "ORDER BY \"Family ID Num\", \"Family Rank Order\", \"Indiv ID Num\"")
+            .arg(columns.join(QStringLiteral(", ")), qel::db::KeyBatch::marks()),
+        qel::db::KeyBatch::values(familyIds));
+    for (const qint32 id : familyIds)
+        members_.insert(id, {});
     while (q->next()) {
         PersonRow p;
         PersonNameRecord& n = p.name;
-        n.personId = q->value(0).toInt();
-        n.familyId = familyId;
+        n.familyId = q->value(0).toInt();
+        n.personId = q->value(1).toInt();
         static const std::pair<QString PersonNameRecord::*, int> texts[] = {
             {&PersonNameRecord::title, 10},     {&PersonNameRecord::firstName, 20},
             {&PersonNameRecord::middleName, 20}, {&PersonNameRecord::lastName, 20},
@@ -132,12 +155,11 @@ const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
             {&PersonNameRecord::cell, 20},      {&PersonNameRecord::pager, 20},
             {&PersonNameRecord::otherPhone, 20}};
         for (int i = 0; i < 13; ++i)
-            n.*texts[i].first = text(*q, i + 1, texts[i].second);
+            n.*texts[i].first = text(*q, i + 2, texts[i].second);
         for (int i = 0; i < int(p.dates.size()); ++i)
-            p.dates[size_t(i)] = StoredDate(q->value(14 + i));
-        people << p;
+            p.dates[size_t(i)] = StoredDate(q->value(15 + i));
+        members_[n.familyId] << p;
     }
-    return *members_.insert(familyId, people);
 }
 
 const PersonRow* PersonLookups::person(qint32 familyId, qint32 personId)

@@ -4,6 +4,8 @@
 #include "printing/selection/SelectionOptions.h"
 #include "printing/text/PersonRecords.h"
 
+#include "platform/db/KeyBatch.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -41,11 +43,15 @@ inline constexpr std::array<const char*, 10> PersonDateColumns = DateCriterionFi
 // The lookups a print run makes beside its selection: families, the members of a family, a
 // person's detail items, visits and attendance. Each reads with its own statement, so the shared
 // tables of the data module keep their rows, indexes and links; families and their members are
-// read once per run.
+// read once per run, a batch of the expected families at a time.
 class PersonLookups {
 public:
     explicit PersonLookups(qel::db::Connection& connection,
                            FamilyStatusSource statusSource = FamilyStatusSource::Individuals);
+
+    // The families the run will look up, in the order it walks them (repeats allowed): a family
+    // not yet read is then read with the next of them, one statement a batch rather than a name.
+    void expectFamilies(const QList<qint32>& familyIds);
 
     const FamilyAddressRow* family(qint32 familyId);
     // The family's people in rank order.
@@ -89,10 +95,14 @@ public:
     void clear();
 
 private:
+    void readFamilies(const QList<qint32>& familyIds);
+    void readMembers(const QList<qint32>& familyIds);
+
     qel::db::Connection& connection_;
     FamilyStatusSource statusSource_;
     QHash<qint32, std::optional<FamilyAddressRow>> families_;
     QHash<qint32, QList<PersonRow>> members_;
+    qel::db::KeyBatch ahead_;
     std::optional<bool> hasVisits_;  // older sets lack the visits table
 };
 

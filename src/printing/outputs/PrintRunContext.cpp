@@ -70,6 +70,14 @@ void PrintRunContext::First()
     query_.first();
     RecordsScanned = 0;
     labelTextFamilies_.clear();
+    // The families are looked up in the selection's order, a batch at a time.
+    if (const auto field = query_.fieldIndex(QStringLiteral("Family ID Num"))) {
+        QList<qint32> families;
+        families.reserve(query_.recordCount());
+        for (int row = 0; row < query_.recordCount(); ++row)
+            families << qint32(query_.valueAt(row, *field).toLongLong());
+        lookups_.expectFamilies(families);
+    }
 }
 
 void PrintRunContext::Next()
@@ -409,15 +417,29 @@ bool PrintRunContext::DivertedToEMail()
     return true;
 }
 
+std::optional<int> PrintRunContext::columnIndex(const QString& column) const
+{
+    // Asked for by name many times a row: the places are kept while the selection keeps its
+    // columns (holding the list, a changed one is never at the same place).
+    if (columnsOf_.constData() != query_.fields().constData()) {
+        columnsOf_ = query_.fields();
+        columnIndexes_.clear();
+    }
+    auto found = columnIndexes_.constFind(column);
+    if (found == columnIndexes_.constEnd())
+        found = columnIndexes_.insert(column, query_.fieldIndex(column));
+    return *found;
+}
+
 QString PrintRunContext::RowText(const QString& column) const
 {
-    const auto field = query_.fieldIndex(column);
+    const auto field = columnIndex(column);
     return field ? query_.value(*field).toString().trimmed() : QString();
 }
 
 qint32 PrintRunContext::RowInt(const QString& column) const
 {
-    const auto field = query_.fieldIndex(column);
+    const auto field = columnIndex(column);
     return field ? qint32(query_.value(*field).toLongLong()) : 0;
 }
 

@@ -5,6 +5,8 @@
 #include "printing/outputs/PrintRunChoices.h"
 #include "widgets/PrintStatusDisplay.h"
 
+#include "platform/db/Schema.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -154,6 +156,7 @@ private:
         qint32 firstPartner = 0;  // the passing partner who names the couple
     };
     PersonNameRecord rowName() const;
+    std::optional<int> columnIndex(const QString& column) const;
 
     qel::db::Connection& connection_;
     qel::db::Dataset& query_;
@@ -164,6 +167,8 @@ private:
     PersonLookups lookups_;
     QHash<qint32, CoupleFamily> coupleFamilies_;
     QSet<qint32> labelTextFamilies_;
+    mutable QList<qel::db::FieldDef> columnsOf_;
+    mutable QHash<QString, std::optional<int>> columnIndexes_;
 };
 
 // The address priority a run uses: the output form's own, then the window's choice.

@@ -173,4 +173,48 @@ TEST_P(PrintRunContextTest, PageBreakRepeatsTheHeadlineWithThePageNumber)
     EXPECT_EQ(canvas.document().pageCount(), 2);
 }
 
+// A run that expects more families than one statement reads, some twice, one that does not exist
+// and one it never looks up: each family with its address and its members in rank order.
+TEST_P(PrintRunContextTest, ExpectedFamiliesReadInBatches)
+{
+    const auto people = [](const QList<PersonRow>& rows) {
+        QStringList texts;
+        for (const PersonRow& row : rows)
+            texts << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(row.name.personId)
+                         .arg(row.name.familyId)
+                         .arg(row.name.firstName, row.name.familyStatus, row.name.cell, row.dates[0].toString(Qt::ISODate));
+        return texts;
+    };
+    QList<qint32> expected;
+    QHash<qint32, QStringList> members;
+    for (int i = 0; i < 130; ++i) {
+        const qint32 family =
+            data.addFamily(QStringLiteral("Batch"), {{"resAddress1", QStringLiteral("%1 Main St").arg(i)}});
+        const qint32 wife = data.addPerson(family, 2, QStringLiteral("Batch"), QStringLiteral("Second%1").arg(i), QString(),
+                                           {{"Family Status", "Wife"}, {"Birth", "1970-01-02"}});
+        const qint32 husband = data.addPerson(family, 1, QStringLiteral("Batch"), QStringLiteral("First%1").arg(i),
+                                              QString(), {{"Family Status", "Husband"}, {"Cell", "555-200-3000"}});
+        members[family] = QStringList{QStringLiteral("%1 %2 First%3 Husband 555-200-3000 ").arg(husband).arg(family).arg(i),
+                                      QStringLiteral("%1 %2 Second%3 Wife  1970-01-02").arg(wife).arg(family).arg(i)};
+        expected << family;
+    }
+    const qint32 nowhere = expected.last() + 1000;
+    expected.insert(60, nowhere);
+    expected << data.smiths << data.smiths << data.browns;
+    PersonLookups lookups(data.db);
+    lookups.expectFamilies(expected);
+    for (qsizetype i = 0; i < 130; ++i) {
+        const qint32 family = expected.at(i < 60 ? i : i + 1);
+        ASSERT_NE(lookups.family(family), nullptr) << i;
+        EXPECT_EQ(lookups.family(family)->residence.address1, QStringLiteral("%1 Main St").arg(i));
+        EXPECT_EQ(people(lookups.familyMembers(family)), members.value(family)) << i;
+    }
+    EXPECT_EQ(lookups.family(nowhere), nullptr);
+    EXPECT_TRUE(lookups.familyMembers(nowhere).isEmpty());
+    EXPECT_EQ(lookups.family(data.smiths)->homePhone, QStringLiteral("555-123-4567"));
+    EXPECT_EQ(lookups.familyMembers(data.smiths).size(), 3);
+    EXPECT_EQ(lookups.person(data.lees, data.sam)->name.firstName, QStringLiteral("Samuel"));  // not expected
+}
+
 QEL_ON_EVERY_BACKEND(PrintRunContextTest);
