@@ -12,7 +12,7 @@
 inline qel::contributions::StatementRunChoices BenchStatementChoices(int type, const QStringList& accounts, const QDate& periodStart)
 {
     qel::contributions::StatementRunChoices c;
-    c.statementType = type;
+    c.statementType = qel::contributions::StatementType(type);
     c.reportDate = QDate(2009, 6, 30);
     c.priorStart = QDate(2008, 7, 1);
     c.periodStart = periodStart;

@@ -59,7 +59,7 @@ void RunExport(benchmark::State& state, const tPrintParms& parms, PrintRequest r
     PrintRunDriver driver(sample.connection, display);
     int names = 0;
     for (auto _ : state) {
-        const PrintOutcome outcome = driver.BeginPrinting(parms, request);
+        const PrintOutcome outcome = driver.BeginPrinting(request);
         if (outcome.kind != PrintOutcome::Kind::Exported || !prompts.errors.isEmpty() || !QFileInfo::exists(output))
             state.SkipWithError("the export was not written");
         names = outcome.names;

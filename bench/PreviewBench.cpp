@@ -195,7 +195,7 @@ void BM_NamesToPreview(benchmark::State& state)
         PrintRequest request = NameAddressPhoneRequest(parms);
         request.destination = PrintDestination::Screen;
         viewer.clock.start();
-        if (driver.BeginPrinting(parms, request).kind != PrintOutcome::Kind::Delivered)
+        if (driver.BeginPrinting(request).kind != PrintOutcome::Kind::Delivered)
             state.SkipWithError("the run was not delivered");
     }
     reportPreview(state, viewer, "names", before);

@@ -59,7 +59,7 @@ inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, c
     int pages = 0;
     int names = 0;
     for (auto _ : state) {
-        const qel::printing::PrintOutcome outcome = driver.BeginPrinting(parms, request);
+        const qel::printing::PrintOutcome outcome = driver.BeginPrinting(request);
         if (outcome.kind != qel::printing::PrintOutcome::Kind::Delivered)
             state.SkipWithError("the run was not delivered");
         pages = outcome.pages;

@@ -125,7 +125,7 @@ void BM_PlainStatementsToPdf(benchmark::State& state)
 {
     YearOfGiftsSet& sample = sampleOf(int(state.range(0)));
     const StatementRunChoices choices = choicesOf(int(state.range(1)), sample.accounts);
-    const PlainStatementRun run{choices.statementType, choices.priorStart, choices.periodStart, choices.periodEnd,
+    const PlainStatementRun run{int(choices.statementType), choices.priorStart, choices.periodStart, choices.periodEnd,
                                 choices.reportDate,    choices.accounts,   choices.returnAddress};
     qel::test::TempFolder folder;
     // The run sets this for its PDF pages; without it the plain loop's time would depend on

@@ -1,21 +1,13 @@
 #include "widgets/ReportRequest.h"
 
 #include "platform/report/PrinterChoice.h"
+#include "platform/report/ReportFileChoice.h"
 #include "platform/ui/Prompts.h"
-
-#include <QDir>
 
 namespace qel::widgets {
 
+using qel::report::ChooseReportFile;
 using qel::report::Destination;
-
-std::optional<QString> ChooseReportFile(Destination destination, const QString& caption, const QString& name)
-{
-    const bool pdf = destination == Destination::PdfFile;
-    return qel::ui::prompts().chooseSaveFile(
-        caption, QDir::home().filePath(name + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".rtf"))),
-        pdf ? QStringLiteral("PDF files (*.pdf)") : QStringLiteral("Rich Text Format (RTF) (*.rtf)"));
-}
 
 qel::report::RunResult RunReport(Destination destination, const ReportRequest& request,
                                  const qel::report::ReportRun::Body& body)

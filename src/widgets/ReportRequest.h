@@ -22,11 +22,6 @@ struct ReportRequest {
     bool streamPages = false;  // a PDF file takes the pages as they are finished (long runs)
 };
 
-// Asks where the PDF or RTF file of `destination` goes, offered as `name` (a name in the home folder
-// or a whole path, without extension); nothing when the choice was cancelled.
-std::optional<QString> ChooseReportFile(qel::report::Destination destination, const QString& caption,
-                                        const QString& name);
-
 // Nothing happens when the file choice is cancelled. Without a printer, "Printer" runs to the preview.
 qel::report::RunResult RunReport(qel::report::Destination destination, const ReportRequest& request,
                                  const qel::report::ReportRun::Body& body);

@@ -47,7 +47,7 @@ protected:
         r.choices = PrintRunChoices::FromPrintParms(parms);
         r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;
         r.choices.printBarCodes = true;
-        EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+        EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
         return pageImage(*driver.lastDocument());
     }
 

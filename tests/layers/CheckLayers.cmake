@@ -8,7 +8,8 @@
 # - the print run and its outputs (src/printing/run, src/printing/outputs) include nothing of the
 #   print-names window (src/printing/window) nor of its model and control states (src/printing/names):
 #   the window hands them its choices as a value; the outputs include nothing of the run that
-#   drives them;
+#   drives them; of the shared widgets they include the status display alone, and only the column
+#   run (printing/run/PrintColumnRun) reaches for the print column itself;
 # - the print-names model (src/printing/names) includes nothing of the print-names window
 #   (src/printing/window) nor of the macro and wizard dialogs (src/printing/macros, wizard) that
 #   work on it.
@@ -101,6 +102,18 @@ forbid_includes("${print_run_files}" "\"printing/(window|names)/"
                 "the print run includes the print-names window or its model")
 sources_under(output_files printing/outputs)
 forbid_includes("${output_files}" "\"printing/run/" "an output includes the run that drives it")
+# Of the widgets the run and its outputs see the status display; the column run alone sees the column.
+set(status_only_files "${print_run_files}")
+list(FILTER status_only_files EXCLUDE REGEX "/printing/run/PrintColumnRun\\.(h|cpp)$")
+foreach(file IN LISTS status_only_files)
+  file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+  includes_of("${file}" lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "\"widgets/([^\"]+)\"" AND NOT CMAKE_MATCH_1 STREQUAL "PrintStatusDisplay.h")
+      string(APPEND failures "${shown}: the print run reaches past the status display into the widgets: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
 
 # The print-names model below its window and the dialogs that work on it.
 sources_under(print_names_files printing/names)

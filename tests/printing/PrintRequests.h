@@ -37,7 +37,7 @@ inline QStringList PageTexts(const qel::report::ReportDocument& doc, std::option
 inline const qel::report::ReportDocument& PrintedDocument(qel::printing::PrintRunDriver& driver, const qel::printing::tPrintParms& parms,
                                                           const qel::printing::PrintRequest& r)
 {
-    const qel::printing::PrintOutcome outcome = driver.BeginPrinting(parms, r);
+    const qel::printing::PrintOutcome outcome = driver.BeginPrinting(r);
     EXPECT_EQ(outcome.kind, qel::printing::PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
     static const qel::report::ReportDocument none;
     return driver.lastDocument() ? *driver.lastDocument() : none;

@@ -52,7 +52,7 @@ protected:
     // Runs a report request; its pages (none when nothing was delivered).
     const qel::report::ReportDocument& print(const qel::printing::PrintRequest& r)
     {
-        const qel::printing::PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        const qel::printing::PrintOutcome outcome = driver.BeginPrinting(r);
         EXPECT_EQ(outcome.kind, qel::printing::PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
         static const qel::report::ReportDocument none;
         return driver.lastDocument() ? *driver.lastDocument() : none;

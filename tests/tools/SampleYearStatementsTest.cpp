@@ -64,7 +64,7 @@ TEST(SampleYearStatementsTest, TheStatementsOfAYearAgreeWithItsSplitsToTheCent)
         return all;
     };
 
-    choices.statementType = 4;
+    choices.statementType = StatementType::AllDonationsSummary;
     choices.includeNonGivers = true;
     const QStringList list = printed();
     const qsizetype grand = list.indexOf(QStringLiteral("GRAND TOTALS"));
@@ -73,7 +73,7 @@ TEST(SampleYearStatementsTest, TheStatementsOfAYearAgreeWithItsSplitsToTheCent)
                                                    splits.toCurrencyText()}));
 
     // The detail statements of the whole year, summed giver by giver.
-    choices.statementType = 0;
+    choices.statementType = StatementType::Detail;
     choices.periodStart = choices.priorStart;
     const QStringList detail = printed();
     Currency sum;

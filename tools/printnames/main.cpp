@@ -219,7 +219,7 @@ int main(int argc, char** argv)
     driver.hooks.keepDocument = true;
     if (!parser.isSet(preview))
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
-    const PrintOutcome outcome = driver.BeginPrinting(parms, request);
+    const PrintOutcome outcome = driver.BeginPrinting(request);
     if (prompts.failed()) {
         err << "The run failed.\n";
         return 1;

@@ -97,7 +97,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    choices.statementType = std::clamp(parser.value(type).toInt(), 0, AllDonationsSummary);
+    choices.statementType = StatementType(std::clamp(parser.value(type).toInt(), 0, int(StatementType::AllDonationsSummary)));
     choices.reportDate = dateOption(parser, date, QDate::currentDate());
     choices.periodStart = dateOption(parser, from, FirstOfThisMonth(choices.reportDate));
     choices.periodEnd = dateOption(parser, to, LastOfThisMonth(choices.reportDate));

@@ -16,14 +16,14 @@ namespace {
 void printListHead(StatementFrame& frame)
 {
     qel::report::ReportCanvas& canvas = frame.canvas;
-    SetStatementTabs(canvas, AllDonationsSummary);
+    SetStatementTabs(canvas, StatementType::AllDonationsSummary);
     canvas.setBold(true);
     canvas.println(QStringLiteral("\tStatement Summary, ") + StatementFrame::dateText(frame.choices.reportDate));
     canvas.println(QStringLiteral("\tReport Period is ") + StatementFrame::dateText(frame.choices.periodStart) +
                    QStringLiteral(" to ") + StatementFrame::dateText(frame.choices.periodEnd));
     canvas.newLine();
     canvas.newLine();
-    frame.ColumnHeading(AllDonationsSummary);
+    frame.ColumnHeading(StatementType::AllDonationsSummary);
     canvas.setBold(false);
 }
 
@@ -47,11 +47,11 @@ void printGrandTotals(StatementFrame& frame, const SummaryGrandTotals& grand)
 StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                                    const StatementRunChoices& choices, const StatementRunHooks& hooks)
 {
-    if (choices.statementType >= FirstPledgeStatement)
+    if (IsPledgeStatement(choices.statementType))
         return PrintPledgeStatements(canvas, connection, choices, hooks);
     StatementRunResult result;
     // Only the detail statement lists the gifts; the others show sums by account.
-    StatementGiftReader reader(connection, StatementRangeOf(choices, choices.statementType == 0));
+    StatementGiftReader reader(connection, StatementRangeOf(choices, choices.statementType == StatementType::Detail));
     if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))
         return result;
 
@@ -61,7 +61,7 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
     frame.StartRun();
     AccountTotals totals(choices.accounts);
     SummaryGrandTotals grand;
-    const bool list = choices.statementType == AllDonationsSummary;
+    const bool list = choices.statementType == StatementType::AllDonationsSummary;
     if (list)
         printListHead(frame);
 

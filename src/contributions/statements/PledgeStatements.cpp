@@ -15,6 +15,8 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include <optional>
+
 namespace qel::contributions {
 
 using qel::db::Currency;
@@ -54,7 +56,7 @@ public:
     void print(const StatementGiver& giver, const std::vector<StatementPledge>& pledges)
     {
         const StatementRunChoices& choices = frame_.choices;
-        const int statementType = FirstPledgeStatement + shape_.number - 1;
+        const StatementType statementType = PledgeStatement(shape_.number);
         SetPledgeStatementTabs(frame_.canvas, statementType);
         if (choices.messagePlace == StatementMessagePlace::Before)
             frame_.PrintMessageBefore(choices.pledgeMessage);
@@ -197,7 +199,7 @@ void PrintPledgeStatement(StatementFrame& frame, AccountTotals& totals, const St
     PledgeBodyPrinter(frame, totals, Shapes[number - 1]).print(giver, pledges);
 }
 
-void SetPledgeStatementTabs(qel::report::ReportCanvas& canvas, int statementType)
+void SetPledgeStatementTabs(qel::report::ReportCanvas& canvas, StatementType statementType)
 {
     canvas.clearTabs();
     const auto right = [&](double width, int count) {
@@ -205,19 +207,19 @@ void SetPledgeStatementTabs(qel::report::ReportCanvas& canvas, int statementType
             canvas.addTab(TabStop::following(width, Justify::Right));
     };
     switch (statementType) {
-    case 5:
+    case StatementType::Pledge1:
         canvas.addTab(TabStop::at(0.4, 2.85));
         right(1.5, 1);
         right(1.6, 1);
         canvas.addTab(TabStop::at(6.4, 1.5, Justify::Right));
         break;
-    case 6:
-    case 7:
-        canvas.addTab(TabStop::at(0.4, statementType == 6 ? 2.45 : 2.35));
+    case StatementType::Pledge2:
+    case StatementType::Pledge3:
+        canvas.addTab(TabStop::at(0.4, statementType == StatementType::Pledge2 ? 2.45 : 2.35));
         right(1.0, 4);
         canvas.addTab(TabStop::at(7.13, 0.75, Justify::Right));
         break;
-    case 8:
+    case StatementType::Pledge4:
         canvas.addTab(TabStop::at(0.4, 2.35));
         right(0.85, 4);
         right(0.925, 1);
@@ -237,12 +239,15 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     StatementRunResult result;
     // The pledges are read whole before the gifts stream.
     const QHash<qint32, std::vector<StatementPledge>> pledges = ReadStatementPledges(connection);
-    const int pledgeType = choices.statementType;
-    // A contribution type, -1 for none (also for a value a damaged settings file left).
-    const int alternative =
-        choices.nonPledgerAlternative >= 1 && choices.nonPledgerAlternative <= 4 ? choices.nonPledgerAlternative - 1 : -1;
+    const StatementType pledgeType = choices.statementType;
+    // A contribution statement (detail to year-to-date), none for none (also for a value a damaged
+    // settings file left).
+    const std::optional<StatementType> alternative =
+        choices.nonPledgerAlternative >= 1 && choices.nonPledgerAlternative <= 4
+            ? std::optional(StatementType(choices.nonPledgerAlternative - 1))
+            : std::nullopt;
     // The gifts themselves only for the detail statement as the alternative.
-    StatementGiftReader reader(connection, StatementRangeOf(choices, alternative == 0));
+    StatementGiftReader reader(connection, StatementRangeOf(choices, alternative == StatementType::Detail));
     if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))
         return result;
 
@@ -251,39 +256,40 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     frame.StartRun();
     AccountTotals totals(choices.accounts);
 
-    const auto beginStatement = [&](int headingType, const StatementGiver& giver) {
+    const auto beginStatement = [&](StatementType headingType, const StatementGiver& giver) {
         if (frame.PageStarted)
             canvas.newPage();
         frame.PageStarted = true;
         frame.headingType = headingType;
         CountStatement(frame, hooks, result);
-        frame.PrintReturnAddressForStatements(headingType >= FirstPledgeStatement);
+        frame.PrintReturnAddressForStatements(IsPledgeStatement(headingType));
         frame.PrintNameAndAddress(giver.indivID, giver.familyID);
     };
     // The run reads from the prior period's start; the detail and report period statements cover
     // the current period alone, as they do in a contribution run.
     StatementRunChoices alternativeChoices = choices;
-    alternativeChoices.statementType = alternative;
+    if (alternative)
+        alternativeChoices.statementType = *alternative;
     const bool currentOnly = alternativeChoices.firstGiftDate() == choices.periodStart;
     const auto printAlternative = [&](const StatementGiver& giver) {
-        beginStatement(alternative, giver);
+        beginStatement(*alternative, giver);
         if (currentOnly)
-            PrintContributionBody(frame, totals, CurrentPeriodOf(giver, choices.periodStart), alternative);
+            PrintContributionBody(frame, totals, CurrentPeriodOf(giver, choices.periodStart), *alternative);
         else
-            PrintContributionBody(frame, totals, giver, alternative);
+            PrintContributionBody(frame, totals, giver, *alternative);
     };
 
     ForEachStatementGiver(reader, hooks, result, [&](const StatementGiver& giver) {
         const auto own = pledges.constFind(giver.indivID);
         if (own == pledges.cend()) {
-            if (alternative >= 0)
+            if (alternative)
                 printAlternative(giver);
             return;
         }
         // Pledges of other years only still make a pledger.
         beginStatement(pledgeType, giver);
-        PrintPledgeStatement(frame, totals, giver, *own, pledgeType - FirstPledgeStatement + 1);
-        if (choices.pledgerMode == PledgerStatements::PledgeAndAlternative && alternative >= 0)
+        PrintPledgeStatement(frame, totals, giver, *own, PledgeStatementNumber(pledgeType));
+        if (choices.pledgerMode == PledgerStatements::PledgeAndAlternative && alternative)
             printAlternative(giver);
     });
     return result;

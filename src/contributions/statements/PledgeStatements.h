@@ -38,7 +38,7 @@ void PrintPledgeStatement(StatementFrame& frame, AccountTotals& totals, const St
                           const std::vector<StatementPledge>& pledges, int number);
 
 // The tabs of pledge statement type 5 to 9.
-void SetPledgeStatementTabs(qel::report::ReportCanvas& canvas, int statementType);
+void SetPledgeStatementTabs(qel::report::ReportCanvas& canvas, StatementType statementType);
 
 StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                                          const StatementRunChoices& choices, const StatementRunHooks& hooks);

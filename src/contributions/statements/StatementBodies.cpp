@@ -13,8 +13,8 @@ namespace {
 
 const QString TotalText = QStringLiteral("\tTOTAL CONTRIBUTED\t");
 
-// What every body of types 0 to 3 starts with.
-void beginBody(StatementFrame& frame, int statementType)
+// What every body of the detail to the year-to-date statement starts with.
+void beginBody(StatementFrame& frame, StatementType statementType)
 {
     SetStatementTabs(frame.canvas, statementType);
     if (frame.choices.messagePlace == StatementMessagePlace::Before)
@@ -47,7 +47,7 @@ void printAccountLines(StatementFrame& frame, const AccountTotals& totals)
     }
 }
 
-void printByAccount(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver, int statementType)
+void printByAccount(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver, StatementType statementType)
 {
     beginBody(frame, statementType);
     totals.ClearIndTotals();
@@ -74,19 +74,19 @@ QString TabbedLine(std::initializer_list<QString> cells)
     return line;
 }
 
-void SetStatementTabs(qel::report::ReportCanvas& canvas, int statementType)
+void SetStatementTabs(qel::report::ReportCanvas& canvas, StatementType statementType)
 {
     canvas.clearTabs();
     switch (statementType) {
-    case 0:
+    case StatementType::Detail:
         canvas.addTab(TabStop::at(0.4, 1.15));
         canvas.addTab(TabStop::following(0.75));
         canvas.addTab(TabStop::following(2.72));
         canvas.addTab(TabStop::at(5.4, 1.0, Justify::Right));
         canvas.addTab(TabStop::following(1.5, Justify::Right));
         break;
-    case 2:
-    case 3:
+    case StatementType::ReportPeriodOnly:
+    case StatementType::YearToDate:
         canvas.addTab(TabStop::at(0.4, 3.15));
         canvas.addTab(TabStop::following(1.5, Justify::Right));
         break;
@@ -100,7 +100,7 @@ void SetStatementTabs(qel::report::ReportCanvas& canvas, int statementType)
 
 void PrintDetailStatement(StatementFrame& frame, const StatementGiver& giver)
 {
-    beginBody(frame, 0);
+    beginBody(frame, StatementType::Detail);
     Currency total;
     for (const StatementGift& gift : giver.gifts) {
         const Currency amount = gift.amount();
@@ -126,7 +126,7 @@ void PrintDetailStatement(StatementFrame& frame, const StatementGiver& giver)
 
 void PrintSummaryStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver)
 {
-    beginBody(frame, 1);
+    beginBody(frame, StatementType::Summary);
     totals.ClearIndTotals();
     totals.GetIndTotal(giver);
     if (totals.CurrentTotal > Currency() || totals.PriorTotal > Currency()) {
@@ -144,21 +144,21 @@ void PrintSummaryStatement(StatementFrame& frame, AccountTotals& totals, const S
 
 void PrintCurrentStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver)
 {
-    printByAccount(frame, totals, giver, 2);
+    printByAccount(frame, totals, giver, StatementType::ReportPeriodOnly);
 }
 
 void PrintYTDStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver)
 {
-    printByAccount(frame, totals, giver, 3);
+    printByAccount(frame, totals, giver, StatementType::YearToDate);
 }
 
 void PrintContributionBody(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
-                           int statementType)
+                           StatementType statementType)
 {
     switch (statementType) {
-    case 0: PrintDetailStatement(frame, giver); break;
-    case 1: PrintSummaryStatement(frame, totals, giver); break;
-    case 2: PrintCurrentStatement(frame, totals, giver); break;
+    case StatementType::Detail: PrintDetailStatement(frame, giver); break;
+    case StatementType::Summary: PrintSummaryStatement(frame, totals, giver); break;
+    case StatementType::ReportPeriodOnly: PrintCurrentStatement(frame, totals, giver); break;
     default: PrintYTDStatement(frame, totals, giver); break;
     }
 }

@@ -22,7 +22,7 @@ QString TabbedLine(std::initializer_list<QString> cells);
 extern const QString NoGiftLine;
 
 // The tabs of a statement type's figures.
-void SetStatementTabs(qel::report::ReportCanvas& canvas, int statementType);
+void SetStatementTabs(qel::report::ReportCanvas& canvas, StatementType statementType);
 
 void PrintDetailStatement(StatementFrame& frame, const StatementGiver& giver);
 void PrintSummaryStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver);
@@ -30,7 +30,7 @@ void PrintCurrentStatement(StatementFrame& frame, AccountTotals& totals, const S
 void PrintYTDStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver);
 // The figures of contribution type 0 to 3.
 void PrintContributionBody(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
-                           int statementType);
+                           StatementType statementType);
 
 struct SummaryGrandTotals {
     qel::db::Currency prior;

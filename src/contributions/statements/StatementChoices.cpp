@@ -17,10 +17,10 @@ StatementEnvelope EnvelopeOfItem(int item)
     return StatementEnvelope(item == 1 || item == 2 ? item : 0);
 }
 
-StatementTypeEffects EffectsOfStatementType(int statementType)
+StatementTypeEffects EffectsOfStatementType(StatementType statementType)
 {
-    return {statementType >= FirstPledgeStatement, statementType == AllDonationsSummary,
-            statementType > FirstPledgeStatement};
+    return {IsPledgeStatement(statementType), statementType == StatementType::AllDonationsSummary,
+            statementType > StatementType::Pledge1};
 }
 
 namespace {

@@ -16,8 +16,6 @@ inline constexpr std::array<const char*, 10> StatementTypeTexts = {
     "Pledge statement #1",   "Pledge statement #2",   "Pledge statement #3",
     "Pledge statement #4",   "Pledge statement #5",
 };
-inline constexpr int AllDonationsSummary = 4;
-inline constexpr int FirstPledgeStatement = 5;
 
 inline constexpr std::array<const char*, 3> EnvelopeTypeTexts = {"Standard envelope", "Single window envelope",
                                                                  "Double window envelope"};
@@ -38,7 +36,7 @@ struct StatementTypeEffects {
     bool includeNonGivers;  // "Include non-givers this period"
     bool smallFont;         // the statement font goes to 10 points
 };
-StatementTypeEffects EffectsOfStatementType(int statementType);
+StatementTypeEffects EffectsOfStatementType(StatementType statementType);
 inline constexpr int PledgeStatementFontSize = 10;
 
 // The message position of the record (0 before the figures, 1 after them, 2 none) and the item of

@@ -15,28 +15,29 @@ constexpr double MessageRight = 7.75;
 
 } // namespace
 
-StatementColumnHeading ColumnHeadingOf(int statementType, bool unpaid)
+StatementColumnHeading ColumnHeadingOf(StatementType statementType, bool unpaid)
 {
+    using enum StatementType;
     const QString amount = unpaid ? QStringLiteral("Unpaid") : QStringLiteral("Amount");
     const QString remaining = unpaid ? QStringLiteral("Balance") : QStringLiteral("Remaining");
     switch (statementType) {
-    case 0: return {{QStringLiteral("\tDate\tCheck\tAccount\tAmount\tDistribution")}, 7.9, false};
-    case 1: return {{QStringLiteral("\tAccount\tPrior Donations\tCurrent\tYTD Total")}, 7.75, false};
-    case 2: return {{QStringLiteral("\tAccount\tCurrent")}, 5.05, false};
-    case 3: return {{QStringLiteral("\tAccount\tYTD Total")}, 5.05, false};
-    case 4: return {{QStringLiteral("\tName\tPrior Donations\tCurrent\tYTD Total")}, 7.9, true};
-    case 5:
+    case Detail: return {{QStringLiteral("\tDate\tCheck\tAccount\tAmount\tDistribution")}, 7.9, false};
+    case Summary: return {{QStringLiteral("\tAccount\tPrior Donations\tCurrent\tYTD Total")}, 7.75, false};
+    case ReportPeriodOnly: return {{QStringLiteral("\tAccount\tCurrent")}, 5.05, false};
+    case YearToDate: return {{QStringLiteral("\tAccount\tYTD Total")}, 5.05, false};
+    case AllDonationsSummary: return {{QStringLiteral("\tName\tPrior Donations\tCurrent\tYTD Total")}, 7.9, true};
+    case Pledge1:
         return {{QStringLiteral("\t\t\t\t") + amount, QStringLiteral("\tPledge Account\tGiven YTD\tPledged\t") + remaining},
                 7.9, false};
-    case 6:
+    case Pledge2:
         return {{QStringLiteral("\t\t\t\t\t\t") + amount,
                  QStringLiteral("\tPledge Account\tGiven Prior\tCurrent\tGiven YTD\tPledged\t") + remaining},
                 7.9, false};
-    case 7:
+    case Pledge3:
         return {{QStringLiteral("\t\t\t\t%1\tSuggested\tAhead/").arg(amount),
                  QStringLiteral("\tPledge Account\tGiven YTD\tPledged\t%1\tYTD Pmt\tBehind").arg(remaining)},
                 7.9, false};
-    case 8:
+    case Pledge4:
         return {{QStringLiteral("\t\t\t\t\t%1\tSuggested\tAhead/").arg(amount),
                  QStringLiteral("\tPledge Account\tCurrent\tGiven YTD\tPledged\t%1\tYTD Pmt\tBehind").arg(remaining)},
                 8.0, false};
@@ -93,18 +94,19 @@ void StatementFrame::ContinuationPage()
         return;
     }
     const QString page = QStringLiteral(" - page ") + QString::number(PageNumber);
-    if (headingType <= 3) {
+    // The pledge statements #4 and #5 carry no headline; #5 no column heading either.
+    if (headingType < StatementType::AllDonationsSummary) {
         canvas.println(QStringLiteral("\tDonations record for ") + StatementName + page);
-    } else if (headingType == 4) {
+    } else if (headingType == StatementType::AllDonationsSummary) {
         canvas.println(QStringLiteral("\tStatement Summary, ") + dateText(choices.reportDate) + page);
         canvas.println(QStringLiteral("\tReport Period is ") + dateText(choices.periodStart) + QStringLiteral(" to ") +
                        dateText(choices.periodEnd));
-    } else if (headingType <= 7) {
+    } else if (headingType < StatementType::Pledge4) {
         canvas.println(QStringLiteral("\tPledges progress for ") + StatementName + page);
     }
     canvas.newLine();
     canvas.newLine();
-    if (!SuppressColumnHeading && headingType != 9)
+    if (!SuppressColumnHeading && headingType != StatementType::Pledge5)
         ColumnHeading(headingType);
 }
 
@@ -117,7 +119,7 @@ void StatementFrame::DrawBottomLine(double right, double left)
     canvas.setBold(true);
 }
 
-void StatementFrame::ColumnHeading(int statementType)
+void StatementFrame::ColumnHeading(StatementType statementType)
 {
     const StatementColumnHeading heading = ColumnHeadingOf(statementType, UnpaidBalanceWording);
     const bool wasBold = canvas.style().bold;

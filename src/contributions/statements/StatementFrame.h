@@ -28,7 +28,7 @@ struct StatementColumnHeading {
     double ruleTo;
     bool bold;
 };
-StatementColumnHeading ColumnHeadingOf(int statementType, bool unpaidBalanceWording);
+StatementColumnHeading ColumnHeadingOf(StatementType statementType, bool unpaidBalanceWording);
 
 // Two close rules from `left` to `right` above the line to come: up 0.12, a rule, down 0.03, the
 // same rule, a new line.
@@ -42,7 +42,7 @@ public:
     const StatementRunChoices& choices;
 
     // The type whose continuation title and column heading the pages carry.
-    int headingType = 0;
+    StatementType headingType = StatementType::Detail;
     bool UnpaidBalanceWording = false;
     int PageNumber = 1;
     qint32 StatementCount = 0;
@@ -64,7 +64,7 @@ public:
     void ContinuationPage();
     // The double rule from `left` to `right` with the line under it kept on its page; bold on.
     void DrawBottomLine(double right, double left = 0.4);
-    void ColumnHeading(int statementType);
+    void ColumnHeading(StatementType statementType);
     void PrintMessageBefore(const QString& message);
     void PrintMessageAfter(const QString& message);
 

@@ -101,14 +101,15 @@ const std::array<Description, KindCount> WindowDescriptions = {{
 // Where the return address and the addressee block start, by envelope.
 constexpr std::array<double, 3> AddressLeft = {0.4, 1.0, 0.5};
 
-Kind kindOf(int statementType, bool pledgeLayout)
+Kind kindOf(StatementType statementType, bool pledgeLayout)
 {
     if (pledgeLayout)
-        return statementType == 6 || statementType == 8 ? PledgeTwoLines : PledgeOneLine;
+        return statementType == StatementType::Pledge2 || statementType == StatementType::Pledge4 ? PledgeTwoLines
+                                                                                                    : PledgeOneLine;
     switch (statementType) {
-    case 1: return Summary;
-    case 2: return PeriodOnly;
-    case 3: return YearToDate;
+    case StatementType::Summary: return Summary;
+    case StatementType::ReportPeriodOnly: return PeriodOnly;
+    case StatementType::YearToDate: return YearToDate;
     default: return Detail;
     }
 }

@@ -1,10 +1,33 @@
 #include "contributions/statements/StatementRunChoices.h"
 
+#include <algorithm>
+
 namespace qel::contributions {
+
+StatementType StatementTypeOfItem(int item)
+{
+    return StatementType(std::clamp(item, int(StatementType::Detail), int(StatementType::Pledge5)));
+}
+
+bool IsPledgeStatement(StatementType type)
+{
+    return type >= StatementType::Pledge1;
+}
+
+StatementType PledgeStatement(int number)
+{
+    return StatementType(int(StatementType::Pledge1) + number - 1);
+}
+
+int PledgeStatementNumber(StatementType type)
+{
+    return int(type) - int(StatementType::Pledge1) + 1;
+}
 
 QDate StatementRunChoices::firstGiftDate() const
 {
-    return statementType == 0 || statementType == 2 ? periodStart : priorStart;
+    return statementType == StatementType::Detail || statementType == StatementType::ReportPeriodOnly ? periodStart
+                                                                                                      : priorStart;
 }
 
 } // namespace qel::contributions

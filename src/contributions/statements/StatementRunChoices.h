@@ -21,9 +21,20 @@ enum class StatementEnvelope { Standard = 0, SingleWindow = 1, DoubleWindow = 2 
 // Which statements a pledger gets: the pledge statement alone, or the alternative one as well.
 enum class PledgerStatements { PledgeOnly = 0, PledgeAndAlternative = 1 };
 
+// The statements in the order of the statement-type combo, by the number the record stores.
+enum class StatementType {
+    Detail = 0, Summary = 1, ReportPeriodOnly = 2, YearToDate = 3, AllDonationsSummary = 4,
+    Pledge1 = 5, Pledge2 = 6, Pledge3 = 7, Pledge4 = 8, Pledge5 = 9
+};
+// The type of a combo item or a stored number; one outside the list is the nearest end of it.
+StatementType StatementTypeOfItem(int item);
+bool IsPledgeStatement(StatementType type);
+// The pledge statement #`number` (1 to 5), and the number of a pledge statement.
+StatementType PledgeStatement(int number);
+int PledgeStatementNumber(StatementType type);
+
 struct StatementRunChoices {
-    int statementType = 0;  // 0 detail, 1 summary, 2 report period only, 3 year-to-date, 4 all donations,
-                            // 5 to 9 the pledge statements #1 to #5
+    StatementType statementType = StatementType::Detail;
     QDate reportDate;
     QDate periodStart;
     QDate periodEnd;

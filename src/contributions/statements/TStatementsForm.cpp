@@ -87,7 +87,7 @@ const QFont& TStatementsForm::StatementFont() const
 StatementRunChoices TStatementsForm::Choices() const
 {
     StatementRunChoices c;
-    c.statementType = StatementsCombo->currentIndex();
+    c.statementType = StatementTypeOfItem(StatementsCombo->currentIndex());
     c.reportDate = ReportDateEdit->date();
     c.periodStart = FromEdit->date();
     c.periodEnd = ToEdit->date();
@@ -204,7 +204,7 @@ bool TStatementsForm::SaveStatementParms()
 
 void TStatementsForm::enableForType()
 {
-    const StatementTypeEffects effects = EffectsOfStatementType(StatementsCombo->currentIndex());
+    const StatementTypeEffects effects = EffectsOfStatementType(StatementTypeOfItem(StatementsCombo->currentIndex()));
     PledgeSetupButton->setEnabled(effects.pledgeOptions);
     cbIncludeNonGivers->setEnabled(effects.includeNonGivers);
 }
@@ -212,7 +212,7 @@ void TStatementsForm::enableForType()
 void TStatementsForm::StatementsComboChange()
 {
     enableForType();
-    if (EffectsOfStatementType(StatementsCombo->currentIndex()).smallFont) {
+    if (EffectsOfStatementType(StatementTypeOfItem(StatementsCombo->currentIndex())).smallFont) {
         QFont font = Column->Printer->Font();
         font.setPointSize(PledgeStatementFontSize);
         Column->Printer->SetFont(font);

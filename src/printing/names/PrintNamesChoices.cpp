@@ -3,7 +3,8 @@
 #include "printing/names/PrintNamesModel.h"
 
 #include "printing/names/PrintNamesControls.h"
-#include "printing/run/PrintNamesRun.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
 
 #include "core/ProgramState.h"
 #include "core/settings/tEnvDef.h"
@@ -32,11 +33,10 @@ std::optional<QString> tickedText(const FormState& f, const QString& box, const 
 
 } // namespace
 
-PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
+PrintRequest PrintNamesModel::Request(const tPrintParms& parms) const
 {
     const FormState& f = form_;
-    PrintNamesChoices choices{parms, {}};
-    PrintRequest& r = choices.request;
+    PrintRequest r;
     r.selection = ToSelectionOptions();
     r.choices = PrintRunChoices::FromPrintParms(parms);
     r.choices.headline = f.editText(pn::HeaderEdit).left(50);
@@ -104,7 +104,7 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
         r.iterativeItems = IterativeItems;
         r.iterativeHeadlineMode = IterativeHeadlineMode;
     }
-    return choices;
+    return r;
 }
 
 } // namespace qel::printing

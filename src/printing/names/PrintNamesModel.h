@@ -23,7 +23,7 @@ struct SettingsResult;
 namespace qel::printing {
 
 class tPrintParms;
-struct PrintNamesChoices;
+struct PrintRequest;
 
 // What the print-names window asks of the outside while its rules run: the pick dialogs and the
 // selection dialogs. The window gives the real ones; tests give scripted ones.
@@ -199,8 +199,8 @@ public:
 
     // The choices as the selection statement takes them.
     SelectionOptions ToSelectionOptions() const;
-    // The choices as a run takes them, with `parms` the record the controls were copied into.
-    PrintNamesChoices Choices(const tPrintParms& parms) const;
+    // The choices as a run takes them, from `parms`, the record the controls were copied into.
+    PrintRequest Request(const tPrintParms& parms) const;
 
     // The criterion boxes of the Selection page, in the order of the page.
     static const QStringList& CriterionBoxes();

@@ -8,7 +8,6 @@
 namespace qel::printing {
 
 class PrintRunContext;
-class tPrintParms;
 
 // One output form's drawing routine: it walks the run's selection onto its canvas.
 using OutputRoutine = std::function<void(PrintRunContext&)>;

@@ -1,42 +1,40 @@
-#include "printing/run/PrintNamesRun.h"
+#include "printing/run/PrintRunDriver.h"
+#include "printing/run/PrintRunTable.h"
 
 #include "printing/outputs/BulkMailLabels.h"
 #include "printing/outputs/Exports.h"
+#include "printing/outputs/LandscapeRules.h"
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/params/OutputFormList.h"
 #include "printing/selection/SelectionStatement.h"
 #include "printing/text/PrintNamesCaption.h"
 
-#include "core/settings/tEnvDef.h"
 #include "platform/ui/Prompts.h"
-#include "widgets/PrintColumn.h"
 
 #include <algorithm>
 
 namespace qel::printing {
-
-using namespace qel::widgets;
 
 namespace {
 
 // The orientation of a run's pages by output form (labels on the label printer, pre-stamped
 // postcards, landscape envelopes, the visitation roster, wide attendance grids, rotary cards on
 // Rolodex stock, a landscape directory, index-card visitation cards, return-address bar codes).
-qel::report::Orientation RunOrientation(int outputForm, const tPrintParms& parms, const PrintRunChoices& choices)
+qel::report::Orientation RunOrientation(int outputForm, const PrintRunChoices& choices)
 {
     bool landscape = false;
     switch (outputForm) {
-    case ofMailingLabels: landscape = choices.labelType == LabelType::LabelPrinter; break;
+    case ofMailingLabels: landscape = LabelsLandscape(choices); break;
     case ofPostcards: landscape = choices.postcards.stock == PostcardStock::PreStamped; break;
-    case ofEnvelopes: landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape; break;
-    case ofVisitationReports: landscape = choices.officesVisits.visitationReport == VisitationReport::Roster; break;
+    case ofEnvelopes: landscape = EnvelopesLandscape(choices); break;
+    case ofVisitationReports: landscape = VisitationReportsLandscape(choices); break;
     case ofAttendanceGrid: landscape = choices.attendanceGridDates.size() > 15; break;
-    case ofRotaryCards: landscape = parms.RotaryStock() == 1; break;
+    case ofRotaryCards: landscape = choices.rotaryStock == RotaryStock::RolodexLCC35; break;
     case ofChurchDirectory: {
         // The pictorial grid fills a portrait letter sheet; the one-family pages are half sheets.
         using enum DirectoryFormat;
         const DirectoryFormat format = choices.directory.format;
-        landscape = parms.Orientation() == 1
+        landscape = choices.directory.landscape
                  && !(format == Pictorial || format == PictorialWithPhone || format == AsciiExport
                       || format == OneFamilyPerPage);
         break;
@@ -109,14 +107,6 @@ PrintRunTable PrintRunTable::PrintNames()
     // The directory of nobody is its headline and one page number.
     t.printsWhenEmpty = [](int form) { return form == ofChurchDirectory; };
     return t;
-}
-
-PrintOutcome RunPrintNames(qel::db::Connection& connection, PrintColumn& column, const PrintNamesChoices& choices,
-                           const PrintRunHooks& hooks)
-{
-    PrintRunDriver driver(connection, column.Display());
-    driver.hooks = hooks;
-    return BeginPrintingFrom(column, driver, choices.parms, choices.request);
 }
 
 } // namespace qel::printing

@@ -13,10 +13,9 @@
 #include "platform/db/Query.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportFileChoice.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
-#include "widgets/PrintColumn.h"
-#include "widgets/ReportRequest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -118,22 +117,9 @@ void PrintRunDriver::AbortPrinting()
     display_.setAbortEnabled(false);
 }
 
-PrintOutcome BeginPrintingFrom(PrintColumn& column, PrintRunDriver& driver, const tPrintParms& parms,
-                               const PrintRequest& request)
+PrintOutcome PrintRunDriver::BeginPrinting(const PrintRequest& given)
 {
-    PrintOutcome outcome;
-    column.RunDriven([&driver] { driver.AbortPrinting(); },
-                     [&] { outcome = driver.BeginPrinting(parms, request); });
-    // A run that wrote a file names it, whether pages or an export went there.
-    if ((outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Exported)
-        && !outcome.filePath.isEmpty())
-        column.Display().showRunEnd({qel::report::RunOutcome::Delivered, QString(), outcome.pages, outcome.filePath});
-    return outcome;
-}
-
-PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const PrintRequest& given)
-{
-    const PrintOutcome outcome = beginPrinting(parms, given);
+    const PrintOutcome outcome = beginPrinting(given);
     const bool ran = (outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty
                       || outcome.kind == PrintOutcome::Kind::Exported)
                      && !outcome.nobody;
@@ -149,7 +135,7 @@ PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const Print
     return outcome;
 }
 
-PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const PrintRequest& given)
+PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
 {
     PrintRequest request = given;
     const int form = request.selection.outputForm;
@@ -215,7 +201,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
 
         qel::report::RunOptions options;
         options.title = table_.previewTitle;
-        options.page.orientation = table_.orientation(form, parms, request.choices);
+        options.page.orientation = table_.orientation(form, request.choices);
         if (request.destination == PrintDestination::Disk) {
             // The file dialog asks before it replaces a file.
             const auto file = qel::ui::prompts().chooseSaveFile(
@@ -230,7 +216,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
             options.destination = qel::report::Destination::PdfFile;
             // Offered under the output form's name; "forms/cards" names no folder.
             const QString name = table_.formName(form).replace(QLatin1Char('/'), QLatin1Char('-'));
-            const auto file = ChooseReportFile(options.destination, table_.caption, name);
+            const auto file = qel::report::ChooseReportFile(options.destination, table_.caption, name);
             if (!file)
                 return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
             options.filePath = *file;

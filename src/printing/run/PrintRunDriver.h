@@ -17,10 +17,6 @@
 #include <memory>
 #include <optional>
 
-namespace qel::widgets {
-class PrintColumn;
-}
-
 namespace qel::db {
 class Connection;
 class Query;
@@ -29,7 +25,6 @@ class Query;
 namespace qel::printing {
 
 class PrintRunContext;
-class tPrintParms;
 
 // Where "Begin &Printing" sends a run, as the record stores it; a PDF file is the windows' own
 // choice, which no record keeps.
@@ -110,7 +105,7 @@ public:
 
     PrintRunHooks hooks;
 
-    PrintOutcome BeginPrinting(const tPrintParms& parms, const PrintRequest& request);
+    PrintOutcome BeginPrinting(const PrintRequest& request);
     // "&Abort Printing": the routine stops before its next row; what was drawn is still shown or
     // printed.
     void AbortPrinting();
@@ -120,7 +115,7 @@ public:
     std::shared_ptr<const qel::report::ReportDocument> lastDocument() const { return lastDocument_; }
 
 private:
-    PrintOutcome beginPrinting(const tPrintParms& parms, const PrintRequest& request);
+    PrintOutcome beginPrinting(const PrintRequest& request);
     // The report's selection holds nobody and the table asks for its message in place of the pages.
     bool selectsNobody(const qel::db::Query& selection, const PrintRequest& request) const;
     PrintOutcome runExport(const ExportRoutine& routine, qel::db::Query& selection, const PrintRequest& request);
@@ -139,11 +134,5 @@ private:
     bool abortRequested_ = false;
     std::shared_ptr<const qel::report::ReportDocument> lastDocument_;
 };
-
-// "Begin &Printing" of a window's print column, whose display `driver` reports to: Begin is off
-// while the run lasts, Abort stops it, and a run that wrote a file (a PDF or RTF file, an
-// export) names it in the status row.
-PrintOutcome BeginPrintingFrom(widgets::PrintColumn& column, PrintRunDriver& driver, const tPrintParms& parms,
-                               const PrintRequest& request);
 
 } // namespace qel::printing

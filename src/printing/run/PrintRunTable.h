@@ -19,7 +19,6 @@ class Connection;
 namespace qel::printing {
 
 struct PrintRequest;
-class tPrintParms;
 
 // What a window's print run is made of besides the driver's common steps: the statement it
 // selects its names with and its table of output forms (the routines, the forms that never reach
@@ -33,7 +32,7 @@ struct PrintRunTable {
     std::function<std::vector<OutputRoutine>(int form, const PrintRunChoices&, DispatchRoad)> routines;
     std::function<bool(int form)> isExport;
     std::function<ExportRoutine(int form)> exportRoutine;
-    std::function<qel::report::Orientation(int form, const tPrintParms&, const PrintRunChoices&)> orientation;
+    std::function<qel::report::Orientation(int form, const PrintRunChoices&)> orientation;
     std::function<bool(int form, const PrintRunChoices&)> usesLabelPrinter;
     std::function<AddressPriority(int form, AddressPriorityChoice)> addressPriority;
     // The output form's item in the window's list, for the "not built yet" message.

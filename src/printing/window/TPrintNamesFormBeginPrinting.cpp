@@ -5,7 +5,7 @@
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/names/PrintNamesControls.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/run/PrintNamesRun.h"
+#include "printing/run/PrintColumnRun.h"
 #include "printing/text/PrintNamesCaption.h"
 
 #include "platform/ui/Prompts.h"
@@ -39,7 +39,7 @@ void TPrintNamesForm::BeginPrintingButtonClick()
             return std::nullopt;
         return ids;
     };
-    RunPrintNames(connection_, *Column, model_.Choices(Printing().PrintParms), hooks);
+    RunPrintNames(connection_, *Column, model_.Request(Printing().PrintParms), hooks);
 }
 
 } // namespace qel::printing

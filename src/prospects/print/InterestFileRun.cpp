@@ -5,6 +5,7 @@
 
 #include "printing/outputs/Envelopes.h"
 #include "printing/outputs/Exports.h"
+#include "printing/outputs/LandscapeRules.h"
 #include "printing/outputs/MailingLabels.h"
 #include "printing/outputs/NameLists.h"
 #include "printing/outputs/PrintRunContext.h"
@@ -108,14 +109,14 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
         qel::ui::prompts().warning(InterestPrintCaption, NoMergeFieldsMessage);
         return true;
     };
-    t.orientation = [](int form, const tPrintParms&, const PrintRunChoices& choices) {
+    t.orientation = [](int form, const PrintRunChoices& choices) {
         bool landscape = false;
         if (form == ifMailingLabels)
-            landscape = choices.labelType == LabelType::LabelPrinter;
+            landscape = LabelsLandscape(choices);
         else if (form == ifEnvelopes)
-            landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape;
+            landscape = EnvelopesLandscape(choices);
         else if (form == ifVisitationForms)
-            landscape = choices.officesVisits.visitationReport == VisitationReport::Roster;
+            landscape = VisitationReportsLandscape(choices);
         return landscape ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
     };
     t.usesLabelPrinter = [](int form, const PrintRunChoices& choices) {

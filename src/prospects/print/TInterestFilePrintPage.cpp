@@ -6,7 +6,7 @@
 
 #include "printing/dialogs/TEMailSetupForm.h"
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
-#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintColumnRun.h"
 
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
@@ -598,9 +598,7 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
     driver.hooks = hooks;
     running_ = true;
     const auto done = qScopeGuard([this] { running_ = false; });
-    // The print-names record plays no part: the interest file's choices are the page's.
-    const tPrintParms noParms;
-    LastOutcome = BeginPrintingFrom(*Column, driver, noParms, request);
+    LastOutcome = BeginPrintingFrom(*Column, driver, request);
     LastDocument = driver.lastDocument();
 }
 

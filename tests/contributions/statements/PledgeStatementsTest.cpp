@@ -69,7 +69,7 @@ TEST_P(PledgeStatementsTest, WeeklyPledgeAheadOfItsSuggestedPayment)
 {
     pledge(Adams, 2009, "Tithe", "1200.00");
     gift(Adams, QDate(2009, 3, 8), {{QStringLiteral("Tithe"), "500.00"}});
-    choices.statementType = 7;
+    choices.statementType = StatementType::Pledge3;
     choices.reportDate = QDate(2009, 1, 1).addDays(70);
     EXPECT_EQ(after(texts(), QStringLiteral("Tithe"), 6),
               (QStringList{"Tithe", cash("500.00"), cash("1200.00"), cash("700.00"), cash("230.77"), cash("269.23")}));
@@ -122,7 +122,7 @@ TEST_P(PledgeStatementsTest, EachBodysLinesAndTotals)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        choices.statementType = c.type;
+        choices.statementType = StatementType(c.type);
         const QStringList all = texts();
         // Pledge lines in the pledges' order (by account), then the unpledged giving.
         const qsizetype building = all.indexOf(QStringLiteral("Building Fund"));
@@ -141,7 +141,7 @@ TEST_P(PledgeStatementsTest, NothingGivenPrintsPledgeLinesOnlyOnTwoAndFour)
     gift(Adams, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "0.00"}});
     for (const int type : {5, 6, 7, 8, 9}) {
         SCOPED_TRACE(type);
-        choices.statementType = type;
+        choices.statementType = StatementType(type);
         const QStringList all = texts();
         const bool lines = type == 6 || type == 8;
         EXPECT_EQ(all.contains(QStringLiteral("Tithe")), lines);
@@ -158,7 +158,7 @@ TEST_P(PledgeStatementsTest, PledgersNonPledgersAndTheAlternative)
     gift(Adams, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "10.00"}});
     gift(Brown, QDate(2009, 3, 2), {{QStringLiteral("Tithe"), "20.00"}});
     gift(Dunn, QDate(2009, 3, 3), {{QStringLiteral("Building Fund"), "30.00"}});
-    choices.statementType = 5;
+    choices.statementType = StatementType::Pledge1;
     const QString pledgeHead = QStringLiteral("Pledge Account");
     const QString summaryHead = QStringLiteral("Prior Donations");
 
@@ -228,7 +228,7 @@ TEST_P(PledgeStatementsTest, AGiftWithoutSplitsIsUnpledgedGivingUnderNoAccount)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        choices.statementType = c.type;
+        choices.statementType = StatementType(c.type);
         const QList<QStringList> got = pages();
         ASSERT_EQ(got.size(), 2);
         // Adams's alternative counts the gift as the contribution statements do.
@@ -244,7 +244,7 @@ TEST_P(PledgeStatementsTest, AlternativesOfTheCurrentPeriodLeaveOutEarlierGifts)
 {
     gift(Adams, QDate(2009, 2, 1), {{QStringLiteral("Tithe"), "11.00"}});
     gift(Adams, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "22.00"}});
-    choices.statementType = 5;
+    choices.statementType = StatementType::Pledge1;
     const struct {
         int alternative;
         QStringList tithe;
@@ -270,7 +270,7 @@ TEST_P(PledgeStatementsTest, PledgeLinesContinueOnANewPage)
         pledge(Adams, 2009, qPrintable(name), "10.00");
     }
     gift(Adams, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "5.00"}});
-    choices.statementType = 5;
+    choices.statementType = StatementType::Pledge1;
     const qel::report::ReportDocument& doc = run();
     ASSERT_EQ(doc.pageCount(), 2);
     const double bottom = canvas->pageHeight() - choices.bottomMargin;
@@ -291,7 +291,7 @@ TEST_P(PledgeStatementsTest, PagesOfEachPledgeTypeInBothWordings)
         for (const bool unpaid : {false, true}) {
             const QString golden = QStringLiteral("PledgeStatement%1%2").arg(type - 4).arg(QLatin1String(unpaid ? "Unpaid" : ""));
             SCOPED_TRACE(qPrintable(golden));
-            choices.statementType = type;
+            choices.statementType = StatementType(type);
             choices.unpaidBalanceWording = unpaid;
             qel::test::expectGolden(QStringLiteral("contributions/golden/%1.txt").arg(golden),
                                     qel::report::dumpDocument(run()));
@@ -299,7 +299,7 @@ TEST_P(PledgeStatementsTest, PagesOfEachPledgeTypeInBothWordings)
 
     // A pledger with the alternative summary on a single window envelope, the message after both.
     gift(Brown, QDate(2009, 3, 2), {{QStringLiteral("Tithe"), "20.00"}});
-    choices.statementType = 7;
+    choices.statementType = StatementType::Pledge3;
     choices.unpaidBalanceWording = false;
     choices.pledgerMode = PledgerStatements::PledgeAndAlternative;
     choices.nonPledgerAlternative = 2;

@@ -29,7 +29,7 @@ TEST_P(StatementFiguresTest, AGiftAndASplitGiftOnTheDetailAndByAccount)
     // A stale stored total never reaches the statement: the splits decide.
     db.exec(QStringLiteral("UPDATE \"ContribRecords\" SET \"Total\" = 9990000"));
 
-    choices.statementType = 0;
+    choices.statementType = StatementType::Detail;
     const QStringList detail = texts();
     EXPECT_EQ(namesAfter(detail, QStringLiteral("Tithe"), 2), (QStringList{"Tithe", cash("50.00")}));
     EXPECT_EQ(namesAfter(detail, QStringLiteral("*Split Contribution*"), 6),
@@ -40,7 +40,7 @@ TEST_P(StatementFiguresTest, AGiftAndASplitGiftOnTheDetailAndByAccount)
 
     for (const int type : {2, 3}) {
         SCOPED_TRACE(type);
-        choices.statementType = type;
+        choices.statementType = StatementType(type);
         const QStringList byAccount = texts();
         EXPECT_EQ(namesAfter(byAccount, QStringLiteral("Tithe"), 4),
                   (QStringList{"Tithe", cash("110.00"), "Building Fund", cash("40.00")}));
@@ -57,7 +57,7 @@ TEST_P(StatementFiguresTest, PriorOnlyRefundsGiftsWithoutSplitsAndOtherCapitals)
     gift(Brown, QDate(2009, 3, 2), {{QStringLiteral("TITHE"), "-30.00"}, {QStringLiteral("Building Fund"), "-10.00"}});
     gift(Dunn, QDate(2009, 3, 3), {});
 
-    choices.statementType = 1;
+    choices.statementType = StatementType::Summary;
     const QStringList summary = texts();
     // Adams: the account line in its list capitals and the rule, but no total line.
     EXPECT_EQ(namesAfter(summary, QStringLiteral("Tithe"), 4), (QStringList{"Tithe", cash("80.00"), cash("0.00"), cash("80.00")}));
@@ -69,7 +69,7 @@ TEST_P(StatementFiguresTest, PriorOnlyRefundsGiftsWithoutSplitsAndOtherCapitals)
     // Dunn's gift without splits is 0.00: no gifts to show.
     EXPECT_EQ(summary.count(QStringLiteral("**** No contributions this Current Period. ****")), 1);
 
-    choices.statementType = 0;
+    choices.statementType = StatementType::Detail;
     const QStringList detail = texts();
     EXPECT_EQ(detail.count(QStringLiteral("**** No contributions this Current Period. ****")), 1);
     EXPECT_TRUE(detail.contains(cash("0.00")));
@@ -80,7 +80,7 @@ TEST_P(StatementFiguresTest, TheAllDonationsListWithAndWithoutNonGivers)
     gift(Adams, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "50.00"}});
     gift(Adams, QDate(2009, 1, 4), {{QStringLiteral("Building Fund"), "20.00"}});
     gift(Brown, QDate(2009, 2, 1), {{QStringLiteral("Tithe"), "30.00"}});
-    choices.statementType = 4;
+    choices.statementType = StatementType::AllDonationsSummary;
 
     const QStringList givers = texts();
     EXPECT_TRUE(givers.contains(QStringLiteral("Jane Adams")));
@@ -112,7 +112,7 @@ TEST_P(StatementFiguresTest, EachTypeReadsTheGiftsOfItsDates)
     for (const Case& c : {Case{0, "11000.00"}, Case{1, "11110.00"}, Case{2, "11000.00"}, Case{3, "11110.00"},
                           Case{4, "11110.00"}}) {
         SCOPED_TRACE(c.type);
-        choices.statementType = c.type;
+        choices.statementType = StatementType(c.type);
         const QStringList all = texts();
         qsizetype at = all.lastIndexOf(c.type == 4 ? QStringLiteral("GRAND TOTALS") : QStringLiteral("TOTAL CONTRIBUTED"));
         ASSERT_GE(at, 0);
@@ -125,7 +125,7 @@ TEST_P(StatementFiguresTest, PickedGiversOnlyInNameOrderAndAccountsOffTheListAre
     for (const qint32 giver : {Adams, Brown, Dunn})
         gift(giver, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "5.00"}});
     gift(Brown, QDate(2009, 3, 2), {{QStringLiteral("Missions"), "7.00"}, {QString(), "3.00"}});
-    choices.statementType = 2;
+    choices.statementType = StatementType::ReportPeriodOnly;
     choices.pickedGivers = {Brown, Adams};
     const QStringList all = texts();
     EXPECT_EQ(result.statements, 2);
@@ -168,7 +168,7 @@ TEST_P(StatementFiguresTest, AGiftWithoutSplitsCountsItsStoredTotalUnderNoAccoun
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << (c.nonGivers ? " with non-givers" : ""));
-        choices.statementType = c.type;
+        choices.statementType = StatementType(c.type);
         choices.includeNonGivers = c.nonGivers;
         const QStringList all = texts();
         EXPECT_EQ(namesAfter(all, noAccount, int(c.adams.size())), c.adams);
@@ -190,7 +190,7 @@ TEST_P(StatementFiguresTest, AGiftWithoutSplitsCountsItsStoredTotalUnderNoAccoun
     gift(Dunn, QDate(2009, 3, 7), {{QString(), "2.00"}});
     for (int day = 10; day < 30; ++day)
         gift(Dunn, QDate(2009, 3, day), {}, "1.00");
-    choices.statementType = 2;
+    choices.statementType = StatementType::ReportPeriodOnly;
     texts();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("(blank account): 1 split")));

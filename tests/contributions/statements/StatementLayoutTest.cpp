@@ -59,7 +59,7 @@ TEST_P(StatementLayoutTest, PagesOfEachTypeEnvelopeAndMessage)
         for (; adamsGifts < c.adamsGifts; ++adamsGifts)
             gift(Adams, adamsGifts % 2 ? QDate(2009, 2, 1 + adamsGifts % 28) : QDate(2009, 3, 1 + adamsGifts % 31),
                  {{QStringLiteral("Tithe"), adamsGifts % 2 ? "20.00" : "35.50"}});
-        choices.statementType = c.type;
+        choices.statementType = StatementType(c.type);
         choices.envelopeType = StatementEnvelope(c.envelope);
         choices.topMargin = c.envelope == 0 ? 0.5 : 0.75;
         choices.nameAddressTop = std::array{2.55, 2.475, 2.5}[size_t(c.envelope)];
@@ -99,7 +99,7 @@ TEST_P(StatementLayoutTest, TheCityLineHoldsTheAddressPartsThereAreAndIsLeftOutW
         ++id;
     }
     choices.pickedGivers = {50, 51, 52, 53, 54};
-    choices.statementType = 2;
+    choices.statementType = StatementType::ReportPeriodOnly;
     const qel::report::ReportDocument& doc = run();
     ASSERT_EQ(doc.pageCount(), int(std::size(cases)));
     for (int page = 0; page < doc.pageCount(); ++page) {
@@ -136,7 +136,7 @@ TEST_P(StatementLayoutTest, TheHeadMovesWholeWithTheTopMarginBoxAndText)
     };
     for (const int type : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
         for (const int envelope : {0, 1, 2}) {
-            choices.statementType = type;
+            choices.statementType = StatementType(type);
             choices.envelopeType = StatementEnvelope(envelope);
             // The margin the window sets for the envelope, where the head is laid out.
             const double laidOutAt = envelope == 0 ? 0.5 : 0.75;

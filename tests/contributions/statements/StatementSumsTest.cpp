@@ -154,7 +154,7 @@ TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
     // The figures themselves, summed in the database: Adams's current Tithe is 10.01 twice, 0.03
     // and the refund; the trailing blank and other capitals join the account's line; Dunn's gift
     // stays Dunn's.
-    choices.statementType = 3;
+    choices.statementType = StatementType::YearToDate;
     AccountTotals totals(choices.accounts);
     StatementGiver adams;
     adams.sums = sumsOf(Adams);
@@ -188,7 +188,7 @@ TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
         {"picked givers", 8, QDate(2009, 1, 1), QDate(2009, 3, 1), QDate(2009, 3, 31), {Dunn, Brown, 1100}},
     };
     for (const Case& c : cases) {
-        choices.statementType = c.type;
+        choices.statementType = StatementType(c.type);
         choices.priorStart = c.priorStart;
         choices.periodStart = c.periodStart;
         choices.periodEnd = c.periodEnd;

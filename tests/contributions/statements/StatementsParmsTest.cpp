@@ -76,7 +76,7 @@ TEST(StatementChoices, TheMessageMenuMapsBothWays)
 TEST(StatementChoices, EachTypeTurnsOnItsControls)
 {
     for (int type = 0; type < int(StatementTypeTexts.size()); ++type) {
-        const StatementTypeEffects effects = EffectsOfStatementType(type);
+        const StatementTypeEffects effects = EffectsOfStatementType(StatementType(type));
         EXPECT_EQ(effects.pledgeOptions, type >= 5) << type;
         EXPECT_EQ(effects.includeNonGivers, type == 4) << type;
         EXPECT_EQ(effects.smallFont, type >= 6) << type;
@@ -217,7 +217,7 @@ TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
     Contributions().SelectedIndividualIDs = {7, 3, 7};
 
     StatementRunChoices c = form.Choices();
-    EXPECT_EQ(c.statementType, 6);
+    EXPECT_EQ(c.statementType, StatementType::Pledge2);
     EXPECT_EQ(c.reportDate, QDate(2009, 4, 2));
     EXPECT_EQ(c.periodStart, QDate(2009, 3, 1));
     EXPECT_EQ(c.periodEnd, QDate(2009, 3, 31));

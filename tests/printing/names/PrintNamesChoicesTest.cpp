@@ -1,5 +1,5 @@
 #include "printing/names/PrintNamesModelFixture.h"
-#include "printing/run/PrintNamesRun.h"
+#include "printing/run/PrintRunDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST_F(PrintNamesChoicesTest, TheRequestCarriesTheWindowsChoices)
     model.IterativeItems = {QStringLiteral("Member")};  // left from an earlier iterative run
     tPrintParms parms;
     ASSERT_TRUE(model.FormToPrintParms(parms));
-    const PrintRequest r = model.Choices(parms).request;
+    const PrintRequest r = model.Request(parms);
     EXPECT_EQ(r.selection.outputForm, 6);
     EXPECT_EQ(r.choices.nameOnlyLayout, NameOnlyLayout::SignInSheet);
     EXPECT_EQ(r.choices.listColumns, 3);
@@ -42,7 +42,7 @@ TEST_F(PrintNamesChoicesTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoic
     model.PresetDirSetup(DirectoryPreset::PhoneCenterWithPictures);  // clears the dates criterion
     tPrintParms parms;
     ASSERT_TRUE(model.FormToPrintParms(parms));
-    PrintRequest r = model.Choices(parms).request;
+    PrintRequest r = model.Request(parms);
     EXPECT_FALSE(r.choices.criteria.date.has_value());
     EXPECT_TRUE(r.choices.directoryWithPictures);
     EXPECT_EQ(r.choices.rotaryCopies, 3);
@@ -56,7 +56,7 @@ TEST_F(PrintNamesChoicesTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoic
     f.setGroupValue(QStringLiteral("AttendanceNames"), 1);
     f.setGroupValue(QStringLiteral("BarCodeStock"), 1);
     f.setChecked(QStringLiteral("cbPrintRetAddWithCard"), true);
-    r = model.Choices(parms).request;
+    r = model.Request(parms);
     EXPECT_EQ(r.choices.attendanceEvent, QStringLiteral("Sunday School"));
     EXPECT_TRUE(r.choices.attendanceAllNames);
     EXPECT_TRUE(r.choices.barCodeOnLabels);
@@ -65,7 +65,7 @@ TEST_F(PrintNamesChoicesTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoic
 
     model.SetAnniversarysForPresetList(QStringLiteral("November"), 11);
     ASSERT_TRUE(model.FormToPrintParms(parms));
-    r = model.Choices(parms).request;
+    r = model.Request(parms);
     ASSERT_TRUE(r.choices.criteria.date.has_value());
     EXPECT_EQ(r.choices.criteria.date->field, DateField::Anniversary);
     EXPECT_EQ(r.choices.criteria.date->kind, DateCriterion::Kind::Months);
@@ -81,7 +81,7 @@ TEST_F(PrintNamesChoicesTest, ThePhoneBoxesGiveTheKindsOfThePhoneCriterion)
     f().click(QStringLiteral("cbOtherPh"));
     tPrintParms parms;
     ASSERT_TRUE(model.FormToPrintParms(parms));
-    const PhoneCriterion phone = model.Choices(parms).request.choices.criteria.phone;
+    const PhoneCriterion phone = model.Request(parms).choices.criteria.phone;
     EXPECT_EQ(phone.areaCode, QStringLiteral("515"));
     EXPECT_FALSE(phone.exchange.has_value());
     EXPECT_EQ(phone.kinds, (std::array<bool, 6>{false, false, true, false, false, true}));  // fax and other

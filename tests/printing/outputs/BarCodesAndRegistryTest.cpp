@@ -95,7 +95,7 @@ protected:
         return count;
     }
 
-    PrintOutcome run(const PrintRequest& r) { return driver.BeginPrinting(parms, r); }
+    PrintOutcome run(const PrintRequest& r) { return driver.BeginPrinting(r); }
 };
 
 } // namespace

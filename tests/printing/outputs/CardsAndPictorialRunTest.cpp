@@ -249,7 +249,7 @@ TEST_P(CardsAndPictorialRunTest, PictorialFormatsLeaveOutHouseholdsWithoutAPictu
         parms.setDirectoryFormat(qint16(format));
         PrintRequest r = request(20);
         r.choices.headline = QStringLiteral("Grace Church");
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        const PrintOutcome outcome = driver.BeginPrinting(r);
         ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
         EXPECT_EQ(outcome.names, 2);  // only the Smiths and the Browns have their picture
         const ReportDocument& doc = *driver.lastDocument();
@@ -406,7 +406,7 @@ TEST_P(CardsAndPictorialRunTest, APictureFileThatIsNoPictureIsLeftOutWithItsLine
                          qel::test::readFile(pictures.file(QStringLiteral("family.jpg"))));
         const FifoUnblocker guard(setup.path, kind == CraftedFile::Fifo);
 
-        const PrintOutcome outcome = driver.BeginPrinting(parms, request(20));
+        const PrintOutcome outcome = driver.BeginPrinting(request(20));
         EXPECT_FALSE(guard.fired()) << "the run waited on the FIFO";
         ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
         EXPECT_EQ(outcome.names, 1); // the Browns alone

@@ -87,7 +87,7 @@ protected:
         parms.setDirectoryFormat(qint16(format));
         const QString name = QStringLiteral("directory%1").arg(++files);
         prompts.thenChooseSaveFile(folder.file(name));
-        const PrintOutcome outcome = driver.BeginPrinting(parms, request());
+        const PrintOutcome outcome = driver.BeginPrinting(request());
         EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Exported);
         return qel::test::readFile(folder.file(name + (format == 6 ? QStringLiteral(".csv") : QStringLiteral(".txt"))));
     }
@@ -192,7 +192,7 @@ TEST_P(ChurchDirectoryFileTest, FormatsWithoutAFileLayoutAreRefusedAndWriteNothi
     for (const int format : {2, 4, 5, 7}) {
         SCOPED_TRACE(format);
         parms.setDirectoryFormat(qint16(format));
-        driver.BeginPrinting(parms, request());
+        driver.BeginPrinting(request());
         EXPECT_TRUE(prompts.shown(Kind::SaveFile).empty());
         EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("This directory format has no file layout.")));
     }
@@ -206,11 +206,11 @@ TEST_P(ChurchDirectoryFileTest, AFailedOrAbortedRunLeavesTheOlderFile)
     AbortingRun aborting(data.db, 2);
     parms.setDirectoryFormat(1);
     prompts.thenChooseSaveFile(folder.file(QStringLiteral("directory.txt")));
-    EXPECT_TRUE(aborting.driver.BeginPrinting(parms, request()).aborted);
+    EXPECT_TRUE(aborting.driver.BeginPrinting(request()).aborted);
     EXPECT_EQ(qel::test::readFile(folder.file(QStringLiteral("directory.txt"))), QByteArray("older\r\n"));
     // A folder that is not there: the error is told.
     prompts.thenChooseSaveFile(folder.file(QStringLiteral("missing/directory.txt")));
-    driver.BeginPrinting(parms, request());
+    driver.BeginPrinting(request());
     EXPECT_EQ(prompts.count(Kind::Error), 1);
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("The file ")));
 }
@@ -228,20 +228,20 @@ TEST_P(ChurchDirectoryFileTest, AFileThatWasNotWrittenLeavesNoCountBehind)
     parms.setDirectoryFormat(1);
     const auto counted = [&](const QString& name) {
         prompts.thenChooseSaveFile(folder.file(name));
-        window.BeginPrinting(parms, request());
+        window.BeginPrinting(request());
         ASSERT_EQ(shown.status, QStringLiteral("Finished."));
         ASSERT_NE(shown.count, QStringLiteral("Idle"));
     };
     // The file choice cancelled after a run.
     counted(QStringLiteral("first"));
     prompts.thenChooseSaveFile(std::nullopt);
-    window.BeginPrinting(parms, request());
+    window.BeginPrinting(request());
     EXPECT_EQ(shown.status, QStringLiteral("Printing Status"));
     EXPECT_EQ(shown.count, QStringLiteral("Idle"));
     // A file that could not be written.
     counted(QStringLiteral("second"));
     prompts.thenChooseSaveFile(folder.file(QStringLiteral("missing/directory.txt")));
-    window.BeginPrinting(parms, request());
+    window.BeginPrinting(request());
     EXPECT_EQ(shown.status, QStringLiteral("Printing Status"));
     EXPECT_EQ(shown.count, QStringLiteral("Idle"));
 }

@@ -189,7 +189,7 @@ TEST_P(ChurchDirectoryTest, AnEmptySelectionPrintsTheHeadlineAndOnePageNumber)
     PrintRequest r = ListRequest(20, parms, QStringLiteral("Grace Church Directory"));
     r.selection.firstStep = FirstStep::FieldBased;
     r.selection.criteria.membershipStatuses = {QStringLiteral("Nobody")};
-    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     const ReportDocument& doc = *driver.lastDocument();
     EXPECT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(PageTexts(doc), (QStringList{QStringLiteral("Grace Church Directory"), QStringLiteral("3/1/2009"),

@@ -160,7 +160,7 @@ TEST_P(CommentsStatisticsDatesTest, GroupsWithoutCommentRightsSeeNoComments)
                  {data.john, QStringLiteral("2009-01-05"), QStringLiteral("Pastor Dahl"), QStringLiteral("Private visit note.")});
     set("FamilyRecords", "Family Comments", QStringLiteral("Private family note."), "Family ID Num", data.smiths);
     InstallGroupRights(data.db, QStringLiteral("General Access"), true);
-    const PrintOutcome outcome = driver.BeginPrinting(parms, request(10, {data.john}));
+    const PrintOutcome outcome = driver.BeginPrinting(request(10, {data.john}));
     EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You do not have rights to access comments."));
     PrintRequest log = request(9, {data.john});
@@ -237,7 +237,7 @@ TEST_P(CommentsStatisticsDatesTest, StatisticsStopWhenAborted)
         PrintRequest r = request(11);
         r.selection.statisticsFamilyData = families;
         r.choices.officesVisits.statisticsFamilyData = families;
-        const PrintOutcome outcome = abortable.BeginPrinting(parms, r);
+        const PrintOutcome outcome = abortable.BeginPrinting(r);
         EXPECT_TRUE(outcome.aborted);
         EXPECT_EQ(outcome.pages, 0) << families;
     }

@@ -108,7 +108,7 @@ TEST_P(EDirectoryExportTest, TheArchiveHoldsOneDatabaseOfTheDeclaredTables)
         parms.setEDirList(list, true);
     // Something else of that name in the data folder stays out of the archive.
     ASSERT_TRUE(QFile(QDir(QString(Program().DataPath)).filePath(QStringLiteral("eDirNotes.txt"))).open(QIODevice::WriteOnly));
-    ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    ASSERT_EQ(driver.BeginPrinting(request()).kind, PrintOutcome::Kind::Exported);
     const QList<qel::zip::ZipEntry> entries = qel::zip::ZipArchive::list(archive());
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries.first().name, EDirDatabaseName);
@@ -159,7 +159,7 @@ TEST_P(EDirectoryExportTest, AFinishedExportSaysWhereTheArchiveWent)
     } status;
     PrintRunDriver told{data.db, status};
     told.hooks = driver.hooks;
-    ASSERT_EQ(told.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    ASSERT_EQ(told.BeginPrinting(request()).kind, PrintOutcome::Kind::Exported);
     EXPECT_EQ(status.shown, QStringLiteral("  Saved to ") + QDir::toNativeSeparators(archive()));
 }
 
@@ -167,7 +167,7 @@ TEST_P(EDirectoryExportTest, RowsKeepEachPersonsConfidentialityAndTheMembersList
 {
     parms.setOverridePhoneConfidentiality(true);
     parms.setEDirList(0, true);  // offices
-    ASSERT_EQ(driver.BeginPrinting(parms, request(true)).kind, PrintOutcome::Kind::Exported);
+    ASSERT_EQ(driver.BeginPrinting(request(true)).kind, PrintOutcome::Kind::Exported);
     {
         const ArchiveDatabase db(archive());
         // Every household its row, the two Youngs as well; Pat Young has no name line.
@@ -212,7 +212,7 @@ TEST_P(EDirectoryExportTest, RowsKeepEachPersonsConfidentialityAndTheMembersList
     parms.setOverridePhoneConfidentiality(false);
     parms.setEDirList(0, false);
     Program().MembersPickList = {QStringLiteral("Visitor")};
-    ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    ASSERT_EQ(driver.BeginPrinting(request()).kind, PrintOutcome::Kind::Exported);
     const ArchiveDatabase db(archive());
     EXPECT_EQ(db.value(QStringLiteral("SELECT \"Home Phone\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
                            .arg(data.browns)).toString(), QString());
@@ -243,7 +243,7 @@ TEST_P(EDirectoryExportTest, APersonLeftOutOfTheDirectoryReachesNoTableOfTheExpo
     // The head of the household too: the household's name line goes on without him.
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 0 WHERE \"Indiv ID Num\" = ?"),
                  {data.john});
-    ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    ASSERT_EQ(driver.BeginPrinting(request()).kind, PrintOutcome::Kind::Exported);
 
     const ArchiveDatabase db(archive());
     QStringList tables;
@@ -277,18 +277,18 @@ TEST_P(EDirectoryExportTest, APersonLeftOutOfTheDirectoryReachesNoTableOfTheExpo
 
 TEST_P(EDirectoryExportTest, AnAbortedOrFailedExportKeepsThePreviousArchive)
 {
-    ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    ASSERT_EQ(driver.BeginPrinting(request()).kind, PrintOutcome::Kind::Exported);
     const QByteArray before = qel::test::readFile(archive());
     ASSERT_FALSE(before.isEmpty());
     AbortingRun aborting(data.db, 2);
-    EXPECT_TRUE(aborting.driver.BeginPrinting(parms, request()).aborted);
+    EXPECT_TRUE(aborting.driver.BeginPrinting(request()).aborted);
     EXPECT_EQ(qel::test::readFile(archive()), before);
     EXPECT_EQ(prompts.count(Kind::Error), 0);
     // The database cannot be written (a folder stands at its name): told, and nothing packed.
     const QDir folder{QString(Program().DataPath)};
     ASSERT_TRUE(QFile::remove(folder.filePath(EDirDatabaseName)));
     ASSERT_TRUE(folder.mkdir(EDirDatabaseName));
-    EXPECT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Failed);
+    EXPECT_EQ(driver.BeginPrinting(request()).kind, PrintOutcome::Kind::Failed);
     EXPECT_EQ(prompts.count(Kind::Error), 1);
     EXPECT_EQ(qel::test::readFile(archive()), before);
 }
@@ -313,7 +313,7 @@ struct ServerLostDisplay : PrintStatusDisplay {
 
 TEST_P(EDirectoryExportTest, AnExportThatLostTheServerSaysSoAndKeepsThePreviousFiles)
 {
-    ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    ASSERT_EQ(driver.BeginPrinting(request()).kind, PrintOutcome::Kind::Exported);
     const QDir folder{QString(Program().DataPath)};
     const QByteArray database = qel::test::readFile(folder.filePath(EDirDatabaseName));
     const QByteArray packed = qel::test::readFile(archive());
@@ -321,7 +321,7 @@ TEST_P(EDirectoryExportTest, AnExportThatLostTheServerSaysSoAndKeepsThePreviousF
 
     ServerLostDisplay lost(3);
     PrintRunDriver losing(data.db, lost);
-    const PrintOutcome outcome = losing.BeginPrinting(parms, request());
+    const PrintOutcome outcome = losing.BeginPrinting(request());
     EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("lost"))) << outcome.message.toStdString();
     EXPECT_EQ(prompts.count(Kind::Error), 1);
@@ -341,7 +341,7 @@ TEST_P(EDirectoryExportTest, APictureThatIsNoPhotographOfTheFolderIsLeftOutAndTo
         Program().PicturesFolder = folder.path() + QLatin1Char('/');
         qel::test::CraftedSetup setup;
         qel::test::craft(kind, folder.path(), smith, setup, "outside picture bytes");
-        const PrintOutcome outcome = driver.BeginPrinting(parms, request());
+        const PrintOutcome outcome = driver.BeginPrinting(request());
         EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Exported);
         // One line of the run's message names the file; the rest of the directory goes out.
         ASSERT_EQ(prompts.count(Kind::Warning), 1);
@@ -361,7 +361,7 @@ TEST_P(EDirectoryExportTest, AStoredPictureThatCannotBeReadIsLeftOutAndTold)
 {
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Picture\" = ? WHERE \"Family ID Num\" = ?"),
                  {QByteArray("no picture at all"), data.browns});
-    EXPECT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    EXPECT_EQ(driver.BeginPrinting(request()).kind, PrintOutcome::Kind::Exported);
     ASSERT_EQ(prompts.count(Kind::Warning), 1);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("The picture of \"Brown\" is no picture that can be read.")))
         << prompts.lastText().toStdString();
@@ -394,7 +394,7 @@ TEST_P(EDirectoryExportTest, AnExportCutShortLeavesNoJournalAndItsArchiveIsOpenT
     FolderWatchingDisplay watching(folder.path(), 3);
     PrintRunDriver watched(data.db, watching);
     const mode_t mask = ::umask(022);
-    const PrintOutcome outcome = watched.BeginPrinting(parms, request());
+    const PrintOutcome outcome = watched.BeginPrinting(request());
     ::umask(mask);
     ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Exported);
     ASSERT_FALSE(watching.seen.isEmpty()) << "the count was shown";

@@ -122,7 +122,7 @@ protected:
     {
         const QString path = folder.file(name);
         prompts.thenChooseSaveFile(path);
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        const PrintOutcome outcome = driver.BeginPrinting(r);
         EXPECT_TRUE(outcome.kind == PrintOutcome::Kind::Exported || outcome.kind == PrintOutcome::Kind::Delivered)
             << name.toStdString() << ": " << outcome.message.toStdString();
         return qel::test::readFile(path);
@@ -184,7 +184,7 @@ TEST_P(EveryNameInEveryFileTest, DirectoryTextFilesInWindows1252)
 // The electronic directory is UTF-8: every name as written.
 TEST_P(EveryNameInEveryFileTest, TheElectronicDirectoryKeepsEveryLetter)
 {
-    ASSERT_EQ(driver.BeginPrinting(parms, request(23)).kind, PrintOutcome::Kind::Exported);
+    ASSERT_EQ(driver.BeginPrinting(request(23)).kind, PrintOutcome::Kind::Exported);
     const ArchiveDatabase db(QDir(QString(Program().DataPath)).filePath(EDirArchiveName));
     QStringList values;
     for (const char* query : {"SELECT \"Family Name\", \"ChDir Name\", \"IntlAddress\", \"Home Phone\" FROM \"eDirFamilies\"",

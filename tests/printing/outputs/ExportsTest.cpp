@@ -66,7 +66,7 @@ protected:
     {
         const QString path = folder.file(name);
         prompts.thenChooseSaveFile(path);
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        const PrintOutcome outcome = driver.BeginPrinting(r);
         EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Exported);
         return qel::test::readFile(path);
     }
@@ -144,7 +144,7 @@ TEST_P(ExportsTest, PhoneTreeByteForByte)
     ASSERT_TRUE(qel::test::writeFile(taken + QStringLiteral("/kept.txt"), "old"));
     prompts.clear();
     prompts.thenChooseSaveFile(taken);
-    driver.BeginPrinting(parms, r);
+    driver.BeginPrinting(r);
     ASSERT_EQ(prompts.count(Kind::Error), 1);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be written")));
     EXPECT_EQ(qel::test::readFile(taken + QStringLiteral("/kept.txt")), QByteArray("old"));
@@ -198,7 +198,7 @@ TEST_P(ExportsTest, ARunWithoutFieldsIsRefused)
 {
     for (const int form : {13, 18}) {
         prompts.clear();
-        EXPECT_EQ(driver.BeginPrinting(parms, request(form)).kind, PrintOutcome::Kind::Refused);
+        EXPECT_EQ(driver.BeginPrinting(request(form)).kind, PrintOutcome::Kind::Refused);
         ASSERT_EQ(prompts.count(Kind::Warning), 1) << form;
         EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You must select the fields you wish to")));
         EXPECT_EQ(prompts.count(Kind::SaveFile), 0);
@@ -211,7 +211,7 @@ TEST_P(ExportsTest, TheSaveDialogStartsInTheMergeFolderAndMayBeCancelled)
     PrintRequest r = request(18);
     r.choices.asciiFields = {0};
     prompts.thenChooseSaveFile(std::nullopt);
-    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Exported);
+    EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Exported);
     // A new workstation's merge folder is the home folder.
     ASSERT_EQ(prompts.count(Kind::SaveFile), 1);
     EXPECT_EQ(QDir(prompts.shown(Kind::SaveFile).front().start), QDir::home());
@@ -235,17 +235,17 @@ TEST_P(ExportsTest, AFileIsReplacedOnlyWhenAskedAndWrittenWhole)
     // program asks.
     prompts.thenChooseSaveFile(folder.file(QStringLiteral("names")));
     prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("already exists"));
-    driver.BeginPrinting(parms, r);
+    driver.BeginPrinting(r);
     EXPECT_EQ(qel::test::readFile(old), QByteArray("old"));
     prompts.thenChooseSaveFile(folder.file(QStringLiteral("names")));
     prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("already exists"));
-    driver.BeginPrinting(parms, r);
+    driver.BeginPrinting(r);
     EXPECT_TRUE(qel::test::readFile(old).startsWith("\"Last Name\"\r\n"));
 
     // A file that cannot be written is told; nothing else is touched.
     prompts.clear();
     prompts.thenChooseSaveFile(folder.file(QStringLiteral("missing/names.csv")));
-    driver.BeginPrinting(parms, r);
+    driver.BeginPrinting(r);
     ASSERT_EQ(prompts.count(Kind::Error), 1);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be written")));
 }
@@ -259,7 +259,7 @@ TEST_P(ExportsTest, AnAbortedExportLeavesTheOldFile)
     const QString old = folder.file(QStringLiteral("merge.csv"));
     ASSERT_TRUE(qel::test::writeFile(old, "old"));
     prompts.thenChooseSaveFile(old);
-    const PrintOutcome outcome = abortable.BeginPrinting(parms, r);
+    const PrintOutcome outcome = abortable.BeginPrinting(r);
     EXPECT_TRUE(outcome.aborted);
     EXPECT_EQ(qel::test::readFile(old), QByteArray("old"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("merge.csv")});
@@ -277,7 +277,7 @@ TEST_P(ExportsTest, AMergeWhoseFileCouldNotBeWrittenEndsAsFailedAndKeepsTheOldFi
         PrintOutcome outcome;
         {
             const qel::test::SmallDisk small(40);
-            outcome = driver.BeginPrinting(parms, r);
+            outcome = driver.BeginPrinting(r);
         }
         EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
         EXPECT_TRUE(outcome.message.contains(QStringLiteral("could not be written"))) << outcome.message.toStdString();
@@ -288,29 +288,29 @@ TEST_P(ExportsTest, AMergeWhoseFileCouldNotBeWrittenEndsAsFailedAndKeepsTheOldFi
 
     // A file that cannot even be begun is no export either.
     prompts.thenChooseSaveFile(folder.file(QStringLiteral("missing/merge.csv")));
-    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Failed);
+    EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Failed);
     EXPECT_EQ(prompts.count(Kind::Error), 2);
 }
 
 TEST_P(ExportsTest, NameCountAndTheEMailList)
 {
-    EXPECT_EQ(driver.BeginPrinting(parms, request(17)).names, 18);
+    EXPECT_EQ(driver.BeginPrinting(request(17)).names, 18);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Name count for your list = 18"));
     PrintRequest nobody = request(17);
     nobody.choices.criteria.offices = {QStringLiteral("No such office")};
-    driver.BeginPrinting(parms, nobody);
+    driver.BeginPrinting(nobody);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Name count for your list = 0"));
 
     PrintRequest list = request(16);
     list.choices.includeSpouse = false;
     list.choices.eMailNames = EMailNames::WithoutAddress;
-    ASSERT_EQ(driver.BeginPrinting(parms, list).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(list).kind, PrintOutcome::Kind::Delivered);
     const QStringList texts = PageTexts(*driver.lastDocument());
     EXPECT_FALSE(texts.contains(QStringLiteral("John Smith")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Mary Smith")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Names Printed : 16")));
     list.choices.eMailNames = EMailNames::WithAddress;
-    driver.BeginPrinting(parms, list);
+    driver.BeginPrinting(list);
     EXPECT_EQ(PageTexts(*driver.lastDocument()),
               (QStringList{QStringLiteral("Susan Jones"), QStringLiteral("sue@example.org"), QStringLiteral("John Smith"),
                            QStringLiteral("john@example.org"), QStringLiteral("Names Printed : 2")}));

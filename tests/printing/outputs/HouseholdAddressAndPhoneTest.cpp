@@ -78,12 +78,12 @@ protected:
         r.destination = PrintDestination::Disk;
         const QString name = QStringLiteral("out%1").arg(++files);
         prompts.thenChooseSaveFile(folder.file(name + suffix));
-        EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Exported);
+        EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Exported);
         return QString::fromLatin1(qel::test::readFile(folder.file(name + suffix)));
     }
     QString eDirRow(qint32 person)
     {
-        EXPECT_EQ(driver.BeginPrinting(parms, chosenRequest(23, QString(), {person})).kind, PrintOutcome::Kind::Exported);
+        EXPECT_EQ(driver.BeginPrinting(chosenRequest(23, QString(), {person})).kind, PrintOutcome::Kind::Exported);
         const ArchiveDatabase db(QDir(QString(Program().DataPath)).filePath(EDirArchiveName));
         QStringList values;
         for (const QVariant& value :

@@ -231,7 +231,7 @@ TEST_P(OfficesVisitationTest, RapSheetStopsWhenAborted)
     PrintRunDriver& abortable = aborting.driver;
     PrintRequest r = request(8);
     r.choices.officesVisits.officesRapSheet = true;
-    abortable.BeginPrinting(parms, r);
+    abortable.BeginPrinting(r);
     ASSERT_TRUE(abortable.lastDocument());
     // Robert Brown and Ana Garcia, then no one: Susan Jones would be third.
     const QStringList all = PageTexts(*abortable.lastDocument());
@@ -294,13 +294,13 @@ TEST_P(OfficesVisitationTest, NamesNotInTheVisitationFile)
         SCOPED_TRACE(report);
         PrintRequest r = visitation(VisitationReport(report), {data.robert, data.susan});
         r.choices.officesVisits.visitationNames = VisitationNames::NotInFile;
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        const PrintOutcome outcome = driver.BeginPrinting(r);
         EXPECT_EQ(outcome.names, 0);
         const QStringList all = driver.lastDocument() ? PageTexts(*driver.lastDocument()) : QStringList();
         EXPECT_TRUE(all.filter(QStringLiteral("Brown")).isEmpty());
         EXPECT_TRUE(all.filter(QStringLiteral("Jones")).isEmpty());
         r.choices.officesVisits.visitationNames = VisitationNames::InFile;
-        EXPECT_EQ(driver.BeginPrinting(parms, r).names, 2);
+        EXPECT_EQ(driver.BeginPrinting(r).names, 2);
     }
 }
 

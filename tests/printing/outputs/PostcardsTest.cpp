@@ -108,10 +108,10 @@ TEST_P(PostcardsTest, CardsFillThePageAndAFullLastPageHasNoEmptyOneAfterIt)
     r.choices.oneEntryPerCouple = false;
     r.choices.postcards.stock = PostcardStock::ThreeHalfByFiveHalf;
     // As many names as fill whole pages.
-    const int names = driver.BeginPrinting(parms, r).names;
+    const int names = driver.BeginPrinting(r).names;
     if (names % 3 != 0)
         data.addFillers(3 - names % 3);
-    const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+    const PrintOutcome outcome = driver.BeginPrinting(r);
     ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
     ASSERT_EQ(outcome.names % 3, 0);
     const ReportDocument& doc = *driver.lastDocument();
@@ -223,7 +223,7 @@ TEST_P(PostcardsTest, CancelInTheSingleFeedQuestionKeepsTheEnvelopesPrinted)
     r.choices.envelopeLayout.FillDefaults();
     prompts.thenAnswer(Answer::Yes, QStringLiteral("Robert Brown"));
     prompts.thenAnswer(Answer::Cancel, QStringLiteral("Alex Lee"));
-    const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+    const PrintOutcome outcome = driver.BeginPrinting(r);
     EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
     EXPECT_TRUE(outcome.aborted);
     ASSERT_TRUE(driver.lastDocument());
@@ -241,7 +241,7 @@ TEST_P(PostcardsTest, AHouseholdsLabelTextMakesOneCardAndOneEnvelope)
         r.choices.oneEntryPerCouple = false;
         r.choices.envelopeSingleFeed = false;
         r.choices.envelopeLayout.FillDefaults();
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        const PrintOutcome outcome = driver.BeginPrinting(r);
         ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
         const QStringList texts = PageTexts(*driver.lastDocument());
         EXPECT_EQ(texts.count(QStringLiteral("The Smith Family")), 1);
@@ -265,7 +265,7 @@ TEST_P(PostcardsTest, WhenEveryNameGoesByEMailTheAddressesStillGoWhereTheSetUpSa
         r.choices.printTotals = false;
         r.choices.envelopeSingleFeed = false;
         r.choices.envelopeLayout.FillDefaults();
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        const PrintOutcome outcome = driver.BeginPrinting(r);
         // Nothing is drawn, yet the run is no empty one: both addresses are delivered and counted.
         EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
         EXPECT_EQ(clipboard, QStringLiteral("bob@example.org, john@example.org"));

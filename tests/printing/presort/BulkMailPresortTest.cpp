@@ -245,13 +245,13 @@ TEST_P(BulkMailLabelsTest, ADamagedOrMissingTableIsToldAndNothingPrinted)
 {
     const QString table = QDir(qel::core::Program().SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName));
     ASSERT_TRUE(qel::test::writeFile(table, "[Prefixes]\n441 1\n"));
-    EXPECT_EQ(driver.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Empty);
+    EXPECT_EQ(driver.BeginPrinting(bulk()).kind, PrintOutcome::Kind::Empty);
     ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Line 2"))) << prompts.lastText().toStdString();
 
     // None in the work folder and none beside the test program.
     ASSERT_TRUE(QFile::remove(table));
-    EXPECT_EQ(driver.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Empty);
+    EXPECT_EQ(driver.BeginPrinting(bulk()).kind, PrintOutcome::Kind::Empty);
     ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 2);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be read"))) << prompts.lastText().toStdString();
 }
@@ -275,7 +275,7 @@ TEST_P(BulkMailLabelsTest, TheStatusPanelFollowsThePasses)
     RecordedStatuses statuses;
     PrintRunDriver recorded(data.db, statuses);
     recorded.hooks = driver.hooks;
-    ASSERT_EQ(recorded.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(recorded.BeginPrinting(bulk()).kind, PrintOutcome::Kind::Delivered);
     const QStringList expected{QStringLiteral("  Gathering information..."), QStringLiteral("  Printing List..."),
                                QStringLiteral("  Names Printed"), QStringLiteral("  Scanning file..."),
                                QStringLiteral("  Printing \"3\" Bundles"), QStringLiteral("  Prepping ADC Bundles"),
@@ -289,7 +289,7 @@ TEST_P(BulkMailLabelsTest, TheTotalsLineGoesWhereThereIsRoom)
 {
     // How many labels the run takes, markers included.
     PrintRequest r = bulk();
-    const PrintOutcome counted = driver.BeginPrinting(parms, r);
+    const PrintOutcome counted = driver.BeginPrinting(r);
     ASSERT_TRUE(driver.lastDocument());
     const int labels = counted.names + int(PageTexts(*driver.lastDocument()).filter(QStringLiteral("The following")).size());
     ASSERT_LT(labels, 20);
@@ -323,7 +323,7 @@ TEST_P(BulkMailLabelsTest, TheShippedPartialTableIsToldBeforeTheRun)
     ASSERT_TRUE(QFile::copy(shippedTablePath(), workTablePath()));
     const int prefixes = shippedAdcTable().prefixCount();
     prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("partial one shipped with the program"));
-    EXPECT_EQ(driver.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Cancelled);
+    EXPECT_EQ(driver.BeginPrinting(bulk()).kind, PrintOutcome::Kind::Cancelled);
     const QString question = prompts.lastText();
     EXPECT_TRUE(question.contains(QDir::toNativeSeparators(workTablePath())));
     EXPECT_TRUE(question.contains(QStringLiteral("maps %1 of the 1000").arg(prefixes)));

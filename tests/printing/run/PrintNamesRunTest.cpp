@@ -1,5 +1,5 @@
 #include "printing/PrintingState.h"
-#include "printing/run/PrintNamesRun.h"
+#include "printing/run/PrintColumnRun.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "widgets/PrintColumn.h"
 
@@ -133,12 +133,11 @@ TEST_P(PrintNamesRunTest, TheRunPrintsTheChoicesItIsHandedWithoutAWindow)
 {
     QWidget page;
     PrintColumn column(&page);
-    PrintNamesChoices choices;
-    choices.request = ListRequest(ofIndividualNameOnly, choices.parms, QStringLiteral("Sign here"));
-    choices.request.destination = PrintDestination::Screen;
+    PrintRequest request = ListRequest(ofIndividualNameOnly, tPrintParms(), QStringLiteral("Sign here"));
+    request.destination = PrintDestination::Screen;
     PrintRunHooks hooks;
     hooks.preview = [this](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) { previewed = doc; };
-    const PrintOutcome outcome = RunPrintNames(db, column, choices, hooks);
+    const PrintOutcome outcome = RunPrintNames(db, column, request, hooks);
     EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
     ASSERT_NE(previewed, nullptr) << prompts.lastText().toStdString();
     const QStringList all = texts();

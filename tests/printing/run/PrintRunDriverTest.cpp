@@ -73,7 +73,7 @@ TEST_P(PrintRunDriverTest, RefusalsEndTheRunBeforeTheSelection)
 {
     PrintRequest r = request(7);
     r.selection.firstStep = FirstStep::Individuals;
-    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Refused);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You cannot select the Family Name Only Output \r\n"
                                                  "form when you want to print  a list of Individuals!"));
 
@@ -81,7 +81,7 @@ TEST_P(PrintRunDriverTest, RefusalsEndTheRunBeforeTheSelection)
     r.selection.firstStep = FirstStep::AllNames;
     bool exported = false;
     driver.hooks.exportRoutine = [&](int, qel::db::Query&, const PrintRequest&) { exported = true; };
-    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Refused);
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You must select the fields you wish to export")));
     EXPECT_FALSE(exported);
 
@@ -90,13 +90,13 @@ TEST_P(PrintRunDriverTest, RefusalsEndTheRunBeforeTheSelection)
     r.selection.firstStep = FirstStep::Individuals;
     driver.hooks.chooseIndividuals = [] { return std::optional<QList<qint64>>(); };
     const int shown = int(prompts.shown().size());
-    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Refused);
     EXPECT_EQ(int(prompts.shown().size()), shown);
     EXPECT_EQ(previewed, nullptr);
 
     // The chosen individuals are printed.
     driver.hooks.chooseIndividuals = [&] { return std::optional<QList<qint64>>({data.ana, data.tim}); };
-    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(pageTexts(*previewed, 0).mid(2, 2), (QStringList{"Ana Garcia", "Tim White"}));
 }
 
@@ -106,12 +106,12 @@ TEST_P(PrintRunDriverTest, ThePagesGoWhenThePreviewCloses)
 {
     std::weak_ptr<const ReportDocument> shown;
     driver.hooks.preview = [&](std::shared_ptr<const ReportDocument> doc, const QString&) { shown = doc; };
-    ASSERT_EQ(driver.BeginPrinting(parms, request(6)).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(request(6)).kind, PrintOutcome::Kind::Delivered);
     EXPECT_TRUE(shown.expired());
     EXPECT_EQ(driver.lastDocument(), nullptr);
 
     driver.hooks.keepDocument = true;
-    ASSERT_EQ(driver.BeginPrinting(parms, request(6)).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(request(6)).kind, PrintOutcome::Kind::Delivered);
     ASSERT_FALSE(shown.expired());
     EXPECT_EQ(driver.lastDocument(), shown.lock());
 }
@@ -125,7 +125,7 @@ TEST_P(PrintRunDriverTest, ExportFormsIgnoreTheDestination)
         form = f;
         rows = selection.recordCount();
     };
-    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Exported);
+    EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Exported);
     EXPECT_EQ(form, 13);
     EXPECT_EQ(rows, 14);
     EXPECT_EQ(previewed, nullptr);
@@ -146,7 +146,7 @@ TEST_P(PrintRunDriverTest, TheLabelPrinterIsPutBackWhateverHappens)
         throw std::runtime_error("the check failed");
         return true;
     };
-    EXPECT_THROW(driver.BeginPrinting(parms, r), std::runtime_error);
+    EXPECT_THROW(driver.BeginPrinting(r), std::runtime_error);
     EXPECT_EQ(during.paperName, QStringLiteral("30252 Address"));
     EXPECT_EQ(during.binName, QStringLiteral("Right"));
     EXPECT_EQ(qel::report::currentPrinterChoice(), before);
@@ -160,7 +160,7 @@ TEST_P(PrintRunDriverTest, IterativeRunPrintsOneSectionPerItem)
     r.iterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor")};
     r.iterativeHeadlineMode = IterativeHeadline::HeadlineAndItem;
     r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;  // the passes print the list
-    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     ASSERT_EQ(previewed->pageCount(), 2);
     EXPECT_EQ(pageTexts(*previewed, 0).first(), QStringLiteral("Names Member"));
     EXPECT_EQ(pageTexts(*previewed, 1).first(), QStringLiteral("Names Visitor"));
@@ -170,7 +170,7 @@ TEST_P(PrintRunDriverTest, IterativeRunPrintsOneSectionPerItem)
 
     // Another first step never repeats the items.
     r.selection.firstStep = FirstStep::AllNames;
-    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(previewed->pageCount(), 1);
 }
 
@@ -179,7 +179,7 @@ TEST_P(PrintRunDriverTest, AbortStopsWithinTheRunAndShowsWhatWasDrawn)
     const qel::report::PrinterChoice before = qel::report::currentPrinterChoice();
     display.abortAt = 3;
     PrintRequest r = request(4);
-    const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+    const PrintOutcome outcome = driver.BeginPrinting(r);
     ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
     EXPECT_TRUE(outcome.aborted);
     EXPECT_EQ(outcome.names, 3);
@@ -200,7 +200,7 @@ TEST_P(PrintRunDriverTest, AbortInAnIterativeRunEndsTheRun)
     r.iterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor"), QStringLiteral("Guest")};
     r.iterativeHeadlineMode = IterativeHeadline::ItemAlone;
     display.abortAt = 2;
-    const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+    const PrintOutcome outcome = driver.BeginPrinting(r);
     ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
     EXPECT_TRUE(outcome.aborted);
     // The first item's page only: no page of headline alone for the items left.
@@ -210,7 +210,7 @@ TEST_P(PrintRunDriverTest, AbortInAnIterativeRunEndsTheRun)
 
 TEST_P(PrintRunDriverTest, StatusTextsOfARun)
 {
-    ASSERT_EQ(driver.BeginPrinting(parms, request(5)).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(request(5)).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(display.statuses.mid(0, 3), (QStringList{"  Gathering information...", "  Printing List...",
                                                        "  Names Printed"}));
     EXPECT_EQ(display.abortStates, (QList<bool>{true, false}));
@@ -220,7 +220,7 @@ TEST_P(PrintRunDriverTest, TheStatusPanelNamesTheCriteriaInForce)
 {
     PrintRequest r = request(5);
     r.criteria = {QStringLiteral("Dates"), QStringLiteral("Newsletter list")};
-    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(display.statuses.last(), QStringLiteral("  Names Printed, selected by: Dates, Newsletter list"));
 }
 
@@ -232,7 +232,7 @@ TEST_P(PrintRunDriverTest, DiskWritesRtfToTheChosenFile)
     PrintRequest r = request(6);
     r.destination = PrintDestination::Disk;
     r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;  // the RTF writer takes the list
-    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     QFile rtf(file);
     ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
     const QByteArray text = rtf.readAll();
@@ -242,7 +242,7 @@ TEST_P(PrintRunDriverTest, DiskWritesRtfToTheChosenFile)
 
     // A cancelled file choice writes nothing.
     prompts.thenChooseSaveFile(std::nullopt);
-    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Cancelled);
+    EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Cancelled);
 }
 
 // The window shows "Screen" where no printer is installed, while its record keeps "Printer": the
@@ -258,7 +258,7 @@ TEST_P(PrintRunDriverTest, WithNoPrinterAPrinterRunGoesToThePreview)
     };
     PrintRequest r = request(6);
     r.destination = PrintDestination::Printer;
-    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(dialogs, 0);
     ASSERT_TRUE(previewed);
     EXPECT_GT(previewed->pageCount(), 0);
@@ -277,7 +277,7 @@ TEST_P(PrintRunDriverTest, PrinterRunPrintsThePagesTheDialogChose)
     };
     PrintRequest r = request(6);
     r.destination = PrintDestination::Printer;
-    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(offered, 3);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -357,7 +357,7 @@ TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
     // The directory's "ASCII Export" format has no printout.
     PrintRequest r = request(20);
     r.choices.directory.format = DirectoryFormat::AsciiExport;
-    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Refused);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Church Directory\" is not built yet."));
     EXPECT_EQ(previewed, nullptr);
 }
@@ -385,7 +385,7 @@ TEST_P(PrintRunDriverTest, EveryReportThatSelectsNobodySaysSo)
             r.criteria = {QStringLiteral("Membership Status")};
             prompts.clear();
             display.statuses.clear();
-            const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+            const PrintOutcome outcome = driver.BeginPrinting(r);
             EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
             EXPECT_EQ(outcome.pages, 0);
             ASSERT_EQ(prompts.shown().size(), 1U);

@@ -2,7 +2,6 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/outputs/PersonLookups.h"
 #include "printing/outputs/SecondaryFilters.h"
-#include "printing/run/PrintNamesRun.h"
 #include "printing/run/PrintRunDriver.h"
 #include "printing/wizard/TNewsLabelsWizardForm.h"
 
@@ -85,7 +84,7 @@ protected:
     {
         tPrintParms parms;
         EXPECT_TRUE(model.FormToPrintParms(parms));
-        PrintRequest r = model.Choices(parms).request;
+        PrintRequest r = model.Request(parms);
         r.choices.today = QDate(2009, 3, 1);
         return r;
     }
@@ -165,7 +164,7 @@ TEST_P(RunFromDialogsTest, AnIterativeRunTakesTheDialogsHeadlineChoice)
     r.destination = PrintDestination::Screen;
     tPrintParms parms;
     parms.SetDefaults();
-    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     ASSERT_EQ(previewed->pageCount(), 2);
     EXPECT_EQ(PageTexts(*previewed, 0).first(), QStringLiteral("Member"));
     EXPECT_EQ(PageTexts(*previewed, 1).first(), QStringLiteral("Visitor"));
@@ -198,7 +197,7 @@ TEST_P(RunFromDialogsTest, AnIterativeRunOverTwoOfficesOfOneAffiliationPrintsASe
     r.destination = PrintDestination::Screen;
     tPrintParms parms;
     parms.SetDefaults();
-    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     ASSERT_EQ(previewed->pageCount(), 2);
     EXPECT_EQ(PageTexts(*previewed, 0).first(), QStringLiteral("Choir"));
     EXPECT_EQ(PageTexts(*previewed, 1).first(), QStringLiteral("Youth Choir"));
@@ -232,7 +231,7 @@ TEST_P(RunFromDialogsTest, NewsletterLabelsFromTheWizardGoToTheNewsletterNamesOn
     ASSERT_EQ(r.destination, PrintDestination::Screen);
     tPrintParms parms;
     parms.SetDefaults();
-    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     const QString dump = qel::report::dumpDocument(*previewed);
     EXPECT_TRUE(dump.contains(QStringLiteral("Jack Smith"))) << qPrintable(dump);
     EXPECT_TRUE(dump.contains(QStringLiteral("Ana Garcia"))) << qPrintable(dump);

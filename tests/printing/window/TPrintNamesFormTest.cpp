@@ -1,6 +1,6 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/PrintingState.h"
-#include "printing/run/PrintNamesRun.h"
+#include "printing/run/PrintRunDriver.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -183,9 +183,9 @@ TEST_P(TPrintNamesFormTest, BeginPrintingHandsTheChoicesToThePrintRun)
     PrintRunDriver driver(db, form.Column->Display());
     driver.hooks.keepDocument = true;
     driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
-    const PrintNamesChoices choices = form.Model().Choices(Printing().PrintParms);
-    EXPECT_EQ(choices.request.selection.outputForm, ofNamePhone);
-    driver.BeginPrinting(choices.parms, choices.request);
+    const PrintRequest request = form.Model().Request(Printing().PrintParms);
+    EXPECT_EQ(request.selection.outputForm, ofNamePhone);
+    driver.BeginPrinting(request);
     ASSERT_NE(driver.lastDocument(), nullptr);
     EXPECT_EQ(qel::report::dumpDocument(*previewed), qel::report::dumpDocument(*driver.lastDocument()));
 }
