@@ -6,7 +6,7 @@
 #include "members/records/RecordsWindowLinks.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
-#include "members/MembersState.h"
+#include "members/state/MembersState.h"
 #include "widgets/DatasetGrid.h"
 #include "platform/ui/ModalShow.h"
 #include "widgets/SearchingList.h"

@@ -11,7 +11,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
-#include "members/MembersState.h"
+#include "members/state/MembersState.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"

@@ -1,4 +1,4 @@
-#include "members/MembersState.h"
+#include "members/state/MembersState.h"
 
 namespace qel::members {
 

@@ -1,4 +1,4 @@
-#include "printing/PrintingState.h"
+#include "printing/state/PrintingState.h"
 
 namespace qel::printing {
 
