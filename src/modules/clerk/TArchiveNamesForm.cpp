@@ -1,12 +1,12 @@
 #include "modules/clerk/TArchiveNamesForm.h"
 
-#include "modules/ModulesState.h"
 #include "modules/clerk/TArchiveLookupForm.h"
 #include "modules/clerk/tArcPrintParms.h"
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
+#include "modules/state/ModulesState.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"

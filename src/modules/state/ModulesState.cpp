@@ -1,4 +1,4 @@
-#include "modules/ModulesState.h"
+#include "modules/state/ModulesState.h"
 
 namespace qel::modules {
 
