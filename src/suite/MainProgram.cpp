@@ -12,14 +12,7 @@
 #include "core/startup/TMissingConfigurationWarningForm.h"
 #include "maintenance/MaintenanceWindows.h"
 #include "members/MembersWindows.h"
-#include "modules/clerk/ClerkWindows.h"
-#include "modules/dateminder/DateMinderWindows.h"
-#include "modules/events/EventsWindows.h"
-#include "modules/learning/LearningWindows.h"
-#include "modules/offices/OfficesWindows.h"
-#include "modules/places/PlacesWindows.h"
-#include "modules/school/SchoolWindows.h"
-#include "modules/worship/WorshipWindows.h"
+#include "modules/ModulesWindows.h"
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 #include "printing/PrintingWindows.h"
@@ -76,14 +69,7 @@ MainProgram::MainProgram() : mainForm_(nullptr), dataModule_(mainForm_.QELDataba
     InstallMembersWindows(mainForm_);
     InstallPrintingWindows(mainForm_);
     InstallAttendanceWindows(mainForm_);
-    InstallClerkWindows(mainForm_);
-    InstallDateMinderWindows(mainForm_);
-    InstallEventsWindows(mainForm_);
-    InstallOfficesWindows(mainForm_);
-    InstallPlacesWindows(mainForm_);
-    InstallSchoolWindows(mainForm_);
-    InstallWorshipWindows(mainForm_);
-    InstallLearningWindows(mainForm_);
+    InstallModulesWindows(mainForm_);
     InstallContributionsWindows(mainForm_);
     qel::maintenance::InstallMaintenanceWindows(mainForm_);
     InstallProspectWindows(mainForm_);
