@@ -1,9 +1,9 @@
 #include "MembersSet.h"
 
 #include "members/family/TShowFamilyForm.h"
+#include "members/householdpages/RecordsWindowLinks.h"
 #include "members/lookup/MailMessage.h"
 #include "members/lookup/NameLookups.h"
-#include "members/records/RecordsWindowLinks.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/state/MembersState.h"

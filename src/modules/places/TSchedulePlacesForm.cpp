@@ -1,5 +1,6 @@
 #include "modules/places/TSchedulePlacesForm.h"
 
+#include "members/householdpages/RecordsWindowLinks.h"
 #include "modules/places/PlacesPrintouts.h"
 #include "modules/places/TChurchInfoForm.h"
 #include "core/FileInFolder.h"
@@ -10,7 +11,6 @@
 #include "core/rules/RecordRulesNotifier.h"
 #include "core/settings/tChurchInfo.h"
 #include "widgets/RecordNavigator.h"
-#include "members/records/RecordsWindowLinks.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"

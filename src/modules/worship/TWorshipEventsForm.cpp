@@ -1,5 +1,6 @@
 #include "modules/worship/TWorshipEventsForm.h"
 
+#include "members/householdpages/RecordsWindowLinks.h"
 #include "modules/worship/ElementLists.h"
 #include "modules/worship/TGetGroupsForm.h"
 #include "modules/worship/WorshipPrintPage.h"
@@ -15,7 +16,6 @@
 #include "members/household/TQuickNameEntryForm.h"
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
-#include "members/records/RecordsWindowLinks.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/RecordViewForm.h"
 #include "platform/db/AccessPolicy.h"

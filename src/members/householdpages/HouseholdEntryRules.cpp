@@ -1,4 +1,4 @@
-#include "members/records/HouseholdEntryRules.h"
+#include "members/householdpages/HouseholdEntryRules.h"
 
 #include "core/ProgramState.h"
 #include "core/schema/CommonNames.h"

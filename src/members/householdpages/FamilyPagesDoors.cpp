@@ -2,12 +2,12 @@
 // attendance, the member order and the map. Pending changes are saved first; the window's module
 // code comes back after each.
 
-#include "members/records/FamilyPages.h"
+#include "members/householdpages/FamilyPages.h"
 
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
 #include "members/hotlist/MapAddress.h"
-#include "members/records/HouseholdEntryRules.h"
+#include "members/householdpages/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"

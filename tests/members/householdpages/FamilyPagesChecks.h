@@ -3,8 +3,8 @@
 // Checks of the household pages both household windows share, run on either window.
 
 #include "core/settings/TPreferences.h"
-#include "members/records/FamilyPageBoxes.h"
-#include "members/records/HouseholdEntryRules.h"
+#include "members/householdpages/FamilyPageBoxes.h"
+#include "members/householdpages/HouseholdEntryRules.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"

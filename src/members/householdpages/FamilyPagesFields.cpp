@@ -2,13 +2,13 @@
 // Goes By and the family name, the pick-list boxes and the history boxes, and the double click on
 // the family's comments.
 
-#include "members/records/FamilyPages.h"
+#include "members/householdpages/FamilyPages.h"
 
 #include "core/data/TDM.h"
 #include "core/picklists/PickLists.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
-#include "members/records/HouseholdEntryRules.h"
+#include "members/householdpages/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DropDown.h"
 #include "platform/ui/ErrorBox.h"

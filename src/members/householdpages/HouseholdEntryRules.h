@@ -5,7 +5,7 @@
 // the title's gender, the names a first name gives, a pending row posted, the household of a
 // person found in the individual lookup. Failures are shown under `caption`.
 
-#include "members/records/RecordsWindowLinks.h"
+#include "members/householdpages/RecordsWindowLinks.h"
 
 #include <QList>
 #include <QSet>

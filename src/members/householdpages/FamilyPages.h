@@ -10,8 +10,8 @@
 
 #include "core/ModuleCode.h"
 #include "members/family/RecordFieldRules.h"
-#include "members/records/FamilyPageBoxes.h"
-#include "members/records/RecordsWindowLinks.h"
+#include "members/householdpages/FamilyPageBoxes.h"
+#include "members/householdpages/RecordsWindowLinks.h"
 #include "widgets/RecordNavigator.h"
 
 #include <QHash>

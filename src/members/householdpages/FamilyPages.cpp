@@ -1,10 +1,10 @@
-#include "members/records/FamilyPages.h"
+#include "members/householdpages/FamilyPages.h"
 
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
 #include "members/family/ChosenHousehold.h"
 #include "members/family/MemberTabs.h"
-#include "members/records/HouseholdEntryRules.h"
+#include "members/householdpages/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"

@@ -1,4 +1,4 @@
-#include "members/records/RecordsWindowLinks.h"
+#include "members/householdpages/RecordsWindowLinks.h"
 
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
