@@ -13,7 +13,7 @@
 
 #include "BenchSize.h"
 #include "BenchStatementChoices.h"
-#include "contributions/library/ContributionsState.h"
+#include "contributions/state/ContributionsState.h"
 #include "contributions/statements/ContributionRun.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/ProgramState.h"

@@ -1,4 +1,4 @@
-#include "contributions/library/tStatementsPrintParms.h"
+#include "contributions/state/tStatementsPrintParms.h"
 
 #include <QDir>
 

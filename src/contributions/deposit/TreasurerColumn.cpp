@@ -1,4 +1,4 @@
-#include "contributions/library/TreasurerColumn.h"
+#include "contributions/deposit/TreasurerColumn.h"
 
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"

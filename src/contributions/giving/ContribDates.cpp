@@ -1,4 +1,4 @@
-#include "contributions/library/ContribDates.h"
+#include "contributions/giving/ContribDates.h"
 
 namespace qel::contributions {
 

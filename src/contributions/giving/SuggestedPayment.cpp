@@ -1,4 +1,4 @@
-#include "contributions/library/SuggestedPayment.h"
+#include "contributions/giving/SuggestedPayment.h"
 
 namespace qel::contributions {
 

@@ -5,9 +5,9 @@
 // givers of a partial run, the windows' print records and the windows that are up. A test starts
 // afresh with `Contributions() = ContributionsState{};`.
 
-#include "contributions/library/StatementNames.h"
-#include "contributions/library/tAccConPrintParms.h"
-#include "contributions/library/tStatementsPrintParms.h"
+#include "contributions/giving/StatementNames.h"
+#include "contributions/state/tAccConPrintParms.h"
+#include "contributions/state/tStatementsPrintParms.h"
 #include "platform/text/LimitedText.h"
 
 #include <QList>

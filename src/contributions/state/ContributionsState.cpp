@@ -1,4 +1,4 @@
-#include "contributions/library/ContributionsState.h"
+#include "contributions/state/ContributionsState.h"
 
 namespace qel::contributions {
 

@@ -1,4 +1,4 @@
-#include "contributions/library/CheckNumberRules.h"
+#include "contributions/giving/CheckNumberRules.h"
 
 namespace qel::contributions {
 

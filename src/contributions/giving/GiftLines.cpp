@@ -1,4 +1,4 @@
-#include "contributions/library/GiftLines.h"
+#include "contributions/giving/GiftLines.h"
 
 #include "core/DateTexts.h"
 #include "platform/db/Select.h"

@@ -1,4 +1,4 @@
-#include "contributions/library/tAccConPrintParms.h"
+#include "contributions/state/tAccConPrintParms.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "contributions/library/GiverRecords.h"
+#include "contributions/state/GiverRecords.h"
 
-#include "contributions/library/ContributionsState.h"
+#include "contributions/state/ContributionsState.h"
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"

@@ -1,4 +1,4 @@
-#include "contributions/library/StatementNames.h"
+#include "contributions/giving/StatementNames.h"
 
 #include "core/settings/TPreferences.h"
 

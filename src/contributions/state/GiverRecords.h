@@ -8,10 +8,10 @@
 // shared tables: a statement run calls these for thousands of givers while its own cursors walk.
 // A number that finds nothing says so (false) and leaves empty results, never another row's.
 
-#include "contributions/library/ContribDates.h"
-#include "contributions/library/StatementAddress.h"
-#include "contributions/library/StatementNames.h"
-#include "contributions/library/SuggestedPayment.h"
+#include "contributions/giving/ContribDates.h"
+#include "contributions/giving/StatementAddress.h"
+#include "contributions/giving/StatementNames.h"
+#include "contributions/giving/SuggestedPayment.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "contributions/library/StatementAddress.h"
+#include "contributions/giving/StatementAddress.h"
 
 namespace qel::contributions {
 
