@@ -10,6 +10,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/rules/RecordRulesNotifier.h"
 #include "core/settings/tChurchInfo.h"
+#include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/PrintColumn.h"
@@ -273,10 +274,8 @@ bool TSchedulePlacesForm::eventFilter(QObject* watched, QEvent* event)
 
 void TSchedulePlacesForm::applyRights()
 {
-    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
-    mayEdit_ = !policy
-               || (!policy->refusePost(QStringLiteral("PlacesReservations"), {PlaceField})
-                   && !policy->refusePost(QStringLiteral("PlacesInfo"), {PlaceField}));
+    mayEdit_ = qel::db::MayPost(connection_, QStringLiteral("PlacesReservations"), {PlaceField})
+               && qel::db::MayPost(connection_, QStringLiteral("PlacesInfo"), {PlaceField});
     if (mayEdit_)
         return;
     for (QWidget* command : std::initializer_list<QWidget*>{ChangeAttendantButton, ContactLookupButton,

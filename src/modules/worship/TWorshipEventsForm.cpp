@@ -14,6 +14,7 @@
 #include "core/rules/RecordRulesNotifier.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/household/TQuickNameEntryForm.h"
+#include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
 #include "widgets/DatasetGrid.h"
@@ -304,8 +305,7 @@ void TWorshipEventsForm::wire()
 
 void TWorshipEventsForm::applyRights()
 {
-    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
-    mayAddPeople_ = !policy || !policy->refusePost(QStringLiteral("Individuals"), {QStringLiteral("Last Name")});
+    mayAddPeople_ = qel::db::MayPost(connection_, QStringLiteral("Individuals"), {QStringLiteral("Last Name")});
     AddButton->setEnabled(mayAddPeople_);
 }
 
