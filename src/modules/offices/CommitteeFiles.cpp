@@ -1,7 +1,7 @@
 #include "modules/offices/CommitteeFiles.h"
 
 #include "modules/offices/OfficeTexts.h"
-#include "modules/shared/TrimPhones.h"
+#include "modules/printouts/TrimPhones.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>

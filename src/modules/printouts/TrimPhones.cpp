@@ -1,4 +1,4 @@
-#include "modules/shared/TrimPhones.h"
+#include "modules/printouts/TrimPhones.h"
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
