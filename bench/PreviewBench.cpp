@@ -13,7 +13,7 @@
 
 #include "BenchSize.h"
 #include "BenchStatementChoices.h"
-#include "contributions/library/ContributionsState.h"
+#include "contributions/state/ContributionsState.h"
 #include "contributions/statements/ContributionRun.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/ProgramState.h"
@@ -23,8 +23,8 @@
 #include "platform/report/ReportPreviewDialog.h"
 #include "PrintRunBench.h"
 #include "WidgetBenchMain.h"
-#include "printing/PrintingState.h"
 #include "printing/params/OutputFormList.h"
+#include "printing/state/PrintingState.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "support/ScriptedPrompts.h"
 #include "widgets/PrintColumn.h"

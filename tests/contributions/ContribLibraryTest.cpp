@@ -1,8 +1,8 @@
 // The shared contribution routines: period dates, statement names, statement addresses and the
 // suggested payment of a pledge, and their reading of givers by number.
 
-#include "contributions/library/ContributionsState.h"
-#include "contributions/library/GiverRecords.h"
+#include "contributions/state/ContributionsState.h"
+#include "contributions/state/GiverRecords.h"
 #include "core/settings/TPreferences.h"
 #include "members/MembersDataModule.h"
 

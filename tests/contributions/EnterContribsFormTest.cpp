@@ -4,7 +4,7 @@
 
 #include "contributions/entry/SplitsGrid.h"
 #include "contributions/entry/TEnterContribsForm.h"
-#include "contributions/library/CheckNumberRules.h"
+#include "contributions/giving/CheckNumberRules.h"
 #include "widgets/DatasetGrid.h"
 #include "core/rules/GiftTotals.h"
 #include "core/rules/RuleMessages.h"

@@ -4,9 +4,9 @@
 
 #include "contributions/breakdown/TContribShowBreakdownForm.h"
 #include "contributions/entry/TEnterContribsForm.h"
-#include "contributions/library/ContributionsState.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
 #include "contributions/setup/TRegularContributorSetupForm.h"
+#include "contributions/state/ContributionsState.h"
 #include "members/MembersDataModule.h"
 #include "platform/ui/ModalShow.h"
 

@@ -3,11 +3,11 @@
 // unknown name and one for blank names; and the three printed forms with their headline, shading
 // and continuation pages.
 
-#include "contributions/library/ContributionsState.h"
 #include "contributions/reports/GenSysReport.h"
 #include "contributions/reports/GenSysTotals.h"
 #include "contributions/reports/TGenSysRepsForm.h"
-#include "contributions/library/GiverRecords.h"
+#include "contributions/state/ContributionsState.h"
+#include "contributions/state/GiverRecords.h"
 #include "core/picklists/PickListNames.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"

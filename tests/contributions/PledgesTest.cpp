@@ -1,10 +1,10 @@
 // Pledges: the payment per interval, the period and progress of a pledge year, the sum given to a
 // pledge's account, and the pledge window over the data module's pledges.
 
-#include "contributions/library/ContributionsState.h"
-#include "contributions/library/SuggestedPayment.h"
+#include "contributions/giving/SuggestedPayment.h"
 #include "contributions/pledges/PledgeProgress.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
+#include "contributions/state/ContributionsState.h"
 #include "core/ProgramState.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"

@@ -5,7 +5,7 @@
 #   `using namespace`; the programs (src/programs) hold no headers;
 # - state: no header declares a mutable `extern` (one that is not `extern const`): the program's state
 #   lives in core/ProgramState.h, a library's own in one <Library>State.h in its folder or in the
-#   sub-folder whose types it holds (members/MembersState.h, maintenance/state/MaintenanceState.h).
+#   sub-folder whose types it holds (members/state/MembersState.h, maintenance/state/MaintenanceState.h).
 # Run as: cmake -DSOURCE_DIR=<src> -DCHECK=namespaces|state -P CheckHeaders.cmake
 
 cmake_minimum_required(VERSION 3.16)

@@ -9,7 +9,7 @@
 #include "members/lookup/NameLookups.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
-#include "members/MembersState.h"
+#include "members/state/MembersState.h"
 #include "platform/db/Ddl.h"
 #include "platform/ui/CountedChange.h"
 

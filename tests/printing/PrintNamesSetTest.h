@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/settings/tDymoInfo.h"
-#include "printing/PrintingState.h"
 #include "printing/params/tPrintParms.h"
+#include "printing/state/PrintingState.h"
 
 #include "members/MembersDataModule.h"
 

@@ -2,7 +2,7 @@
 #include "prospects/print/TInterestFilePrintPage.h"
 
 #include "members/MembersSet.h"
-#include "members/records/FamilyPagesChecks.h"
+#include "members/householdpages/FamilyPagesChecks.h"
 
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"

@@ -4,8 +4,8 @@
 
 #include "ProgramScenario.h"
 
+#include "members/householdpages/FamilyPagesChecks.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
-#include "members/records/FamilyPagesChecks.h"
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/db/Table.h"
 #include "prospects/family/TInterestFileForm.h"

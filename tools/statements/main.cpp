@@ -7,7 +7,7 @@
 // The period is the month of --date (today by default) and the prior period starts on 1 January
 // of its year, unless --from, --to or --prior say otherwise. The accounts list is the set's.
 
-#include "contributions/library/ContribDates.h"
+#include "contributions/giving/ContribDates.h"
 #include "contributions/statements/ContributionRun.h"
 #include "contributions/statements/StatementChoices.h"
 #include "core/picklists/PickListText.h"

@@ -1,8 +1,8 @@
 #include "contributions/accountcontrib/AccountContributors.h"
 
-#include "contributions/library/ContributionsState.h"
-#include "contributions/library/GiftLines.h"
-#include "contributions/library/GiverRecords.h"
+#include "contributions/giving/GiftLines.h"
+#include "contributions/state/ContributionsState.h"
+#include "contributions/state/GiverRecords.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

@@ -1,6 +1,6 @@
 #include "contributions/breakdown/GivingRanges.h"
 
-#include "contributions/library/GiftLines.h"
+#include "contributions/giving/GiftLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Field.h"

@@ -1,7 +1,7 @@
 #include "contributions/deposit/DepositRegister.h"
 
-#include "contributions/library/CheckNumberRules.h"
-#include "contributions/library/GiftLines.h"
+#include "contributions/giving/CheckNumberRules.h"
+#include "contributions/giving/GiftLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

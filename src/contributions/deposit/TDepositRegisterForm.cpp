@@ -1,7 +1,7 @@
 #include "contributions/deposit/TDepositRegisterForm.h"
 
+#include "contributions/deposit/TreasurerColumn.h"
 #include "core/backup/BackupInfoRecord.h"
-#include "contributions/library/TreasurerColumn.h"
 #include "core/data/TDM.h"
 #include "widgets/MarginBox.h"
 #include "widgets/PrintColumn.h"

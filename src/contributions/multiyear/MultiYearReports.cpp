@@ -1,6 +1,6 @@
 #include "contributions/multiyear/MultiYearReports.h"
 
-#include "contributions/library/GiverRecords.h"
+#include "contributions/state/GiverRecords.h"
 #include "contributions/statements/StatementBodies.h"
 #include "contributions/statements/StatementFrame.h"
 #include "platform/report/ReportCanvas.h"

@@ -1,6 +1,6 @@
 #include "contributions/multiyear/TMultiYearPledgesForm.h"
 
-#include "contributions/library/ContribDates.h"
+#include "contributions/giving/ContribDates.h"
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementColumnRun.h"
 #include "contributions/statements/StatementControls.h"

@@ -1,6 +1,6 @@
 #include "contributions/pledgers/PledgersList.h"
 
-#include "contributions/library/GiftLines.h"
+#include "contributions/giving/GiftLines.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Query.h"

@@ -1,7 +1,7 @@
 #include "contributions/pledges/PledgeProgress.h"
 
-#include "contributions/library/GiftLines.h"
-#include "contributions/library/SuggestedPayment.h"
+#include "contributions/giving/GiftLines.h"
+#include "contributions/giving/SuggestedPayment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

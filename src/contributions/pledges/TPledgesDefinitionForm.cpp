@@ -1,6 +1,6 @@
 #include "contributions/pledges/TPledgesDefinitionForm.h"
 
-#include "contributions/library/SuggestedPayment.h"
+#include "contributions/giving/SuggestedPayment.h"
 #include "contributions/pledges/PledgeProgress.h"
 #include "core/DateTexts.h"
 #include "core/ModuleCode.h"

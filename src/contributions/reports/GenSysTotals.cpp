@@ -1,6 +1,6 @@
 #include "contributions/reports/GenSysTotals.h"
 
-#include "contributions/library/GiftLines.h"
+#include "contributions/giving/GiftLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"

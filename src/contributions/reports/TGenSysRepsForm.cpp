@@ -1,8 +1,8 @@
 #include "contributions/reports/TGenSysRepsForm.h"
 
-#include "contributions/library/ContributionsState.h"
-#include "contributions/library/GiverRecords.h"
-#include "contributions/library/TreasurerColumn.h"
+#include "contributions/deposit/TreasurerColumn.h"
+#include "contributions/state/ContributionsState.h"
+#include "contributions/state/GiverRecords.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/MarginBox.h"

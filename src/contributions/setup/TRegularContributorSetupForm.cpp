@@ -1,6 +1,6 @@
 #include "contributions/setup/TRegularContributorSetupForm.h"
 
-#include "contributions/library/ContribDates.h"
+#include "contributions/giving/ContribDates.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "widgets/DatePicker.h"

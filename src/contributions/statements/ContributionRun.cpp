@@ -1,6 +1,6 @@
 #include "contributions/statements/ContributionRun.h"
 
-#include "contributions/library/GiverRecords.h"
+#include "contributions/state/GiverRecords.h"
 #include "contributions/statements/AccountTotals.h"
 #include "contributions/statements/PledgeStatements.h"
 #include "contributions/statements/StatementChoices.h"

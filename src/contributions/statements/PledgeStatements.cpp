@@ -1,7 +1,7 @@
 #include "contributions/statements/PledgeStatements.h"
 
-#include "contributions/library/GiverRecords.h"
-#include "contributions/library/SuggestedPayment.h"
+#include "contributions/giving/SuggestedPayment.h"
+#include "contributions/state/GiverRecords.h"
 #include "contributions/statements/AccountTotals.h"
 #include "contributions/statements/StatementBodies.h"
 #include "contributions/statements/StatementChoices.h"

@@ -5,7 +5,7 @@
 // with. The sums are read in one grouped query; only gifts whose total differs are written, all in
 // one transaction, so that a failure anywhere leaves every total as it was.
 
-#include "contributions/library/GiftLines.h"
+#include "contributions/giving/GiftLines.h"
 
 #include <functional>
 

@@ -9,7 +9,7 @@
 // batch whatever the size of the church. The amount of a gift is the sum of its splits; a gift
 // without splits (earlier or imported data) counts its stored "Total" under no account.
 
-#include "contributions/library/GiftLines.h"
+#include "contributions/giving/GiftLines.h"
 #include "platform/db/Currency.h"
 
 #include <QDate>

@@ -2,9 +2,9 @@
 // the boxed description of what the statement covers, then the addressee block placed to show in
 // the envelope's window.
 
-#include "contributions/library/ContributionsState.h"
-#include "contributions/library/GiverRecords.h"
-#include "contributions/library/StatementAddress.h"
+#include "contributions/giving/StatementAddress.h"
+#include "contributions/state/ContributionsState.h"
+#include "contributions/state/GiverRecords.h"
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementFrame.h"
 #include "members/envelopes/HouseholdAddress.h"

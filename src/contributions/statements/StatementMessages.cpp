@@ -1,6 +1,7 @@
 #include "contributions/statements/StatementMessages.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Permissions.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/text/PlainText.h"
 
@@ -55,8 +56,7 @@ std::optional<QString> ReadStatementMessage(const QString& folder, StatementMess
 
 std::optional<QString> StatementMessageRefusal(const qel::db::Connection& connection)
 {
-    const qel::db::AccessPolicy* policy = connection.accessPolicy();
-    if (!policy || !policy->refusePost(QStringLiteral("ContribRecords"), {}))
+    if (qel::db::MayPost(connection, QStringLiteral("ContribRecords"), {}))
         return std::nullopt;
     return QStringLiteral("Your user group may not change the statement messages.\rThe message was not saved and "
                           "keeps its old text.");

@@ -1,6 +1,6 @@
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 
-#include "contributions/library/ContributionsState.h"
+#include "contributions/state/ContributionsState.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 

@@ -1,6 +1,6 @@
 #include "contributions/statements/TSelectIndivsForConPrintingForm.h"
 
-#include "contributions/library/ContributionsState.h"
+#include "contributions/state/ContributionsState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ModalShow.h"

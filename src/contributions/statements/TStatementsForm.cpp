@@ -1,9 +1,9 @@
 #include "contributions/statements/TStatementsForm.h"
 
-#include "contributions/library/ContribDates.h"
-#include "contributions/library/ContributionsState.h"
-#include "contributions/library/WindowParms.h"
-#include "contributions/library/tStatementsPrintParms.h"
+#include "contributions/giving/ContribDates.h"
+#include "contributions/state/ContributionsState.h"
+#include "contributions/state/WindowParms.h"
+#include "contributions/state/tStatementsPrintParms.h"
 #include "contributions/statements/ContributionRun.h"
 #include "contributions/statements/StatementColumnRun.h"
 #include "contributions/statements/StatementControls.h"

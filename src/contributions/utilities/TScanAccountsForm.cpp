@@ -1,6 +1,6 @@
 #include "contributions/utilities/TScanAccountsForm.h"
 
-#include "contributions/library/ContribDates.h"
+#include "contributions/giving/ContribDates.h"
 #include "contributions/utilities/ContribRepairs.h"
 #include "contributions/utilities/PlainListPrintout.h"
 #include "core/ModuleCode.h"

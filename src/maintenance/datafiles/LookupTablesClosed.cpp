@@ -2,7 +2,7 @@
 
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
-#include "members/MembersState.h"
+#include "members/state/MembersState.h"
 
 #include <QDebug>
 

@@ -8,7 +8,7 @@
 #include "members/household/TQuickNameEntryForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/profile/RecordValues.h"
-#include "members/MembersState.h"
+#include "members/state/MembersState.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "platform/ui/ErrorBox.h"

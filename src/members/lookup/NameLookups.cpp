@@ -3,7 +3,7 @@
 #include "core/ProgramState.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
-#include "members/MembersState.h"
+#include "members/state/MembersState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompts.h"
 

@@ -4,7 +4,7 @@
 #include "core/schema/CommonNames.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/pictures/TShowPictureForm.h"
-#include "members/MembersState.h"
+#include "members/state/MembersState.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/SearchingList.h"
 

@@ -17,7 +17,7 @@ using namespace qel::core;
 using namespace qel::widgets;
 
 namespace {
-constexpr int HelpContext = 354;
+constexpr int OrgLookupHelpContext = 354;
 const QString OrgIdField = QStringLiteral("Org ID Num");
 } // namespace
 
@@ -29,7 +29,7 @@ TOrgLookupForm::TOrgLookupForm(qel::db::Connection& connection, Mode mode, QWidg
     const bool contacts = mode == Mode::Contact;
     setObjectName(QStringLiteral("OrgLookupForm"));
     setWindowTitle(contacts ? QStringLiteral("Find Organization Contact") : QStringLiteral("Find Organization"));
-    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    setProperty(TUseHTMLHelp::HelpContextProperty, OrgLookupHelpContext);
     table_->setIndexName(contacts ? QStringLiteral("ORG CONTACT ORDER") : QStringLiteral("ORG NAME ORDER"));
 
     list_ = new SearchingList(contacts ? QStringLiteral("Enter contact for search...")
@@ -42,7 +42,7 @@ TOrgLookupForm::TOrgLookupForm(qel::db::Connection& connection, Mode mode, QWidg
     QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
     connect(call, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallOrgButtonClick(); }); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(OrgLookupHelpContext); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_->NamesList(), &QAbstractItemView::doubleClicked, this,
             [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallOrgButtonClick(); }); });

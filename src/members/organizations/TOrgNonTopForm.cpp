@@ -18,7 +18,7 @@ namespace qel::members {
 using namespace qel::core;
 
 namespace {
-constexpr int HelpContext = 354;
+constexpr int OrgNonTopHelpContext = 354;
 } // namespace
 
 TOrgNonTopForm::TOrgNonTopForm(const std::vector<OrgRow>& rows, QWidget* parent)
@@ -26,7 +26,7 @@ TOrgNonTopForm::TOrgNonTopForm(const std::vector<OrgRow>& rows, QWidget* parent)
 {
     setObjectName(QStringLiteral("OrgNonTopForm"));
     setWindowTitle(QStringLiteral("Select organization for start of report"));
-    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    setProperty(TUseHTMLHelp::HelpContextProperty, OrgNonTopHelpContext);
     SearchEdit = qel::ui::named(new QLineEdit(this), "SearchEdit");
     SearchEdit->setMaxLength(40);
     NamesList = qel::ui::named(new QListWidget(this), "NamesList");
@@ -61,7 +61,7 @@ TOrgNonTopForm::TOrgNonTopForm(const std::vector<OrgRow>& rows, QWidget* parent)
     QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
     connect(call, &QPushButton::clicked, this, &TOrgNonTopForm::CallOrgButtonClick);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(OrgNonTopHelpContext); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;

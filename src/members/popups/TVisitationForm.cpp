@@ -5,6 +5,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/rules/RecordRules.h"
+#include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
@@ -91,8 +92,7 @@ QString TVisitationForm::LayoutFile()
 
 bool TVisitationForm::MayUseVisitation()
 {
-    const qel::db::AccessPolicy* policy = Program().DM->QELDatabase().accessPolicy();
-    return !policy || !policy->refuseOpen(QStringLiteral("Visits"));
+    return qel::db::MayOpen(Program().DM->QELDatabase(), QStringLiteral("Visits"));
 }
 
 void TVisitationForm::FormShow()

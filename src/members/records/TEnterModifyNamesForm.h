@@ -8,9 +8,9 @@
 // to amMainWindow and refreshes its counts. The data module's record rules reach the window through
 // RuleRequests() while ActiveModule is amNamesEntry.
 
-#include "members/records/FamilyPageBoxes.h"
+#include "members/householdpages/FamilyPageBoxes.h"
 #include "widgets/RecordNavigator.h"
-#include "members/records/RecordsWindowLinks.h"
+#include "members/householdpages/RecordsWindowLinks.h"
 
 #include <QDialog>
 #include <QList>

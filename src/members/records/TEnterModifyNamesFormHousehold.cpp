@@ -7,7 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "members/family/ChosenHousehold.h"
-#include "members/records/FamilyPages.h"
+#include "members/householdpages/FamilyPages.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/RightButton.h"

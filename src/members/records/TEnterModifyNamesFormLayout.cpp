@@ -5,7 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/records/FamilyPages.h"
+#include "members/householdpages/FamilyPages.h"
 #include "widgets/DatePicker.h"
 #include "widgets/HistoryBox.h"
 #include "platform/db/Table.h"

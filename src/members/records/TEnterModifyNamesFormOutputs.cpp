@@ -5,7 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
-#include "members/records/FamilyPages.h"
+#include "members/householdpages/FamilyPages.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 

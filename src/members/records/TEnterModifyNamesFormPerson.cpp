@@ -4,8 +4,8 @@
 
 #include "members/records/TEnterModifyNamesForm.h"
 
-#include "members/records/FamilyPages.h"
-#include "members/records/HouseholdEntryRules.h"
+#include "members/householdpages/FamilyPages.h"
+#include "members/householdpages/HouseholdEntryRules.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"

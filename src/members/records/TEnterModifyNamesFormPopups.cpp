@@ -7,8 +7,8 @@
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
+#include "members/householdpages/FamilyPages.h"
 #include "members/popups/TVisitationForm.h"
-#include "members/records/FamilyPages.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 

@@ -1,6 +1,5 @@
 #include "modules/clerk/ClerkWindows.h"
 
-#include "modules/ModulesState.h"
 #include "modules/clerk/TAddChangesForm.h"
 #include "modules/clerk/TArchiveNamesForm.h"
 #include "modules/clerk/TClerkPrintControl.h"
@@ -9,6 +8,7 @@
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/picklists/PickListsTableStore.h"
+#include "modules/state/ModulesState.h"
 
 namespace qel::modules {
 

@@ -7,6 +7,7 @@
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ExclusiveUse.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DataTableModel.h"
@@ -132,8 +133,7 @@ TAddChangesForm::~TAddChangesForm() = default;
 
 void TAddChangesForm::FormShow()
 {
-    const qel::db::AccessPolicy* policy = log_.connection().accessPolicy();
-    const bool mayDelete = !policy || !policy->refuseDelete(log_.name());
+    const bool mayDelete = qel::db::MayDelete(log_.connection(), log_.name());
     for (QPushButton* b : {RemoveEntryButton, ClearBlanksButton, ClearAddChangeFile})
         b->setEnabled(mayDelete);
     families_->setIndexName(QStringLiteral("Family ID Num Order"));

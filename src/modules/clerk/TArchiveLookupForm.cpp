@@ -1,9 +1,9 @@
 #include "modules/clerk/TArchiveLookupForm.h"
 
-#include "modules/ModulesState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
+#include "modules/state/ModulesState.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"

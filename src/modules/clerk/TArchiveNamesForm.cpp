@@ -1,17 +1,17 @@
 #include "modules/clerk/TArchiveNamesForm.h"
 
-#include "modules/ModulesState.h"
 #include "modules/clerk/TArchiveLookupForm.h"
 #include "modules/clerk/tArcPrintParms.h"
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
+#include "modules/printouts/PrintPageWidgets.h"
+#include "modules/state/ModulesState.h"
+#include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
-#include "modules/shared/MayPost.h"
-#include "modules/shared/PrintPageWidgets.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -113,7 +113,7 @@ void TArchiveNamesForm::FormShow()
     Navigator->setTable(&archive_);
     binder_->refresh();
     // A group that may not post reads the rows only.
-    const bool editing = MayPost(connection_, QStringLiteral("Archive"), {QStringLiteral("Last Name")});
+    const bool editing = qel::db::MayPost(connection_, QStringLiteral("Archive"), {QStringLiteral("Last Name")});
     ArchiveFields->setEnabled(editing);
     Navigator->setVisibleButtons(editing ? std::initializer_list<RecordNavigator::Button>{
                                                RecordNavigator::nbFirst, RecordNavigator::nbPrior, RecordNavigator::nbNext,

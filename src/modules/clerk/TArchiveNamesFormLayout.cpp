@@ -2,9 +2,9 @@
 
 #include "modules/clerk/TArchiveNamesForm.h"
 
+#include "modules/printouts/PrintPageWidgets.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/PrintColumn.h"
-#include "modules/shared/PrintPageWidgets.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 

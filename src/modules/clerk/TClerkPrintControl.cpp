@@ -12,12 +12,12 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "members/hotlist/THotListForm.h"
+#include "modules/printouts/PrintPageWidgets.h"
+#include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
-#include "modules/shared/MayPost.h"
-#include "modules/shared/PrintPageWidgets.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
@@ -57,9 +57,9 @@ const QString JoiningMethodField = QStringLiteral("Joining Method");
 
 bool mayPostPeople(const qel::db::Connection& connection)
 {
-    return MayPost(connection, QStringLiteral("Individuals"),
-                   {JoiningMethodField, QStringLiteral("Joining Specifics"), QStringLiteral("Baptism"),
-                    QStringLiteral("Joining")});
+    return qel::db::MayPost(connection, QStringLiteral("Individuals"),
+                            {JoiningMethodField, QStringLiteral("Joining Specifics"), QStringLiteral("Baptism"),
+                             QStringLiteral("Joining")});
 }
 
 } // namespace

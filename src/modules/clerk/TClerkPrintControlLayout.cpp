@@ -3,9 +3,9 @@
 #include "modules/clerk/TClerkPrintControl.h"
 
 #include "core/help/TUseHTMLHelp.h"
+#include "modules/printouts/PrintPageWidgets.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/PrintColumn.h"
-#include "modules/shared/PrintPageWidgets.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"

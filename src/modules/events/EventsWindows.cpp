@@ -1,10 +1,10 @@
 #include "modules/events/EventsWindows.h"
 
-#include "modules/ModulesState.h"
 #include "modules/events/TEventsForm.h"
 #include "core/data/TDM.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
+#include "modules/state/ModulesState.h"
 
 namespace qel::modules {
 

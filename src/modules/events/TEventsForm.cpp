@@ -6,9 +6,9 @@
 #include "core/picklists/PickListNames.h"
 #include "core/rules/RecordRules.h"
 #include "core/settings/TLocalPreferences.h"
+#include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/ReportRequest.h"
-#include "modules/shared/MayPost.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
@@ -83,7 +83,7 @@ void TEventsForm::FormShow()
     fillRoles();
     ShadeEdit->setValue(Program().GlobalLocalPreferences.LineShade());
     // A group that may only read sees the cast without editing it.
-    if (!MayPost(cast_.connection(), QStringLiteral("EventCast"), {QStringLiteral("Last Name")})) {
+    if (!qel::db::MayPost(cast_.connection(), QStringLiteral("EventCast"), {QStringLiteral("Last Name")})) {
         for (qel::ui::EditableGrid* grid : {CastGrid, CostumeGrid})
             grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         Navigator->setEnabled(false);

@@ -5,9 +5,9 @@
 // category and costume state; a cast member is copied in from the names file or on to another
 // event, the shown cast is e-mailed, and five cast lists print.
 
+#include "members/householdpages/RecordsWindowLinks.h"
 #include "modules/events/CastConditions.h"
 #include "modules/events/CastLists.h"
-#include "members/records/RecordsWindowLinks.h"
 #include "platform/ui/ActivatedDialog.h"
 #include "printing/run/PrintRunDriver.h"
 

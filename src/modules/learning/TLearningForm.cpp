@@ -10,6 +10,7 @@
 #include "core/rules/RecordRulesNotifier.h"
 #include "core/schema/CommonNames.h"
 #include "members/household/TQuickNameEntryForm.h"
+#include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
 #include "widgets/SearchingList.h"
@@ -261,9 +262,8 @@ bool TLearningForm::eventFilter(QObject* watched, QEvent* event)
 
 void TLearningForm::applyRights()
 {
-    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
     // A group that reads people only (the learning-only group) adds none.
-    if (policy && policy->refusePost(QStringLiteral("Individuals"), {QStringLiteral("Last Name")}))
+    if (!qel::db::MayPost(connection_, QStringLiteral("Individuals"), {QStringLiteral("Last Name")}))
         AddButton->setEnabled(false);
 }
 

@@ -1,7 +1,7 @@
 #include "modules/offices/CommitteeFiles.h"
 
 #include "modules/offices/OfficeTexts.h"
-#include "modules/shared/TrimPhones.h"
+#include "modules/printouts/TrimPhones.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -14,7 +14,7 @@ namespace qel::modules {
 namespace {
 
 const QString End = QStringLiteral("\r\n");
-const QString Tab = QStringLiteral("\t");
+const QString PhoneTab = QStringLiteral("\t");
 
 struct Holder {
     QString first;
@@ -53,7 +53,7 @@ bool standsApart(const Holder& holder, const RosterChoices& choices)
 
 QString phoneColumns(const QString& home, const QString& work)
 {
-    return Tab + TrimPhones(home) + Tab + TrimPhones(work);
+    return PhoneTab + TrimPhones(home) + PhoneTab + TrimPhones(work);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ using qel::db::Op;
 
 namespace {
 
-const QString IndivId = QStringLiteral("Indiv ID Num");
+const QString ItemIndivId = QStringLiteral("Indiv ID Num");
 
 } // namespace
 
@@ -22,7 +22,7 @@ qint32 AppendItemRow(qel::db::Connection& connection, const QString& table, cons
     qel::db::Table rows(connection, def);
     rows.open();
     rows.append();
-    rows.setValue(IndivId, indivId);
+    rows.setValue(ItemIndivId, indivId);
     rows.setValue(itemField, item);
     rows.post();
     return rows.value(def.fields.front().name).toInt();
@@ -31,7 +31,7 @@ qint32 AppendItemRow(qel::db::Connection& connection, const QString& table, cons
 bool RemoveItemRow(qel::db::Connection& connection, const QString& table, const QString& keyField, qint32 key,
                    qint32 indivId)
 {
-    const Filter row = Filter::where(keyField, Op::Equal, key) && Filter::where(IndivId, Op::Equal, indivId);
+    const Filter row = Filter::where(keyField, Op::Equal, key) && Filter::where(ItemIndivId, Op::Equal, indivId);
     return qel::db::RowSet(connection, *qel::core::schema::findTable(table), row).remove() > 0;
 }
 

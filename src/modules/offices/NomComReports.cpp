@@ -1,7 +1,7 @@
 #include "modules/offices/NomComReports.h"
 
 #include "modules/offices/OfficeTexts.h"
-#include "modules/shared/TrimPhones.h"
+#include "modules/printouts/TrimPhones.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"

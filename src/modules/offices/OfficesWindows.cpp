@@ -1,10 +1,10 @@
 #include "modules/offices/OfficesWindows.h"
 
-#include "modules/ModulesState.h"
 #include "modules/offices/TAddNamesToMenuFieldForm.h"
 #include "modules/offices/TOfficesAndNomComForm.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
+#include "modules/state/ModulesState.h"
 
 namespace qel::modules {
 

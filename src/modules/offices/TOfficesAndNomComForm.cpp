@@ -15,6 +15,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
+#include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
 #include "widgets/DatasetGrid.h"
@@ -253,10 +254,8 @@ bool TOfficesAndNomComForm::eventFilter(QObject* watched, QEvent* event)
 
 void TOfficesAndNomComForm::applyRights()
 {
-    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
-    mayEdit_ = !policy
-               || (!policy->refusePost(QStringLiteral("Offices"), OfficeColumns)
-                   && !policy->refusePost(QStringLiteral("NomComID"), {QStringLiteral("Comm Title")}));
+    mayEdit_ = qel::db::MayPost(connection_, QStringLiteral("Offices"), OfficeColumns)
+               && qel::db::MayPost(connection_, QStringLiteral("NomComID"), {QStringLiteral("Comm Title")});
     if (mayEdit_)
         return;
     for (QWidget* command :

@@ -1,5 +1,6 @@
 #include "modules/places/TSchedulePlacesForm.h"
 
+#include "members/householdpages/RecordsWindowLinks.h"
 #include "modules/places/PlacesPrintouts.h"
 #include "modules/places/TChurchInfoForm.h"
 #include "core/FileInFolder.h"
@@ -9,8 +10,8 @@
 #include "core/rules/RecordRules.h"
 #include "core/rules/RecordRulesNotifier.h"
 #include "core/settings/tChurchInfo.h"
+#include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
-#include "members/records/RecordsWindowLinks.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -273,10 +274,8 @@ bool TSchedulePlacesForm::eventFilter(QObject* watched, QEvent* event)
 
 void TSchedulePlacesForm::applyRights()
 {
-    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
-    mayEdit_ = !policy
-               || (!policy->refusePost(QStringLiteral("PlacesReservations"), {PlaceField})
-                   && !policy->refusePost(QStringLiteral("PlacesInfo"), {PlaceField}));
+    mayEdit_ = qel::db::MayPost(connection_, QStringLiteral("PlacesReservations"), {PlaceField})
+               && qel::db::MayPost(connection_, QStringLiteral("PlacesInfo"), {PlaceField});
     if (mayEdit_)
         return;
     for (QWidget* command : std::initializer_list<QWidget*>{ChangeAttendantButton, ContactLookupButton,

@@ -11,6 +11,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "members/childregistry/TSchoolsListForm.h"
+#include "platform/db/Permissions.h"
 #include "widgets/DatePicker.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -247,8 +248,7 @@ QWidget* TSchoolInfoForm::buildPrintPage()
 
 void TSchoolInfoForm::applyRights()
 {
-    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
-    mayEdit_ = !policy || !policy->refusePost(QStringLiteral("ChildRegistry"), {QStringLiteral("School Name")});
+    mayEdit_ = qel::db::MayPost(connection_, QStringLiteral("ChildRegistry"), {QStringLiteral("School Name")});
     for (QWidget* command : std::initializer_list<QWidget*>{CallNameButton, EditSchoolsButton})
         command->setEnabled(mayEdit_);
 }

@@ -1,5 +1,6 @@
 #include "modules/worship/TWorshipEventsForm.h"
 
+#include "members/householdpages/RecordsWindowLinks.h"
 #include "modules/worship/ElementLists.h"
 #include "modules/worship/TGetGroupsForm.h"
 #include "modules/worship/WorshipPrintPage.h"
@@ -13,9 +14,9 @@
 #include "core/rules/RecordRulesNotifier.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/household/TQuickNameEntryForm.h"
+#include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
-#include "members/records/RecordsWindowLinks.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/RecordViewForm.h"
 #include "platform/db/AccessPolicy.h"
@@ -304,8 +305,7 @@ void TWorshipEventsForm::wire()
 
 void TWorshipEventsForm::applyRights()
 {
-    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
-    mayAddPeople_ = !policy || !policy->refusePost(QStringLiteral("Individuals"), {QStringLiteral("Last Name")});
+    mayAddPeople_ = qel::db::MayPost(connection_, QStringLiteral("Individuals"), {QStringLiteral("Last Name")});
     AddButton->setEnabled(mayAddPeople_);
 }
 

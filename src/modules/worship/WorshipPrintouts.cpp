@@ -1,6 +1,6 @@
 #include "modules/worship/WorshipPrintouts.h"
 
-#include "modules/shared/TrimPhones.h"
+#include "modules/printouts/TrimPhones.h"
 #include "modules/worship/ElementLists.h"
 #include "modules/worship/WorshipTimes.h"
 #include "platform/db/Connection.h"

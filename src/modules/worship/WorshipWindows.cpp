@@ -1,6 +1,6 @@
 #include "modules/worship/WorshipWindows.h"
 
-#include "modules/ModulesState.h"
+#include "modules/state/ModulesState.h"
 #include "modules/worship/TWorshipEventsForm.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"

@@ -4,12 +4,12 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
-#include "printing/PrintingState.h"
 #include "printing/names/PrintNamesControls.h"
 #include "printing/names/PrintNamesModel.h"
 #include "printing/names/PrintNamesText.h"
 #include "printing/names/SelectionCriteria.h"
 #include "printing/params/tPrintParms.h"
+#include "printing/state/PrintingState.h"
 
 #include <QDir>
 #include <QFile>

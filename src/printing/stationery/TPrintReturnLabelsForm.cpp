@@ -4,7 +4,7 @@
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
-#include "members/MembersState.h"
+#include "members/state/MembersState.h"
 #include "widgets/MarginBox.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/PrinterFontBox.h"

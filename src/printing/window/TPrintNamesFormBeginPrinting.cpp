@@ -1,11 +1,11 @@
 // "Begin Printing" of the print-names window.
 #include "printing/window/TPrintNamesForm.h"
 
-#include "printing/PrintingState.h"
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/names/PrintNamesControls.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintColumnRun.h"
+#include "printing/state/PrintingState.h"
 #include "printing/text/PrintNamesCaption.h"
 
 #include "platform/ui/Prompts.h"

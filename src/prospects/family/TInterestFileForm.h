@@ -9,9 +9,9 @@
 // amInterestFile while its family page shows and sets amMainWindow when it closes. The data
 // module's rules reach it through RuleRequests().
 
-#include "members/records/FamilyPageBoxes.h"
+#include "members/householdpages/FamilyPageBoxes.h"
 #include "widgets/RecordNavigator.h"
-#include "members/records/RecordsWindowLinks.h"
+#include "members/householdpages/RecordsWindowLinks.h"
 
 #include <QDialog>
 #include <QList>

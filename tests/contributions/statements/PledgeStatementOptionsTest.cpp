@@ -1,7 +1,7 @@
 // "Pledge Statement Options": it shows the four pledge options, OK stores the choices and any
 // other close leaves them as they were.
 
-#include "contributions/library/ContributionsState.h"
+#include "contributions/state/ContributionsState.h"
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "platform/ui/ModalShow.h"
 

@@ -1,7 +1,7 @@
 // The givers of a partial statement run: picked by typing their names, a person as often as
 // picked, removed by place, nobody picked is no run; the shared people table stays as it was.
 
-#include "contributions/library/ContributionsState.h"
+#include "contributions/state/ContributionsState.h"
 #include "contributions/statements/ContributionRun.h"
 #include "contributions/statements/TSelectIndivsForConPrintingForm.h"
 #include "contributions/statements/TStatementsForm.h"

@@ -1,8 +1,8 @@
 // The statements window's saved record (its bytes and the rules of loading and saving it) and the
 // window's choices: the envelope rule, the message menu, the statement types and their font size.
 
-#include "contributions/library/ContributionsState.h"
-#include "contributions/library/tStatementsPrintParms.h"
+#include "contributions/state/ContributionsState.h"
+#include "contributions/state/tStatementsPrintParms.h"
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementRunChoices.h"
 #include "contributions/statements/TStatementsForm.h"

@@ -1,8 +1,8 @@
 // "&Begin printing" of the statements window: the run prints the window's choices to the preview,
 // the panels count the statements, and no second run starts inside one.
 
-#include "contributions/library/ContributionsState.h"
-#include "contributions/library/tStatementsPrintParms.h"
+#include "contributions/state/ContributionsState.h"
+#include "contributions/state/tStatementsPrintParms.h"
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "widgets/PrintColumn.h"

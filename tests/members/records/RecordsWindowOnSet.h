@@ -3,7 +3,7 @@
 // The records window over a set, with the program's data module and record rules, opened as the
 // main window opens it.
 
-#include "members/records/RecordsWindowLinks.h"
+#include "members/householdpages/RecordsWindowLinks.h"
 #include "members/records/TEnterModifyNamesForm.h"
 
 #include "core/ModuleCode.h"

@@ -9,7 +9,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/comments/TFamilyCommentsForm.h"
 #include "members/family/RecordFieldRules.h"
-#include "members/records/FamilyPagesChecks.h"
+#include "members/householdpages/FamilyPagesChecks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"

@@ -1,12 +1,12 @@
 #include "ClerkSet.h"
 
-#include "modules/ModulesState.h"
 #include "modules/clerk/ArchiveReport.h"
 #include "modules/clerk/TArchiveLookupForm.h"
 #include "modules/clerk/TArchiveNamesForm.h"
 #include "modules/clerk/tArcPrintParms.h"
 #include "core/settings/TPreferences.h"
 #include "core/users/GroupRightsPolicy.h"
+#include "modules/state/ModulesState.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Query.h"

@@ -1,5 +1,5 @@
 #include "modules/offices/OfficeTexts.h"
-#include "modules/shared/TrimPhones.h"
+#include "modules/printouts/TrimPhones.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "PlacesSet.h"
 
+#include "members/householdpages/RecordsWindowLinks.h"
 #include "modules/places/TChurchInfoForm.h"
 #include "modules/places/TSchedulePlacesForm.h"
-#include "members/records/RecordsWindowLinks.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/HistoryComboBox.h"

@@ -1,9 +1,9 @@
 #include "printing/macros/PrintNamesMacros.h"
-#include "printing/PrintingState.h"
 #include "printing/names/PrintNamesModel.h"
 #include "printing/names/SelectionCriteria.h"
 #include "printing/outputs/PrintRunChoices.h"
 #include "printing/params/tPrintParms.h"
+#include "printing/state/PrintingState.h"
 
 #include "../PrintNamesSetTest.h"
 

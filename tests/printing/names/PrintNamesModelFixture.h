@@ -2,9 +2,9 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
-#include "printing/PrintingState.h"
 #include "printing/names/PrintNamesModel.h"
 #include "printing/params/tPrintParms.h"
+#include "printing/state/PrintingState.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"

@@ -2,10 +2,10 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
-#include "printing/PrintingState.h"
 #include "printing/names/PrintNamesModelFixture.h"
 #include "printing/names/SelectionCriteria.h"
 #include "printing/params/tPrintParms.h"
+#include "printing/state/PrintingState.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"

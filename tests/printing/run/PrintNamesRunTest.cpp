@@ -1,5 +1,5 @@
-#include "printing/PrintingState.h"
 #include "printing/run/PrintColumnRun.h"
+#include "printing/state/PrintingState.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "widgets/PrintColumn.h"
 

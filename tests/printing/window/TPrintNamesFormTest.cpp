@@ -1,6 +1,6 @@
 #include "printing/params/tPrintParms.h"
-#include "printing/PrintingState.h"
 #include "printing/run/PrintRunDriver.h"
+#include "printing/state/PrintingState.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"

@@ -1,0 +1,75 @@
+#include "contributions/giving/GiftLines.h"
+
+#include "core/DateTexts.h"
+#include "platform/db/Select.h"
+
+#include <algorithm>
+
+namespace qel::contributions {
+
+const QString NoAccountText = QStringLiteral("(no account)");
+
+namespace {
+
+constexpr qsizetype NamedGiftsAtMost = 20;
+
+} // namespace
+
+void JoinGiftLines(qel::db::Select& select, const QString& giftAlias)
+{
+    select.join(QStringLiteral("ContribSplits"), QStringLiteral("s"), QStringLiteral("Con ID Num"),
+                giftAlias + QStringLiteral(".Con ID Num"), qel::db::Select::Join::Left);
+}
+
+GiftLines::GiftLines(qel::db::Select& select, const QString& giftAlias)
+    : select_(select)
+    , giftAlias_(giftAlias)
+{
+}
+
+QString GiftLines::withoutSplits() const
+{
+    return select_.sql(QStringLiteral("s.Split ID Num")) + QStringLiteral(" IS NULL");
+}
+
+QString GiftLines::amount() const
+{
+    return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
+        .arg(withoutSplits(), select_.sql(giftAlias_ + QStringLiteral(".Total")), select_.sql(QStringLiteral("s.Amount")));
+}
+
+QString GiftLines::splitAmount() const
+{
+    return select_.sql(QStringLiteral("s.Amount"));
+}
+
+QString GiftLines::storedTotal() const
+{
+    return QStringLiteral("CASE WHEN %1 THEN %2 END").arg(withoutSplits(), select_.sql(giftAlias_ + QStringLiteral(".Total")));
+}
+
+void GiftLines::addAccount(const QString& as)
+{
+    select_.expression(
+        QStringLiteral("CASE WHEN %1 THEN ? ELSE %2 END").arg(withoutSplits(), select_.sql(QStringLiteral("s.Account"))),
+        as, qel::db::FieldType::Text, {NoAccountText});
+}
+
+void GiftLines::addAmount(const QString& as)
+{
+    select_.expression(amount(), as, qel::db::FieldType::Money);
+}
+
+QString GiftsWithoutSplitsLines(const QList<GiftWithoutSplits>& gifts)
+{
+    QString text;
+    for (const GiftWithoutSplits& gift : gifts.first(std::min(gifts.size(), NamedGiftsAtMost)))
+        text += QStringLiteral("\n%1: %2, %3 (Donation # %4)")
+                    .arg(gift.giver, qel::core::DateToDisplayText(gift.date), gift.storedTotal.toCurrencyText())
+                    .arg(gift.giftID);
+    if (gifts.size() > NamedGiftsAtMost)
+        text += QStringLiteral("\n... and %1 more").arg(gifts.size() - NamedGiftsAtMost);
+    return text;
+}
+
+} // namespace qel::contributions

@@ -1,0 +1,40 @@
+#include "contributions/state/tStatementsPrintParms.h"
+
+#include <QDir>
+
+namespace qel::contributions {
+
+namespace {
+
+using qel::text::FieldRange;
+
+// What the window can store in each value; anything else is damage.
+constexpr FieldRange StatementsPrintParmsRanges[] = {
+    FieldRange::int16(0, 0, 99),  // statement type, an item of its box
+    FieldRange::byte(2, 0, 1),    // pledger mode
+    FieldRange::byte(3, 0, 99),   // alternative for non-pledgers, an item of its box
+    FieldRange::flag(4), FieldRange::flag(5),
+    FieldRange::int16(6, 0, 99),  // sort order, an item of its box
+    FieldRange::int16(8, 0, 99),  // envelope type, an item of its box
+    FieldRange::flag(11), FieldRange::flag(12),
+    FieldRange::byte(13, 0, 2),   // message position
+    FieldRange::byte(14, 0, 2),   // destination
+    FieldRange::int16(48, 0, 72), // font size in points; 0 is none chosen
+    FieldRange::real(56, 0, 11), FieldRange::real(64, 0, 11), // margins (inches)
+    FieldRange::real(72, 0, 11),  // top of the name and address (inches)
+};
+
+} // namespace
+
+qel::core::ParmsLoadResult tStatementsPrintParms::Load(const QString& folder, const tStatementsPrintParms* defaults)
+{
+    return qel::core::LoadParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)), StatementsPrintParmsRanges,
+                                      defaults ? &defaults->r_ : nullptr);
+}
+
+qel::core::ParmsSaveResult tStatementsPrintParms::Save(const QString& folder) const
+{
+    return qel::core::SaveParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)));
+}
+
+} // namespace qel::contributions

@@ -1,0 +1,11 @@
+#include "modules/state/ModulesState.h"
+
+namespace qel::modules {
+
+ModulesState& Modules()
+{
+    static ModulesState state;
+    return state;
+}
+
+} // namespace qel::modules
