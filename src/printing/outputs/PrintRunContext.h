@@ -62,6 +62,8 @@ public:
     std::optional<QString> Failure;
     int RecordsScanned = 0;
     int NamesPrinted = 0;
+    // Names the user chose not to print (an envelope answered "No"): the run did find them.
+    int NamesDeclined = 0;
     int PageNumber = 1;
     bool SpouseInNameLine = false;
     bool OneEntryPerCouple = false;

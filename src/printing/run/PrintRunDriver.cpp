@@ -205,17 +205,15 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
             }
             return runExport(builtInExport, selection, request);
         }
-        if (selectsNobody(selection, request)) {
-            qel::ui::prompts().information(table_.caption, table_.nobodyMessage);
-            PrintOutcome nobody{PrintOutcome::Kind::Empty, 0, 0, false, {}};
-            nobody.nobody = true;
-            return nobody;
-        }
+        if (selectsNobody(selection, request))
+            return saidNobody();
         display_.setStatusText(QStringLiteral("  Printing List..."));
 
         qel::report::RunOptions options;
         options.title = table_.previewTitle;
         options.page.orientation = table_.orientation(form, parms, request.choices);
+        // The filters after the selection may still leave nobody: the routines' count decides.
+        options.countsPrinted = saysNobody(form);
         if (request.destination == PrintDestination::Disk) {
             // The file dialog asks before it replaces a file.
             const auto file = qel::ui::prompts().chooseSaveFile(
@@ -224,7 +222,8 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
                 return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
             options.destination = qel::report::Destination::RtfFile;
             options.filePath = *file;
-            return runReport(options, selection, request, DispatchRoad::Rtf);
+            const PrintOutcome outcome = runReport(options, selection, request, DispatchRoad::Rtf);
+            return outcome.nobody ? saidNobody() : outcome;
         }
         if (request.destination == PrintDestination::Pdf) {
             options.destination = qel::report::Destination::PdfFile;
@@ -242,6 +241,8 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
         }
         options.askPrinter = true;
         PrintOutcome outcome = runReport(options, selection, request, DispatchRoad::Report);
+        if (outcome.nobody)
+            return saidNobody();
         // The addresses gathered go out also when every name went by e-mail and no page was drawn.
         if (outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty)
             DeliverEMailAddresses(Program().EMailAddressList, Program().GlobalLocalPreferences.EMailDestination(), hooks,
@@ -253,12 +254,23 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
     }
 }
 
+bool PrintRunDriver::saysNobody(int form) const
+{
+    return !table_.nobodyMessage.isEmpty() && (!table_.printsWhenEmpty || !table_.printsWhenEmpty(form));
+}
+
 bool PrintRunDriver::selectsNobody(const qel::db::Query& selection, const PrintRequest& request) const
 {
-    // The sections of an iterative report are selected one by one, each printing its own heading.
-    if (table_.nobodyMessage.isEmpty() || !request.iterativeItems.isEmpty() || !selection.isEmpty())
-        return false;
-    return !table_.printsWhenEmpty || !table_.printsWhenEmpty(request.selection.outputForm);
+    // The sections of an iterative report are selected one by one: only their count tells.
+    return request.iterativeItems.isEmpty() && selection.isEmpty() && saysNobody(request.selection.outputForm);
+}
+
+PrintOutcome PrintRunDriver::saidNobody() const
+{
+    qel::ui::prompts().information(table_.caption, table_.nobodyMessage);
+    PrintOutcome nobody{PrintOutcome::Kind::Empty, 0, 0, false, {}};
+    nobody.nobody = true;
+    return nobody;
 }
 
 PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Query& selection,
@@ -303,6 +315,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, q
     outcome.aborted = run.aborted() || abortRequested_;
     outcome.message = result.message;
     outcome.filePath = result.filePath;
+    outcome.nobody = result.nothingPrinted;
     switch (result.outcome) {
     case qel::report::RunOutcome::Delivered: outcome.kind = PrintOutcome::Kind::Delivered; break;
     case qel::report::RunOutcome::Empty: outcome.kind = PrintOutcome::Kind::Empty; break;
@@ -338,6 +351,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         for (const OutputRoutine& routine : table_.routines(request.selection.outputForm, request.choices, road))
             routine(context);
         names = context.NamesPrinted;
+        run.countPrinted(names + context.NamesDeclined);
         return;
     }
     // One section per item, each on a new page, the headline naming the item.
@@ -364,6 +378,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
             routine(context);
         names += context.NamesPrinted;
     }
+    run.countPrinted(names + context.NamesDeclined);
 }
 
 } // namespace qel::printing

@@ -57,7 +57,7 @@ struct PrintOutcome {
     bool aborted = false;
     QString message;        // of a failure
     QString filePath{};     // the PDF or RTF file the pages went to, or the file an export wrote
-    bool nobody = false;    // the selection held nobody: the run said so and drew nothing
+    bool nobody = false;    // the run found nobody to print: it said so and delivered nothing
 };
 
 // The callers' parts of a run: the window's dialogs and the output forms that write files.
@@ -121,8 +121,12 @@ public:
 
 private:
     PrintOutcome beginPrinting(const tPrintParms& parms, const PrintRequest& request);
+    // The table asks for its message in place of the pages of a report of `form` that prints nobody.
+    bool saysNobody(int form) const;
     // The report's selection holds nobody and the table asks for its message in place of the pages.
     bool selectsNobody(const qel::db::Query& selection, const PrintRequest& request) const;
+    // Shows the table's message: the run drew nothing.
+    PrintOutcome saidNobody() const;
     PrintOutcome runExport(const ExportRoutine& routine, qel::db::Query& selection, const PrintRequest& request);
     PrintOutcome runReport(const qel::report::RunOptions& options, qel::db::Query& selection,
                            const PrintRequest& request, DispatchRoad road);
