@@ -212,8 +212,6 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
         qel::report::RunOptions options;
         options.title = table_.previewTitle;
         options.page.orientation = table_.orientation(form, parms, request.choices);
-        // The filters after the selection may still leave nobody: the routines' count decides.
-        options.countsPrinted = saysNobody(form);
         if (request.destination == PrintDestination::Disk) {
             // The file dialog asks before it replaces a file.
             const auto file = qel::ui::prompts().chooseSaveFile(
@@ -303,6 +301,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, q
     if (hooks.printDialog)
         run.setPrintDialogHandler(hooks.printDialog);
     ResetOnExit<qel::report::ReportRun> current(report_, &run);
+    printedNobody_ = false;
     int names = 0;
     const qel::report::RunResult result = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
         drawRun(canvas, r, selection, request, road, names);
@@ -315,7 +314,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, q
     outcome.aborted = run.aborted() || abortRequested_;
     outcome.message = result.message;
     outcome.filePath = result.filePath;
-    outcome.nobody = result.nothingPrinted;
+    outcome.nobody = printedNobody_;
     switch (result.outcome) {
     case qel::report::RunOutcome::Delivered: outcome.kind = PrintOutcome::Kind::Delivered; break;
     case qel::report::RunOutcome::Empty: outcome.kind = PrintOutcome::Kind::Empty; break;
@@ -351,7 +350,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         for (const OutputRoutine& routine : table_.routines(request.selection.outputForm, request.choices, road))
             routine(context);
         names = context.NamesPrinted;
-        run.countPrinted(names + context.NamesDeclined);
+        endRun(run, context, request, names);
         return;
     }
     // One section per item, each on a new page, the headline naming the item.
@@ -378,7 +377,19 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
             routine(context);
         names += context.NamesPrinted;
     }
-    run.countPrinted(names + context.NamesDeclined);
+    endRun(run, context, request, names);
+}
+
+void PrintRunDriver::endRun(qel::report::ReportRun& run, const PrintRunContext& context, const PrintRequest& request,
+                            int names)
+{
+    // The filters after the selection may pass nobody: the routines' count decides, unless a
+    // routine told why it prints nothing or the run was stopped.
+    if (names > 0 || context.NamesDeclined > 0 || context.Refused || !context.PrintRunActive || abortRequested_
+        || !saysNobody(request.selection.outputForm))
+        return;
+    printedNobody_ = true;
+    run.cancel();
 }
 
 } // namespace qel::printing
