@@ -20,6 +20,7 @@ qel::report::RunResult RunReport(Destination destination, const ReportRequest& r
     options.copies = request.copies;
     options.askPrinter = request.askPrinter && options.destination == Destination::Printer;
     options.streamPages = request.streamPages;
+    options.countsPrinted = !request.nothingPrinted.isEmpty();
     if (options.destination == Destination::PdfFile || options.destination == Destination::RtfFile) {
         const auto path = ChooseReportFile(options.destination, request.caption,
                                            request.fileTitle.isEmpty() ? request.title : request.fileTitle);
@@ -38,6 +39,8 @@ qel::report::RunResult RunReport(Destination destination, const ReportRequest& r
     const qel::report::RunResult result = run.execute(body);
     if (result.outcome == qel::report::RunOutcome::Failed)
         qel::ui::prompts().error(request.caption, result.message);
+    else if (result.nothingPrinted)
+        qel::ui::prompts().information(request.caption, request.nothingPrinted);
     return result;
 }
 

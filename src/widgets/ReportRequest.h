@@ -20,6 +20,9 @@ struct ReportRequest {
     qel::report::ReportRun::PreviewHandler preview{};  // shows the pages in place of the preview window
     bool askPrinter = false;   // the printer: its print dialog first (printer, pages, copies)
     bool streamPages = false;  // a PDF file takes the pages as they are finished (long runs)
+    // Set: the body counts what it prints (ReportRun::countPrinted), and a run that printed nothing
+    // shows this message in place of any page or file.
+    QString nothingPrinted{};
 };
 
 // Nothing happens when the file choice is cancelled. Without a printer, "Printer" runs to the preview.

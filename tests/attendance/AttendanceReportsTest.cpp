@@ -176,6 +176,53 @@ TEST_P(AttendanceReportsTest, TheReportWindowsRunToThePreviewOrAPdfFile)
     EXPECT_FALSE(form.Column->Abort->isEnabled());
 }
 
+// A report that finds no attendance says so and shows no page: no dates in the range, or only
+// dates kept at 0 for the affiliation; a range with attendance prints.
+TEST_P(AttendanceReportsTest, EveryReportOfNoAttendanceSaysSo)
+{
+    const QString nothing = QStringLiteral("No attendance was found with the choices you selected.\rChoose others to print.");
+    TPrintVisitorAttendanceForm visitors(db);
+    TPrintAttTotalsForm totals(db);
+    struct Row {
+        const char* name;
+        AttendanceReportForm* form;
+        QString event;
+        QDate start, end;
+        QString affiliation;
+        bool says;
+    };
+    const Row rows[] = {
+        {"visitors of a day without any", &visitors, Breakfast, March8, March8, QString(), true},
+        {"visitors of the affiliation without any", &visitors, QStringLiteral("Church"), March1, March15,
+         QStringLiteral("Grace"), true},
+        {"totals of a day without any", &totals, QStringLiteral("Church"), March15, March15, QString(), true},
+        {"totals of dates kept at 0 for the affiliation", &totals, QStringLiteral("Church"), March1, March1, Affiliation,
+         true},
+        {"visitors of a range with some", &visitors, Breakfast, March1, March15, QString(), false},
+        {"totals of a range with some", &totals, QStringLiteral("Church"), March1, March15, QString(), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AttendanceReportForm& form = *row.form;
+        form.FormShow();
+        int previews = 0;
+        form.Column->PreviewHandler = [&previews](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {
+            ++previews;
+        };
+        form.StartDateEdit->setDate(row.start);
+        form.EndDateEdit->setDate(row.end);
+        form.EventCombo->setEditText(row.event);
+        form.AffiliationCombo->setEditText(row.affiliation);
+        prompts.clear();
+        form.PrintButton->click();
+        EXPECT_EQ(previews, row.says ? 0 : 1);
+        EXPECT_EQ(prompts.shown().size(), row.says ? 1U : 0U);
+        if (row.says) {
+            EXPECT_EQ(prompts.lastText(), nothing);
+        }
+    }
+}
+
 TEST_P(AttendanceReportsTest, TheTotalsWindowNamesTheAffiliationAndTakesTheSharedShade)
 {
     Program().GlobalPreferences.setLineShade(20);

@@ -255,6 +255,32 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
     EXPECT_EQ(form.Column->Status.status->text(), "  Saved to register.pdf");
 }
 
+// A deposit whose gifts went meanwhile (removed at another desk) prints no register of nobody:
+// every report type says so, shows no page and marks no printed register for the backup.
+TEST_P(DepositRegisterSetTest, EveryRegisterOfADepositWithoutGiftsSaysSo)
+{
+    addSundayDeposit();
+    TDepositRegisterForm form(db);
+    form.FormShow();
+    ASSERT_EQ(form.DepositCombo->currentText(), deposit);
+    db.exec(QStringLiteral("DELETE FROM \"ContribSplits\""));
+    db.exec(QStringLiteral("DELETE FROM \"ContribRecords\""));
+    int shown = 0;
+    form.Column->PreviewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++shown; };
+    form.Column->Destination->rbScreen->setChecked(true);
+    for (int type = 0; type < DepositReportTypeTexts().size(); ++type) {
+        SCOPED_TRACE(DepositReportTypeTexts().at(type).toStdString());
+        form.ReportTypeCombo->setCurrentIndex(type);
+        prompts.clear();
+        form.BeginPrintingButtonClick();
+        EXPECT_EQ(shown, 0);
+        ASSERT_EQ(prompts.shown().size(), 1U);
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("No gifts were found in the deposit you selected.\rChoose another to print."));
+        EXPECT_EQ(form.Column->Status.status->text(), QStringLiteral("  Printing Status"));
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM \"BackupInfo\" WHERE \"Deposit Record Printed\" = 1")).toInt(), 0);
+}
+
 QEL_ON_EVERY_BACKEND(DepositRegisterSetTest);
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include "platform/report/ReportCanvas.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
 
 #include <QLabel>
 #include <QPushButton>
@@ -104,6 +107,61 @@ TEST(PrintColumnTest, AnAbortedRunStillSaysSoAfterItsPagesAreShown)
                   abort ? QStringLiteral(" Printing Aborted!") : QStringLiteral("  Finished."));
     }
     EXPECT_EQ(shown, 2);
+}
+
+// A report that counts what it prints and printed nothing shows its message in place of the
+// pages: no preview, no print dialog, no file, whatever frame (headings) it drew; a run that
+// printed something, or was aborted, delivers as before.
+TEST(PrintColumnTest, ARunThatPrintedNothingSaysSoInPlaceOfItsPages)
+{
+    const QString nobody = QStringLiteral("No names were found with the choices you selected.");
+    struct Case {
+        const char* name;
+        DestinationGroup::Choice destination;
+        int printed;
+        bool abort;
+        bool says;
+    };
+    const Case cases[] = {
+        {"nothing to the screen", DestinationGroup::Choice::Screen, 0, false, true},
+        {"nothing to a PDF file", DestinationGroup::Choice::Pdf, 0, false, true},
+        {"nothing to an RTF file", DestinationGroup::Choice::Rtf, 0, false, true},
+        {"one name to the screen", DestinationGroup::Choice::Screen, 1, false, false},
+        {"one name to a PDF file", DestinationGroup::Choice::Pdf, 1, false, false},
+        {"aborted before any name", DestinationGroup::Choice::Screen, 0, true, false},
+    };
+    const qel::test::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qel::test::ScriptedPrompts prompts;
+        QWidget page;
+        PrintColumn column(&page, {.buttons = {.pdf = true, .rtf = true}});
+        int shown = 0;
+        column.PreviewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++shown; };
+        column.Destination->Choose(c.destination);
+        const QString file = folder.file(QString::fromLatin1(c.name));
+        const bool toFile = c.destination != DestinationGroup::Choice::Screen;
+        if (toFile)
+            prompts.thenChooseSaveFile(file);
+        const auto result = column.Run({.caption = QStringLiteral("Report"), .title = QStringLiteral("Names"), .nothingPrinted = nobody},
+                                       [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+                                           canvas.println(QStringLiteral("Name\tPhone"));
+                                           if (c.abort)
+                                               column.Abort->click();
+                                           run.countPrinted(c.printed);
+                                       });
+        EXPECT_EQ(result.nothingPrinted, c.says);
+        EXPECT_EQ(result.outcome, c.says ? RunOutcome::Empty : RunOutcome::Delivered);
+        EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Information), c.says ? 1 : 0);
+        if (c.says) {
+            EXPECT_EQ(prompts.lastText(), nobody);
+        }
+        EXPECT_EQ(shown, !c.says && !toFile ? 1 : 0);
+        EXPECT_EQ(QFile::exists(file), !c.says && toFile);
+        if (c.says) {
+            EXPECT_EQ(column.Status.count->text(), QStringLiteral("  Idle"));
+        }
+    }
 }
 
 } // namespace

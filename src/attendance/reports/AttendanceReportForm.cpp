@@ -147,8 +147,13 @@ void AttendanceReportForm::PrintButtonClick()
     report.fontSize = PrinterFont().pointSizeF();
     Column->Run({.caption = windowTitle(),
                  .title = QStringLiteral("Visitor Attendance Report Preview"),
-                 .fileTitle = QStringLiteral("VisAttRpt")},
-                [&report](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawDatedCountReport(canvas, report); });
+                 .fileTitle = QStringLiteral("VisAttRpt"),
+                 .nothingPrinted = QStringLiteral("No attendance was found with the choices you selected.\r"
+                                                  "Choose others to print.")},
+                // Dates kept at 0 for the affiliation are no attendance.
+                [&report](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+                    run.countPrinted(int(DrawDatedCountReport(canvas, report)));
+                });
 }
 
 } // namespace qel::attendance

@@ -20,7 +20,7 @@ QString EventRangeLine(const QString& event, const QDate& start, const QDate& en
            + qel::text::shortDateText(end);
 }
 
-void DrawDatedCountReport(qel::report::ReportCanvas& canvas, const DatedCountReport& report)
+qint64 DrawDatedCountReport(qel::report::ReportCanvas& canvas, const DatedCountReport& report)
 {
     canvas.setFont(report.fontName, report.fontSize);
     canvas.setMargins(0.5, 0.65, 0.65, 0.5);
@@ -56,6 +56,7 @@ void DrawDatedCountReport(qel::report::ReportCanvas& canvas, const DatedCountRep
     canvas.setTabShade(0);
     canvas.newLine();
     canvas.println(QStringLiteral("\t") + report.totalCaption + QStringLiteral("\t") + QString::number(total));
+    return total;
 }
 
 } // namespace qel::attendance

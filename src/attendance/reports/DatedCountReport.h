@@ -35,6 +35,7 @@ struct DatedCountReport {
 // "<event> from <start> to <end>" in the workstation's short dates.
 QString EventRangeLine(const QString& event, const QDate& start, const QDate& end);
 
-void DrawDatedCountReport(qel::report::ReportCanvas& canvas, const DatedCountReport& report);
+// Gives the total it printed.
+qint64 DrawDatedCountReport(qel::report::ReportCanvas& canvas, const DatedCountReport& report);
 
 } // namespace qel::attendance

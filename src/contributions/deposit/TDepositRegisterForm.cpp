@@ -157,8 +157,11 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
     display.setProgressMaximum(qMax(1, int(gifts.size())));
     display.setProgress(0);
     display.setStatusText(accounts ? QStringLiteral("  Finding accounts...") : QStringLiteral("  Processing..."));
-    Column->Run({.caption = Caption, .title = QStringLiteral("Session Information Preview"),
-                 .fileTitle = QStringLiteral("Deposit Register")},
+    Column->Run({.caption = Caption,
+                 .title = QStringLiteral("Session Information Preview"),
+                 .fileTitle = QStringLiteral("Deposit Register"),
+                 .nothingPrinted = QStringLiteral("No gifts were found in the deposit you selected.\r"
+                                                  "Choose another to print.")},
                 [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
                     DrawDepositRegister(canvas, print, gifts, [&](int done) {
                         display.setCountText(QStringLiteral("  %1").arg(done));
@@ -166,6 +169,7 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
                             display.setProgress(done);
                         return run.keepGoing();
                     });
+                    run.countPrinted(int(gifts.size()));
                 });
     // The backup reminder counts a register that reached the printer, the screen or a file, not
     // one that failed or was cancelled.

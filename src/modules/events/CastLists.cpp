@@ -179,6 +179,7 @@ private:
                 pageBreak(2);
             }
             canvas_.println(rowLine());
+            run_.countPrinted();
             previousRole = role;
         }
     }
@@ -191,6 +192,7 @@ private:
             // Rows 1, 5, 9, ... of each page.
             canvas_.setTabShade(rowOnPage_ % 4 == 0 ? c_.shadePercent : 0);
             canvas_.println(rowLine());
+            run_.countPrinted();
             canvas_.setTabShade(0);
             ++rowOnPage_;
             pageBreak(1);

@@ -42,6 +42,9 @@ using namespace qel::members;
 namespace {
 
 const QString Caption = QStringLiteral("Events");
+// A cast list of nobody: the rows shown, or those with a name, are none.
+const QString NoCastText =
+    QStringLiteral("No names were found in the cast with the choices you selected.\rChoose others to print.");
 const QString CategorySection = QStringLiteral("Events-Category");
 const QString LastNameOrder = QStringLiteral("Last Name Order");
 const QString LastNameRoleOrder = QStringLiteral("Last Name and Role Order");
@@ -413,7 +416,12 @@ void TEventsForm::PrintComboChange(int index)
     page.orientation = CastListOrientation(list);
     LastRun = RunReport(
         qel::report::Destination::Preview,
-        {.caption = Caption, .title = Caption + QStringLiteral(" Cast List"), .fileTitle = QStringLiteral("Cast"), .page = page, .preview = PreviewHandler},
+        {.caption = Caption,
+         .title = Caption + QStringLiteral(" Cast List"),
+         .fileTitle = QStringLiteral("Cast"),
+         .page = page,
+         .preview = PreviewHandler,
+         .nothingPrinted = NoCastText},
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) { PrintCastList(canvas, run, cast_, choices); });
     const QSignalBlocker quiet(PrintCombo);
     PrintCombo->setCurrentIndex(0);

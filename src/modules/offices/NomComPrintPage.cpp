@@ -321,7 +321,14 @@ void NomComPrintPage::BeginPrintingButtonClick()
                                      : HeadlineMemo->toPlainText().split(QLatin1Char('\n'));
     Column->Display().setCountText(QStringLiteral("  Printing"));
     const qel::report::RunResult result = Column->Run(
-        {.caption = Caption, .title = QStringLiteral("Report Preview"), .fileTitle = QStringLiteral("Nominating Committee")},
+        {.caption = Caption,
+         .title = QStringLiteral("Report Preview"),
+         .fileTitle = QStringLiteral("Nominating Committee"),
+         .nothingPrinted = form == ofNominationForms
+                               ? QStringLiteral("No offices were found for the committee you selected.\r"
+                                                "Choose another to print.")
+                               : QStringLiteral("No names were found in the nominating committees.\r"
+                                                "Add members to a committee to print the list.")},
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
             if (form == ofNominationForms)
                 qel::modules::PrintNominationPages(canvas, &run, connection_, choices);

@@ -181,6 +181,8 @@ void PrintNominationPages(ReportCanvas& canvas, qel::report::ReportRun* run, qel
         if (run && !run->keepGoing())
             return;
         forms.office(office, nomComHoldersOf(connection, office, choices.invertNames));
+        if (run)
+            run->countPrinted();
     }
     if (!names.isEmpty())
         forms.pageNumber();
@@ -230,12 +232,16 @@ void PrintFullNomComList(ReportCanvas& canvas, qel::report::ReportRun* run, qel:
             canvas.home();
             columnHeading(true);
         }
-        if (!members.value(4).isNull())
+        // A member whose person is gone keeps his row but prints no line.
+        if (!members.value(4).isNull()) {
             canvas.println(QStringLiteral("\t")
                            + HolderName(members.value(0).toString().trimmed(), members.value(1).toString().trimmed(),
                                         choices.invertNames)
                            + QStringLiteral("\t") + TrimPhones(members.value(2).toString().trimmed()) + QStringLiteral("\t")
                            + TrimPhones(members.value(3).toString().trimmed()));
+            if (run)
+                run->countPrinted();
+        }
         if (++row % 5 == 0)
             canvas.println();
     }

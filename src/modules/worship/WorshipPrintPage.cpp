@@ -164,7 +164,11 @@ void WorshipPrintPage::BeginPrintingButtonClick()
         {.caption = Caption,
          .title = QStringLiteral("Report Preview"),
          .fileTitle = flowSheet ? QStringLiteral("Event Flow Sheet") : QStringLiteral("Worship Personnel"),
-         .page = qel::modules::WorshipPage()},
+         .page = qel::modules::WorshipPage(),
+         // The flow sheet is the event's own page, with its comments, elements or not.
+         .nothingPrinted = flowSheet ? QString()
+                                     : QStringLiteral("No names were found in the worship event with the choices you "
+                                                      "selected.\rChoose others to print.")},
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
             if (flowSheet)
                 qel::modules::PrintFlowSheet(canvas, &run, connection_, eventId, choices.font);

@@ -317,6 +317,8 @@ void PrintPersonnelList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::
         canvas.setTabShade(shading.nextLine() ? choices.shadePercent : 0);
         canvas.println(text);
         canvas.setTabShade(0);
+        if (run)
+            run->countPrinted();
     };
     const auto heading = [&](const QString& text) {
         canvas.setBold(true);

@@ -101,6 +101,7 @@ RunResult ReportRun::execute(const Body& body)
 {
     aborted_ = false;
     cancelled_ = false;
+    printed_ = 0;
     document_.reset();
     sinceEvents_.invalidate();
 
@@ -128,6 +129,9 @@ RunResult ReportRun::execute(const Body& body)
     }
     if (cancelled_)
         return RunResult{RunOutcome::Cancelled, QString(), 0, {}};
+    // Headings over nobody are no printout; an aborted run still delivers what it drew.
+    if (options_.countsPrinted && printed_ == 0 && !aborted_)
+        return RunResult{RunOutcome::Empty, QString(), 0, {}, true};
     // Said before the pages go out, once for the whole run.
     if (!canvas.leftOut().isEmpty())
         ui::prompts().warning(options_.title, QStringLiteral("The printout leaves out:\r%1").arg(canvas.leftOut().join(QLatin1Char('\r'))));

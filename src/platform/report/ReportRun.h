@@ -35,6 +35,9 @@ struct RunOptions {
     // A whole PDF file takes each page as it is finished and the page's items are let go, so a
     // long run's memory does not grow with its pages; document() then holds no items.
     bool streamPages = false;
+    // The body counts what it prints (ReportRun::countPrinted): a run that printed nothing and was
+    // not aborted delivers no page, whatever frame it drew, and ends as Empty with nothingPrinted.
+    bool countsPrinted = false;
 };
 
 // What the print dialog of a printer run chose.
@@ -57,6 +60,7 @@ struct RunResult {
     QString message;
     int pages = 0;
     QString filePath;  // delivered to a file: which one
+    bool nothingPrinted = false;  // with RunOptions::countsPrinted: the body printed nothing
 };
 
 // One run of a report on the GUI thread. The body draws on the canvas and, between rows, calls
@@ -93,6 +97,8 @@ public:
         ++aborts_;
     }
     void cancel() { cancelled_ = true; }
+    // What the body printed (names, rows, items), for RunOptions::countsPrinted.
+    void countPrinted(int count = 1) { printed_ += count; }
     bool aborted() const { return aborted_; }
     bool cancelled() const { return cancelled_; }
 
@@ -113,6 +119,7 @@ private:
     bool aborted_ = false;
     int aborts_ = 0;  // abort() calls, so painting stops only for one made while it paints
     bool cancelled_ = false;
+    int printed_ = 0;
 };
 
 } // namespace qel::report

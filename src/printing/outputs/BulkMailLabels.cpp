@@ -105,6 +105,7 @@ void PrintBulkMailLabels(PrintRunContext& run)
     const std::optional<AdcTable> table = AdcTable::Load(&why);
     if (!table) {
         qel::ui::prompts().error(PrintNamesCaption, why + QStringLiteral("\r\rNo labels were printed."));
+        run.Refused = true;
         return;
     }
     // The workstation's label offsets serve the bulk labels too: they are the ones the labels

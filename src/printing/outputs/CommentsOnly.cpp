@@ -34,6 +34,7 @@ void PrintCommentsOnly(PrintRunContext& run)
     // A group without the right to read comments gets no page of them.
     if (const auto refused = run.lookups().readRefusal(QStringLiteral("Individuals"), QStringLiteral("Comments"))) {
         qel::ui::prompts().warning(PrintNamesCaption, *refused);
+        run.Refused = true;
         return;
     }
     qel::report::ReportCanvas& canvas = run.canvas();

@@ -39,8 +39,10 @@ void PrintEnvelopes(PrintRunContext& run)
                 run.Abort();
                 break;
             }
-            if (answer != Answer::Yes)
+            if (answer != Answer::Yes) {
+                ++run.NamesDeclined;
                 continue;
+            }
         }
         run.CountName();
         if (run.DivertedToEMail())

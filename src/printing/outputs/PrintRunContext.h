@@ -64,6 +64,11 @@ public:
     std::optional<QString> Failure;
     int RecordsScanned = 0;
     int NamesPrinted = 0;
+    // Names the user chose not to print (an envelope answered "No"): the run did find them.
+    int NamesDeclined = 0;
+    // Set by a routine that told the user why it prints nothing (no right to read, a missing
+    // table): no message of nobody follows.
+    bool Refused = false;
     int PageNumber = 1;
     bool SpouseInNameLine = false;
     bool OneEntryPerCouple = false;

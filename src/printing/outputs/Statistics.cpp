@@ -249,6 +249,7 @@ void PrintFamilyStatistics(PrintRunContext& run)
     // Counts of part of the selection would mislead: an aborted run prints none.
     if (!run.StillRunning())
         return;
+    run.NamesPrinted = counted;
 
     startStatisticsPage(canvas, QStringLiteral("Family Data Statistics"), run.choices().today);
     canvas.println(QStringLiteral("\tTotal number of families in file\t%1").arg(tableCount(run.connection(), QStringLiteral("FamilyRecords"))));
@@ -317,6 +318,7 @@ void PrintIndividualStatistics(PrintRunContext& run)
     }
     if (!run.StillRunning())
         return;
+    run.NamesPrinted = counted;
 
     startStatisticsPage(canvas, QStringLiteral("Individuals Statistics"), run.choices().today);
     canvas.println(QStringLiteral("\tTotal number of individuals in file\t%1").arg(tableCount(connection, QStringLiteral("Individuals"))));

@@ -191,12 +191,8 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
             }
             return runExport(builtInExport, selection, request);
         }
-        if (selectsNobody(selection, request)) {
-            qel::ui::prompts().information(table_.caption, table_.nobodyMessage);
-            PrintOutcome nobody{PrintOutcome::Kind::Empty, 0, 0, false, {}};
-            nobody.nobody = true;
-            return nobody;
-        }
+        if (selectsNobody(selection, request))
+            return saidNobody();
         display_.setStatusText(QStringLiteral("  Printing List..."));
 
         qel::report::RunOptions options;
@@ -210,7 +206,8 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
                 return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
             options.destination = qel::report::Destination::RtfFile;
             options.filePath = *file;
-            return runReport(options, selection, request, DispatchRoad::Rtf);
+            const PrintOutcome outcome = runReport(options, selection, request, DispatchRoad::Rtf);
+            return outcome.nobody ? saidNobody() : outcome;
         }
         if (request.destination == PrintDestination::Pdf) {
             options.destination = qel::report::Destination::PdfFile;
@@ -228,6 +225,8 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
         }
         options.askPrinter = true;
         PrintOutcome outcome = runReport(options, selection, request, DispatchRoad::Report);
+        if (outcome.nobody)
+            return saidNobody();
         // The addresses gathered go out also when every name went by e-mail and no page was drawn.
         if (outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty)
             DeliverEMailAddresses(Program().EMailAddressList, Program().GlobalLocalPreferences.EMailDestination(), hooks,
@@ -239,12 +238,23 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
     }
 }
 
+bool PrintRunDriver::saysNobody(int form) const
+{
+    return !table_.nobodyMessage.isEmpty() && (!table_.printsWhenEmpty || !table_.printsWhenEmpty(form));
+}
+
 bool PrintRunDriver::selectsNobody(const qel::db::Query& selection, const PrintRequest& request) const
 {
-    // The sections of an iterative report are selected one by one, each printing its own heading.
-    if (table_.nobodyMessage.isEmpty() || !request.iterativeItems.isEmpty() || !selection.isEmpty())
-        return false;
-    return !table_.printsWhenEmpty || !table_.printsWhenEmpty(request.selection.outputForm);
+    // The sections of an iterative report are selected one by one: only their count tells.
+    return request.iterativeItems.isEmpty() && selection.isEmpty() && saysNobody(request.selection.outputForm);
+}
+
+PrintOutcome PrintRunDriver::saidNobody() const
+{
+    qel::ui::prompts().information(table_.caption, table_.nobodyMessage);
+    PrintOutcome nobody{PrintOutcome::Kind::Empty, 0, 0, false, {}};
+    nobody.nobody = true;
+    return nobody;
 }
 
 PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Query& selection,
@@ -277,6 +287,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, q
     if (hooks.printDialog)
         run.setPrintDialogHandler(hooks.printDialog);
     ResetOnExit<qel::report::ReportRun> current(report_, &run);
+    printedNobody_ = false;
     int names = 0;
     const qel::report::RunResult result = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
         drawRun(canvas, r, selection, request, road, names);
@@ -289,6 +300,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, q
     outcome.aborted = run.aborted() || abortRequested_;
     outcome.message = result.message;
     outcome.filePath = result.filePath;
+    outcome.nobody = printedNobody_;
     switch (result.outcome) {
     case qel::report::RunOutcome::Delivered: outcome.kind = PrintOutcome::Kind::Delivered; break;
     case qel::report::RunOutcome::Empty: outcome.kind = PrintOutcome::Kind::Empty; break;
@@ -324,6 +336,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         for (const OutputRoutine& routine : table_.routines(request.selection.outputForm, request.choices, road))
             routine(context);
         names = context.NamesPrinted;
+        endRun(run, context, request, names);
         return;
     }
     // One section per item, each on a new page, the headline naming the item.
@@ -350,6 +363,19 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
             routine(context);
         names += context.NamesPrinted;
     }
+    endRun(run, context, request, names);
+}
+
+void PrintRunDriver::endRun(qel::report::ReportRun& run, const PrintRunContext& context, const PrintRequest& request,
+                            int names)
+{
+    // The filters after the selection may pass nobody: the routines' count decides, unless a
+    // routine told why it prints nothing or the run was stopped.
+    if (names > 0 || context.NamesDeclined > 0 || context.Refused || !context.PrintRunActive || abortRequested_
+        || !saysNobody(request.selection.outputForm))
+        return;
+    printedNobody_ = true;
+    run.cancel();
 }
 
 } // namespace qel::printing

@@ -52,7 +52,7 @@ struct PrintOutcome {
     bool aborted = false;
     QString message;        // of a failure
     QString filePath{};     // the PDF or RTF file the pages went to, or the file an export wrote
-    bool nobody = false;    // the selection held nobody: the run said so and drew nothing
+    bool nobody = false;    // the run found nobody to print: it said so and delivered nothing
 };
 
 // The callers' parts of a run: the window's dialogs and the output forms that write files.
@@ -116,13 +116,19 @@ public:
 
 private:
     PrintOutcome beginPrinting(const PrintRequest& request);
+    // The table asks for its message in place of the pages of a report of `form` that prints nobody.
+    bool saysNobody(int form) const;
     // The report's selection holds nobody and the table asks for its message in place of the pages.
     bool selectsNobody(const qel::db::Query& selection, const PrintRequest& request) const;
+    // Shows the table's message: the run drew nothing.
+    PrintOutcome saidNobody() const;
     PrintOutcome runExport(const ExportRoutine& routine, qel::db::Query& selection, const PrintRequest& request);
     PrintOutcome runReport(const qel::report::RunOptions& options, qel::db::Query& selection,
                            const PrintRequest& request, DispatchRoad road);
     void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Query& selection,
                  const PrintRequest& request, DispatchRoad road, int& names);
+    // After the routines: a run that printed nobody delivers nothing (printedNobody_).
+    void endRun(qel::report::ReportRun& run, const PrintRunContext& context, const PrintRequest& request, int names);
 
     void openSelection(qel::db::Query& query, const SelectionOptions& options, const QDate& today);
 
@@ -132,6 +138,7 @@ private:
     PrintRunContext* context_ = nullptr;
     qel::report::ReportRun* report_ = nullptr;
     bool abortRequested_ = false;
+    bool printedNobody_ = false;  // the last report run printed nobody
     std::shared_ptr<const qel::report::ReportDocument> lastDocument_;
 };
 

@@ -44,8 +44,9 @@ struct PrintRunTable {
     std::function<bool(const PrintRequest&)> cancelRun;
     // A request of the disk destination writes the routine's file instead of an RTF file.
     std::function<bool(int form, const PrintRequest&)> exportsToDisk;
-    // A report whose selection holds nobody shows `nobodyMessage` and draws no page, unless the
-    // form prints something settled for an empty selection (`printsWhenEmpty`).
+    // A report that prints nobody (its selection holds nobody, or the filters after it pass
+    // nobody) shows `nobodyMessage` and delivers no page, unless the form prints something settled
+    // for an empty selection (`printsWhenEmpty`).
     QString nobodyMessage;
     std::function<bool(int form)> printsWhenEmpty;
 

@@ -287,6 +287,46 @@ TEST_P(EventsTest, TheFiveCastLists)
         qel::test::expectGolden(QStringLiteral("modules/events/golden/CastList%1.txt").arg(list), dumps[list]);
 }
 
+// A cast list of nobody says so and shows no page: an event without cast, and for the lists of
+// names an event whose only row has no name yet (the role list prints it as "(Unassigned)").
+TEST_P(EventsTest, EveryCastListOfNobodySaysSo)
+{
+    addCast(QStringLiteral("Pageant"), QString(), QString(), QStringLiteral("Herod"), QStringLiteral("1"));
+    const QString nobody =
+        QStringLiteral("No names were found in the cast with the choices you selected.\rChoose others to print.");
+    struct Row {
+        const char* event;
+        CastList list;
+        bool says;
+    };
+    const Row rows[] = {
+        {"Passion Play", CastList::ByRole, true},         {"Passion Play", CastList::NameRoleTeam, true},
+        {"Passion Play", CastList::NameRoleContact, true}, {"Passion Play", CastList::RoleNameContact, true},
+        {"Passion Play", CastList::EMail, true},           {"Pageant", CastList::ByRole, false},
+        {"Pageant", CastList::NameRoleTeam, true},         {"Pageant", CastList::NameRoleContact, true},
+        {"Pageant", CastList::RoleNameContact, true},      {"Pageant", CastList::EMail, true},
+    };
+    auto form = window();
+    int shown = 0;
+    form->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++shown; };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.event << " list " << int(row.list));
+        form->EventCombo->setCurrentText(QString::fromLatin1(row.event));
+        form->EventComboChange();
+        prompts.clear();
+        shown = 0;
+        form->PrintCombo->setCurrentIndex(int(row.list));
+        form->PrintComboChange(int(row.list));
+        EXPECT_EQ(shown, row.says ? 0 : 1);
+        EXPECT_EQ(prompts.shown().size(), row.says ? 1U : 0U);
+        if (row.says) {
+            EXPECT_EQ(prompts.lastText(), nobody);
+        }
+        EXPECT_EQ(form->PrintCombo->currentText(), TEventsForm::PrintPrompt);
+    }
+    EXPECT_TRUE(form->FormClose());
+}
+
 TEST_P(EventsTest, ALandscapeListRunsOverTwoPages)
 {
     const QString event = QStringLiteral("Passion Play");

@@ -307,6 +307,8 @@ TEST_P(OfficesWindowTest, AGroupThatMayNotPostSeesTheEditingCommandsGreyed)
 
 TEST_P(OfficesWindowTest, TheCommitteePreviewOpensMaximisedAtActualSize)
 {
+    const qint32 finance = addCommittee(QStringLiteral("Finance"));
+    insert("NomComMembers", "Comm Mem ID Num", {{"Comm ID Num", finance}, {"Indiv ID Num", 1}, {"Last Name", "Anderson"}, {"Goes By", "Bob"}});
     auto form = window();
     NomComPrintPage& page = *form->PrintPage;
     page.OutputFormCombo->setCurrentIndex(NomComPrintPage::ofFullCommittee);
@@ -324,6 +326,59 @@ TEST_P(OfficesWindowTest, TheCommitteePreviewOpensMaximisedAtActualSize)
     });
     page.BeginPrintingButtonClick();
     EXPECT_EQ(shown, 1);
+}
+
+// A committee printout of nobody says so and shows no preview: the nomination forms of a
+// committee without offices, the full list without members or with only a member whose person
+// is gone; the same printouts with an office or a member print.
+TEST_P(OfficesWindowTest, EveryCommitteePrintoutOfNobodySaysSo)
+{
+    const QString noOffices = QStringLiteral("No offices were found for the committee you selected.\rChoose another to print.");
+    const QString noMembers =
+        QStringLiteral("No names were found in the nominating committees.\rAdd members to a committee to print the list.");
+    const qint32 finance = addCommittee(QStringLiteral("Finance"));
+    const auto addMember = [&](qint32 indivId) {
+        insert("NomComMembers", "Comm Mem ID Num",
+               {{"Comm ID Num", finance}, {"Indiv ID Num", indivId}, {"Last Name", "Anderson"}, {"Goes By", "Bob"}});
+    };
+    struct Row {
+        const char* name;
+        NomComPrintPage::OutputForm form;
+        std::function<void()> add;
+        QString says;  // empty: the preview shows
+    };
+    const Row rows[] = {
+        {"forms of a committee without offices", NomComPrintPage::ofNominationForms, [] {}, noOffices},
+        {"list without members", NomComPrintPage::ofFullCommittee, [] {}, noMembers},
+        {"list of a member whose person is gone", NomComPrintPage::ofFullCommittee, [&] { addMember(9999); }, noMembers},
+        {"forms of a committee with an office", NomComPrintPage::ofNominationForms,
+         [&] { insert("NomComOffices", "Comm Office ID Num", {{"Comm ID Num", finance}, {"Office", QStringLiteral("Treasurer")}}); },
+         QString()},
+        {"list with a member", NomComPrintPage::ofFullCommittee, [&] { addMember(1); }, QString()},
+    };
+    int shown = 0;
+    const qel::ui::ModalShowOverride preview([&](QDialog&) {
+        ++shown;
+        return int(QDialog::Accepted);
+    });
+    auto form = window();
+    form->NomComPages->setCurrentIndex(TOfficesAndNomComForm::pgCommittees);
+    ASSERT_TRUE(dm->tbNomComID->locate({"Comm ID Num"}, {finance}));
+    NomComPrintPage& page = *form->PrintPage;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.add();
+        page.OutputFormCombo->setCurrentIndex(row.form);
+        page.rbScreen->setChecked(true);
+        prompts.clear();
+        shown = 0;
+        page.BeginPrintingButtonClick();
+        EXPECT_EQ(shown, row.says.isEmpty() ? 1 : 0);
+        EXPECT_EQ(prompts.count(Kind::Information), row.says.isEmpty() ? 0 : 1);
+        if (!row.says.isEmpty()) {
+            EXPECT_EQ(prompts.lastText(), row.says);
+        }
+    }
 }
 
 TEST_P(OfficesWindowTest, ATextFileRunNamesTheFileItWrote)

@@ -314,6 +314,50 @@ TEST_P(WorshipWindowTest, TheFlowSheetStoresRunningTimesAndTakesTheDeaconLayout)
     EXPECT_EQ(shown->pages().front().setup.orientation, qel::report::Orientation::Landscape);
 }
 
+// A personnel list of nobody says so and shows no page: an event without participants, or whose
+// participants are none of the kinds ticked; the flow sheet is the event's own page and prints.
+TEST_P(WorshipWindowTest, APersonnelListOfNobodySaysSo)
+{
+    const QString nobody = QStringLiteral("No names were found in the worship event with the choices you selected.\r"
+                                          "Choose others to print.");
+    struct Row {
+        const char* name;
+        WorshipPrintPage::OutputForm output;
+        bool individuals, groups, praise;
+        std::function<void()> add;
+        bool says;
+    };
+    const Row rows[] = {
+        {"no participants", WorshipPrintPage::ofPersonnel, true, true, true, [] {}, true},
+        {"the flow sheet of no elements", WorshipPrintPage::ofFlowSheet, true, true, true, [] {}, false},
+        {"the congregation only", WorshipPrintPage::ofPersonnel, true, true, true,
+         [this] { addElement(event, 1, "Congregation", "Congregation", "Hymn", 4); }, true},
+        {"an individual, individuals not ticked", WorshipPrintPage::ofPersonnel, false, true, true,
+         [this] { addElement(event, 2, "Individual", "Sue Baker", "Scripture", 3); }, true},
+        {"an individual, individuals ticked", WorshipPrintPage::ofPersonnel, true, false, false, [] {}, false},
+    };
+    form->WorshipNotebook->setCurrentIndex(TWorshipEventsForm::pgPrint);
+    WorshipPrintPage& page = *form->PrintPage;
+    int shown = 0;
+    page.Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++shown; };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.add();
+        page.OutputFormCombo->setCurrentIndex(row.output);
+        page.IndividualsCheck->setChecked(row.individuals);
+        page.GroupsCheck->setChecked(row.groups);
+        page.PraiseTeamCheck->setChecked(row.praise);
+        prompts.clear();
+        shown = 0;
+        page.BeginPrintingButtonClick();
+        EXPECT_EQ(shown, row.says ? 0 : 1);
+        EXPECT_EQ(prompts.shown().size(), row.says ? 1U : 0U);
+        if (row.says) {
+            EXPECT_EQ(prompts.lastText(), nobody);
+        }
+    }
+}
+
 TEST_P(WorshipWindowTest, ThePhoneEntryMovesOnWithEnterAndAsksBeforeCancelling)
 {
     addElement(event, 1, "Individual", "Pat Typed", "Prayer", 3);

@@ -12,6 +12,7 @@
 #include "../PrintingSet.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -362,42 +363,89 @@ TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
     EXPECT_EQ(previewed, nullptr);
 }
 
-// Every printout whose selection holds nobody says so and shows, prints or writes nothing; the
-// directory prints its headline (its own test), the exports write their empty files.
+// Every printout that finds nobody says so and shows, prints or writes nothing, whether the
+// selection holds nobody or the filters after it (the offices here) pass nobody; the directory
+// prints its headline (its own test), the exports write their empty files.
 TEST_P(PrintRunDriverTest, EveryReportThatSelectsNobodySaysSo)
 {
+    struct Nobody {
+        const char* way;
+        std::function<void(PrintRequest&)> choose;
+    };
+    const Nobody ways[] = {
+        {"the selection", [](PrintRequest& r) {
+             r.selection.firstStep = FirstStep::FieldBased;
+             r.selection.criteria.membershipStatuses = {QStringLiteral("Nobody")};
+             r.criteria = {QStringLiteral("Membership Status")};
+         }},
+        {"the filters after the selection", [](PrintRequest& r) {
+             r.choices.criteria.offices = {QStringLiteral("No such office")};
+             r.criteria = {QStringLiteral("Offices")};
+         }},
+        {"every item of an iterative report", [](PrintRequest& r) {
+             r.selection.firstStep = FirstStep::IterativeReport;
+             r.iterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+             r.choices.criteria.offices = {QStringLiteral("No such office")};
+         }},
+    };
     const PrintRunTable table = PrintRunTable::PrintNames();
+    const qel::test::TempFolder folder;
     int printDialogs = 0;
     driver.hooks.printDialog = [&](const qel::report::PrinterChoice&, int) {
         ++printDialogs;
         return std::optional<qel::report::PrintDialogAnswer>();
     };
-    for (int form = 0; form < OutputFormCount; ++form) {
-        if (table.isExport(form) || form == ofChurchDirectory)
-            continue;
-        for (const PrintDestination destination : {PrintDestination::Screen, PrintDestination::Pdf,
-                                                   PrintDestination::Printer, PrintDestination::Disk}) {
-            SCOPED_TRACE(testing::Message() << OutputFormNames[size_t(form)] << " to " << int(destination));
-            PrintRequest r = request(form);
-            r.destination = destination;
-            r.selection.firstStep = FirstStep::FieldBased;
-            r.selection.criteria.membershipStatuses = {QStringLiteral("Nobody")};
-            r.criteria = {QStringLiteral("Membership Status")};
-            prompts.clear();
-            display.statuses.clear();
-            const PrintOutcome outcome = driver.BeginPrinting(r);
-            EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
-            EXPECT_EQ(outcome.pages, 0);
-            ASSERT_EQ(prompts.shown().size(), 1U);
-            EXPECT_EQ(prompts.shown().front().kind, Kind::Information);
-            EXPECT_EQ(prompts.lastText(),
-                      QStringLiteral("No names were found with the choices you selected.\rChoose others to print."));
-            EXPECT_EQ(previewed, nullptr);
-            EXPECT_EQ(driver.lastDocument(), nullptr);
-            EXPECT_TRUE(display.statuses.filter(QStringLiteral("Names Printed")).isEmpty());
+    for (const Nobody& nobody : ways) {
+        for (int form = 0; form < OutputFormCount; ++form) {
+            if (table.isExport(form) || form == ofChurchDirectory)
+                continue;
+            for (const PrintDestination destination : {PrintDestination::Screen, PrintDestination::Pdf,
+                                                       PrintDestination::Printer, PrintDestination::Disk}) {
+                SCOPED_TRACE(testing::Message() << nobody.way << ": " << OutputFormNames[size_t(form)] << " to "
+                                                << int(destination));
+                PrintRequest r = request(form);
+                r.destination = destination;
+                nobody.choose(r);
+                prompts.clear();
+                display.statuses.clear();
+                // A file is asked for before the names are read, and never written.
+                const QString file = folder.file(QStringLiteral("nobody"));
+                if (r.selection.firstStep != FirstStep::FieldBased
+                    && (destination == PrintDestination::Pdf || destination == PrintDestination::Disk))
+                    prompts.thenChooseSaveFile(file);
+                const PrintOutcome outcome = driver.BeginPrinting(r);
+                EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
+                EXPECT_TRUE(outcome.nobody);
+                EXPECT_EQ(outcome.pages, 0);
+                ASSERT_EQ(prompts.shown(Kind::Information).size(), 1U);
+                EXPECT_EQ(prompts.shown(Kind::Information).front().text,
+                          QStringLiteral("No names were found with the choices you selected.\rChoose others to print."));
+                EXPECT_EQ(prompts.count(Kind::Warning) + prompts.count(Kind::Error), 0);
+                EXPECT_EQ(previewed, nullptr);
+                EXPECT_EQ(driver.lastDocument(), nullptr);
+                EXPECT_FALSE(QFile::exists(file));
+                ASSERT_FALSE(display.statuses.isEmpty());
+                EXPECT_EQ(display.statuses.last(), QStringLiteral("  Printing Status"));
+            }
         }
     }
     EXPECT_EQ(printDialogs, 0);
+}
+
+// Envelopes fed one at a time that the user chose not to print are no run of nobody: the run
+// found its names and says nothing.
+TEST_P(PrintRunDriverTest, DeclinedEnvelopesAreNoRunOfNobody)
+{
+    PrintRequest r = request(ofEnvelopes);
+    r.selection.firstStep = FirstStep::Individuals;
+    r.choices.envelopeSingleFeed = true;
+    driver.hooks.chooseIndividuals = [&] { return std::optional<QList<qint64>>({data.ana, data.tim}); };
+    prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("Print envelope for"))
+        .thenAnswer(qel::ui::Answer::No, QStringLiteral("Print envelope for"));
+    const PrintOutcome outcome = driver.BeginPrinting(r);
+    EXPECT_FALSE(outcome.nobody);
+    EXPECT_EQ(prompts.count(Kind::Information), 0);
+    EXPECT_EQ(previewed, nullptr);
 }
 
 QEL_ON_EVERY_BACKEND(PrintRunDriverTest);
