@@ -5,6 +5,8 @@ include(GoogleTest)
 set(QEL_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # How many sources of a library or test program compile as one unit (see qel_compile_in_batches).
 set(QEL_UNITY_BATCH 8 CACHE STRING "Sources of a library or test program compiled as one unit")
+# What ctest counts a long test as (in seconds): more than any other test, so that it starts first.
+set(QEL_LONG_TEST_COST 60)
 # What every test and benchmark run needs: no display, one locale, and the folder of the test files.
 set(QEL_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests")
 
@@ -69,13 +71,16 @@ function(qel_add_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 endfunction()
 
-# qel_add_tests(<prefix> LIBS <libs...>)
+# qel_add_tests(<prefix> LIBS <libs...> [LONG <suites...>])
 # Every *Test.cpp below the calling folder goes into one test program, <prefix>_tests, so that a
 # subsystem's tests link once. Each case is still its own ctest entry, "<prefix>.<Suite>.<Case>", found
 # by listing the program's cases after it is built, and runs in a process of its own under the
 # offscreen platform, so that widget tests need no display.
+# LONG names the suites whose cases take many seconds (a server stopped and started, a workstation
+# killed over and over): ctest starts them first, so that none is left running alone at the end of a
+# run with no record of earlier runs (a fresh clone has none).
 function(qel_add_tests prefix)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;LONG" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp")
   if(NOT tests)
     return()
@@ -100,6 +105,15 @@ function(qel_add_tests prefix)
        "if(${target}_TESTS)\n"
        "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${QEL_TEST_ENVIRONMENT}\")\n"
        "endif()\n")
+  if(ARG_LONG)
+    list(JOIN ARG_LONG "|" suites)
+    file(APPEND "${script}"
+         "foreach(test IN LISTS ${target}_TESTS)\n"
+         "  if(test MATCHES \"^${prefix}\\\\.([A-Za-z]+/)?(${suites})\\\\.\")\n"
+         "    set_tests_properties(\${test} PROPERTIES COST ${QEL_LONG_TEST_COST})\n"
+         "  endif()\n"
+         "endforeach()\n")
+  endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
 

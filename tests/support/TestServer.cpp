@@ -31,8 +31,16 @@ bool ScratchDatabase::create(const QString& templateDatabase)
     address_.database = QStringLiteral("qel_test_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     db::Connection admin;
     admin.openServer(*server);
-    admin.exec(QStringLiteral("CREATE DATABASE ") + address_.database
-               + (templateDatabase.isEmpty() ? QString() : QStringLiteral(" TEMPLATE ") + templateDatabase));
+    QString statement = QStringLiteral("CREATE DATABASE ") + address_.database;
+    if (!templateDatabase.isEmpty()) {
+        statement += QStringLiteral(" TEMPLATE ") + templateDatabase;
+        // From version 15 on a copy is by default written block by block through the server's log,
+        // which for a set's hundreds of small tables and indexes takes several times as long as
+        // copying their files.
+        if (admin.scalar(QStringLiteral("SELECT current_setting('server_version_num')::int")).toInt() >= 150000)
+            statement += QStringLiteral(" STRATEGY FILE_COPY");
+    }
+    admin.exec(statement);
     created_ = true;
     return true;
 }
