@@ -31,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -119,8 +120,9 @@ public:
         process_.setProcessEnvironment(environment);
         process_.setStandardErrorFile(QProcess::nullDevice());
         process_.start(QCoreApplication::applicationFilePath(), {});
-        // It says when its run has begun.
+        // It says when its run has begun; the lookup opens once the run is into its givers.
         running_ = process_.waitForReadyRead(120000);
+        QThread::sleep(SmallBenchRun() ? 0 : 2);
     }
     ~StatementDeskProcess()
     {
