@@ -1,7 +1,9 @@
 #include "maintenance/frame/BulkChange.h"
 
 #include "core/schema/SchemaCatalogue.h"
+#include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ErrorBox.h"
@@ -33,12 +35,17 @@ BulkChange::BulkChange(db::Connection& connection)
 {
 }
 
-db::RowSet BulkChange::rowsOf(const QString& table, const Filter& where) const
+const db::TableDef& BulkChange::tableOf(const QString& table) const
 {
     const db::TableDef* def = qel::core::schema::findTable(table);
     if (!def)
         throw db::UsageError(QStringLiteral("There is no table %1.").arg(table));
-    return db::RowSet(connection_, *def, where);
+    return *def;
+}
+
+db::RowSet BulkChange::rowsOf(const QString& table, const Filter& where) const
+{
+    return db::RowSet(connection_, tableOf(table), where);
 }
 
 void BulkChange::update(const QString& table, const Filter& where, const db::Assignments& assignments)
@@ -48,22 +55,23 @@ void BulkChange::update(const QString& table, const Filter& where, const db::Ass
         const Filter one = Filter::where(field, Op::NotEqual, value);
         differs = differs.isEmpty() ? one : (differs || one);
     }
-    steps_.push_back({Step::Kind::Update, rowsOf(table, where).where(differs), stamped(table, assignments), {}, {}, {}, {}});
+    const Filter changing = where && differs;
+    steps_.push_back({Step::Kind::Update, table, rowsOf(table, changing), changing, stamped(table, assignments), {}, {}, {}, {}});
 }
 
 void BulkChange::remove(const QString& table, const Filter& where)
 {
-    steps_.push_back({Step::Kind::Remove, rowsOf(table, where), {}, {}, {}, {}, {}});
+    steps_.push_back({Step::Kind::Remove, table, rowsOf(table, where), where, {}, {}, {}, {}, {}});
 }
 
 void BulkChange::rewrite(const QString& table, const Filter& where, const QString& field, db::RowSet::ValueChange change)
 {
-    steps_.push_back({Step::Kind::Rewrite, rowsOf(table, where), stamped(table, {}), field, std::move(change), {}, {}});
+    steps_.push_back({Step::Kind::Rewrite, table, rowsOf(table, where), where, stamped(table, {}), field, std::move(change), {}, {}});
 }
 
 void BulkChange::rewrite(const QString& table, const Filter& where, const QStringList& fields, db::RowSet::RowChange change)
 {
-    steps_.push_back({Step::Kind::RewriteRows, rowsOf(table, where), stamped(table, {}), {}, {}, fields, std::move(change)});
+    steps_.push_back({Step::Kind::RewriteRows, table, rowsOf(table, where), where, stamped(table, {}), {}, {}, fields, std::move(change)});
 }
 
 void BulkChange::checkRights(const Step& step)
@@ -79,16 +87,59 @@ void BulkChange::checkRights(const Step& step)
         step.rows.checkUpdate(written);
 }
 
-qint64 BulkChange::countOfStep(const Step& step)
+std::vector<qint64> BulkChange::countSteps() const
 {
-    return step.kind == Step::Kind::RewriteRows ? step.rows.countChanging(step.fields, step.rowChange) : step.rows.count();
+    const auto setBased = [](const Step& step) { return step.kind == Step::Kind::Update || step.kind == Step::Kind::Remove; };
+    std::vector<qint64> counts;
+    for (size_t first = 0; first < steps_.size();) {
+        const Step& step = steps_[first];
+        size_t end = first + 1;
+        while (setBased(step) && end < steps_.size() && setBased(steps_[end]) && steps_[end].table == step.table)
+            ++end;
+        if (end - first > 1) {
+            countTogether(first, end, counts);
+        } else {
+            counts.push_back(step.kind == Step::Kind::RewriteRows ? step.rows.countChanging(step.fields, step.rowChange)
+                                                                   : step.rows.count());
+        }
+        first = end;
+    }
+    return counts;
+}
+
+void BulkChange::countTogether(size_t first, size_t end, std::vector<qint64>& counts) const
+{
+    const db::TableDef& def = tableOf(steps_[first].table);
+    // Refused as each step's own count would be.
+    if (const db::AccessPolicy* policy = connection_.accessPolicy())
+        if (const auto refusal = policy->refuseOpen(def.name))
+            throw db::RightsError(*refusal);
+    const db::Dialect& dialect = connection_.dialect();
+    QStringList each;
+    QStringList any;
+    QVariantList values;
+    QVariantList anyValues;
+    for (size_t step = first; step < end; ++step) {
+        const Filter& where = steps_[step].where;
+        each << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END)")
+                    .arg(where.isEmpty() ? QStringLiteral("1 = 1") : where.toSql(def, dialect, values));
+        any << QLatin1Char('(') + (where.isEmpty() ? QStringLiteral("1 = 1") : where.toSql(def, dialect, anyValues))
+                   + QLatin1Char(')');
+    }
+    const db::CachedQuery query = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                      .arg(each.join(QStringLiteral(", ")), db::Dialect::quote(def.name),
+                                                           any.join(QStringLiteral(" OR "))),
+                                                  values + anyValues);
+    query->next();
+    for (size_t step = first; step < end; ++step)
+        counts.push_back(query->value(int(step - first)).toLongLong());
 }
 
 qint64 BulkChange::count() const
 {
     qint64 total = 0;
-    for (const Step& step : steps_)
-        total += countOfStep(step);
+    for (const qint64 rows : countSteps())
+        total += rows;
     return total;
 }
 
@@ -116,10 +167,9 @@ BulkChange::Outcome BulkChange::run(const QString& caption, const std::function<
             // A group that may not make the change is told so before the question.
             for (const Step& step : steps_)
                 checkRights(step);
-            for (const Step& step : steps_) {
-                counts_.push_back(countOfStep(step));
-                rows += counts_.back();
-            }
+            counts_ = countSteps();
+            for (const qint64 stepRows : counts_)
+                rows += stepRows;
         }))
         return Outcome::Failed;
     if (rows == 0)

@@ -72,16 +72,23 @@ public:
 private:
     struct Step {
         enum class Kind { Update, Remove, Rewrite, RewriteRows } kind;
+        QString table;
         db::RowSet rows;
+        db::Filter where; // the rows' condition, for a count beside other steps
         db::Assignments assignments;
         QString field;
         db::RowSet::ValueChange change;
         QStringList fields;
         db::RowSet::RowChange rowChange;
     };
+    const db::TableDef& tableOf(const QString& table) const;
     db::RowSet rowsOf(const QString& table, const db::Filter& where) const;
     int apply(const Step& step) const;
-    static qint64 countOfStep(const Step& step);
+    // The rows of each step; steps that update or delete rows of one table, one after another,
+    // are counted in one reading of it.
+    std::vector<qint64> countSteps() const;
+    // The counts of the steps from `first` to before `end`, all on one table, by one statement.
+    void countTogether(size_t first, size_t end, std::vector<qint64>& counts) const;
     // Throws the RightsError the step's change would meet.
     static void checkRights(const Step& step);
 

@@ -332,10 +332,12 @@ void Table::readWholeKeys() const
 
 void Table::loadFirstPage()
 {
+    // The first row and a screen below it, as a grid shows them first; the rest comes as it scrolls.
     KeyList page = emptyKeys();
-    readKeys(page, std::nullopt, true, false, PageRows);
+    const int rows = placeRows();
+    readKeys(page, std::nullopt, true, false, rows);
     int count = page.size();
-    if (count == PageRows) {
+    if (count == rows) {
         QVariantList values;
         const QString condition = visibleCondition(values);
         count = connection_.scalar(Dialect::countStatement(def_.name, condition), values).toInt();

@@ -45,7 +45,10 @@ QString currentPrinterText()
 
 bool printerInstalled()
 {
-    return assumedInstalled().value_or(!QPrinterInfo::availablePrinterNames().isEmpty());
+    // Asked only when nothing stands in for it: the printer list is a round trip to the print system.
+    if (const std::optional<bool> assumed = assumedInstalled())
+        return *assumed;
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 void assumePrinterInstalled(std::optional<bool> installed)

@@ -99,9 +99,11 @@ void ReportDocument::clear()
 
 void letGo(std::shared_ptr<const ReportDocument>& document)
 {
-    const bool last = document && document.use_count() == 1;
+    // A document of fewer pages leaves too little behind to be worth a walk of the whole heap.
+    constexpr int GiveBackFromPages = 100;
+    const bool giveBack = document && document.use_count() == 1 && document->pageCount() >= GiveBackFromPages;
     document.reset();
-    if (last)
+    if (giveBack)
         ReturnFreedMemory();
 }
 

@@ -108,8 +108,9 @@ private:
     mutable std::map<int, std::vector<Primitive>> unpackedTexts_;  // of texts(), by page
 };
 
-// Lets go of `document`; when that was the last hold on it (a closed preview of thousands of
-// pages), the memory it took goes back to the system, which the heap would otherwise keep.
+// Lets go of `document`; when that was the last hold on a document of many pages (a closed
+// preview of thousands of pages), the memory it took goes back to the system, which the heap
+// would otherwise keep.
 void letGo(std::shared_ptr<const ReportDocument>& document);
 
 } // namespace qel::report
