@@ -17,7 +17,7 @@
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "core/schema/SchemaCatalogue.h"
-#include "members/MembersState.h"
+#include "members/state/MembersState.h"
 #include "members/lookup/NameLookups.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
