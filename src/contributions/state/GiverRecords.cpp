@@ -65,86 +65,86 @@ tStatementNameStyle currentStyle()
 
 std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 {
-    if (const auto found = batch_.givers.constFind(indivID); found != batch_.givers.constEnd())
-        return *found;
-    if (ahead_.expects(indivID)) {
+    if (!batch_.givers.contains(indivID)) {
+        if (!ahead_.expects(indivID))
+            return readGivers({indivID}).value(indivID);
         readBatch(indivID);
-        return batch_.givers.value(indivID);
     }
-    static const QString sql =
-        QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?").arg(columnList(GiverFields));
-    const qel::db::CachedQuery q = connection_.run(sql, {indivID});
-    if (!q->next())
-        return std::nullopt;
-    return giverOf([&](int i) { return q->value(i); });
+    return batch_.givers.value(indivID);
 }
 
 QList<tGiver> GiverRecords::FamilyMembers(qint32 familyID) const
 {
     if (const auto found = batch_.members.constFind(familyID); found != batch_.members.constEnd())
         return *found;
-    static const QString sql = QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
-                                              "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
-                                   .arg(columnList(GiverFields));
-    const qel::db::CachedQuery q = connection_.run(sql, {familyID});
-    QList<tGiver> members;
-    while (q->next())
-        members << giverOf([&](int i) { return q->value(i); });
-    return members;
+    return readMembers({familyID}).value(familyID);
 }
 
 std::optional<tFamilyAddresses> GiverRecords::FamilyAddresses(qint32 familyID) const
 {
     if (const auto found = batch_.addresses.constFind(familyID); found != batch_.addresses.constEnd())
         return *found;
-    static const QString sql = QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
-                                   .arg(columnList(AddressFields));
-    const qel::db::CachedQuery q = connection_.run(sql, {familyID});
-    if (!q->next())
-        return std::nullopt;
-    return addressesOf(*q, 0);
+    return readAddresses({familyID}).value(familyID);
+}
+
+// Each reader marks every key it was given, so a key without a row is known to have none.
+QHash<qint32, std::optional<tGiver>> GiverRecords::readGivers(const QList<qint32>& indivIDs) const
+{
+    static const QString sql = QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Indiv ID Num\" IN (%2)")
+                                   .arg(columnList(GiverFields), qel::db::KeyBatch::marks());
+    QHash<qint32, std::optional<tGiver>> givers;
+    for (const qint32 id : indivIDs)
+        givers.insert(id, std::nullopt);
+    const qel::db::CachedQuery q = connection_.run(sql, qel::db::KeyBatch::values(indivIDs));
+    while (q->next()) {
+        const tGiver giver = giverOf([&](int i) { return q->value(i); });
+        givers.insert(giver.IndivID, giver);
+    }
+    return givers;
+}
+
+QHash<qint32, QList<tGiver>> GiverRecords::readMembers(const QList<qint32>& familyIDs) const
+{
+    static const QString sql = QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" IN (%2) "
+                                              "ORDER BY \"Family ID Num\", \"Family Rank Order\", \"Indiv ID Num\"")
+                                   .arg(columnList(GiverFields), qel::db::KeyBatch::marks());
+    QHash<qint32, QList<tGiver>> members;
+    for (const qint32 id : familyIDs)
+        members.insert(id, {});
+    const qel::db::CachedQuery q = connection_.run(sql, qel::db::KeyBatch::values(familyIDs));
+    while (q->next()) {
+        const tGiver member = giverOf([&](int i) { return q->value(i); });
+        members[member.FamilyID] << member;
+    }
+    return members;
+}
+
+QHash<qint32, std::optional<tFamilyAddresses>> GiverRecords::readAddresses(const QList<qint32>& familyIDs) const
+{
+    static const QString sql = QStringLiteral("SELECT \"Family ID Num\", %1 FROM \"FamilyRecords\" "
+                                              "WHERE \"Family ID Num\" IN (%2)")
+                                   .arg(columnList(AddressFields), qel::db::KeyBatch::marks());
+    QHash<qint32, std::optional<tFamilyAddresses>> addresses;
+    for (const qint32 id : familyIDs)
+        addresses.insert(id, std::nullopt);
+    const qel::db::CachedQuery q = connection_.run(sql, qel::db::KeyBatch::values(familyIDs));
+    while (q->next())
+        addresses.insert(q->value(0).toInt(), addressesOf(*q, 1));
+    return addresses;
 }
 
 void GiverRecords::readBatch(qint32 indivID) const
 {
     batch_ = {};
-    const QList<qint32> givers = ahead_.batchFrom(indivID, [](qint32) { return true; });
-    for (const qint32 id : givers)
-        batch_.givers.insert(id, std::nullopt);
-    static const QString giversSql = QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Indiv ID Num\" IN (%2)")
-                                         .arg(columnList(GiverFields), qel::db::KeyBatch::marks());
+    batch_.givers = readGivers(ahead_.batchFrom(indivID, [](qint32) { return true; }));
     QList<qint32> families;
-    {
-        const qel::db::CachedQuery q = connection_.run(giversSql, qel::db::KeyBatch::values(givers));
-        while (q->next()) {
-            const tGiver giver = giverOf([&](int i) { return q->value(i); });
-            batch_.givers.insert(giver.IndivID, giver);
-            if (!families.contains(giver.FamilyID))
-                families << giver.FamilyID;
-        }
-    }
+    for (const std::optional<tGiver>& giver : std::as_const(batch_.givers))
+        if (giver && !families.contains(giver->FamilyID))
+            families << giver->FamilyID;
     if (families.isEmpty())
         return;
-    static const QString membersSql = QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" IN (%2) "
-                                                     "ORDER BY \"Family ID Num\", \"Family Rank Order\", \"Indiv ID Num\"")
-                                          .arg(columnList(GiverFields), qel::db::KeyBatch::marks());
-    static const QString addressesSql = QStringLiteral("SELECT \"Family ID Num\", %1 FROM \"FamilyRecords\" "
-                                                       "WHERE \"Family ID Num\" IN (%2)")
-                                            .arg(columnList(AddressFields), qel::db::KeyBatch::marks());
-    for (const qint32 id : families) {
-        batch_.members.insert(id, {});
-        batch_.addresses.insert(id, std::nullopt);
-    }
-    {
-        const qel::db::CachedQuery q = connection_.run(membersSql, qel::db::KeyBatch::values(families));
-        while (q->next()) {
-            const tGiver member = giverOf([&](int i) { return q->value(i); });
-            batch_.members[member.FamilyID] << member;
-        }
-    }
-    const qel::db::CachedQuery q = connection_.run(addressesSql, qel::db::KeyBatch::values(families));
-    while (q->next())
-        batch_.addresses.insert(q->value(0).toInt(), addressesOf(*q, 1));
+    batch_.members = readMembers(families);
+    batch_.addresses = readAddresses(families);
 }
 
 tGiver GiverOfRow(const qel::db::Dataset& people)

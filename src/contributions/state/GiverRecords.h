@@ -50,6 +50,9 @@ private:
         QHash<qint32, std::optional<tFamilyAddresses>> addresses;
     };
     void readBatch(qint32 indivID) const;
+    QHash<qint32, std::optional<tGiver>> readGivers(const QList<qint32>& indivIDs) const;
+    QHash<qint32, QList<tGiver>> readMembers(const QList<qint32>& familyIDs) const;
+    QHash<qint32, std::optional<tFamilyAddresses>> readAddresses(const QList<qint32>& familyIDs) const;
 
     qel::db::Connection& connection_;
     qel::db::KeyBatch ahead_;
