@@ -281,13 +281,14 @@ PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Qu
 PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, qel::db::Query& selection,
                                        const PrintRequest& request, DispatchRoad road)
 {
-    qel::report::ReportRun run(options);
+    qel::report::RunOptions counted = options;
+    counted.countsPrinted = saysNobody(request.selection.outputForm);
+    qel::report::ReportRun run(counted);
     if (hooks.preview)
         run.setPreviewHandler(hooks.preview);
     if (hooks.printDialog)
         run.setPrintDialogHandler(hooks.printDialog);
     ResetOnExit<qel::report::ReportRun> current(report_, &run);
-    printedNobody_ = false;
     int names = 0;
     const qel::report::RunResult result = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
         drawRun(canvas, r, selection, request, road, names);
@@ -300,7 +301,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, q
     outcome.aborted = run.aborted() || abortRequested_;
     outcome.message = result.message;
     outcome.filePath = result.filePath;
-    outcome.nobody = printedNobody_;
+    outcome.nobody = result.nothingPrinted;
     switch (result.outcome) {
     case qel::report::RunOutcome::Delivered: outcome.kind = PrintOutcome::Kind::Delivered; break;
     case qel::report::RunOutcome::Empty: outcome.kind = PrintOutcome::Kind::Empty; break;
@@ -336,7 +337,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         for (const OutputRoutine& routine : table_.routines(request.selection.outputForm, request.choices, road))
             routine(context);
         names = context.NamesPrinted;
-        endRun(run, context, request, names);
+        endRun(run, context, names);
         return;
     }
     // One section per item, each on a new page, the headline naming the item.
@@ -363,19 +364,15 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
             routine(context);
         names += context.NamesPrinted;
     }
-    endRun(run, context, request, names);
+    endRun(run, context, names);
 }
 
-void PrintRunDriver::endRun(qel::report::ReportRun& run, const PrintRunContext& context, const PrintRequest& request,
-                            int names)
+void PrintRunDriver::endRun(qel::report::ReportRun& run, const PrintRunContext& context, int names)
 {
-    // The filters after the selection may pass nobody: the routines' count decides, unless a
-    // routine told why it prints nothing or the run was stopped.
-    if (names > 0 || context.NamesDeclined > 0 || context.Refused || !context.PrintRunActive || abortRequested_
-        || !saysNobody(request.selection.outputForm))
-        return;
-    printedNobody_ = true;
-    run.cancel();
+    // The filters after the selection may pass nobody. A routine that told why it prints nothing,
+    // declined envelopes and a stopped run count as printed, so the run's nobody message is not added.
+    if (names > 0 || context.NamesDeclined > 0 || context.Refused || !context.PrintRunActive || abortRequested_)
+        run.countPrinted();
 }
 
 } // namespace qel::printing

@@ -127,8 +127,8 @@ private:
                            const PrintRequest& request, DispatchRoad road);
     void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Query& selection,
                  const PrintRequest& request, DispatchRoad road, int& names);
-    // After the routines: a run that printed nobody delivers nothing (printedNobody_).
-    void endRun(qel::report::ReportRun& run, const PrintRunContext& context, const PrintRequest& request, int names);
+    // After the routines: tells the run whether it printed anybody; one that printed nobody delivers nothing.
+    void endRun(qel::report::ReportRun& run, const PrintRunContext& context, int names);
 
     void openSelection(qel::db::Query& query, const SelectionOptions& options, const QDate& today);
 
@@ -138,7 +138,6 @@ private:
     PrintRunContext* context_ = nullptr;
     qel::report::ReportRun* report_ = nullptr;
     bool abortRequested_ = false;
-    bool printedNobody_ = false;  // the last report run printed nobody
     std::shared_ptr<const qel::report::ReportDocument> lastDocument_;
 };
 
