@@ -131,8 +131,9 @@ TEST_P(CompanionLoginTest, ARefusedLoginMayBeTypedAgainUntilTheThirdRefusal)
         EXPECT_EQ(Program().LoggedIn, c.result == Result::Connected);
         EXPECT_EQ(connection.isOpen(), c.result == Result::Connected);
         EXPECT_EQ(prompts.count(Kind::Warning), c.aborted ? 1 : 0);
-        if (c.aborted)
+        if (c.aborted) {
             EXPECT_EQ(prompts.lastText(), abort);
+        }
     }
 
     Program().DataPath = QString();

@@ -94,8 +94,9 @@ protected:
     // A split put into the grid's new row as a cell editor puts what was typed.
     void typeSplit(const QString& account, const QString& amount)
     {
-        if (splits().state() != DatasetState::Insert)
+        if (splits().state() != DatasetState::Insert) {
             ASSERT_TRUE(form->ConGrid->AppendSplit());
+        }
         auto* model = form->ConGrid->dataModel();
         const int row = model->newRow();
         ASSERT_GE(row, 0);

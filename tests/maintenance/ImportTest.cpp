@@ -167,9 +167,10 @@ TEST_P(ImportTest, EveryMemberKeepsTheOldKeysAndItsOwnFieldDifferences)
         // The 2008 lists come from the old PickLists row, the others from their pick-list files; a
         // list whose optional file is missing holds its default.
         EXPECT_EQ(stored("SELECT \"TitlesPickList\" FROM \"PickLists\"").toString(), "Rev.\r\nDr.");
-        if (ReadsPickListFiles(member))
+        if (ReadsPickListFiles(member)) {
             EXPECT_EQ(stored("SELECT \"User1PickList\" FROM \"PickLists\"").toString(),
                       qel::core::PickListDefaultMemo(qel::core::PickListId::User1).value_or(QString()));
+        }
         // Run after run the giving breakdown is replaced, never doubled; a version without one
         // leaves the set's own.
         EXPECT_EQ(count("GivingBreakdown"), old.has("GivingBreakdown") ? 1 : breakdownBefore);

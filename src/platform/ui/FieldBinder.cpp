@@ -35,7 +35,7 @@ int FieldBinder::add(QWidget* widget, Kind kind, const QString& fieldName, Combo
 {
     const int field = dataset_->requireField(fieldName);
     unbind(widget);
-    bindings_.append({widget, kind, field, combo});
+    bindings_.append({widget, kind, field, combo, {}});
     connect(widget, &QObject::destroyed, this, [this, widget] { unbind(widget); });
     show(bindings_.last());
     return field;

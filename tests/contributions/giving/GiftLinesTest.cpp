@@ -67,7 +67,7 @@ protected:
         QDate from{2000, 1, 1};
         QDate to{2099, 12, 31};
         qint32 giver = 0;          // 0: every giver
-        QString deposit;           // empty: every deposit
+        QString deposit{};         // empty: every deposit
     };
 
     // The gifts' conditions, written here for this test's own sums.
@@ -205,7 +205,7 @@ TEST_P(GiftLinesTest, TheGivingBreakdownCountsAGiftWithoutSplitsAsOneLine)
         EXPECT_EQ(noAccount.toString(), withoutSplitsOf(march).toString());
 
         // Every line falls in one range from 0.00 to 1,000.00: its total is all of March.
-        std::vector<GivingRange> ranges{{1, Currency(), Currency::fromUnits(1000)}};
+        std::vector<GivingRange> ranges{{1, Currency(), Currency::fromUnits(1000), 0, Currency()}};
         GetNumericSummary(ranges, lines);
         EXPECT_EQ(ranges.front().Given.toString(), everythingOf(march).toString());
         EXPECT_EQ(ranges.front().Givers, 5);

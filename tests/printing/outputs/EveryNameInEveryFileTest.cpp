@@ -135,8 +135,9 @@ protected:
         for (const Name& name : Names)
             EXPECT_TRUE(text.contains(ansi ? name.inAnsi : name.written)) << file << ": " << name.written.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Jack")) || text.contains(QStringLiteral("John"))) << file;
-        if (addressAbroad)
+        if (addressAbroad) {
             EXPECT_TRUE(text.contains(ansi ? AddressAbroad.inAnsi : AddressAbroad.written)) << file;
+        }
         EXPECT_FALSE(text.contains(QLatin1Char('?'))) << file;
         EXPECT_FALSE(text.contains(ConfidentialPhone)) << file;
     }

@@ -124,8 +124,9 @@ TEST(tPrintParms, LoadingTakesOnlyAWholeRecordAndNeverChangesTheFile)
         const QString path = folder.file(QStringLiteral("QELPrintNamesPrintParams.ZRV"));
         // Zeros: within every value's range, and unlike the defaults.
         const QByteArray content(std::max(c.size, 0), '\0');
-        if (c.size >= 0)
+        if (c.size >= 0) {
             ASSERT_TRUE(writeFile(path, content));
+        }
 
         tPrintParms p;
         p.SetDefaults();
