@@ -21,7 +21,6 @@ void BM_InterestFullInfoByFamily(benchmark::State& state)
     tPrintParms parms;
     parms.SetDefaults();
     PrintRequest request;
-    request.selection.outputForm = ifFullInformation;
     request.selection.firstStep = FirstStep::AllNames;
     request.choices.headline = QStringLiteral("Prospect Families");
     request.choices.datePrefix = QStringLiteral("Printed: ");

@@ -62,13 +62,20 @@ PrintRunTable PrintRunTable::PrintNames()
     t.statement = [](qel::db::Connection& connection, const SelectionOptions& options, const QDate& today) {
         return BuildSelectionStatement(connection, options, today);
     };
-    t.routines = OutputRoutinesFor;
-    t.isExport = IsExportForm;
-    t.exportRoutine = ExportRoutineFor;
-    t.orientation = RunOrientation;
-    t.usesLabelPrinter = UsesLabelPrinter;
-    t.addressPriority = RunAddressPriority;
-    t.formName = [](int form) {
+    t.routines = [](const PrintRequest& request, DispatchRoad road) {
+        return OutputRoutinesFor(request.selection.outputForm, request.choices, road);
+    };
+    t.isExport = [](const PrintRequest& request) { return IsExportForm(request.selection.outputForm); };
+    t.exportRoutine = [](const PrintRequest& request) { return ExportRoutineFor(request.selection.outputForm); };
+    t.orientation = [](const PrintRequest& request) { return RunOrientation(request.selection.outputForm, request.choices); };
+    t.usesLabelPrinter = [](const PrintRequest& request) {
+        return UsesLabelPrinter(request.selection.outputForm, request.choices);
+    };
+    t.addressPriority = [](const PrintRequest& request) {
+        return RunAddressPriority(request.selection.outputForm, request.choices.addressChoice);
+    };
+    t.formName = [](const PrintRequest& request) {
+        const int form = request.selection.outputForm;
         return form >= 0 && form < OutputFormCount ? QString::fromUtf8(OutputFormNames[size_t(form)]) : QString();
     };
     t.refuseBeforeChoosing = [](const PrintRequest& request) {
@@ -100,12 +107,12 @@ PrintRunTable PrintRunTable::PrintNames()
             && request.choices.labelType != LabelType::LabelPrinter
             && !BulkMailTableAccepted();
     };
-    t.exportsToDisk = [](int form, const PrintRequest& request) {
-        return form == ofChurchDirectory && request.destination == PrintDestination::Disk;
+    t.exportsToDisk = [](const PrintRequest& request) {
+        return request.selection.outputForm == ofChurchDirectory && request.destination == PrintDestination::Disk;
     };
     t.nobodyMessage = QStringLiteral("No names were found with the choices you selected.\rChoose others to print.");
     // The directory of nobody is its headline and one page number.
-    t.printsWhenEmpty = [](int form) { return form == ofChurchDirectory; };
+    t.printsWhenEmpty = [](const PrintRequest& request) { return request.selection.outputForm == ofChurchDirectory; };
     return t;
 }
 

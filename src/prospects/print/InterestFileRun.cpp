@@ -88,9 +88,15 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
         s.chosenIds = options.chosenIndividualIds;
         return BuildInterestFileStatement(connection, s);
     };
-    t.routines = InterestOutputRoutines;
-    t.isExport = [](int form) { return form == ifAddressEMail || form == ifMailMerge || form == ifNameCountOnly; };
-    t.exportRoutine = [eMailDestination, hooks](int form) -> ExportRoutine {
+    // The form is the page's: a request's selection holds the print-names window's list.
+    const int form = selection.outputForm;
+    t.routines = [form](const PrintRequest& request, DispatchRoad road) {
+        return InterestOutputRoutines(form, request.choices, road);
+    };
+    t.isExport = [form](const PrintRequest&) {
+        return form == ifAddressEMail || form == ifMailMerge || form == ifNameCountOnly;
+    };
+    t.exportRoutine = [form, eMailDestination, hooks](const PrintRequest&) -> ExportRoutine {
         switch (form) {
         case ifAddressEMail:
             return [eMailDestination, hooks](PrintRunContext& run) { AddressEMail(run, eMailDestination, hooks); };
@@ -102,14 +108,15 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
     t.nobodyMessage = QStringLiteral("No names were found in the Interest File with the choices you selected.\r"
                                      "Choose others to print.");
     // A merge file of no column would hold nothing but its line ends.
-    t.refuseRequest = [](const PrintRequest& request) {
+    t.refuseRequest = [form](const PrintRequest& request) {
         const auto& ticked = request.choices.mergeFields;
-        if (request.selection.outputForm != ifMailMerge || std::any_of(ticked.begin(), ticked.end(), [](bool b) { return b; }))
+        if (form != ifMailMerge || std::any_of(ticked.begin(), ticked.end(), [](bool b) { return b; }))
             return false;
         qel::ui::prompts().warning(InterestPrintCaption, NoMergeFieldsMessage);
         return true;
     };
-    t.orientation = [](int form, const PrintRunChoices& choices) {
+    t.orientation = [form](const PrintRequest& request) {
+        const PrintRunChoices& choices = request.choices;
         bool landscape = false;
         if (form == ifMailingLabels)
             landscape = LabelsLandscape(choices);
@@ -119,12 +126,12 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
             landscape = VisitationReportsLandscape(choices);
         return landscape ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
     };
-    t.usesLabelPrinter = [](int form, const PrintRunChoices& choices) {
-        return form == ifMailingLabels && choices.labelType == LabelType::LabelPrinter;
+    t.usesLabelPrinter = [form](const PrintRequest& request) {
+        return form == ifMailingLabels && request.choices.labelType == LabelType::LabelPrinter;
     };
     // The interest file prints the residence address only.
-    t.addressPriority = [](int, AddressPriorityChoice) { return AddressPriority::Residence; };
-    t.formName = [](int form) {
+    t.addressPriority = [](const PrintRequest&) { return AddressPriority::Residence; };
+    t.formName = [form](const PrintRequest&) {
         return form >= 0 && form < InterestOutputFormCount ? QString::fromUtf8(InterestOutputFormItems[size_t(form)])
                                                            : QString();
     };

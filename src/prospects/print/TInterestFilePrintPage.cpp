@@ -511,9 +511,7 @@ InterestSelection TInterestFilePrintPage::Selection() const
 PrintRequest TInterestFilePrintPage::Request() const
 {
     PrintRequest r;
-    const InterestSelection s = Selection();
-    r.selection.outputForm = s.outputForm;
-    r.selection.firstStep = s.mode;
+    r.selection.firstStep = Selection().mode;
     using Choice = DestinationGroup::Choice;
     const Choice chosen = Column->Destination->Chosen();
     r.destination = chosen == Choice::Printer ? PrintDestination::Printer

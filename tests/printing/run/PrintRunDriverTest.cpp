@@ -81,7 +81,7 @@ TEST_P(PrintRunDriverTest, RefusalsEndTheRunBeforeTheSelection)
     r.selection.outputForm = 18;
     r.selection.firstStep = FirstStep::AllNames;
     bool exported = false;
-    driver.hooks.exportRoutine = [&](int, qel::db::Query&, const PrintRequest&) { exported = true; };
+    driver.hooks.exportRoutine = [&](qel::db::Query&, const PrintRequest&) { exported = true; };
     EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Refused);
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You must select the fields you wish to export")));
     EXPECT_FALSE(exported);
@@ -122,8 +122,8 @@ TEST_P(PrintRunDriverTest, ExportFormsIgnoreTheDestination)
     PrintRequest r = request(13);
     int form = -1;
     int rows = 0;
-    driver.hooks.exportRoutine = [&](int f, qel::db::Query& selection, const PrintRequest&) {
-        form = f;
+    driver.hooks.exportRoutine = [&](qel::db::Query& selection, const PrintRequest& exported) {
+        form = exported.selection.outputForm;
         rows = selection.recordCount();
     };
     EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Exported);
@@ -397,7 +397,7 @@ TEST_P(PrintRunDriverTest, EveryReportThatSelectsNobodySaysSo)
     };
     for (const Nobody& nobody : ways) {
         for (int form = 0; form < OutputFormCount; ++form) {
-            if (table.isExport(form) || form == ofChurchDirectory)
+            if (table.isExport(request(form)) || form == ofChurchDirectory)
                 continue;
             for (const PrintDestination destination : {PrintDestination::Screen, PrintDestination::Pdf,
                                                        PrintDestination::Printer, PrintDestination::Disk}) {
