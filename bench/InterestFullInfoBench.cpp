@@ -32,7 +32,7 @@ void BM_InterestFullInfoByFamily(benchmark::State& state)
     request.choices.fullInfo.personComments = true;
     request.choices.fullInfo.familyComments = true;
     InterestSelection selection;
-    selection.outputForm = ifFullInformation;
+    selection.outputForm = InterestOutputForm::FullInformation;
     selection.mode = FirstStep::AllNames;
     RunToPdf(state, sample().connection, parms, request, "families", InterestFileRunTable(selection, 1, {}));
 }
