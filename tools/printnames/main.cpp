@@ -182,7 +182,8 @@ int main(int argc, char** argv)
     request.selection.fullInfoByFamily = !parser.isSet(byIndividual);
     request.selection.statisticsFamilyData = parser.isSet(familyData);
     request.selection.sort = parser.isSet(byDate) ? SortChoice::Date : SortChoice::Alphabetical;
-    request.selection.dateColumn = SelectedDateFieldName(OutputForm::Dates, parser.value(dateField).toInt(), request.selection.dateColumn);
+    request.selection.dateColumn =
+        SelectedDateFieldName(OutputForm::Dates, parser.value(dateField).toInt(), request.selection.dateColumn);
     request.choices = PrintRunChoices::FromPrintParms(parms);
     request.choices.officesVisits.officesRapSheet = parser.isSet(rapSheet);
     request.choices.officesVisits.statisticsFamilyData = parser.isSet(familyData);

@@ -77,7 +77,8 @@ OutputRoutine officesAndVisits(OutputForm outputForm, const OfficesVisitsChoices
         case VisitationReport::Cards: break;
         }
         return PrintVisitationReportCards;
-    case OutputForm::Statistics: return choices.statisticsFamilyData ? PrintFamilyStatistics : PrintIndividualStatistics;
+    case OutputForm::Statistics:
+        return choices.statisticsFamilyData ? PrintFamilyStatistics : PrintIndividualStatistics;
     default: return {};
     }
 }
@@ -111,7 +112,8 @@ std::vector<OutputRoutine> OutputRoutinesFor(OutputForm outputForm, const PrintR
         }
         break;
     case OutputForm::Envelopes: return {PrintEnvelopes};
-    case OutputForm::FullInformation: return {choices.fullInfo.byFamily ? PrintFullInfoByFamily : PrintFullInfoByIndividual};
+    case OutputForm::FullInformation:
+        return {choices.fullInfo.byFamily ? PrintFullInfoByFamily : PrintFullInfoByIndividual};
     case OutputForm::NameAddressPhone: return {PrintNameAddressPhone};
     case OutputForm::NamePhone: return {PrintNamePhone};
     case OutputForm::IndividualNameOnly: return nameOnly(false, choices, road);

@@ -24,7 +24,8 @@ std::vector<OutputRoutine> OutputRoutinesFor(OutputForm outputForm, const PrintR
 
 // Output forms printed by routines of their own register here;
 // postcards, envelopes, full information, the name lists and the church directory are built in.
-void RegisterOutputRoutine(OutputForm outputForm, std::function<OutputRoutine(const PrintRunChoices&, DispatchRoad)> chooser);
+void RegisterOutputRoutine(OutputForm outputForm,
+                           std::function<OutputRoutine(const PrintRunChoices&, DispatchRoad)> chooser);
 
 // The output forms that write their own files and never go through the report: "Mail-merge",
 // "Name Count Only", "ASCII Export", "eDirectory Export", "Phone Tree".

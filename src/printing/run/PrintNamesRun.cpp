@@ -39,7 +39,9 @@ qel::report::Orientation RunOrientation(OutputForm outputForm, const PrintRunCho
                       || format == OneFamilyPerPage);
         break;
     }
-    case OutputForm::FamilyVisitationCard: landscape = choices.visitationCardStock == VisitationCardStock::IndexCard; break;
+    case OutputForm::FamilyVisitationCard:
+        landscape = choices.visitationCardStock == VisitationCardStock::IndexCard;
+        break;
     case OutputForm::BarCodesForAttendance: landscape = choices.barCodeLabelPrinter; break;
     default: break;
     }
@@ -67,14 +69,18 @@ PrintRunTable PrintRunTable::PrintNames()
     };
     t.isExport = [](const PrintRequest& request) { return IsExportForm(request.selection.outputForm); };
     t.exportRoutine = [](const PrintRequest& request) { return ExportRoutineFor(request.selection.outputForm); };
-    t.orientation = [](const PrintRequest& request) { return RunOrientation(request.selection.outputForm, request.choices); };
+    t.orientation = [](const PrintRequest& request) {
+        return RunOrientation(request.selection.outputForm, request.choices);
+    };
     t.usesLabelPrinter = [](const PrintRequest& request) {
         return UsesLabelPrinter(request.selection.outputForm, request.choices);
     };
     t.addressPriority = [](const PrintRequest& request) {
         return RunAddressPriority(request.selection.outputForm, request.choices.addressChoice);
     };
-    t.formName = [](const PrintRequest& request) { return QString::fromUtf8(OutputFormName(request.selection.outputForm)); };
+    t.formName = [](const PrintRequest& request) {
+        return QString::fromUtf8(OutputFormName(request.selection.outputForm));
+    };
     t.refuseBeforeChoosing = [](const PrintRequest& request) {
         if (request.selection.firstStep != FirstStep::Individuals
             || request.selection.outputForm != OutputForm::FamilyNameOnly)
@@ -107,7 +113,8 @@ PrintRunTable PrintRunTable::PrintNames()
             && !BulkMailTableAccepted();
     };
     t.exportsToDisk = [](const PrintRequest& request) {
-        return request.selection.outputForm == OutputForm::ChurchDirectory && request.destination == PrintDestination::Disk;
+        return request.selection.outputForm == OutputForm::ChurchDirectory
+            && request.destination == PrintDestination::Disk;
     };
     t.nobodyMessage = QStringLiteral("No names were found with the choices you selected.\rChoose others to print.");
     // The directory of nobody is its headline and one page number.

@@ -172,8 +172,8 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
     const ExportRoutine builtInExport = table_.exportRoutine(request);
     if (exporting ? !builtInExport && !hooks.exportRoutine
                   : table_.routines(request, DispatchRoad::Report).empty()) {
-        qel::ui::prompts().information(table_.caption,
-                                       QStringLiteral("The output \"%1\" is not built yet.").arg(table_.formName(request)));
+        qel::ui::prompts().information(
+            table_.caption, QStringLiteral("The output \"%1\" is not built yet.").arg(table_.formName(request)));
         return {};
     }
 

@@ -92,7 +92,8 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
             F("resCity"), F("resState"), F("resZip"), F("resMap"), F("IntlAddress"), F("Home Phone"),
             F("Label Text")});
         if (o.outputForm != OutputForm::OfficesReports)
-            s.column(o.outputForm == OutputForm::VisitationReports ? I("Last Visit") : dateColumn, QStringLiteral("DTP"));
+            s.column(o.outputForm == OutputForm::VisitationReports ? I("Last Visit") : dateColumn,
+                     QStringLiteral("DTP"));
         return s;
     }
     case OutputForm::Statistics: {

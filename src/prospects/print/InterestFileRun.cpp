@@ -20,7 +20,8 @@ namespace qel::prospects {
 using namespace qel::printing;
 using namespace qel::widgets;
 
-std::vector<OutputRoutine> InterestOutputRoutines(InterestOutputForm outputForm, const PrintRunChoices& choices, DispatchRoad road)
+std::vector<OutputRoutine> InterestOutputRoutines(InterestOutputForm outputForm, const PrintRunChoices& choices,
+                                                 DispatchRoad road)
 {
     switch (outputForm) {
     case InterestOutputForm::MailingLabels:
@@ -94,7 +95,8 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
         return InterestOutputRoutines(form, request.choices, road);
     };
     t.isExport = [form](const PrintRequest&) {
-        return form == InterestOutputForm::AddressEMail || form == InterestOutputForm::MailMerge || form == InterestOutputForm::NameCountOnly;
+        using enum InterestOutputForm;
+        return form == AddressEMail || form == MailMerge || form == NameCountOnly;
     };
     t.exportRoutine = [form, eMailDestination, hooks](const PrintRequest&) -> ExportRoutine {
         switch (form) {
@@ -110,7 +112,8 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
     // A merge file of no column would hold nothing but its line ends.
     t.refuseRequest = [form](const PrintRequest& request) {
         const auto& ticked = request.choices.mergeFields;
-        if (form != InterestOutputForm::MailMerge || std::any_of(ticked.begin(), ticked.end(), [](bool b) { return b; }))
+        if (form != InterestOutputForm::MailMerge
+            || std::any_of(ticked.begin(), ticked.end(), [](bool b) { return b; }))
             return false;
         qel::ui::prompts().warning(InterestPrintCaption, NoMergeFieldsMessage);
         return true;
