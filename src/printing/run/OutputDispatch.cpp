@@ -25,19 +25,9 @@
 #include "printing/outputs/ZipBreakdown.h"
 #include "printing/params/OutputFormList.h"
 
-#include <map>
-
 namespace qel::printing {
 
 namespace {
-
-using Chooser = std::function<OutputRoutine(const PrintRunChoices&, DispatchRoad)>;
-
-std::map<OutputForm, Chooser>& registered()
-{
-    static std::map<OutputForm, Chooser> routines;
-    return routines;
-}
 
 std::vector<OutputRoutine> nameOnly(bool families, const PrintRunChoices& choices, DispatchRoad road)
 {
@@ -158,11 +148,6 @@ std::vector<OutputRoutine> OutputRoutinesFor(OutputForm outputForm, const PrintR
         return {choices.barCodeOnLabels ? PrintBarCodeLabels : PrintBarCodeCards};
     default: break;
     }
-    const auto chooser = registered().find(outputForm);
-    if (chooser == registered().end())
-        return {};
-    if (OutputRoutine routine = chooser->second(choices, road))
-        return {routine};
     return {};
 }
 
@@ -177,11 +162,6 @@ ExportRoutine ExportRoutineFor(OutputForm outputForm)
     case OutputForm::PhoneTree: return ExportPhoneTree;
     default: return {};
     }
-}
-
-void RegisterOutputRoutine(OutputForm outputForm, Chooser chooser)
-{
-    registered().insert_or_assign(outputForm, std::move(chooser));
 }
 
 } // namespace qel::printing

@@ -22,11 +22,6 @@ enum class DispatchRoad { Report, Rtf, Iterative };
 // through the report, or its routine is not there).
 std::vector<OutputRoutine> OutputRoutinesFor(OutputForm outputForm, const PrintRunChoices& choices, DispatchRoad road);
 
-// Output forms printed by routines of their own register here;
-// postcards, envelopes, full information, the name lists and the church directory are built in.
-void RegisterOutputRoutine(OutputForm outputForm,
-                           std::function<OutputRoutine(const PrintRunChoices&, DispatchRoad)> chooser);
-
 // The output forms that write their own files and never go through the report: "Mail-merge",
 // "Name Count Only", "ASCII Export", "eDirectory Export", "Phone Tree".
 bool IsExportForm(OutputForm outputForm);
