@@ -32,7 +32,7 @@ void BM_AttendanceGridToPdf(benchmark::State& state)
     tPrintParms parms;
     parms.SetDefaults();
     PrintRequest request;
-    request.selection.outputForm = 15;
+    request.selection.outputForm = OutputForm::AttendanceGrid;
     request.choices = PrintRunChoices::FromPrintParms(parms);
     request.choices.headline = QStringLiteral("Attendance");
     request.choices.attendanceEvent = QStringLiteral("Church");

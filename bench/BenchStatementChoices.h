@@ -22,6 +22,6 @@ inline qel::contributions::StatementRunChoices BenchStatementChoices(int type, c
     c.accounts = accounts;
     c.autoNumber = true;
     c.startingNumber = 1;
-    c.nonPledgerAlternative = 2;
+    c.nonPledgerAlternative = qel::contributions::StatementType::Summary;
     return c;
 }

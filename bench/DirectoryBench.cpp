@@ -78,7 +78,7 @@ void BM_DirectoryFileFormatB(benchmark::State& state)
     parms.setInvertName(true);
     parms.setMemStatMarker(0, QStringLiteral("M"));
     PrintRequest request;
-    request.selection.outputForm = 20;
+    request.selection.outputForm = OutputForm::ChurchDirectory;
     request.destination = PrintDestination::Disk;
     request.choices = PrintRunChoices::FromPrintParms(parms);
     qel::test::TempFolder folder;
@@ -94,7 +94,7 @@ void BM_EDirectoryEveryList(benchmark::State& state)
     for (int list = 0; list < tPrintParms::EDirListCount; ++list)
         parms.setEDirList(list, true);
     PrintRequest request;
-    request.selection.outputForm = 23;
+    request.selection.outputForm = OutputForm::EDirectoryExport;
     request.choices = PrintRunChoices::FromPrintParms(parms);
     RunExport(state, parms, request, QDir(QString(Program().DataPath)).filePath(EDirArchiveName));
 }
@@ -115,7 +115,7 @@ void BM_TwoColumnDirectoryToPdf(benchmark::State& state)
     parms.setOddPageNumber(3);
     parms.setEvenPageNumber(1);
     PrintRequest request;
-    request.selection.outputForm = 20;
+    request.selection.outputForm = OutputForm::ChurchDirectory;
     request.choices = PrintRunChoices::FromPrintParms(parms);
     request.choices.headline = QStringLiteral("Church Directory");
     RunToPdf(state, sample.connection, parms, request, "families");
@@ -133,7 +133,7 @@ void BM_OneFamilyPagesToPdf(benchmark::State& state)
     parms.setOutputForm(20);
     parms.setDirectoryFormat(7);
     PrintRequest request;
-    request.selection.outputForm = 20;
+    request.selection.outputForm = OutputForm::ChurchDirectory;
     request.choices = PrintRunChoices::FromPrintParms(parms);
     RunToPdf(state, sample.connection, parms, request, "families");
 }

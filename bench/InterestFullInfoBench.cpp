@@ -21,7 +21,6 @@ void BM_InterestFullInfoByFamily(benchmark::State& state)
     tPrintParms parms;
     parms.SetDefaults();
     PrintRequest request;
-    request.selection.outputForm = ifFullInformation;
     request.selection.firstStep = FirstStep::AllNames;
     request.choices.headline = QStringLiteral("Prospect Families");
     request.choices.datePrefix = QStringLiteral("Printed: ");
@@ -33,7 +32,7 @@ void BM_InterestFullInfoByFamily(benchmark::State& state)
     request.choices.fullInfo.personComments = true;
     request.choices.fullInfo.familyComments = true;
     InterestSelection selection;
-    selection.outputForm = ifFullInformation;
+    selection.outputForm = InterestOutputForm::FullInformation;
     selection.mode = FirstStep::AllNames;
     RunToPdf(state, sample().connection, parms, request, "families", InterestFileRunTable(selection, 1, {}));
 }

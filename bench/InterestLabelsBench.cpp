@@ -20,7 +20,7 @@ PrintRunSampleSet& sample()
 PrintRequest labelRequest(const tPrintParms& parms)
 {
     PrintRequest request;
-    request.selection.outputForm = 0;
+    request.selection.outputForm = OutputForm::MailingLabels;
     request.choices = PrintRunChoices::FromPrintParms(parms);
     request.choices.labelType = LabelType::ThreeUp;
     request.choices.includeSpouse = true;

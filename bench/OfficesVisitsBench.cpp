@@ -15,7 +15,7 @@ PrintRunSampleSet& sampleSet()
     return sample;
 }
 
-PrintRequest requestOf(int form, const tPrintParms& parms, const char* headline)
+PrintRequest requestOf(OutputForm form, const tPrintParms& parms, const char* headline)
 {
     PrintRequest request;
     request.selection.outputForm = form;
@@ -28,7 +28,7 @@ void BM_IndividualStatisticsToPdf(benchmark::State& state)
 {
     tPrintParms parms;
     parms.SetDefaults();
-    RunToPdf(state, sampleSet().connection, parms, requestOf(11, parms, "Statistics"), "names");
+    RunToPdf(state, sampleSet().connection, parms, requestOf(OutputForm::Statistics, parms, "Statistics"), "names");
 }
 BENCHMARK(BM_IndividualStatisticsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -38,7 +38,8 @@ void BM_VisitationHistoryToPdf(benchmark::State& state)
     parms.SetDefaults();
     parms.setVisitationReport(3);
     parms.setVisitationNames(1);  // the names in the visitation file
-    RunToPdf(state, sampleSet().connection, parms, requestOf(9, parms, "Visitation History"), "names");
+    RunToPdf(state, sampleSet().connection, parms, requestOf(OutputForm::VisitationReports, parms, "Visitation History"),
+             "names");
 }
 BENCHMARK(BM_VisitationHistoryToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -293,7 +293,8 @@ void BM_NamesWindow(benchmark::State& state)
     for (auto _ : state) {
         TPrintNamesForm form(sample().connection);
         form.show();
-        emit form.findChild<QComboBox*>(QStringLiteral("OutputFormCombo"))->activated(ofNameAddressPhone);
+        emit form.findChild<QComboBox*>(QStringLiteral("OutputFormCombo"))
+            ->activated(OutputFormNumber(OutputForm::NameAddressPhone));
         form.RunHooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
             run.viewer.show(std::move(document), title);
         };

@@ -32,7 +32,7 @@ struct PrintRunSampleSet {
 inline qel::printing::PrintRequest NameAddressPhoneRequest(const qel::printing::tPrintParms& parms)
 {
     qel::printing::PrintRequest request;
-    request.selection.outputForm = 4;
+    request.selection.outputForm = qel::printing::OutputForm::NameAddressPhone;
     request.choices = qel::printing::PrintRunChoices::FromPrintParms(parms);
     request.choices.headline = QStringLiteral("Name, Address & Phone");
     request.choices.includeSpouse = true;

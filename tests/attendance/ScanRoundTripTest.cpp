@@ -104,13 +104,13 @@ TEST_P(ScanRoundTripTest, CardAndSignInSheetCodesMarkTheirPerson)
 {
     ASSERT_TRUE(decoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
     PrintRequest card;
-    card.selection.outputForm = 24;
+    card.selection.outputForm = OutputForm::BarCodesForAttendance;
     const QString five = decoded(printedPage(card, patMarys));
     EXPECT_EQ(five, QString::number(patMarys).rightJustified(5, QLatin1Char('0')));
     EXPECT_EQ(marked(five, patMarys), 1);
 
     PrintRequest sheet;
-    sheet.selection.outputForm = 6;
+    sheet.selection.outputForm = OutputForm::IndividualNameOnly;
     const QString four = decoded(printedPage(sheet, patGrace));
     EXPECT_EQ(four, QString::number(patGrace).rightJustified(4, QLatin1Char('0')));
     EXPECT_EQ(marked(four, patGrace), 1);

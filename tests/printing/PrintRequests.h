@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 // A request of one output form with the record's choices, dated 1 March 2009.
-inline qel::printing::PrintRequest ListRequest(int form, const qel::printing::tPrintParms& parms, const QString& headline)
+inline qel::printing::PrintRequest ListRequest(qel::printing::OutputForm form, const qel::printing::tPrintParms& parms, const QString& headline)
 {
     qel::printing::PrintRequest r;
     r.selection.outputForm = form;

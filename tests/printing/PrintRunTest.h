@@ -39,7 +39,7 @@ protected:
     }
 
     // A request of the record's choices for the chosen people (everyone when none is given).
-    qel::printing::PrintRequest chosenRequest(int form, const QString& headline, QList<qint64> ids = {})
+    qel::printing::PrintRequest chosenRequest(qel::printing::OutputForm form, const QString& headline, QList<qint64> ids = {})
     {
         qel::printing::PrintRequest r = ListRequest(form, parms, headline);
         if (!ids.isEmpty()) {

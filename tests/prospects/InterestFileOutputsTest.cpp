@@ -103,10 +103,11 @@ protected:
                      {"Visitor Comments", comments}});
     }
 
-    void chooseForm(int form)
+    void chooseForm(InterestOutputForm form)
     {
-        page.OutputFormCombo->setCurrentIndex(form);
-        page.OutputFormComboChange(form);
+        const int index = InterestOutputFormNumber(form);
+        page.OutputFormCombo->setCurrentIndex(index);
+        page.OutputFormComboChange(index);
     }
 
     void choose(QList<qint64> ids)
@@ -159,7 +160,7 @@ protected:
 
 TEST_P(InterestFileOutputsTest, MergeFilesForSetsOfBoxes)
 {
-    chooseForm(ifMailMerge);
+    chooseForm(InterestOutputForm::MailMerge);
     EXPECT_TRUE(page.rbDisk->isChecked());
     // The defaults: one entry per couple, spouse not included; the husband's entry names both.
     const QByteArray defaults = merge();
@@ -208,7 +209,7 @@ TEST_P(InterestFileOutputsTest, MergeFilesForSetsOfBoxes)
 
 TEST_P(InterestFileOutputsTest, AMergeWithoutColumnsIsRefusedAndLeavesTheOldFile)
 {
-    chooseForm(ifMailMerge);
+    chooseForm(InterestOutputForm::MailMerge);
     const QString path = folder.file(QStringLiteral("old.csv"));
     qel::test::writeFile(path, "old");
     for (QCheckBox* box : page.MergeBoxes)
@@ -227,7 +228,7 @@ TEST_P(InterestFileOutputsTest, AMergeWithoutColumnsIsRefusedAndLeavesTheOldFile
 
 TEST_P(InterestFileOutputsTest, NameCountCountsEveryProspectRow)
 {
-    chooseForm(ifNameCountOnly);
+    chooseForm(InterestOutputForm::NameCountOnly);
     run();
     // Three Smiths, Ann and Kim, five Whites, José and Zoë, Jon, and Gary of a transferred family:
     // the couples each count twice.
@@ -259,7 +260,7 @@ TEST_P(InterestFileOutputsTest, MemoItemsAndCardLines)
 
 TEST_P(InterestFileOutputsTest, FullInformationByFamily)
 {
-    chooseForm(ifFullInformation);
+    chooseForm(InterestOutputForm::FullInformation);
     page.cbOnePerPage->setChecked(false);
     page.HeaderEdit->setText(QStringLiteral("Prospect Families"));
     const ReportDocument& doc = print();
@@ -298,7 +299,7 @@ TEST_P(InterestFileOutputsTest, FullInformationByFamily)
 
 TEST_P(InterestFileOutputsTest, FullInformationByIndividual)
 {
-    chooseForm(ifFullInformation);
+    chooseForm(InterestOutputForm::FullInformation);
     page.rbByIndividuals->setChecked(true);
     page.HeaderEdit->setText(QStringLiteral("Prospects"));
     const ReportDocument& doc = print({data.karen, data.john});
@@ -314,7 +315,7 @@ TEST_P(InterestFileOutputsTest, FullInformationByIndividual)
 TEST_P(InterestFileOutputsTest, GeneralAccessGetsFullInformationWithoutComments)
 {
     InstallGroupRights(data.db, QStringLiteral("General Access"), true);
-    chooseForm(ifFullInformation);
+    chooseForm(InterestOutputForm::FullInformation);
     for (QRadioButton* kind : {page.rbByFamily, page.rbByIndividuals}) {
         kind->setChecked(true);
         const QString text = PageTexts(print({data.karen})).join(QLatin1Char('|'));
@@ -339,7 +340,7 @@ TEST_P(InterestFileOutputsTest, ListsAcrossAPageBreak)
     page.HeaderEdit->setText(QStringLiteral("Prospects"));
     page.PrinterBox->SetFont(QFont(QStringLiteral("Times New Roman"), 20));
 
-    chooseForm(ifNameEMailList);
+    chooseForm(InterestOutputForm::NameEMailList);
     page.rbEMailAllNames->setChecked(true);
     qel::test::expectGolden(QStringLiteral("prospects/golden/NameEMailList.txt"), qel::report::dumpDocument(print()));
     page.rbWithoutEMail->setChecked(true);
@@ -348,7 +349,7 @@ TEST_P(InterestFileOutputsTest, ListsAcrossAPageBreak)
     EXPECT_TRUE(without.contains(QStringLiteral("Kid 02 Young")));
     EXPECT_FALSE(without.contains(QStringLiteral("Kid 01 Young")));
 
-    chooseForm(ifNamePhoneList);
+    chooseForm(InterestOutputForm::NamePhoneList);
     page.cbIncludeEMail->setChecked(true);
     const ReportDocument& phones = print();
     EXPECT_GE(phones.pageCount(), 2);
@@ -359,7 +360,7 @@ TEST_P(InterestFileOutputsTest, ListsAcrossAPageBreak)
     EXPECT_TRUE(phoneTexts.contains(QStringLiteral("555-0133")));
     qel::test::expectGolden(QStringLiteral("prospects/golden/NamePhoneList.txt"), qel::report::dumpDocument(phones));
 
-    chooseForm(ifNameAddressPhoneList);
+    chooseForm(InterestOutputForm::NameAddressPhoneList);
     const ReportDocument& addresses = print();
     EXPECT_GE(addresses.pageCount(), 2);
     qel::test::expectGolden(QStringLiteral("prospects/golden/NameAddressPhoneList.txt"), qel::report::dumpDocument(addresses));
@@ -373,7 +374,7 @@ TEST_P(InterestFileOutputsTest, ListsAcrossAPageBreak)
 
 TEST_P(InterestFileOutputsTest, VisitationCardsTwoASheet)
 {
-    chooseForm(ifVisitationForms);
+    chooseForm(InterestOutputForm::VisitationForms);
     page.rbVisitAllNames->setChecked(true);
     const ReportDocument& doc = print({data.karen, data.john, data.bill});
     ASSERT_EQ(doc.pageCount(), 2);
@@ -388,7 +389,7 @@ TEST_P(InterestFileOutputsTest, VisitationCardsTwoASheet)
 
 TEST_P(InterestFileOutputsTest, VisitationRosterShadesOddLines)
 {
-    chooseForm(ifVisitationForms);
+    chooseForm(InterestOutputForm::VisitationForms);
     page.rbVisitRoster->setChecked(true);
     page.rbVisitAllNames->setChecked(true);
     const QList<qint64> ids{data.karen, data.john, data.bill, data.tommy};
@@ -407,7 +408,7 @@ TEST_P(InterestFileOutputsTest, VisitationRosterShadesOddLines)
 
 TEST_P(InterestFileOutputsTest, VisitationLogAndHistory)
 {
-    chooseForm(ifVisitationForms);
+    chooseForm(InterestOutputForm::VisitationForms);
     page.rbVisitLog->setChecked(true);
     const ReportDocument& log = print();
     const QStringList logTexts = PageTexts(log);
@@ -432,7 +433,7 @@ TEST_P(InterestFileOutputsTest, TheVisitFilterTakesAllInOrNotIn)
     EXPECT_TRUE(PassesVisitationFileTest(VisitationNames::InFile, true));
     EXPECT_FALSE(PassesVisitationFileTest(VisitationNames::InFile, false));
     EXPECT_FALSE(PassesVisitationFileTest(VisitationNames::NotInFile, true));
-    chooseForm(ifVisitationForms);
+    chooseForm(InterestOutputForm::VisitationForms);
     page.rbVisitNamesNotIn->setChecked(true);
     // A visited person is left out of every report kind.
     for (QRadioButton* kind : {page.rbVisitCards, page.rbVisitRoster, page.rbVisitLog, page.rbVisitHistory}) {

@@ -51,10 +51,11 @@ protected:
         page.rbAllNames->setChecked(true);
     }
 
-    void chooseForm(int form)
+    void chooseForm(InterestOutputForm form)
     {
-        page.OutputFormCombo->setCurrentIndex(form);
-        page.OutputFormComboChange(form);
+        const int index = InterestOutputFormNumber(form);
+        page.OutputFormCombo->setCurrentIndex(index);
+        page.OutputFormComboChange(index);
     }
 
     PrintRequest request()
@@ -114,7 +115,7 @@ TEST_P(InterestFilePrintTest, TheRuleTableReachesEveryOutputForm)
             box->setEnabled(true);
             box->setChecked(true);
         }
-        chooseForm(form);
+        chooseForm(*InterestOutputFormOf(form));
         const auto& row = rows[form];
         EXPECT_EQ(page.SetupNotebook->currentIndex(), row.page) << form;
         EXPECT_EQ(state(page.cbOnePerHusbandAndWife), row.couple) << form;
@@ -130,8 +131,8 @@ TEST_P(InterestFilePrintTest, TheRuleTableReachesEveryOutputForm)
         }
     }
     // After the mail merge, another form goes back to the screen.
-    chooseForm(ifMailMerge);
-    chooseForm(ifEnvelopes);
+    chooseForm(InterestOutputForm::MailMerge);
+    chooseForm(InterestOutputForm::Envelopes);
     EXPECT_TRUE(page.rbScreen->isChecked());
     EXPECT_FALSE(page.rbDisk->isEnabled());
     // 2-up sheets hold 20 labels: a start of 25 becomes 20.
@@ -147,10 +148,11 @@ TEST_P(InterestFilePrintTest, EveryPrintoutThatFindsNobodySaysSo)
     page.rbFieldBased->setChecked(true);
     page.cbSourceOfInterest->setChecked(true);
     page.SourceOfInterestCombo->setEditText(QStringLiteral("Nobody knows"));
-    for (int form : {ifMailingLabels, ifEnvelopes, ifFullInformation, ifNameEMailList, ifNamePhoneList,
-                     ifNameAddressPhoneList, ifVisitationForms}) {
+    using enum InterestOutputForm;
+    for (InterestOutputForm form :
+         {MailingLabels, Envelopes, FullInformation, NameEMailList, NamePhoneList, NameAddressPhoneList, VisitationForms}) {
         for (QRadioButton* destination : {page.rbScreen, page.rbPdf}) {
-            SCOPED_TRACE(testing::Message() << InterestOutputFormItems[size_t(form)] << " to "
+            SCOPED_TRACE(testing::Message() << InterestOutputFormItems[size_t(InterestOutputFormNumber(form))] << " to "
                                             << destination->text().toStdString());
             chooseForm(form);
             destination->setChecked(true);
@@ -171,7 +173,7 @@ TEST_P(InterestFilePrintTest, EveryPrintoutThatFindsNobodySaysSo)
 TEST_P(InterestFilePrintTest, APdfFileIsAskedForAndNamedInTheStatus)
 {
     const qel::test::TempFolder folder;
-    chooseForm(ifVisitationForms);
+    chooseForm(InterestOutputForm::VisitationForms);
     page.rbVisitAllNames->setChecked(true);
     page.rbPdf->setChecked(true);
     prompts.thenChooseSaveFile(std::nullopt);
@@ -225,7 +227,7 @@ TEST_P(InterestFilePrintTest, NameLinesOfPeopleAndCouples)
         {"one person with title", {data.john}, true, false, false, 0, "Mr. John Smith"},
         {"no spouse: a husband alone", {data.bill}, false, false, false, 0, "Bill White"},
     };
-    chooseForm(ifMailingLabels);
+    chooseForm(InterestOutputForm::MailingLabels);
     for (const Case& c : cases) {
         page.cbUseTitles->setChecked(c.titles);
         page.cbIncludeSpouse->setChecked(c.spouse);
@@ -241,7 +243,7 @@ TEST_P(InterestFilePrintTest, NameLinesOfPeopleAndCouples)
 // printed keeps her label.
 TEST_P(InterestFilePrintTest, OneLabelPerCouple)
 {
-    chooseForm(ifMailingLabels);
+    chooseForm(InterestOutputForm::MailingLabels);
     EXPECT_TRUE(page.cbOnePerHusbandAndWife->isChecked());
     const QStringList texts = PageTexts(print());
     for (const char* line : {"John & Mary Smith", "Tommy Smith", "Ann Lee/Kim Park", "Bill & Karen White", "Liz White",
@@ -258,7 +260,7 @@ TEST_P(InterestFilePrintTest, OneLabelPerCouple)
 
 TEST_P(InterestFilePrintTest, ThreeUpFromLabelTwentyFiveOntoASecondSheet)
 {
-    chooseForm(ifMailingLabels);
+    chooseForm(InterestOutputForm::MailingLabels);
     page.StartingLabelEdit->setValue(25);
     page.HeaderEdit->setText(QStringLiteral("Welcome"));
     const ReportDocument& doc = print();
@@ -274,7 +276,7 @@ TEST_P(InterestFilePrintTest, ThreeUpFromLabelTwentyFiveOntoASecondSheet)
 
 TEST_P(InterestFilePrintTest, TwoUpAndLabelPrinter)
 {
-    chooseForm(ifMailingLabels);
+    chooseForm(InterestOutputForm::MailingLabels);
     page.rbLaser2Up->setChecked(true);
     page.StartingLabelEdit->setValue(11);
     const ReportDocument& twoUp = print({data.john, data.bill});
@@ -303,7 +305,7 @@ TEST_P(InterestFilePrintTest, EnvelopesWithAReturnAddress)
     page.SetUp();
     Program().GlobalEnvDef.FillDefaults();
     page.rbAllNames->setChecked(true);
-    chooseForm(ifEnvelopes);
+    chooseForm(InterestOutputForm::Envelopes);
     page.cbEnvRetAdd->setChecked(true);
     page.cbUseTitles->setChecked(true);
     const ReportDocument& doc = print({data.john, data.tommy});
@@ -316,7 +318,7 @@ TEST_P(InterestFilePrintTest, EnvelopesWithAReturnAddress)
 
 TEST_P(InterestFilePrintTest, AddressAnEMail)
 {
-    chooseForm(ifAddressEMail);
+    chooseForm(InterestOutputForm::AddressEMail);
     struct Case {
         int destination;
         QList<qint64> ids;
@@ -351,7 +353,7 @@ TEST_P(InterestFilePrintTest, AddressAnEMail)
 // Labels send the addresses that may be used to the hand-off instead of printing them.
 TEST_P(InterestFilePrintTest, LabelsHandOnTheAddressesTheyDidNotPrint)
 {
-    chooseForm(ifMailingLabels);
+    chooseForm(InterestOutputForm::MailingLabels);
     page.cbAddressEMail->setChecked(true);
     page.cbOnePerHusbandAndWife->setChecked(false);
     const QStringList texts = PageTexts(print({data.john, data.mary}));

@@ -52,7 +52,7 @@ TEST_P(InterestFileSelectionTest, EveryoneWithAProspectRowByLastAndFirstName)
     EXPECT_EQ(selected(fields({})), everyone);
     // Every output form's statement opens and keeps that order.
     for (int form = 0; form < InterestOutputFormCount; ++form) {
-        all.outputForm = form;
+        all.outputForm = *InterestOutputFormOf(form);
         EXPECT_EQ(selected(all), everyone) << "form " << form;
     }
 }

@@ -99,7 +99,8 @@ TEST_F(OfficeRunsScenarioTest, ANameListAndTheStatementsRunToPdfFiles)
     const QString names = outputs.file(QStringLiteral("names.pdf"));
     inWindow(QStringLiteral("nPrintNames"), QStringLiteral("PrintNamesForm"), [&](QDialog& window) {
         auto& form = dynamic_cast<TPrintNamesForm&>(window);
-        emit form.findChild<QComboBox*>(QStringLiteral("OutputFormCombo"))->activated(ofNameAddressPhone);
+        emit form.findChild<QComboBox*>(QStringLiteral("OutputFormCombo"))
+            ->activated(OutputFormNumber(OutputForm::NameAddressPhone));
         form.findChild<QRadioButton*>(QStringLiteral("rbPdf"))->click();
         prompts.thenChooseSaveFile(names);
         form.BeginPrintingButtonClick();

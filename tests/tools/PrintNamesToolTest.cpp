@@ -80,6 +80,20 @@ TEST_F(PrintNamesToolTest, AMessageGoesToStandardErrorAndTheToolFails)
         << run.err.toStdString();
 }
 
+TEST_F(PrintNamesToolTest, AnOutputFormOutsideTheListIsRefused)
+{
+    const QString dump = out.file(QStringLiteral("none.txt"));
+    for (const char* number : {"26", "-1"}) {
+        const ToolRun run = runPrintNames({data.set.dataPath(), QStringLiteral("--form"), QLatin1String(number),
+                                           QStringLiteral("--dump"), dump});
+        ASSERT_TRUE(run.finished);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("There is no output form %1.").arg(QLatin1String(number))))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dump));
+    }
+}
+
 TEST(ToolsOnASetTest, AServerSetIsReadThroughItsServerFileAndItsFolderGetsNoNewFile)
 {
     if (!qel::test::testServer())

@@ -172,12 +172,18 @@ int main(int argc, char** argv)
     parms.setDateFormat(quint8(std::clamp(parser.value(dateFormat).toInt(), 0, 3)));
     parms.setMaskBlankDates(parser.isSet(maskBlank));
     parms.setSortOrder(parser.isSet(byDate) ? 1 : 0);
+    const std::optional<OutputForm> chosenForm = OutputFormOf(parser.value(form).toInt());
+    if (!chosenForm) {
+        err << "There is no output form " << parser.value(form) << ".\n";
+        return 1;
+    }
     PrintRequest request;
-    request.selection.outputForm = parser.value(form).toInt();
+    request.selection.outputForm = *chosenForm;
     request.selection.fullInfoByFamily = !parser.isSet(byIndividual);
     request.selection.statisticsFamilyData = parser.isSet(familyData);
     request.selection.sort = parser.isSet(byDate) ? SortChoice::Date : SortChoice::Alphabetical;
-    request.selection.dateColumn = SelectedDateFieldName(12, parser.value(dateField).toInt(), request.selection.dateColumn);
+    request.selection.dateColumn =
+        SelectedDateFieldName(OutputForm::Dates, parser.value(dateField).toInt(), request.selection.dateColumn);
     request.choices = PrintRunChoices::FromPrintParms(parms);
     request.choices.officesVisits.officesRapSheet = parser.isSet(rapSheet);
     request.choices.officesVisits.statisticsFamilyData = parser.isSet(familyData);

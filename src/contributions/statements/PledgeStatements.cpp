@@ -240,12 +240,7 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     // The pledges are read whole before the gifts stream.
     const QHash<qint32, std::vector<StatementPledge>> pledges = ReadStatementPledges(connection);
     const StatementType pledgeType = choices.statementType;
-    // A contribution statement (detail to year-to-date), none for none (also for a value a damaged
-    // settings file left).
-    const std::optional<StatementType> alternative =
-        choices.nonPledgerAlternative >= 1 && choices.nonPledgerAlternative <= 4
-            ? std::optional(StatementType(choices.nonPledgerAlternative - 1))
-            : std::nullopt;
+    const std::optional<StatementType> alternative = choices.nonPledgerAlternative;
     // The gifts themselves only for the detail statement as the alternative.
     StatementGiftReader reader(connection, StatementRangeOf(choices, alternative == StatementType::Detail));
     if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))

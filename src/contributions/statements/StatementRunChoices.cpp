@@ -24,6 +24,13 @@ int PledgeStatementNumber(StatementType type)
     return int(type) - int(StatementType::Pledge1) + 1;
 }
 
+std::optional<StatementType> NonPledgerAlternativeOf(int stored)
+{
+    if (stored < 1 || stored > 1 + int(StatementType::YearToDate))
+        return std::nullopt;
+    return StatementType(stored - 1);
+}
+
 QDate StatementRunChoices::firstGiftDate() const
 {
     return statementType == StatementType::Detail || statementType == StatementType::ReportPeriodOnly ? periodStart

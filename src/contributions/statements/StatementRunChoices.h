@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace qel::contributions {
 
@@ -32,6 +33,9 @@ bool IsPledgeStatement(StatementType type);
 // The pledge statement #`number` (1 to 5), and the number of a pledge statement.
 StatementType PledgeStatement(int number);
 int PledgeStatementNumber(StatementType type);
+// The contribution statement (detail to year-to-date) a non-pledger gets instead, from its stored
+// number: 0 none, else the type plus 1; none also for a number a damaged settings file left.
+std::optional<StatementType> NonPledgerAlternativeOf(int stored);
 
 struct StatementRunChoices {
     StatementType statementType = StatementType::Detail;
@@ -61,7 +65,7 @@ struct StatementRunChoices {
 
     // The pledge statements (types 5 to 9).
     PledgerStatements pledgerMode = PledgerStatements::PledgeOnly;
-    int nonPledgerAlternative = 0;   // 0 none, else the contribution type plus 1
+    std::optional<StatementType> nonPledgerAlternative;
     bool showNonPledgeGiving = false;
     bool unpaidBalanceWording = false;
     QString pledgeMessage;

@@ -112,7 +112,7 @@ StatementRunChoices TStatementsForm::Choices() const
     c.accounts = ContribAccountsList;
     c.pledgerMode = Contributions().PledgerMode == 1 ? PledgerStatements::PledgeAndAlternative
                                                    : PledgerStatements::PledgeOnly;
-    c.nonPledgerAlternative = Contributions().NonPledgerAlternative;
+    c.nonPledgerAlternative = NonPledgerAlternativeOf(Contributions().NonPledgerAlternative);
     c.showNonPledgeGiving = Contributions().ShowNonPledgeGiving;
     c.unpaidBalanceWording = Contributions().UnpaidBalanceWording;
     c.pledgeMessage = PledgeMessageMemo;

@@ -137,7 +137,7 @@ PrintNamesAddressing SavedPrintNamesAddressing(const QString& dataFolder)
     parms.SetDefaults();
     parms.Load(dataFolder, QString());
     const auto choice = AddressPriorityChoice(std::clamp<int>(parms.AddressPriority(), 0, 3));
-    return {RunAddressPriority(parms.OutputForm(), choice), parms.PhoneSet() == 1};
+    return {RunAddressPriority(OutputFormOf(parms.OutputForm()), choice), parms.PhoneSet() == 1};
 }
 
 LearningPhones ProcessPhones(qel::db::Connection& connection, qint32 familyId, qint32 indivId, AreaCodeMode mode,

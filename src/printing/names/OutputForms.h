@@ -25,4 +25,6 @@ struct OutputFormRule {
 
 extern const std::array<OutputFormRule, OutputFormCount> OutputForms;
 
+inline const OutputFormRule& RuleOf(OutputForm form) { return OutputForms[size_t(OutputFormNumber(form))]; }
+
 } // namespace qel::printing

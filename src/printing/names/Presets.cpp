@@ -32,10 +32,10 @@ void PrintNamesModel::applyDatesPreset(DateField field, const QString& headline,
     DatesCriterion.field = field;
     DatesCriterion.monthFrom = DatesCriterion.monthTo = month;
     form_.setText(pn::HeaderEdit, headline);
-    form_.setItemIndex(pn::OutputFormCombo, ofDates);
+    form_.setItemIndex(pn::OutputFormCombo, OutputFormNumber(OutputForm::Dates));
     SetNotebookPageIndex();
-    showCoupleBox(ofDates);
-    applyDestinationRule(OutputForms[ofDates].destinations);
+    showCoupleBox(OutputForm::Dates);
+    applyDestinationRule(RuleOf(OutputForm::Dates).destinations);
     form_.setItemIndex(pn::DateToPrintCombo, int(field));
     DateToPrintComboChange();
     form_.setChecked(pn::rbDayOnly, true);
@@ -60,7 +60,7 @@ void PrintNamesModel::PresetDirSetup(DirectoryPreset layout)
         form_.setChecked(pn::cbDirectory, true);
     }
     form_.setItemIndex(pn::DirectoryCombo, 2);  // "Families marked"
-    form_.setItemIndex(pn::OutputFormCombo, ofChurchDirectory);
+    form_.setItemIndex(pn::OutputFormCombo, OutputFormNumber(OutputForm::ChurchDirectory));
     OutputFormComboChange();
     for (const QString& box : {pn::cbDepStyle, pn::cbIncludeEMail, pn::cbLastNameInBold, pn::cbInvertName,
                                pn::cbNoAddress})
@@ -99,7 +99,7 @@ void PrintNamesModel::applyNewsletterPreset(bool bulkMail)
 {
     ClearSelectionChoices();
     form_.setChecked(pn::cbNews, true);
-    form_.setItemIndex(pn::OutputFormCombo, ofMailingLabels);
+    form_.setItemIndex(pn::OutputFormCombo, OutputFormNumber(OutputForm::MailingLabels));
     OutputFormComboChange();
     form_.setChecked(pn::rbLaser3Up, true);
     labelStockChosen(30);

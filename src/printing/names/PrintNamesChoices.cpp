@@ -45,7 +45,7 @@ PrintRequest PrintNamesModel::Request(const tPrintParms& parms) const
     r.choices.startingLabel = StartingLabel();
     r.choices.nameOnlyLayout = NameOnlyLayout(f.groupValue(pn::NameOnlyLayout).value_or(0));
     r.choices.printBarCodes = f.checked(pn::cbSignInPrintBarCodes);
-    const bool barCodes = r.selection.outputForm == ofBarCodesForAttendance;
+    const bool barCodes = r.selection.outputForm == OutputForm::BarCodesForAttendance;
     r.choices.labelSize = comboIndex(f, barCodes ? pn::LabelSizeCombo : pn::alLabelSizeCombo) == 0
                               ? members::AddressLabelSize::ThreeQuarterByTwo
                               : members::AddressLabelSize::OneEighthByThreeHalf;

@@ -495,21 +495,21 @@ void PrintNamesModel::SetUpPrintParms()
 
 void PrintNamesModel::OutputFormComboChange()
 {
-    const int index = OutputForm();
-    if (index < 0 || index >= OutputFormCount)
+    const std::optional<OutputForm> form = ChosenOutputForm();
+    if (!form)
         return;
     giveBackFormEffects();
-    if (showCoupleBox(index))
+    if (showCoupleBox(form))
         forceChoice(pn::cbUseOne, 1);
-    if (index == ofNameAddressPhone || index == ofNamePhone)
+    if (form == OutputForm::NameAddressPhone || form == OutputForm::NamePhone)
         forceChoice(pn::cbIncludeSpouse, 1);
-    const OutputFormRule& rule = OutputForms[index];
+    const OutputFormRule& rule = RuleOf(*form);
     applyDestinationRule(rule.destinations);
-    if (index == ofFamilyNameOnly)
+    if (form == OutputForm::FamilyNameOnly)
         forceChoice(pn::SortCombo, 0);
-    else if (index == ofZipCodeBreakdown)
+    else if (form == OutputForm::ZipCodeBreakdown)
         forceChoice(pn::SortCombo, 2);
-    else if (index == ofAttendanceGrid)
+    else if (form == OutputForm::AttendanceGrid)
         forceChoice(pn::GridIntervalCombo, 0);
     helpContext_ = rule.helpContext;
     SetNotebookPageIndex();
@@ -563,23 +563,19 @@ void PrintNamesModel::giveBackFormEffects()
     formEffects_.clear();
 }
 
-bool PrintNamesModel::showCoupleBox(int outputForm)
+bool PrintNamesModel::showCoupleBox(std::optional<OutputForm> outputForm)
 {
+    using enum OutputForm;
     QString caption;
-    switch (outputForm) {
-    case ofMailingLabels:
-    case ofPostcards:
-    case ofEnvelopes: {
-        static const char* const captions[] = {"One label per husband/wife", "One postcard per husband/wife",
-                                               "One envelope per husband/wife"};
-        caption = TableText(captions[outputForm]);
-        break;
-    }
-    case ofNameAddressPhone:
-    case ofNamePhone:
+    if (outputForm == MailingLabels) {
+        caption = TableText("One label per husband/wife");
+    } else if (outputForm == Postcards) {
+        caption = TableText("One postcard per husband/wife");
+    } else if (outputForm == Envelopes) {
+        caption = TableText("One envelope per husband/wife");
+    } else if (outputForm == NameAddressPhone || outputForm == NamePhone) {
         caption = QStringLiteral("One listing per husband/wife");
-        break;
-    default:
+    } else {
         form_.setEnabled(pn::cbUseOne, false);
         return false;
     }
@@ -636,10 +632,10 @@ void PrintNamesModel::enableReportDestinations(bool enabled)
 
 void PrintNamesModel::SetFormality()
 {
-    const int index = OutputForm();
+    const std::optional<OutputForm> form = ChosenOutputForm();
     int item = 0;
-    if (index >= 0 && index < OutputFormCount) {
-        const int preference = OutputForms[index].informalPreference;
+    if (form) {
+        const int preference = RuleOf(*form).informalPreference;
         if (preference >= 0 && Program().GlobalPreferences.InformalByOutput(preference))
             item = 1;
     }
@@ -654,14 +650,14 @@ void PrintNamesModel::NameFormalityComboChange()
 
 void PrintNamesModel::SetNotebookPageIndex()
 {
-    const int index = OutputForm();
-    if (index < 0 || index >= OutputFormCount)
+    const std::optional<OutputForm> form = ChosenOutputForm();
+    if (!form)
         return;
-    setupPage_ = OutputForms[index].setupPage;
-    if (index == ofIndividualNameOnly) {
+    setupPage_ = RuleOf(*form).setupPage;
+    if (form == OutputForm::IndividualNameOnly) {
         form_.setEnabled(pn::cbSignInPrintBarCodes, true);
         form_.setChecked(pn::cbSignInPrintBarCodes, false);
-    } else if (index == ofFamilyNameOnly) {
+    } else if (form == OutputForm::FamilyNameOnly) {
         form_.setEnabled(pn::cbSignInPrintBarCodes, false);
     }
 }
@@ -677,12 +673,13 @@ void PrintNamesModel::SortComboChange()
             orderClause_ = QStringLiteral(" Order by Individuals.\"Last Name\", Individuals.\"First Name\"");
         else if (formality == 1)
             orderClause_ = QStringLiteral(" Order by Individuals.\"Last Name\", Individuals.\"Goes By\"");
-        if (OrderedByFamily(OutputForm(), form_.checked(pn::rbFamilyFIPrint)))
+        const std::optional<OutputForm> form = ChosenOutputForm();
+        if (form && OrderedByFamily(*form, form_.checked(pn::rbFamilyFIPrint)))
             orderClause_ = QStringLiteral(" Order by 1");
         break;
     }
     case 1:
-        dateColumnName_ = SelectedDateFieldName(OutputForm(), form_.itemIndex(pn::DateToPrintCombo),
+        dateColumnName_ = SelectedDateFieldName(ChosenOutputForm(), form_.itemIndex(pn::DateToPrintCombo),
                                                 dateColumnName_);
         orderClause_ = QStringLiteral(" Order by Individuals.\"%1\", Individuals.\"Last Name\", Individuals.\"Goes By\"")
                            .arg(dateColumnName_);
@@ -696,13 +693,13 @@ void PrintNamesModel::SortComboChange()
 bool PrintNamesModel::SortAndOutputFormCheck()
 {
     const int sort = form_.itemIndex(pn::SortCombo);
-    const int index = OutputForm();
-    if (sort == 1 && !HasDateOrder(index)) {
+    const std::optional<OutputForm> form = ChosenOutputForm();
+    if (sort == 1 && !(form && HasDateOrder(*form))) {
         qel::ui::prompts().information(
             PrintNamesCaption, QStringLiteral("Date sort order can only be selected with\rVisitation Reports or Dates output forms."));
         return false;
     }
-    if (sort == 2 && index == ofFamilyNameOnly) {
+    if (sort == 2 && form == OutputForm::FamilyNameOnly) {
         qel::ui::prompts().information(
             PrintNamesCaption, QStringLiteral("You cannot select Zip sort order with\rthe Output Form that you have selected."));
         form_.setItemIndex(pn::SortCombo, 0);
@@ -835,7 +832,7 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
     form_.setItemIndex(pn::OutputFormCombo, p.OutputForm());
     SetNotebookPageIndex();
     // The couple box speaks of the loaded form's items; its tick comes from the record below.
-    showCoupleBox(OutputForm());
+    showCoupleBox(ChosenOutputForm());
     form_.setItemIndex(pn::SortCombo, p.SortOrder());
     form_.setItemIndex(pn::CaseCombo, p.CaseMode());
     form_.setItemIndex(pn::AddressCombo, p.AddressPriority());
@@ -890,9 +887,8 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
     form_.setText(pn::LinesBetweenEdit, QString::number(p.LinesBetween()));
     form_.setGroupValue(pn::Destination, p.Destination());
     // A loaded record never leaves a destination that its output form does not allow.
-    const int index = OutputForm();
-    if (index >= 0 && index < OutputFormCount)
-        applyDestinationRule(OutputForms[index].destinations);
+    if (const std::optional<OutputForm> form = ChosenOutputForm())
+        applyDestinationRule(RuleOf(*form).destinations);
     KeepOutputFormEffects();
 }
 

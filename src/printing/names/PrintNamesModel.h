@@ -84,7 +84,8 @@ public:
     void DateToPrintComboChange();
     void DirectoryFormatComboChange();
 
-    int OutputForm() const { return form_.itemIndex(pn::OutputFormCombo); }
+    // The chosen item of the output-form list; none while no item is chosen.
+    std::optional<OutputForm> ChosenOutputForm() const { return OutputFormOf(form_.itemIndex(pn::OutputFormCombo)); }
     // "PDF file" is the chosen destination.
     bool PdfChosen() const { return form_.checked(pn::rbPdf); }
     int SetupPageIndex() const { return setupPage_; }
@@ -220,7 +221,7 @@ private:
     void giveBackFormEffects();
     // Enables and captions "One label per husband/wife" for the output form; false (disabled) when
     // the form has no such choice.
-    bool showCoupleBox(int outputForm);
+    bool showCoupleBox(std::optional<OutputForm> outputForm);
     void setFirstStep(int flag);
     void showQuickListControls(bool show);
     void clearCriteria(bool disableBoxes);

@@ -464,7 +464,8 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
 {
     const FormState& f = form_;
     SelectionOptions o;
-    o.outputForm = OutputForm();
+    // "Begin Printing" asks only with an output form chosen.
+    o.outputForm = ChosenOutputForm().value_or(OutputForm::MailingLabels);
     const int sort = f.itemIndex(pn::SortCombo);
     o.sort = sort == 1 ? SortChoice::Date : sort == 2 ? SortChoice::ZipCode : SortChoice::Alphabetical;
     o.formalName = formalNames_;

@@ -30,7 +30,7 @@ bool upperAddress(PrintCaseMode mode) { return mode == PrintCaseMode::NameAndAdd
 
 } // namespace
 
-AddressPriority RunAddressPriority(int outputForm, AddressPriorityChoice choice)
+AddressPriority RunAddressPriority(std::optional<OutputForm> outputForm, AddressPriorityChoice choice)
 {
     switch (choice) {
     case AddressPriorityChoice::Mailing: return AddressPriority::Mailing;
@@ -40,8 +40,13 @@ AddressPriority RunAddressPriority(int outputForm, AddressPriorityChoice choice)
     }
     // Labels, postcards, envelopes and the dates list go to the mailing address; every other
     // output form to the residence, whatever the run before chose.
-    switch (outputForm) {
-    case ofMailingLabels: case ofPostcards: case ofEnvelopes: case ofDates: return AddressPriority::Mailing;
+    if (!outputForm)
+        return AddressPriority::Residence;
+    switch (*outputForm) {
+    case OutputForm::MailingLabels:
+    case OutputForm::Postcards:
+    case OutputForm::Envelopes:
+    case OutputForm::Dates: return AddressPriority::Mailing;
     default: return AddressPriority::Residence;
     }
 }

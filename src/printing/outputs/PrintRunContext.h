@@ -3,6 +3,7 @@
 #include "printing/outputs/NameLines.h"
 #include "printing/outputs/PersonLookups.h"
 #include "printing/outputs/PrintRunChoices.h"
+#include "printing/params/OutputFormList.h"
 #include "widgets/PrintStatusDisplay.h"
 
 #include "platform/db/Schema.h"
@@ -176,7 +177,8 @@ private:
     mutable QHash<QString, std::optional<int>> columnIndexes_;
 };
 
-// The address priority a run uses: the output form's own, then the window's choice.
-AddressPriority RunAddressPriority(int outputForm, AddressPriorityChoice choice);
+// The address priority a run uses: the output form's own, then the window's choice. No form (a
+// stored number outside the list) prints to the residence.
+AddressPriority RunAddressPriority(std::optional<OutputForm> outputForm, AddressPriorityChoice choice);
 
 } // namespace qel::printing

@@ -1,37 +1,49 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 namespace qel::printing {
 
-// The output-form list of the print-names window: its items by index, the index the
-// print-parameter record stores.
+// The output-form list of the print-names window: its items by the number the print-parameter
+// record stores, which is also the item's index in the list.
 
-enum OutputFormIndex {
-    ofMailingLabels = 0, ofPostcards = 1, ofEnvelopes = 2, ofFullInformation = 3, ofNameAddressPhone = 4,
-    ofNamePhone = 5, ofIndividualNameOnly = 6, ofFamilyNameOnly = 7, ofOfficesReports = 8,
-    ofVisitationReports = 9, ofCommentsOnly = 10, ofStatistics = 11, ofDates = 12, ofMailMerge = 13,
-    ofZipCodeBreakdown = 14, ofAttendanceGrid = 15, ofNameEMail = 16, ofNameCountOnly = 17,
-    ofASCIIExport = 18, ofRotaryCards = 19, ofChurchDirectory = 20, ofFamilyVisitationCard = 21,
-    ofChildRegistryPage = 22, ofEDirectoryExport = 23, ofBarCodesForAttendance = 24, ofPhoneTree = 25,
+enum class OutputForm {
+    MailingLabels = 0, Postcards = 1, Envelopes = 2, FullInformation = 3, NameAddressPhone = 4,
+    NamePhone = 5, IndividualNameOnly = 6, FamilyNameOnly = 7, OfficesReports = 8,
+    VisitationReports = 9, CommentsOnly = 10, Statistics = 11, Dates = 12, MailMerge = 13,
+    ZipCodeBreakdown = 14, AttendanceGrid = 15, NameEMail = 16, NameCountOnly = 17,
+    ASCIIExport = 18, RotaryCards = 19, ChurchDirectory = 20, FamilyVisitationCard = 21,
+    ChildRegistryPage = 22, EDirectoryExport = 23, BarCodesForAttendance = 24, PhoneTree = 25,
 };
 
 inline constexpr int OutputFormCount = 26;
 
+// The number the record stores and the item's index in the list.
+constexpr int OutputFormNumber(OutputForm form) { return static_cast<int>(form); }
+
+// The form of a stored number or an item index; none outside the list (no item chosen).
+constexpr std::optional<OutputForm> OutputFormOf(int number)
+{
+    if (number < 0 || number >= OutputFormCount)
+        return std::nullopt;
+    return static_cast<OutputForm>(number);
+}
+
 // The output forms whose selection carries a date to sort by: the last visit, or the date the
 // dates list prints.
-constexpr bool HasDateOrder(int form)
+constexpr bool HasDateOrder(OutputForm form)
 {
-    return form == ofVisitationReports || form == ofDates;
+    return form == OutputForm::VisitationReports || form == OutputForm::Dates;
 }
 
 // The output forms that list families in family order; "Full Information" does when it prints by
 // family.
-constexpr bool OrderedByFamily(int form, bool fullInfoByFamily)
+constexpr bool OrderedByFamily(OutputForm form, bool fullInfoByFamily)
 {
-    return form == ofFamilyNameOnly || form == ofStatistics || form == ofRotaryCards || form == ofChurchDirectory
-        || form == ofFamilyVisitationCard || form == ofEDirectoryExport
-        || (form == ofFullInformation && fullInfoByFamily);
+    using enum OutputForm;
+    return form == FamilyNameOnly || form == Statistics || form == RotaryCards || form == ChurchDirectory
+        || form == FamilyVisitationCard || form == EDirectoryExport || (form == FullInformation && fullInfoByFamily);
 }
 
 // The texts of the list's items.
@@ -44,5 +56,7 @@ inline constexpr std::array<const char*, OutputFormCount> OutputFormNames = {
     "Church Directory",      "Family Visitation Card", "Child Registry Page", "eDirectory Export",
     "Bar Codes for Attendance", "Phone Tree",
 };
+
+constexpr const char* OutputFormName(OutputForm form) { return OutputFormNames[size_t(OutputFormNumber(form))]; }
 
 } // namespace qel::printing

@@ -25,19 +25,9 @@
 #include "printing/outputs/ZipBreakdown.h"
 #include "printing/params/OutputFormList.h"
 
-#include <QHash>
-
 namespace qel::printing {
 
 namespace {
-
-using Chooser = std::function<OutputRoutine(const PrintRunChoices&, DispatchRoad)>;
-
-QHash<int, Chooser>& registered()
-{
-    static QHash<int, Chooser> routines;
-    return routines;
-}
 
 std::vector<OutputRoutine> nameOnly(bool families, const PrintRunChoices& choices, DispatchRoad road)
 {
@@ -64,12 +54,12 @@ OutputRoutine mailingLabels(const PrintRunChoices& choices, DispatchRoad road)
 
 // "Offices Reports", "Visitation Reports" and "Statistics" by the choice of their page; the RTF
 // writer prints the offices list only.
-OutputRoutine officesAndVisits(int outputForm, const OfficesVisitsChoices& choices, DispatchRoad road)
+OutputRoutine officesAndVisits(OutputForm outputForm, const OfficesVisitsChoices& choices, DispatchRoad road)
 {
     switch (outputForm) {
-    case ofOfficesReports:
+    case OutputForm::OfficesReports:
         return choices.officesRapSheet && road != DispatchRoad::Rtf ? PrintOfficesRapSheet : PrintOfficesNamePhone;
-    case ofVisitationReports:
+    case OutputForm::VisitationReports:
         switch (choices.visitationReport) {
         case VisitationReport::Roster: return PrintVisitationRoster;
         case VisitationReport::Log: return PrintVisitationLog;
@@ -77,26 +67,31 @@ OutputRoutine officesAndVisits(int outputForm, const OfficesVisitsChoices& choic
         case VisitationReport::Cards: break;
         }
         return PrintVisitationReportCards;
-    case ofStatistics: return choices.statisticsFamilyData ? PrintFamilyStatistics : PrintIndividualStatistics;
+    case OutputForm::Statistics:
+        return choices.statisticsFamilyData ? PrintFamilyStatistics : PrintIndividualStatistics;
     default: return {};
     }
 }
 
 } // namespace
 
-bool IsExportForm(int outputForm)
+bool IsExportForm(OutputForm outputForm)
 {
     switch (outputForm) {
-    case ofMailMerge: case ofNameCountOnly: case ofASCIIExport: case ofEDirectoryExport: case ofPhoneTree: return true;
+    case OutputForm::MailMerge:
+    case OutputForm::NameCountOnly:
+    case OutputForm::ASCIIExport:
+    case OutputForm::EDirectoryExport:
+    case OutputForm::PhoneTree: return true;
     default: return false;
     }
 }
 
-std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
+std::vector<OutputRoutine> OutputRoutinesFor(OutputForm outputForm, const PrintRunChoices& choices, DispatchRoad road)
 {
     switch (outputForm) {
-    case ofMailingLabels: return {mailingLabels(choices, road)};
-    case ofPostcards:
+    case OutputForm::MailingLabels: return {mailingLabels(choices, road)};
+    case OutputForm::Postcards:
         // The RTF writer prints every stock as 4 x 6 cards.
         if (road == DispatchRoad::Rtf)
             return {PrintPostcards};
@@ -106,21 +101,22 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
         case PostcardStock::PreStamped: return {PrintPrestampedPostcards};
         }
         break;
-    case ofEnvelopes: return {PrintEnvelopes};
-    case ofFullInformation: return {choices.fullInfo.byFamily ? PrintFullInfoByFamily : PrintFullInfoByIndividual};
-    case ofNameAddressPhone: return {PrintNameAddressPhone};
-    case ofNamePhone: return {PrintNamePhone};
-    case ofIndividualNameOnly: return nameOnly(false, choices, road);
-    case ofFamilyNameOnly: return nameOnly(true, choices, road);
-    case ofOfficesReports: case ofVisitationReports: case ofStatistics:
+    case OutputForm::Envelopes: return {PrintEnvelopes};
+    case OutputForm::FullInformation:
+        return {choices.fullInfo.byFamily ? PrintFullInfoByFamily : PrintFullInfoByIndividual};
+    case OutputForm::NameAddressPhone: return {PrintNameAddressPhone};
+    case OutputForm::NamePhone: return {PrintNamePhone};
+    case OutputForm::IndividualNameOnly: return nameOnly(false, choices, road);
+    case OutputForm::FamilyNameOnly: return nameOnly(true, choices, road);
+    case OutputForm::OfficesReports: case OutputForm::VisitationReports: case OutputForm::Statistics:
         return {officesAndVisits(outputForm, choices.officesVisits, road)};
-    case ofCommentsOnly: return {PrintCommentsOnly};
-    case ofDates: return {PrintDatesList};
-    case ofZipCodeBreakdown: return {PrintZipBreakdown};
-    case ofAttendanceGrid: return {PrintAttendanceGrid};
-    case ofNameEMail: return {PrintNameEMail};
-    case ofRotaryCards: return {PrintRotaryCards};
-    case ofChurchDirectory:
+    case OutputForm::CommentsOnly: return {PrintCommentsOnly};
+    case OutputForm::Dates: return {PrintDatesList};
+    case OutputForm::ZipCodeBreakdown: return {PrintZipBreakdown};
+    case OutputForm::AttendanceGrid: return {PrintAttendanceGrid};
+    case OutputForm::NameEMail: return {PrintNameEMail};
+    case OutputForm::RotaryCards: return {PrintRotaryCards};
+    case OutputForm::ChurchDirectory:
         // The pictorial formats and the one-family pages have routines of their own.
         switch (choices.directory.format) {
         case DirectoryFormat::A:
@@ -134,17 +130,17 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
         case DirectoryFormat::AsciiExport: break;
         }
         break;
-    case ofFamilyVisitationCard:
+    case OutputForm::FamilyVisitationCard:
         // The RTF writer lays out every stock as the sheet of two cards.
         return {choices.visitationCardStock == VisitationCardStock::IndexCard && road != DispatchRoad::Rtf
                     ? PrintVisitationIndexCards
                     : PrintVisitationCards};
     // The registry pages and the bar codes are pictures and bars: the RTF writer has no use for them.
-    case ofChildRegistryPage:
+    case OutputForm::ChildRegistryPage:
         if (road != DispatchRoad::Rtf)
             return {PrintChildRegistryPage};
         break;
-    case ofBarCodesForAttendance:
+    case OutputForm::BarCodesForAttendance:
         if (road == DispatchRoad::Rtf)
             break;
         if (choices.barCodeLabelPrinter)
@@ -152,30 +148,20 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
         return {choices.barCodeOnLabels ? PrintBarCodeLabels : PrintBarCodeCards};
     default: break;
     }
-    const auto chooser = registered().constFind(outputForm);
-    if (chooser == registered().constEnd())
-        return {};
-    if (OutputRoutine routine = (*chooser)(choices, road))
-        return {routine};
     return {};
 }
 
-ExportRoutine ExportRoutineFor(int outputForm)
+ExportRoutine ExportRoutineFor(OutputForm outputForm)
 {
     switch (outputForm) {
-    case ofMailMerge: return ExportMailMerge;
-    case ofNameCountOnly: return CountNames;
-    case ofASCIIExport: return ExportASCIIFields;
-    case ofChurchDirectory: return ExportChurchDirectoryFile;
-    case ofEDirectoryExport: return ExportEDirectory;
-    case ofPhoneTree: return ExportPhoneTree;
+    case OutputForm::MailMerge: return ExportMailMerge;
+    case OutputForm::NameCountOnly: return CountNames;
+    case OutputForm::ASCIIExport: return ExportASCIIFields;
+    case OutputForm::ChurchDirectory: return ExportChurchDirectoryFile;
+    case OutputForm::EDirectoryExport: return ExportEDirectory;
+    case OutputForm::PhoneTree: return ExportPhoneTree;
     default: return {};
     }
-}
-
-void RegisterOutputRoutine(int outputForm, Chooser chooser)
-{
-    registered().insert(outputForm, std::move(chooser));
 }
 
 } // namespace qel::printing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/outputs/PrintRunChoices.h"
+#include "printing/params/OutputFormList.h"
 
 #include <functional>
 #include <vector>
@@ -19,20 +20,16 @@ enum class DispatchRoad { Report, Rtf, Iterative };
 // The routines of an output form for one run: "Individual Name Only" and "Family Name Only" may
 // print several layouts; every other form prints one or none (none: the form is not printed
 // through the report, or its routine is not there).
-std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoices& choices, DispatchRoad road);
-
-// Output forms printed by routines of their own register here (by index of the output-form list);
-// postcards, envelopes, full information, the name lists and the church directory are built in.
-void RegisterOutputRoutine(int outputForm, std::function<OutputRoutine(const PrintRunChoices&, DispatchRoad)> chooser);
+std::vector<OutputRoutine> OutputRoutinesFor(OutputForm outputForm, const PrintRunChoices& choices, DispatchRoad road);
 
 // The output forms that write their own files and never go through the report: "Mail-merge",
 // "Name Count Only", "ASCII Export", "eDirectory Export", "Phone Tree".
-bool IsExportForm(int outputForm);
+bool IsExportForm(OutputForm outputForm);
 
 // The routine of an export form that is built in: it walks the selection without a canvas and
 // writes its own file (or only counts). Empty for the others. The church directory's is its
 // file, for the "Disk" destination.
 using ExportRoutine = OutputRoutine;
-ExportRoutine ExportRoutineFor(int outputForm);
+ExportRoutine ExportRoutineFor(OutputForm outputForm);
 
 } // namespace qel::printing

@@ -20,17 +20,17 @@ namespace {
 // The orientation of a run's pages by output form (labels on the label printer, pre-stamped
 // postcards, landscape envelopes, the visitation roster, wide attendance grids, rotary cards on
 // Rolodex stock, a landscape directory, index-card visitation cards, return-address bar codes).
-qel::report::Orientation RunOrientation(int outputForm, const PrintRunChoices& choices)
+qel::report::Orientation RunOrientation(OutputForm outputForm, const PrintRunChoices& choices)
 {
     bool landscape = false;
     switch (outputForm) {
-    case ofMailingLabels: landscape = LabelsLandscape(choices); break;
-    case ofPostcards: landscape = choices.postcards.stock == PostcardStock::PreStamped; break;
-    case ofEnvelopes: landscape = EnvelopesLandscape(choices); break;
-    case ofVisitationReports: landscape = VisitationReportsLandscape(choices); break;
-    case ofAttendanceGrid: landscape = choices.attendanceGridDates.size() > 15; break;
-    case ofRotaryCards: landscape = choices.rotaryStock == RotaryStock::RolodexLCC35; break;
-    case ofChurchDirectory: {
+    case OutputForm::MailingLabels: landscape = LabelsLandscape(choices); break;
+    case OutputForm::Postcards: landscape = choices.postcards.stock == PostcardStock::PreStamped; break;
+    case OutputForm::Envelopes: landscape = EnvelopesLandscape(choices); break;
+    case OutputForm::VisitationReports: landscape = VisitationReportsLandscape(choices); break;
+    case OutputForm::AttendanceGrid: landscape = choices.attendanceGridDates.size() > 15; break;
+    case OutputForm::RotaryCards: landscape = choices.rotaryStock == RotaryStock::RolodexLCC35; break;
+    case OutputForm::ChurchDirectory: {
         // The pictorial grid fills a portrait letter sheet; the one-family pages are half sheets.
         using enum DirectoryFormat;
         const DirectoryFormat format = choices.directory.format;
@@ -39,17 +39,19 @@ qel::report::Orientation RunOrientation(int outputForm, const PrintRunChoices& c
                       || format == OneFamilyPerPage);
         break;
     }
-    case ofFamilyVisitationCard: landscape = choices.visitationCardStock == VisitationCardStock::IndexCard; break;
-    case ofBarCodesForAttendance: landscape = choices.barCodeLabelPrinter; break;
+    case OutputForm::FamilyVisitationCard:
+        landscape = choices.visitationCardStock == VisitationCardStock::IndexCard;
+        break;
+    case OutputForm::BarCodesForAttendance: landscape = choices.barCodeLabelPrinter; break;
     default: break;
     }
     return landscape ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
 }
 
-bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices)
+bool UsesLabelPrinter(OutputForm outputForm, const PrintRunChoices& choices)
 {
-    return (outputForm == ofMailingLabels && choices.labelType == LabelType::LabelPrinter)
-        || (outputForm == ofBarCodesForAttendance && choices.barCodeLabelPrinter);
+    return (outputForm == OutputForm::MailingLabels && choices.labelType == LabelType::LabelPrinter)
+        || (outputForm == OutputForm::BarCodesForAttendance && choices.barCodeLabelPrinter);
 }
 
 } // namespace
@@ -62,25 +64,34 @@ PrintRunTable PrintRunTable::PrintNames()
     t.statement = [](qel::db::Connection& connection, const SelectionOptions& options, const QDate& today) {
         return BuildSelectionStatement(connection, options, today);
     };
-    t.routines = OutputRoutinesFor;
-    t.isExport = IsExportForm;
-    t.exportRoutine = ExportRoutineFor;
-    t.orientation = RunOrientation;
-    t.usesLabelPrinter = UsesLabelPrinter;
-    t.addressPriority = RunAddressPriority;
-    t.formName = [](int form) {
-        return form >= 0 && form < OutputFormCount ? QString::fromUtf8(OutputFormNames[size_t(form)]) : QString();
+    t.routines = [](const PrintRequest& request, DispatchRoad road) {
+        return OutputRoutinesFor(request.selection.outputForm, request.choices, road);
+    };
+    t.isExport = [](const PrintRequest& request) { return IsExportForm(request.selection.outputForm); };
+    t.exportRoutine = [](const PrintRequest& request) { return ExportRoutineFor(request.selection.outputForm); };
+    t.orientation = [](const PrintRequest& request) {
+        return RunOrientation(request.selection.outputForm, request.choices);
+    };
+    t.usesLabelPrinter = [](const PrintRequest& request) {
+        return UsesLabelPrinter(request.selection.outputForm, request.choices);
+    };
+    t.addressPriority = [](const PrintRequest& request) {
+        return RunAddressPriority(request.selection.outputForm, request.choices.addressChoice);
+    };
+    t.formName = [](const PrintRequest& request) {
+        return QString::fromUtf8(OutputFormName(request.selection.outputForm));
     };
     t.refuseBeforeChoosing = [](const PrintRequest& request) {
-        if (request.selection.firstStep != FirstStep::Individuals || request.selection.outputForm != ofFamilyNameOnly)
+        if (request.selection.firstStep != FirstStep::Individuals
+            || request.selection.outputForm != OutputForm::FamilyNameOnly)
             return false;
         qel::ui::prompts().information(PrintNamesCaption, QStringLiteral("You cannot select the Family Name Only Output \r\n"
                                                                          "form when you want to print  a list of Individuals!"));
         return true;
     };
     t.refuseRequest = [](const PrintRequest& request) {
-        const int form = request.selection.outputForm;
-        if (form == ofASCIIExport && request.choices.asciiFields.isEmpty()) {
+        const OutputForm form = request.selection.outputForm;
+        if (form == OutputForm::ASCIIExport && request.choices.asciiFields.isEmpty()) {
             qel::ui::prompts().warning(PrintNamesCaption,
                                        QStringLiteral("You must select the fields you wish to export before you can\r"
                                                       "begin printing. Click the ASCII Fields Select button to make\r"
@@ -88,24 +99,28 @@ PrintRunTable PrintRunTable::PrintNames()
             return true;
         }
         // A merge file of no column would hold nothing but its line ends.
-        if (form == ofMailMerge && std::none_of(request.choices.mergeFields.begin(), request.choices.mergeFields.end(),
-                                       [](bool ticked) { return ticked; })) {
+        if (form == OutputForm::MailMerge
+            && std::none_of(request.choices.mergeFields.begin(), request.choices.mergeFields.end(),
+                            [](bool ticked) { return ticked; })) {
             qel::ui::prompts().warning(PrintNamesCaption, NoMergeFieldsMessage);
             return true;
         }
         return false;
     };
     t.cancelRun = [](const PrintRequest& request) {
-        return request.selection.outputForm == ofMailingLabels && request.choices.bulkMail
+        return request.selection.outputForm == OutputForm::MailingLabels && request.choices.bulkMail
             && request.choices.labelType != LabelType::LabelPrinter
             && !BulkMailTableAccepted();
     };
-    t.exportsToDisk = [](int form, const PrintRequest& request) {
-        return form == ofChurchDirectory && request.destination == PrintDestination::Disk;
+    t.exportsToDisk = [](const PrintRequest& request) {
+        return request.selection.outputForm == OutputForm::ChurchDirectory
+            && request.destination == PrintDestination::Disk;
     };
     t.nobodyMessage = QStringLiteral("No names were found with the choices you selected.\rChoose others to print.");
     // The directory of nobody is its headline and one page number.
-    t.printsWhenEmpty = [](int form) { return form == ofChurchDirectory; };
+    t.printsWhenEmpty = [](const PrintRequest& request) {
+        return request.selection.outputForm == OutputForm::ChurchDirectory;
+    };
     return t;
 }
 

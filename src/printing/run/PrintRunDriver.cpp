@@ -138,7 +138,6 @@ PrintOutcome PrintRunDriver::BeginPrinting(const PrintRequest& given)
 PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
 {
     PrintRequest request = given;
-    const int form = request.selection.outputForm;
     abortRequested_ = false;
     lastDocument_.reset();
     Program().EMailAddressList.clear();
@@ -158,7 +157,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
         return {};
     // The label printer serves this run only: the earlier choice is back however the run ends.
     std::optional<qel::report::PrinterChoiceGuard> labelPrinter;
-    if (table_.usesLabelPrinter(form, request.choices))
+    if (table_.usesLabelPrinter(request))
         labelPrinter.emplace(labelPrinterOf(request.choices));
     if (hooks.sortAndOutputFormCheck && !hooks.sortAndOutputFormCheck(request))
         return {};
@@ -169,12 +168,12 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
         request.selection.iterativeItem = request.iterativeItems.first();
 
     // A form without its routine says so before any work, and the status panel keeps its text.
-    const bool exporting = table_.isExport(form) || (table_.exportsToDisk && table_.exportsToDisk(form, request));
-    const ExportRoutine builtInExport = table_.exportRoutine(form);
+    const bool exporting = table_.isExport(request) || (table_.exportsToDisk && table_.exportsToDisk(request));
+    const ExportRoutine builtInExport = table_.exportRoutine(request);
     if (exporting ? !builtInExport && !hooks.exportRoutine
-                  : table_.routines(form, request.choices, DispatchRoad::Report).empty()) {
-        qel::ui::prompts().information(table_.caption,
-                                       QStringLiteral("The output \"%1\" is not built yet.").arg(table_.formName(form)));
+                  : table_.routines(request, DispatchRoad::Report).empty()) {
+        qel::ui::prompts().information(
+            table_.caption, QStringLiteral("The output \"%1\" is not built yet.").arg(table_.formName(request)));
         return {};
     }
 
@@ -186,7 +185,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
         if (exporting) {
             // A caller's own export routine stands in for the built-in one.
             if (hooks.exportRoutine) {
-                hooks.exportRoutine(form, selection, request);
+                hooks.exportRoutine(selection, request);
                 return PrintOutcome{PrintOutcome::Kind::Exported, 0, 0, false, {}};
             }
             return runExport(builtInExport, selection, request);
@@ -197,7 +196,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
 
         qel::report::RunOptions options;
         options.title = table_.previewTitle;
-        options.page.orientation = table_.orientation(form, request.choices);
+        options.page.orientation = table_.orientation(request);
         if (request.destination == PrintDestination::Disk) {
             // The file dialog asks before it replaces a file.
             const auto file = qel::ui::prompts().chooseSaveFile(
@@ -212,7 +211,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
         if (request.destination == PrintDestination::Pdf) {
             options.destination = qel::report::Destination::PdfFile;
             // Offered under the output form's name; "forms/cards" names no folder.
-            const QString name = table_.formName(form).replace(QLatin1Char('/'), QLatin1Char('-'));
+            const QString name = table_.formName(request).replace(QLatin1Char('/'), QLatin1Char('-'));
             const auto file = qel::report::ChooseReportFile(options.destination, table_.caption, name);
             if (!file)
                 return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
@@ -238,15 +237,15 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
     }
 }
 
-bool PrintRunDriver::saysNobody(int form) const
+bool PrintRunDriver::saysNobody(const PrintRequest& request) const
 {
-    return !table_.nobodyMessage.isEmpty() && (!table_.printsWhenEmpty || !table_.printsWhenEmpty(form));
+    return !table_.nobodyMessage.isEmpty() && (!table_.printsWhenEmpty || !table_.printsWhenEmpty(request));
 }
 
 bool PrintRunDriver::selectsNobody(const qel::db::Query& selection, const PrintRequest& request) const
 {
     // The sections of an iterative report are selected one by one: only their count tells.
-    return request.iterativeItems.isEmpty() && selection.isEmpty() && saysNobody(request.selection.outputForm);
+    return request.iterativeItems.isEmpty() && selection.isEmpty() && saysNobody(request);
 }
 
 PrintOutcome PrintRunDriver::saidNobody() const
@@ -268,7 +267,7 @@ PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Qu
     PrintRunContext context(connection_, selection, noPages, request.choices, display_, &events);
     ResetOnExit<PrintRunContext> current(context_, &context);
     context.Caption = table_.caption;
-    context.AddressPriorityMode = table_.addressPriority(request.selection.outputForm, request.choices.addressChoice);
+    context.AddressPriorityMode = table_.addressPriority(request);
     display_.setAbortEnabled(true);
     const auto disableAbort = qScopeGuard([this] { display_.setAbortEnabled(false); });
     routine(context);
@@ -282,7 +281,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, q
                                        const PrintRequest& request, DispatchRoad road)
 {
     qel::report::RunOptions counted = options;
-    counted.countsPrinted = saysNobody(request.selection.outputForm);
+    counted.countsPrinted = saysNobody(request);
     qel::report::ReportRun run(counted);
     if (hooks.preview)
         run.setPreviewHandler(hooks.preview);
@@ -324,7 +323,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         context.Abort();
 
     // Report start.
-    context.AddressPriorityMode = table_.addressPriority(request.selection.outputForm, request.choices.addressChoice);
+    context.AddressPriorityMode = table_.addressPriority(request);
     canvas.setFont(request.choices.fontName, request.choices.fontSize);
     // "&Abort Printing" serves while the routines draw, not while the preview shows the pages.
     display_.setAbortEnabled(true);
@@ -334,7 +333,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
 
     const QStringList& items = request.iterativeItems;
     if (road == DispatchRoad::Rtf || items.isEmpty()) {
-        for (const OutputRoutine& routine : table_.routines(request.selection.outputForm, request.choices, road))
+        for (const OutputRoutine& routine : table_.routines(request, road))
             routine(context);
         names = context.NamesPrinted;
         endRun(run, context, names);
@@ -359,8 +358,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         case IterativeHeadline::ItemAlone: context.headline = items.at(i).left(50); break;
         case IterativeHeadline::AsDefined: context.headline = headline; break;
         }
-        for (const OutputRoutine& routine :
-             table_.routines(request.selection.outputForm, request.choices, DispatchRoad::Iterative))
+        for (const OutputRoutine& routine : table_.routines(request, DispatchRoad::Iterative))
             routine(context);
         names += context.NamesPrinted;
     }

@@ -64,7 +64,7 @@ struct PrintRunHooks {
     std::function<bool(const PrintRequest&)> sortAndOutputFormCheck;
     // The export forms and the church-directory file: they read the opened selection. When set it
     // takes the place of the built-in exports (the mail merge, the ASCII export, the name count).
-    std::function<void(int outputForm, qel::db::Query& selection, const PrintRequest&)> exportRoutine;
+    std::function<void(qel::db::Query& selection, const PrintRequest&)> exportRoutine;
     // Replace the report's preview and print dialog (tests, scripted runs).
     qel::report::ReportRun::PreviewHandler preview;
     qel::report::ReportRun::PrintDialogHandler printDialog;
@@ -116,8 +116,8 @@ public:
 
 private:
     PrintOutcome beginPrinting(const PrintRequest& request);
-    // The table asks for its message in place of the pages of a report of `form` that prints nobody.
-    bool saysNobody(int form) const;
+    // The table asks for its message in place of the pages of the request's report when it prints nobody.
+    bool saysNobody(const PrintRequest& request) const;
     // The report's selection holds nobody and the table asks for its message in place of the pages.
     bool selectsNobody(const qel::db::Query& selection, const PrintRequest& request) const;
     // Shows the table's message: the run drew nothing.

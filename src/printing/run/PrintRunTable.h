@@ -29,26 +29,28 @@ struct PrintRunTable {
     QString caption;        // of the run's messages
     QString previewTitle;   // of the preview window
     std::function<SelectionStatement(qel::db::Connection&, const SelectionOptions&, const QDate& today)> statement;
-    std::function<std::vector<OutputRoutine>(int form, const PrintRunChoices&, DispatchRoad)> routines;
-    std::function<bool(int form)> isExport;
-    std::function<ExportRoutine(int form)> exportRoutine;
-    std::function<qel::report::Orientation(int form, const PrintRunChoices&)> orientation;
-    std::function<bool(int form, const PrintRunChoices&)> usesLabelPrinter;
-    std::function<AddressPriority(int form, AddressPriorityChoice)> addressPriority;
+    // What the table says of the request's output form (its own list's form: the print-names
+    // table reads the request's, another table the form it was built with).
+    std::function<std::vector<OutputRoutine>(const PrintRequest&, DispatchRoad)> routines;
+    std::function<bool(const PrintRequest&)> isExport;
+    std::function<ExportRoutine(const PrintRequest&)> exportRoutine;
+    std::function<qel::report::Orientation(const PrintRequest&)> orientation;
+    std::function<bool(const PrintRequest&)> usesLabelPrinter;
+    std::function<AddressPriority(const PrintRequest&)> addressPriority;
     // The output form's item in the window's list, for the "not built yet" message.
-    std::function<QString(int form)> formName;
+    std::function<QString(const PrintRequest&)> formName;
     // Refusals with their own messages: before the individuals are chosen, after; then a question
     // that may cancel the run once the printer is prepared. Unset: nothing is refused.
     std::function<bool(const PrintRequest&)> refuseBeforeChoosing;
     std::function<bool(const PrintRequest&)> refuseRequest;
     std::function<bool(const PrintRequest&)> cancelRun;
     // A request of the disk destination writes the routine's file instead of an RTF file.
-    std::function<bool(int form, const PrintRequest&)> exportsToDisk;
+    std::function<bool(const PrintRequest&)> exportsToDisk;
     // A report that prints nobody (its selection holds nobody, or the filters after it pass
     // nobody) shows `nobodyMessage` and delivers no page, unless the form prints something settled
     // for an empty selection (`printsWhenEmpty`).
     QString nobodyMessage;
-    std::function<bool(int form)> printsWhenEmpty;
+    std::function<bool(const PrintRequest&)> printsWhenEmpty;
 
     // The table of the print-names window.
     static PrintRunTable PrintNames();

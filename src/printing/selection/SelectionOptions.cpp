@@ -47,12 +47,15 @@ bool DetailItemsMatch(const QStringList& personItems, const QStringList& chosenI
 
 void ApplyPrintParms(SelectionOptions& options, const tPrintParms& parms)
 {
-    options.outputForm = parms.OutputForm();
+    // A stored number outside the list leaves the form as it was.
+    const std::optional<OutputForm> form = OutputFormOf(parms.OutputForm());
+    if (form)
+        options.outputForm = *form;
     options.sort = parms.SortOrder() == 1   ? SortChoice::Date
                    : parms.SortOrder() == 2 ? SortChoice::ZipCode
                                             : SortChoice::Alphabetical;
     options.includeNoAddress = parms.IncludeNoAddress();
-    options.dateColumn = SelectedDateFieldName(parms.OutputForm(), parms.DateField(), options.dateColumn);
+    options.dateColumn = SelectedDateFieldName(form, parms.DateField(), options.dateColumn);
 }
 
 } // namespace qel::printing

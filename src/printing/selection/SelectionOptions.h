@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/params/OutputFormList.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -107,7 +109,7 @@ struct SelectionCriteria {
 };
 
 struct SelectionOptions {
-    int outputForm = 0;                       // index of the output-form list
+    OutputForm outputForm = OutputForm::MailingLabels;
     SortChoice sort = SortChoice::Alphabetical;
     bool formalName = true;                   // "Print formal name" / "Print informal name"
     bool fullInfoByFamily = false;            // "Full Information" printed by family

@@ -51,7 +51,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
 {
     const QString dateColumn = Indiv + QLatin1Char('.') + o.dateColumn;
     switch (o.outputForm) {
-    case ofMailingLabels: case ofPostcards: case ofEnvelopes: {
+    case OutputForm::MailingLabels: case OutputForm::Postcards: case OutputForm::Envelopes: {
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
             I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I("Family Status"), I("Indiv ID Num"),
@@ -62,14 +62,14 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
                      qel::db::FieldType::Text);
         return s;
     }
-    case ofFullInformation: case ofChurchDirectory: case ofFamilyVisitationCard: case ofEDirectoryExport:
-    case ofRotaryCards: {
+    case OutputForm::FullInformation: case OutputForm::ChurchDirectory: case OutputForm::FamilyVisitationCard:
+    case OutputForm::EDirectoryExport: case OutputForm::RotaryCards: {
         Select s = familySelect(c);
         columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), I("Family ID Num"), F("Home Phone"),
                     F("alt Home Phone"), F("IntlAddress"), I("Indiv ID Num")});
         return s;
     }
-    case ofNameAddressPhone: case ofNamePhone: {
+    case OutputForm::NameAddressPhone: case OutputForm::NamePhone: {
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
             I("Family Status"), I("Indiv ID Num"), I("Family ID Num"), I("Work Phone"), I("Fax"), I("Cell"),
@@ -78,24 +78,25 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
             F("Home Phone")});
         return s;
     }
-    case ofFamilyNameOnly: {
+    case OutputForm::FamilyNameOnly: {
         // With every name, families without people are listed too.
         Select s = o.firstStep == FirstStep::AllNames ? Select(c, Family) : familySelect(c);
         columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), F("Family ID Num")});
         s.distinct();
         return s;
     }
-    case ofOfficesReports: case ofVisitationReports: case ofDates: {
+    case OutputForm::OfficesReports: case OutputForm::VisitationReports: case OutputForm::Dates: {
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
             I("Family Status"), I("Indiv ID Num"), I("Family ID Num"), F("resAddress1"), F("resAddress2"),
             F("resCity"), F("resState"), F("resZip"), F("resMap"), F("IntlAddress"), F("Home Phone"),
             F("Label Text")});
-        if (o.outputForm != ofOfficesReports)
-            s.column(o.outputForm == ofVisitationReports ? I("Last Visit") : dateColumn, QStringLiteral("DTP"));
+        if (o.outputForm != OutputForm::OfficesReports)
+            s.column(o.outputForm == OutputForm::VisitationReports ? I("Last Visit") : dateColumn,
+                     QStringLiteral("DTP"));
         return s;
     }
-    case ofStatistics: {
+    case OutputForm::Statistics: {
         Select s = familySelect(c);
         columns(s, {F("Family ID Num"), F("resAddress1")});
         if (o.statisticsFamilyData)
@@ -104,7 +105,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
             s.column(I("Indiv ID Num"));
         return s;
     }
-    case ofMailMerge: case ofASCIIExport: case ofZipCodeBreakdown: {
+    case OutputForm::MailMerge: case OutputForm::ASCIIExport: case OutputForm::ZipCodeBreakdown: {
         Select s = personSelect(c);
         columns(s, {I("Indiv ID Num"), I("Family ID Num"), I("Family Status"), F("resAddress1"),
                     F("resAddress2"), F("resCity"), F("resState"), F("resZip"), F("resDPBC"),
@@ -263,7 +264,7 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
 {
     SelectionStatement st{formSelect(connection, o), {}, !o.includeNoAddress};
     Select& s = st.select;
-    const bool familyOnly = o.outputForm == ofFamilyNameOnly;
+    const bool familyOnly = o.outputForm == OutputForm::FamilyNameOnly;
 
     switch (o.firstStep) {
     case FirstStep::AllNames:
@@ -334,7 +335,7 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
         break;
     }
     // Equal names keep one order from run to run.
-    if (!(familyOnly || (o.outputForm == ofStatistics && o.statisticsFamilyData))) {
+    if (!(familyOnly || (o.outputForm == OutputForm::Statistics && o.statisticsFamilyData))) {
         ensureColumn(s, I("Indiv ID Num"), QStringLiteral("Indiv ID Num"));
         st.sortColumns << QStringLiteral("Indiv ID Num");
     } else {

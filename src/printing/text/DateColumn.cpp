@@ -4,11 +4,11 @@
 
 namespace qel::printing {
 
-QString SelectedDateFieldName(int outputForm, int dateListIndex, const QString& previous)
+QString SelectedDateFieldName(std::optional<OutputForm> outputForm, int dateListIndex, const QString& previous)
 {
-    if (outputForm == ofVisitationReports)
+    if (outputForm == OutputForm::VisitationReports)
         return QStringLiteral("Last Visit");
-    if (outputForm != ofDates || dateListIndex < 0 || dateListIndex >= int(DateListItems.size()))
+    if (outputForm != OutputForm::Dates || dateListIndex < 0 || dateListIndex >= int(DateListItems.size()))
         return previous;
     if (dateListIndex == int(DateListItems.size()) - 1)
         return QStringLiteral("Last Update");

@@ -14,8 +14,7 @@ namespace qel::printing {
 
 void TPrintNamesForm::BeginPrintingButtonClick()
 {
-    const int form = model_.OutputForm();
-    if (form < 0 || form >= OutputFormCount)
+    if (!model_.ChosenOutputForm())
         return;
     if (const std::optional<QString> refused = model_.CriterionWithoutValue()) {
         qel::ui::prompts().warning(PrintNamesCaption, *refused);

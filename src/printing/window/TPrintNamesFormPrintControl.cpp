@@ -183,7 +183,7 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
             form->addRow(b);
         }
     }
-    if (index == OutputForms[ofMailingLabels].setupPage) {
+    if (index == RuleOf(OutputForm::MailingLabels).setupPage) {
         auto* frame = qel::ui::named(new QFrame(page), pn::DymoSetupPanel);
         frame->setFrameShape(QFrame::StyledPanel);
         dymoPanel_ = frame;

@@ -70,11 +70,11 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         layout->addRow(row);
     };
     // Whether this is the set-up page of the output form.
-    const auto pageOf = [page](OutputFormIndex form) { return page == OutputForms[form].setupPage; };
-    if (pageOf(ofMailingLabels)) {  // labels: the label printer's buttons
+    const auto pageOf = [page](OutputForm form) { return page == RuleOf(form).setupPage; };
+    if (pageOf(OutputForm::MailingLabels)) {  // labels: the label printer's buttons
         labelPrinterButtons(static_cast<QFormLayout*>(dymoPanel_->layout()), dymoPanel_, pn::DymoPrinterSetupButton,
                             pn::DymoPrinterSaveButton, &PrintNamesModel::DymoPrinterSaveButtonClick);
-    } else if (pageOf(ofAttendanceGrid)) {  // attendance grid
+    } else if (pageOf(OutputForm::AttendanceGrid)) {  // attendance grid
         auto* dates = new QHBoxLayout;
         // A grid marks attendance that was taken.
         const auto [from, to] = PastDateRange(parent, pn::GridDateFromEdit, pn::GridDateToEdit);
@@ -121,7 +121,7 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         row->addWidget(list, 1);
         row->addLayout(buttons);
         form->addRow(row);
-    } else if (pageOf(ofASCIIExport)) {  // ASCII export: the field list with its two buttons
+    } else if (pageOf(OutputForm::ASCIIExport)) {  // ASCII export: the field list with its two buttons
         auto* list = qel::ui::named(new QScrollArea(parent), pn::ASCIIListBox);
         auto* inner = new QWidget(list);
         auto* boxes = new QVBoxLayout(inner);
@@ -140,7 +140,7 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         row->addWidget(none);
         row->addStretch();
         form->addRow(row);
-    } else if (pageOf(ofRotaryCards)) {  // rotary cards: copies per name
+    } else if (pageOf(OutputForm::RotaryCards)) {  // rotary cards: copies per name
         auto* row = new QHBoxLayout;
         auto* slider = qel::ui::named(new QSlider(Qt::Horizontal, parent), pn::TrackBar);
         slider->setRange(1, PrintNamesModel::MaxRotaryCopies);
@@ -152,7 +152,7 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         row->addWidget(copies);
         form->addRow(new QLabel(QStringLiteral("Select number of cards to \nbe printed for each name:"), parent));
         form->addRow(row);
-    } else if (pageOf(ofBarCodesForAttendance)) {  // bar codes for attendance: the stock, the church address, the label printer
+    } else if (pageOf(OutputForm::BarCodesForAttendance)) {  // bar codes for attendance: the stock, the church address, the label printer
         int row = 0;
         for (const QString& name : {pn::rbBarCodeToBusCard, pn::rbBarCodeToLabel, pn::rbDymoReturnLabel,
                                     pn::cbPrintRetAddWithCard})

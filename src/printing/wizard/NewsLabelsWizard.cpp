@@ -38,7 +38,7 @@ void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& a)
         if (a.group != NewsLabelsAnswers::AllNames)
             f.setItemIndex(pn::HouseholdsCombo, a.group == NewsLabelsAnswers::MemberHouseholds ? 0 : 1);
     }
-    f.setItemIndex(pn::OutputFormCombo, ofMailingLabels);
+    f.setItemIndex(pn::OutputFormCombo, OutputFormNumber(OutputForm::MailingLabels));
     window.OutputFormComboChange();
     f.setGroupValue(pn::LabelType, qBound(0, a.labels, 2));
     f.setChecked(pn::cbUseTitles, a.titles);

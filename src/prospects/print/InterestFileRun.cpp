@@ -20,20 +20,21 @@ namespace qel::prospects {
 using namespace qel::printing;
 using namespace qel::widgets;
 
-std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
+std::vector<OutputRoutine> InterestOutputRoutines(InterestOutputForm outputForm, const PrintRunChoices& choices,
+                                                 DispatchRoad road)
 {
     switch (outputForm) {
-    case ifMailingLabels:
+    case InterestOutputForm::MailingLabels:
         if (choices.labelType == LabelType::LabelPrinter)
             return {road == DispatchRoad::Report ? PrintDymoLabels : PrintMailingLabels};
         return {PrintMailingLabels};
-    case ifEnvelopes: return {PrintEnvelopes};
-    case ifFullInformation:
+    case InterestOutputForm::Envelopes: return {PrintEnvelopes};
+    case InterestOutputForm::FullInformation:
         return {choices.fullInfo.byFamily ? PrintInterestFullInfoByFamily : PrintInterestFullInfoByIndividual};
-    case ifNameEMailList: return {PrintNameEMail};
-    case ifNamePhoneList: return {PrintNamePhone};
-    case ifNameAddressPhoneList: return {PrintNameAddressPhone};
-    case ifVisitationForms:
+    case InterestOutputForm::NameEMailList: return {PrintNameEMail};
+    case InterestOutputForm::NamePhoneList: return {PrintNamePhone};
+    case InterestOutputForm::NameAddressPhoneList: return {PrintNameAddressPhone};
+    case InterestOutputForm::VisitationForms:
         switch (choices.officesVisits.visitationReport) {
         case VisitationReport::Roster: return {PrintVisitationRoster};
         case VisitationReport::Log: return {PrintVisitationLog};
@@ -88,45 +89,53 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
         s.chosenIds = options.chosenIndividualIds;
         return BuildInterestFileStatement(connection, s);
     };
-    t.routines = InterestOutputRoutines;
-    t.isExport = [](int form) { return form == ifAddressEMail || form == ifMailMerge || form == ifNameCountOnly; };
-    t.exportRoutine = [eMailDestination, hooks](int form) -> ExportRoutine {
+    // The form is the page's: a request's selection holds the print-names window's list.
+    const InterestOutputForm form = selection.outputForm;
+    t.routines = [form](const PrintRequest& request, DispatchRoad road) {
+        return InterestOutputRoutines(form, request.choices, road);
+    };
+    t.isExport = [form](const PrintRequest&) {
+        using enum InterestOutputForm;
+        return form == AddressEMail || form == MailMerge || form == NameCountOnly;
+    };
+    t.exportRoutine = [form, eMailDestination, hooks](const PrintRequest&) -> ExportRoutine {
         switch (form) {
-        case ifAddressEMail:
+        case InterestOutputForm::AddressEMail:
             return [eMailDestination, hooks](PrintRunContext& run) { AddressEMail(run, eMailDestination, hooks); };
-        case ifMailMerge: return InterestMailMerge;
-        case ifNameCountOnly: return CountNames;
+        case InterestOutputForm::MailMerge: return InterestMailMerge;
+        case InterestOutputForm::NameCountOnly: return CountNames;
         default: return {};
         }
     };
     t.nobodyMessage = QStringLiteral("No names were found in the Interest File with the choices you selected.\r"
                                      "Choose others to print.");
     // A merge file of no column would hold nothing but its line ends.
-    t.refuseRequest = [](const PrintRequest& request) {
+    t.refuseRequest = [form](const PrintRequest& request) {
         const auto& ticked = request.choices.mergeFields;
-        if (request.selection.outputForm != ifMailMerge || std::any_of(ticked.begin(), ticked.end(), [](bool b) { return b; }))
+        if (form != InterestOutputForm::MailMerge
+            || std::any_of(ticked.begin(), ticked.end(), [](bool b) { return b; }))
             return false;
         qel::ui::prompts().warning(InterestPrintCaption, NoMergeFieldsMessage);
         return true;
     };
-    t.orientation = [](int form, const PrintRunChoices& choices) {
+    t.orientation = [form](const PrintRequest& request) {
+        const PrintRunChoices& choices = request.choices;
         bool landscape = false;
-        if (form == ifMailingLabels)
+        if (form == InterestOutputForm::MailingLabels)
             landscape = LabelsLandscape(choices);
-        else if (form == ifEnvelopes)
+        else if (form == InterestOutputForm::Envelopes)
             landscape = EnvelopesLandscape(choices);
-        else if (form == ifVisitationForms)
+        else if (form == InterestOutputForm::VisitationForms)
             landscape = VisitationReportsLandscape(choices);
         return landscape ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
     };
-    t.usesLabelPrinter = [](int form, const PrintRunChoices& choices) {
-        return form == ifMailingLabels && choices.labelType == LabelType::LabelPrinter;
+    t.usesLabelPrinter = [form](const PrintRequest& request) {
+        return form == InterestOutputForm::MailingLabels && request.choices.labelType == LabelType::LabelPrinter;
     };
     // The interest file prints the residence address only.
-    t.addressPriority = [](int, AddressPriorityChoice) { return AddressPriority::Residence; };
-    t.formName = [](int form) {
-        return form >= 0 && form < InterestOutputFormCount ? QString::fromUtf8(InterestOutputFormItems[size_t(form)])
-                                                           : QString();
+    t.addressPriority = [](const PrintRequest&) { return AddressPriority::Residence; };
+    t.formName = [form](const PrintRequest&) {
+        return QString::fromUtf8(InterestOutputFormItems[size_t(InterestOutputFormNumber(form))]);
     };
     return t;
 }

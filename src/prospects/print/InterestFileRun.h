@@ -19,7 +19,9 @@ inline constexpr std::array<const char*, InterestOutputFormCount> InterestOutput
     "Name & phone list", "Name, address, & phone list", "Visitation forms/cards", "Mail-merge", "Name count only"};
 
 // The routines of the forms drawn through the report.
-std::vector<printing::OutputRoutine> InterestOutputRoutines(int outputForm, const printing::PrintRunChoices& choices, printing::DispatchRoad road);
+std::vector<printing::OutputRoutine> InterestOutputRoutines(InterestOutputForm outputForm,
+                                                           const printing::PrintRunChoices& choices,
+                                                           printing::DispatchRoad road);
 
 // The table of one run: the page's selection and, for "Address an e-mail", the index of "Send
 // e-mail addresses to..." and the caller's hooks (the clipboard).

@@ -36,38 +36,40 @@ QStringList prospectDetails()
                       P("Materials"), P("First Contact"), P("Gender")};
 }
 
-void formColumns(Select& s, int form)
+void formColumns(Select& s, InterestOutputForm form)
 {
     QStringList c;
     switch (form) {
-    case ifMailingLabels: case ifEnvelopes:
+    case InterestOutputForm::MailingLabels:
+    case InterestOutputForm::Envelopes:
         c = QStringList{I("Title"), I("First Name"), I("Middle Name"), I("Last Name"), I("Goes By"), I("Suffix"),
                         I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I("Indiv ID Num"),
                         I("Family ID Num"), P("Family Status")}
             + residence();
         break;
-    case ifAddressEMail:
+    case InterestOutputForm::AddressEMail:
         c = {I("First Name"), I("Last Name"), I("EMail Address"), I("Indiv ID Num")};
         break;
-    case ifFullInformation:
+    case InterestOutputForm::FullInformation:
         c = {F("Family Name"), I("Title"), I("First Name"), I("Goes By"), I("Middle Name"), I("Last Name"),
              I("Suffix"), I("Indiv ID Num"), I("Family ID Num")};
         break;
-    case ifNameEMailList:
+    case InterestOutputForm::NameEMailList:
         c = {I("Title"), I("First Name"), I("Goes By"), I("Last Name"), I("EMail Address"), I("Indiv ID Num")};
         break;
-    case ifNamePhoneList: case ifNameAddressPhoneList:
+    case InterestOutputForm::NamePhoneList:
+    case InterestOutputForm::NameAddressPhoneList:
         c = QStringList{I("Title"), I("First Name"), I("Middle Name"), I("Last Name"), I("Goes By"), I("Suffix"),
                         I("Indiv ID Num"), I("Family ID Num"), P("Family Status"), I("Work Phone"), I("Cell")}
             + residence() + QStringList{I("EMail Address"), F("Home Phone"),
                                         // "All phone numbers" of the phone definition page
                                         I("Fax"), I("Pager"), I("Other Phone"), I("Other Phone Label")};
         break;
-    case ifVisitationForms:
+    case InterestOutputForm::VisitationForms:
         c = {I("Title"), I("First Name"), I("Goes By"), I("Middle Name"), I("Last Name"), I("Suffix"),
              I("Indiv ID Num"), I("Family ID Num")};
         break;
-    case ifMailMerge:
+    case InterestOutputForm::MailMerge:
         c = QStringList{I("Indiv ID Num"), I("Family ID Num")} + residence()
             + QStringList{F("Home Phone"), P("Family Status")};
         break;
@@ -77,12 +79,12 @@ void formColumns(Select& s, int form)
     }
     for (const QString& column : c)
         s.column(column);
-    if (form == ifFullInformation || form == ifVisitationForms) {
+    if (form == InterestOutputForm::FullInformation || form == InterestOutputForm::VisitationForms) {
         s.column(P("Last Visit Date"), QStringLiteral("DTP"));
         for (const QString& column : prospectDetails())
             s.column(column);
     }
-    if (form == ifFullInformation)
+    if (form == InterestOutputForm::FullInformation)
         for (const QString& column : {I("Comments"), F("Family Comments"), P("Last Visit Type"),
                                       P("Pastoral Contact"), P("Lay Contact")})
             s.column(column);

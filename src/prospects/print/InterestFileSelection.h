@@ -18,19 +18,31 @@ class Connection;
 namespace qel::prospects {
 
 // The output forms of the page, by index of "Choose the Output Form".
-enum InterestOutputForm {
-    ifMailingLabels = 0,
-    ifEnvelopes = 1,
-    ifAddressEMail = 2,
-    ifFullInformation = 3,
-    ifNameEMailList = 4,
-    ifNamePhoneList = 5,
-    ifNameAddressPhoneList = 6,
-    ifVisitationForms = 7,
-    ifMailMerge = 8,
-    ifNameCountOnly = 9,
-    InterestOutputFormCount
+enum class InterestOutputForm {
+    MailingLabels = 0,
+    Envelopes = 1,
+    AddressEMail = 2,
+    FullInformation = 3,
+    NameEMailList = 4,
+    NamePhoneList = 5,
+    NameAddressPhoneList = 6,
+    VisitationForms = 7,
+    MailMerge = 8,
+    NameCountOnly = 9,
 };
+
+inline constexpr int InterestOutputFormCount = 10;
+
+// The index of the form's item in the list.
+constexpr int InterestOutputFormNumber(InterestOutputForm form) { return static_cast<int>(form); }
+
+// The form of an item index; none outside the list.
+constexpr std::optional<InterestOutputForm> InterestOutputFormOf(int number)
+{
+    if (number < 0 || number >= InterestOutputFormCount)
+        return std::nullopt;
+    return static_cast<InterestOutputForm>(number);
+}
 
 // The field-based criteria: a ticked box with the text of its drop-down (as typed); an empty
 // optional is a box not ticked.
@@ -40,7 +52,7 @@ struct InterestCriteria {
 };
 
 struct InterestSelection {
-    int outputForm = ifMailingLabels;
+    InterestOutputForm outputForm = InterestOutputForm::MailingLabels;
     printing::FirstStep mode = printing::FirstStep::FieldBased;  // AllNames, Individuals or FieldBased
     QList<qint64> chosenIds;                 // "Individuals"; none chosen selects everyone
     InterestCriteria criteria;               // "Field-based selections"

@@ -329,7 +329,7 @@ void TInterestFilePrintPage::SetUp()
     PrinterBox->ShowPrinter();
     PrinterBox->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     HeaderEdit->clear();
-    OutputFormCombo->setCurrentIndex(ifMailingLabels);
+    OutputFormCombo->setCurrentIndex(InterestOutputFormNumber(InterestOutputForm::MailingLabels));
     CaseCombo->setCurrentIndex(0);
     cbOnePerHusbandAndWife->setChecked(true);
     cbPrintTotals->setChecked(true);
@@ -394,7 +394,8 @@ void TInterestFilePrintPage::SelectionModeChange()
 
 void TInterestFilePrintPage::OutputFormComboChange(int index)
 {
-    if (index < 0 || index >= InterestOutputFormCount)
+    const std::optional<InterestOutputForm> form = InterestOutputFormOf(index);
+    if (!form)
         return;
     const InterestFormRule& rule = InterestFormRules[size_t(index)];
     SetupNotebook->setCurrentIndex(rule.page);
@@ -407,7 +408,7 @@ void TInterestFilePrintPage::OutputFormComboChange(int index)
     applyRule(cbIncludeSpouse, rule.includeSpouse);
     applyRule(cbPrintTotals, rule.totalsAndDate);
     applyRule(cbPrintDate, rule.totalsAndDate);
-    if (index == ifAddressEMail)
+    if (form == InterestOutputForm::AddressEMail)
         EMailSetupCombo->setCurrentIndex(std::clamp<int>(Program().GlobalLocalPreferences.EMailDestination(), 0, 2));
     QRadioButton* const rbPrinter = Column->Destination->rbPrinter;
     if (rule.disk) {
@@ -494,7 +495,8 @@ bool TInterestFilePrintPage::eventFilter(QObject* watched, QEvent* event)
 InterestSelection TInterestFilePrintPage::Selection() const
 {
     InterestSelection s;
-    s.outputForm = OutputFormCombo->currentIndex();
+    // The list always has an item chosen.
+    s.outputForm = InterestOutputFormOf(OutputFormCombo->currentIndex()).value_or(InterestOutputForm::MailingLabels);
     s.mode = rbAllNames->isChecked() ? FirstStep::AllNames
            : rbIndividuals->isChecked() ? FirstStep::Individuals
                                         : FirstStep::FieldBased;
@@ -511,9 +513,7 @@ InterestSelection TInterestFilePrintPage::Selection() const
 PrintRequest TInterestFilePrintPage::Request() const
 {
     PrintRequest r;
-    const InterestSelection s = Selection();
-    r.selection.outputForm = s.outputForm;
-    r.selection.firstStep = s.mode;
+    r.selection.firstStep = Selection().mode;
     using Choice = DestinationGroup::Choice;
     const Choice chosen = Column->Destination->Chosen();
     r.destination = chosen == Choice::Printer ? PrintDestination::Printer

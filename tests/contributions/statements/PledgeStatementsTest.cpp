@@ -163,9 +163,9 @@ TEST_P(PledgeStatementsTest, PledgersNonPledgersAndTheAlternative)
     const QString summaryHead = QStringLiteral("Prior Donations");
 
     // 9 is no alternative: a damaged settings file prints as "Don't print a statement".
-    choices.nonPledgerAlternative = 9;
+    choices.nonPledgerAlternative = NonPledgerAlternativeOf(9);
     EXPECT_EQ(pages().size(), 2);
-    choices.nonPledgerAlternative = 0;
+    choices.nonPledgerAlternative = NonPledgerAlternativeOf(0);
     QList<QStringList> got = pages();
     ASSERT_EQ(got.size(), 2);
     EXPECT_EQ(result.statements, 2);
@@ -183,7 +183,7 @@ TEST_P(PledgeStatementsTest, PledgersNonPledgersAndTheAlternative)
     ASSERT_EQ(got.size(), 2);
     EXPECT_EQ(after(got[1], QStringLiteral("Building Fund"), 2), (QStringList{"Building Fund", cash("30.00")}));
 
-    choices.nonPledgerAlternative = 2;
+    choices.nonPledgerAlternative = StatementType::Summary;
     got = pages();
     ASSERT_EQ(got.size(), 3);
     EXPECT_TRUE(got[0].contains(QStringLiteral("Jane Adams")));
@@ -216,7 +216,7 @@ TEST_P(PledgeStatementsTest, AGiftWithoutSplitsIsUnpledgedGivingUnderNoAccount)
     gift(Brown, QDate(2009, 3, 3), {}, "25.00");
     gift(Adams, QDate(2009, 3, 4), {}, "40.00");
     const QString noAccount = QStringLiteral("(no account)");
-    choices.nonPledgerAlternative = 3;  // the report period statement
+    choices.nonPledgerAlternative = StatementType::ReportPeriodOnly;
     choices.showNonPledgeGiving = true;
     const struct {
         int type;
@@ -246,7 +246,7 @@ TEST_P(PledgeStatementsTest, AlternativesOfTheCurrentPeriodLeaveOutEarlierGifts)
     gift(Adams, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "22.00"}});
     choices.statementType = StatementType::Pledge1;
     const struct {
-        int alternative;
+        int alternative;  // as stored
         QStringList tithe;
     } cases[] = {
         {1, {"3/1/2009"}},                         // detail: the current period's gift alone
@@ -255,7 +255,7 @@ TEST_P(PledgeStatementsTest, AlternativesOfTheCurrentPeriodLeaveOutEarlierGifts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.alternative);
-        choices.nonPledgerAlternative = c.alternative;
+        choices.nonPledgerAlternative = NonPledgerAlternativeOf(c.alternative);
         const QStringList all = texts();
         EXPECT_EQ(after(all, c.tithe.front(), int(c.tithe.size())), c.tithe);
         EXPECT_FALSE(all.contains(QStringLiteral("2/1/2009")));
@@ -302,7 +302,7 @@ TEST_P(PledgeStatementsTest, PagesOfEachPledgeTypeInBothWordings)
     choices.statementType = StatementType::Pledge3;
     choices.unpaidBalanceWording = false;
     choices.pledgerMode = PledgerStatements::PledgeAndAlternative;
-    choices.nonPledgerAlternative = 2;
+    choices.nonPledgerAlternative = StatementType::Summary;
     choices.envelopeType = StatementEnvelope::SingleWindow;
     choices.messagePlace = StatementMessagePlace::After;
     choices.pledgeMessage = QStringLiteral("Thank you for your pledge.");

@@ -83,6 +83,25 @@ TEST(StatementChoices, EachTypeTurnsOnItsControls)
     }
 }
 
+// The stored alternative of non-pledgers: 0 none, 1 to 4 the contribution statements; any other
+// number (a damaged settings file) none.
+TEST(StatementChoices, TheNonPledgerAlternativeOfAStoredNumber)
+{
+    const std::pair<int, std::optional<StatementType>> cases[] = {
+        {0, std::nullopt},
+        {1, StatementType::Detail},
+        {2, StatementType::Summary},
+        {3, StatementType::ReportPeriodOnly},
+        {4, StatementType::YearToDate},
+        {5, std::nullopt},  // "All Donations Summary" is no alternative
+        {9, std::nullopt},
+        {255, std::nullopt},
+        {-1, std::nullopt},
+    };
+    for (const auto& [stored, alternative] : cases)
+        EXPECT_EQ(NonPledgerAlternativeOf(stored), alternative) << stored;
+}
+
 TEST(StatementsPrintParms, EveryFieldLandsAtItsOffsetAndTheReservedBytesStay)
 {
     qel::test::TempFolder data;
@@ -239,7 +258,7 @@ TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
     EXPECT_EQ(c.message, QStringLiteral("Thank you"));
     EXPECT_EQ(c.accounts, ContribAccountsList);
     EXPECT_EQ(c.pledgerMode, PledgerStatements::PledgeAndAlternative);
-    EXPECT_EQ(c.nonPledgerAlternative, 3);
+    EXPECT_EQ(c.nonPledgerAlternative, StatementType::ReportPeriodOnly);
     EXPECT_TRUE(c.showNonPledgeGiving);
     EXPECT_TRUE(c.unpaidBalanceWording);
     EXPECT_EQ(c.pledgeMessage, QStringLiteral("Thank you for pledging"));

@@ -92,7 +92,7 @@ TEST_P(PrintNamesMacrosTest, EveryKindOfCriterionAndThePrintChoicesComeBack)
     f().setText(QStringLiteral("AgeToEdit"), QStringLiteral("40"));
     f().setChecked(QStringLiteral("cbHomePh"), true);
     f().setChecked(QStringLiteral("cbCellPh"), true);
-    f().choose(QStringLiteral("OutputFormCombo"), ofChurchDirectory);
+    f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::ChurchDirectory));
     f().choose(QStringLiteral("DirectoryFormatCombo"), 3);
     f().setChecked(QStringLiteral("rbDisk"), true);
     const QStringList saved = criteriaShown(model);
@@ -107,12 +107,12 @@ TEST_P(PrintNamesMacrosTest, EveryKindOfCriterionAndThePrintChoicesComeBack)
     // Another selection and other print choices in between.
     model.ClearSelectionChoices();
     tick("cbNews");
-    f().choose(QStringLiteral("OutputFormCombo"), ofMailingLabels);
+    f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::MailingLabels));
     ASSERT_NE(criteriaShown(model), saved);
 
     ASSERT_FALSE(macros.Restore(model));
     EXPECT_EQ(criteriaShown(model), saved);
-    EXPECT_EQ(model.OutputForm(), ofChurchDirectory);
+    EXPECT_EQ(model.ChosenOutputForm(), OutputForm::ChurchDirectory);
     EXPECT_EQ(f().itemIndex(QStringLiteral("DirectoryFormatCombo")), 3);
     EXPECT_TRUE(f().checked(QStringLiteral("rbDisk")));
     EXPECT_FALSE(model.SuppressCriterionPrompts);
@@ -204,29 +204,29 @@ TEST_P(PrintNamesMacrosTest, TheCoupleBoxSpeaksOfTheRestoredOutputForm)
     const QString useOne = QStringLiteral("cbUseOne");
     PrintNamesMacros macros(db);
     struct Case {
-        int saved;
-        int between;
+        OutputForm saved;
+        OutputForm between;
         bool ticked;
         const char* caption;
     };
-    for (const Case& c : {Case{ofNamePhone, ofMailingLabels, false, "One listing per husband/wife"},
-                          Case{ofEnvelopes, ofChurchDirectory, true, "One envelope per husband/wife"}}) {
-        f().choose(QStringLiteral("OutputFormCombo"), c.saved);
+    for (const Case& c : {Case{OutputForm::NamePhone, OutputForm::MailingLabels, false, "One listing per husband/wife"},
+                          Case{OutputForm::Envelopes, OutputForm::ChurchDirectory, true, "One envelope per husband/wife"}}) {
+        f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(c.saved));
         f().setChecked(useOne, c.ticked);
-        const QString name = QString::number(c.saved);
+        const QString name = QString::number(OutputFormNumber(c.saved));
         ASSERT_FALSE(macros.SaveNew(model, name));
-        f().choose(QStringLiteral("OutputFormCombo"), c.between);
+        f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(c.between));
         select(macros, name);
         ASSERT_FALSE(macros.Restore(model));
-        EXPECT_EQ(model.OutputForm(), c.saved);
+        EXPECT_EQ(model.ChosenOutputForm(), c.saved);
         EXPECT_EQ(f().button(useOne).caption, QString::fromLatin1(c.caption));
         EXPECT_TRUE(f().enabled(useOne)) << c.caption;
         EXPECT_EQ(f().checked(useOne), c.ticked) << c.caption;
     }
     // A form without couples leaves the box disabled.
-    f().choose(QStringLiteral("OutputFormCombo"), ofChurchDirectory);
+    f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::ChurchDirectory));
     ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Directory")));
-    f().choose(QStringLiteral("OutputFormCombo"), ofPostcards);
+    f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::Postcards));
     select(macros, QStringLiteral("Directory"));
     ASSERT_FALSE(macros.Restore(model));
     EXPECT_FALSE(f().enabled(useOne));
@@ -279,7 +279,7 @@ TEST_P(PrintNamesMacrosTest, AStoredFileNameNeverReachesAnotherFile)
     // deleting it leaves the file it points at alone.
     PrintNamesMacros macros(db);
     tick("cbNews");
-    f().choose(QStringLiteral("OutputFormCombo"), ofDates);
+    f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::Dates));
     ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Hostile")));
     const QString decoy = QDir(Program().DataPath.str()).filePath(QStringLiteral("../decoy.ZRV"));
     {
@@ -291,9 +291,9 @@ TEST_P(PrintNamesMacrosTest, AStoredFileNameNeverReachesAnotherFile)
             {QStringLiteral("../decoy.ZRV")});
     macros.Macros().refresh();
     select(macros, QStringLiteral("Hostile"));
-    f().choose(QStringLiteral("OutputFormCombo"), ofMailingLabels);
+    f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::MailingLabels));
     ASSERT_FALSE(macros.Restore(model));
-    EXPECT_EQ(model.OutputForm(), ofDates);
+    EXPECT_EQ(model.ChosenOutputForm(), OutputForm::Dates);
     ASSERT_FALSE(macros.DeleteSelected());
     EXPECT_TRUE(QFile::exists(decoy));
     QFile::remove(decoy);
@@ -324,7 +324,7 @@ TEST_P(PrintNamesMacrosTest, DeletingAMacroTakesOnlyTheFileOfItsOwnId)
 TEST_P(PrintNamesMacrosTest, AMissingFileIsReportedNotMadeAndTheDestinationRuleHolds)
 {
     tick("cbNews");
-    f().choose(QStringLiteral("OutputFormCombo"), ofMailMerge);
+    f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::MailMerge));
     PrintNamesMacros macros(db);
     ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Merge")));
     const QString file = dataFile(macros.Macros().fieldByName(QStringLiteral("Print Parms File Name")).asString());
@@ -332,28 +332,28 @@ TEST_P(PrintNamesMacrosTest, AMissingFileIsReportedNotMadeAndTheDestinationRuleH
     // A file whose output form cannot go to disk, but says disk: the rule of the form wins.
     tPrintParms tampered;
     tampered.SetDefaults();
-    tampered.setOutputForm(ofMailingLabels);
+    tampered.setOutputForm(OutputFormNumber(OutputForm::MailingLabels));
     tampered.setDestination(2);
     ASSERT_TRUE(tampered.Save(Program().DataPath.str(), QFileInfo(file).fileName()));
     ASSERT_FALSE(macros.Restore(model));
-    EXPECT_EQ(model.OutputForm(), ofMailingLabels);
+    EXPECT_EQ(model.ChosenOutputForm(), OutputForm::MailingLabels);
     EXPECT_FALSE(f().checked(QStringLiteral("rbDisk")));
     EXPECT_FALSE(f().enabled(QStringLiteral("rbDisk")));
 
     ASSERT_TRUE(QFile::remove(file));
-    f().choose(QStringLiteral("OutputFormCombo"), ofDates);
+    f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::Dates));
     model.ClearSelectionChoices();
     const std::optional<QString> message = macros.Restore(model);
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->contains(QFileInfo(file).fileName()));
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(f().checked(QStringLiteral("cbNews")));  // the criteria are back all the same
-    EXPECT_EQ(model.OutputForm(), ofDates);              // the print choices stay
+    EXPECT_EQ(model.ChosenOutputForm(), OutputForm::Dates);              // the print choices stay
 }
 
 TEST_P(PrintNamesMacrosTest, ADamagedMacroRecordIsSaidOnceAndItsDamagedValuesAreTheDefaults)
 {
-    f().choose(QStringLiteral("OutputFormCombo"), ofFullInformation);
+    f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::FullInformation));
     PrintNamesMacros macros(db);
     ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Everything")));
     const QString file = dataFile(macros.Macros().fieldByName(QStringLiteral("Print Parms File Name")).asString());
@@ -366,11 +366,11 @@ TEST_P(PrintNamesMacrosTest, ADamagedMacroRecordIsSaidOnceAndItsDamagedValuesAre
         damaged.record().setByte(offset, 0xC8);
     ASSERT_TRUE(damaged.Save(Program().DataPath.str(), QFileInfo(file).fileName()));
 
-    f().choose(QStringLiteral("OutputFormCombo"), ofDates);
+    f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::Dates));
     const std::optional<QString> message = macros.Restore(model);
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->contains(QFileInfo(file).fileName())) << message->toStdString();
-    EXPECT_EQ(model.OutputForm(), ofFullInformation) << "what is in range comes back";
+    EXPECT_EQ(model.ChosenOutputForm(), OutputForm::FullInformation) << "what is in range comes back";
     EXPECT_EQ(Printing().PrintParms.FontSize(), 12);
     const PrintRunChoices run = PrintRunChoices::FromPrintParms(Printing().PrintParms);
     EXPECT_EQ(run.fontSize, 12);

@@ -19,7 +19,7 @@ class PresetListsTest : public PrintNamesModelFixture {};
 struct PresetCase {
     QString item;
     std::function<void(PrintNamesModel&)> apply;
-    int outputForm;
+    OutputForm outputForm;
     int setupPage;               // of the set-up notebook: 1 LabelPage, 8 Page5 (dates), 14 the directory's
     QString headline;
     int sort;
@@ -40,10 +40,10 @@ std::vector<PresetCase> presetCases()
     for (int m = 0; m < 12; ++m) {
         const QString name = QString::fromLatin1(months[m]);
         cases.push_back({QStringLiteral("Birthday lists/") + name,
-                         [name, m](PrintNamesModel& w) { w.SetBirthdaysForPresetList(name, m + 1); }, ofDates, 8,
+                         [name, m](PrintNamesModel& w) { w.SetBirthdaysForPresetList(name, m + 1); }, OutputForm::Dates, 8,
                          name + QStringLiteral(" Birthday List"), 1, 0, 0, m + 1});
         cases.push_back({QStringLiteral("Anniversary lists/") + name,
-                         [name, m](PrintNamesModel& w) { w.SetAnniversarysForPresetList(name, m + 1); }, ofDates, 8,
+                         [name, m](PrintNamesModel& w) { w.SetAnniversarysForPresetList(name, m + 1); }, OutputForm::Dates, 8,
                          name + QStringLiteral(" Anniversary List"), 1, 0, 1, m + 1});
     }
     static const bool diskFormats[] = {true, true, false, true, false, false};
@@ -51,14 +51,14 @@ std::vector<PresetCase> presetCases()
     const int directoryFormality = 1;
     for (int layout = 0; layout < 6; ++layout) {
         PresetCase c{QStringLiteral("Church directory/%1").arg(layout),
-                     [layout](PrintNamesModel& w) { w.PresetDirSetup(DirectoryPreset(layout)); }, ofChurchDirectory, 14,
+                     [layout](PrintNamesModel& w) { w.PresetDirSetup(DirectoryPreset(layout)); }, OutputForm::ChurchDirectory, 14,
                      QString(), 0, directoryFormality};
         c.directoryFormat = layout;
         c.diskAllowed = diskFormats[layout];
         cases.push_back(c);
     }
     PresetCase alpha{QStringLiteral("Newsletter labels in alpha order"), [](PrintNamesModel& w) { w.plNewsAlphaClick(); },
-                     ofMailingLabels, 1, QString(), 0, 1};
+                     OutputForm::MailingLabels, 1, QString(), 0, 1};
     alpha.news = true;
     alpha.diskAllowed = false;
     PresetCase bulk = alpha;
@@ -80,7 +80,7 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
         SCOPED_TRACE(c.item.toStdString());
         // Each preset starts from a window set for something else (a form that goes only to disk),
         // with a criterion of its own and a dates selection of another kind.
-        f().choose(QStringLiteral("OutputFormCombo"), ofMailMerge);
+        f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::MailMerge));
         f().click(QStringLiteral("cbBlankAddress"));
         model.DatesCriterion.field = DateField::UserDate1;
         model.DatesCriterion.kind = DateCriterion::Kind::DateRange;
@@ -89,7 +89,7 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
 
         c.apply(model);
 
-        EXPECT_EQ(model.OutputForm(), c.outputForm);
+        EXPECT_EQ(model.ChosenOutputForm(), c.outputForm);
         EXPECT_EQ(model.SetupPageIndex(), c.setupPage);
         EXPECT_EQ(f().editText(QStringLiteral("HeaderEdit")), c.headline);
         EXPECT_EQ(f().itemIndex(QStringLiteral("SortCombo")), c.sort);
@@ -180,7 +180,7 @@ TEST_F(PresetListsTest, ADatesPresetDoesNotOpenTheDatesSelection)
 
 TEST_F(PresetListsTest, ADatesPresetLeavesNoCoupleChoiceOfAnEarlierForm)
 {
-    f().choose(QStringLiteral("OutputFormCombo"), ofMailingLabels);
+    f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::MailingLabels));
     ASSERT_TRUE(f().enabled(QStringLiteral("cbUseOne")));
     model.SetAnniversarysForPresetList(QStringLiteral("June"), 6);
     EXPECT_FALSE(f().enabled(QStringLiteral("cbUseOne")));

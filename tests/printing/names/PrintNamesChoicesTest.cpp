@@ -24,7 +24,7 @@ TEST_F(PrintNamesChoicesTest, TheRequestCarriesTheWindowsChoices)
     tPrintParms parms;
     ASSERT_TRUE(model.FormToPrintParms(parms));
     const PrintRequest r = model.Request(parms);
-    EXPECT_EQ(r.selection.outputForm, 6);
+    EXPECT_EQ(r.selection.outputForm, OutputForm::IndividualNameOnly);
     EXPECT_EQ(r.choices.nameOnlyLayout, NameOnlyLayout::SignInSheet);
     EXPECT_EQ(r.choices.listColumns, 3);
     EXPECT_EQ(r.choices.headline, QStringLiteral("Choir roster"));

@@ -52,7 +52,8 @@ protected:
     void resetSettings() override { model.SetDialogs(&dialogs); }
 
     void choose(const QString& combo, int index) { f().choose(combo, index); }
-    void chooseForm(int index) { choose(QStringLiteral("OutputFormCombo"), index); }
+    void chooseFormItem(int index) { choose(QStringLiteral("OutputFormCombo"), index); }
+    void chooseForm(OutputForm form) { chooseFormItem(OutputFormNumber(form)); }
     bool flag(int i) const { return model.SelectionFlags()[i]; }
     QString defaultFile() const { return data.file(QString::fromLatin1(tPrintParms::DefaultFileName)); }
 
@@ -90,9 +91,9 @@ TEST_F(PrintNamesModelTest, EachOutputFormShowsItsPageHelpAndDestinations)
     for (int form = 0; form < OutputFormCount; ++form) {
         SCOPED_TRACE(OutputFormNames[form]);
         // Each form is chosen after "Mailing Labels" with the printer checked.
-        chooseForm(ofMailingLabels);
+        chooseForm(OutputForm::MailingLabels);
         f().setChecked(QStringLiteral("rbPrinter"), true);
-        chooseForm(form);
+        chooseFormItem(form);
         const Case& c = cases[form];
         EXPECT_EQ(model.SetupPageIndex(), c.page);
         EXPECT_EQ(model.HelpContext(), c.help);
@@ -109,13 +110,13 @@ TEST_F(PrintNamesModelTest, EachOutputFormShowsItsPageHelpAndDestinations)
 
 TEST_F(PrintNamesModelTest, DiskGivesWayToPrinterAndDirectoryFormatsDecideTheDisk)
 {
-    chooseForm(ofMailMerge);
+    chooseForm(OutputForm::MailMerge);
     EXPECT_TRUE(f().checked(QStringLiteral("rbDisk")));
-    chooseForm(ofMailingLabels);
+    chooseForm(OutputForm::MailingLabels);
     EXPECT_TRUE(f().checked(QStringLiteral("rbPrinter")));
     EXPECT_FALSE(f().enabled(QStringLiteral("rbDisk")));
 
-    chooseForm(ofChurchDirectory);
+    chooseForm(OutputForm::ChurchDirectory);
     choose(QStringLiteral("DirectoryFormatCombo"), 2);  // Format B with pictures
     EXPECT_FALSE(f().enabled(QStringLiteral("rbDisk")));
     EXPECT_TRUE(f().controlEnabled(QStringLiteral("PhoneSetupButton")));
@@ -140,7 +141,7 @@ TEST_F(PrintNamesModelTest, DiskGivesWayToPrinterAndDirectoryFormatsDecideTheDis
 // takes it over and gives it back when it is only passed over.
 TEST_F(PrintNamesModelTest, APdfFileIsKeptAsTheScreenAndComesBackAfterADiskOnlyForm)
 {
-    chooseForm(ofDates);
+    chooseForm(OutputForm::Dates);
     f().click(QStringLiteral("rbScreen"));
     tPrintParms toScreen;
     ASSERT_TRUE(model.FormToPrintParms(toScreen));
@@ -152,10 +153,10 @@ TEST_F(PrintNamesModelTest, APdfFileIsKeptAsTheScreenAndComesBackAfterADiskOnlyF
     EXPECT_EQ(toPdf.Destination(), 1);
     EXPECT_EQ(toPdf.record().bytes(), toScreen.record().bytes());
 
-    chooseForm(ofMailMerge);
+    chooseForm(OutputForm::MailMerge);
     EXPECT_TRUE(f().checked(QStringLiteral("rbDisk")));
     EXPECT_FALSE(model.PdfChosen());
-    chooseForm(ofZipCodeBreakdown);
+    chooseForm(OutputForm::ZipCodeBreakdown);
     EXPECT_TRUE(model.PdfChosen());
 
     // A loaded record shows its screen: the file is the window's choice of the moment.
@@ -168,28 +169,28 @@ TEST_F(PrintNamesModelTest, AFormOnlyPassedOverLeavesNothingBehind)
 {
     // Arrowing down the list from "Dates" to "Name & E-mail" passes "Mail-merge" (disk only),
     // "Zip Code Breakdown" (zip order) and "Attendance Grid" (weekly).
-    chooseForm(ofDates);
+    chooseForm(OutputForm::Dates);
     f().click(QStringLiteral("rbScreen"));
     f().setItemIndex(QStringLiteral("GridIntervalCombo"), 1);
-    for (int form = ofDates + 1; form <= ofNameEMail; ++form)
-        chooseForm(form);
+    for (int form = OutputFormNumber(OutputForm::Dates) + 1; form <= OutputFormNumber(OutputForm::NameEMail); ++form)
+        chooseFormItem(form);
     EXPECT_TRUE(f().checked(QStringLiteral("rbScreen")));
     EXPECT_EQ(f().itemIndex(QStringLiteral("SortCombo")), 0);
     EXPECT_EQ(f().itemIndex(QStringLiteral("GridIntervalCombo")), 1);
 
     // Passing the phone lists leaves "Include Spouse" as it was; stopping on one ticks it.
-    chooseForm(ofFullInformation);
-    chooseForm(ofNameAddressPhone);
-    chooseForm(ofNamePhone);
+    chooseForm(OutputForm::FullInformation);
+    chooseForm(OutputForm::NameAddressPhone);
+    chooseForm(OutputForm::NamePhone);
     EXPECT_TRUE(f().checked(QStringLiteral("cbIncludeSpouse")));
-    chooseForm(ofIndividualNameOnly);
+    chooseForm(OutputForm::IndividualNameOnly);
     EXPECT_FALSE(f().checked(QStringLiteral("cbIncludeSpouse")));
 
     // The form finally chosen keeps its rules; a choice the user made on it stays when moving on.
-    chooseForm(ofZipCodeBreakdown);
+    chooseForm(OutputForm::ZipCodeBreakdown);
     EXPECT_EQ(f().comboText(QStringLiteral("SortCombo")), QStringLiteral("Zip/Postal Code"));
     choose(QStringLiteral("SortCombo"), 1);
-    chooseForm(ofDates);
+    chooseForm(OutputForm::Dates);
     EXPECT_EQ(f().itemIndex(QStringLiteral("SortCombo")), 1);
 }
 
@@ -197,54 +198,55 @@ TEST_F(PrintNamesModelTest, CoupleBoxFollowsTheOutputForm)
 {
     f().setChecked(QStringLiteral("cbIncludeSpouse"), false);
     f().setChecked(QStringLiteral("cbUseOne"), false);
-    chooseForm(ofNamePhone);
+    chooseForm(OutputForm::NamePhone);
     EXPECT_TRUE(f().checked(QStringLiteral("cbIncludeSpouse")));
     EXPECT_TRUE(f().checked(QStringLiteral("cbUseOne")));
     EXPECT_EQ(f().button(QStringLiteral("cbUseOne")).caption, QStringLiteral("One listing per husband/wife"));
 
-    chooseForm(ofEnvelopes);
+    chooseForm(OutputForm::Envelopes);
     EXPECT_EQ(f().button(QStringLiteral("cbUseOne")).caption, QStringLiteral("One envelope per husband/wife"));
     f().click(QStringLiteral("cbUseOne"));
-    chooseForm(ofDates);  // disabled, its tick stays
+    chooseForm(OutputForm::Dates);  // disabled, its tick stays
     EXPECT_FALSE(f().enabled(QStringLiteral("cbUseOne")));
     EXPECT_FALSE(f().checked(QStringLiteral("cbUseOne")));
 
-    chooseForm(ofIndividualNameOnly);
+    chooseForm(OutputForm::IndividualNameOnly);
     EXPECT_TRUE(f().enabled(QStringLiteral("cbSignInPrintBarCodes")));
-    chooseForm(ofFamilyNameOnly);
+    chooseForm(OutputForm::FamilyNameOnly);
     EXPECT_FALSE(f().enabled(QStringLiteral("cbSignInPrintBarCodes")));
 }
 
 TEST_F(PrintNamesModelTest, FormalityComesFromThePreferencesOfTheForm)
 {
     Program().GlobalPreferences.setInformalByOutput(TPreferences::ioMailingLabels, true);
-    chooseForm(ofMailingLabels);
+    chooseForm(OutputForm::MailingLabels);
     EXPECT_EQ(f().comboText(QStringLiteral("NameFormalityCombo")), QStringLiteral("Print informal name"));
     EXPECT_FALSE(model.FormalNames());
-    chooseForm(ofFullInformation);
+    chooseForm(OutputForm::FullInformation);
     EXPECT_EQ(f().comboText(QStringLiteral("NameFormalityCombo")), QStringLiteral("Print formal name"));
     EXPECT_TRUE(model.FormalNames());
     for (int i = 0; i < 10; ++i)
         Program().GlobalPreferences.setInformalByOutput(i, true);
-    for (int form : {int(ofFullInformation), int(ofFamilyNameOnly), int(ofMailMerge), int(ofRotaryCards)}) {
+    for (OutputForm form :
+         {OutputForm::FullInformation, OutputForm::FamilyNameOnly, OutputForm::MailMerge, OutputForm::RotaryCards}) {
         chooseForm(form);
-        EXPECT_TRUE(model.FormalNames()) << form;
+        EXPECT_TRUE(model.FormalNames()) << OutputFormName(form);
     }
 }
 
 TEST_F(PrintNamesModelTest, SortGivesTheOrderAndIsCheckedAgainstTheForm)
 {
-    chooseForm(ofMailingLabels);
+    chooseForm(OutputForm::MailingLabels);
     choose(QStringLiteral("SortCombo"), 0);
     EXPECT_EQ(model.OrderClause(), QStringLiteral(" Order by Individuals.\"Last Name\", Individuals.\"First Name\""));
     choose(QStringLiteral("NameFormalityCombo"), 1);
     choose(QStringLiteral("SortCombo"), 0);
     EXPECT_EQ(model.OrderClause(), QStringLiteral(" Order by Individuals.\"Last Name\", Individuals.\"Goes By\""));
-    chooseForm(ofFullInformation);
+    chooseForm(OutputForm::FullInformation);
     f().click(QStringLiteral("rbFamilyFIPrint"));
     choose(QStringLiteral("SortCombo"), 0);
     EXPECT_EQ(model.OrderClause(), QStringLiteral(" Order by 1"));
-    chooseForm(ofDates);
+    chooseForm(OutputForm::Dates);
     choose(QStringLiteral("DateToPrintCombo"), 9);
     choose(QStringLiteral("SortCombo"), 1);
     EXPECT_EQ(model.OrderClause(),
@@ -254,12 +256,12 @@ TEST_F(PrintNamesModelTest, SortGivesTheOrderAndIsCheckedAgainstTheForm)
     EXPECT_EQ(model.OrderClause(), QStringLiteral(" Order by FamilyRecords.resZip"));
 
     choose(QStringLiteral("SortCombo"), 1);
-    chooseForm(ofMailingLabels);
+    chooseForm(OutputForm::MailingLabels);
     EXPECT_FALSE(model.SortAndOutputFormCheck());
     EXPECT_EQ(prompts.lastText(),
               QStringLiteral("Date sort order can only be selected with\rVisitation Reports or Dates output forms."));
 
-    chooseForm(ofFamilyNameOnly);  // sets the sort back to alphabetical itself
+    chooseForm(OutputForm::FamilyNameOnly);  // sets the sort back to alphabetical itself
     EXPECT_EQ(f().itemIndex(QStringLiteral("SortCombo")), 0);
     choose(QStringLiteral("SortCombo"), 2);
     EXPECT_FALSE(model.SortAndOutputFormCheck());
@@ -268,7 +270,7 @@ TEST_F(PrintNamesModelTest, SortGivesTheOrderAndIsCheckedAgainstTheForm)
     EXPECT_EQ(model.OrderClause(), QStringLiteral(" Order by 1"));
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 2);
 
-    chooseForm(ofZipCodeBreakdown);
+    chooseForm(OutputForm::ZipCodeBreakdown);
     EXPECT_EQ(f().comboText(QStringLiteral("SortCombo")), QStringLiteral("Zip/Postal Code"));
 }
 
@@ -517,14 +519,14 @@ TEST_F(PrintNamesModelTest, ACriterionTickedWithNothingToSelectByIsNamedBeforeAR
 
 TEST_F(PrintNamesModelTest, LoadingRunsOnlyTheButtonHandlersAndNoComboHandler)
 {
-    chooseForm(ofMailingLabels);
+    chooseForm(OutputForm::MailingLabels);
     const QString orderBefore = model.OrderClause();
     Program().GlobalDymoInfo.setAddressLabelSize(1);
     Program().GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
     ASSERT_TRUE(Program().GlobalDymoInfo.SaveDymoInfo());
     tPrintParms p;
     p.SetDefaults();
-    p.setOutputForm(ofNameAddressPhone);
+    p.setOutputForm(OutputFormNumber(OutputForm::NameAddressPhone));
     p.setSortOrder(2);
     p.setLabelType(2);      // rbDymo: shows the label-printer panel
     p.setPostcardStyle(1);  // rbInverted: disables the postcard return address
@@ -573,7 +575,7 @@ TEST_F(PrintNamesModelTest, RadioGroupsCanShowNoneCheckedAndThenLeaveTheirFieldA
 
 TEST_F(PrintNamesModelTest, SavedChoicesComeBackAtTheNextOpening)
 {
-    chooseForm(ofMailingLabels);
+    chooseForm(OutputForm::MailingLabels);
     choose(QStringLiteral("AddressCombo"), 2);
     choose(QStringLiteral("CaseCombo"), 3);
     choose(QStringLiteral("ACCombo"), 1);
@@ -619,7 +621,7 @@ TEST_F(PrintNamesModelTest, ALoadedRecordNeverSendsAFormThatCannotGoToDiskThere)
 {
     tPrintParms p;
     p.SetDefaults();
-    p.setOutputForm(ofMailingLabels);
+    p.setOutputForm(OutputFormNumber(OutputForm::MailingLabels));
     p.setDestination(2);
     ASSERT_TRUE(p.Save(data.path() + QLatin1Char('/'), QString()));
     PrintNamesModel opened;
@@ -627,7 +629,7 @@ TEST_F(PrintNamesModelTest, ALoadedRecordNeverSendsAFormThatCannotGoToDiskThere)
     EXPECT_TRUE(opened.form().checked(QStringLiteral("rbPrinter")));
     EXPECT_FALSE(opened.form().enabled(QStringLiteral("rbDisk")));
 
-    p.setOutputForm(ofMailMerge);
+    p.setOutputForm(OutputFormNumber(OutputForm::MailMerge));
     p.setDestination(0);
     opened.PrintParmsToForm(p);
     EXPECT_TRUE(opened.form().checked(QStringLiteral("rbDisk")));
@@ -651,7 +653,7 @@ TEST_F(PrintNamesModelTest, ATabSpaceThatIsNoNumberStopsTheSave)
 
 TEST_F(PrintNamesModelTest, ChoicesBecomeTheSelectionOptions)
 {
-    chooseForm(ofStatistics);
+    chooseForm(OutputForm::Statistics);
     f().click(QStringLiteral("rbIndividualsData"));
     f().click(QStringLiteral("cbNoAddress"));
     f().click(QStringLiteral("cbCity"));
@@ -661,7 +663,7 @@ TEST_F(PrintNamesModelTest, ChoicesBecomeTheSelectionOptions)
     f().click(QStringLiteral("cbRetired"));  // no item chosen: no condition
     f().click(QStringLiteral("cbFamStat"));
     const SelectionOptions o = model.ToSelectionOptions();
-    EXPECT_EQ(o.outputForm, ofStatistics);
+    EXPECT_EQ(o.outputForm, OutputForm::Statistics);
     EXPECT_FALSE(o.statisticsFamilyData);
     EXPECT_TRUE(o.includeNoAddress);
     EXPECT_EQ(o.firstStep, FirstStep::FieldBased);
@@ -716,7 +718,7 @@ TEST_F(PrintNamesModelTest, TypedLabelOffsetsAreSavedForThisWorkstation)
 
 TEST_F(PrintNamesModelTest, TheSavedDateToPrintIsTheDateSelectedAtTheNextOpening)
 {
-    chooseForm(ofDates);
+    chooseForm(OutputForm::Dates);
     choose(QStringLiteral("DateToPrintCombo"), 2);
     EXPECT_EQ(model.ToSelectionOptions().dateColumn, QStringLiteral("Baptism"));
     ASSERT_FALSE(model.SaveParameters());

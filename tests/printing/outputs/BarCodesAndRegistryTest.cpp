@@ -74,7 +74,7 @@ class BarCodesAndRegistryTest : public PrintRunTest {
 protected:
     PrintRequest barCodes()
     {
-        PrintRequest r = ListRequest(24, parms, QString());
+        PrintRequest r = ListRequest(OutputForm::BarCodesForAttendance, parms, QString());
         r.choices.returnAddress = {QStringLiteral("Grace Church"), QStringLiteral("100 Church St"),
                                    QStringLiteral("Fairview, OH 44101"), QString()};
         return r;
@@ -163,7 +163,7 @@ TEST_P(BarCodesAndRegistryTest, RegistryPageOfAChildWithPictureAndCommentsByRigh
                   QStringLiteral("OH"), QStringLiteral("44101"), QStringLiteral("Elementary"), QStringLiteral("2014-06-01")});
     data.db.exec(QStringLiteral("INSERT INTO \"Talents\" (\"Indiv ID Num\", \"Talent\") VALUES (?, ?)"),
                  {data.tommy, QStringLiteral("Drawing")});
-    PrintRequest r = ListRequest(22, parms, QString());
+    PrintRequest r = ListRequest(OutputForm::ChildRegistryPage, parms, QString());
     r.selection.firstStep = FirstStep::Individuals;
     driver.hooks.chooseIndividuals = [this] { return std::optional<QList<qint64>>(QList<qint64>{data.tommy}); };
     qel::core::Program().UserGroup = QStringLiteral("Full Access");
@@ -188,7 +188,7 @@ TEST_P(BarCodesAndRegistryTest, RegistryPageOfAChildWithPictureAndCommentsByRigh
     EXPECT_FALSE(restricted.contains(QStringLiteral("Allergic to peanuts.")));
 
     // No name: no page.
-    const PrintOutcome none = run(holding(ListRequest(22, parms, QString()), QStringLiteral("Nobody's office")));
+    const PrintOutcome none = run(holding(ListRequest(OutputForm::ChildRegistryPage, parms, QString()), QStringLiteral("Nobody's office")));
     EXPECT_EQ(none.kind, PrintOutcome::Kind::Empty);
 }
 

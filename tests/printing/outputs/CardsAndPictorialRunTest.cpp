@@ -71,10 +71,10 @@ protected:
         setField("FamilyRecords", "Pic File", QString::fromLatin1(file), "Family ID Num", family);
     }
 
-    PrintRequest request(int form) { return ListRequest(form, parms, QString()); }
+    PrintRequest request(OutputForm form) { return ListRequest(form, parms, QString()); }
 
     // Everyone with the office "Choir": Mary Smith and Karen White; the rows after them are refused.
-    PrintRequest choirRequest(int form)
+    PrintRequest choirRequest(OutputForm form)
     {
         PrintRequest r = request(form);
         r.choices.criteria.offices = {QStringLiteral("Choir")};
@@ -153,7 +153,7 @@ TEST_P(CardsAndPictorialRunTest, RotaryCardsOnEachStock)
     for (int stock = 0; stock < 4; ++stock) {
         SCOPED_TRACE(stock);
         parms.setRotaryStock(quint8(stock));
-        const ReportDocument& doc = print(request(19));
+        const ReportDocument& doc = print(request(OutputForm::RotaryCards));
         const QStringList texts = PageTexts(doc);
         EXPECT_TRUE(texts.contains(QStringLiteral("(555) 123-4567")));
         // Both Young households have their card, as the directory lists both.
@@ -171,7 +171,7 @@ TEST_P(CardsAndPictorialRunTest, RotaryCardsOnEachStock)
 
 TEST_P(CardsAndPictorialRunTest, ThreeCopiesOfThreeFamiliesStartASecondPage)
 {
-    PrintRequest r = chosenRequest(19, QString(), {data.john, data.robert, data.alex});
+    PrintRequest r = chosenRequest(OutputForm::RotaryCards, QString(), {data.john, data.robert, data.alex});
     r.choices.rotaryCopies = 3;
     const ReportDocument& doc = print(r);
     ASSERT_EQ(doc.pageCount(), 2);
@@ -189,7 +189,7 @@ TEST_P(CardsAndPictorialRunTest, ACardNeverRunsIntoTheNext)
         data.addPerson(data.whites, 10 + i, QStringLiteral("Worthington-Smythe"), QStringLiteral("Christopher %1").arg(i),
                        QStringLiteral("C%1").arg(i), {{"Family Status", "Minor Child"}});
     parms.setRotaryStock(2);
-    const ReportDocument& doc = print(request(19));
+    const ReportDocument& doc = print(request(OutputForm::RotaryCards));
     for (int p = 0; p < doc.pageCount(); ++p)
         for (const auto* text : doc.texts(p))
             EXPECT_LE(text->y, 2.166) << text->text.toStdString();
@@ -201,7 +201,7 @@ TEST_P(CardsAndPictorialRunTest, VisitationCardsTwoUpAndIndexCardsOnEachFeed)
 {
     parms.setDirectoryFormat(1);
     parms.setDirectoryPhone(2, true);
-    PrintRequest twoUp = request(21);
+    PrintRequest twoUp = request(OutputForm::FamilyVisitationCard);
     const ReportDocument& cards = print(twoUp);
     // Eight households, two a sheet; the wife alone has her last name on the family line.
     EXPECT_EQ(cards.pageCount(), 4);
@@ -213,7 +213,7 @@ TEST_P(CardsAndPictorialRunTest, VisitationCardsTwoUpAndIndexCardsOnEachFeed)
     const char* const feeds[] = {"Center", "Left", "Right"};
     for (int feed = 0; feed < 3; ++feed) {
         SCOPED_TRACE(feed);
-        PrintRequest index = request(21);
+        PrintRequest index = request(OutputForm::FamilyVisitationCard);
         index.choices.visitationCardStock = VisitationCardStock::IndexCard;
         index.choices.visitationCardFeed = CardFeed(feed);
         const ReportDocument& doc = print(index);
@@ -228,7 +228,7 @@ TEST_P(CardsAndPictorialRunTest, VisitationCardsLeaveCellsOutOfFormatAAndNoEmpty
 {
     parms.setDirectoryFormat(0);
     parms.setDirectoryPhone(2, true);
-    PrintRequest r = choirRequest(21);
+    PrintRequest r = choirRequest(OutputForm::FamilyVisitationCard);
     r.choices.visitationCardStock = VisitationCardStock::IndexCard;
     const ReportDocument& doc = print(r);
     // The Smiths and the Whites: the refused rows after the last card start no page.
@@ -247,7 +247,7 @@ TEST_P(CardsAndPictorialRunTest, PictorialFormatsLeaveOutHouseholdsWithoutAPictu
     for (const int format : {4, 5}) {
         SCOPED_TRACE(format);
         parms.setDirectoryFormat(qint16(format));
-        PrintRequest r = request(20);
+        PrintRequest r = request(OutputForm::ChurchDirectory);
         r.choices.headline = QStringLiteral("Grace Church");
         const PrintOutcome outcome = driver.BeginPrinting(r);
         ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
@@ -271,7 +271,7 @@ TEST_P(CardsAndPictorialRunTest, LongNameLinesWrapInsideTheirCell)
     data.addRow(QStringLiteral("PictorialDirectoryInfo"), QStringLiteral("Pic Dir Rec Num"),
                 {{"Family ID Num", data.browns}, {"Family Name", "Brown"}, {"Name Definition", caption + "\r\nBob and Sue"}});
     parms.setDirectoryFormat(5);
-    const ReportDocument& doc = print(request(20));
+    const ReportDocument& doc = print(request(OutputForm::ChurchDirectory));
     ASSERT_EQ(pictureCount(doc, 0), 2);
     // Neither long line is printed whole: each goes on over two lines centred in its cell, and
     // what follows comes below them. Four lines take the height of three lines of the run's type,
@@ -333,7 +333,7 @@ TEST_P(CardsAndPictorialRunTest, TwelvePicturesFillAPageAndTheThirteenthStartsTh
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Pic File\" = ? WHERE \"Family Name\" LIKE ?"),
                  {QStringLiteral("family.jpg"), QStringLiteral("Filler%")});
     parms.setDirectoryFormat(4);
-    const ReportDocument& doc = print(request(20));
+    const ReportDocument& doc = print(request(OutputForm::ChurchDirectory));
     ASSERT_EQ(doc.pageCount(), 2);
     EXPECT_EQ(pictureCount(doc, 0), 12);
     EXPECT_EQ(pictureCount(doc, 1), 1);
@@ -352,7 +352,7 @@ TEST_P(CardsAndPictorialRunTest, AFamilyPageOnAHalfSheet)
                     {{"Indiv ID Num", person}, {"Activity", activity}});
     parms.setDirectoryFormat(7);
     parms.setOrientation(1);  // the half sheets stay upright
-    PrintRequest r = chosenRequest(20, QString(), {data.john});
+    PrintRequest r = chosenRequest(OutputForm::ChurchDirectory, QString(), {data.john});
     const ReportDocument& doc = print(r);
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(doc.page(0).setup.paperName, QStringLiteral("Half Letter"));
@@ -370,7 +370,7 @@ TEST_P(CardsAndPictorialRunTest, AFamilyPageOnAHalfSheet)
     qel::test::expectGolden(QStringLiteral("printing/golden/FamilyPage.txt"), qel::report::dumpDocument(doc));
 
     // Every family's page is numbered at its foot, centred under the rules.
-    const ReportDocument& two = print(chosenRequest(20, QString(), {data.john, jane}));
+    const ReportDocument& two = print(chosenRequest(OutputForm::ChurchDirectory, QString(), {data.john, jane}));
     ASSERT_EQ(two.pageCount(), 2);
     for (const int page : {0, 1}) {
         const qel::report::Primitive number = two.items(page).back();
@@ -406,7 +406,7 @@ TEST_P(CardsAndPictorialRunTest, APictureFileThatIsNoPictureIsLeftOutWithItsLine
                          qel::test::readFile(pictures.file(QStringLiteral("family.jpg"))));
         const FifoUnblocker guard(setup.path, kind == CraftedFile::Fifo);
 
-        const PrintOutcome outcome = driver.BeginPrinting(request(20));
+        const PrintOutcome outcome = driver.BeginPrinting(request(OutputForm::ChurchDirectory));
         EXPECT_FALSE(guard.fired()) << "the run waited on the FIFO";
         ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
         EXPECT_EQ(outcome.names, 1); // the Browns alone

@@ -75,7 +75,7 @@ protected:
 
     PrintRequest request() const
     {
-        PrintRequest r = ListRequest(20, parms, QString());
+        PrintRequest r = ListRequest(OutputForm::ChurchDirectory, parms, QString());
         r.destination = PrintDestination::Disk;
         return r;
     }

@@ -53,7 +53,7 @@ protected:
 
     const ReportDocument& print()
     {
-        PrintRequest r = ListRequest(20, parms, QStringLiteral("Grace Church Directory"));
+        PrintRequest r = ListRequest(OutputForm::ChurchDirectory, parms, QStringLiteral("Grace Church Directory"));
         r.choices.printTotals = true;  // the directory prints no totals line
         return PrintRunTest::print(r);
     }
@@ -186,7 +186,7 @@ TEST_P(ChurchDirectoryTest, LandscapeBookletWithPicturesAndANewColumnPerLetter)
 TEST_P(ChurchDirectoryTest, AnEmptySelectionPrintsTheHeadlineAndOnePageNumber)
 {
     parms.setDirectoryFormat(0);
-    PrintRequest r = ListRequest(20, parms, QStringLiteral("Grace Church Directory"));
+    PrintRequest r = ListRequest(OutputForm::ChurchDirectory, parms, QStringLiteral("Grace Church Directory"));
     r.selection.firstStep = FirstStep::FieldBased;
     r.selection.criteria.membershipStatuses = {QStringLiteral("Nobody")};
     ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);

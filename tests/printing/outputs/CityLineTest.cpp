@@ -46,8 +46,8 @@ TEST_P(CityLineTest, AnAddressWithoutCityPrintsNoLoneComma)
                          {data.smiths});
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"altAddress1\" = ? WHERE \"Family ID Num\" = ?"),
                  {QStringLiteral("3 Lake Rd"), data.smiths});
-    for (const int form : {ofFullInformation, ofFamilyVisitationCard, ofChurchDirectory}) {
-        SCOPED_TRACE(OutputFormNames[size_t(form)]);
+    for (const OutputForm form : {OutputForm::FullInformation, OutputForm::FamilyVisitationCard, OutputForm::ChurchDirectory}) {
+        SCOPED_TRACE(OutputFormName(form));
         const QStringList texts = PageTexts(print(chosenRequest(form, QStringLiteral("Names"), {data.john})));
         ASSERT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("14 Maple Ave")));
         for (const QString& text : texts) {

@@ -89,7 +89,7 @@ protected:
         SetUserFieldCaptions();
     }
 
-    PrintRequest request(int form, QList<qint64> ids = {})
+    PrintRequest request(OutputForm form, QList<qint64> ids = {})
     {
         return chosenRequest(form, QStringLiteral("Office Report"), ids);
     }
@@ -125,7 +125,7 @@ TEST_P(CommentsStatisticsDatesTest, CommentGoesOnAfterThePageBreak)
     setPerson(data.robert, "Comments", lines(QStringLiteral("r"), pageLines - 14));
     setPerson(data.john, "Comments", lines(QStringLiteral("j"), 30));
     setPerson(data.mary, "Comments", QStringLiteral("   "));
-    const ReportDocument& doc = print(request(10, {data.robert, data.john, data.mary}));
+    const ReportDocument& doc = print(request(OutputForm::CommentsOnly, {data.robert, data.john, data.mary}));
     ASSERT_EQ(doc.pageCount(), 2);
     const QStringList first = PageTexts(doc, 0), second = PageTexts(doc, 1);
     EXPECT_EQ(first.last(), QStringLiteral("j-10"));
@@ -148,7 +148,7 @@ TEST_P(CommentsStatisticsDatesTest, LongCommentPrintsWhole)
         comment += QStringLiteral("word%1 ").arg(i);
     comment += QStringLiteral("THE-END");
     setPerson(data.john, "Comments", comment);
-    const QStringList all = PageTexts(print(request(10, {data.john})));
+    const QStringList all = PageTexts(print(request(OutputForm::CommentsOnly, {data.john})));
     EXPECT_TRUE(all.join(QLatin1Char(' ')).contains(QStringLiteral("THE-END")));
 }
 
@@ -160,16 +160,16 @@ TEST_P(CommentsStatisticsDatesTest, GroupsWithoutCommentRightsSeeNoComments)
                  {data.john, QStringLiteral("2009-01-05"), QStringLiteral("Pastor Dahl"), QStringLiteral("Private visit note.")});
     set("FamilyRecords", "Family Comments", QStringLiteral("Private family note."), "Family ID Num", data.smiths);
     InstallGroupRights(data.db, QStringLiteral("General Access"), true);
-    const PrintOutcome outcome = driver.BeginPrinting(request(10, {data.john}));
+    const PrintOutcome outcome = driver.BeginPrinting(request(OutputForm::CommentsOnly, {data.john}));
     EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You do not have rights to access comments."));
-    PrintRequest log = request(9, {data.john});
+    PrintRequest log = request(OutputForm::VisitationReports, {data.john});
     log.choices.officesVisits.visitationReport = VisitationReport::Log;
     const QStringList all = PageTexts(print(log));
     EXPECT_TRUE(all.contains(QStringLiteral("Pastor Dahl")));
     EXPECT_FALSE(all.join(QLatin1Char('|')).contains(QStringLiteral("Private")));
     // Full information prints for the group, without its comment blocks.
-    PrintRequest full = request(3, {data.john});
+    PrintRequest full = request(OutputForm::FullInformation, {data.john});
     full.choices.fullInfo.personComments = true;
     full.choices.fullInfo.familyComments = true;
     const QString fullText = PageTexts(print(full)).join(QLatin1Char('|'));
@@ -187,7 +187,7 @@ TEST_P(CommentsStatisticsDatesTest, FamilyStatistics)
     set("FamilyRecords", "Member Household", 1, "Family ID Num", data.smiths);
     set("FamilyRecords", "Home Phone Confidential", 1, "Family ID Num", data.whites);
     set("FamilyRecords", "resCity", QStringLiteral("fairview"), "Family ID Num", data.whites);
-    PrintRequest r = request(11);
+    PrintRequest r = request(OutputForm::Statistics);
     r.selection.statisticsFamilyData = true;
     r.choices.officesVisits.statisticsFamilyData = true;
     const ReportDocument& doc = print(r);
@@ -215,7 +215,7 @@ TEST_P(CommentsStatisticsDatesTest, IndividualStatistics)
     data.office(data.john, QStringLiteral("Elder"));
     data.db.exec(QStringLiteral("INSERT INTO \"Talents\" (\"Indiv ID Num\", \"Talent\") VALUES (?, ?)"),
                  {data.mary, QStringLiteral("Piano")});
-    PrintRequest r = request(11);
+    PrintRequest r = request(OutputForm::Statistics);
     const ReportDocument& doc = print(r);
     const QStringList all = PageTexts(doc);
     const auto after = [&](const char* label) { return all.at(all.indexOf(QLatin1String(label)) + 1); };
@@ -234,7 +234,7 @@ TEST_P(CommentsStatisticsDatesTest, StatisticsStopWhenAborted)
     AbortingRun aborting(data.db, 3);
     PrintRunDriver& abortable = aborting.driver;
     for (bool families : {true, false}) {
-        PrintRequest r = request(11);
+        PrintRequest r = request(OutputForm::Statistics);
         r.selection.statisticsFamilyData = families;
         r.choices.officesVisits.statisticsFamilyData = families;
         const PrintOutcome outcome = abortable.BeginPrinting(r);
@@ -250,7 +250,7 @@ TEST_P(CommentsStatisticsDatesTest, DatesListInEachFormatSortedByDate)
     setPerson(data.karen, "Birth", QStringLiteral("1970-11-03"));
     QString dumps;
     for (int format = 0; format < 4; ++format) {
-        PrintRequest r = request(12);
+        PrintRequest r = request(OutputForm::Dates);
         r.selection.sort = SortChoice::Date;
         r.selection.dateColumn = QStringLiteral("Birth");
         r.choices.officesVisits.sortByDate = true;
@@ -279,7 +279,7 @@ TEST_P(CommentsStatisticsDatesTest, TheOlderSetsZeroDateIsBlankInTheDatesList)
     setPerson(data.susan, "Birth", QStringLiteral("1955-03-03"));
     for (const bool mask : {false, true}) {
         SCOPED_TRACE(mask);
-        PrintRequest r = request(12, {data.robert, data.susan});
+        PrintRequest r = request(OutputForm::Dates, {data.robert, data.susan});
         r.selection.dateColumn = QStringLiteral("Birth");
         r.choices.officesVisits.dateFormat = DatesListFormat::FullDate;
         r.choices.officesVisits.maskBlankDates = mask;

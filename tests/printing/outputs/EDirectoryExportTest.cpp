@@ -82,7 +82,7 @@ protected:
 
     PrintRequest request(bool markNonMembers = false) const
     {
-        PrintRequest r = ListRequest(23, parms, QString());
+        PrintRequest r = ListRequest(OutputForm::EDirectoryExport, parms, QString());
         r.choices.eDir.markNonMembers = markNonMembers;
         return r;
     }

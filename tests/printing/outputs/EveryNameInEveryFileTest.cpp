@@ -105,7 +105,7 @@ protected:
     }
 
     // The household's people, on one road: its texts.
-    PrintRequest request(int form, PrintDestination destination = PrintDestination::Disk)
+    PrintRequest request(OutputForm form, PrintDestination destination = PrintDestination::Disk)
     {
         PrintRequest r = chosenRequest(form, QString(), people);
         r.destination = destination;
@@ -152,11 +152,11 @@ TEST_P(EveryNameInEveryFileTest, CommaSeparatedFilesInWindows1252)
 {
     struct Case {
         const char* file;
-        int form;
+        OutputForm form;
         int directoryFormat;
     };
-    for (const Case& c : {Case{"merge.csv", 13, 0}, Case{"fields.csv", 18, 0}, Case{"tree.csv", 25, 0},
-                          Case{"directory.csv", 20, 6}}) {
+    for (const Case& c : {Case{"merge.csv", OutputForm::MailMerge, 0}, Case{"fields.csv", OutputForm::ASCIIExport, 0},
+                          Case{"tree.csv", OutputForm::PhoneTree, 0}, Case{"directory.csv", OutputForm::ChurchDirectory, 6}}) {
         SCOPED_TRACE(c.file);
         parms.setDirectoryFormat(qint16(c.directoryFormat));
         prompts.clear();
@@ -177,7 +177,7 @@ TEST_P(EveryNameInEveryFileTest, DirectoryTextFilesInWindows1252)
     for (int format : {0, 1, 3, 8}) {
         SCOPED_TRACE(format);
         parms.setDirectoryFormat(qint16(format));
-        const QByteArray bytes = written(request(20), QStringLiteral("directory%1.txt").arg(format));
+        const QByteArray bytes = written(request(OutputForm::ChurchDirectory), QStringLiteral("directory%1.txt").arg(format));
         expectEveryName(qel::text::fromAnsi(bytes), true, false, "directory file");
     }
 }
@@ -185,7 +185,7 @@ TEST_P(EveryNameInEveryFileTest, DirectoryTextFilesInWindows1252)
 // The electronic directory is UTF-8: every name as written.
 TEST_P(EveryNameInEveryFileTest, TheElectronicDirectoryKeepsEveryLetter)
 {
-    ASSERT_EQ(driver.BeginPrinting(request(23)).kind, PrintOutcome::Kind::Exported);
+    ASSERT_EQ(driver.BeginPrinting(request(OutputForm::EDirectoryExport)).kind, PrintOutcome::Kind::Exported);
     const ArchiveDatabase db(QDir(QString(Program().DataPath)).filePath(EDirArchiveName));
     QStringList values;
     for (const char* query : {"SELECT \"Family Name\", \"ChDir Name\", \"IntlAddress\", \"Home Phone\" FROM \"eDirFamilies\"",
@@ -201,17 +201,17 @@ TEST_P(EveryNameInEveryFileTest, RichTextAndPdfFilesKeepEveryLetter)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, which scripts/install-deps.sh installs) reads the PDF back";
-    for (int form : {ofNameAddressPhone, ofFullInformation}) {
-        SCOPED_TRACE(form);
+    for (OutputForm form : {OutputForm::NameAddressPhone, OutputForm::FullInformation}) {
+        SCOPED_TRACE(OutputFormName(form));
         const std::optional<qel::report::RtfText> rtf =
-            qel::report::readRtf(written(request(form), QStringLiteral("list%1.rtf").arg(form)));
+            qel::report::readRtf(written(request(form), QStringLiteral("list%1.rtf").arg(OutputFormNumber(form))));
         ASSERT_TRUE(rtf);
         // Full information lists the residence, not the lines abroad.
-        const bool abroad = form == ofNameAddressPhone;
+        const bool abroad = form == OutputForm::NameAddressPhone;
         expectEveryName(rtf->plainLines().join(QLatin1Char('\n')), false, abroad, "RTF");
 
-        const QString pdf = folder.file(QStringLiteral("list%1.pdf").arg(form));
-        EXPECT_TRUE(written(request(form, PrintDestination::Pdf), QStringLiteral("list%1.pdf").arg(form)).startsWith("%PDF-"));
+        const QString pdf = folder.file(QStringLiteral("list%1.pdf").arg(OutputFormNumber(form)));
+        EXPECT_TRUE(written(request(form, PrintDestination::Pdf), QStringLiteral("list%1.pdf").arg(OutputFormNumber(form))).startsWith("%PDF-"));
         QProcess reader;
         reader.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
         ASSERT_TRUE(reader.waitForFinished(30000));

@@ -53,7 +53,7 @@ protected:
                        {{"Family Status", "Partner"}});
     }
 
-    PrintRequest request(int form)
+    PrintRequest request(OutputForm form)
     {
         PrintRequest r = ListRequest(form, parms, QString());
         r.choices.includeSpouse = true;
@@ -86,7 +86,7 @@ QStringList linesOf(const QByteArray& bytes)
 
 TEST_P(ExportsTest, MailMergeFileByteForByte)
 {
-    PrintRequest r = request(13);
+    PrintRequest r = request(OutputForm::MailMerge);
     for (int field : {0, 1, 4, 6, 7, 9, 11})  // Title, First Name, Last Name, Address, City, Zip, Birth
         r.choices.mergeFields[size_t(field)] = true;
     const QByteArray bytes = exportTo(r);
@@ -102,7 +102,7 @@ TEST_P(ExportsTest, MailMergeFileByteForByte)
 
 TEST_P(ExportsTest, AsciiExportByteForByte)
 {
-    PrintRequest r = request(18);
+    PrintRequest r = request(OutputForm::ASCIIExport);
     r.choices.asciiFields = {0, 1, 2, 5, 6, 8, 11, 13, 17, 18, 26, 40, 41, 44};
     const QByteArray bytes = exportTo(r);
     const QStringList lines = linesOf(bytes);
@@ -123,7 +123,7 @@ TEST_P(ExportsTest, AsciiExportByteForByte)
 
 TEST_P(ExportsTest, PhoneTreeByteForByte)
 {
-    PrintRequest r = request(25);
+    PrintRequest r = request(OutputForm::PhoneTree);
     r.choices.includeSpouse = false;
     r.choices.formalNames = false;
     r.choices.useLabelText = false;
@@ -165,14 +165,14 @@ TEST_P(ExportsTest, CoupleNamesTakeTheCaseChoiceAndValuesKeepTheirLeadingBlanks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.mode));
-        PrintRequest ascii = request(18);
+        PrintRequest ascii = request(OutputForm::ASCIIExport);
         ascii.choices.caseMode = c.mode;
         ascii.choices.asciiFields = {0, 1, 2, 3, 5, 39};
         const QByteArray bytes = exportTo(ascii);
         EXPECT_TRUE(bytes.contains(QByteArray(c.couple) + ",\"  sings bass\"\r\n")) << bytes.toStdString();
     }
     // The mail merge's couple texts follow the same choice.
-    PrintRequest merge = request(13);
+    PrintRequest merge = request(OutputForm::MailMerge);
     merge.choices.caseMode = PrintCaseMode::FullNameUpper;
     for (int field : {0, 1, 2})  // Title, First Name, Goes By
         merge.choices.mergeFields[size_t(field)] = true;
@@ -181,7 +181,7 @@ TEST_P(ExportsTest, CoupleNamesTakeTheCaseChoiceAndValuesKeepTheirLeadingBlanks)
 
 TEST_P(ExportsTest, AsciiValueALineWithAndWithoutHeader)
 {
-    PrintRequest r = request(18);
+    PrintRequest r = request(OutputForm::ASCIIExport);
     r.choices.asciiFields = {3, 6, 53};
     r.choices.asciiLinePerValue = true;
     QStringList lines = linesOf(exportTo(r));
@@ -196,10 +196,10 @@ TEST_P(ExportsTest, AsciiValueALineWithAndWithoutHeader)
 
 TEST_P(ExportsTest, ARunWithoutFieldsIsRefused)
 {
-    for (const int form : {13, 18}) {
+    for (const OutputForm form : {OutputForm::MailMerge, OutputForm::ASCIIExport}) {
         prompts.clear();
         EXPECT_EQ(driver.BeginPrinting(request(form)).kind, PrintOutcome::Kind::Refused);
-        ASSERT_EQ(prompts.count(Kind::Warning), 1) << form;
+        ASSERT_EQ(prompts.count(Kind::Warning), 1) << OutputFormName(form);
         EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You must select the fields you wish to")));
         EXPECT_EQ(prompts.count(Kind::SaveFile), 0);
     }
@@ -208,7 +208,7 @@ TEST_P(ExportsTest, ARunWithoutFieldsIsRefused)
 TEST_P(ExportsTest, TheSaveDialogStartsInTheMergeFolderAndMayBeCancelled)
 {
     qel::core::Program().GlobalLocalPreferences.SetDefaultLocalPreferences();
-    PrintRequest r = request(18);
+    PrintRequest r = request(OutputForm::ASCIIExport);
     r.choices.asciiFields = {0};
     prompts.thenChooseSaveFile(std::nullopt);
     EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Exported);
@@ -227,7 +227,7 @@ TEST_P(ExportsTest, TheSaveDialogStartsInTheMergeFolderAndMayBeCancelled)
 
 TEST_P(ExportsTest, AFileIsReplacedOnlyWhenAskedAndWrittenWhole)
 {
-    PrintRequest r = request(18);
+    PrintRequest r = request(OutputForm::ASCIIExport);
     r.choices.asciiFields = {6};
     const QString old = folder.file(QStringLiteral("names.csv"));
     ASSERT_TRUE(qel::test::writeFile(old, "old"));
@@ -254,7 +254,7 @@ TEST_P(ExportsTest, AnAbortedExportLeavesTheOldFile)
 {
     AbortingRun aborting(data.db, 1);  // clicked while the first name is counted
     PrintRunDriver& abortable = aborting.driver;
-    PrintRequest r = request(13);
+    PrintRequest r = request(OutputForm::MailMerge);
     r.choices.mergeFields[4] = true;
     const QString old = folder.file(QStringLiteral("merge.csv"));
     ASSERT_TRUE(qel::test::writeFile(old, "old"));
@@ -267,7 +267,7 @@ TEST_P(ExportsTest, AnAbortedExportLeavesTheOldFile)
 
 TEST_P(ExportsTest, AMergeWhoseFileCouldNotBeWrittenEndsAsFailedAndKeepsTheOldFile)
 {
-    PrintRequest r = request(13);
+    PrintRequest r = request(OutputForm::MailMerge);
     r.choices.mergeFields[4] = true;
     const QString old = folder.file(QStringLiteral("merge.csv"));
     ASSERT_TRUE(qel::test::writeFile(old, "old"));
@@ -294,14 +294,14 @@ TEST_P(ExportsTest, AMergeWhoseFileCouldNotBeWrittenEndsAsFailedAndKeepsTheOldFi
 
 TEST_P(ExportsTest, NameCountAndTheEMailList)
 {
-    EXPECT_EQ(driver.BeginPrinting(request(17)).names, 18);
+    EXPECT_EQ(driver.BeginPrinting(request(OutputForm::NameCountOnly)).names, 18);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Name count for your list = 18"));
-    PrintRequest nobody = request(17);
+    PrintRequest nobody = request(OutputForm::NameCountOnly);
     nobody.choices.criteria.offices = {QStringLiteral("No such office")};
     driver.BeginPrinting(nobody);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Name count for your list = 0"));
 
-    PrintRequest list = request(16);
+    PrintRequest list = request(OutputForm::NameEMail);
     list.choices.includeSpouse = false;
     list.choices.eMailNames = EMailNames::WithoutAddress;
     ASSERT_EQ(driver.BeginPrinting(list).kind, PrintOutcome::Kind::Delivered);

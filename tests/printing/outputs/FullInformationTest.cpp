@@ -56,7 +56,7 @@ protected:
 
     PrintRequest request(QList<qint64> ids, bool byFamily)
     {
-        PrintRequest r = ListRequest(3, parms, QStringLiteral("Full Info"));
+        PrintRequest r = ListRequest(OutputForm::FullInformation, parms, QStringLiteral("Full Info"));
         r.selection.fullInfoByFamily = byFamily;
         r.choices.fullInfo.byFamily = byFamily;
         r.choices.fullInfo.offices = true;

@@ -61,7 +61,7 @@ protected:
     using Road = std::function<QString(qint32 person)>;
 
     using Choose = std::function<void(PrintRunChoices&)>;
-    QString printed(int form, qint32 person, int directoryFormat = 3, const Choose& choose = {})
+    QString printed(OutputForm form, qint32 person, int directoryFormat = 3, const Choose& choose = {})
     {
         parms.setDirectoryFormat(qint16(directoryFormat));
         PrintRequest r = chosenRequest(form, QString(), {person});
@@ -69,7 +69,7 @@ protected:
             choose(r.choices);
         return PageTexts(print(r)).join(QLatin1Char('\n'));
     }
-    QString written(int form, qint32 person, const QString& suffix, const Choose& choose = {})
+    QString written(OutputForm form, qint32 person, const QString& suffix, const Choose& choose = {})
     {
         parms.setDirectoryFormat(3);
         PrintRequest r = chosenRequest(form, QString(), {person});
@@ -83,7 +83,7 @@ protected:
     }
     QString eDirRow(qint32 person)
     {
-        EXPECT_EQ(driver.BeginPrinting(chosenRequest(23, QString(), {person})).kind, PrintOutcome::Kind::Exported);
+        EXPECT_EQ(driver.BeginPrinting(chosenRequest(OutputForm::EDirectoryExport, QString(), {person})).kind, PrintOutcome::Kind::Exported);
         const ArchiveDatabase db(QDir(QString(Program().DataPath)).filePath(EDirArchiveName));
         QStringList values;
         for (const QVariant& value :
@@ -96,10 +96,10 @@ protected:
     // The roads that print a household's address as the directory lists it, and its home phone.
     std::map<std::string, Road> directoryRoads()
     {
-        return {{"printed directory", [this](qint32 p) { return printed(20, p); }},
-                {"directory file", [this](qint32 p) { return written(20, p, QStringLiteral(".txt")); }},
-                {"one-family page", [this](qint32 p) { return printed(20, p, 7); }},
-                {"rotary cards", [this](qint32 p) { return printed(19, p); }},
+        return {{"printed directory", [this](qint32 p) { return printed(OutputForm::ChurchDirectory, p); }},
+                {"directory file", [this](qint32 p) { return written(OutputForm::ChurchDirectory, p, QStringLiteral(".txt")); }},
+                {"one-family page", [this](qint32 p) { return printed(OutputForm::ChurchDirectory, p, 7); }},
+                {"rotary cards", [this](qint32 p) { return printed(OutputForm::RotaryCards, p); }},
                 {"eDirFamilies", [this](qint32 p) { return eDirRow(p); }}};
     }
 
@@ -134,23 +134,23 @@ TEST_P(HouseholdAddressAndPhoneTest, AConfidentialHomePhoneReachesNoOutputUnless
     std::map<std::string, Road> roads = directoryRoads();
     const std::set<std::string> listedPhone{"printed directory", "directory file", "one-family page", "rotary cards",
                                             "eDirFamilies"};
-    roads["pictorial with home phone"] = [this](qint32 p) { return printed(20, p, 5); };
-    roads["visitation cards"] = [this](qint32 p) { return printed(21, p); };
-    roads["phone tree"] = [this](qint32 p) { return written(25, p, QStringLiteral(".csv")); };
+    roads["pictorial with home phone"] = [this](qint32 p) { return printed(OutputForm::ChurchDirectory, p, 5); };
+    roads["visitation cards"] = [this](qint32 p) { return printed(OutputForm::FamilyVisitationCard, p); };
+    roads["phone tree"] = [this](qint32 p) { return written(OutputForm::PhoneTree, p, QStringLiteral(".csv")); };
     roads["mail merge"] = [this](qint32 p) {
-        return written(13, p, QStringLiteral(".csv"), [](PrintRunChoices& c) {
+        return written(OutputForm::MailMerge, p, QStringLiteral(".csv"), [](PrintRunChoices& c) {
             c.mergeFields[4] = c.mergeFields[10] = true;  // "Last Name", "Home Phone"
         });
     };
     roads["ASCII export"] = [this](qint32 p) {
-        return written(18, p, QStringLiteral(".csv"), [](PrintRunChoices& c) { c.asciiFields = {6, 18}; });
+        return written(OutputForm::ASCIIExport, p, QStringLiteral(".csv"), [](PrintRunChoices& c) { c.asciiFields = {6, 18}; });
     };
-    roads["name, address & phone"] = [this](qint32 p) { return printed(4, p); };
-    roads["name & phone"] = [this](qint32 p) { return printed(5, p); };
-    roads["full information"] = [this](qint32 p) { return printed(3, p); };
-    roads["offices, name, phone"] = [this](qint32 p) { return printed(8, p); };
+    roads["name, address & phone"] = [this](qint32 p) { return printed(OutputForm::NameAddressPhone, p); };
+    roads["name & phone"] = [this](qint32 p) { return printed(OutputForm::NamePhone, p); };
+    roads["full information"] = [this](qint32 p) { return printed(OutputForm::FullInformation, p); };
+    roads["offices, name, phone"] = [this](qint32 p) { return printed(OutputForm::OfficesReports, p); };
     roads["offices rap sheet"] = [this](qint32 p) {
-        return printed(8, p, 3, [](PrintRunChoices& c) { c.officesVisits.officesRapSheet = true; });
+        return printed(OutputForm::OfficesReports, p, 3, [](PrintRunChoices& c) { c.officesVisits.officesRapSheet = true; });
     };
     const QStringList numbers{QStringLiteral("100-0001"), QStringLiteral("100-0002"), QStringLiteral("100-0003")};
     for (const bool override : {false, true}) {

@@ -97,7 +97,7 @@ protected:
     }
 
     // A run of the long name alone, titles used, without the totals line.
-    PrintRequest longNameRequest(int form)
+    PrintRequest longNameRequest(OutputForm form)
     {
         PrintRequest r = chosenRequest(form, QString(), {longName});
         r.choices.useTitles = true;
@@ -118,7 +118,7 @@ TEST_P(LabelEdgesTest, MailingLabelSheets)
 {
     ASSERT_EQ(Sixty.size(), 60);
     for (const auto& [labelType, stock] : {std::pair{LabelType::ThreeUp, ThreeUp}, std::pair{LabelType::TwoUp, TwoUp}}) {
-        PrintRequest r = ListRequest(0, parms, Sixty);
+        PrintRequest r = ListRequest(OutputForm::MailingLabels, parms, Sixty);
         r.choices.labelType = labelType;
         r.choices.startingLabel = 1;
         r.choices.printTotals = false;
@@ -134,7 +134,7 @@ TEST_P(LabelEdgesTest, LabelPrinterRolls)
 {
     for (const qel::members::AddressLabelSize size :
          {qel::members::AddressLabelSize::ThreeQuarterByTwo, qel::members::AddressLabelSize::OneEighthByThreeHalf}) {
-        PrintRequest r = longNameRequest(0);
+        PrintRequest r = longNameRequest(OutputForm::MailingLabels);
         r.choices.labelType = LabelType::LabelPrinter;
         r.choices.labelSize = size;
         const ReportDocument& doc = print(r);
@@ -148,7 +148,7 @@ TEST_P(LabelEdgesTest, NameListLabels)
 {
     for (const auto& [layout, stock] :
          {std::pair{NameOnlyLayout::MailLabels, ThreeUp}, std::pair{NameOnlyLayout::FileLabels, FileLabels}}) {
-        PrintRequest r = longNameRequest(6);  // "Individual Name Only"
+        PrintRequest r = longNameRequest(OutputForm::IndividualNameOnly);  // "Individual Name Only"
         r.choices.nameOnlyLayout = layout;
         const ReportDocument& doc = print(r);
         ASSERT_EQ(doc.pageCount(), 1);
@@ -164,7 +164,7 @@ TEST_P(LabelEdgesTest, BarCodeLabelsCardsAndRoll)
         const Stock* stock;  // none: the label printer's page
     };
     for (const Case& c : {Case{true, false, &ThreeUp}, Case{false, false, &BusinessCards}, Case{false, true, nullptr}}) {
-        PrintRequest r = longNameRequest(24);  // "Bar Codes for Attendance"
+        PrintRequest r = longNameRequest(OutputForm::BarCodesForAttendance);  // "Bar Codes for Attendance"
         r.choices.barCodeOnLabels = c.onLabels;
         r.choices.barCodeLabelPrinter = c.labelPrinter;
         r.choices.labelSize = qel::members::AddressLabelSize::ThreeQuarterByTwo;

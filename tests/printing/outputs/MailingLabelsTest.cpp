@@ -20,7 +20,7 @@ class MailingLabelsTest : public PrintRunTest {
 protected:
     PrintRequest labels(LabelType labelType, int start)
     {
-        PrintRequest r = ListRequest(0, parms, QString());
+        PrintRequest r = ListRequest(OutputForm::MailingLabels, parms, QString());
         r.choices.labelType = labelType;
         r.choices.startingLabel = start;
         r.choices.oneEntryPerCouple = false;

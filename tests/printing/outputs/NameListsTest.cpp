@@ -18,7 +18,7 @@ using qel::report::ReportDocument;
 // Runs a request to the screen preview and keeps the pages.
 class NameListsTest : public PrintRunTest {
 protected:
-    PrintRequest request(int form) { return ListRequest(form, parms, QStringLiteral("Church Directory")); }
+    PrintRequest request(OutputForm form) { return ListRequest(form, parms, QStringLiteral("Church Directory")); }
 
     static QStringList texts(const ReportDocument& doc) { return PageTexts(doc); }
 
@@ -29,7 +29,7 @@ protected:
 
 TEST_P(NameListsTest, NameAddressPhoneWithCouplesAndTotals)
 {
-    PrintRequest r = request(4);
+    PrintRequest r = request(OutputForm::NameAddressPhone);
     r.choices.includeSpouse = true;
     r.choices.useTitles = true;
     r.choices.oneEntryPerCouple = true;
@@ -51,7 +51,7 @@ TEST_P(NameListsTest, NameAddressPhoneWithCouplesAndTotals)
 
 TEST_P(NameListsTest, NameAddressPhoneAllPhonesMailingUpperCaseWithoutTotals)
 {
-    PrintRequest r = request(4);
+    PrintRequest r = request(OutputForm::NameAddressPhone);
     r.choices.phoneSet = PhoneSet::All;
     r.choices.includeEMail = true;
     r.choices.printTotals = false;
@@ -70,7 +70,7 @@ TEST_P(NameListsTest, NameAddressPhoneAllPhonesMailingUpperCaseWithoutTotals)
 
 TEST_P(NameListsTest, NamePhoneKeepsEveryoneAWifeWithoutHerHusbandWouldLose)
 {
-    PrintRequest r = request(5);
+    PrintRequest r = request(OutputForm::NamePhone);
     r.choices.includeSpouse = true;
     r.choices.includeEMail = true;
     r.selection.firstStep = FirstStep::FieldBased;
@@ -92,11 +92,11 @@ TEST_P(NameListsTest, AFamilysLabelTextIsPrintedOnceNotOnEveryMember)
                  {QStringLiteral("The Smith Family"), data.smiths});
     struct Case {
         const char* what;
-        int form;
+        OutputForm form;
         NameOnlyLayout layout;
     };
-    const Case cases[] = {{"names in columns", 6, NameOnlyLayout::List},
-                          {"3-up labels", 6, NameOnlyLayout::MailLabels}};
+    const Case cases[] = {{"names in columns", OutputForm::IndividualNameOnly, NameOnlyLayout::List},
+                          {"3-up labels", OutputForm::IndividualNameOnly, NameOnlyLayout::MailLabels}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PrintRequest r = request(c.form);
@@ -114,7 +114,7 @@ TEST_P(NameListsTest, AFamilysLabelTextIsPrintedOnceNotOnEveryMember)
     }
 
     // A sign-in sheet names everyone on a line of their own, whatever the label text.
-    PrintRequest r = request(6);
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
     r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;
     r.choices.oneEntryPerCouple = false;
     const QStringList sheet = texts(print(r));
@@ -127,8 +127,8 @@ TEST_P(NameListsTest, PhoneListsNameEveryMemberOfALabelledHouseholdWithTheirOwnN
 {
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
                  {QStringLiteral("The Smith Family"), data.smiths});
-    for (const int form : {4, 5}) {
-        SCOPED_TRACE(form);
+    for (const OutputForm form : {OutputForm::NameAddressPhone, OutputForm::NamePhone}) {
+        SCOPED_TRACE(OutputFormName(form));
         PrintRequest r = request(form);
         r.choices.oneEntryPerCouple = false;
         r.choices.includeSpouse = false;
@@ -147,7 +147,7 @@ TEST_P(NameListsTest, PhoneListsNameEveryMemberOfALabelledHouseholdWithTheirOwnN
 
 TEST_P(NameListsTest, OfficeCriterionMatchesWholeItems)
 {
-    PrintRequest r = request(6);
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
     r.choices.criteria.offices = {QStringLiteral("Youth Choir")};
     const QStringList all = texts(print(r));
     EXPECT_TRUE(all.contains(QStringLiteral("John Smith")));
@@ -158,7 +158,7 @@ TEST_P(NameListsTest, OfficeCriterionMatchesWholeItems)
 TEST_P(NameListsTest, IndividualNamesInOneAndThreeColumns)
 {
     data.addFillers(130);
-    PrintRequest r = request(6);
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
     const ReportDocument& one = print(r);
     EXPECT_EQ(one.pageCount(), 3);
     qel::test::expectGolden(QStringLiteral("printing/golden/IndividualNames1.txt"), qel::report::dumpDocument(one));
@@ -172,7 +172,7 @@ TEST_P(NameListsTest, IndividualNamesInOneAndThreeColumns)
 
 TEST_P(NameListsTest, FamilyNamesOncePerName)
 {
-    PrintRequest r = request(7);
+    PrintRequest r = request(OutputForm::FamilyNameOnly);
     r.choices.listColumns = 3;
     const ReportDocument& doc = print(r);
     const QStringList all = texts(doc);
@@ -192,7 +192,7 @@ TEST_P(NameListsTest, FamilyNamesOncePerName)
 TEST_P(NameListsTest, FileLabelsFillThirtyToASheet)
 {
     data.addFillers(20);
-    PrintRequest r = request(6);
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
     r.choices.nameOnlyLayout = NameOnlyLayout::FileLabels;
     r.choices.printTotals = false;
     const ReportDocument& doc = print(r);
@@ -206,7 +206,7 @@ TEST_P(NameListsTest, FileLabelsFillThirtyToASheet)
 
 TEST_P(NameListsTest, MailLabelsFromAStartingLabel)
 {
-    PrintRequest r = request(6);
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
     r.choices.nameOnlyLayout = NameOnlyLayout::MailLabels;
     r.choices.startingLabel = 21;
     r.choices.printTotals = false;
@@ -226,13 +226,13 @@ TEST_P(NameListsTest, MailLabelsFromAStartingLabel)
 
 TEST_P(NameListsTest, SignInSheetsWithBarCodes)
 {
-    PrintRequest r = request(6);
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
     r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;
     r.choices.printBarCodes = true;
     const ReportDocument& doc = print(r);
     qel::test::expectGolden(QStringLiteral("printing/golden/IndividualSignIn.txt"), qel::report::dumpDocument(doc));
 
-    r.selection.outputForm = 7;
+    r.selection.outputForm = OutputForm::FamilyNameOnly;
     const ReportDocument& families = print(r);
     qel::test::expectGolden(QStringLiteral("printing/golden/FamilySignIn.txt"), qel::report::dumpDocument(families));
 }

@@ -78,7 +78,7 @@ TEST(CardTextsTest, RapSheetPictureFitsItsRectangle)
 TEST(OfficesVisitsDispatchTest, EachChoiceReachesItsRoutine)
 {
     using Routine = void (*)(PrintRunContext&);
-    const auto routine = [](int form, const OfficesVisitsChoices& c, DispatchRoad road) -> Routine {
+    const auto routine = [](OutputForm form, const OfficesVisitsChoices& c, DispatchRoad road) -> Routine {
         PrintRunChoices choices;
         choices.officesVisits = c;
         const std::vector<OutputRoutine> routines = OutputRoutinesFor(form, choices, road);
@@ -89,23 +89,23 @@ TEST(OfficesVisitsDispatchTest, EachChoiceReachesItsRoutine)
     };
     OfficesVisitsChoices rap;
     rap.officesRapSheet = true;
-    EXPECT_EQ(routine(8, {}, DispatchRoad::Report), &PrintOfficesNamePhone);
-    EXPECT_EQ(routine(8, rap, DispatchRoad::Report), &PrintOfficesRapSheet);
-    EXPECT_EQ(routine(8, rap, DispatchRoad::Rtf), &PrintOfficesNamePhone);  // the RTF writer: the list only
+    EXPECT_EQ(routine(OutputForm::OfficesReports, {}, DispatchRoad::Report), &PrintOfficesNamePhone);
+    EXPECT_EQ(routine(OutputForm::OfficesReports, rap, DispatchRoad::Report), &PrintOfficesRapSheet);
+    EXPECT_EQ(routine(OutputForm::OfficesReports, rap, DispatchRoad::Rtf), &PrintOfficesNamePhone);  // the RTF writer: the list only
     const Routine visitation[] = {&PrintVisitationReportCards, &PrintVisitationRoster, &PrintVisitationLog,
                                   &PrintVisitationHistory};
     for (int report = 0; report < 4; ++report) {
         OfficesVisitsChoices c;
         c.visitationReport = VisitationReport(report);
         for (DispatchRoad road : {DispatchRoad::Report, DispatchRoad::Rtf, DispatchRoad::Iterative})
-            EXPECT_EQ(routine(9, c, road), visitation[report]) << report;
+            EXPECT_EQ(routine(OutputForm::VisitationReports, c, road), visitation[report]) << report;
     }
     OfficesVisitsChoices families;
     families.statisticsFamilyData = true;
-    EXPECT_EQ(routine(10, {}, DispatchRoad::Rtf), &PrintCommentsOnly);
-    EXPECT_EQ(routine(11, families, DispatchRoad::Rtf), &PrintFamilyStatistics);
-    EXPECT_EQ(routine(11, {}, DispatchRoad::Report), &PrintIndividualStatistics);
-    EXPECT_EQ(routine(12, {}, DispatchRoad::Iterative), &PrintDatesList);
+    EXPECT_EQ(routine(OutputForm::CommentsOnly, {}, DispatchRoad::Rtf), &PrintCommentsOnly);
+    EXPECT_EQ(routine(OutputForm::Statistics, families, DispatchRoad::Rtf), &PrintFamilyStatistics);
+    EXPECT_EQ(routine(OutputForm::Statistics, {}, DispatchRoad::Report), &PrintIndividualStatistics);
+    EXPECT_EQ(routine(OutputForm::Dates, {}, DispatchRoad::Iterative), &PrintDatesList);
 }
 
 // The congregation with visits, past and wished-for offices, talents and a picture.
@@ -164,14 +164,14 @@ protected:
                      {person, QLatin1String(date), QLatin1String(visitor), QLatin1String(type), comments});
     }
 
-    PrintRequest request(int form, QList<qint64> ids = {})
+    PrintRequest request(OutputForm form, QList<qint64> ids = {})
     {
         return chosenRequest(form, QStringLiteral("Pastoral Care"), ids);
     }
 
     PrintRequest visitation(VisitationReport report, QList<qint64> ids = {})
     {
-        PrintRequest r = request(9, ids);
+        PrintRequest r = request(OutputForm::VisitationReports, ids);
         r.choices.officesVisits.visitationReport = report;
         r.choices.officesVisits.visitationNames = VisitationNames::All;
         return r;
@@ -185,7 +185,7 @@ protected:
 
 TEST_P(OfficesVisitationTest, OfficesBesideTheAddressBlock)
 {
-    const ReportDocument& doc = print(request(8, {data.robert, data.john, data.mary, data.pat}));
+    const ReportDocument& doc = print(request(OutputForm::OfficesReports, {data.robert, data.john, data.mary, data.pat}));
     const QStringList all = PageTexts(doc);
     EXPECT_TRUE(all.contains(QStringLiteral("Apt 4")));  // John's block has six lines
     // Robert's offices take more lines than his block: John starts one empty line below them.
@@ -206,7 +206,7 @@ TEST_P(OfficesVisitationTest, RapSheetIsAPagePerPersonWithPictureAndOffices)
     // Mary's picture name reaches outside the pictures folder: no picture.
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Pic File\" = ? WHERE \"Indiv ID Num\" = ?"),
                  {QStringLiteral("../p/john.jpg"), data.mary});
-    PrintRequest r = request(8, {data.john, data.pat, data.mary});
+    PrintRequest r = request(OutputForm::OfficesReports, {data.john, data.pat, data.mary});
     r.choices.officesVisits.officesRapSheet = true;
     const ReportDocument& doc = print(r);
     ASSERT_EQ(doc.pageCount(), 3);
@@ -229,7 +229,7 @@ TEST_P(OfficesVisitationTest, RapSheetStopsWhenAborted)
     // "&Abort Printing" is clicked while the second person is counted.
     AbortingRun aborting(data.db, 2);
     PrintRunDriver& abortable = aborting.driver;
-    PrintRequest r = request(8);
+    PrintRequest r = request(OutputForm::OfficesReports);
     r.choices.officesVisits.officesRapSheet = true;
     abortable.BeginPrinting(r);
     ASSERT_TRUE(abortable.lastDocument());

@@ -38,7 +38,7 @@ protected:
         Program().GlobalLocalPreferences.setEMailDestination(1);
     }
 
-    PrintRequest request(int form, const QString& headline = QString())
+    PrintRequest request(OutputForm form, const QString& headline = QString())
     {
         PrintRequest r = ListRequest(form, parms, headline);
         r.choices.returnAddress = Church;
@@ -46,7 +46,7 @@ protected:
     }
 
     // The request for the chosen people only.
-    PrintRequest people(int form, QList<qint64> ids)
+    PrintRequest people(OutputForm form, QList<qint64> ids)
     {
         PrintRequest r = request(form);
         r.selection.firstStep = FirstStep::Individuals;
@@ -81,7 +81,7 @@ TEST_P(PostcardsTest, OneCardOfEachStockAndFeed)
     static const char* const feeds[] = {"Center", "Left", "Right"};
     for (int stock = 0; stock < 3; ++stock) {
         for (int feed = 0; feed < 3; ++feed) {
-            PrintRequest r = people(1, {data.robert});
+            PrintRequest r = people(OutputForm::Postcards, {data.robert});
             r.choices.postcards.stock = PostcardStock(stock);
             r.choices.postcards.feed = CardFeed(feed);
             const ReportDocument& doc = print(r);
@@ -104,7 +104,7 @@ TEST_P(PostcardsTest, OneCardOfEachStockAndFeed)
 
 TEST_P(PostcardsTest, CardsFillThePageAndAFullLastPageHasNoEmptyOneAfterIt)
 {
-    PrintRequest r = request(1);
+    PrintRequest r = request(OutputForm::Postcards);
     r.choices.oneEntryPerCouple = false;
     r.choices.postcards.stock = PostcardStock::ThreeHalfByFiveHalf;
     // As many names as fill whole pages.
@@ -124,7 +124,7 @@ TEST_P(PostcardsTest, CardsFillThePageAndAFullLastPageHasNoEmptyOneAfterIt)
 
 TEST_P(PostcardsTest, ResponseCardGoesBackToTheChurchEvenWithoutReturnAddressTicked)
 {
-    PrintRequest r = people(1, {data.john});
+    PrintRequest r = people(OutputForm::Postcards, {data.john});
     r.choices.postcards.response = true;
     r.choices.postcards.returnAddress = false;
     r.choices.postcards.stock = PostcardStock::FourBySix;
@@ -143,7 +143,7 @@ TEST_P(PostcardsTest, HeadlineOnTheFirstPageAndOnEveryCardCityLineAlsoWithoutACi
 {
     const qint32 noCity = data.addFamily(QStringLiteral("Nocity"), {{"resAddress1", "Rural Route 2"}, {"resZip", "44999"}});
     const qint32 person = data.addPerson(noCity, 1, QStringLiteral("Nocity"), QStringLiteral("Nora"), QStringLiteral("Nora"));
-    PrintRequest r = people(1, {person, data.robert});
+    PrintRequest r = people(OutputForm::Postcards, {person, data.robert});
     r.choices.headline = QStringLiteral("Picnic");
     const ReportDocument& doc = print(r);
     const QStringList texts = PageTexts(doc);
@@ -155,7 +155,7 @@ TEST_P(PostcardsTest, HeadlineOnTheFirstPageAndOnEveryCardCityLineAlsoWithoutACi
 TEST_P(PostcardsTest, AnAddressAbroadStandsInTheBlockExceptOnThePreStampedCard)
 {
     for (const PostcardStock stock : {PostcardStock::FourBySix, PostcardStock::PreStamped}) {
-        PrintRequest r = people(1, {data.ana});
+        PrintRequest r = people(OutputForm::Postcards, {data.ana});
         r.choices.postcards.stock = stock;
         const ReportDocument& doc = print(r);
         const auto city = placeOf(doc, 0, QStringLiteral("28013 Madrid"));
@@ -171,7 +171,7 @@ TEST_P(PostcardsTest, AnAddressAbroadStandsInTheBlockExceptOnThePreStampedCard)
 
 TEST_P(PostcardsTest, ANameDivertedToEMailTakesNoCardPlace)
 {
-    PrintRequest r = people(1, {data.john, data.robert});
+    PrintRequest r = people(OutputForm::Postcards, {data.john, data.robert});
     r.choices.addressEMail = true;
     r.choices.oneEntryPerCouple = false;
     const ReportDocument& doc = print(r);
@@ -185,7 +185,7 @@ TEST_P(PostcardsTest, ANameDivertedToEMailTakesNoCardPlace)
 
 TEST_P(PostcardsTest, EnvelopeInTheLayoutsPositionsAndFonts)
 {
-    PrintRequest r = people(2, {data.robert});
+    PrintRequest r = people(OutputForm::Envelopes, {data.robert});
     r.choices.envelopeReturnAddress = true;
     r.choices.envelopeSingleFeed = false;
     r.choices.envelopeLayout.FillDefaults();
@@ -200,7 +200,7 @@ TEST_P(PostcardsTest, EnvelopeInTheLayoutsPositionsAndFonts)
 
 TEST_P(PostcardsTest, SingleFeedAsksBeforeEachEnvelopeAlsoForANameThenSentByEMail)
 {
-    PrintRequest r = people(2, {data.john, data.robert, data.alex});
+    PrintRequest r = people(OutputForm::Envelopes, {data.john, data.robert, data.alex});
     r.choices.envelopeSingleFeed = true;
     r.choices.addressEMail = true;
     r.choices.oneEntryPerCouple = false;
@@ -217,7 +217,7 @@ TEST_P(PostcardsTest, SingleFeedAsksBeforeEachEnvelopeAlsoForANameThenSentByEMai
 
 TEST_P(PostcardsTest, CancelInTheSingleFeedQuestionKeepsTheEnvelopesPrinted)
 {
-    PrintRequest r = people(2, {data.robert, data.alex, data.john});
+    PrintRequest r = people(OutputForm::Envelopes, {data.robert, data.alex, data.john});
     r.choices.envelopeSingleFeed = true;
     r.choices.oneEntryPerCouple = false;
     r.choices.envelopeLayout.FillDefaults();
@@ -235,8 +235,8 @@ TEST_P(PostcardsTest, AHouseholdsLabelTextMakesOneCardAndOneEnvelope)
 {
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
                  {QStringLiteral("The Smith Family"), data.smiths});
-    for (const int form : {1, 2}) {
-        SCOPED_TRACE(form);
+    for (const OutputForm form : {OutputForm::Postcards, OutputForm::Envelopes}) {
+        SCOPED_TRACE(OutputFormName(form));
         PrintRequest r = people(form, {data.john, data.mary, data.tommy, data.robert});
         r.choices.oneEntryPerCouple = false;
         r.choices.envelopeSingleFeed = false;
@@ -256,8 +256,8 @@ TEST_P(PostcardsTest, WhenEveryNameGoesByEMailTheAddressesStillGoWhereTheSetUpSa
 {
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"EMail Address\" = ?, \"EMail OK\" = 1 WHERE \"Indiv ID Num\" = ?"),
                  {QStringLiteral("bob@example.org"), data.robert});
-    for (const int form : {0, 1, 2}) {
-        SCOPED_TRACE(form);
+    for (const OutputForm form : {OutputForm::MailingLabels, OutputForm::Postcards, OutputForm::Envelopes}) {
+        SCOPED_TRACE(OutputFormName(form));
         clipboard.clear();
         PrintRequest r = people(form, {data.john, data.robert});
         r.choices.addressEMail = true;

@@ -20,7 +20,7 @@ class PrintRunContextTest : public qel::test::BackendTest {
 protected:
     void SetUp() override { QEL_REQUIRE_BACKEND(); }
 
-    void open(int form)
+    void open(OutputForm form)
     {
         SelectionOptions options;
         options.outputForm = form;
@@ -49,7 +49,7 @@ protected:
 TEST(RunAddressPriorityTest, EveryRunSetsItsOwn)
 {
     const struct {
-        int form;
+        int storedForm;
         AddressPriorityChoice choice;
         AddressPriority expected;
     } cases[] = {
@@ -60,14 +60,17 @@ TEST(RunAddressPriorityTest, EveryRunSetsItsOwn)
         {4, AddressPriorityChoice::Mailing, AddressPriority::Mailing},
         {0, AddressPriorityChoice::Residence, AddressPriority::Residence},
         {4, AddressPriorityChoice::Alternate, AddressPriority::Alternate},
+        // A stored number outside the list has no form of its own.
+        {26, AddressPriorityChoice::Default, AddressPriority::Residence},
+        {-1, AddressPriorityChoice::Mailing, AddressPriority::Mailing},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RunAddressPriority(c.form, c.choice), c.expected) << c.form;
+        EXPECT_EQ(RunAddressPriority(OutputFormOf(c.storedForm), c.choice), c.expected) << c.storedForm;
 }
 
 TEST_P(PrintRunContextTest, AddressByPriorityAndAbroad)
 {
-    open(4);
+    open(OutputForm::NameAddressPhone);
     PrintRunContext run(data.db, query, canvas, choices, display);
     at(run, data.john);
     run.AddressPriorityMode = AddressPriority::Mailing;
@@ -92,7 +95,7 @@ TEST_P(PrintRunContextTest, LabelTextAndCase)
 {
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
                  {QStringLiteral("The Smith Family"), data.smiths});
-    open(6);
+    open(OutputForm::IndividualNameOnly);
     choices.caseMode = PrintCaseMode::LastNameUpper;
     PrintRunContext run(data.db, query, canvas, choices, display);
     at(run, data.mary);
@@ -109,7 +112,7 @@ TEST_P(PrintRunContextTest, LabelTextAndCase)
 
 TEST_P(PrintRunContextTest, OneEntryPerCouple)
 {
-    open(4);
+    open(OutputForm::NameAddressPhone);
     choices.includeSpouse = false;
     PrintRunContext run(data.db, query, canvas, choices, display);
     run.OneEntryPerCouple = true;
@@ -142,7 +145,7 @@ TEST_P(PrintRunContextTest, OneEntryPerCouple)
 
 TEST_P(PrintRunContextTest, EMailInsteadOfPrint)
 {
-    open(0);
+    open(OutputForm::MailingLabels);
     choices.addressEMail = true;
     PrintRunContext run(data.db, query, canvas, choices, display);
     Program().EMailAddressList.clear();
@@ -158,7 +161,7 @@ TEST_P(PrintRunContextTest, EMailInsteadOfPrint)
 
 TEST_P(PrintRunContextTest, PageBreakRepeatsTheHeadlineWithThePageNumber)
 {
-    open(6);
+    open(OutputForm::IndividualNameOnly);
     choices.headline = QStringLiteral("Members");
     PrintRunContext run(data.db, query, canvas, choices, display);
     canvas.setMargins(0.5, 0.5, 0.625, 0.5);

@@ -115,7 +115,7 @@ protected:
 
     PrintRequest grid(const QList<QDate>& dates, bool allNames)
     {
-        PrintRequest r = ListRequest(15, parms, QStringLiteral("Worship attendance"));
+        PrintRequest r = ListRequest(OutputForm::AttendanceGrid, parms, QStringLiteral("Worship attendance"));
         r.choices.attendanceGridDates = dates;
         r.choices.attendanceEvent = QStringLiteral("Worship");
         r.choices.attendanceAllNames = allNames;
@@ -144,7 +144,7 @@ protected:
 
 TEST_P(ZipAndGridTest, ZipBreakdownByZipAndByName)
 {
-    PrintRequest r = ListRequest(14, parms, QStringLiteral("ZIP codes"));
+    PrintRequest r = ListRequest(OutputForm::ZipCodeBreakdown, parms, QStringLiteral("ZIP codes"));
     r.selection.sort = SortChoice::ZipCode;
     const ReportDocument& byZip = print(r);
     EXPECT_EQ(PageTexts(byZip).mid(2), (QStringList{"Blank - 3", "44101 - 7", "44103 - 2", "44110 - 2"}));
@@ -172,7 +172,7 @@ TEST_P(ZipAndGridTest, GridOfFiveDatesMarksTheEventAndNamesPeopleAsTheyAreCalled
     qel::test::expectGolden(QStringLiteral("printing/golden/AttendanceGrid5.txt"), qel::report::dumpDocument(doc));
 
     // The next run of the window prints formal names again, as the window was left.
-    const ReportDocument& list = print(ListRequest(6, parms, QString()));
+    const ReportDocument& list = print(ListRequest(OutputForm::IndividualNameOnly, parms, QString()));
     EXPECT_TRUE(PageTexts(list).contains(QStringLiteral("John Smith")));
 }
 

@@ -162,7 +162,7 @@ protected:
 
     PrintRequest bulk()
     {
-        PrintRequest r = ListRequest(0, parms, QString());
+        PrintRequest r = ListRequest(OutputForm::MailingLabels, parms, QString());
         r.choices.bulkMail = true;
         r.choices.labelType = LabelType::ThreeUp;
         r.choices.startingLabel = 1;

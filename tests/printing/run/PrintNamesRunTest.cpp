@@ -133,7 +133,7 @@ TEST_P(PrintNamesRunTest, TheRunPrintsTheChoicesItIsHandedWithoutAWindow)
 {
     QWidget page;
     PrintColumn column(&page);
-    PrintRequest request = ListRequest(ofIndividualNameOnly, tPrintParms(), QStringLiteral("Sign here"));
+    PrintRequest request = ListRequest(OutputForm::IndividualNameOnly, tPrintParms(), QStringLiteral("Sign here"));
     request.destination = PrintDestination::Screen;
     PrintRunHooks hooks;
     hooks.preview = [this](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) { previewed = doc; };
@@ -240,19 +240,19 @@ TEST_P(PrintNamesRunTest, TheOverrideBoxStandsOnEveryPageThatShowsAHomePhone)
     form.show();
     control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1); // "Print Control"
     auto* box = control<QAbstractButton>(form, "cbOverridePhones");
-    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofMailingLabels);
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(OutputFormNumber(OutputForm::MailingLabels));
     EXPECT_FALSE(box->isVisible());
-    emit control<QComboBox>(form, "OutputFormCombo")->activated(13);
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(OutputFormNumber(OutputForm::MailMerge));
     ASSERT_TRUE(box->isVisible());
     EXPECT_EQ(box->text(), QStringLiteral("Override phone confidentiality"));
     box->click();
-    for (int outputForm : {18, int(ofFullInformation), int(ofNameAddressPhone), int(ofNamePhone),
-                           int(ofChurchDirectory)}) {
-        emit control<QComboBox>(form, "OutputFormCombo")->activated(outputForm);
-        EXPECT_TRUE(box->isVisible()) << outputForm;
-        EXPECT_TRUE(box->isChecked()) << outputForm;
+    for (OutputForm outputForm : {OutputForm::ASCIIExport, OutputForm::FullInformation, OutputForm::NameAddressPhone,
+                                  OutputForm::NamePhone, OutputForm::ChurchDirectory}) {
+        emit control<QComboBox>(form, "OutputFormCombo")->activated(OutputFormNumber(outputForm));
+        EXPECT_TRUE(box->isVisible()) << OutputFormName(outputForm);
+        EXPECT_TRUE(box->isChecked()) << OutputFormName(outputForm);
     }
-    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofMailingLabels);
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(OutputFormNumber(OutputForm::MailingLabels));
     EXPECT_FALSE(box->isVisible());
 }
 

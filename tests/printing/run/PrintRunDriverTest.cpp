@@ -57,7 +57,7 @@ protected:
         driver.hooks.preview = [this](std::shared_ptr<const ReportDocument> doc, const QString&) { previewed = doc; };
     }
 
-    PrintRequest request(int form) { return ListRequest(form, parms, QStringLiteral("Names")); }
+    PrintRequest request(OutputForm form) { return ListRequest(form, parms, QStringLiteral("Names")); }
     static QStringList pageTexts(const ReportDocument& doc, int page) { return PageTexts(doc, page); }
 
     PrintingSet data{GetParam()};
@@ -72,22 +72,22 @@ protected:
 
 TEST_P(PrintRunDriverTest, RefusalsEndTheRunBeforeTheSelection)
 {
-    PrintRequest r = request(7);
+    PrintRequest r = request(OutputForm::FamilyNameOnly);
     r.selection.firstStep = FirstStep::Individuals;
     EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Refused);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You cannot select the Family Name Only Output \r\n"
                                                  "form when you want to print  a list of Individuals!"));
 
-    r.selection.outputForm = 18;
+    r.selection.outputForm = OutputForm::ASCIIExport;
     r.selection.firstStep = FirstStep::AllNames;
     bool exported = false;
-    driver.hooks.exportRoutine = [&](int, qel::db::Query&, const PrintRequest&) { exported = true; };
+    driver.hooks.exportRoutine = [&](qel::db::Query&, const PrintRequest&) { exported = true; };
     EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Refused);
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You must select the fields you wish to export")));
     EXPECT_FALSE(exported);
 
     // A cancelled choice of individuals: no message, nothing printed.
-    r = request(6);
+    r = request(OutputForm::IndividualNameOnly);
     r.selection.firstStep = FirstStep::Individuals;
     driver.hooks.chooseIndividuals = [] { return std::optional<QList<qint64>>(); };
     const int shown = int(prompts.shown().size());
@@ -107,27 +107,27 @@ TEST_P(PrintRunDriverTest, ThePagesGoWhenThePreviewCloses)
 {
     std::weak_ptr<const ReportDocument> shown;
     driver.hooks.preview = [&](std::shared_ptr<const ReportDocument> doc, const QString&) { shown = doc; };
-    ASSERT_EQ(driver.BeginPrinting(request(6)).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(request(OutputForm::IndividualNameOnly)).kind, PrintOutcome::Kind::Delivered);
     EXPECT_TRUE(shown.expired());
     EXPECT_EQ(driver.lastDocument(), nullptr);
 
     driver.hooks.keepDocument = true;
-    ASSERT_EQ(driver.BeginPrinting(request(6)).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(request(OutputForm::IndividualNameOnly)).kind, PrintOutcome::Kind::Delivered);
     ASSERT_FALSE(shown.expired());
     EXPECT_EQ(driver.lastDocument(), shown.lock());
 }
 
 TEST_P(PrintRunDriverTest, ExportFormsIgnoreTheDestination)
 {
-    PrintRequest r = request(13);
-    int form = -1;
+    PrintRequest r = request(OutputForm::MailMerge);
+    std::optional<OutputForm> form;
     int rows = 0;
-    driver.hooks.exportRoutine = [&](int f, qel::db::Query& selection, const PrintRequest&) {
-        form = f;
+    driver.hooks.exportRoutine = [&](qel::db::Query& selection, const PrintRequest& exported) {
+        form = exported.selection.outputForm;
         rows = selection.recordCount();
     };
     EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Exported);
-    EXPECT_EQ(form, 13);
+    EXPECT_EQ(form, OutputForm::MailMerge);
     EXPECT_EQ(rows, 14);
     EXPECT_EQ(previewed, nullptr);
 }
@@ -137,7 +137,7 @@ TEST_P(PrintRunDriverTest, TheLabelPrinterIsPutBackWhateverHappens)
     const qel::report::PrinterChoice before{QStringLiteral("Office Laser"), QStringLiteral("Letter"),
                                             QStringLiteral("Automatic"), std::nullopt};
     qel::report::selectPrinter(before);
-    PrintRequest r = request(0);
+    PrintRequest r = request(OutputForm::MailingLabels);
     r.choices.labelType = LabelType::LabelPrinter;
     r.choices.labelSize = AddressLabelSize::OneEighthByThreeHalf;
     r.choices.labelSource = LabelSource::RightRoll;
@@ -155,7 +155,7 @@ TEST_P(PrintRunDriverTest, TheLabelPrinterIsPutBackWhateverHappens)
 
 TEST_P(PrintRunDriverTest, IterativeRunPrintsOneSectionPerItem)
 {
-    PrintRequest r = request(6);
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
     r.selection.firstStep = FirstStep::IterativeReport;
     r.selection.iterativeField = IterativeField::MembershipStatus;
     r.iterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor")};
@@ -179,7 +179,7 @@ TEST_P(PrintRunDriverTest, AbortStopsWithinTheRunAndShowsWhatWasDrawn)
 {
     const qel::report::PrinterChoice before = qel::report::currentPrinterChoice();
     display.abortAt = 3;
-    PrintRequest r = request(4);
+    PrintRequest r = request(OutputForm::NameAddressPhone);
     const PrintOutcome outcome = driver.BeginPrinting(r);
     ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
     EXPECT_TRUE(outcome.aborted);
@@ -195,7 +195,7 @@ TEST_P(PrintRunDriverTest, AbortStopsWithinTheRunAndShowsWhatWasDrawn)
 
 TEST_P(PrintRunDriverTest, AbortInAnIterativeRunEndsTheRun)
 {
-    PrintRequest r = request(6);
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
     r.selection.firstStep = FirstStep::IterativeReport;
     r.selection.iterativeField = IterativeField::MembershipStatus;
     r.iterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor"), QStringLiteral("Guest")};
@@ -211,7 +211,7 @@ TEST_P(PrintRunDriverTest, AbortInAnIterativeRunEndsTheRun)
 
 TEST_P(PrintRunDriverTest, StatusTextsOfARun)
 {
-    ASSERT_EQ(driver.BeginPrinting(request(5)).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(driver.BeginPrinting(request(OutputForm::NamePhone)).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(display.statuses.mid(0, 3), (QStringList{"  Gathering information...", "  Printing List...",
                                                        "  Names Printed"}));
     EXPECT_EQ(display.abortStates, (QList<bool>{true, false}));
@@ -219,7 +219,7 @@ TEST_P(PrintRunDriverTest, StatusTextsOfARun)
 
 TEST_P(PrintRunDriverTest, TheStatusPanelNamesTheCriteriaInForce)
 {
-    PrintRequest r = request(5);
+    PrintRequest r = request(OutputForm::NamePhone);
     r.criteria = {QStringLiteral("Dates"), QStringLiteral("Newsletter list")};
     ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(display.statuses.last(), QStringLiteral("  Names Printed, selected by: Dates, Newsletter list"));
@@ -230,7 +230,7 @@ TEST_P(PrintRunDriverTest, DiskWritesRtfToTheChosenFile)
     qel::test::TempFolder folder;
     const QString file = folder.file(QStringLiteral("names.rtf"));
     prompts.thenChooseSaveFile(file);
-    PrintRequest r = request(6);
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
     r.destination = PrintDestination::Disk;
     r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;  // the RTF writer takes the list
     ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
@@ -257,7 +257,7 @@ TEST_P(PrintRunDriverTest, WithNoPrinterAPrinterRunGoesToThePreview)
         ++dialogs;
         return std::optional<qel::report::PrintDialogAnswer>();
     };
-    PrintRequest r = request(6);
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
     r.destination = PrintDestination::Printer;
     ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(dialogs, 0);
@@ -276,7 +276,7 @@ TEST_P(PrintRunDriverTest, PrinterRunPrintsThePagesTheDialogChose)
         offered = pageCount;
         return std::optional<qel::report::PrintDialogAnswer>({current, qel::report::PageRange{2, 2}, pdf});
     };
-    PrintRequest r = request(6);
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
     r.destination = PrintDestination::Printer;
     ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(offered, 3);
@@ -356,7 +356,7 @@ TEST(EMailDelivery, AListTooLongForAMailLinkGoesToTheClipboard)
 TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
 {
     // The directory's "ASCII Export" format has no printout.
-    PrintRequest r = request(20);
+    PrintRequest r = request(OutputForm::ChurchDirectory);
     r.choices.directory.format = DirectoryFormat::AsciiExport;
     EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Refused);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Church Directory\" is not built yet."));
@@ -396,12 +396,13 @@ TEST_P(PrintRunDriverTest, EveryReportThatSelectsNobodySaysSo)
         return std::optional<qel::report::PrintDialogAnswer>();
     };
     for (const Nobody& nobody : ways) {
-        for (int form = 0; form < OutputFormCount; ++form) {
-            if (table.isExport(form) || form == ofChurchDirectory)
+        for (int number = 0; number < OutputFormCount; ++number) {
+            const OutputForm form = *OutputFormOf(number);
+            if (table.isExport(request(form)) || form == OutputForm::ChurchDirectory)
                 continue;
             for (const PrintDestination destination : {PrintDestination::Screen, PrintDestination::Pdf,
                                                        PrintDestination::Printer, PrintDestination::Disk}) {
-                SCOPED_TRACE(testing::Message() << nobody.way << ": " << OutputFormNames[size_t(form)] << " to "
+                SCOPED_TRACE(testing::Message() << nobody.way << ": " << OutputFormName(form) << " to "
                                                 << int(destination));
                 PrintRequest r = request(form);
                 r.destination = destination;
@@ -436,7 +437,7 @@ TEST_P(PrintRunDriverTest, EveryReportThatSelectsNobodySaysSo)
 // found its names and says nothing.
 TEST_P(PrintRunDriverTest, DeclinedEnvelopesAreNoRunOfNobody)
 {
-    PrintRequest r = request(ofEnvelopes);
+    PrintRequest r = request(OutputForm::Envelopes);
     r.selection.firstStep = FirstStep::Individuals;
     r.choices.envelopeSingleFeed = true;
     driver.hooks.chooseIndividuals = [&] { return std::optional<QList<qint64>>({data.ana, data.tim}); };

@@ -105,9 +105,9 @@ TEST_P(SelectionStatementTest, OptionSetsSelectTheExpectedPeopleInOrder)
          {1, 2, 3, 4, 5}},
         {"informal order", [](SelectionOptions& o) { o.formalName = false; }, {2, 1, 4, 5}},
         {"ZIP order", [](SelectionOptions& o) { o.sort = SortChoice::ZipCode; }, {1, 2, 4, 5}},
-        {"dates by date", [](SelectionOptions& o) { o.outputForm = 12; o.sort = SortChoice::Date; },
+        {"dates by date", [](SelectionOptions& o) { o.outputForm = OutputForm::Dates; o.sort = SortChoice::Date; },
          {5, 4, 1, 2}},
-        {"family names only", [](SelectionOptions& o) { o.outputForm = 7; }, {1, 3}, "Family ID Num"},
+        {"family names only", [](SelectionOptions& o) { o.outputForm = OutputForm::FamilyNameOnly; }, {1, 3}, "Family ID Num"},
         {"chosen individuals", [](SelectionOptions& o) {
              o.firstStep = FirstStep::Individuals;
              o.chosenIndividualIds = ParseIndividualIds({QStringLiteral("5"), QStringLiteral(" 1"),
@@ -229,7 +229,7 @@ TEST(SelectionOptions, TakeTheRecordsChoices)
     parms.setDateField(9);
     SelectionOptions o;
     ApplyPrintParms(o, parms);
-    EXPECT_EQ(o.outputForm, 12);
+    EXPECT_EQ(o.outputForm, OutputForm::Dates);
     EXPECT_EQ(o.sort, SortChoice::Date);
     EXPECT_TRUE(o.includeNoAddress);
     EXPECT_EQ(o.dateColumn, QStringLiteral("Last Update"));
@@ -239,4 +239,13 @@ TEST(SelectionOptions, TakeTheRecordsChoices)
     ApplyPrintParms(o, parms);
     EXPECT_EQ(o.sort, SortChoice::ZipCode);
     EXPECT_EQ(o.dateColumn, QStringLiteral("Last Update"));  // kept for forms without a date
+
+    // A stored number outside the list changes neither the form nor the date column.
+    for (const qint16 stored : {qint16(-1), qint16(OutputFormCount)}) {
+        parms.setOutputForm(stored);
+        parms.setDateField(4);
+        ApplyPrintParms(o, parms);
+        EXPECT_EQ(o.outputForm, OutputForm::MailingLabels) << stored;
+        EXPECT_EQ(o.dateColumn, QStringLiteral("Last Update")) << stored;
+    }
 }

@@ -69,22 +69,22 @@ TEST_P(TPrintNamesFormTest, TheWindowFitsASmallScreen)
 TEST_P(TPrintNamesFormTest, AnOutputFormsOwnControlsStandOnTheSetUpPageItShows)
 {
     struct Case {
-        OutputFormIndex form;
+        OutputForm form;
         const char* page;
         const char* control;
     };
     const Case cases[] = {
-        {ofMailingLabels, "LabelPage", "DymoPrinterSaveButton"},
-        {ofAttendanceGrid, "Page7", "GridFillButton"},
-        {ofASCIIExport, "Page9", "ASCIISetAllButton"},
-        {ofRotaryCards, "RolodexDefinition", "TrackBar"},
-        {ofBarCodesForAttendance, "AttendanceBarCodeDefinition", "DymoBCSaveButton"},
+        {OutputForm::MailingLabels, "LabelPage", "DymoPrinterSaveButton"},
+        {OutputForm::AttendanceGrid, "Page7", "GridFillButton"},
+        {OutputForm::ASCIIExport, "Page9", "ASCIISetAllButton"},
+        {OutputForm::RotaryCards, "RolodexDefinition", "TrackBar"},
+        {OutputForm::BarCodesForAttendance, "AttendanceBarCodeDefinition", "DymoBCSaveButton"},
     };
     TPrintNamesForm form(db);
     form.show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        emit control<QComboBox>(form, "OutputFormCombo")->activated(c.form);
+        emit control<QComboBox>(form, "OutputFormCombo")->activated(OutputFormNumber(c.form));
         QWidget* shown = control<QStackedWidget>(form, "SetupNotebook")->currentWidget();
         EXPECT_EQ(shown->objectName(), QLatin1String(c.page));
         EXPECT_TRUE(shown->isAncestorOf(control<QWidget>(form, c.control)));
@@ -96,7 +96,7 @@ TEST_P(TPrintNamesFormTest, ClicksAndChoicesRunTheModelsHandlersOnce)
     TPrintNamesForm form(db);
     form.show();
     // The output form chosen by the user: its page and destinations are shown.
-    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofMailMerge);
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(OutputFormNumber(OutputForm::MailMerge));
     EXPECT_EQ(control<QStackedWidget>(form, "SetupNotebook")->currentWidget()->objectName(), QStringLiteral("Page6"));
     EXPECT_TRUE(control<QRadioButton>(form, "rbDisk")->isChecked());
     EXPECT_FALSE(control<QRadioButton>(form, "rbPrinter")->isEnabled());
@@ -151,19 +151,19 @@ TEST_P(TPrintNamesFormTest, ArrowingDownTheOutputFormsKeepsOnlyTheLastFormsRules
     TPrintNamesForm form(db);
     form.show();
     auto* forms = control<QComboBox>(form, "OutputFormCombo");
-    emit forms->activated(ofDates);
+    emit forms->activated(OutputFormNumber(OutputForm::Dates));
     control<QRadioButton>(form, "rbScreen")->click();
     forms->setFocus();
     // Down from "Dates" past "Mail-merge" and "Zip Code Breakdown" to "Name & E-mail".
-    for (int i = ofDates; i < ofNameEMail; ++i)
+    for (int i = OutputFormNumber(OutputForm::Dates); i < OutputFormNumber(OutputForm::NameEMail); ++i)
         QTest::keyClick(forms, Qt::Key_Down);
-    ASSERT_EQ(forms->currentIndex(), ofNameEMail);
+    ASSERT_EQ(forms->currentIndex(), OutputFormNumber(OutputForm::NameEMail));
     EXPECT_EQ(control<QStackedWidget>(form, "SetupNotebook")->currentWidget()->objectName(), QStringLiteral("Page8"));
     EXPECT_EQ(control<QComboBox>(form, "SortCombo")->currentText(), QStringLiteral("Alphabetical"));
     EXPECT_TRUE(control<QRadioButton>(form, "rbScreen")->isChecked());
     QTest::keyClick(forms, Qt::Key_Up);
     QTest::keyClick(forms, Qt::Key_Up);
-    ASSERT_EQ(forms->currentIndex(), ofZipCodeBreakdown);
+    ASSERT_EQ(forms->currentIndex(), OutputFormNumber(OutputForm::ZipCodeBreakdown));
     EXPECT_EQ(control<QComboBox>(form, "SortCombo")->currentText(), QStringLiteral("Zip/Postal Code"));
 }
 
@@ -171,20 +171,20 @@ TEST_P(TPrintNamesFormTest, BeginPrintingHandsTheChoicesToThePrintRun)
 {
     TPrintNamesForm form(db);
     form.show();
-    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofNamePhone);
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(OutputFormNumber(OutputForm::NamePhone));
     control<QAbstractButton>(form, "rbScreen")->click();
     std::shared_ptr<const qel::report::ReportDocument> previewed;
     form.RunHooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) { previewed = doc; };
     control<QAbstractButton>(form, "BeginPrintingButton")->click();
     ASSERT_NE(previewed, nullptr) << prompts.lastText().toStdString();
-    EXPECT_EQ(Printing().PrintParms.OutputForm(), ofNamePhone);
+    EXPECT_EQ(Printing().PrintParms.OutputForm(), OutputFormNumber(OutputForm::NamePhone));
 
     // The pages are those of the run driven by the window's choices as a value.
     PrintRunDriver driver(db, form.Column->Display());
     driver.hooks.keepDocument = true;
     driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
     const PrintRequest request = form.Model().Request(Printing().PrintParms);
-    EXPECT_EQ(request.selection.outputForm, ofNamePhone);
+    EXPECT_EQ(request.selection.outputForm, OutputForm::NamePhone);
     driver.BeginPrinting(request);
     ASSERT_NE(driver.lastDocument(), nullptr);
     EXPECT_EQ(qel::report::dumpDocument(*previewed), qel::report::dumpDocument(*driver.lastDocument()));
@@ -312,7 +312,7 @@ TEST_P(TPrintNamesFormTest, AGridDateTypedWithATwoDigitYearIsAYearGoneBy)
 {
     TPrintNamesForm form(db);
     form.show();
-    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofAttendanceGrid);
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(OutputFormNumber(OutputForm::AttendanceGrid));
     struct Case {
         const char* box;
         QString typed;
@@ -422,11 +422,11 @@ TEST_P(TPrintNamesFormTest, WithNoPrinterTheScreenStandsInAndTheRecordKeepsThePr
     EXPECT_EQ(savedDestination(), 0);
 
     // "Mail-merge" writes a file only; the next form gives the printer back, shown as the screen.
-    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofMailMerge);
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(OutputFormNumber(OutputForm::MailMerge));
     EXPECT_TRUE(disk->isChecked());
     EXPECT_FALSE(screen->isEnabled());
     EXPECT_FALSE(pdf->isEnabled());
-    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofNameAddressPhone);
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(OutputFormNumber(OutputForm::NameAddressPhone));
     EXPECT_FALSE(printer->isEnabled());
     EXPECT_TRUE(pdf->isEnabled());
     EXPECT_TRUE(screen->isChecked());

@@ -50,7 +50,7 @@ TEST_F(NewsLabelsWizardTest, FinishingSetsTheWindowForTheLabelsAndPrintsNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
-        f().choose(QStringLiteral("OutputFormCombo"), ofMailMerge);
+        f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::MailMerge));
         f().choose(QStringLiteral("SortCombo"), 2);
         f().setText(QStringLiteral("HeaderEdit"), QStringLiteral("Old"));
         NewsLabelsAnswers a;
@@ -68,7 +68,7 @@ TEST_F(NewsLabelsWizardTest, FinishingSetsTheWindowForTheLabelsAndPrintsNothing)
         else
             EXPECT_EQ(options.criteria.memberHouseholds, c.group == NewsLabelsAnswers::MemberHouseholds);
         EXPECT_TRUE(f().takeDropDownRequest().isEmpty());
-        EXPECT_EQ(model.OutputForm(), ofMailingLabels);
+        EXPECT_EQ(model.ChosenOutputForm(), OutputForm::MailingLabels);
         EXPECT_EQ(f().groupValue(QStringLiteral("LabelType")), c.labels);
         EXPECT_EQ(model.DymoPanelShown(), c.labels == NewsLabelsAnswers::LabelPrinter);
         EXPECT_EQ(checked("cbBulkMail"), c.bulkMail);
