@@ -47,8 +47,8 @@ constexpr std::optional<InterestOutputForm> InterestOutputFormOf(int number)
 // The field-based criteria: a ticked box with the text of its drop-down (as typed); an empty
 // optional is a box not ticked.
 struct InterestCriteria {
-    std::optional<QString> pastoralContact, layContact, degree, source;
-    std::optional<QString> decision;  // a text held in the "Decisions" memo, a part of an item or more
+    std::optional<QString> pastoralContact{}, layContact{}, degree{}, source{};
+    std::optional<QString> decision{};  // a text held in the "Decisions" memo, a part of an item or more
 };
 
 struct InterestSelection {
