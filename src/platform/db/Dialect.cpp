@@ -28,6 +28,7 @@ const Dialect& Dialect::sqlite()
         s.binaryType = QStringLiteral("BLOB");
         s.rowIdColumn = QStringLiteral("rowid");
         s.foldSuffix = QStringLiteral(" COLLATE ") + QLatin1String(UnicodeFoldCollation);
+        s.orderedJoin = QStringLiteral("CROSS JOIN");
         s.sensitiveMatch = QStringLiteral("%1 GLOB %2");
         s.sensitiveMatchIsGlob = true;
         s.insensitiveMatch = QLatin1String(UnicodeLowerFunction) + QStringLiteral("(%1) LIKE ")
@@ -81,6 +82,7 @@ const Dialect& Dialect::postgres()
         // text then sorts by code point, as the cursors compare in memory.
         p.foldPrefix = QStringLiteral("lower(");
         p.foldSuffix = QStringLiteral(" COLLATE \"und-x-icu\") COLLATE \"C\"");
+        p.orderedJoin = QStringLiteral("INNER JOIN");
         p.sensitiveMatch = QStringLiteral("%1 LIKE %2 ESCAPE '\\'");
         p.insensitiveMatch = QStringLiteral("lower(%1 COLLATE \"und-x-icu\") LIKE lower(%2 COLLATE \"und-x-icu\") ESCAPE '\\'");
         p.explicitNullOrder = true;

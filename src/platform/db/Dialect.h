@@ -66,6 +66,11 @@ struct Dialect {
     // values follow, the month (1-12), the first and the last day. Empty dates never match.
     QString monthDayBetween;
 
+    // The inner join that keeps the tables in the order written: for a small table that should
+    // lead, where a planner without statistics would rather walk a large one by an index of its
+    // sort. An engine that plans by statistics keeps the plain inner join.
+    QString orderedJoin;
+
     bool explicitNullOrder = false; // spell NULLS FIRST/LAST (engines whose default puts NULL last)
     bool insertReturning = false;   // new row ids come back through INSERT ... RETURNING
     // The client streams a forward-only result and drops its unread rows when another statement

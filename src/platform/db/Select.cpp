@@ -20,7 +20,7 @@ const TableDef& catalogued(const Connection& connection, const QString& table)
 Select::Select(const Connection& connection, const QString& table, const QString& alias) : connection_(&connection)
 {
     const TableDef& def = catalogued(connection, table);
-    sources_ << Source{def, alias.isEmpty() ? def.name : alias, {}};
+    sources_ << Source{def, alias.isEmpty() ? def.name : alias, Join::Inner, {}};
 }
 
 const Select::Source& Select::sourceOf(const QString& alias) const
@@ -70,10 +70,8 @@ Select& Select::join(const QString& table, const QString& alias, const QString& 
     if (!joined)
         throw UsageError(QStringLiteral("The table %1 has no field \"%2\".").arg(def.name, field));
     const QString left = sql(on);
-    sources_ << Source{def, as,
-                       QStringLiteral("%1 JOIN %2 %3 ON %3.%4 = %5")
-                           .arg(kind == Join::Inner ? QStringLiteral("INNER") : QStringLiteral("LEFT"),
-                                Dialect::quote(def.name), Dialect::quote(as), Dialect::quote(joined->name), left)};
+    sources_ << Source{def, as, kind,
+                       QStringLiteral("%1.%2 = %3").arg(Dialect::quote(as), Dialect::quote(joined->name), left)};
     return *this;
 }
 
@@ -163,8 +161,14 @@ QString Select::statement(const Dialect& dialect, QVariantList& values) const
     QString sql = QStringLiteral("SELECT %1%2 FROM %3 %4")
                       .arg(distinct_ ? QStringLiteral("DISTINCT ") : QString(), columns.join(QStringLiteral(", ")),
                            Dialect::quote(fromTable().name), Dialect::quote(fromAlias()));
-    for (qsizetype i = 1; i < sources_.size(); ++i)
-        sql += QLatin1Char(' ') + sources_[i].joinSql;
+    for (qsizetype i = 1; i < sources_.size(); ++i) {
+        const Source& joined = sources_[i];
+        const QString keyword = joined.kind == Join::Left           ? QStringLiteral("LEFT JOIN")
+                                : joined.kind == Join::InnerInOrder ? dialect.orderedJoin
+                                                                    : QStringLiteral("INNER JOIN");
+        sql += QStringLiteral(" %1 %2 %3 ON %4")
+                   .arg(keyword, Dialect::quote(joined.table.name), Dialect::quote(joined.alias), joined.condition);
+    }
     QStringList conditions;
     if (!where_.isEmpty()) {
         const ColumnResolver resolve = [this](const QString& name) { return source(name); };

@@ -25,7 +25,8 @@ class Connection;
 
 class Select {
 public:
-    enum class Join { Inner, Left };
+    // InnerInOrder: an inner join that reads the tables before it first (Dialect::orderedJoin).
+    enum class Join { Inner, Left, InnerInOrder };
 
     // FROM `table` of the connection's catalogue, under `alias` (empty: the table's own name).
     Select(const Connection& connection, const QString& table, const QString& alias = {});
@@ -66,7 +67,8 @@ private:
     struct Source {
         TableDef table;
         QString alias;
-        QString joinSql; // empty for the FROM table
+        Join kind = Join::Inner;
+        QString condition; // of the join; empty for the FROM table
     };
     struct Output {
         QString sql;

@@ -104,8 +104,10 @@ void add(Filter& all, const Filter& condition)
 
 SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, const InterestSelection& selection)
 {
-    Select s(connection, Indiv);
-    s.join(Prospect, Prospect, QStringLiteral("Indiv ID Num"), I("Indiv ID Num"));
+    // The prospect rows lead: they are few beside the people, whom a planner without statistics
+    // would otherwise walk all in name order to spare itself the sort.
+    Select s(connection, Prospect);
+    s.join(Indiv, Indiv, QStringLiteral("Indiv ID Num"), P("Indiv ID Num"), Select::Join::InnerInOrder);
     s.join(Family, Family, QStringLiteral("Family ID Num"), I("Family ID Num"));
     formColumns(s, selection.outputForm);
 

@@ -107,6 +107,47 @@ TEST_P(QueryTest, SelectOverAJoinIsACursor)
     EXPECT_EQ(column(q, QStringLiteral("Goes By")), (QStringList{"Zoe", "Jim", "Amy"}));
 }
 
+TEST_P(QueryTest, AJoinInOrderSelectsWhatTheInnerJoinSelects)
+{
+    // A household without people drops out of both.
+    c().exec(QStringLiteral("INSERT INTO \"Families\" (\"Family Name\") VALUES (?)"), {QStringLiteral("Dodd")});
+    const auto familiesFirst = [&](Select::Join kind) {
+        Select s(c(), QStringLiteral("Families"), QStringLiteral("f"));
+        s.join(QStringLiteral("People"), QStringLiteral("p"), QStringLiteral("Family ID Num"), QStringLiteral("f.Family ID Num"),
+               kind)
+            .column(QStringLiteral("f.Family Name"))
+            .column(QStringLiteral("Last Name"))
+            .column(QStringLiteral("Goes By"));
+        return s;
+    };
+    QStringList rows[2];
+    for (const Select::Join kind : {Select::Join::Inner, Select::Join::InnerInOrder}) {
+        Query q(c());
+        q.setSelect(familiesFirst(kind));
+        q.setSortOrder({QStringLiteral("Family Name"), QStringLiteral("Goes By")});
+        q.open();
+        for (; !q.eof(); q.next())
+            rows[kind == Select::Join::InnerInOrder] << q.fieldByName(QStringLiteral("Family Name")).asString() + QLatin1Char('/')
+                                                            + q.fieldByName(QStringLiteral("Goes By")).asString();
+    }
+    EXPECT_EQ(rows[0], (QStringList{"Adams/Ann", "Adams/Bob", "Carter/Amy", "Carter/Jim", "Carter/Zoe"}));
+    EXPECT_EQ(rows[1], rows[0]);
+
+    // SQLite plans without statistics: the households are read first, as written, even where the
+    // people's name index would spare the sort.
+    if (GetParam() != Backend::SQLite)
+        return;
+    const Dialect& d = c().dialect();
+    QVariantList values;
+    const QString sql = familiesFirst(Select::Join::InnerInOrder).statement(d, values);
+    const CachedQuery plan = c().run(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM (%1) q ORDER BY %2, %3")
+                                         .arg(sql, d.fold(QStringLiteral("q.\"Last Name\"")),
+                                              d.fold(QStringLiteral("q.\"Goes By\""))),
+                                     values);
+    ASSERT_TRUE(plan->next());
+    EXPECT_TRUE(plan->value(3).toString().startsWith(QStringLiteral("SCAN f"))) << plan->value(3).toString().toStdString();
+}
+
 TEST_P(QueryTest, QueryFollowsAMasterAndLeadsADetail)
 {
     Table families(c(), qel::test::familiesDef());
