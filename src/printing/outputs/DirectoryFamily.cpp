@@ -34,25 +34,28 @@ QString firstNamePart(const DirectoryPerson& p, const DirectoryNameStyle& style,
     return first.left(width);
 }
 
-QString titleSeparator(int code)
+QString titleSeparator(std::optional<TitleSeparator> separator)
 {
-    switch (code) {
-    case 0: return QStringLiteral(" & ");
-    case 1: return QStringLiteral("/");
-    case 3: return QStringLiteral(" and ");
-    default: return {};
+    if (!separator)
+        return {};
+    switch (*separator) {
+    case TitleSeparator::Ampersand: return QStringLiteral(" & ");
+    case TitleSeparator::Slash: return QStringLiteral("/");
+    case TitleSeparator::And: return QStringLiteral(" and ");
     }
+    return {};
 }
 
-QString coupleSeparatorPart(int code, const QString& spouseFirst)
+QString coupleSeparatorPart(CoupleSeparator separator, const QString& spouseFirst)
 {
-    switch (code) {
-    case 1: return QLatin1Char('/') + spouseFirst;
-    case 2: return QStringLiteral(", ") + spouseFirst;
-    case 3: return QStringLiteral(" and ") + spouseFirst;
-    case 4: return QLatin1Char('(') + spouseFirst + QLatin1Char(')');
-    default: return QStringLiteral(" & ") + spouseFirst;
+    switch (separator) {
+    case CoupleSeparator::Slash: return QLatin1Char('/') + spouseFirst;
+    case CoupleSeparator::Comma: return QStringLiteral(", ") + spouseFirst;
+    case CoupleSeparator::And: return QStringLiteral(" and ") + spouseFirst;
+    case CoupleSeparator::Brackets: return QLatin1Char('(') + spouseFirst + QLatin1Char(')');
+    case CoupleSeparator::Ampersand: break;
     }
+    return QStringLiteral(" & ") + spouseFirst;
 }
 
 QString superscript(const QString& marker)

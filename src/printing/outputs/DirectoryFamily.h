@@ -64,8 +64,8 @@ struct DirectoryNameStyle {
     bool useTitles = false;
     bool invert = false;
     bool lastNameBold = false;
-    int coupleSeparator = 0;
-    int titleSeparator = 0;
+    CoupleSeparator coupleSeparator = CoupleSeparator::Ampersand;
+    std::optional<TitleSeparator> titleSeparator = TitleSeparator::Ampersand;  // none: titles not combined
 };
 
 // Fills the record from the family's people in rank order; only those marked for the directory

@@ -101,8 +101,9 @@ DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms)
     d.includeEMail = parms.DirIncludeEMail();
     d.overridePhones = parms.OverridePhoneConfidentiality();
     d.lastNameBold = parms.LastNameBold();
-    d.coupleSeparator = parms.CoupleSeparator();
-    d.titleSeparator = parms.TitleSeparator();
+    // A stored code of no item joins a couple with " & " and combines no titles.
+    d.coupleSeparator = CoupleSeparatorOf(parms.CoupleSeparator()).value_or(CoupleSeparator::Ampersand);
+    d.titleSeparator = TitleSeparatorOf(parms.TitleSeparator());
     d.linesBetween = std::max<int>(parms.LinesBetween(), 0);
     for (int i = 0; i < std::min<int>(int(Program().MemStatPickList.size()), tPrintParms::MemStatMarkerCount); ++i)
         if (!parms.MemStatMarker(i).isEmpty())

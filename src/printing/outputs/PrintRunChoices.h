@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/params/PrintSeparators.h"
 #include "printing/selection/SelectionOptions.h"
 #include "printing/text/PersonRecords.h"
 #include "printing/text/PrintedPhones.h"
@@ -76,8 +77,8 @@ struct DirectoryChoices {
     bool includeEMail = false;       // "Include E-Mail address"
     bool overridePhones = false;     // "Override phone confidentiality"
     bool lastNameBold = false;       // "Print Last Name in Bold"
-    int coupleSeparator = 0;         // stored codes, see PrintSeparators.h
-    int titleSeparator = 0;
+    CoupleSeparator coupleSeparator = CoupleSeparator::Ampersand;
+    std::optional<TitleSeparator> titleSeparator = TitleSeparator::Ampersand;  // none: titles not combined
     int linesBetween = 1;
     QHash<QString, QString> markers; // membership status -> its marker
     double marginTop = 0.5, marginBottom = 0.5, marginLeft = 0.5, marginRight = 0.5;

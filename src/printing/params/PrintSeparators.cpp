@@ -2,24 +2,18 @@
 
 namespace qel::printing {
 
-QString joinCouple(int coupleCode, const QString& first, const QString& second)
+std::optional<CoupleSeparator> CoupleSeparatorOf(int code)
 {
-    switch (coupleCode) {
-    case 1: return first + QLatin1Char('/') + second;
-    case 2: return first + QStringLiteral(", ") + second;
-    case 3: return first + QStringLiteral(" and ") + second;
-    case 4: return first + QStringLiteral(" (") + second + QLatin1Char(')');
-    default: return first + QStringLiteral(" & ") + second;
-    }
+    if (!separatorIndex(CoupleSeparatorItems, code))
+        return std::nullopt;
+    return static_cast<CoupleSeparator>(code);
 }
 
-QString joinTitles(int titleCode, const QString& first, const QString& second)
+std::optional<TitleSeparator> TitleSeparatorOf(int code)
 {
-    switch (titleCode) {
-    case 1: return first + QLatin1Char('/') + second;
-    case 3: return first + QStringLiteral(" and ") + second;
-    default: return first + QStringLiteral(" & ") + second;
-    }
+    if (!separatorIndex(TitleSeparatorItems, code))
+        return std::nullopt;
+    return static_cast<TitleSeparator>(code);
 }
 
 } // namespace qel::printing

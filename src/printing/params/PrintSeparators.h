@@ -48,9 +48,12 @@ std::optional<int> separatorIndex(const std::array<SeparatorItem, N>& items, int
     return std::nullopt;
 }
 
-// The separator between two names or two titles as printed: " & ", "/", ", ", " and ", and for
-// code 4 the second name goes in brackets ("John (Mary)"): `joinCouple` handles that case.
-QString joinCouple(int coupleCode, const QString& first, const QString& second);
-QString joinTitles(int titleCode, const QString& first, const QString& second);
+// The separators a run prints, each carrying the code the record stores.
+enum class CoupleSeparator { Ampersand = 0, Slash = 1, Comma = 2, And = 3, Brackets = 4 };
+enum class TitleSeparator { Ampersand = 0, Slash = 1, And = 3 };
+
+// The separator of a stored code; none for a code of no item (the titles' code 2 among them).
+std::optional<CoupleSeparator> CoupleSeparatorOf(int code);
+std::optional<TitleSeparator> TitleSeparatorOf(int code);
 
 } // namespace qel::printing

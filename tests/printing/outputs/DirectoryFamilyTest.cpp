@@ -89,7 +89,7 @@ TEST(DirectoryFamilyTest, NameLines)
     EXPECT_EQ(line({mary}), QStringLiteral("Mary Smith"));
 
     DirectoryNameStyle parenthesis;
-    parenthesis.coupleSeparator = 4;
+    parenthesis.coupleSeparator = CoupleSeparator::Brackets;
     EXPECT_EQ(line({john, mary}, parenthesis), QStringLiteral("John(Mary) Smith"));
     parenthesis.invert = true;
     EXPECT_EQ(line({john, mary}, parenthesis), QStringLiteral("Smith, John(Mary)"));
@@ -103,7 +103,7 @@ TEST(DirectoryFamilyTest, NameLines)
     for (const auto& [code, expected] : std::initializer_list<std::pair<int, const char*>>{
              {0, "Mr. & Mrs. John & Mary Smith"}, {1, "Mr./Mrs. John & Mary Smith"},
              {3, "Mr. and Mrs. John & Mary Smith"}, {2, "John & Mary Smith"}}) {
-        titled.titleSeparator = code;
+        titled.titleSeparator = TitleSeparatorOf(code);
         EXPECT_EQ(line({mr, mrs}, titled), QString::fromUtf8(expected)) << code;
     }
 

@@ -250,13 +250,18 @@ TEST(PrintSeparators, ComboIndexesAndStoredCodesTranslateBothWays)
     EXPECT_EQ(separatorIndex(TitleSeparatorItems, 3), 2);
     EXPECT_EQ(separatorIndex(TitleSeparatorItems, 2), std::nullopt);
     EXPECT_EQ(separatorCode(CoupleSeparatorItems, 5), std::nullopt);
-    // Each item's own text is what joining with its code prints.
-    for (const auto& item : CoupleSeparatorItems)
-        EXPECT_EQ(joinCouple(item.code, QStringLiteral("John"), QStringLiteral("Mary")),
-                  QString::fromLatin1(item.text));
-    for (const auto& item : TitleSeparatorItems)
-        EXPECT_EQ(joinTitles(item.code, QStringLiteral("Mr."), QStringLiteral("Mrs.")),
-                  QString::fromLatin1(item.text));
+    // Each item's stored code is the separator its text shows; a code of no item is none.
+    const CoupleSeparator couples[] = {CoupleSeparator::Ampersand, CoupleSeparator::Brackets, CoupleSeparator::Comma,
+                                       CoupleSeparator::And, CoupleSeparator::Slash};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(CoupleSeparatorOf(CoupleSeparatorItems[size_t(i)].code), couples[i]) << CoupleSeparatorItems[size_t(i)].text;
+    const TitleSeparator titles[] = {TitleSeparator::Ampersand, TitleSeparator::Slash, TitleSeparator::And};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(TitleSeparatorOf(TitleSeparatorItems[size_t(i)].code), titles[i]) << TitleSeparatorItems[size_t(i)].text;
+    for (const int code : {-1, 5, 255})
+        EXPECT_EQ(CoupleSeparatorOf(code), std::nullopt) << code;
+    for (const int code : {-1, 2, 4, 255})
+        EXPECT_EQ(TitleSeparatorOf(code), std::nullopt) << code;
 }
 
 TEST(tPrintParms, TheProgramsFilesLiveInTheDataFolder)
