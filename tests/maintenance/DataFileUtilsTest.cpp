@@ -9,14 +9,18 @@
 #include "members/lookup/NameLookups.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
+#include "members/records/TEnterModifyNamesForm.h"
 #include "members/state/MembersState.h"
 #include "platform/db/Ddl.h"
 #include "platform/ui/CountedChange.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSysInfo>
 
 #include <set>
 
@@ -215,6 +219,40 @@ TEST_P(DataFileUtilsTest, ATableHeldElsewhereIsNamedAndNothingIsCleared)
     }
     other_.reset();
     EXPECT_GT(count(QStringLiteral("ContribRecords")), gifts);
+}
+
+TEST_P(DataFileUtilsTest, APackRefusedByAnotherWorkstationNamesItAndLeavesEveryTableOpen)
+{
+    // The front desk of another workstation has the set open.
+    const QString thisProgram = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("QELFrontDesk2009"));
+    auto held = holdElsewhere(QStringLiteral("FamilyRecords"));
+    QCoreApplication::setApplicationName(thisProgram);
+    QWidget owner;
+    CreateNameLookups(db, &owner);
+    Members().FamilyNameLookupForm->tbFamilyInfo()->open();
+
+    TDataFileUtilsForm form(*dm);
+    prompts.thenAnswer(Answer::Yes, "Pack all");
+    form.dfPackClick();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(
+        QStringLiteral("FamilyRecords is in use by another user and cannot be opened for sole use.\r\rConnected now:\r"
+                       "    QELFrontDesk2009 on %1").arg(QSysInfo::machineHostName())))
+        << qPrintable(prompts.lastText());
+    EXPECT_TRUE(family().isOpen());
+    EXPECT_TRUE(person().isOpen());
+    EXPECT_TRUE(Members().FamilyNameLookupForm->tbFamilyInfo()->isOpen());
+    EXPECT_EQ(form.OpenButtons[0]->text(), QStringLiteral("Close family"));
+
+    // The records window opened next shows the households.
+    prompts.clear();
+    TEnterModifyNamesForm records(nullptr, RecordsWindowLinks::Defaults());
+    records.ActivateTables();
+    records.FormActivate();
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+    EXPECT_EQ(records.FamilyNameEdit->text(), QStringLiteral("Anderson"));
+    EXPECT_EQ(family().recordCount(), qel::test::DataSetFixture::SeededFamilies);
 }
 
 TEST_P(DataFileUtilsTest, TheLookupsStandAsideAndClearingIndividualsRestartsTheKey)

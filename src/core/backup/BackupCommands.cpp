@@ -72,7 +72,7 @@ bool BackupDataCommand(TDM& dm, QWidget* owner)
     }
     const SoleUseResult result = RunWithSoleUse(dm, {.work = [&] { form.exec(); }, .afterReconnect = recordBackup});
     if (result == SoleUseResult::InUse) {
-        TBackupFailForm refusal(owner);
+        TBackupFailForm refusal(OtherUsersOfSet(dm), owner);
         refusal.exec();
     }
     return result != SoleUseResult::InUse && form.BackupMade();

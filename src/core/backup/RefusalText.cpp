@@ -27,4 +27,15 @@ void BuildRefusalWindow(QDialog& window, const QString& caption, const QString& 
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
 
+QStringList ConnectedNowLines(const QStringList& connected)
+{
+    if (connected.isEmpty())
+        return {};
+    QStringList lines{QString(), QStringLiteral("Connected now:")};
+    for (const QString& program : connected)
+        lines << QStringLiteral("    ") + program;
+    lines << QString();
+    return lines;
+}
+
 } // namespace qel::core

@@ -29,8 +29,8 @@ bool ExclusiveAccessProbe(TDM& dm);
 // again; nothing is kept.
 bool NoOneElseConnected(TDM& dm);
 
-// The programs of the other users who have the set open, as the server names their sessions ("QEL2009
-// on desk-2"); none for a local set, whose lock files do not say who holds them.
+// The programs of the other users who have the set open, as their sessions name them ("QEL2009 on
+// desk-2"): a server's sessions, a local set's session files.
 QStringList OtherUsersOfSet(TDM& dm);
 
 // The sole use of the set, taken and kept: the household table's exclusive lock, which every other

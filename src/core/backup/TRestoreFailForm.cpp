@@ -11,12 +11,7 @@ TRestoreFailForm::TRestoreFailForm(const QStringList& connected, QWidget* parent
     QStringList lines{QStringLiteral("Cannot restore because another user on your network is also connected"),
                       QStringLiteral("to QEL right now. Only one user can be running QEL when a Restore is"),
                       QStringLiteral("requested.")};
-    if (!connected.isEmpty()) {
-        lines << QString() << QStringLiteral("Connected now:");
-        for (const QString& program : connected)
-            lines << QStringLiteral("    ") + program;
-        lines << QString();
-    }
+    lines << ConnectedNowLines(connected);
     lines << QStringLiteral("Try the restore again when there are no other users running QEL.");
     BuildRefusalWindow(*this, QStringLiteral("Cannot Restore Data!"), QStringLiteral("Cannot restore data right now!"),
                        lines);

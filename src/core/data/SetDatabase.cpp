@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/schema/NewDataSet.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServerMessages.h"
 #include "platform/text/GuardedFile.h"
 
 #include <QDir>
@@ -52,14 +53,43 @@ bool isValidSslMode(const QString& mode)
     return modes.contains(mode);
 }
 
+// The server refused the password given (by the password file or typed).
+bool refusedPassword(const qel::db::Error& e)
+{
+    return e.driverMessage().contains(QStringLiteral("password authentication failed"));
+}
+
 bool asksForPassword(const qel::db::Error& e)
 {
-    const QString text = e.driverMessage();
-    return text.contains(QStringLiteral("no password supplied"))
-        || text.contains(QStringLiteral("password authentication failed"));
+    return e.driverMessage().contains(QStringLiteral("no password supplied")) || refusedPassword(e);
+}
+
+// Where the client library took the password it gave without asking.
+QString storedPasswordPlace()
+{
+    if (!qEnvironmentVariableIsEmpty("PGPASSWORD"))
+        return QStringLiteral("the PGPASSWORD setting");
+    if (!qEnvironmentVariableIsEmpty("PGPASSFILE"))
+        return qEnvironmentVariable("PGPASSFILE");
+    return QStringLiteral("~/.pgpass");
 }
 
 } // namespace
+
+QString PasswordQuestion(const PasswordRequest& request)
+{
+    QString refusal;
+    switch (request.refused) {
+    case PasswordRequest::Refused::Nothing: break;
+    case PasswordRequest::Refused::Stored:
+        refusal = QStringLiteral("The password stored in %1 was refused.\n").arg(storedPasswordPlace());
+        break;
+    case PasswordRequest::Refused::Typed: refusal = QStringLiteral("The password typed was refused.\n"); break;
+    }
+    return refusal
+        + QStringLiteral("Password of \"%1\" on the database server %2:")
+              .arg(request.server.user, qel::db::serverName(request.server));
+}
 
 void OpenServer(qel::db::Connection& connection, const ServerAddress& server, qel::db::OpenMode mode)
 {
@@ -67,21 +97,37 @@ void OpenServer(qel::db::Connection& connection, const ServerAddress& server, qe
     const QString key = serverKey(address);
     if (address.password.isEmpty())
         address.password = sessionPasswords().value(key);
+    PasswordRequest request;
+    request.server = server;
+    request.server.password.clear();
     try {
         connection.openServer(address, mode);
         return;
     } catch (const qel::db::Error& e) {
         if (!asksForPassword(e) || !passwordPrompt())
             throw;
+        if (refusedPassword(e)) {
+            request.refused = address.password.isEmpty() ? PasswordRequest::Refused::Stored : PasswordRequest::Refused::Typed;
+            sessionPasswords().remove(key);
+        }
     }
-    const std::optional<QString> password = passwordPrompt()(address.host, address.user);
-    if (!password)
-        throw qel::db::DatabaseError(
-            QStringLiteral("The database server \"%1\" was not connected: no password was given.").arg(address.host),
-            {});
-    address.password = *password;
-    connection.openServer(address, mode);
-    sessionPasswords().insert(key, *password);
+    for (int attempt = 1;; ++attempt) {
+        const std::optional<QString> password = passwordPrompt()(request);
+        if (!password)
+            throw qel::db::DatabaseError(
+                QStringLiteral("The database server \"%1\" was not connected: no password was given.").arg(address.host),
+                {});
+        address.password = *password;
+        try {
+            connection.openServer(address, mode);
+            sessionPasswords().insert(key, *password);
+            return;
+        } catch (const qel::db::Error& e) {
+            if (!refusedPassword(e) || attempt == MaxPasswordAttempts)
+                throw;
+            request.refused = PasswordRequest::Refused::Typed;
+        }
+    }
 }
 
 bool IsNetwork(const QString& serverConnection)

@@ -44,7 +44,8 @@ FolderHolds SetInFolder(const QString& dataFolder);
 QString BothFilesMessage(const QString& dataFolder);
 
 // Opens the set's database on `connection`. A server that asks for a password the password file
-// does not give is answered through PasswordPrompt when one is installed. A folder that holds
+// does not give, or refuses the one it gives, is answered through PasswordPrompt when one is
+// installed; a refused answer is asked again up to MaxPasswordAttempts times. A folder that holds
 // both files is refused (ValidationError).
 void Open(qel::db::Connection& connection, const QString& dictionaryPath, const QString& serverConnection,
           qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
@@ -58,8 +59,24 @@ void OpenCurrent(qel::db::Connection& connection, qel::db::OpenMode mode = qel::
 void Open(qel::db::Connection& connection, const QString& dictionaryPath,
           qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
 
-// Asks for the password of `user` on `server`; nothing when the user cancels. Unset: no asking.
-using PasswordAsker = std::function<std::optional<QString>(const QString& server, const QString& user)>;
+// A server's password question: which server, port, database and login it is for, and what
+// became of the password tried before it.
+struct PasswordRequest {
+    enum class Refused {
+        Nothing, // the server asked and no password was at hand
+        Stored,  // the password of the user's password file (or PGPASSWORD) was refused
+        Typed,   // the password typed was refused
+    };
+    qel::db::ServerAddress server; // never with a password
+    Refused refused = Refused::Nothing;
+};
+// What the question says.
+QString PasswordQuestion(const PasswordRequest& request);
+// A refused password is asked for again, at most this many times, as a user's login is.
+inline constexpr int MaxPasswordAttempts = 3;
+
+// Asks for the password `request` describes; nothing when the user cancels. Unset: no asking.
+using PasswordAsker = std::function<std::optional<QString>(const PasswordRequest& request)>;
 void SetPasswordPrompt(PasswordAsker asker);
 
 } // namespace qel::core::SetDatabase

@@ -364,10 +364,21 @@ bool TDM::PackFile(Table& table)
 {
     const bool wasOpen = table.isOpen();
     const bool indexed = !table.indexName().isEmpty();
-    {
+    try {
         ExclusiveUse sole(table);
         table.open();
         table.pack();
+    } catch (const Error&) {
+        // Refused or failed, the table is left as it was found: a main table closed here would
+        // leave the windows on it empty until the program starts again.
+        if (wasOpen) {
+            try {
+                table.open();
+            } catch (const Error& e) {
+                qel::db::logError(e); // the first failure is the one to tell
+            }
+        }
+        throw;
     }
     if (wasOpen)
         table.open();

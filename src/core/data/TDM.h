@@ -114,8 +114,9 @@ public:
 
     // Rebuilds the table's indexes with sole use; leaves it closed and shared.
     void ReIndex(qel::db::Table& table);
-    // Packs the table with sole use; an open table is open again afterwards. False when the table
-    // had no index selected: it is packed anyway, and the window that asked says "No Index.".
+    // Packs the table with sole use; an open table is open again afterwards, refused or not. False
+    // when the table had no index selected: it is packed anyway, and the window that asked says
+    // "No Index.".
     // The window shows the wait cursor.
     bool PackFile(qel::db::Table& table);
 

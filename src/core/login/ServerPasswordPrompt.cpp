@@ -12,12 +12,11 @@ namespace qel::core {
 
 void InstallServerPasswordPrompt()
 {
-    SetDatabase::SetPasswordPrompt([](const QString& server, const QString& user) -> std::optional<QString> {
+    SetDatabase::SetPasswordPrompt([](const SetDatabase::PasswordRequest& request) -> std::optional<QString> {
         bool ok = false;
-        const QString password = QInputDialog::getText(
-            QApplication::activeWindow(), QStringLiteral("Database Server"),
-            QStringLiteral("Password of %1 on the database server %2:").arg(user, server), QLineEdit::Password,
-            QString(), &ok);
+        const QString password =
+            QInputDialog::getText(QApplication::activeWindow(), QStringLiteral("Database Server"),
+                                  SetDatabase::PasswordQuestion(request), QLineEdit::Password, QString(), &ok);
         if (!ok)
             return std::nullopt;
         return password;

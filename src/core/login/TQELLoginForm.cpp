@@ -2,6 +2,8 @@
 
 #include "PasswordEdit.h"
 
+#include "core/config/SetNaming.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +38,9 @@ TQELLoginForm::TQELLoginForm(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(QStringLiteral("a valid User Name and Password now:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    lblDataSet = new QLabel(this);
+    lblDataSet->setObjectName(QStringLiteral("lblDataSet"));
+    lblDataSet->setTextFormat(Qt::PlainText);
 
     UserNameEdit = new QLineEdit(this);
     UserNameEdit->setObjectName(QStringLiteral("UserNameEdit"));
@@ -61,6 +66,7 @@ TQELLoginForm::TQELLoginForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
+    layout->addWidget(lblDataSet);
     layout->addLayout(fields);
     layout->addLayout(buttons);
 }
@@ -88,8 +94,16 @@ void TQELLoginForm::ShowLoginRequired()
     Label2->setText(QStringLiteral("Enter a valid User Name and Password now:"));
 }
 
+void TQELLoginForm::ShowSetInUse()
+{
+    const SetNaming naming = NameSetInUse();
+    lblDataSet->setText(naming.Lines().join(QLatin1Char('\n')));
+    lblDataSet->setVisible(!naming.folder.isEmpty());
+}
+
 void TQELLoginForm::showEvent(QShowEvent* event)
 {
+    ShowSetInUse();
     QDialog::showEvent(event);
     UserNameEdit->clear();
     PasswordEdit->clear();

@@ -9,7 +9,7 @@ class QPushButton;
 namespace qel::core {
 
 // The login dialog: lives for the run and is shown modally whenever the connection to a data-file
-// set asks for a user name and password.
+// set asks for a user name and password, naming that set.
 class TQELLoginForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TQELLoginForm)
@@ -24,9 +24,12 @@ public:
     // connection step, and from the start in the companion programs).
     void ShowInvalidLogin();
     void ShowLoginRequired();
+    // Names the set the login is for (SetNaming.h); every showing does.
+    void ShowSetInUse();
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
+    QLabel* lblDataSet = nullptr;
     QLineEdit* UserNameEdit = nullptr;
     QLineEdit* PasswordEdit = nullptr;
     QPushButton* OKBtn = nullptr;

@@ -7,6 +7,7 @@
 #include "core/backup/SetSoleUse.h"
 #include "core/backup/TBackupInfoForm.h"
 #include "core/config/Configuration.h"
+#include "core/config/SetNaming.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/config/TOpenQELFileForm.h"
 #include "core/data/SetDatabase.h"
@@ -447,6 +448,8 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     }
     closeDataSet();
     userName_.clear();
+    // Whoever is asked for a password sees which set it opens.
+    showSetInStatusBar();
     // A restore a crash cut short is finished (or undone) before anyone opens the set.
     RecoverInterruptedBackupWork();
     try {
@@ -527,9 +530,14 @@ void TQELMainForm::RefreshStatusBar()
 {
     if (!QFileInfo::exists(FileInFolder(Program().SystemDir, TConfigurationTable::FileName)))
         return;
-    FilePanel->setText(QStringLiteral("File in Use : ") + ConfigurationTable().Current().FileDescription);
+    showSetInStatusBar();
     GetNameCount();
     DatePanel->setText(QStringLiteral("Date : ") + qel::text::shortDateText(QDate::currentDate()));
+}
+
+void TQELMainForm::showSetInStatusBar()
+{
+    FilePanel->setText(QStringLiteral("File in Use : ") + NameSetInUse().Line());
 }
 
 void TQELMainForm::GetNameCount()

@@ -136,6 +136,8 @@ private:
     // Connects to the set of DataPath afresh and opens its main tables; false when the program ends.
     bool connectToDataPath();
     void setStatusPanels(const QString& filePanel, const QString& countPanel);
+    // The file panel names the set in use (SetNaming.h).
+    void showSetInStatusBar();
     void fRestoreDataClick();
     void fLogOutClick();
     void pChangePasswordClick();

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/config/ConfigurationRow.h"
+#include "core/config/SetNaming.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -35,6 +36,15 @@ TViewConfigForm::TViewConfigForm(const ConfigurationRow& current, const QString&
     form->addRow(QStringLiteral("File Description: "), lblDescription);
     form->addRow(QStringLiteral("Data Files Path:"), lblDataPath);
     form->addRow(QStringLiteral("Server connection:"), lblServerConnection);
+    const SetNaming naming = NameSet(current.FileDescription, current.DataFilesPath, current.ServerConnection);
+    if (naming.server || !naming.serverProblem.isEmpty()) {
+        lblServer = value(naming.server ? naming.server->host : naming.serverProblem, "lblServer");
+        lblPort = value(naming.server ? QString::number(naming.server->port) : QString(), "lblPort");
+        lblDatabase = value(naming.server ? naming.server->database : QString(), "lblDatabase");
+        form->addRow(QStringLiteral("Server:"), lblServer);
+        form->addRow(QStringLiteral("Port:"), lblPort);
+        form->addRow(QStringLiteral("Database:"), lblDatabase);
+    }
     form->addRow(QStringLiteral("Current User Name:"), lblUserName);
     form->addRow(QStringLiteral("Group Membership:"), lblGroup);
     auto* layout = new QVBoxLayout(this);

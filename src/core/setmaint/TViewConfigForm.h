@@ -8,7 +8,8 @@ namespace qel::core {
 
 struct ConfigurationRow;
 
-// Shows the set in use: its configuration row, the connection's user and the user's group.
+// Shows the set in use: its configuration row (for a set on a server also the server, port and
+// database its server file names), the connection's user and the user's group.
 class TViewConfigForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TViewConfigForm)
@@ -19,6 +20,10 @@ public:
     QLabel* lblDescription = nullptr;
     QLabel* lblDataPath = nullptr;
     QLabel* lblServerConnection = nullptr;
+    // A set on a server only.
+    QLabel* lblServer = nullptr;
+    QLabel* lblPort = nullptr;
+    QLabel* lblDatabase = nullptr;
     QLabel* lblUserName = nullptr;
     QLabel* lblGroup = nullptr;
 };

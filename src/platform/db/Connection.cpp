@@ -40,8 +40,8 @@ QString connectionValue(QString value)
     return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
 
-// The program and the workstation, as a server lists this program's sessions: "QEL2009 on desk-2".
-QString clientName()
+// The program and the workstation: "QEL2009 on desk-2".
+QString programOnWorkstation()
 {
     return QStringLiteral("%1 on %2").arg(QCoreApplication::applicationName(), QSysInfo::machineHostName());
 }
@@ -202,6 +202,7 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
     }
     databaseFile_ = databaseFile;
     dataFolder_ = QFileInfo(databaseFile).absolutePath();
+    clientName_ = programOnWorkstation();
     mode_ = mode;
     openedOn_ = OpenedOn{databaseFile, std::nullopt, mode};
     execOwn(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -218,6 +219,7 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
 {
     close();
     dialect_ = &Dialect::postgres();
+    const QString client = programOnWorkstation();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(dialect_->qtDriver, connectionName_);
         db.setHostName(address.host);
@@ -228,7 +230,7 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
         // A server that does not answer is reported after a while rather than waited for.
         QString options = QStringLiteral("connect_timeout=10");
         // Whoever looks at the server's sessions (another workstation refused a restore) sees who is connected.
-        options += QStringLiteral(";application_name=") + connectionValue(clientName());
+        options += QStringLiteral(";application_name=") + connectionValue(client);
         if (!address.sslMode.isEmpty())
             options += QStringLiteral(";sslmode=") + address.sslMode;
         db.setConnectOptions(options);
@@ -241,6 +243,7 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
     }
     databaseFile_.clear();
     dataFolder_.clear();
+    clientName_ = client;
     mode_ = mode;
     openedOn_ = OpenedOn{QString(), address, mode};
     lost_ = false;

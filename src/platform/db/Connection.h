@@ -82,6 +82,10 @@ public:
     static constexpr int ReconnectPauseMs = 2000;
     bool isReadOnly() const { return mode_ != OpenMode::ReadWrite; }
 
+    // The program and the workstation as the connection was opened by them ("QEL2009 on desk-2"):
+    // a server lists the session so, and a local set's session file names it so.
+    const QString& clientName() const { return clientName_; }
+
     const Dialect& dialect() const { return *dialect_; }
     QString dataFolder() const { return dataFolder_; }
     QString databaseFile() const { return databaseFile_; }
@@ -187,6 +191,7 @@ private:
     QString connectionName_;
     QString dataFolder_;
     QString databaseFile_;
+    QString clientName_;
     std::shared_ptr<const AccessPolicy> policy_;
     OpenMode mode_ = OpenMode::ReadWrite;
     OpenedOn openedOn_;

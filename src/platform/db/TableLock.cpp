@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/SessionFiles.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -28,10 +29,11 @@ QString inUseMessage(const QString& table, LockMode mode)
 
 class FileLock final : public TableLock {
 public:
-    explicit FileLock(int fd) : fd_(fd) {}
+    FileLock(int fd, std::shared_ptr<SessionFile> session) : fd_(fd), session_(std::move(session)) {}
     ~FileLock() override { ::close(fd_); } // closing the descriptor drops the flock
 private:
     int fd_;
+    std::shared_ptr<SessionFile> session_; // says who holds the set while a table of it is held
 };
 
 // What the sessions of this process hold of each advisory lock. A server never lets a session's
@@ -127,7 +129,9 @@ UnlockedFolders& unlockedFolders()
     return folders;
 }
 
-std::unique_ptr<TableLock> acquireFile(const QString& dataFolder, const QString& table, LockMode mode)
+// `owner`, the connection taking a shared lock, is named by its session file for as long as it holds one.
+std::unique_ptr<TableLock> acquireFile(const QString& dataFolder, const QString& table, LockMode mode,
+                                       const Connection* owner)
 {
     const QString path = TableLock::lockFilePath(dataFolder, table);
     const QByteArray native = QFile::encodeName(path);
@@ -152,7 +156,10 @@ std::unique_ptr<TableLock> acquireFile(const QString& dataFolder, const QString&
         throw LockError(QStringLiteral("The table %1 could not be locked: %2")
                             .arg(table, QString::fromLocal8Bit(std::strerror(error))));
     }
-    return std::make_unique<FileLock>(fd);
+    std::shared_ptr<SessionFile> session;
+    if (owner && mode == LockMode::Shared)
+        session = keepSessionFile(owner, dataFolder, owner->clientName());
+    return std::make_unique<FileLock>(fd, std::move(session));
 }
 
 // The advisory lock key of the table bound first, as "k". The key covers the schema too, so sets in
@@ -198,17 +205,33 @@ QString TableLock::lockFilePath(const QString& dataFolder, const QString& table)
 
 std::unique_ptr<TableLock> TableLock::acquire(const Connection& connection, const QString& table, LockMode mode)
 {
-    switch (connection.dialect().lockStrategy) {
-    case LockStrategy::LockFiles: return acquireFile(connection.dataFolder(), table, mode);
-    case LockStrategy::AdvisoryLocks: return acquireAdvisory(connection, table, mode);
+    try {
+        switch (connection.dialect().lockStrategy) {
+        case LockStrategy::LockFiles: return acquireFile(connection.dataFolder(), table, mode, &connection);
+        case LockStrategy::AdvisoryLocks: return acquireAdvisory(connection, table, mode);
+        }
+    } catch (const LockError& refused) {
+        if (mode != LockMode::Exclusive)
+            throw;
+        // Sole use waits for the others to leave: the refusal says who they are.
+        QStringList others;
+        try {
+            others = holders(connection, table);
+        } catch (const Error& e) {
+            logError(e);
+        }
+        if (others.isEmpty())
+            throw;
+        throw LockError(refused.userMessage() + QStringLiteral("\r\rConnected now:\r    ")
+                        + others.join(QStringLiteral("\r    ")));
     }
     return nullptr;
 }
 
 QStringList TableLock::holders(const Connection& connection, const QString& table)
 {
-    if (connection.dialect().lockStrategy != LockStrategy::AdvisoryLocks)
-        return {};
+    if (connection.dialect().lockStrategy == LockStrategy::LockFiles)
+        return otherSessions(&connection, connection.dataFolder());
     // The server lists a 64-bit advisory key in two 32-bit halves, with objsubid 1.
     QSqlQuery found = connection.exec(
         QStringLiteral("SELECT DISTINCT a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid, ")
@@ -242,7 +265,7 @@ std::optional<QString> TableLock::readOnlyFolderNotice(const QString& dataFolder
 
 std::unique_ptr<TableLock> TableLock::acquireInFolder(const QString& dataFolder, const QString& table, LockMode mode)
 {
-    return acquireFile(dataFolder, table, mode);
+    return acquireFile(dataFolder, table, mode, nullptr);
 }
 
 } // namespace qel::db

@@ -21,7 +21,8 @@ class TableLock {
 public:
     virtual ~TableLock() = default;
 
-    // Takes the lock without waiting; throws LockError when another holder excludes it.
+    // Takes the lock without waiting; throws LockError when another holder excludes it (a refused
+    // sole use names the holders, as `holders` finds them).
     static std::unique_ptr<TableLock> acquire(const Connection& connection, const QString& table, LockMode mode);
     // The lock file of `table` in `dataFolder` (local sets).
     static QString lockFilePath(const QString& dataFolder, const QString& table);
@@ -30,8 +31,9 @@ public:
     // who can reach the data folder, whoever made them first.
     static std::unique_ptr<TableLock> acquireInFolder(const QString& dataFolder, const QString& table, LockMode mode);
     // The other sessions that hold `table`, by the names their programs gave them ("QEL2009 on
-    // desk-2", as each server session names itself): a server lists them; a lock file does not tell who holds
-    // it, so for a local set there are none.
+    // desk-2", as each server session names itself). A lock file does not tell who holds it: for a
+    // local set these are the other programs that have the set open, by their session files (see
+    // SessionFiles.h).
     static QStringList holders(const Connection& connection, const QString& table);
     // A local set's folder its user may only read takes no lock file: a shared lock there holds
     // nothing and the table is read all the same (the engine refuses that user's writes anyway),

@@ -164,11 +164,21 @@ protected:
 TEST_P(AnotherWorkstationTest, ALocalSetIsNotBackedUpAndNeitherKindIsRestored)
 {
     EXPECT_FALSE(ExclusiveAccessProbe(*dm));
+    // Each refusal names who is connected, as the server or the set's session files tell.
+    const QString lookup = QStringLiteral("QELLookup2009 on %1").arg(QSysInfo::machineHostName());
+    const QString thisProgram = QStringLiteral("%1 on").arg(QCoreApplication::applicationName());
     if (GetParam() == qel::test::Backend::SQLite) {
         QString shown;
-        whenModalShows([&](QWidget* window) { shown = window->objectName(); });
+        QString backupRefusal;
+        whenModalShows([&](QWidget* window) {
+            shown = window->objectName();
+            if (const auto* text = window->findChild<QLabel*>(QStringLiteral("TextLabel")))
+                backupRefusal = text->text();
+        });
         EXPECT_FALSE(BackupDataCommand(*dm, nullptr));
         EXPECT_EQ(shown, QStringLiteral("BackupFailForm"));
+        EXPECT_TRUE(backupRefusal.contains(QStringLiteral("Connected now:\n    ") + lookup)) << qPrintable(backupRefusal);
+        EXPECT_FALSE(backupRefusal.contains(thisProgram)) << qPrintable(backupRefusal);
         EXPECT_TRUE(backupInfo("Last External Backup Date").isNull());
     }
     QString refusal;
@@ -179,11 +189,8 @@ TEST_P(AnotherWorkstationTest, ALocalSetIsNotBackedUpAndNeitherKindIsRestored)
     });
     RestoreDataCommand(*dm, nullptr, {});
     EXPECT_TRUE(refusal.contains(QStringLiteral("another user on your network"))) << qPrintable(refusal);
-    // A server names who is connected; a lock file cannot.
-    const QString lookup = QStringLiteral("QELLookup2009 on %1").arg(QSysInfo::machineHostName());
-    EXPECT_EQ(refusal.contains(lookup), GetParam() == qel::test::Backend::PostgreSQL) << qPrintable(refusal);
-    EXPECT_FALSE(refusal.contains(QStringLiteral("%1 on").arg(QCoreApplication::applicationName())))
-        << "this program is not the other user: " << qPrintable(refusal);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Connected now:\n    ") + lookup)) << qPrintable(refusal);
+    EXPECT_FALSE(refusal.contains(thisProgram)) << "this program is not the other user: " << qPrintable(refusal);
     EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
 
     held.reset();

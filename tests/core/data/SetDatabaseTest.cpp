@@ -6,6 +6,7 @@
 #include "support/TestServer.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -157,41 +158,100 @@ TEST(SetDatabaseTest, TheSetsServerConnectionChoosesWhereItsTablesAre)
     EXPECT_TRUE(network.isOpen());
 }
 
-TEST(SetDatabaseTest, AServerThatAsksForAPasswordIsAnsweredThroughThePromptOnceASession)
+// The password the server wants, asked for as a user's login is: a refused one may be typed again,
+// and the question names the server and database and says what was refused.
+class ServerPasswordTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server_.create())
+            GTEST_SKIP() << qel::test::NoTestServer;
+        password_ = server_.address().password;
+        if (password_.isEmpty())
+            GTEST_SKIP() << "the test server asks for no password";
+        // Neither the environment nor a password file answers for the user unless a test writes one.
+        environment_ = qgetenv("PGPASSWORD");
+        qunsetenv("PGPASSWORD");
+        qputenv("PGPASSFILE", "/nonexistent/.pgpass");
+        SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(dictionary_), server_.address());
+        SetDatabase::SetPasswordPrompt([this](const SetDatabase::PasswordRequest& request) -> std::optional<QString> {
+            EXPECT_EQ(request.server.host, server_.address().host);
+            EXPECT_EQ(request.server.port, server_.address().port);
+            EXPECT_EQ(request.server.database, server_.address().database);
+            EXPECT_TRUE(request.server.password.isEmpty());
+            questions_ << SetDatabase::PasswordQuestion(request);
+            if (answers_.empty())
+                return std::nullopt;
+            const std::optional<QString> answer = answers_.front();
+            answers_.erase(answers_.begin());
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        SetDatabase::SetPasswordPrompt({});
+        qunsetenv("PGPASSFILE");
+        if (!environment_.isEmpty())
+            qputenv("PGPASSWORD", environment_);
+    }
+
+    // "Password of "qel" on the database server "127.0.0.1" (port 5432, database "…"):"
+    QString asked() const
+    {
+        const qel::db::ServerAddress& server = server_.address();
+        return QStringLiteral("Password of \"%1\" on the database server \"%2\" (port %3, database \"%4\"):")
+            .arg(server.user, server.host)
+            .arg(server.port)
+            .arg(server.database);
+    }
+
+    qel::test::ScratchDatabase server_;
+    QString password_;
+    QByteArray environment_;
+    TempFolder folder_;
+    const QString dictionary_ = folder_.file(QStringLiteral("QEL2009.ADD"));
+    std::vector<std::optional<QString>> answers_;
+    QStringList questions_;
+};
+
+TEST_F(ServerPasswordTest, ARefusedPasswordIsAskedAgainUpToThreeTimesAndTheRightOneKeptForTheSession)
 {
-    qel::test::ScratchDatabase server;
-    if (!server.create())
-        GTEST_SKIP() << qel::test::NoTestServer;
-    const QString password = server.address().password;
-    if (password.isEmpty())
-        GTEST_SKIP() << "the test server asks for no password";
-    // Neither the environment nor a password file answers for the user here.
-    const QByteArray environment = qgetenv("PGPASSWORD");
-    qunsetenv("PGPASSWORD");
-    qputenv("PGPASSFILE", "/nonexistent/.pgpass");
-
-    TempFolder folder;
-    const QString dictionary = folder.file(QStringLiteral("QEL2009.ADD"));
-    SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(dictionary), server.address());
-    std::vector<std::optional<QString>> answers{std::nullopt, QStringLiteral("wrong"), password};
-    int asked = 0;
-    SetDatabase::SetPasswordPrompt([&](const QString& host, const QString& user) -> std::optional<QString> {
-        EXPECT_EQ(host, server.address().host);
-        EXPECT_EQ(user, server.address().user);
-        return answers.at(size_t(asked++));
-    });
-
+    const QString typedRefused = QStringLiteral("The password typed was refused.\n") + asked();
     qel::db::Connection db;
-    EXPECT_THROW(SetDatabase::Open(db, dictionary, SetDatabase::Network), qel::db::DatabaseError) << "cancelled";
-    EXPECT_THROW(SetDatabase::Open(db, dictionary, SetDatabase::Network), qel::db::DatabaseError) << "wrong";
-    SetDatabase::Open(db, dictionary, SetDatabase::Network);
-    EXPECT_TRUE(db.isOpen());
-    qel::db::Connection again;
-    SetDatabase::Open(again, dictionary, SetDatabase::Network);
-    EXPECT_EQ(asked, 3) << "the password given is kept for the session";
+    EXPECT_THROW(SetDatabase::Open(db, dictionary_, SetDatabase::Network), qel::db::DatabaseError) << "cancelled";
+    EXPECT_EQ(questions_, QStringList{asked()});
 
-    SetDatabase::SetPasswordPrompt({});
-    qunsetenv("PGPASSFILE");
-    if (!environment.isEmpty())
-        qputenv("PGPASSWORD", environment);
+    questions_.clear();
+    answers_ = {QStringLiteral("wrong"), QStringLiteral("still wrong"), QStringLiteral("wrong again"), password_};
+    EXPECT_THROW(SetDatabase::Open(db, dictionary_, SetDatabase::Network), qel::db::UnreachableError);
+    EXPECT_EQ(questions_, (QStringList{asked(), typedRefused, typedRefused}));
+    EXPECT_FALSE(db.isOpen());
+
+    questions_.clear();
+    answers_ = {QStringLiteral("wrong"), password_};
+    SetDatabase::Open(db, dictionary_, SetDatabase::Network);
+    EXPECT_TRUE(db.isOpen());
+    EXPECT_EQ(questions_, (QStringList{asked(), typedRefused}));
+    qel::db::Connection again;
+    SetDatabase::Open(again, dictionary_, SetDatabase::Network);
+    EXPECT_EQ(questions_.size(), 2) << "the password given is kept for the session";
+}
+
+TEST_F(ServerPasswordTest, AStoredPasswordThatIsRefusedIsAskedForSayingWhere)
+{
+    const QString passwordFile = folder_.file(QStringLiteral("pgpass"));
+    const qel::db::ServerAddress& server = server_.address();
+    writeText(passwordFile, QStringLiteral("%1:%2:%3:%4:outdated\n")
+                                .arg(server.host)
+                                .arg(server.port)
+                                .arg(server.database, server.user)
+                                .toUtf8());
+    QFile::setPermissions(passwordFile, QFile::ReadOwner | QFile::WriteOwner);
+    qputenv("PGPASSFILE", QFile::encodeName(passwordFile));
+
+    answers_ = {password_};
+    qel::db::Connection db;
+    SetDatabase::Open(db, dictionary_, SetDatabase::Network);
+    EXPECT_TRUE(db.isOpen());
+    EXPECT_EQ(questions_, QStringList{QStringLiteral("The password stored in %1 was refused.\n").arg(passwordFile) + asked()});
 }

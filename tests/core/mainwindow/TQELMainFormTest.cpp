@@ -4,6 +4,7 @@
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/config/TOpenQELFileForm.h"
+#include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"
@@ -389,7 +390,7 @@ TEST_P(TQELMainFormTest, TheCountsFollowTheSetOpened)
     });
     form_->Menu().Action(QStringLiteral("fOpenQELFile"))->trigger();
     ASSERT_EQ(Program().DataPath.str(), other.dataPath());
-    EXPECT_EQ(form_->FilePanel->text(), QStringLiteral("File in Use : Other Church"));
+    EXPECT_EQ(form_->FilePanel->text(), QStringLiteral("File in Use : Other Church (%1)").arg(QDir::cleanPath(other.dataPath())));
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 1/0"));
 }
 
@@ -422,7 +423,7 @@ TEST_P(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
     EXPECT_EQ(ended_, 0);
     EXPECT_TRUE(prompts.shown().empty());
 
-    EXPECT_EQ(form_->FilePanel->text(), QStringLiteral("File in Use : Sample Church"));
+    EXPECT_TRUE(form_->FilePanel->text().startsWith(QStringLiteral("File in Use : Sample Church (")));
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
     EXPECT_EQ(form_->DatePanel->text(), QStringLiteral("Date : ") + QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
     EXPECT_EQ(sessionTally(), talleyBefore + 1);
@@ -444,9 +445,57 @@ TEST_P(TQELMainFormTest, TheStatusBarNamesTheSetOnceTheFirstLoginOpensIt)
     qel::test::whenModalShows([&](QWidget*) { filePanel = form_->FilePanel->text(); }, QDialog::Rejected);
     logins_ = {Credentials{QStringLiteral("admin"), defaultPassword}};
     form_->FormActivate();
-    EXPECT_EQ(filePanel, QStringLiteral("File in Use : Sample Church"))
+    EXPECT_TRUE(filePanel.startsWith(QStringLiteral("File in Use : Sample Church (")))
         << "the window that asks for an own password comes after the login opened the set";
-    EXPECT_EQ(form_->FilePanel->text(), QStringLiteral("File in Use : Sample Church"));
+    EXPECT_EQ(form_->FilePanel->text(), filePanel);
+}
+
+TEST_P(TQELMainFormTest, TheLoginTheStatusBarAndTheConfigurationNameTheSetAndItsServer)
+{
+    ScriptedPrompts prompts;
+    // The folder, and on a server its database, server and port as "QEL Server.txt" names them.
+    const QString folder = QDir::cleanPath(set_.dataPath());
+    QString where = folder;
+    QString lines = QStringLiteral("Data file set: Sample Church\nData folder: ") + folder;
+    std::optional<qel::db::ServerAddress> server;
+    if (GetParam() == qel::test::Backend::PostgreSQL) {
+        server = SetDatabase::ReadServerFile(set_.dataPath() + QStringLiteral("QEL Server.txt"));
+        const QString database =
+            QStringLiteral("\"%1\" on server \"%2\", port %3").arg(server->database, server->host).arg(server->port);
+        where += QStringLiteral("; database ") + database;
+        lines += QStringLiteral("\nDatabase: ") + database;
+    }
+
+    QString loginShown;
+    QString statusWhileLoggingIn;
+    form_->SetLoginPrompt([&]() -> std::optional<Credentials> {
+        login_.show();
+        loginShown = login_.lblDataSet->text();
+        statusWhileLoggingIn = form_->FilePanel->text();
+        login_.hide();
+        return Credentials{QStringLiteral("mary"), QStringLiteral("choir")};
+    });
+    Program().GlobalLocalPreferences.setStartupFunction(0);
+    form_->FormActivate();
+    ASSERT_EQ(ended_, 0);
+    EXPECT_EQ(loginShown, lines);
+    EXPECT_EQ(statusWhileLoggingIn, QStringLiteral("File in Use : Sample Church (%1)").arg(where));
+    EXPECT_EQ(form_->FilePanel->text(), QStringLiteral("File in Use : Sample Church (%1)").arg(where));
+
+    QStringList configuration;
+    qel::ui::ModalShowOverride show([&](QDialog& window) {
+        for (const char* name : {"lblServerConnection", "lblServer", "lblPort", "lblDatabase"})
+            if (const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name)))
+                configuration << label->text();
+        return int(QDialog::Rejected);
+    });
+    form_->Menu().Action(QStringLiteral("fViewConfig"))->trigger();
+    if (server)
+        EXPECT_EQ(configuration, (QStringList{QStringLiteral("Network"), server->host, QString::number(server->port),
+                                              server->database}));
+    else
+        EXPECT_EQ(configuration, QStringList{QStringLiteral("Local")});
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
 }
 
 TEST_P(TQELMainFormTest, TheDefaultPasswordAsksForAnOwnOneBeforeAnythingElse)

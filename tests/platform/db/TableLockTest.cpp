@@ -6,9 +6,11 @@
 #include "support/OtherUser.h"
 #include "support/TempFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QSysInfo>
 
 #include <string>
 
@@ -94,6 +96,46 @@ TEST_P(TableLockEngineTest, EveryHolderExcludesTheOthersAsLockFilesDo)
     EXPECT_NO_THROW(TableLock::acquire(otherProgram, table, LockMode::Shared));
 }
 
+TEST_P(TableLockEngineTest, ARefusedSoleUseNamesTheProgramsThatHoldTheSet)
+{
+    qel::test::BackendDatabase database;
+    QEL_OPEN_BACKEND(database);
+    Connection& program = database.connection();
+    const QString table = QStringLiteral("Families");
+    auto mine = TableLock::acquire(program, QStringLiteral("People"), LockMode::Shared);
+
+    // The front desk of another workstation has the set open; a server names its session by the
+    // program, a local set's session file says the same.
+    const QString thisProgram = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("QELFrontDesk2009"));
+    Connection frontDesk;
+    database.openPeer(frontDesk);
+    auto held = TableLock::acquire(frontDesk, table, LockMode::Shared);
+    QCoreApplication::setApplicationName(thisProgram);
+    const QString named = QStringLiteral("QELFrontDesk2009 on %1").arg(QSysInfo::machineHostName());
+
+    try {
+        TableLock::acquire(program, table, LockMode::Exclusive);
+        ADD_FAILURE() << "sole use was given";
+    } catch (const LockError& e) {
+        EXPECT_EQ(e.userMessage(), QStringLiteral("The table Families is in use by another user and cannot be opened "
+                                                  "for sole use.\r\rConnected now:\r    ")
+                                       + named);
+    }
+    EXPECT_EQ(TableLock::holders(program, table), QStringList{named}) << "this program is not among the others";
+
+    // Gone, it is named no more, and a refusal by this program's own use names no one.
+    held.reset();
+    EXPECT_TRUE(TableLock::holders(program, table).isEmpty());
+    auto ownUse = TableLock::acquire(program, table, LockMode::Shared);
+    try {
+        TableLock::acquire(program, table, LockMode::Exclusive);
+        ADD_FAILURE() << "sole use was given";
+    } catch (const LockError& e) {
+        EXPECT_FALSE(e.userMessage().contains(QStringLiteral("Connected now"))) << qPrintable(e.userMessage());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TableLockEngineTest, ::testing::ValuesIn(qel::test::allBackends()),
                          qel::test::backendName);
 
@@ -127,6 +169,28 @@ TEST_F(TableLockTest, ALockDiesWithItsProcess)
     ::close(ready[1]);
     sole.open();
     EXPECT_TRUE(sole.isOpen());
+}
+
+TEST_F(TableLockTest, ASessionFileLeftByAProgramThatDiedNamesNoOneAndGoes)
+{
+    // What a program killed while it had the set open leaves: its name, and no lock on it.
+    const QString left = folder_.file(QStringLiteral("Session desk-9 4242-1.lck"));
+    {
+        QFile file(left);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("QEL2009 on desk-9");
+    }
+    auto mine = TableLock::acquire(first_, QStringLiteral("Families"), LockMode::Shared);
+    EXPECT_TRUE(TableLock::holders(first_, QStringLiteral("Families")).isEmpty());
+    EXPECT_FALSE(QFile::exists(left));
+
+    // A workstation's own file goes with its last table, and none is made for a sole use.
+    auto other = TableLock::acquire(second_, QStringLiteral("People"), LockMode::Shared);
+    EXPECT_EQ(QDir(folder_.path()).entryList({QStringLiteral("Session *.lck")}).size(), 2);
+    other.reset();
+    mine.reset();
+    auto sole = TableLock::acquire(second_, QStringLiteral("People"), LockMode::Exclusive);
+    EXPECT_TRUE(QDir(folder_.path()).entryList({QStringLiteral("Session *.lck")}).isEmpty());
 }
 
 std::string takeExclusive(const QString& folder, const QString& table)

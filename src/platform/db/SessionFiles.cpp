@@ -1,0 +1,168 @@
+#include "platform/db/SessionFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qel::db {
+
+class SessionFile {
+public:
+    SessionFile(QString path, int fd) : path_(std::move(path)), fd_(fd) {}
+    // Removed before its flock goes, so that no look takes it for the file of a program that is gone.
+    ~SessionFile()
+    {
+        ::unlink(QFile::encodeName(path_).constData());
+        ::close(fd_);
+    }
+    SessionFile(const SessionFile&) = delete;
+    SessionFile& operator=(const SessionFile&) = delete;
+
+    QString fileName() const { return QFileInfo(path_).fileName(); }
+
+private:
+    QString path_;
+    int fd_;
+};
+
+namespace {
+
+// Far more than a program and a workstation take.
+constexpr qsizetype MaxNameBytes = 256;
+const QString SessionFileMask = QStringLiteral("Session *.lck");
+
+using OwnerKey = std::pair<const void*, QString>;
+
+struct Registry {
+    std::mutex mutex;
+    std::map<OwnerKey, std::weak_ptr<SessionFile>> files;
+};
+
+Registry& registry()
+{
+    static Registry sessions;
+    return sessions;
+}
+
+// The workstation as a file name may carry it.
+QString workstationInFileName()
+{
+    QString name = QSysInfo::machineHostName();
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            c = QLatin1Char('_');
+    return name.isEmpty() ? QStringLiteral("workstation") : name;
+}
+
+// Unique among the live sessions of every workstation: the workstation, the process and a count.
+QString newSessionPath(const QString& dataFolder)
+{
+    static std::atomic<int> made{0};
+    return QDir(dataFolder).filePath(QStringLiteral("Session %1 %2-%3.lck")
+                                         .arg(workstationInFileName())
+                                         .arg(QCoreApplication::applicationPid())
+                                         .arg(++made));
+}
+
+std::shared_ptr<SessionFile> makeSessionFile(const QString& dataFolder, const QString& program)
+{
+    const QString path = newSessionPath(dataFolder);
+    const QByteArray native = QFile::encodeName(path);
+    const auto create = [&] { return ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644); };
+    int fd = create();
+    if (fd < 0 && errno == EEXIST) {
+        // Left by a program that ran under the same process number on this workstation and died.
+        ::unlink(native.constData());
+        fd = create();
+    }
+    if (fd < 0)
+        return nullptr;
+    ::fchmod(fd, 0644); // every user of the set reads who holds it
+    // Taken before the name is written: a look finds it held, or empty and not yet made.
+    const QByteArray name = program.toUtf8().left(MaxNameBytes);
+    if (::flock(fd, LOCK_EX) != 0 || ::write(fd, name.constData(), size_t(name.size())) != name.size()) {
+        ::unlink(native.constData());
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_shared<SessionFile>(path, fd);
+}
+
+// The program named by the session file `path` while it holds it; nothing for a file being made or
+// left behind, which is removed.
+QString heldBy(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    QString name;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+        char buffer[MaxNameBytes];
+        const ssize_t read = ::pread(fd, buffer, sizeof buffer, 0);
+        const QString written = read > 0 ? QString::fromUtf8(buffer, read).trimmed() : QString();
+        if (!free)
+            name = written;
+        else if (!written.isEmpty())
+            ::unlink(native.constData()); // its program is gone
+    }
+    ::close(fd);
+    return name;
+}
+
+} // namespace
+
+std::shared_ptr<SessionFile> keepSessionFile(const void* owner, const QString& dataFolder, const QString& program)
+{
+    Registry& sessions = registry();
+    const std::lock_guard guard(sessions.mutex);
+    std::weak_ptr<SessionFile>& entry = sessions.files[{owner, QDir::cleanPath(dataFolder)}];
+    std::shared_ptr<SessionFile> file = entry.lock();
+    if (!file) {
+        file = makeSessionFile(dataFolder, program);
+        entry = file;
+    }
+    return file;
+}
+
+QStringList otherSessions(const void* owner, const QString& dataFolder)
+{
+    QString own;
+    {
+        Registry& sessions = registry();
+        const std::lock_guard guard(sessions.mutex);
+        const auto found = sessions.files.find({owner, QDir::cleanPath(dataFolder)});
+        if (found != sessions.files.end())
+            if (const std::shared_ptr<SessionFile> file = found->second.lock())
+                own = file->fileName();
+    }
+    const QDir folder(dataFolder);
+    QStringList names;
+    for (const QString& entry : folder.entryList({SessionFileMask}, QDir::Files | QDir::Hidden)) {
+        if (entry == own)
+            continue;
+        const QString name = heldBy(folder.filePath(entry));
+        if (!name.isEmpty())
+            names << name;
+    }
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+} // namespace qel::db
