@@ -255,6 +255,30 @@ TEST_P(DataFileUtilsTest, APackRefusedByAnotherWorkstationNamesItAndLeavesEveryT
     EXPECT_EQ(family().recordCount(), qel::test::DataSetFixture::SeededFamilies);
 }
 
+TEST_P(DataFileUtilsTest, ARefusedReindexOfAMainTableLeavesItOpen)
+{
+    TDataFileUtilsForm form(*dm);
+    form.rbReindex->setChecked(true);
+    struct Case {
+        const char* row;
+        const char* table;
+    };
+    for (const Case c : {Case{"Family data", "FamilyRecords"}, Case{"Individuals", "Individuals"},
+                         Case{"Attendance", "Attendance"}}) {
+        SCOPED_TRACE(c.row);
+        qel::db::Table& table = *dm->TableByName(QString::fromLatin1(c.table));
+        table.open();
+        auto held = holdElsewhere(table.name());
+        select(form, QString::fromLatin1(c.row));
+        prompts.clear();
+        form.ActionButtonClick();
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("cannot be opened for sole use")))
+            << qPrintable(prompts.lastText());
+        EXPECT_TRUE(table.isOpen());
+    }
+}
+
 TEST_P(DataFileUtilsTest, TheLookupsStandAsideAndClearingIndividualsRestartsTheKey)
 {
     // The name lookups keep their own views open; the program's own views never stand in the way.

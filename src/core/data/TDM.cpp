@@ -90,6 +90,18 @@ bool isServerError(const Error& e)
     return e.kind() == ErrorKind::Database || e.kind() == ErrorKind::Lock || e.kind() == ErrorKind::Rights;
 }
 
+// Whole-table work that was refused or failed leaves a table the windows read open as it was
+// found: closed, they would stand empty until the program starts again. The work's own failure is
+// the one to tell; one here only goes to the log.
+void openAgainAfterFailure(Table& table)
+{
+    try {
+        table.open();
+    } catch (const Error& e) {
+        qel::db::logError(e);
+    }
+}
+
 } // namespace
 
 TDM::TDM(qel::db::Connection& QELDatabase, QObject* parent) : QObject(parent), db_(QELDatabase)
@@ -360,6 +372,17 @@ void TDM::ReIndex(Table& table)
     table.reindex();
 }
 
+void TDM::ReIndexAndOpen(Table& table)
+{
+    try {
+        ReIndex(table);
+    } catch (const Error&) {
+        openAgainAfterFailure(table);
+        throw;
+    }
+    table.open();
+}
+
 bool TDM::PackFile(Table& table)
 {
     const bool wasOpen = table.isOpen();
@@ -369,15 +392,8 @@ bool TDM::PackFile(Table& table)
         table.open();
         table.pack();
     } catch (const Error&) {
-        // Refused or failed, the table is left as it was found: a main table closed here would
-        // leave the windows on it empty until the program starts again.
-        if (wasOpen) {
-            try {
-                table.open();
-            } catch (const Error& e) {
-                qel::db::logError(e); // the first failure is the one to tell
-            }
-        }
+        if (wasOpen)
+            openAgainAfterFailure(table);
         throw;
     }
     if (wasOpen)

@@ -114,6 +114,8 @@ public:
 
     // Rebuilds the table's indexes with sole use; leaves it closed and shared.
     void ReIndex(qel::db::Table& table);
+    // The same for a table the windows read: open for shared use afterwards, refused or not.
+    void ReIndexAndOpen(qel::db::Table& table);
     // Packs the table with sole use; an open table is open again afterwards, refused or not. False
     // when the table had no index selected: it is packed anyway, and the window that asked says
     // "No Index.".

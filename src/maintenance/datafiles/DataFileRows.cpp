@@ -103,10 +103,11 @@ void ReindexDataFileRow(TDM& dm, int row)
         Table& table = *(dm.*(part->table));
         if (part->reindexIndex)
             table.setIndexName(QString::fromLatin1(part->reindexIndex));
-        dm.ReIndex(table);
         // The main tables stay open for the rest of the program.
         if (r.reopenAfterReindex)
-            table.open();
+            dm.ReIndexAndOpen(table);
+        else
+            dm.ReIndex(table);
     }
 }
 
