@@ -181,7 +181,7 @@ void Import_EveryBlock(benchmark::State& state)
     bool upper = true;
     for (auto _ : state) {
         const CassAnswer parsed = ParseCassFile(upper ? capitals : asSent);
-        written = WriteBackCass(sample().connection, parsed.lines).written;
+        written = WriteBackCass(sample().connection, parsed.lines).changed;
         upper = !upper;
     }
     state.counters["blocks"] = written;

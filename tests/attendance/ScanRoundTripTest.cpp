@@ -6,21 +6,16 @@
 #include "attendance/entry/TPrintBarCodeForm.h"
 #include "attendance/forms/TAttendanceForms.h"
 #include "core/settings/tDymoInfo.h"
-#include "platform/report/PainterRenderer.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 #include "widgets/PrintColumn.h"
-#include "support/TempFolder.h"
+#include "support/ScannedCodes.h"
 
 #include "platform/ui/DateEdit.h"
 
 #include <QComboBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace qel::attendance;
@@ -29,12 +24,10 @@ using namespace qel::widgets;
 
 namespace {
 
-constexpr double Dpi = 300;
-
 class ScanRoundTripTest : public AttendanceSetTest {
 protected:
-    // The pages of a run printing the one person; the first page as a 300 dpi image file.
-    QString printedPage(PrintRequest r, qint32 person)
+    // What the decoder reads on the first page of a run printing the one person.
+    QString printedCode(PrintRequest r, qint32 person)
     {
         tPrintParms parms;
         parms.SetDefaults();
@@ -48,36 +41,13 @@ protected:
         r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;
         r.choices.printBarCodes = true;
         EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
-        return pageImage(*driver.lastDocument());
+        return decoded(*driver.lastDocument());
     }
 
-    // The first page of a document as a 300 dpi image file.
-    QString pageImage(const qel::report::ReportDocument& doc)
+    // What the decoder reads on the first page of a document.
+    static QString decoded(const qel::report::ReportDocument& doc)
     {
-        const auto& setup = doc.page(0).setup;
-        QImage image(int(setup.width() * Dpi), int(setup.height() * Dpi), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        qel::report::PainterRenderer(doc).renderPage(painter, 0, Dpi, Dpi);
-        painter.end();
-        const QString file = folder.file(QStringLiteral("page.png"));
-        EXPECT_TRUE(image.save(file));
-        return file;
-    }
-
-    // The decoder is part of the tools the tests are run with (scripts/install-deps.sh).
-    static bool decoderInstalled()
-    {
-        return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty();
-    }
-
-    // What the decoder reads on the image: one symbol's text.
-    static QString decoded(const QString& file)
-    {
-        QProcess zbar;
-        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
-        EXPECT_TRUE(zbar.waitForFinished(30000));
-        return QString::fromLatin1(zbar.readAllStandardOutput()).trimmed();
+        return qel::test::DecodedCodes(qel::test::ScannedPage(doc, 0));
     }
 
     // Types the text and Enter into attendance entry's search box, as a scanner does.
@@ -94,31 +64,29 @@ protected:
         QTest::keyClick(form.SearchEdit, Qt::Key_Return);
         return db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Attendance\" WHERE \"Indiv ID Num\" = ?"), {person}).toInt();
     }
-
-    qel::test::TempFolder folder;
 };
 
 } // namespace
 
 TEST_P(ScanRoundTripTest, CardAndSignInSheetCodesMarkTheirPerson)
 {
-    ASSERT_TRUE(decoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
+    ASSERT_TRUE(qel::test::DecoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
     PrintRequest card;
     card.selection.outputForm = OutputForm::BarCodesForAttendance;
-    const QString five = decoded(printedPage(card, patMarys));
+    const QString five = printedCode(card, patMarys);
     EXPECT_EQ(five, QString::number(patMarys).rightJustified(5, QLatin1Char('0')));
     EXPECT_EQ(marked(five, patMarys), 1);
 
     PrintRequest sheet;
     sheet.selection.outputForm = OutputForm::IndividualNameOnly;
-    const QString four = decoded(printedPage(sheet, patGrace));
+    const QString four = printedCode(sheet, patGrace);
     EXPECT_EQ(four, QString::number(patGrace).rightJustified(4, QLatin1Char('0')));
     EXPECT_EQ(marked(four, patGrace), 1);
 }
 
 TEST_P(ScanRoundTripTest, TheCodeOfAnAttendanceFormMarksItsPerson)
 {
-    ASSERT_TRUE(decoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
+    ASSERT_TRUE(qel::test::DecoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
     TAttendanceForms forms(db);
     std::shared_ptr<const qel::report::ReportDocument> printed;
     forms.Column->PreviewHandler = [&printed](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
@@ -130,28 +98,27 @@ TEST_P(ScanRoundTripTest, TheCodeOfAnAttendanceFormMarksItsPerson)
     forms.ListItems->findItems(Office, Qt::MatchExactly).first()->setSelected(true);
     forms.PrintButtonClick();
     ASSERT_TRUE(printed);
-    const QString four = decoded(pageImage(*printed));
+    const QString four = decoded(*printed);
     EXPECT_EQ(four, QString::number(patGrace).rightJustified(4, QLatin1Char('0')));
     EXPECT_EQ(marked(four, patGrace), 1);
 }
 
 TEST_P(ScanRoundTripTest, ALabelFromPrintBarCodeMarksItsPerson)
 {
-    ASSERT_TRUE(decoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
+    ASSERT_TRUE(qel::test::DecoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
     qel::core::Program().GlobalDymoInfo = qel::core::tDymoInfo();
     for (const int size : {0, 1}) {
         qel::core::Program().GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter"));
         qel::core::Program().GlobalDymoInfo.setBarCodeLabelSize(qint16(size));
         TPrintBarCodeForm barCode(QStringLiteral("Pat O'Brien"), patGrace);
-        std::optional<QString> page;
+        std::optional<QString> five;
         barCode.PrintLabel = [&](const qel::report::ReportDocument& label, const qel::report::PrinterChoice&) {
-            page = pageImage(label);
+            five = decoded(label);
         };
         barCode.PrintButtonClick();
-        ASSERT_TRUE(page) << size;
-        const QString five = decoded(*page);
-        EXPECT_EQ(five, QString::number(patGrace).rightJustified(5, QLatin1Char('0'))) << size;
-        EXPECT_EQ(marked(five, patGrace), size + 1);
+        ASSERT_TRUE(five) << size;
+        EXPECT_EQ(*five, QString::number(patGrace).rightJustified(5, QLatin1Char('0'))) << size;
+        EXPECT_EQ(marked(*five, patGrace), size + 1);
     }
     qel::core::Program().GlobalDymoInfo = qel::core::tDymoInfo();
 }

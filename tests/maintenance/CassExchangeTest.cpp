@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,13 +124,16 @@ TEST_P(CassExchangeTest, TheExportReplacesTheChosenFileWithEveryBlockThatCanBeSe
     form.ExportToCassButtonClick();
     EXPECT_EQ(prompts.shown().front().start, qel::core::Program().DataPath.str() + QStringLiteral("CASS.EXP"));
     EXPECT_EQ(readFile(path), ExpectedExport);
-    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished exporting. 5 addresses written."));
+    // The file written is named, as a print run names the file it saved.
+    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished exporting. 5 addresses saved to CASS.EXP."));
+    EXPECT_EQ(form.StatusLabel->toolTip(), QDir::toNativeSeparators(path));
 
     // A file that cannot be made says so and leaves the old one whole.
     prompts.thenChooseSaveFile(folder.file(QStringLiteral("missing/CASS.EXP")));
     form.ExportToCassButtonClick();
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Nothing was exported."));
+    EXPECT_TRUE(form.StatusLabel->toolTip().isEmpty());
 
     prompts.thenChooseSaveFile(std::nullopt);
     form.ExportToCassButtonClick();
@@ -154,7 +158,8 @@ TEST_P(CassExchangeTest, TheAnswerIsWrittenBackBlockByBlockAndWhatCannotBeReadIs
     importAnswer(form, CassReply);
     EXPECT_EQ(prompts.shown().front().start, qel::core::Program().DataPath.str() + QStringLiteral("Cass2.EXP"));
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished importing CASS."));
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("4 addresses written back.\r3 lines could not be read and were skipped.\r"
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("4 addresses changed and written back.\r0 addresses came back unchanged "
+                                                 "and stayed as stored.\r3 lines could not be read and were skipped.\r"
                                                  "1 line named no family on file.\r1 line had an address type other "
                                                  "than \"Residence\", \"Mail\" or \"Alt Add\"."));
     const struct {
@@ -176,6 +181,57 @@ TEST_P(CassExchangeTest, TheAnswerIsWrittenBackBlockByBlockAndWhatCannotBeReadIs
     EXPECT_TRUE(family().isOpen());
     EXPECT_EQ(family().indexName().toUpper(), QStringLiteral("FAMILY ID NUM ORDER"));
     EXPECT_TRUE(person().isOpen());
+}
+
+TEST_P(CassExchangeTest, WhatTheAnswerEchoesKeepsItsLettersAndCommasAndOnlyChangesAreWritten)
+{
+    // Lines the file's code page cannot carry whole: they go out in plain letters and without
+    // commas ("ul. Lodzka 5 m. 12", "Gyor").
+    db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resAddress1\" = ? WHERE \"Family ID Num\" = 1"),
+            {QStringLiteral("Hauptstra\u00dfe 7, Hinterhaus")});
+    db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resAddress2\" = ?, \"resCity\" = ?, \"altAddress1\" = ?, "
+                           "\"altCity\" = ?, \"altState\" = ?, \"altZip\" = ? WHERE \"Family ID Num\" = 3"),
+            {QStringLiteral("ul. \u0141\u00f3dzka 5, m. 12"), QStringLiteral("Gy\u0151r"),
+             QStringLiteral("Sz\u0151l\u0151 k\u00f6z 1, \u0141om\u017ca"), QStringLiteral("Gy\u0151r"), QStringLiteral("HU"),
+             QStringLiteral("90210")});
+    db.storedRowsChanged(QStringLiteral("FamilyRecords"));
+    TCassPrepForm form(db);
+    const QString exported = folder.file(QStringLiteral("CASS.EXP"));
+    prompts.thenChooseSaveFile(exported);
+    form.ExportToCassButtonClick();
+    QByteArray answer = readFile(exported);
+    ASSERT_TRUE(answer.contains("\"ul. Lodzka 5 m. 12\",\"Gyor\",\"IL\",\"62629\",\"3\",\"Residence\""));
+    ASSERT_TRUE(answer.contains("\"Szolo k\xf6z 1 Lomza\",\"Gyor\",\"HU\",\"90210\",\"3\",\"Alt Add\""));
+
+    // Read back as it went out, nothing changes.
+    const auto stored = [this] {
+        QStringList values;
+        for (const char* field : {"resAddress1", "resAddress2", "resCity", "resZip", "mailAddress1", "mailCity",
+                                  "mailState", "mailDPBC", "altAddress1", "altCity", "altZip"})
+            for (qint32 family : {1, 2, 3})
+                values << value(family, field);
+        return values;
+    };
+    const QStringList before = stored();
+    importAnswer(form, answer);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(value(3, "resAddress2"), QStringLiteral("ul. \u0141\u00f3dzka 5, m. 12"));
+    EXPECT_EQ(value(3, "altAddress1"), QStringLiteral("Sz\u0151l\u0151 k\u00f6z 1, \u0141om\u017ca"));
+    EXPECT_EQ(value(1, "resAddress1"), QStringLiteral("Hauptstra\u00dfe 7, Hinterhaus"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("0 addresses changed and written back.\r"
+                                                 "6 addresses came back unchanged and stayed as stored."));
+
+    // A new ZIP is written and the echoed line beside it stays; a corrected street replaces its line.
+    answer.replace("\"62629\",\"3\",\"Residence\"", "\"62629-0123\",\"3\",\"Residence\"");
+    answer.replace("\"Szolo k\xf6z 1 Lomza\"", "\"SZOLO KOZ 1\"");
+    importAnswer(form, answer);
+    EXPECT_EQ(value(3, "resZip"), QStringLiteral("62629-0123"));
+    EXPECT_EQ(value(3, "resAddress2"), QStringLiteral("ul. \u0141\u00f3dzka 5, m. 12"));
+    EXPECT_EQ(value(3, "resCity"), QStringLiteral("Gy\u0151r"));
+    EXPECT_EQ(value(3, "altAddress1"), QStringLiteral("SZOLO KOZ 1"));
+    EXPECT_EQ(value(3, "altCity"), QStringLiteral("Gy\u0151r"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("2 addresses changed and written back.\r"
+                                                 "4 addresses came back unchanged and stayed as stored."));
 }
 
 TEST_P(CassExchangeTest, ARefusedReindexIsToldAfterTheWriteBackAndTheTableIsSharedAgain)

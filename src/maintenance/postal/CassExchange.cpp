@@ -59,6 +59,23 @@ QString quotedLine(const QStringList& values)
     return quoted.join(QLatin1Char(','));
 }
 
+// The values a block's line sends, before the file's code page: the address line sent stands in
+// address1.
+BlockValues sentBlock(const BlockValues& values)
+{
+    const QString& address = values.address2.isEmpty() ? values.address1 : values.address2;
+    return {sent(withoutCommas(address.left(AddressWidth))), {}, sent(withoutCommas(values.city.left(CityWidth))),
+            sent(withoutCommas(values.state.left(StateWidth))), sent(values.zip.left(ZipWidth)),
+            sent(values.deliveryPoint.left(DeliveryPointWidth))};
+}
+
+// A sent value as the answer's reader takes it back: through the file's code page (a letter it
+// lacks went out plain) and cut to the width the reader keeps.
+QString readBack(const QString& sentValue, int width)
+{
+    return qel::text::fromAnsi(qel::text::toAnsi(sentValue)).left(width);
+}
+
 } // namespace
 
 bool ExportsBlock(const BlockValues& block)
@@ -71,16 +88,10 @@ bool ExportsBlock(const BlockValues& block)
 
 QString ExportBlock(const HouseholdAddresses& household, size_t block)
 {
-    const BlockValues& values = household.blocks[block];
-    const QString& address = values.address2.isEmpty() ? values.address1 : values.address2;
-    return quotedLine({sent(household.familyName.left(NameWidth)),
-                       sent(withoutCommas(address.left(AddressWidth))),
-                       sent(withoutCommas(values.city.left(CityWidth))),
-                       sent(withoutCommas(values.state.left(StateWidth))),
-                       sent(values.zip.left(ZipWidth)),
-                       QString::number(household.familyId),
-                       QString::fromLatin1(AddressBlocks[block].typeWord),
-                       sent(values.deliveryPoint.left(DeliveryPointWidth))});
+    const BlockValues line = sentBlock(household.blocks[block]);
+    return quotedLine({sent(household.familyName.left(NameWidth)), line.address1, line.city, line.state, line.zip,
+                       QString::number(household.familyId), QString::fromLatin1(AddressBlocks[block].typeWord),
+                       line.deliveryPoint});
 }
 
 CassExport ExportCass(qel::db::Connection& connection)
@@ -133,7 +144,6 @@ CassAnswer ParseCassFile(const QByteArray& bytes)
 
 CassWriteBack WriteBackCass(qel::db::Connection& connection, const std::vector<CassLine>& lines)
 {
-    CassWriteBack outcome;
     std::map<qint32, std::vector<const CassLine*>> byFamily;
     QVariantList ids;
     for (const CassLine& line : lines) {
@@ -142,13 +152,13 @@ CassWriteBack WriteBackCass(qel::db::Connection& connection, const std::vector<C
             ids << line.recNum;
         ofFamily.push_back(&line);
     }
+    CassWriteBack counted;
     if (ids.isEmpty())
-        return outcome;
+        return counted;
     QStringList fields{FamilyIdField};
     for (const AddressBlock& block : AddressBlocks)
         fields << BlockFields(block);
     const qel::db::TableDef& table = *qel::core::schema::findTable(QStringLiteral("FamilyRecords"));
-    CassWriteBack counted;
     int linesFound = 0;
     const auto writeBack = [&](const QVariantList& row) {
         QVariantList values = row;
@@ -166,13 +176,25 @@ CassWriteBack WriteBackCass(qel::db::Connection& connection, const std::vector<C
             }
             // Address 1, address 2, city, state, zip and delivery point follow the key per block.
             const int first = 1 + int(block - AddressBlocks.begin()) * 6;
-            const bool secondLine = !values[first + 1].toString().isEmpty();
-            values[secondLine ? first + 1 : first] = line->address;
-            values[first + 2] = line->city;
-            values[first + 3] = line->state;
-            values[first + 4] = line->zip;
-            values[first + 5] = line->deliveryPoint;
-            ++counted.written;
+            const BlockValues stored{values[first].toString(),     values[first + 1].toString(),
+                                     values[first + 2].toString(), values[first + 3].toString(),
+                                     values[first + 4].toString(), values[first + 5].toString()};
+            // A value the certifier echoed comes back as it was sent: in plain letters, without
+            // commas. The stored value then stays as it is; only what the answer changed is written.
+            const BlockValues sentLine = sentBlock(stored);
+            bool changed = false;
+            const auto take = [&](int field, const QString& answer, const QString& sentValue, int width) {
+                if (answer == readBack(sentValue, width))
+                    return;
+                values[field] = answer;
+                changed = true;
+            };
+            take(stored.address2.isEmpty() ? first : first + 1, line->address, sentLine.address1, AddressWidth);
+            take(first + 2, line->city, sentLine.city, CityWidth);
+            take(first + 3, line->state, sentLine.state, StateWidth);
+            take(first + 4, line->zip, sentLine.zip, ZipWidth);
+            take(first + 5, line->deliveryPoint, sentLine.deliveryPoint, DeliveryPointWidth);
+            ++(changed ? counted.changed : counted.unchanged);
         }
         return values;
     };

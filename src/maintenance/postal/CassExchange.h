@@ -66,13 +66,16 @@ struct CassAnswer {
 CassAnswer ParseCassFile(const QByteArray& bytes);
 
 struct CassWriteBack {
-    int written = 0;     // blocks written back
+    int changed = 0;     // blocks the answer changed, written back
+    int unchanged = 0;   // blocks that came back as they were sent, left as stored
     int noFamily = 0;    // lines whose RecNum names no household
     int unknownType = 0; // lines whose Add Type is none of the three
 };
 // Writes the lines back into their households' blocks, in file order, in one transaction: the
 // address into the second line when the block has one, else the first; city, state, zip and
-// delivery point as given. Throws a dataset error; then nothing is written.
+// delivery point as given. A value is written only where it differs from what the export sends
+// for the stored value, so that what the certifier echoes keeps the letters and commas the file
+// could not carry. Throws a dataset error; then nothing is written.
 CassWriteBack WriteBackCass(qel::db::Connection& connection, const std::vector<CassLine>& lines);
 
 } // namespace qel::maintenance

@@ -11,6 +11,8 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -71,6 +73,7 @@ TCassPrepForm::TCassPrepForm(qel::db::Connection& connection, QWidget* parent)
 void TCassPrepForm::status(const QString& text)
 {
     StatusLabel->setText(text);
+    StatusLabel->setToolTip(QString());
     StatusLabel->show();
     StatusLabel->repaint();
 }
@@ -115,8 +118,12 @@ void TCassPrepForm::ExportToCassButtonClick()
         return;
     }
     ProgBar->setValue(ProgBar->maximum());
-    status(QStringLiteral("Finished exporting. %1 written.")
-               .arg(countOf(exported.blocks, QStringLiteral("address"), QStringLiteral("addresses"))));
+    // Named as the print runs name the file they saved: its name here, the whole path on hover.
+    const QString path = QDir::toNativeSeparators(*file);
+    status(QStringLiteral("Finished exporting. %1 saved to %2.")
+               .arg(countOf(exported.blocks, QStringLiteral("address"), QStringLiteral("addresses")),
+                    QFileInfo(path).fileName()));
+    StatusLabel->setToolTip(path);
 }
 
 void TCassPrepForm::ImportFromCassButtonClick()
@@ -143,8 +150,9 @@ void TCassPrepForm::ImportFromCassButtonClick()
     status(QStringLiteral("Reindexing..."));
     reindexHouseholds();
     status(QStringLiteral("Finished importing CASS."));
-    QStringList report{
-        QStringLiteral("%1 written back.").arg(countOf(written.written, QStringLiteral("address"), QStringLiteral("addresses")))};
+    const auto addresses = [](int count) { return countOf(count, QStringLiteral("address"), QStringLiteral("addresses")); };
+    QStringList report{QStringLiteral("%1 changed and written back.").arg(addresses(written.changed)),
+                       QStringLiteral("%1 came back unchanged and stayed as stored.").arg(addresses(written.unchanged))};
     if (answer.unreadable > 0)
         report << QStringLiteral("%1 could not be read and %2 skipped.")
                       .arg(countOf(answer.unreadable, QStringLiteral("line"), QStringLiteral("lines")),

@@ -58,7 +58,7 @@ void sheetLoop(PrintRunContext& run, const SheetLayout& layout, const std::funct
         const SheetPlace place = placeOn(layout, index);
         if (index > 0 && place.sheet != placeOn(layout, index - 1).sheet)
             canvas.newPage();
-        run.BuildLabelNameLine();
+        run.BuildPersonNameLine();
         canvas.setOrigin(place.origin.x() + qel::core::Program().GlobalLocalPreferences.LabelOffsetLeft(),
                          place.origin.y() + qel::core::Program().GlobalLocalPreferences.LabelOffsetTop());
         canvas.home();
@@ -126,7 +126,7 @@ void PrintBarCodeDymo(PrintRunContext& run)
     ForEachPassingName(run, [&](int index) {
         if (index > 0)
             canvas.newPage();
-        run.BuildLabelNameLine();
+        run.BuildPersonNameLine();
         DrawIdBarCodeLabel(canvas, size, run.CurrentNameLine, run.RowInt(QStringLiteral("Indiv ID Num")));
     });
 }

@@ -296,8 +296,7 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
     // An aborted run leaves the older file as it was.
     if (!run.PrintRunActive)
         return;
-    if (FinishExport(run, file))
-        run.display().setStatusText(QStringLiteral("  Finished."));
+    FinishExport(run, file);
 }
 
 } // namespace qel::printing

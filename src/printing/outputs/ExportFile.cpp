@@ -99,12 +99,11 @@ void FailExport(PrintRunContext& run, const ExportFile& file)
     qel::ui::prompts().error(run.Caption, *run.Failure);
 }
 
-bool FinishExport(PrintRunContext& run, ExportFile& file)
+void FinishExport(PrintRunContext& run, ExportFile& file)
 {
-    if (!file.commit()) {
-        FailExport(run, file);
-        return false;
-    }
+    if (!file.commit())
+        return FailExport(run, file);
+    run.SavedFile = file.path();
     if (const int names = file.plainLetterEntries(); names > 0)
         qel::ui::prompts().information(
             run.Caption,
@@ -112,7 +111,6 @@ bool FinishExport(PrintRunContext& run, ExportFile& file)
                            "file's code page, Windows-1252, lacks some of the letters.")
                 .arg(names == 1 ? QStringLiteral("1 name was") : QStringLiteral("%1 names were").arg(names),
                      QDir::toNativeSeparators(file.path())));
-    return true;
 }
 
 void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
@@ -139,8 +137,7 @@ void WriteExport(PrintRunContext& run, const QString& header, const std::functio
     // An aborted export leaves no half file behind.
     if (!run.PrintRunActive)
         return;
-    if (FinishExport(run, file))
-        run.SavedFile = file.path();
+    FinishExport(run, file);
 }
 
 } // namespace qel::printing

@@ -60,15 +60,15 @@ void ShowNoFileBegun(PrintRunContext& run);
 // A file that could not be written: the run ends as failed (no count left behind) and the user is told.
 void FailExport(PrintRunContext& run, const ExportFile& file);
 
-// Replaces the chosen file with what was written and tells how many names went into it in plain
-// letters; a failure ends the run as FailExport does. True when the file was written.
-bool FinishExport(PrintRunContext& run, ExportFile& file);
+// Replaces the chosen file with what was written, so that the run names it at its end (SavedFile),
+// and tells how many names went into it in plain letters; a failure ends the run as FailExport
+// does.
+void FinishExport(PrintRunContext& run, ExportFile& file);
 
 // The row loop of an export: asks for the file, writes `header` (when not empty), then the text
 // `record` gives for each name that passes the filters (with its line ends), and replaces the
-// file only when the run ended and everything was written (FinishExport); the run then names the
-// file it wrote (SavedFile). With the run's OneEntryPerCouple set, a couple gets one record, on
-// which the spouse is joined.
+// file only when the run ended and everything was written (FinishExport). With the run's
+// OneEntryPerCouple set, a couple gets one record, on which the spouse is joined.
 void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
                  const QString& dialogTitle = ExportFile::MergeFileTitle());
 

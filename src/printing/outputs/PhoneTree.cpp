@@ -20,7 +20,7 @@ void ExportPhoneTree(PrintRunContext& run)
             const FamilyAddressRow* family = run.lookups().family(familyId);
             if (!person || !family)
                 return QString();
-            run.BuildLabelNameLine();
+            run.BuildPersonNameLine();
             return CsvField(run.CurrentNameLine) + QLatin1Char(',') + CsvField(person->name.email) + QLatin1Char(',')
                    + CsvField(ShownPhone(family->homePhone, family->homePhoneConfidential,
                                          run.choices().directory.overridePhones))

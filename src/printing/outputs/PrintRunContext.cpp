@@ -293,6 +293,13 @@ void PrintRunContext::BuildLabelNameLine()
     BuildNameLine();
 }
 
+void PrintRunContext::BuildPersonNameLine()
+{
+    SpouseFirstName.clear();
+    SpouseGoesBy.clear();
+    CurrentNameLine = PersonNameLine(rowName(), nameStyle());
+}
+
 void PrintRunContext::BuildNameLine()
 {
     CurrentNameLine.clear();

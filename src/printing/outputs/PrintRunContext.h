@@ -128,6 +128,9 @@ public:
 
     // Name and address of the current row.
     void BuildLabelNameLine();
+    // The person's own name, whatever the label text and the spouse choice say: for what stands
+    // for one person (an attendance bar code, a row of the phone tree).
+    void BuildPersonNameLine();
     void BuildNameLine();
     void BuildCoupleLine();
     void BuildAddressLines();

@@ -9,9 +9,11 @@
 
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
+#include "support/ScannedCodes.h"
 #include "support/TempFolder.h"
 
 #include <QImage>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,60 @@ TEST_P(BarCodesAndRegistryTest, TheLabelPrinterHonoursTheFiltersAndPrintsNothing
     const PrintOutcome none = run(holding(r, QStringLiteral("Nobody's office")));
     EXPECT_EQ(none.kind, PrintOutcome::Kind::Empty);
     EXPECT_EQ(none.pages, 0);
+}
+
+// A code stands for one person: with the household's label text on file and "Use Label field info
+// if available" ticked (its default), each card and label still carries the person's own name
+// beside the code of that person's ID, as the scanner reads it.
+TEST_P(BarCodesAndRegistryTest, EachCodeCarriesItsOwnPersonsNameNotTheHouseholdsLabelText)
+{
+    ASSERT_TRUE(qel::test::DecoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("The Smith Family"), data.smiths});
+    ASSERT_TRUE(parms.UseLabelText());
+    parms.setIncludeSpouse(true);  // a card still names one person
+    const QMap<QString, QString> expected{{qel::core::BarCodeIdText(data.john, 5), QStringLiteral("John Smith")},
+                                          {qel::core::BarCodeIdText(data.mary, 5), QStringLiteral("Mary Smith")}};
+    const struct {
+        const char* stock;
+        void (*choose)(PrintRunChoices&);
+    } stocks[] = {
+        {"cards", [](PrintRunChoices&) {}},
+        {"3-up labels", [](PrintRunChoices& c) { c.barCodeOnLabels = true; }},
+        {"small roll", [](PrintRunChoices& c) {
+             c.barCodeLabelPrinter = true;
+             c.labelSize = qel::members::AddressLabelSize::ThreeQuarterByTwo;
+         }},
+        {"large roll", [](PrintRunChoices& c) {
+             c.barCodeLabelPrinter = true;
+             c.labelSize = qel::members::AddressLabelSize::OneEighthByThreeHalf;
+         }},
+    };
+    for (const auto& stock : stocks) {
+        SCOPED_TRACE(stock.stock);
+        PrintRequest r = chosenRequest(OutputForm::BarCodesForAttendance, QString(), {data.john, data.mary});
+        stock.choose(r.choices);
+        const ReportDocument& doc = print(r);
+        // Each code by what the scanner reads on it, with the name line printed just above it.
+        QMap<QString, QString> captions;
+        for (int page = 0; page < doc.pageCount(); ++page) {
+            const QImage scanned = qel::test::ScannedPage(doc, page);
+            const qel::report::Primitive* caption = nullptr;
+            for (const auto& item : doc.items(page)) {
+                if (item.kind == PrimitiveKind::Text)
+                    caption = &item;
+                if (item.kind != PrimitiveKind::Barcode)
+                    continue;
+                ASSERT_TRUE(caption);
+                EXPECT_NEAR(caption->x, item.x, 0.01);
+                EXPECT_LT(item.y - caption->y, 0.3) << "the name stands right above its code";
+                const QString code = qel::test::DecodedCodes(
+                    scanned, QRectF(item.x - 0.1, item.y - 0.05, item.width + 0.2, item.height + 0.1));
+                captions.insert(code, caption->text);
+            }
+        }
+        EXPECT_EQ(captions, expected);
+    }
 }
 
 TEST_P(BarCodesAndRegistryTest, RegistryPageOfAChildWithPictureAndCommentsByRight)

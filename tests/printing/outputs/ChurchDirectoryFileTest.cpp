@@ -228,8 +228,8 @@ TEST_P(ChurchDirectoryFileTest, AFileThatWasNotWrittenLeavesNoCountBehind)
     parms.setDirectoryFormat(1);
     const auto counted = [&](const QString& name) {
         prompts.thenChooseSaveFile(folder.file(name));
-        window.BeginPrinting(request());
-        ASSERT_EQ(shown.status, QStringLiteral("Finished."));
+        // The run names the file it wrote, which the window's status panel shows.
+        ASSERT_EQ(window.BeginPrinting(request()).filePath, folder.file(name + QStringLiteral(".txt")));
         ASSERT_NE(shown.count, QStringLiteral("Idle"));
     };
     // The file choice cancelled after a run.

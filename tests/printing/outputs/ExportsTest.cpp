@@ -123,10 +123,11 @@ TEST_P(ExportsTest, AsciiExportByteForByte)
 
 TEST_P(ExportsTest, PhoneTreeByteForByte)
 {
+    // A row is one person's: the Müllers' label text and "Include Spouse" (both ticked) name
+    // nobody in it.
     PrintRequest r = request(OutputForm::PhoneTree);
-    r.choices.includeSpouse = false;
+    ASSERT_TRUE(r.choices.useLabelText && r.choices.includeSpouse);
     r.choices.formalNames = false;
-    r.choices.useLabelText = false;
     r.choices.invertName = true;  // "Last, First": a comma inside the value
     const QByteArray bytes = exportTo(r);
     EXPECT_EQ(prompts.shown(Kind::SaveFile).front().caption, QStringLiteral("Save Phone Tree file as..."));

@@ -207,7 +207,8 @@ TEST_P(PrintNamesRunTest, TheAsciiPageGivesTheFieldsOfTheExport)
     EXPECT_EQ(lines.size(), 2 * 6 + 1);
 }
 
-// The mail merge and the ASCII export name the file they wrote, as the PDF files do.
+// The mail merge, the ASCII export and the church directory's file name the file they wrote, as
+// the PDF files do.
 TEST_P(PrintNamesRunTest, TheExportsNameTheirFile)
 {
     TPrintNamesForm form(db);
@@ -219,7 +220,8 @@ TEST_P(PrintNamesRunTest, TheExportsNameTheirFile)
         const char* field;
         const char* file;
     };
-    for (const Case& c : {Case{13, "cbMergeLastName", "merge.csv"}, Case{18, "ASCIIField6", "fields.csv"}}) {
+    for (const Case& c : {Case{13, "cbMergeLastName", "merge.csv"}, Case{18, "ASCIIField6", "fields.csv"},
+                          Case{20, "rbDisk", "directory.txt"}}) {
         emit control<QComboBox>(form, "OutputFormCombo")->activated(c.outputForm);
         control<QAbstractButton>(form, c.field)->click();
         prompts.thenChooseSaveFile(folder.file(QLatin1String(c.file)));
