@@ -465,6 +465,24 @@ TEST_P(FrontDeskMainFormTest, EveryMoveShowsTheMembersOfTheHouseholdShown)
     EXPECT_EQ(prompts.count(Kind::Information), 0) << qPrintable(prompts.lastText());
 }
 
+// The household shown, chosen again in a finder, shows what another workstation saved since.
+TEST_P(FrontDeskMainFormTest, AHouseholdChosenAgainShowsWhatIsStored)
+{
+    start(QStringLiteral("full"));
+    ASSERT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
+    ExpectEachRoadToAHouseholdShowsWhatIsStored(
+        *form, data.db, baker, bob,
+        {{"find family", [&] {
+              qel::ui::ModalShowOverride user([this](QDialog& dialog) { return CallFamily(dialog, baker); });
+              form->FindFamButtonClick();
+          }},
+         {"find individual", [&] {
+              qel::ui::ModalShowOverride user([this](QDialog& dialog) { return CallIndividual(dialog, bob); });
+              form->FindIndButtonClick();
+          }}});
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
 TEST_P(FrontDeskMainFormTest, TheFamilyFinderStaysUsableAcrossAnIdleLogout)
 {
     start(QStringLiteral("full"));

@@ -151,6 +151,25 @@ TEST_P(LookupMainFormTest, EveryMoveShowsTheMembersOfTheHouseholdShown)
     EXPECT_EQ(prompts.count(Kind::Information), 0) << qPrintable(prompts.lastText());
 }
 
+// The household shown, chosen again in a finder, shows what another workstation saved since.
+TEST_P(LookupMainFormTest, AHouseholdChosenAgainShowsWhatIsStored)
+{
+    start();
+    showFamily(QStringLiteral("Baker"));
+    const qint32 baker = qint32(form->tbFam().value(QStringLiteral("Family ID Num")).toLongLong());
+    ExpectEachRoadToAHouseholdShowsWhatIsStored(
+        *form, data.db, baker, bob,
+        {{"find family", [&] {
+              qel::ui::ModalShowOverride user([baker](QDialog& dialog) { return CallFamily(dialog, baker); });
+              form->FindFamilyButtonClick();
+          }},
+         {"find individual", [&] {
+              qel::ui::ModalShowOverride user([this](QDialog& dialog) { return CallIndividual(dialog, bob); });
+              form->FindIndividualButtonClick();
+          }}});
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
 TEST_P(LookupMainFormTest, StartUpWithoutLoginShowsTheFirstFamilyAndGivesAdministration)
 {
     start();

@@ -229,6 +229,18 @@ TEST_P(AnotherDeskTest, TheFirstKeyOnATextAnotherDeskSavedIsRefusedAndTheNextIsT
     }
 }
 
+// The window opened again shows what the other desk saved while it was closed, not the rows the
+// program read when it was open before.
+TEST_P(AnotherDeskTest, TheWindowOpenedAgainShowsWhatTheOtherDeskSaved)
+{
+    for (const DeskBox& box : Boxes)
+        window.otherDeskSaves(box);
+    window.reopen();
+    for (const DeskBox& box : Boxes)
+        EXPECT_EQ(window.shown(box), QString::fromLatin1(box.theirsShown)) << box.name;
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
 // An empty phone box gets the area code when it is entered: not over a number the other desk saved
 // meanwhile, which the box shows instead.
 TEST_P(AnotherDeskTest, EnteringAPhoneBoxTheOtherDeskFilledKeepsItsNumber)
