@@ -62,13 +62,23 @@ struct CompanionMove {
     std::function<void()> move;
 };
 
-// Before each road to household `familyId`, another workstation renames it and changes the e-mail
-// address of its member `indivId`, who is shown after the road: the window shows what is stored,
-// not the rows it read before.
-inline void ExpectEachRoadToAHouseholdShowsWhatIsStored(qel::companions::CompanionMainWindow& window,
-                                                        qel::db::Connection& otherDesk, qint32 familyId,
-                                                        qint32 indivId, const std::vector<CompanionMove>& roads)
+// Before each finder opens household `familyId` again (Find Family on it, Find Individual on its
+// member `indivId`), another workstation renames it and changes that member's e-mail address: the
+// window shows what is stored, not the rows it read before. `findFamily` and `findIndividual` click
+// the window's finder buttons.
+inline void ExpectFindersShowWhatIsStored(qel::companions::CompanionMainWindow& window, qel::db::Connection& otherDesk,
+                                          qint32 familyId, qint32 indivId, const std::function<void()>& findFamily,
+                                          const std::function<void()>& findIndividual)
 {
+    const std::vector<CompanionMove> roads{
+        {"find family", [&] {
+             qel::ui::ModalShowOverride user([familyId](QDialog& dialog) { return CallFamily(dialog, familyId); });
+             findFamily();
+         }},
+        {"find individual", [&] {
+             qel::ui::ModalShowOverride user([indivId](QDialog& dialog) { return CallIndividual(dialog, indivId); });
+             findIndividual();
+         }}};
     int round = 0;
     for (const CompanionMove& road : roads) {
         SCOPED_TRACE(road.road);

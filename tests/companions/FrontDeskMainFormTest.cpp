@@ -470,16 +470,8 @@ TEST_P(FrontDeskMainFormTest, AHouseholdChosenAgainShowsWhatIsStored)
 {
     start(QStringLiteral("full"));
     ASSERT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
-    ExpectEachRoadToAHouseholdShowsWhatIsStored(
-        *form, data.db, baker, bob,
-        {{"find family", [&] {
-              qel::ui::ModalShowOverride user([this](QDialog& dialog) { return CallFamily(dialog, baker); });
-              form->FindFamButtonClick();
-          }},
-         {"find individual", [&] {
-              qel::ui::ModalShowOverride user([this](QDialog& dialog) { return CallIndividual(dialog, bob); });
-              form->FindIndButtonClick();
-          }}});
+    ExpectFindersShowWhatIsStored(
+        *form, data.db, baker, bob, [this] { form->FindFamButtonClick(); }, [this] { form->FindIndButtonClick(); });
     EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
 }
 

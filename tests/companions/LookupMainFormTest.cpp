@@ -157,16 +157,9 @@ TEST_P(LookupMainFormTest, AHouseholdChosenAgainShowsWhatIsStored)
     start();
     showFamily(QStringLiteral("Baker"));
     const qint32 baker = qint32(form->tbFam().value(QStringLiteral("Family ID Num")).toLongLong());
-    ExpectEachRoadToAHouseholdShowsWhatIsStored(
-        *form, data.db, baker, bob,
-        {{"find family", [&] {
-              qel::ui::ModalShowOverride user([baker](QDialog& dialog) { return CallFamily(dialog, baker); });
-              form->FindFamilyButtonClick();
-          }},
-         {"find individual", [&] {
-              qel::ui::ModalShowOverride user([this](QDialog& dialog) { return CallIndividual(dialog, bob); });
-              form->FindIndividualButtonClick();
-          }}});
+    ExpectFindersShowWhatIsStored(
+        *form, data.db, baker, bob, [this] { form->FindFamilyButtonClick(); },
+        [this] { form->FindIndividualButtonClick(); });
     EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
 }
 

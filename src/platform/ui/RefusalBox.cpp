@@ -1,7 +1,7 @@
 #include "platform/ui/RefusalBox.h"
 
-#include <QPushButton>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace qel::ui {
 
