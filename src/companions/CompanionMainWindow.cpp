@@ -10,6 +10,7 @@
 #include "core/picklists/PickListsTableStore.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "members/family/ChosenHousehold.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 
 using namespace qel::core;
+using namespace qel::members;
 using qel::db::Table;
 using schema::FamilyIdField;
 using schema::FamilyNameOrder;
@@ -224,6 +226,7 @@ void CompanionMainWindow::findFamily()
     if (famFinder_->Execute() == QDialog::Accepted && tbFam_->isOpen()) {
         guarded([&] {
             const QScopedValueRollback<bool> quiet(rebuilding_, true);
+            ReadHouseholdsAgain(*tbFam_, *tbInd_);
             ShowFinderFamily(*tbFam_, famFinder_->Tag, FamilyNameOrder);
         });
     }
@@ -239,7 +242,7 @@ void CompanionMainWindow::findIndividual()
     bool found = false;
     {
         const QScopedValueRollback<bool> quiet(rebuilding_, true);
-        found = ShowFinderPersonFamily(*tbFam_, caption_);
+        found = guarded([&] { ReadHouseholdsAgain(*tbFam_, *tbInd_); }) && ShowFinderPersonFamily(*tbFam_, caption_);
     }
     if (!found)
         return;

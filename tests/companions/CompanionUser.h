@@ -62,6 +62,39 @@ struct CompanionMove {
     std::function<void()> move;
 };
 
+// Before each finder opens household `familyId` again (Find Family on it, Find Individual on its
+// member `indivId`), another workstation renames it and changes that member's e-mail address: the
+// window shows what is stored, not the rows it read before. `findFamily` and `findIndividual` click
+// the window's finder buttons.
+inline void ExpectFindersShowWhatIsStored(qel::companions::CompanionMainWindow& window, qel::db::Connection& otherDesk,
+                                          qint32 familyId, qint32 indivId, const std::function<void()>& findFamily,
+                                          const std::function<void()>& findIndividual)
+{
+    const std::vector<CompanionMove> roads{
+        {"find family", [&] {
+             qel::ui::ModalShowOverride user([familyId](QDialog& dialog) { return CallFamily(dialog, familyId); });
+             findFamily();
+         }},
+        {"find individual", [&] {
+             qel::ui::ModalShowOverride user([indivId](QDialog& dialog) { return CallIndividual(dialog, indivId); });
+             findIndividual();
+         }}};
+    int round = 0;
+    for (const CompanionMove& road : roads) {
+        SCOPED_TRACE(road.road);
+        ++round;
+        const QString name = QStringLiteral("Renamed %1").arg(round);
+        const QString mail = QStringLiteral("desk%1@example.org").arg(round);
+        otherDesk.exec(QStringLiteral(R"(UPDATE "FamilyRecords" SET "Family Name" = ? WHERE "Family ID Num" = ?)"),
+                       {name, familyId});
+        otherDesk.exec(QStringLiteral(R"(UPDATE "Individuals" SET "EMail Address" = ? WHERE "Indiv ID Num" = ?)"),
+                       {mail, indivId});
+        road.move();
+        EXPECT_EQ(window.FamilyNameEdit->text(), name);
+        EXPECT_EQ(window.EMailEdit->text(), mail);
+    }
+}
+
 // After each move: the tabs read the stored "Goes By" of the household's members in rank order and
 // each tab shows its own member; with `typedBox` (the e-mail box), an address typed under the
 // second tab is stored on that member once the first tab is chosen again.

@@ -465,6 +465,16 @@ TEST_P(FrontDeskMainFormTest, EveryMoveShowsTheMembersOfTheHouseholdShown)
     EXPECT_EQ(prompts.count(Kind::Information), 0) << qPrintable(prompts.lastText());
 }
 
+// The household shown, chosen again in a finder, shows what another workstation saved since.
+TEST_P(FrontDeskMainFormTest, AHouseholdChosenAgainShowsWhatIsStored)
+{
+    start(QStringLiteral("full"));
+    ASSERT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
+    ExpectFindersShowWhatIsStored(
+        *form, data.db, baker, bob, [this] { form->FindFamButtonClick(); }, [this] { form->FindIndButtonClick(); });
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
 TEST_P(FrontDeskMainFormTest, TheFamilyFinderStaysUsableAcrossAnIdleLogout)
 {
     start(QStringLiteral("full"));

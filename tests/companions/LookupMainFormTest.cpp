@@ -151,6 +151,18 @@ TEST_P(LookupMainFormTest, EveryMoveShowsTheMembersOfTheHouseholdShown)
     EXPECT_EQ(prompts.count(Kind::Information), 0) << qPrintable(prompts.lastText());
 }
 
+// The household shown, chosen again in a finder, shows what another workstation saved since.
+TEST_P(LookupMainFormTest, AHouseholdChosenAgainShowsWhatIsStored)
+{
+    start();
+    showFamily(QStringLiteral("Baker"));
+    const qint32 baker = qint32(form->tbFam().value(QStringLiteral("Family ID Num")).toLongLong());
+    ExpectFindersShowWhatIsStored(
+        *form, data.db, baker, bob, [this] { form->FindFamilyButtonClick(); },
+        [this] { form->FindIndividualButtonClick(); });
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
 TEST_P(LookupMainFormTest, StartUpWithoutLoginShowsTheFirstFamilyAndGivesAdministration)
 {
     start();

@@ -57,4 +57,23 @@ inline void typeKeys(QWidget& window, const QString& text)
     settleEvents();
 }
 
+// Waits until the keyboard's keys go to `window` (a box that came up takes them once the desktop
+// has given it the focus); false when they never do.
+inline bool waitForKeyboard(QWidget& window)
+{
+    return QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+}
+
+// Keys from the keyboard, each going where the keyboard focus is when it comes: into a box that
+// came up meanwhile, else into `window`. A window blocked by a modal box drops the key, as on a
+// desktop.
+inline void typeAtFocus(QWidget& window, const QString& text)
+{
+    for (const QChar c : text) {
+        QWindow* focus = QGuiApplication::focusWindow();
+        QTest::keyClick(focus ? focus : window.windowHandle(), c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace qel::test

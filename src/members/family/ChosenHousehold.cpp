@@ -26,4 +26,12 @@ bool ShowChosenHousehold(qel::db::Table& families, qint32 familyId, const QStrin
     return found;
 }
 
+void ReadHouseholdsAgain(qel::db::Table& families, qel::db::Table& people)
+{
+    // The people follow the families only when the household changes: they are read again too.
+    for (qel::db::Table* table : {&families, &people})
+        if (table->isOpen())
+            table->refresh();
+}
+
 } // namespace qel::members

@@ -196,7 +196,7 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
         HotListGrid->setColumnWidthChars(column, width > 0 && width < 1000 ? width : DefaultWidths.at(size_t(column)));
     }
     connect(HotListGrid->dataModel(), &qel::ui::DataTableModel::editFailed, this,
-            [](const QString& message) { qel::ui::prompts().error(HotListCaption, message); });
+            [](const QString& message) { qel::ui::prompts().refusal(HotListCaption, message); });
     wwDBNavigator1->setTable(&hotList_);
     connect(CategoryFilterEdit, &QComboBox::currentIndexChanged, this,
             [this](int index) { qel::ui::runShowingErrors(HotListCaption, [this, index] { CategoryFilterEditChange(index); }); });

@@ -9,6 +9,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
+#include "members/family/ChosenHousehold.h"
 #include "members/householdpages/FamilyPages.h"
 #include "members/householdpages/HouseholdEntryRules.h"
 #include "members/state/MembersState.h"
@@ -242,6 +243,7 @@ void TEnterModifyNamesForm::FormActivate()
         FamilyPages::LinkPeopleToFamily();
         for (Table* t : {Program().DM->tbOffices, Program().DM->tbTalents, Program().DM->tbActivities, Program().DM->tbUser1, Program().DM->tbUser2})
             t->setIndexName(QStringLiteral("Indiv ID Num Order"));
+        ReadHouseholdsAgain(family, *Program().DM->tbIndivInfo);
         family.first();
     });
     pages_->showFirstHousehold();

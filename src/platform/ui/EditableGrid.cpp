@@ -273,7 +273,7 @@ void EditableGrid::setTable(db::Table& table, const QStringList& columns, const 
     connect(model_, &DataTableModel::currentRowChanged, this, &EditableGrid::showCursorRow);
     connect(model_, &QAbstractItemModel::modelReset, this, &EditableGrid::showCursorRow);
     connect(model_, &DataTableModel::editFailed, this,
-            [this](const QString& message) { prompts().error(caption_, message); });
+            [this](const QString& message) { prompts().refusal(caption_, message); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         if (!syncing_ && current.isValid())
             rowPicked(current.row());

@@ -207,7 +207,7 @@ void FieldBinder::write(QWidget* widget, const QVariant& value)
         if (starting && !table->isEditing()) {
             // Refused before anything was taken: the box must not hold what a later edit would save.
             if (Binding* refused = bindingOf(widget))
-                show(*refused);
+                showStored(*refused);
             if (unreachable && std::exchange(outageTold_, true)) {
                 db::logError(e);
                 return;
@@ -240,14 +240,33 @@ bool FieldBinder::startEdit(db::Table& table, Binding& binding)
     // Nothing was taken: the row is browsed again (every box shows it as stored), and what follows
     // the edit state, a navigator's save and cancel, says so.
     table.cancel();
+    if (Binding* refused = bindingOf(widget))
+        showStored(*refused);
     tell(widget, message);
     return false;
+}
+
+void FieldBinder::showStored(Binding& binding)
+{
+    show(binding);
+    if (!binding.widget)
+        return;
+    switch (binding.kind) {
+    case Kind::Line: static_cast<QLineEdit*>(binding.widget.data())->end(false); break;
+    case Kind::Memo: static_cast<QPlainTextEdit*>(binding.widget.data())->moveCursor(QTextCursor::End); break;
+    case Kind::Combo:
+        if (QLineEdit* typed = static_cast<QComboBox*>(binding.widget.data())->lineEdit())
+            typed->end(false);
+        break;
+    case Kind::Check:
+    case Kind::Date: break;
+    }
 }
 
 void FieldBinder::tell(const QWidget* widget, const QString& message)
 {
     const QWidget* window = widget ? widget->window() : nullptr;
-    prompts().error(window ? window->windowTitle() : QString(), message);
+    prompts().refusal(window ? window->windowTitle() : QString(), message);
 }
 
 QString FieldBinder::shownText(const Binding& binding, const QVariant& value) const

@@ -19,6 +19,11 @@
 // box names the field with both values, so no one's text is written over unseen. A change that
 // cannot start an edit (the server is away) is refused too and the widget shows the stored value
 // again; an outage is told once for the changes it refuses, not once a key.
+//
+// A refusal comes while the user may still be typing, in a box that typing cannot answer (see
+// RefusalBox): the keys that follow it land neither in the box's OK nor in the widget. Once it is
+// answered, the refused widget shows the stored value with the caret at its end and nothing is
+// being edited until the user types again.
 
 #include "platform/db/Dataset.h"
 
@@ -77,9 +82,12 @@ private:
     // Starts the table's edit for `binding`'s widget; false, the table browsing again and the widget
     // showing the stored value, when another user changed its field since it was shown.
     bool startEdit(db::Table& table, Binding& binding);
+    // After a refused change: the widget shows the stored value, the caret at its end, where the
+    // next key (once the refusal is answered) continues it.
+    void showStored(Binding& binding);
     // What `binding`'s widget shows for `value`, in words for a message.
     QString shownText(const Binding& binding, const QVariant& value) const;
-    // Shows `message` in an error box under the caption of `widget`'s window.
+    // Shows `message` under the caption of `widget`'s window, in a box typing cannot answer.
     static void tell(const QWidget* widget, const QString& message);
     void fieldChanged(int field);
 

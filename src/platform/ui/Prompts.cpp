@@ -1,5 +1,7 @@
 #include "platform/ui/Prompts.h"
 
+#include "platform/ui/RefusalBox.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -20,6 +22,7 @@ public:
     void warning(const QString& caption, const QString& text) override;
     void information(const QString& caption, const QString& text) override;
     void error(const QString& caption, const QString& text) override;
+    void refusal(const QString& caption, const QString& text) override;
     Answer confirm(const QString& caption, const QString& text, Buttons buttons,
                    MessageKind icon, int helpContext, Stake stake) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;
@@ -111,6 +114,12 @@ void QtPrompts::information(const QString& caption, const QString& text)
 void QtPrompts::error(const QString& caption, const QString& text)
 {
     show(MessageKind::Error, caption, text);
+}
+
+void QtPrompts::refusal(const QString& caption, const QString& text)
+{
+    RefusalBox box(caption, displayText(text), owner());
+    box.exec();
 }
 
 Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons buttons,

@@ -35,6 +35,9 @@ public:
     virtual void warning(const QString& caption, const QString& text) = 0;
     virtual void information(const QString& caption, const QString& text) = 0;
     virtual void error(const QString& caption, const QString& text) = 0;
+    // An error that refuses what the user was typing, shown while the keys may still be coming:
+    // typing cannot answer it (see RefusalBox). A replacement service may take it as an error.
+    virtual void refusal(const QString& caption, const QString& text) { error(caption, text); }
 
     // A question with the given buttons. `icon` lets a warning ask a question. A non-zero
     // `helpContext` adds a Help button that opens that help topic and leaves the question open.

@@ -16,8 +16,12 @@
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 #include <QTest>
 #include <QThread>
@@ -99,18 +103,36 @@ public:
                 QTest::keyClicks(target, QString(key));
             }
         };
-        if (field == QLatin1String("Label Text")) {
-            form->LabelTextEdit->end(false);
-            typeUntilAMessage(form->LabelTextEdit, QStringLiteral(" X"));
-        } else if (field == QLatin1String("Family Comments")) {
-            form->FamilyCommentsMemo->moveCursor(QTextCursor::End);
-            typeUntilAMessage(form->FamilyCommentsMemo, QStringLiteral(" X"));
+        if (field != QLatin1String("Birth")) {
+            caretToEnd(box);
+            typeUntilAMessage(boxOf(box), QStringLiteral(" X"));
         } else {
             QLineEdit* typed = form->BirthEdit->lineEdit();
             typed->selectAll();
             QTest::keyClicks(typed, QStringLiteral("3/15/1970"));
             form->BirthEdit->commit(); // as leaving the box does
         }
+    }
+
+    // The text box of `box` (a line or the comments).
+    QWidget* boxOf(const DeskBox& box) const
+    {
+        if (QLatin1String(box.field) == QLatin1String("Label Text"))
+            return form->LabelTextEdit;
+        return form->FamilyCommentsMemo;
+    }
+    void caretToEnd(const DeskBox& box) const
+    {
+        if (QLatin1String(box.field) == QLatin1String("Label Text"))
+            form->LabelTextEdit->end(false);
+        else
+            form->FamilyCommentsMemo->moveCursor(QTextCursor::End);
+    }
+    int caretPosition(const DeskBox& box) const
+    {
+        if (QLatin1String(box.field) == QLatin1String("Label Text"))
+            return form->LabelTextEdit->cursorPosition();
+        return form->FamilyCommentsMemo->textCursor().position();
     }
 
     QString shown(const DeskBox& box) const
@@ -207,6 +229,18 @@ TEST_P(AnotherDeskTest, TheFirstKeyOnATextAnotherDeskSavedIsRefusedAndTheNextIsT
     }
 }
 
+// The window opened again shows what the other desk saved while it was closed, not the rows the
+// program read when it was open before.
+TEST_P(AnotherDeskTest, TheWindowOpenedAgainShowsWhatTheOtherDeskSaved)
+{
+    for (const DeskBox& box : Boxes)
+        window.otherDeskSaves(box);
+    window.reopen();
+    for (const DeskBox& box : Boxes)
+        EXPECT_EQ(window.shown(box), QString::fromLatin1(box.theirsShown)) << box.name;
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
 // An empty phone box gets the area code when it is entered: not over a number the other desk saved
 // meanwhile, which the box shows instead.
 TEST_P(AnotherDeskTest, EnteringAPhoneBoxTheOtherDeskFilledKeepsItsNumber)
@@ -231,6 +265,71 @@ TEST_P(AnotherDeskTest, EnteringAPhoneBoxTheOtherDeskFilledKeepsItsNumber)
 }
 
 QEL_ON_EVERY_BACKEND(AnotherDeskTest);
+
+// The refusal comes up while the secretary is still typing, in the program's own box. The rest of
+// her phrase, a space among it, answers nothing and lands nowhere: the box shows the other desk's
+// text with the caret at its end, nothing is being edited, and only the next key typed once the
+// box is closed goes onto the stored text.
+class AnotherDeskTypingTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        ASSERT_NO_FATAL_FAILURE(window.open());
+        window.form->show();
+        window.form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.form.get()));
+    }
+    void TearDown() override { window.close(); }
+
+    qel::test::AmericanLocale locale;
+    qel::test::DataSetFixture set{GetParam()};
+    AnotherDeskWindow window{set};
+};
+
+TEST_P(AnotherDeskTypingTest, KeysTypedOnAfterARefusalNeitherAnswerItNorLandInTheBox)
+{
+    for (const DeskBox& box : {Boxes[0], Boxes[1]}) {
+        SCOPED_TRACE(box.name);
+        window.otherDeskSaves(box);
+        QWidget* typedIn = window.boxOf(box);
+        typedIn->setFocus();
+        window.caretToEnd(box);
+        QString refusal;
+        bool upAfterTyping = false;
+        QTimer::singleShot(0, [&] {
+            const QPointer<QMessageBox> shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_FALSE(shown.isNull()) << "no refusal came up";
+            if (!qel::test::waitForKeyboard(*shown)) {
+                ADD_FAILURE() << "the refusal did not come to the front";
+                shown->reject();
+                return;
+            }
+            refusal = shown->text();
+            qel::test::typeAtFocus(*window.form, QStringLiteral(" words and more"));
+            upAfterTyping = shown->isVisible();
+            if (shown->isVisible())
+                QTest::mouseClick(shown->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        qel::test::typeAtFocus(*window.form, QStringLiteral("A"));
+        qel::test::settleEvents();
+
+        expectConflictMessage(refusal, box);
+        EXPECT_TRUE(upAfterTyping) << "the typing answered the refusal";
+        EXPECT_EQ(window.shown(box), QString::fromLatin1(box.theirsShown));
+        EXPECT_EQ(window.caretPosition(box), int(QString::fromLatin1(box.theirsShown).size()));
+        EXPECT_FALSE(window.tableOf(box).isEditing());
+        EXPECT_FALSE(window.navigatorOf(box).button(RecordNavigator::nbPost)->isEnabled());
+        EXPECT_EQ(window.stored(box), QString::fromLatin1(box.theirs));
+
+        qel::test::typeAtFocus(*window.form, QStringLiteral(" X"));
+        EXPECT_EQ(window.shown(box), QString::fromLatin1(box.typedAgain));
+        window.save(box);
+        EXPECT_EQ(window.stored(box), QString::fromLatin1(box.typedAgain));
+    }
+}
+
+QEL_ON_EVERY_BACKEND(AnotherDeskTypingTest);
 
 // The server stopped when the key came: the key is refused and said once, the box shows what it
 // showed, and nothing is kept to be saved later; once the server is back the next key still finds

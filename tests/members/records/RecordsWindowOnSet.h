@@ -38,6 +38,17 @@ public:
         form->FormActivate();
     }
 
+    // The window closed as its user closes it, then opened again on the same data module, whose
+    // tables stay open between the two.
+    void reopen()
+    {
+        form->reject();
+        form.reset();
+        form = std::make_unique<qel::members::TEnterModifyNamesForm>(nullptr, links);
+        form->ActivateTables();
+        form->FormActivate();
+    }
+
     void close()
     {
         form.reset();

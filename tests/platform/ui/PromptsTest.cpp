@@ -1,11 +1,14 @@
 #include "platform/ui/Prompts.h"
+#include "platform/ui/RefusalBox.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,5 +204,46 @@ TEST(Prompts, SaveFileDialogAddsTheExtensionOfTheFileType)
                                                               QString::fromLatin1(c.filters));
         ASSERT_TRUE(chosen) << c.typed;
         EXPECT_EQ(QFileInfo(*chosen).fileName(), QString::fromLatin1(c.saved)) << c.typed << " " << c.filters;
+    }
+}
+
+// A refusal comes up while the user may still be typing. The keys that reach it are dropped: a
+// letter (the "o" of its OK), a space or an Enter among them presses nothing. Once the keyboard
+// has rested, Enter closes it; a click on OK closes it at any time.
+TEST(Prompts, TypingCannotAnswerARefusal)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Records"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    enum class Closing { EnterAfterARest, ClickOnOk };
+    for (const Closing closing : {Closing::EnterAfterARest, Closing::ClickOnOk}) {
+        SCOPED_TRACE(int(closing));
+        bool upAfterTyping = false;
+        bool closedByTheAnswer = false;
+        QTimer::singleShot(0, [&] {
+            const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_FALSE(box.isNull());
+            if (!qel::test::waitForKeyboard(*box)) {
+                ADD_FAILURE() << "the refusal did not come to the front";
+                box->reject();
+                return;
+            }
+            qel::test::typeAtFocus(window, QStringLiteral("o k\rmore "));
+            upAfterTyping = box->isVisible();
+            if (closing == Closing::EnterAfterARest) {
+                QTest::qWait(int(qel::ui::RefusalBox::TypingPauseMs) + 100);
+                QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            } else {
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            }
+            closedByTheAnswer = !box->isVisible();
+            if (box->isVisible())
+                box->reject();
+        });
+        qel::ui::prompts().refusal(QStringLiteral("Records"), QStringLiteral("Your change was not taken."));
+        EXPECT_TRUE(upAfterTyping) << "typing answered the refusal";
+        EXPECT_TRUE(closedByTheAnswer);
     }
 }
