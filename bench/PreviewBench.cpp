@@ -1,12 +1,13 @@
 // The 10,000-name "Name, Address, & Phone" list and the statements of a year of gifts (June detail
-// and whole-year detail) to a preview that a viewer scrolls through page by page, beside the same
-// runs to PDF. Reports the time until the first page is on screen, the time until the last page was
-// shown, the peak resident memory of the run and the preview, and the resident memory left after
-// the preview closed, over what it was before the run. Goals: the first page within 2 s, the whole
-// within 2 times the run to PDF, the peak under 300 MB, and back within 50 MB after closing.
+// and whole-year detail) to the preview window, beside the same runs to PDF. The window opens on
+// its first page while the run goes on and is then scrolled through page by page. Reports the time
+// until the first page is painted in the window, until the run is over, until the last page was shown, the peak
+// resident memory of the run and the preview, and the resident memory left after the preview
+// closed, over what it was before the run. Goals: the first page within 0.5 s, the whole within
+// 2 times the run to PDF, the peak under 300 MB, and back within 50 MB after closing.
 // The Window cases take the user's road: Begin clicked in the print-names window ("All names",
 // Screen or PDF file) and in the statements window (June's detail), their status rows counting as
-// the run goes. Goals there: the first page within 2 s, the whole within 1.2 times the window's
+// the run goes. Goals there: the first page within 0.5 s, the whole within 1.2 times the window's
 // run to PDF.
 // The set is made once with `sampledata --families 10000 --year-of-gifts <folder>` and named by
 // QEL_PREVIEW_SET; without it the bench fills a 10,000-family set of its own first.
@@ -21,6 +22,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/report/PreviewPages.h"
 #include "platform/report/ReportPreviewDialog.h"
+#include "platform/ui/ModalShow.h"
 #include "PrintRunBench.h"
 #include "WidgetBenchMain.h"
 #include "printing/params/OutputFormList.h"
@@ -30,6 +32,7 @@
 #include "widgets/PrintColumn.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,24 +119,53 @@ std::map<std::string, double>& pdfSeconds()
     return seconds;
 }
 
-// One run to the preview: the viewer sees the first page, then goes down one page at a time.
-struct Viewer {
+// One run to the preview window, seen as its user sees it. The window opens while the run goes
+// on; the clock stops first when its page widget has painted a page (the paint event is let
+// through first, then the clock is read), then when the run is over, and again once the viewer
+// has gone down one page at a time to the last one.
+class Viewer : public QObject {
+public:
     QElapsedTimer clock;
     double firstPage = 0;
+    double runEnd = 0;  // the run over: every page there, "Last page" and "Print" serve
     double whole = 0;
     int pages = 0;
     int painted = 0;
 
-    void show(std::shared_ptr<const qel::report::ReportDocument> document, const QString& title)
+    Viewer() { qApp->installEventFilter(this); }
+    ~Viewer() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        qel::report::ReportPreviewDialog dialog(std::move(document), title);
-        dialog.resize(1280, 1000);
+        if (event->type() != QEvent::Paint || firstPage > 0 || delivering_)
+            return false;
+        auto* view = qobject_cast<qel::report::PreviewPages*>(watched->parent());
+        if (!view || watched != view->viewport())
+            return false;
+        delivering_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        delivering_ = false;
+        if (view->paintedPages() > 0)
+            firstPage = clock.nsecsElapsed() / 1e9;
+        return true;
+    }
+
+private:
+    // The run is over and waits on its window: the viewer goes through the pages and closes it.
+    int walk(QDialog& dialog)
+    {
+        auto* preview = qobject_cast<qel::report::ReportPreviewDialog*>(&dialog);
+        if (!preview)
+            return QDialog::Rejected;
+        // A run that finished no page before its end opens its window only now.
         dialog.show();
-        auto& view = dialog.pages();
-        // The screen: one picture the view is drawn on each time, as a window's backing store.
+        qel::report::PreviewPages& view = preview->pages();
+        runEnd = clock.nsecsElapsed() / 1e9;
+        // The walk paints into one picture, as a window's backing store, so that it costs what
+        // it cost before the window opened during the run.
         QImage screen(view.viewport()->size(), QImage::Format_RGB32);
         view.viewport()->render(&screen);
-        firstPage = clock.nsecsElapsed() / 1e9;
         pages = view.pageCount();
         for (int page = 2; page <= pages; ++page) {
             view.setCurrentPage(page);
@@ -141,7 +173,11 @@ struct Viewer {
         }
         whole = clock.nsecsElapsed() / 1e9;
         painted = view.paintedPages();
+        return QDialog::Accepted;
     }
+
+    bool delivering_ = false;
+    qel::ui::ModalShowOverride modal_{[this](QDialog& dialog) { return walk(dialog); }};
 };
 
 void reportPreview(benchmark::State& state, const Viewer& viewer, const std::string& name, double before)
@@ -150,6 +186,7 @@ void reportPreview(benchmark::State& state, const Viewer& viewer, const std::str
         state.SkipWithError("the viewer was not shown every page");
     state.counters["pages"] = viewer.pages;
     state.counters["firstPageS"] = viewer.firstPage;
+    state.counters["runEndS"] = viewer.runEnd;
     state.counters["wholeS"] = viewer.whole;
     state.counters["peakMB"] = statusMB("VmHWM:");
     state.counters["afterCloseMB"] = statusMB("VmRSS:") - before;
@@ -189,9 +226,6 @@ void BM_NamesToPreview(benchmark::State& state)
     for (auto _ : state) {
         PrintStatusDisplay display;
         PrintRunDriver driver(set.connection, display, PrintRunTable::PrintNames());
-        driver.hooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
-            viewer.show(std::move(document), title);
-        };
         PrintRequest request = NameAddressPhoneRequest(parms);
         request.destination = PrintDestination::Screen;
         viewer.clock.start();
@@ -237,9 +271,6 @@ void BM_StatementsToPreview(benchmark::State& state)
         qel::report::RunOptions options;
         options.destination = qel::report::Destination::Preview;
         qel::report::ReportRun report(options);
-        report.setPreviewHandler([&](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
-            viewer.show(std::move(document), title);
-        });
         viewer.clock.start();
         const StatementRunDelivery delivery = RunContributionStatements(set.connection, statementChoices(set.accounts, wholeYear), report, {});
         if (delivery.report.outcome != qel::report::RunOutcome::Delivered)
@@ -295,9 +326,6 @@ void BM_NamesWindow(benchmark::State& state)
         form.show();
         emit form.findChild<QComboBox*>(QStringLiteral("OutputFormCombo"))
             ->activated(OutputFormNumber(OutputForm::NameAddressPhone));
-        form.RunHooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
-            run.viewer.show(std::move(document), title);
-        };
         run.begin(*form.Column, preview);
         run.report(state, preview, *form.Column, "names window");
     }
@@ -317,9 +345,6 @@ void BM_StatementsWindow(benchmark::State& state)
         form.PriorEdit->setDate(QDate(2008, 7, 1));
         form.FromEdit->setDate(QDate(2009, 6, 1));
         form.ToEdit->setDate(QDate(2009, 6, 30));
-        form.Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
-            run.viewer.show(std::move(document), title);
-        };
         run.begin(*form.Column, preview);
         run.report(state, preview, *form.Column, "june window");
     }

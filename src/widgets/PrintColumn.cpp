@@ -85,9 +85,11 @@ qel::report::RunResult PrintColumn::Run(ReportRequest request, const qel::report
 {
     if (PreviewHandler && !request.preview)
         request.preview = PreviewHandler;
+    request.previewLook = Preview;
     holdingBegin([&] {
         LastRun = Destination->Run(request, [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
             current_ = &run;
+            run.setAbortHandler([this] { AbortClick(); });
             const auto forget = qScopeGuard([this] { current_ = nullptr; });
             display_.setAbortEnabled(true);
             body(canvas, run);

@@ -62,7 +62,8 @@ public:
 
     // Runs `body` to the chosen destination, keeps its result in LastRun and leaves the status row
     // as ShowRunEnd says. Abort serves from the start of the body (after any file choice) to the
-    // end of the run. Begin is off while the run lasts: the run lets window events through for
+    // end of the run; the preview's own Abort, and closing the preview while the body draws, do
+    // what Abort does. Begin is off while the run lasts: the run lets window events through for
     // Abort, and no second run may start inside it.
     qel::report::RunResult Run(ReportRequest request, const qel::report::ReportRun::Body& body);
     // The same hold of Begin for a run the window drives itself (the print-names driver, which
@@ -80,8 +81,10 @@ public:
     // The result of the last Run.
     std::optional<qel::report::RunResult> LastRun;
     // Where set, Run shows the pages through it in place of the preview window (tests set it to
-    // read the pages, some windows to show them their own way).
+    // read the pages).
     qel::report::ReportRun::PreviewHandler PreviewHandler;
+    // How Run's preview window shows (maximised, left open beside the window).
+    qel::report::PreviewLook Preview;
 
     // The printing choices a window's parameter record keeps: the destination's code (as
     // DestinationGroup::ChooseSaved takes it) and the printer font's face and size (an empty face

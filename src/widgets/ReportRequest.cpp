@@ -21,6 +21,7 @@ qel::report::RunResult RunReport(Destination destination, const ReportRequest& r
     options.askPrinter = request.askPrinter && options.destination == Destination::Printer;
     options.streamPages = request.streamPages;
     options.countsPrinted = !request.nothingPrinted.isEmpty();
+    options.previewLook = request.previewLook;
     if (options.destination == Destination::PdfFile || options.destination == Destination::RtfFile) {
         const auto path = ChooseReportFile(options.destination, request.caption,
                                            request.fileTitle.isEmpty() ? request.title : request.fileTitle);

@@ -18,6 +18,7 @@ struct ReportRequest {
     std::optional<qel::report::PrinterChoice> printer{};  // the session's choice when not given
     qel::report::PrintCopies copies{};
     qel::report::ReportRun::PreviewHandler preview{};  // shows the pages in place of the preview window
+    qel::report::PreviewLook previewLook{};            // how the preview window shows
     bool askPrinter = false;   // the printer: its print dialog first (printer, pages, copies)
     bool streamPages = false;  // a PDF file takes the pages as they are finished (long runs)
     // Set: the body counts what it prints (ReportRun::countPrinted), and a run that printed nothing

@@ -1,11 +1,16 @@
 #include "widgets/PrintColumn.h"
 
+#include "platform/report/PreviewPages.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportPreviewDialog.h"
+#include "platform/ui/ModalShow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -162,6 +167,42 @@ TEST(PrintColumnTest, ARunThatPrintedNothingSaysSoInPlaceOfItsPages)
             EXPECT_EQ(column.Status.count->text(), QStringLiteral("  Idle"));
         }
     }
+}
+
+// The preview opens while the run draws and covers the window: its own Abort does what the
+// window's Abort does, the status row saying so, and the pages drawn stay shown.
+TEST(PrintColumnTest, ThePreviewsAbortIsTheWindowsAbort)
+{
+    QWidget page;
+    PrintColumn column(&page);
+    column.Destination->Choose(DestinationGroup::Choice::Screen);
+    int shownPages = 0;
+    const qel::ui::ModalShowOverride closed([&](QDialog& dialog) {
+        if (auto* preview = qobject_cast<qel::report::ReportPreviewDialog*>(&dialog))
+            shownPages = preview->pages().pageCount();
+        return int(QDialog::Accepted);
+    });
+    int drawn = 0;
+    const auto result = column.Run({.title = QStringLiteral("Names")}, [&](qel::report::ReportCanvas& canvas,
+                                                                          qel::report::ReportRun& run) {
+        for (int sheet = 1; sheet <= 20 && run.keepGoing(); ++sheet) {
+            if (sheet > 1)
+                canvas.newPage();
+            canvas.println(QStringLiteral("Page %1").arg(sheet));
+            ++drawn;
+            if (sheet < 3)
+                continue;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* preview = qobject_cast<qel::report::ReportPreviewDialog*>(window); preview && preview->isVisible())
+                    preview->findChild<QAction*>(QStringLiteral("AbortRun"))->trigger();
+            }
+        }
+    });
+    EXPECT_EQ(drawn, 3);
+    EXPECT_EQ(result.outcome, RunOutcome::Delivered);
+    EXPECT_EQ(shownPages, 3);
+    EXPECT_EQ(column.Status.status->text(), QStringLiteral(" Printing Aborted!"));
+    EXPECT_TRUE(column.Begin->isEnabled());
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
-#include "platform/report/ReportPreviewDialog.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
@@ -114,7 +113,7 @@ TAttendanceForms::TAttendanceForms(qel::db::Connection& connection, QWidget* par
         qel::ui::showModal(preferences);
     };
     buildWindow();
-    Column->PreviewHandler = qel::report::showMaximisedPreview;
+    Column->Preview.maximised = true;
     FillAffiliationBox(*ChurchAffCombo);
     ShowNoAffiliation(*ChurchAffCombo);
     StartDateEdit->setDate(QDate::currentDate());

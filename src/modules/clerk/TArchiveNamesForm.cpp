@@ -15,7 +15,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
-#include "platform/report/ReportPreviewDialog.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HourglassCursor.h"
@@ -30,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -74,9 +72,8 @@ TArchiveNamesForm::TArchiveNamesForm(qel::db::Table& archive, qel::db::Connectio
     layout->addWidget(Pages);
     layout->addLayout(buttons);
 
-    Column->PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
-        showPreview(std::move(document), title);
-    };
+    // The preview stays open beside the window, so several reports can be compared.
+    Column->Preview = {.maximised = true, .staysOpen = true};
     binder_ = new qel::ui::FieldBinder(archive_, this);
 
     connect(Pages, &QTabWidget::currentChanged, this, [this](int page) {
@@ -310,17 +307,6 @@ void TArchiveNamesForm::BeginPrintingButtonClick()
                     ArchiveReport report(canvas, run, *tbSQLResult_, choices, reasons, Column->Display());
                     report.Print();
                 });
-}
-
-void TArchiveNamesForm::showPreview(std::shared_ptr<const qel::report::ReportDocument> document, const QString& title)
-{
-    // The preview stays open beside the window, so several reports can be compared.
-    auto* preview = new qel::report::ReportPreviewDialog(std::move(document), title, this);
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->setModal(false);
-    // Full size also where no window manager maximises it.
-    preview->setGeometry(screen()->availableGeometry());
-    preview->showMaximized();
 }
 
 void TArchiveNamesForm::MailMerge()

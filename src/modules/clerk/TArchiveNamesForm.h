@@ -125,7 +125,6 @@ private:
     QWidget* buildBrowsePage();
     QWidget* buildPrintPage();
     void bindFields();
-    void showPreview(std::shared_ptr<const qel::report::ReportDocument> document, const QString& title);
 
     qel::db::Table& archive_;
     qel::db::Connection& connection_;

@@ -9,7 +9,6 @@
 #include "widgets/PrinterFontBox.h"
 #include "printing/outputs/ExportFile.h"
 #include "platform/db/Table.h"
-#include "platform/report/ReportPreviewDialog.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedSpinBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -71,7 +70,7 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     cbInvertNames = named(new QCheckBox(QStringLiteral("Invert names"), this), "cbInvertNames");
 
     Column = new PrintColumn(this, {.buttons = {.disk = true}});
-    Column->PreviewHandler = qel::report::showMaximisedPreview;
+    Column->Preview.maximised = true;
     rbScreen = Column->Destination->rbScreen;
     named(Column->Destination->rbDisk, "rbDiskFile")->setText(QStringLiteral("Disk file"));
     StatusPanel = Column->Status.status;

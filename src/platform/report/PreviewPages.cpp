@@ -23,25 +23,50 @@ bool sameSize(const PageSetup& a, const PageSetup& b)
 } // namespace
 
 PreviewPages::PreviewPages(std::shared_ptr<const ReportDocument> document, const PageOverride& override, QWidget* parent)
+    : PreviewPages(*document, override, parent)
+{
+    setDocument(std::move(document));
+}
+
+PreviewPages::PreviewPages(const ReportDocument& drawing, const PageOverride& override, QWidget* parent)
     : QAbstractScrollArea(parent)
-    , document_(std::move(document))
-    , renderer_(*document_)
+    , document_(&drawing)
+    , override_(override)
+    , renderer_(std::make_unique<PainterRenderer>(drawing))
 {
     setObjectName(QStringLiteral("PreviewPages"));
     // The paint event fills what the pages leave of the view, so pixels under a page are set once.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    layOutPages();
+}
+
+void PreviewPages::showPages(int count)
+{
+    const size_t first = sizes_.size();
+    if (count <= int(first))
+        return;
     // Pages of one run mostly share their paper: its size is worked out once for each change.
-    sizes_.reserve(size_t(document_->pageCount()));
-    const PageSetup* last = nullptr;
-    for (const ReportPage& page : document_->pages()) {
-        if (!last || !sameSize(*last, page.setup))
-            sizes_.push_back(pageLayoutFor(page.setup, override).fullRect(QPageLayout::Inch).size());
-        else
+    for (size_t i = first; i < size_t(count); ++i) {
+        const PageSetup& setup = document_->page(int(i)).setup;
+        if (i > 0 && sameSize(document_->page(int(i) - 1).setup, setup))
             sizes_.push_back(sizes_.back());
-        last = &page.setup;
+        else
+            sizes_.push_back(pageLayoutFor(setup, override_).fullRect(QPageLayout::Inch).size());
     }
     tops_.resize(sizes_.size());
-    layOutPages();
+    layOutPages(first);
+    // Pages that come below the view are only counted; what comes into view is painted.
+    if (tops_[first] <= verticalScrollBar()->value() + viewport()->height())
+        viewport()->update();
+}
+
+void PreviewPages::setDocument(std::shared_ptr<const ReportDocument> document)
+{
+    whole_ = std::move(document);
+    document_ = whole_.get();
+    renderer_ = std::make_unique<PainterRenderer>(*document_);
+    renderer_->setTextZoom(zoom_);
+    showPages(document_->pageCount());
 }
 
 double PreviewPages::pixelsPerInch() const
@@ -49,17 +74,21 @@ double PreviewPages::pixelsPerInch() const
     return logicalDpiY() * zoom_;
 }
 
-void PreviewPages::layOutPages()
+void PreviewPages::layOutPages(size_t first)
 {
     const double ppi = pixelsPerInch();
-    int y = kGap;
-    int widest = 0;
-    for (size_t i = 0; i < sizes_.size(); ++i) {
+    if (first == 0) {
+        contentHeight_ = kGap;
+        widest_ = 0;
+    }
+    int y = contentHeight_;
+    for (size_t i = first; i < sizes_.size(); ++i) {
         tops_[i] = y;
         y += qRound(sizes_[i].height() * ppi) + kGap;
-        widest = std::max(widest, qRound(sizes_[i].width() * ppi));
+        widest_ = std::max(widest_, qRound(sizes_[i].width() * ppi));
     }
-    contentWidth_ = widest + 2 * kGap;
+    contentHeight_ = y;
+    contentWidth_ = widest_ + 2 * kGap;
     const QSize view = viewport()->size();
     verticalScrollBar()->setRange(0, std::max(0, y - view.height()));
     verticalScrollBar()->setPageStep(view.height());
@@ -103,7 +132,7 @@ void PreviewPages::setZoomFactor(double factor)
     zoom_ = std::clamp(factor, kMinZoom, kMaxZoom);
     // Positions at the zoom; the screen's own resolution stands for 100 %, so texts are made
     // larger or smaller by the zoom.
-    renderer_.setTextZoom(zoom_);
+    renderer_->setTextZoom(zoom_);
     layOutPages();
     setCurrentPage(page);
     viewport()->update();
@@ -129,7 +158,7 @@ void PreviewPages::paintPage(QPainter& painter, int index, const QRect& onScreen
     painter.translate(onScreen.topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer_.renderPage(painter, index, pixelsPerInch(), pixelsPerInch());
+    renderer_->renderPage(painter, index, pixelsPerInch(), pixelsPerInch());
     painter.restore();
     ++painted_;
 }

@@ -14,10 +14,20 @@ namespace qel::report {
 // from the recorded document straight onto the screen, each time it is shown: a page paints in
 // well under a millisecond, so no pictures of pages are kept, and a preview of thousands of pages
 // opens at once and holds no more than the document.
+// The pages of a run still drawing come as they are finished (showPages); when the run is over its
+// whole document takes the place of the one being drawn (setDocument).
 class PreviewPages : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    // Every page of a finished document.
     PreviewPages(std::shared_ptr<const ReportDocument> document, const PageOverride& override, QWidget* parent = nullptr);
+    // A document being drawn: no page until showPages. It must outlive the view or its setDocument.
+    PreviewPages(const ReportDocument& drawing, const PageOverride& override, QWidget* parent = nullptr);
+
+    // Shows the document's first `count` pages (more than before; its pages up to there finished).
+    void showPages(int count);
+    // The whole document of the run, with the same pages as the one drawn; shows every page.
+    void setDocument(std::shared_ptr<const ReportDocument> document);
 
     int pageCount() const { return int(tops_.size()); }
     // 1-based: the page at the top of the view.
@@ -41,16 +51,21 @@ protected:
 
 private:
     double pixelsPerInch() const;
-    void layOutPages();
+    // Positions of the pages from `first` on, at the zoom, and the scroll ranges.
+    void layOutPages(size_t first = 0);
     QRect pageRect(int index) const;  // in the pages' own coordinates (before scrolling)
     int pageAt(int y) const;
     void paintPage(QPainter& painter, int index, const QRect& onScreen, const QRect& shown);
 
-    std::shared_ptr<const ReportDocument> document_;
-    PainterRenderer renderer_;
+    std::shared_ptr<const ReportDocument> whole_;  // the finished document, when there is one
+    const ReportDocument* document_;
+    PageOverride override_;
+    std::unique_ptr<PainterRenderer> renderer_;
     std::vector<QSizeF> sizes_;  // inches
     std::vector<int> tops_;      // pixels at the zoom
+    int contentHeight_ = 0;
     int contentWidth_ = 0;
+    int widest_ = 0;  // pixels, the widest page
     double zoom_ = 1.0;
     int painted_ = 0;
 };

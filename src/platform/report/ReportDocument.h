@@ -88,6 +88,9 @@ public:
     // it is finished, at a tenth of the memory or less.
     void packFinishedPages() { pack_ = true; }
     void finishPages();
+    // The pages finished so far (handed to the sink or packed), from the first; a page still
+    // being drawn is not among them.
+    int finishedPages() const { return released_; }
     ReportPage& lastPage() { return pages_.back(); }
     int addFont(const ReportFont& font);
     int addImage(const QImage& image);

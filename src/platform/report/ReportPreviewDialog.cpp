@@ -1,6 +1,6 @@
 #include "platform/report/ReportPreviewDialog.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,22 +13,37 @@
 
 #include "platform/report/PreviewPages.h"
 #include "platform/report/PrinterOutput.h"
-#include "platform/ui/ModalShow.h"
 
 namespace qel::report {
 
-ReportPreviewDialog::ReportPreviewDialog(std::shared_ptr<const ReportDocument> document, const QString& title,
-                                         QWidget* parent)
+ReportPreviewDialog::ReportPreviewDialog(const QString& title, QWidget* parent)
     : QDialog(parent)
-    , document_(std::move(document))
     , choice_(currentPrinterChoice())
     , override_(overrideFor(choice_))
 {
     setObjectName(QStringLiteral("ReportPreviewDialog"));
     setWindowTitle(title.isEmpty() ? QStringLiteral("Print Preview") : title);
     setSizeGripEnabled(true);
-    pages_ = new PreviewPages(document_, override_, this);
+}
 
+ReportPreviewDialog::ReportPreviewDialog(std::shared_ptr<const ReportDocument> document, const QString& title,
+                                         QWidget* parent)
+    : ReportPreviewDialog(title, parent)
+{
+    document_ = std::move(document);
+    pages_ = new PreviewPages(document_, override_, this);
+    addTools();
+}
+
+ReportPreviewDialog::ReportPreviewDialog(const ReportDocument& drawing, const QString& title, QWidget* parent)
+    : ReportPreviewDialog(title, parent)
+{
+    pages_ = new PreviewPages(drawing, override_, this);
+    addTools();
+}
+
+void ReportPreviewDialog::addTools()
+{
     auto* tools = new QToolBar(this);
     tools->addAction(QStringLiteral("Fit width"), pages_, &PreviewPages::fitToWidth);
     tools->addAction(QStringLiteral("Zoom in"), this, [this] { pages_->setZoomFactor(pages_->zoomFactor() * 1.25); });
@@ -39,17 +54,26 @@ ReportPreviewDialog::ReportPreviewDialog(std::shared_ptr<const ReportDocument> d
     tools->addAction(QStringLiteral("Previous page"), this, [this] { pages_->setCurrentPage(pages_->currentPage() - 1); });
     pageBox_ = new QSpinBox(tools);
     pageBox_->setObjectName(QStringLiteral("PageNumber"));
-    pageBox_->setRange(1, std::max(1, pages_->pageCount()));
     pageBox_->setKeyboardTracking(false);
     tools->addWidget(pageBox_);
-    auto* count = new QLabel(QStringLiteral(" of %1 ").arg(pages_->pageCount()), tools);
-    count->setObjectName(QStringLiteral("PageCount"));
-    tools->addWidget(count);
+    pageCount_ = new QLabel(tools);
+    pageCount_->setObjectName(QStringLiteral("PageCount"));
+    tools->addWidget(pageCount_);
     tools->addAction(QStringLiteral("Next page"), this, [this] { pages_->setCurrentPage(pages_->currentPage() + 1); });
-    tools->addAction(QStringLiteral("Last page"), this, [this] { pages_->setCurrentPage(pages_->pageCount()); });
+    lastPage_ = tools->addAction(QStringLiteral("Last page"), this, [this] { pages_->setCurrentPage(pages_->pageCount()); });
+    lastPage_->setObjectName(QStringLiteral("LastPage"));
     tools->addSeparator();
-    tools->addAction(QStringLiteral("Print"), this, &ReportPreviewDialog::printClicked);
+    print_ = tools->addAction(QStringLiteral("Print"), this, &ReportPreviewDialog::printClicked);
+    print_->setObjectName(QStringLiteral("PrintPages"));
+    abort_ = tools->addAction(QStringLiteral("Abort"), this, &ReportPreviewDialog::askAbort);
+    abort_->setObjectName(QStringLiteral("AbortRun"));
+    abort_->setToolTip(QStringLiteral("Stop the report; the pages drawn so far stay in the preview"));
     tools->addAction(QStringLiteral("Close"), this, &QDialog::reject);
+    // The last page and the printing wait for the whole report.
+    lastPage_->setEnabled(!running());
+    print_->setEnabled(!running());
+    abort_->setVisible(running());
+    showPageCount();
 
     connect(pageBox_, &QSpinBox::valueChanged, pages_, &PreviewPages::setCurrentPage);
     connect(pages_, &PreviewPages::currentPageChanged, this, &ReportPreviewDialog::showPageNumber);
@@ -73,6 +97,45 @@ ReportPreviewDialog::~ReportPreviewDialog()
     letGo(document_);
 }
 
+void ReportPreviewDialog::showFinishedPages(int count)
+{
+    pages_->showPages(count);
+    showPageCount();
+}
+
+void ReportPreviewDialog::runEnded(std::shared_ptr<const ReportDocument> whole)
+{
+    document_ = std::move(whole);
+    pages_->setDocument(document_);
+    showPageCount();
+    lastPage_->setEnabled(true);
+    print_->setEnabled(true);
+    abort_->setVisible(false);
+}
+
+void ReportPreviewDialog::showPageCount()
+{
+    const QSignalBlocker quiet(pageBox_);
+    pageBox_->setRange(1, std::max(1, pages_->pageCount()));
+    pageCount_->setText(QStringLiteral(" of %1 ").arg(pages_->pageCount()));
+}
+
+void ReportPreviewDialog::askAbort()
+{
+    if (abortAsked_)
+        return;
+    abortAsked_ = true;
+    abort_->setEnabled(false);
+    emit abortRequested();
+}
+
+void ReportPreviewDialog::done(int result)
+{
+    if (running())
+        askAbort();
+    QDialog::done(result);
+}
+
 void ReportPreviewDialog::showPageNumber(int page)
 {
     const QSignalBlocker quiet(pageBox_);
@@ -87,13 +150,6 @@ void ReportPreviewDialog::setMaximisedAtActualSize()
     pages_->setZoomFactor(1.0);
 }
 
-void showMaximisedPreview(std::shared_ptr<const ReportDocument> document, const QString& title)
-{
-    ReportPreviewDialog dialog(std::move(document), title, QApplication::activeWindow());
-    dialog.setMaximisedAtActualSize();
-    qel::ui::showModal(dialog);
-}
-
 void ReportPreviewDialog::printClicked()
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -104,13 +160,15 @@ void ReportPreviewDialog::printClicked()
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(1, document_->pageCount());
+    dialog.setMinMax(1, pages_->pageCount());
     if (dialog.exec() == QDialog::Accepted)
         print(printer);
 }
 
 bool ReportPreviewDialog::print(QPrinter& printer)
 {
+    if (!document_)
+        return false;
     printer.setFullPage(true);
     selectBin(printer, choice_.binName);
     // Printing thousands of pages takes a while: the page being printed shows, over the preview,

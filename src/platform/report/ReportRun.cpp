@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPrintDialog>
+#include <QScopeGuard>
 
 #include <exception>
 
@@ -10,11 +11,9 @@
 #include "platform/report/PdfOutput.h"
 #include "platform/report/PrinterOutput.h"
 #include "platform/report/ReportCanvas.h"
-#include "platform/report/ReportPreviewDialog.h"
 #include "platform/report/RtfWriter.h"
 #include "platform/report/TextWriter.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
 namespace qel::report {
@@ -22,12 +21,6 @@ namespace qel::report {
 namespace {
 
 constexpr qint64 kEventIntervalMs = 50;
-
-void showPreviewDialog(std::shared_ptr<const ReportDocument> document, const QString& title)
-{
-    ReportPreviewDialog dialog(std::move(document), title, QApplication::activeWindow());
-    qel::ui::showModal(dialog);
-}
 
 std::optional<PrintDialogAnswer> showPrintDialog(const PrinterChoice& current, int pageCount)
 {
@@ -67,7 +60,6 @@ Destination reachableDestination(Destination destination)
 
 ReportRun::ReportRun(RunOptions options)
     : options_(std::move(options))
-    , previewHandler_(showPreviewDialog)
     , printDialogHandler_(showPrintDialog)
 {
 }
@@ -75,6 +67,9 @@ ReportRun::ReportRun(RunOptions options)
 void ReportRun::letEventsThrough()
 {
     if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= kEventIntervalMs) {
+        // The pages finished since go to the preview as often as the window can show them.
+        if (preview_)
+            preview_->showFinishedPages();
         QCoreApplication::processEvents();
         sinceEvents_.restart();
     }
@@ -87,8 +82,19 @@ ReportRun::~ReportRun()
 
 bool ReportRun::keepGoing()
 {
+    // The first finished page opens the preview, and is painted at once.
+    if (preview_ && !preview_->opened() && preview_->showFinishedPages())
+        sinceEvents_.invalidate();
     letEventsThrough();
     return !aborted_ && !cancelled_;
+}
+
+void ReportRun::abortFromPreview()
+{
+    if (abortHandler_)
+        abortHandler_();
+    else
+        abort();
 }
 
 void ReportRun::progress(int done, int total)
@@ -107,13 +113,23 @@ RunResult ReportRun::execute(const Body& body)
 
     ReportCanvas canvas(options_.page);
     std::optional<PdfPageStream> stream;
+    // The preview prints on the run's printer; the session's choice is back once it closes.
+    std::optional<PrinterChoiceGuard> previewPrinter;
     if (options_.streamPages && options_.destination == Destination::PdfFile && !options_.pages) {
         stream.emplace(options_.filePath, options_.title);
         canvas.setPageSink([&stream](const ReportDocument& document, int page) { stream->addPage(document, page); });
     } else if (options_.destination == Destination::Preview) {
         // The preview holds every page until it closes, and paints a page only when it is shown.
         canvas.packFinishedPages();
+        if (options_.printer)
+            previewPrinter.emplace(*options_.printer);
+        if (!previewHandler_)
+            preview_ = std::make_unique<RunPreview>(canvas.document(), options_.title, options_.previewLook,
+                                                    [this] { abortFromPreview(); });
     }
+    // A preview window still open when the run ends without delivering (failed, cancelled, nothing
+    // printed) closes; so does a delivered one, once it was waited for.
+    const auto closePreview = qScopeGuard([this] { preview_.reset(); });
     try {
         body(canvas, *this);
     } catch (const db::UnreachableError& error) {
@@ -175,15 +191,12 @@ RunResult ReportRun::deliver()
         }
         return fromOutput(printDocument(*document_, printer, options_.title, range, copies, painted), pages);
     }
-    case Destination::Preview: {
-        // The preview prints on the run's printer; the session's choice is back afterwards.
-        std::optional<PrinterChoiceGuard> guard;
-        if (options_.printer)
-            guard.emplace(*options_.printer);
+    case Destination::Preview:
         if (previewHandler_)
             previewHandler_(document_, options_.title);
+        else
+            preview_->showWhole(document_);
         return RunResult{RunOutcome::Delivered, QString(), pages, {}};
-    }
     case Destination::PdfFile:
         return fromOutput(writePdf(*document_, options_.filePath, options_.title, options_.pages, painted), pages,
                           options_.filePath);

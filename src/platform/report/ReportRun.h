@@ -11,6 +11,7 @@
 #include "platform/report/PainterRenderer.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportDocument.h"
+#include "platform/report/RunPreview.h"
 
 namespace qel::report {
 
@@ -38,6 +39,8 @@ struct RunOptions {
     // The body counts what it prints (ReportRun::countPrinted): a run that printed nothing and was
     // not aborted delivers no page, whatever frame it drew, and ends as Empty with nothingPrinted.
     bool countsPrinted = false;
+    // The preview window: maximised, left open once the run is over.
+    PreviewLook previewLook{};
 };
 
 // What the print dialog of a printer run chose.
@@ -68,6 +71,9 @@ struct RunResult {
 // button can be clicked) and says whether to go on. abort() ends the run after the current row
 // and still delivers the pages drawn; cancel() ends it and delivers nothing. A body that throws
 // ends the run as Failed, with nothing delivered.
+// A run to the preview opens its window (RunPreview) at the first keepGoing() after the first page
+// is finished and hands it the later pages as it lets the events through, so the first page shows
+// while the rest is drawn; execute() returns once the window is closed.
 class ReportRun {
 public:
     using Body = std::function<void(ReportCanvas&, ReportRun&)>;
@@ -80,8 +86,12 @@ public:
     ~ReportRun();
 
     void setProgressHandler(ProgressHandler handler) { progressHandler_ = std::move(handler); }
-    // Shows the preview; the default opens ReportPreviewDialog modally over the active window.
+    // Shows the pages when the run is over, in place of the preview window (tests, and windows that
+    // show the pages their own way).
     void setPreviewHandler(PreviewHandler handler) { previewHandler_ = std::move(handler); }
+    // What "Abort" in the preview window, or closing it, does while the run draws: the window's
+    // own Abort, so that its status says so; abort() where none is set.
+    void setAbortHandler(std::function<void()> handler) { abortHandler_ = std::move(handler); }
     // With askPrinter: the default shows the system's print dialog with its page range.
     void setPrintDialogHandler(PrintDialogHandler handler) { printDialogHandler_ = std::move(handler); }
     const RunOptions& options() const { return options_; }
@@ -109,11 +119,14 @@ public:
 private:
     RunResult deliver();
     void letEventsThrough();
+    void abortFromPreview();
 
     RunOptions options_;
     ProgressHandler progressHandler_;
     PreviewHandler previewHandler_;
     PrintDialogHandler printDialogHandler_;
+    std::function<void()> abortHandler_;
+    std::unique_ptr<RunPreview> preview_;  // the preview window of the run under way
     std::shared_ptr<const ReportDocument> document_;
     QElapsedTimer sinceEvents_;
     bool aborted_ = false;

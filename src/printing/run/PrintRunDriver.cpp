@@ -287,6 +287,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, q
         run.setPreviewHandler(hooks.preview);
     if (hooks.printDialog)
         run.setPrintDialogHandler(hooks.printDialog);
+    run.setAbortHandler([this] { AbortPrinting(); });
     ResetOnExit<qel::report::ReportRun> current(report_, &run);
     int names = 0;
     const qel::report::RunResult result = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {

@@ -5,8 +5,11 @@
 
 #include "members/lookup/MailMessage.h"
 #include "platform/db/Query.h"
+#include "platform/report/PreviewPages.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportDump.h"
+#include "platform/report/ReportPreviewDialog.h"
+#include "platform/ui/ModalShow.h"
 
 #include "../PrintRequests.h"
 #include "../PrintingSet.h"
@@ -14,6 +17,8 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -38,12 +43,15 @@ public:
         counts << text;
         if (abortAt && text == QStringLiteral("  %1").arg(*abortAt))
             driver->AbortPrinting();
+        if (counted)
+            counted();
     }
     void setAbortEnabled(bool on) override { abortStates << on; }
 
     QStringList statuses, counts;
     QList<bool> abortStates;
     std::optional<int> abortAt;
+    std::function<void()> counted;  // after each count shown
     PrintRunDriver* driver = nullptr;
 };
 
@@ -207,6 +215,35 @@ TEST_P(PrintRunDriverTest, AbortInAnIterativeRunEndsTheRun)
     // The first item's page only: no page of headline alone for the items left.
     EXPECT_EQ(previewed->pageCount(), 1);
     EXPECT_EQ(pageTexts(*previewed, 0).first(), QStringLiteral("Member"));
+}
+
+// The preview window opens while the run goes on; its Abort is "&Abort Printing".
+TEST_P(PrintRunDriverTest, ThePreviewsAbortStopsTheRun)
+{
+    driver.hooks.preview = nullptr;
+    int shownPages = 0;
+    const qel::ui::ModalShowOverride closed([&](QDialog& dialog) {
+        if (auto* preview = qobject_cast<qel::report::ReportPreviewDialog*>(&dialog))
+            shownPages = preview->pages().pageCount();
+        return int(QDialog::Accepted);
+    });
+    display.counted = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<qel::report::ReportPreviewDialog*>(window); preview && preview->isVisible())
+                preview->findChild<QAction*>(QStringLiteral("AbortRun"))->trigger();
+        }
+    };
+    PrintRequest r = request(OutputForm::IndividualNameOnly);
+    r.selection.firstStep = FirstStep::IterativeReport;
+    r.selection.iterativeField = IterativeField::MembershipStatus;
+    r.iterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor"), QStringLiteral("Guest")};
+    r.iterativeHeadlineMode = IterativeHeadline::ItemAlone;
+    const PrintOutcome outcome = driver.BeginPrinting(r);
+    ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
+    EXPECT_TRUE(outcome.aborted);
+    EXPECT_EQ(outcome.pages, 2);
+    EXPECT_EQ(shownPages, 2);
+    EXPECT_TRUE(display.statuses.contains(QStringLiteral(" Printing Aborted!")));
 }
 
 TEST_P(PrintRunDriverTest, StatusTextsOfARun)
