@@ -1,9 +1,14 @@
 #include "contributions/giving/GiftLines.h"
 
 #include "core/DateTexts.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/db/Select.h"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace qel::contributions {
 
@@ -14,6 +19,30 @@ namespace {
 constexpr qsizetype NamedGiftsAtMost = 20;
 
 } // namespace
+
+QString AccountKey(const QString& account)
+{
+    return account.trimmed().toCaseFolded();
+}
+
+void WhereAccountIs(qel::db::Select& select, const qel::db::Dialect& dialect, const QString& column,
+                    const QString& account)
+{
+    const QString stored = QStringLiteral("TRIM(COALESCE(%1, ''))").arg(select.sql(column));
+    QString wanted = account.trimmed();
+    if (wanted.isNull())
+        wanted = QStringLiteral(""); // an empty text, never bound as NULL
+    select.whereSql(QStringLiteral("%1 = %2").arg(dialect.fold(stored), dialect.fold(QStringLiteral("?"))), {wanted});
+}
+
+std::optional<QString> ListedAccount(const QString& typed, const QStringList& accounts)
+{
+    const QString key = AccountKey(typed);
+    for (const QString& account : accounts)
+        if (AccountKey(account) == key)
+            return account;
+    return std::nullopt;
+}
 
 void JoinGiftLines(qel::db::Select& select, const QString& giftAlias)
 {
