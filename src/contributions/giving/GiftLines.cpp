@@ -89,6 +89,46 @@ void GiftLines::addAmount(const QString& as)
     select_.expression(amount(), as, qel::db::FieldType::Money);
 }
 
+QList<GiftWithoutSplits> AllGiftsWithoutSplits(qel::db::Connection& connection)
+{
+    qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("g"));
+    JoinGiftLines(s, QStringLiteral("g"));
+    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"),
+           QStringLiteral("g.Indiv ID Num"), qel::db::Select::Join::Left);
+    for (const char* column : {"g.Con ID Num", "g.Indiv ID Num", "g.Con Date", "g.Total", "i.Last Name", "i.First Name"})
+        s.column(QString::fromLatin1(column));
+    s.column(QStringLiteral("i.Indiv ID Num"), QStringLiteral("Giver"));
+    s.whereSql(GiftLines(s, QStringLiteral("g")).withoutSplits());
+    qel::db::Query rows(connection);
+    rows.setSelect(s);
+    rows.open();
+    struct Named {
+        GiftWithoutSplits gift;
+        QString last, first;
+        qint32 giver;
+    };
+    std::vector<Named> named;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        const qint32 giver = qint32(rows.fieldByName(QStringLiteral("Indiv ID Num")).asInteger());
+        const QString last = rows.fieldByName(QStringLiteral("Last Name")).asString();
+        const QString first = rows.fieldByName(QStringLiteral("First Name")).asString();
+        const QString name = rows.value(QStringLiteral("Giver")).isNull() ? QStringLiteral("%1 (not on file)").arg(giver)
+                                                                          : last + QStringLiteral(", ") + first;
+        named.push_back({{rows.fieldByName(QStringLiteral("Con ID Num")).asInteger(), name,
+                          rows.fieldByName(QStringLiteral("Con Date")).asDate().value_or(QDate()),
+                          rows.fieldByName(QStringLiteral("Total")).asCurrency()},
+                         last.toCaseFolded(), first.toCaseFolded(), giver});
+    }
+    std::sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
+        return std::tie(a.last, a.first, a.giver, a.gift.date, a.gift.giftID)
+               < std::tie(b.last, b.first, b.giver, b.gift.date, b.gift.giftID);
+    });
+    QList<GiftWithoutSplits> gifts;
+    for (const Named& gift : named)
+        gifts << gift.gift;
+    return gifts;
+}
+
 QString GiftsWithoutSplitsLines(const QList<GiftWithoutSplits>& gifts)
 {
     QString text;

@@ -73,6 +73,10 @@ struct GiftWithoutSplits {
     qel::db::Currency storedTotal;
 };
 
+// Every gift without split rows, of any date, in the order of the givers' names ("Last, First"; a
+// giver no longer on file by number, "12 (not on file)"), each giver's by date.
+QList<GiftWithoutSplits> AllGiftsWithoutSplits(qel::db::Connection& connection);
+
 // One line a gift, "Adams, Jane: 3/8/2009, $100.00 (Donation # 7)", each after a line break: the
 // first 20, then how many more.
 QString GiftsWithoutSplitsLines(const QList<GiftWithoutSplits>& gifts);
