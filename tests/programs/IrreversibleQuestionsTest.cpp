@@ -602,7 +602,7 @@ std::vector<Road> utilityRoads()
              form.cbContributions->setChecked(true);
              form.ClearClick();
          }},
-        {"ContributionsDeleteGiftsWithoutSplits", "Delete 1 contribution without splits?", No,
+        {"ContributionsDeleteGiftsWithoutSplits", "Delete 1 contribution without splits, *", No,
          [](T& t) {
              t.db.exec(R"(INSERT INTO "ContribRecords" ("Indiv ID Num", "Family ID Num", "Deposit", "Con Date") VALUES (4, 2, 'x', '2009-02-01'))");
              TClearConsWithNoSplitsForm(t.db).ClearNoSplitsClick();

@@ -80,11 +80,6 @@ QDate storedDate(const QVariant& value)
 
 } // namespace
 
-QString AccountKey(const QString& account)
-{
-    return account.trimmed().toCaseFolded();
-}
-
 namespace {
 
 // Adds to the entry of the account, or starts one.

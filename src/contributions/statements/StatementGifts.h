@@ -32,9 +32,6 @@ struct StatementSplit {
     qel::db::Currency amount;
 };
 
-// How accounts are matched: trimmed, without regard to case.
-QString AccountKey(const QString& account);
-
 struct StatementGift {
     qint64 giftID = 0;
     QDate date;

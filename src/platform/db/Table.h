@@ -172,6 +172,11 @@ public:
     // The first row at or after `values` in index order (typing searches); past the end it
     // stands on the last row and returns false.
     bool findNearest(const QVariantList& values);
+    // Moves to the first visible row, in the current order, that passes `wanted` (for the searches
+    // that locate() by equal fields cannot ask, such as one field or another); false leaves the
+    // cursor where it was.
+    using Dataset::locate;
+    bool locate(const Filter& wanted);
 
     void edit();
     void insert();
@@ -198,6 +203,8 @@ protected:
     std::optional<int> rowOfBookmark(qint64 id) const override { return rowOfId(id); }
     QVariant editValue(int field) const override { return buffer_.value(field); }
     std::optional<int> locateRow(const QList<int>& fields, const QVariantList& values, LocateOptions options) override;
+    // The first visible row in the current order that passes `wanted`.
+    std::optional<int> rowPassing(const Filter& wanted);
     std::optional<QString> readRefusal(int field) const override;
     void resync() override;
     bool readsTable(const QString& table) const override;
