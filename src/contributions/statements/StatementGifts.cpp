@@ -188,24 +188,24 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     QSqlQuery rows = connection.exec(sql, values);
     while (rows.next())
         order_ << rows.value(0).toInt();
-    if (!range_.withGifts)
-        while (nextInOrder_ < order_.size())
-            readBatch();
+    if (range_.withGifts)
+        return;
+    // Batches of givers by number rather than by name: each reads neighbouring stretches of the
+    // index of giver and date, not pages all over it, and no page again for the next batch.
+    QList<qint32> byNumber = order_;
+    std::sort(byNumber.begin(), byNumber.end());
+    for (qsizetype from = 0; from < byNumber.size(); from += BatchGivers) {
+        StatementGiftRange batch = range_;
+        batch.givers = byNumber.mid(from, BatchGivers);
+        readSums(batch);
+    }
 }
 
-void StatementGiftReader::readBatch()
+void StatementGiftReader::readGifts()
 {
     StatementGiftRange batch = range_;
     batch.givers = order_.mid(nextInOrder_, BatchGivers);
     nextInOrder_ += batch.givers.size();
-    if (range_.withGifts)
-        readGifts(batch);
-    else
-        readSums(batch);
-}
-
-void StatementGiftReader::readGifts(const StatementGiftRange& batch)
-{
     Select s = rangeSelect(connection_, batch, true);
     for (const char* column : {"i.Indiv ID Num", "i.Family ID Num", "g.Con ID Num", "g.Con Date", "g.Check Number",
                                "g.Total", "s.Split ID Num", "s.Account", "s.Amount"})
@@ -267,9 +267,8 @@ void StatementGiftReader::readSums(const StatementGiftRange& batch)
                  QStringLiteral("WithoutSplits"), qel::db::FieldType::Int32);
     QVariantList values;
     QSqlQuery rows = connection_.exec(s.statement(dialect, values), values);
-    QHash<qint32, StatementGiver> givers;
     while (rows.next()) {
-        StatementGiver& giver = givers[rows.value(0).toInt()];
+        StatementGiver& giver = summed_[rows.value(0).toInt()];
         giver.familyID = rows.value(1).toInt();
         const QString stored = rows.value(2).toString();
         const auto amount = [&](int column) { return Currency::fromRaw(rows.value(column).toLongLong()); };
@@ -280,17 +279,25 @@ void StatementGiftReader::readSums(const StatementGiftRange& batch)
         giftsWithoutSplits_ += rows.value(8).toInt();
     }
     for (const qint32 indivID : batch.givers)
-        if (auto found = givers.find(indivID); found != givers.end()) {
+        if (auto found = summed_.find(indivID); found != summed_.end()) {
             found->indivID = indivID;
             settleSums(found->sums);
-            batch_.push_back(std::move(*found));
         }
 }
 
 std::optional<StatementGiver> StatementGiftReader::nextGiver()
 {
+    if (!range_.withGifts) {
+        while (nextInOrder_ < order_.size())
+            if (const auto found = summed_.find(order_[nextInOrder_++]); found != summed_.end()) {
+                StatementGiver giver = std::move(*found);
+                summed_.erase(found);
+                return giver;
+            }
+        return std::nullopt;
+    }
     if (batch_.empty() && nextInOrder_ < order_.size())
-        readBatch();
+        readGifts();
     if (batch_.empty())
         return std::nullopt;
     StatementGiver giver = std::move(batch_.front());

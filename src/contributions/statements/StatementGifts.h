@@ -17,6 +17,7 @@
 #include "platform/db/Currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSqlQuery>
@@ -106,8 +107,9 @@ public:
     QList<GiftWithoutSplits> giftsWithoutSplits() const;
 
 private:
-    void readBatch();
-    void readGifts(const StatementGiftRange& batch);
+    // The next batch of givers with their gifts, into batch_.
+    void readGifts();
+    // The sums of the batch's givers, into summed_.
     void readSums(const StatementGiftRange& batch);
 
     qel::db::Connection& connection_;
@@ -115,6 +117,7 @@ private:
     QList<qint32> order_;
     qsizetype nextInOrder_ = 0;
     std::deque<StatementGiver> batch_;
+    QHash<qint32, StatementGiver> summed_;  // by "Indiv ID Num", until given out
     // Counted as the sums are read: the splits by stored account, and the gifts without splits.
     QMap<QString, int> splitsByAccount_;
     int giftsWithoutSplits_ = 0;
