@@ -151,10 +151,13 @@ bool TDefineConAccForm::mayChange(const std::optional<QStringList>& typed)
     bool may = false;
     guarded([&] {
         PickListsTableStore store(*Program().DM->tbPickLists);
-        may = shown_.MayChange(store, Caption, QStringLiteral("Contribution accounts"), typed);
-        if (!may) {
+        const std::optional<QString> refusal =
+            shown_.ChangedElsewhere(store, QStringLiteral("Contribution accounts"), typed);
+        may = !refusal;
+        if (refusal) {
             buffer_.Load(Program().ContribAccountsPickList);
             showBuffer();
+            qel::ui::prompts().error(Caption, *refusal);
         }
     });
     return may;

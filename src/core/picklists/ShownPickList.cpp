@@ -3,7 +3,6 @@
 #include "core/picklists/PickListStore.h"
 #include "core/picklists/PickListText.h"
 #include "platform/ui/ChangedElsewhere.h"
-#include "platform/ui/Prompts.h"
 
 namespace qel::core {
 
@@ -31,23 +30,21 @@ void ShownPickList::Shown(PickListId id, const QStringList& items)
     checked_ = false;
 }
 
-bool ShownPickList::MayChange(PickListStore& store, const QString& windowCaption, const QString& listCaption,
-                              const std::optional<QStringList>& typed)
+std::optional<QString> ShownPickList::ChangedElsewhere(PickListStore& store, const QString& listCaption,
+                                                       const std::optional<QStringList>& typed)
 {
     if (!id_ || (checked_ && !typed))
-        return true;
+        return std::nullopt;
     const std::optional<QString> memo = store.StoredMemo(*id_);
     const QStringList stored = memo ? filledPart(MemoToLines(*memo)) : shown_;
     if (stored == shown_) {
         checked_ = true;
-        return true;
+        return std::nullopt;
     }
     const QStringList before = typed ? filledPart(*typed) : shown_;
     PickListItems(*id_) = stored;
     Shown(*id_, stored);
-    qel::ui::prompts().error(windowCaption, qel::ui::changedElsewhereMessage(listCaption, QStringLiteral("list"),
-                                                                             words(stored), words(before)));
-    return false;
+    return qel::ui::changedElsewhereMessage(listCaption, QStringLiteral("list"), words(stored), words(before));
 }
 
 } // namespace qel::core

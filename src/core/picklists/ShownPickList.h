@@ -1,8 +1,8 @@
 #pragma once
 
 // A stored pick list as an editor's rows show it. Another workstation may save the list while the
-// rows show it: the first change of the rows, and every save, first ask MayChange, which refuses
-// the change when the list is no longer stored as shown, as a bound box refuses a key.
+// rows show it: the first change of the rows, and every save, first ask ChangedElsewhere, and a
+// change it answers is refused, as a bound box refuses a key.
 
 #include "core/picklists/PickLists.h"
 
@@ -21,13 +21,13 @@ public:
     // first one again.
     void Shown(PickListId id, const QStringList& items);
 
-    // True when the change may go on. Otherwise the program-wide list takes the stored items, the
-    // user is told under `windowCaption`, naming the list `listCaption` with the list as stored and
-    // as shown (`typed` at a save, where the rows hold more than was shown), and the editor must
-    // show the list again. A store that keeps no list of its own (a companion's list without its
-    // file) has nothing to compare: the change goes on.
-    bool MayChange(PickListStore& store, const QString& windowCaption, const QString& listCaption,
-                   const std::optional<QStringList>& typed = std::nullopt);
+    // Nothing when the change may go on. Otherwise the refusal to tell the user, naming the list
+    // `listCaption` with the list as stored and as shown (`typed` at a save, where the rows hold
+    // more than was shown); the program-wide list then holds the stored items, which the editor
+    // shows before it tells the refusal. A store that keeps no list of its own (a companion's list
+    // without its file) has nothing to compare: the change goes on.
+    std::optional<QString> ChangedElsewhere(PickListStore& store, const QString& listCaption,
+                                            const std::optional<QStringList>& typed = std::nullopt);
 
 private:
     std::optional<PickListId> id_;

@@ -186,10 +186,12 @@ bool TEditMenusForm::mayChange(const std::optional<QStringList>& typed)
 {
     QString list = EditMenusItemCaption(listNumber_, true);
     list.remove(QLatin1Char('&'));
-    if (shown_.MayChange(store_, windowTitle(), list, typed))
+    const std::optional<QString> refusal = shown_.ChangedElsewhere(store_, list, typed);
+    if (!refusal)
         return true;
     FillEditor();
     markSaved();
+    qel::ui::prompts().error(windowTitle(), *refusal);
     return false;
 }
 
