@@ -157,7 +157,7 @@ bool TDefineConAccForm::mayChange(const std::optional<QStringList>& typed)
         if (refusal) {
             buffer_.Load(Program().ContribAccountsPickList);
             showBuffer();
-            qel::ui::prompts().error(Caption, *refusal);
+            qel::ui::prompts().refusal(Caption, *refusal);
         }
     });
     return may;

@@ -191,7 +191,7 @@ bool TEditMenusForm::mayChange(const std::optional<QStringList>& typed)
         return true;
     FillEditor();
     markSaved();
-    qel::ui::prompts().error(windowTitle(), *refusal);
+    qel::ui::prompts().refusal(windowTitle(), *refusal);
     return false;
 }
 

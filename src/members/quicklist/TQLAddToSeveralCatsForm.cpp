@@ -102,7 +102,7 @@ void TQLAddToSeveralCatsForm::FormShow()
     if (qel::ui::DataTableModel* names = names_->NamesList()->dataModel(); !names->isEditable()) {
         names->setEditable(true);
         connect(names, &qel::ui::DataTableModel::editFailed, this,
-                [](const QString& message) { prompts().error(QLAddToSeveralCatsCaption, message); });
+                [](const QString& message) { prompts().refusal(QLAddToSeveralCatsCaption, message); });
     }
     quickList.first();
     names_->FocusSearch();

@@ -54,10 +54,10 @@ struct DeskBox {
 const DeskBox Boxes[] = {
     {"line", "FamilyRecords", "Label Text", "Family ID Num", "Label Text", "Anderson family", "Other desk label",
      "Other desk label", "Other desk label X"},
-    {"address", "FamilyRecords", "resAddress1", "Family ID Num", "Address", "12 Oak St", "14 Elm St", "14 Elm St",
-     "14 Elm St X"},
     {"comments", "FamilyRecords", "Family Comments", "Family ID Num", "Family Comments (double-click for larger area)",
      "abcdef", "Desk two wrote this", "Desk two wrote this", "Desk two wrote this X"},
+    {"address", "FamilyRecords", "resAddress1", "Family ID Num", "Address", "12 Oak St", "14 Elm St", "14 Elm St",
+     "14 Elm St X"},
     {"date", "Individuals", "Birth", "Indiv ID Num", "Birth", "4/12/1961", "1962-05-13", "5/13/1962", "1970-03-15"},
 };
 
@@ -117,34 +117,41 @@ public:
         }
     }
 
-    // The text box of `box` (a line or the comments).
-    QWidget* boxOf(const DeskBox& box) const
+    // The line box of `box`, none for the comments.
+    QLineEdit* lineOf(const DeskBox& box) const
     {
         if (QLatin1String(box.field) == QLatin1String("Label Text"))
             return form->LabelTextEdit;
+        if (QLatin1String(box.field) == QLatin1String("resAddress1"))
+            return address();
+        return nullptr;
+    }
+    // The text box of `box` (a line or the comments).
+    QWidget* boxOf(const DeskBox& box) const
+    {
+        if (QLineEdit* line = lineOf(box))
+            return line;
         return form->FamilyCommentsMemo;
     }
     void caretToEnd(const DeskBox& box) const
     {
-        if (QLatin1String(box.field) == QLatin1String("Label Text"))
-            form->LabelTextEdit->end(false);
+        if (QLineEdit* line = lineOf(box))
+            line->end(false);
         else
             form->FamilyCommentsMemo->moveCursor(QTextCursor::End);
     }
     int caretPosition(const DeskBox& box) const
     {
-        if (QLatin1String(box.field) == QLatin1String("Label Text"))
-            return form->LabelTextEdit->cursorPosition();
+        if (QLineEdit* line = lineOf(box))
+            return line->cursorPosition();
         return form->FamilyCommentsMemo->textCursor().position();
     }
 
     QString shown(const DeskBox& box) const
     {
         const QString field = QString::fromLatin1(box.field);
-        if (field == QLatin1String("Label Text"))
-            return form->LabelTextEdit->text();
-        if (field == QLatin1String("resAddress1"))
-            return address()->text();
+        if (QLineEdit* line = lineOf(box))
+            return line->text();
         if (field == QLatin1String("Family Comments"))
             return form->FamilyCommentsMemo->toPlainText();
         return form->BirthEdit->lineEdit()->text();
@@ -254,7 +261,7 @@ TEST_P(AnotherDeskTest, TheWindowOpenedAgainShowsWhatTheOtherDeskSaved)
 // which no box shows).
 TEST_P(AnotherDeskTest, ASaveRefusedForTheOtherDesksChangeNamesTheBoxes)
 {
-    const DeskBox& address = Boxes[1];
+    const DeskBox& address = Boxes[2];
     window.change(address, prompts);
     ASSERT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
     {
