@@ -36,12 +36,16 @@
 #include "support/ActiveWindow.h"
 #include "support/AmericanLocale.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +61,7 @@ using qel::test::ScriptedPrompts;
 
 namespace {
 
-class AnotherDeskGridTest;
+class DeskOnSet;
 
 // A window on the screen with the grid of the case; what the window works on is kept while it lives.
 struct GridOnScreen {
@@ -75,7 +79,7 @@ struct GridCase {
     QVariant theirs;
     const char* theirsShown;
     const char* typed;
-    std::function<GridOnScreen(AnotherDeskGridTest&)> open;
+    std::function<GridOnScreen(DeskOnSet&)> open;
     // A value the other desk's program stores along with its change, which stays as it left it.
     const char* alsoSql = nullptr;
     const char* alsoKeptSql = nullptr;
@@ -83,25 +87,10 @@ struct GridCase {
 
 const std::vector<GridCase>& GridCases();
 
-class AnotherDeskGridTest : public ::testing::TestWithParam<std::tuple<std::size_t, Backend>>,
-                            public MembersDataModule {
+// This desk: the small congregation open in the program, on one engine.
+class DeskOnSet : public MembersDataModule {
 public:
-    AnotherDeskGridTest() : MembersDataModule(std::get<1>(GetParam())) {}
-
-    void SetUp() override
-    {
-        if (!qel::test::isConfigured(std::get<1>(GetParam())))
-            GTEST_SKIP() << qel::test::NoTestServer;
-        ASSERT_NO_FATAL_FAILURE(openSet());
-        Program().AdminUser = true;
-    }
-
-    void TearDown() override
-    {
-        if (dm)
-            closeSet();
-        ResetProgramState();
-    }
+    explicit DeskOnSet(Backend backend) : MembersDataModule(backend) {}
 
     void insert(const QString& table, const QVariantMap& fields)
     {
@@ -131,7 +120,57 @@ public:
         return screen;
     }
 
+    // The other desk saves `c.theirs` in the row `rowId` of `table`, and what goes with it; gives
+    // the value that goes with it as stored.
+    QVariant otherDeskSaves(const GridCase& c, const Table& table, qint64 rowId)
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        const QString rowIdColumn = otherDesk.dialect().rowIdColumn;
+        otherDesk.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                           .arg(qel::db::Dialect::quote(table.name()), qel::db::Dialect::quote(QString::fromLatin1(c.field)),
+                                rowIdColumn),
+                       {c.theirs, rowId});
+        if (!c.alsoSql)
+            return {};
+        otherDesk.exec(QString::fromLatin1(c.alsoSql));
+        return otherDesk.scalar(QString::fromLatin1(c.alsoKeptSql));
+    }
+
+    // What `field` of the row `rowId` of `table` holds now.
+    QVariant stored(const Table& table, const char* field, qint64 rowId)
+    {
+        return db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                             .arg(qel::db::Dialect::quote(QString::fromLatin1(field)),
+                                  qel::db::Dialect::quote(table.name()), db.dialect().rowIdColumn),
+                         {rowId});
+    }
+
     qel::test::AmericanLocale locale;
+
+protected:
+    void openDesk(Backend backend)
+    {
+        if (!qel::test::isConfigured(backend))
+            GTEST_SKIP() << qel::test::NoTestServer;
+        ASSERT_NO_FATAL_FAILURE(openSet());
+        Program().AdminUser = true;
+    }
+    void closeDesk()
+    {
+        if (dm)
+            closeSet();
+        ResetProgramState();
+    }
+};
+
+class AnotherDeskGridTest : public ::testing::TestWithParam<std::tuple<std::size_t, Backend>>, public DeskOnSet {
+public:
+    AnotherDeskGridTest() : DeskOnSet(std::get<1>(GetParam())) {}
+
+    void SetUp() override { openDesk(std::get<1>(GetParam())); }
+    void TearDown() override { closeDesk(); }
+
     ScriptedPrompts prompts;
 };
 
@@ -185,19 +224,7 @@ TEST_P(AnotherDeskGridTest, TheFirstChangeOfACellAnotherDeskSavedIsRefused)
     const qint64 rowId = table->bookmark()->id;
 
     // The other desk saves the row the grid shows.
-    QVariant alsoTheirs;
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        const QString rowIdColumn = otherDesk.dialect().rowIdColumn;
-        otherDesk.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                           .arg(qel::db::Dialect::quote(table->name()), qel::db::Dialect::quote(field), rowIdColumn),
-                       {c.theirs, rowId});
-        if (c.alsoSql) {
-            otherDesk.exec(QString::fromLatin1(c.alsoSql));
-            alsoTheirs = otherDesk.scalar(QString::fromLatin1(c.alsoKeptSql));
-        }
-    }
+    const QVariant alsoTheirs = otherDeskSaves(c, *table, rowId);
     ASSERT_EQ(cellText(), shownBefore) << "the grid still shows what it read";
 
     typeIntoCell(*screen.grid, cell, QString::fromLatin1(c.typed));
@@ -216,11 +243,7 @@ TEST_P(AnotherDeskGridTest, TheFirstChangeOfACellAnotherDeskSavedIsRefused)
     EXPECT_EQ(screen.grid->indexWidget(cell), nullptr) << "the cell shows the stored value, not an editor";
     EXPECT_EQ(cellText(), QString::fromLatin1(c.theirsShown));
     screen.close();
-    const QVariant stored = db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                          .arg(qel::db::Dialect::quote(field), qel::db::Dialect::quote(table->name()),
-                                               db.dialect().rowIdColumn),
-                                      {rowId});
-    EXPECT_EQ(stored.toString().trimmed(), c.theirs.toString()) << "the other desk's value stays";
+    EXPECT_EQ(stored(*table, c.field, rowId).toString().trimmed(), c.theirs.toString()) << "the other desk's value stays";
     if (c.alsoKeptSql) {
         EXPECT_EQ(db.scalar(QString::fromLatin1(c.alsoKeptSql)), alsoTheirs);
     }
@@ -245,7 +268,79 @@ INSTANTIATE_TEST_SUITE_P(Grids, AnotherDeskGridTest,
                                             ::testing::ValuesIn(qel::test::allBackends())),
                          gridCaseName);
 
-using Desks = AnotherDeskGridTest;
+using Desks = DeskOnSet;
+
+// The refusal comes up in the program's own box while the secretary is still typing. The keys she
+// types on, a space among them, neither answer it nor land in a cell: once it is answered the
+// refused cell is current with no editor open, and the other desk's amount and total stay.
+class AnotherDeskGiftTypingTest : public ::testing::TestWithParam<Backend>, public DeskOnSet {
+public:
+    AnotherDeskGiftTypingTest() : DeskOnSet(GetParam()) {}
+
+    void SetUp() override { openDesk(GetParam()); }
+    void TearDown() override { closeDesk(); }
+};
+
+TEST_P(AnotherDeskGiftTypingTest, KeysTypedOnAfterARefusedCellLandNowhere)
+{
+    const GridCase& gifts = GridCases().front();
+    GridOnScreen screen = gifts.open(*this);
+    ASSERT_TRUE(qel::test::showActive(*screen.window));
+    auto* grid = qobject_cast<qel::ui::EditableGrid*>(screen.grid);
+    ASSERT_NE(grid, nullptr);
+    Table* splits = grid->table();
+    const int column = grid->dataModel()->columnOf(QString::fromLatin1(gifts.field));
+    const QModelIndex cell = grid->dataModel()->index(0, column);
+    ASSERT_TRUE(splits->moveTo(0));
+    const qint64 rowId = splits->bookmark()->id;
+    const auto editorOpen = [grid] {
+        const QAbstractItemModel& cells = *grid->model();
+        for (int row = 0; row < cells.rowCount(); ++row)
+            for (int column = 0; column < cells.columnCount(); ++column)
+                if (grid->indexWidget(cells.index(row, column)))
+                    return true;
+        return false;
+    };
+    const QVariant totalTheirs = otherDeskSaves(gifts, *splits, rowId);
+
+    grid->setFocus();
+    grid->setCurrentIndex(cell);
+    qel::test::pressKey(*screen.window, Qt::Key_F2);
+    ASSERT_TRUE(editorOpen());
+    qel::test::typeAtFocus(*screen.window, QStringLiteral("7.50"));
+    // The refusal comes up at the Tab that leaves the cell.
+    QString refusal;
+    bool upAfterTyping = false;
+    QTimer::singleShot(0, [&] {
+        const QPointer<QMessageBox> shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_FALSE(shown.isNull()) << "no refusal came up";
+        if (!qel::test::waitForKeyboard(*shown)) {
+            ADD_FAILURE() << "the refusal did not come to the front";
+            shown->reject();
+            return;
+        }
+        refusal = shown->text();
+        qel::test::typeAtFocus(*screen.window, QStringLiteral(" 25"));
+        upAfterTyping = shown->isVisible();
+        if (shown->isVisible())
+            QTest::mouseClick(shown->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    qel::test::pressKey(*screen.window, Qt::Key_Tab);
+    qel::test::settleEvents();
+
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("\"Amount\" was changed and saved elsewhere"))) << qPrintable(refusal);
+    EXPECT_TRUE(upAfterTyping) << "the typing answered the refusal";
+    EXPECT_FALSE(editorOpen()) << "a cell takes the keys typed on";
+    EXPECT_EQ(grid->currentIndex(), cell);
+    EXPECT_EQ(grid->cellText(0, column), QString::fromLatin1(gifts.theirsShown));
+    EXPECT_FALSE(splits->isEditing());
+    screen.close();
+    EXPECT_EQ(stored(*splits, gifts.field, rowId), gifts.theirs);
+    EXPECT_EQ(db.scalar(QString::fromLatin1(gifts.alsoKeptSql)), totalTheirs);
+}
+
+QEL_ON_EVERY_BACKEND(AnotherDeskGiftTypingTest);
+
 
 // The main program's windows of the members and contributions.
 std::vector<GridCase> membersAndGiftCases()

@@ -16,7 +16,6 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <utility>
 
 namespace qel::ui {
 
@@ -435,9 +434,11 @@ void EditableGrid::keyPressEvent(QKeyEvent* event)
 void EditableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     // A cell the table refused stays current with its editor closed: the grid shows the stored
-    // value there, and what is typed next does not go into the next cell.
-    if (std::exchange(commitRefused_, false)) {
-        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // value there, and what is typed next does not go into the next cell. The refusal's box takes
+    // the focus, which closes the editor before the key that committed it asks to go on.
+    if (commitRefused_) {
+        if (indexWidget(currentIndex()) == editor)
+            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         return;
     }
     const bool forward = hint == QAbstractItemDelegate::EditNextItem;

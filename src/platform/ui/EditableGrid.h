@@ -126,7 +126,7 @@ private:
     QString caption_ = QStringLiteral("Error");
     std::function<void(const QString& field)> beforeEdit_;
     bool syncing_ = false;
-    bool commitRefused_ = false; // set by a refused edit, taken by the next closeEditor
+    bool commitRefused_ = false; // set by a refused edit, until the next edit is committed
 };
 
 } // namespace qel::ui
