@@ -107,12 +107,6 @@ TEST_F(SharedSettingsScenarioTest, AReadOnlyGroupChangesNoSharedFileFromAnyWindo
                  EXPECT_EQ(form.FromLeftEdit->value(), left);
              });
          }},
-        {"account contributors, Save parameters", qel::contributions::tAccConPrintParms::FileName, true,
-         [&] {
-             inWindow(QStringLiteral("conAccountContrib"), QStringLiteral("AccountContribForm"), [](QDialog& window) {
-                 EXPECT_FALSE(dynamic_cast<qel::contributions::TAccountContribForm&>(window).SaveAccConParms());
-             });
-         }},
         {"account contributors, Begin printing", qel::contributions::tAccConPrintParms::FileName, false,
          [&] {
              inWindow(QStringLiteral("conAccountContrib"), QStringLiteral("AccountContribForm"), [](QDialog& window) {
@@ -123,6 +117,12 @@ TEST_F(SharedSettingsScenarioTest, AReadOnlyGroupChangesNoSharedFileFromAnyWindo
                  };
                  form.BeginPrintingButtonClick();
                  EXPECT_TRUE(previewed);
+             });
+         }},
+        {"account contributors, Save parameters", qel::contributions::tAccConPrintParms::FileName, true,
+         [&] {
+             inWindow(QStringLiteral("conAccountContrib"), QStringLiteral("AccountContribForm"), [](QDialog& window) {
+                 EXPECT_FALSE(dynamic_cast<qel::contributions::TAccountContribForm&>(window).SaveAccConParms());
              });
          }},
         {"return address labels, Save offsets", qel::printing::LabelOffsetsFileName, true,
@@ -140,12 +140,6 @@ TEST_F(SharedSettingsScenarioTest, AReadOnlyGroupChangesNoSharedFileFromAnyWindo
                  EXPECT_FALSE(dynamic_cast<qel::contributions::TStatementsForm&>(window).SaveStatementParms());
              });
          }},
-        {"print names, Save parameters", qel::printing::tPrintParms::DefaultFileName, true,
-         [&] {
-             inWindow(QStringLiteral("nPrintNames"), QStringLiteral("PrintNamesForm"), [](QDialog& window) {
-                 dynamic_cast<qel::printing::TPrintNamesForm&>(window).SaveParmsButtonClick();
-             });
-         }},
         {"print names, page setup OK", qel::printing::tPrintParms::DefaultFileName, false,
          [&] {
              then(QStringLiteral("PageSetupForm"), [](QDialog& dialog) {
@@ -156,6 +150,12 @@ TEST_F(SharedSettingsScenarioTest, AReadOnlyGroupChangesNoSharedFileFromAnyWindo
                  auto* button = window.findChild<QPushButton*>(qel::printing::pn::PageSetupButton);
                  ASSERT_NE(button, nullptr);
                  button->click();
+             });
+         }},
+        {"print names, Save parameters", qel::printing::tPrintParms::DefaultFileName, true,
+         [&] {
+             inWindow(QStringLiteral("nPrintNames"), QStringLiteral("PrintNamesForm"), [](QDialog& window) {
+                 dynamic_cast<qel::printing::TPrintNamesForm&>(window).SaveParmsButtonClick();
              });
          }},
         {"clerk reports, Save parameters", qel::modules::tClerkPrintParms::FileName, true,
@@ -184,9 +184,11 @@ TEST_F(SharedSettingsScenarioTest, AReadOnlyGroupChangesNoSharedFileFromAnyWindo
              const bool shared = Program().GlobalPreferences.PickersUseGoesBy();
              QStringList chosen;
              qel::members::SelectIndividualsForm select(*dm().tbIndivInfo, chosen, QStringLiteral("Select Grid"));
+             select.FormShow();
              const bool shown = select.UseGoesBy();
              select.ModeButtonClick();
              EXPECT_NE(select.UseGoesBy(), shown);
+             select.FormClose();
              EXPECT_EQ(Program().GlobalPreferences.PickersUseGoesBy(), shared);
          }},
     };

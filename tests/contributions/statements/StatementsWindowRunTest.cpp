@@ -158,12 +158,12 @@ TEST_P(StatementsWindowRunTest, APriorStartLaterThanThePeriodStartIsRefusedWhere
         shown.reset();
         form->StatementsCombo->setCurrentIndex(c.item);
         form->Column->Begin->click();
-        EXPECT_EQ(prompts.count(Kind::Warning), c.refused ? 1 : 0);
-        if (c.refused) {
-            const QString text = prompts.shown(Kind::Warning).front().text;
-            EXPECT_TRUE(text.contains(QStringLiteral("3/15/2009")) && text.contains(QStringLiteral("3/1/2009")))
-                << qPrintable(text);
-        }
+        const auto warnings = prompts.shown(Kind::Warning);
+        ASSERT_EQ(warnings.size(), c.refused ? 1u : 0u);
+        if (c.refused)
+            EXPECT_TRUE(warnings.front().text.contains(QStringLiteral("3/15/2009"))
+                        && warnings.front().text.contains(QStringLiteral("3/1/2009")))
+                << qPrintable(warnings.front().text);
         EXPECT_EQ(shown != nullptr, !c.refused);
     }
 }
