@@ -25,8 +25,23 @@ struct PersonNameRecord {
     QString title, firstName, middleName, lastName, goesBy, suffix;
     QString email, membershipStatus, maritalStatus, familyStatus, gender;
     QDate birth, anniversary, baptism, joining;  // null when empty
-    QString workPhone, fax, cell, pager, otherPhone;
+    QString workPhone, fax, cell, pager, otherPhone;  // as stored (see ShownPersonPhones)
+    std::array<bool, 5> phoneConfidential{};          // the "Confidential" mark of each, in that order
 };
+
+// The fields of a person's own numbers and of their "Confidential" marks, in the order of
+// PersonNameRecord's.
+struct PhoneFieldNames {
+    const char* number;
+    const char* confidential;
+};
+inline constexpr std::array<PhoneFieldNames, 5> PersonPhoneFields{{
+    {"Work Phone", "Work Phone Confidential"},
+    {"Fax", "Fax Confidential"},
+    {"Cell", "Cell Confidential"},
+    {"Pager", "Pager Confidential"},
+    {"Other Phone", "Other Phone Confidential"},
+}};
 
 void ClearPersonNameRecord(PersonNameRecord& record);
 // From the current Individuals row, each text cut to its width, the case choice applied to the
