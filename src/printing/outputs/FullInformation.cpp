@@ -215,7 +215,7 @@ private:
         const auto date = [&p](const char* field) { return FullInfoDate(p, QLatin1String(field)); };
         const auto yesNo = [&p](const char* field) { return FullInfoYesNo(p, QLatin1String(field)); };
         const auto phone = [&](size_t at) {
-            return shownPhone(p, PersonPhoneFields[at].number, PersonPhoneFields[at].confidential,
+            return shownPhone(p, MemberPhoneFields[at].number, MemberPhoneFields[at].confidential,
                               run_.choices().directory.overridePhones);
         };
         setPersonStops(canvas_, false);

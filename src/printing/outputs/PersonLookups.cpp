@@ -134,7 +134,7 @@ void PersonLookups::readMembers(const QList<qint32>& familyIds)
                                     "WHERE p.\"Indiv ID Num\" = \"Individuals\".\"Indiv ID Num\")");
     for (const char* name : PersonDateColumns)
         columns << quoted(QLatin1String(name));
-    for (const PhoneFieldNames& phone : PersonPhoneFields)
+    for (const PhoneFieldNames& phone : MemberPhoneFields)
         columns << quoted(QLatin1String(phone.confidential));
     const qel::db::CachedQuery q = connection_.run(
         QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" IN (%2) "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/schema/PhoneFields.h"
+
 #include <QDate>
 #include <QString>
 
@@ -11,6 +13,9 @@ class Table;
 }
 
 namespace qel::printing {
+
+using qel::core::schema::MemberPhoneFields;
+using qel::core::schema::PhoneFieldNames;
 
 // The case choice of the Print Names window, as its combo index stores it.
 enum class PrintCaseMode { AsIs = 0, LastNameUpper = 1, FullNameUpper = 2, NameAndAddressUpper = 3 };
@@ -26,22 +31,8 @@ struct PersonNameRecord {
     QString email, membershipStatus, maritalStatus, familyStatus, gender;
     QDate birth, anniversary, baptism, joining;  // null when empty
     QString workPhone, fax, cell, pager, otherPhone;  // as stored (see ShownPersonPhones)
-    std::array<bool, 5> phoneConfidential{};          // the "Confidential" mark of each, in that order
+    std::array<bool, 5> phoneConfidential{};          // the "Confidential" mark of each (MemberPhoneFields)
 };
-
-// The fields of a person's own numbers and of their "Confidential" marks, in the order of
-// PersonNameRecord's.
-struct PhoneFieldNames {
-    const char* number;
-    const char* confidential;
-};
-inline constexpr std::array<PhoneFieldNames, 5> PersonPhoneFields{{
-    {"Work Phone", "Work Phone Confidential"},
-    {"Fax", "Fax Confidential"},
-    {"Cell", "Cell Confidential"},
-    {"Pager", "Pager Confidential"},
-    {"Other Phone", "Other Phone Confidential"},
-}};
 
 void ClearPersonNameRecord(PersonNameRecord& record);
 // From the current Individuals row, each text cut to its width, the case choice applied to the
