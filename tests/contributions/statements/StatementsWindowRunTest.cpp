@@ -160,10 +160,11 @@ TEST_P(StatementsWindowRunTest, APriorStartLaterThanThePeriodStartIsRefusedWhere
         form->Column->Begin->click();
         const auto warnings = prompts.shown(Kind::Warning);
         ASSERT_EQ(warnings.size(), c.refused ? 1u : 0u);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(warnings.front().text.contains(QStringLiteral("3/15/2009"))
                         && warnings.front().text.contains(QStringLiteral("3/1/2009")))
                 << qPrintable(warnings.front().text);
+        }
         EXPECT_EQ(shown != nullptr, !c.refused);
     }
 }
