@@ -8,70 +8,24 @@
 // pages and grows with them).
 // The year-to-date statement (type 3) and pledge statement #4 also run beside a plain program doing
 // the same work with Qt SQL and QPdfWriter (PlainStatementLoop.h); goal: within 1.1 times it.
-// QEL_STATEMENT_SET names a set made once with `sampledata --families 10000 --year-of-gifts <folder>`
-// for the 10,000-family runs in place of a fresh fill.
+// The sets: YearOfGiftsSet.h (QEL_STATEMENT_SET names a set made once with `sampledata --families
+// 10000 --year-of-gifts <folder>` for the 10,000-family runs in place of a fresh fill).
 #include "BenchStatementChoices.h"
 #include "contributions/statements/ContributionRun.h"
 #include "PlainStatementLoop.h"
-#include "core/schema/SchemaCatalogue.h"
-#include "platform/db/Connection.h"
 #include "platform/report/PageBufferHeap.h"
 #include "RunTimesReporter.h"
-#include "SampleSetFill.h"
+#include "YearOfGiftsSet.h"
 #include "support/TempFolder.h"
-
-#include <QDir>
 
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <map>
-#include <memory>
 
 using namespace qel::contributions;
 
 namespace {
-
-constexpr int PreparedFamilies = 10000;
-
-struct YearOfGiftsSet {
-    std::unique_ptr<qel::test::DataSetFixture> set;  // none when the prepared set is used
-    qel::db::Connection connection;
-    QStringList accounts;
-
-    explicit YearOfGiftsSet(int families)
-    {
-        const QString prepared = qEnvironmentVariable("QEL_STATEMENT_SET");
-        QString dictionary = QDir(prepared).filePath(QStringLiteral("QEL2009.ADD"));
-        if (families != PreparedFamilies || prepared.isEmpty()) {
-            SampleOptions options;
-            options.yearOfGifts = true;
-            set = std::make_unique<qel::test::DataSetFixture>();
-            FillSampleSet(*set, BenchSize(families), options);
-            dictionary = set->dictionaryPath();
-        }
-        connection.openSqlite(dictionary);
-        connection.declareTables(qel::core::schema::dataSetTables());
-        accounts = connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""))
-                       .toString()
-                       .split(QStringLiteral("\r\n"));
-    }
-};
-
-// The sets filled so far; emptied before the application ends, as their connections need it.
-std::map<int, std::unique_ptr<YearOfGiftsSet>>& filledSets()
-{
-    static std::map<int, std::unique_ptr<YearOfGiftsSet>> sets;
-    return sets;
-}
-
-YearOfGiftsSet& sampleOf(int families)
-{
-    auto& set = filledSets()[families];
-    if (!set)
-        set = std::make_unique<YearOfGiftsSet>(families);
-    return *set;
-}
 
 double peakResidentMB()
 {
@@ -89,7 +43,7 @@ StatementRunChoices choicesOf(int type, const QStringList& accounts)
 
 void runStatements(benchmark::State& state, qel::report::Destination destination)
 {
-    YearOfGiftsSet& sample = sampleOf(int(state.range(0)));
+    YearOfGiftsSet& sample = YearOfGiftsSample(int(state.range(0)));
     const StatementRunChoices choices = choicesOf(int(state.range(1)), sample.accounts);
     qel::test::TempFolder folder;
     qel::report::RunOptions options;
@@ -123,7 +77,7 @@ void BM_StatementsToDocument(benchmark::State& state)
 }
 void BM_PlainStatementsToPdf(benchmark::State& state)
 {
-    YearOfGiftsSet& sample = sampleOf(int(state.range(0)));
+    YearOfGiftsSet& sample = YearOfGiftsSample(int(state.range(0)));
     const StatementRunChoices choices = choicesOf(int(state.range(1)), sample.accounts);
     const PlainStatementRun run{int(choices.statementType), choices.priorStart, choices.periodStart, choices.periodEnd,
                                 choices.reportDate,    choices.accounts,   choices.returnAddress};
@@ -202,6 +156,6 @@ int main(int argc, char** argv)
     PerGiverReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    filledSets().clear();
+    YearOfGiftsSets().clear();
     return 0;
 }

@@ -30,6 +30,8 @@ public:
     explicit PickListTextFileStore(QString folder) : folder_(std::move(folder)) {}
 
     QString ReadMemo(qel::core::PickListId id) override;
+    // Nothing when the list has no file.
+    std::optional<QString> StoredMemo(qel::core::PickListId id) override { return readFile(id); }
     void WriteMemo(qel::core::PickListId id, const QString& memo) override;
 
     // The program-wide lists of every file present in the folder take the file's items, so that

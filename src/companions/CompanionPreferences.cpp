@@ -2,8 +2,8 @@
 
 #include "companions/CompanionPickLists.h"
 #include "core/ProgramState.h"
-#include "core/preferences/SharedSettingsRights.h"
 #include "core/preferences/TPreferencesForm.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"

@@ -31,6 +31,8 @@ public:
     void setColumns(const QStringList& columns, const QStringList& titles = {});
     int columnWidthChars(int column) const;
     void setColumnWidthChars(int column, int chars);
+    // Highlights the dataset's current row and scrolls to it (as every move of the dataset does).
+    void showCursorRow();
 
 signals:
     // A row was double-clicked (the cursor stands on it).
@@ -42,7 +44,6 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    void showCursorRow();
     void rowPicked(int row);
     int charWidth() const;
 

@@ -6,7 +6,8 @@
 //
 // Every change of the search text is a nearest-key search on the table's active index (the
 // query's sort order) with the whole text as the value of its first key field: the cursor goes to the first row at or
-// after the text in index order; nothing is filtered out. In the search box, Page Up and Page Down
+// after the text in index order; nothing is filtered out (a list of people also takes a whole
+// name, see SetPersonSearch). In the search box, Page Up and Page Down
 // scroll the grid a page, Home, End, Up and Down move the cursor, and the caret stays at the end
 // of the text. Enter is left to the window's default button.
 
@@ -48,6 +49,14 @@ public:
     // Where a number typed is a person's ID (scanned from a bar code) rather than a name, a text of
     // digits only searches nothing: the list stays where it was.
     void SetDigitsAreIds(bool on) { digitsAreIds_ = on; }
+    // A list of people (a table, whose index starts with `lastName`): a text that begins no last
+    // name but holds a comma or a blank is a last name and then a first name, "Foster, Sarah" or
+    // "Foster Sarah"; the search goes to the first of that last name whose `firstNames` (Goes By,
+    // First Name) begin with the rest. A text that matches nobody leaves no row highlighted, near
+    // where the name would stand, and MatchesNobody() holds until a row is picked or moved to.
+    void SetPersonSearch(const QString& lastName, const QStringList& firstNames);
+    // The search text matches no one, so no row is offered for choosing.
+    bool MatchesNobody() const { return matchesNobody_; }
     // What a key pressed in the search box does; true when the key was taken.
     bool SearchEditKeyDown(int key);
     // Empties the search text, which searches for the empty text: the cursor goes to the first row.
@@ -66,8 +75,17 @@ private:
     QLineEdit* searchEdit_ = nullptr;
     DatasetGrid* namesList_ = nullptr;
     QPointer<qel::db::Dataset> dataset_;
+    // Lets a row the user picks end MatchesNobody().
+    void watchPicks();
+    // The person search: true when the row found matches `text`.
+    bool searchPerson(const QString& text);
+    void showMatch(bool matched);
+
     std::function<void(const QString&)> nearest_;
     bool digitsAreIds_ = false;
+    QString lastName_;      // person search: the last name field; empty for a plain search
+    QStringList firstNames_;
+    bool matchesNobody_ = false;
 };
 
 } // namespace qel::widgets

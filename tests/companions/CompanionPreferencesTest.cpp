@@ -6,7 +6,7 @@
 #include "core/FileInFolder.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "companions/CompanionPreferences.h"
-#include "core/preferences/SharedSettingsRights.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TPreferences.h"
 #include "members/envelopes/TPrintSingleEnvForm.h"

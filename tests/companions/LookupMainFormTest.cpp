@@ -446,6 +446,17 @@ TEST_P(LookupMainFormTest, FindersSearchTypedCapitalsAndTellOkFromCancel)
     QTest::keyClicks(search, QStringLiteral("cr"));
     EXPECT_EQ(search->text(), QStringLiteral("CR"));
     EXPECT_EQ(finder->table().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Crowd"));
+    // A whole name: the last name, then the first within it; a name of nobody offers no one.
+    search->clear();
+    QTest::keyClicks(search, QStringLiteral("baker, tim"));
+    EXPECT_EQ(finder->table().value(QStringLiteral("Indiv ID Num")).toInt(), tim);
+    search->clear();
+    QTest::keyClicks(search, QStringLiteral("baker sarah"));
+    EXPECT_FALSE(finder->searchList()->NamesList()->selectionModel()->hasSelection());
+    Program().LookupIndivID = 0;
+    finder->CallButtonClick();
+    EXPECT_TRUE(finder->isVisible());
+    EXPECT_EQ(Program().LookupIndivID, 0);
 
     Program().LookupIndivID = 0;
     QTest::keyClick(finder, Qt::Key_Escape);

@@ -18,6 +18,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
+#include "support/AmericanLocale.h"
 #include "support/EngineStatements.h"
 #include "support/GoldenFile.h"
 #include "support/Painted.h"
@@ -220,10 +221,10 @@ TEST_P(ContribRepairsTest, RepairDeletesGiftsWithoutSplitsAndSplitsWithoutGiftOr
     TClearConsWithNoSplitsForm form(db);
 
     const QStringList before = snapshot();
-    prompts.thenAnswer(Answer::No, "Delete 1 contribution without splits?");
+    prompts.thenAnswer(Answer::No, "Delete 1 contribution without splits, ");
     form.ClearNoSplitsClick();
     EXPECT_EQ(snapshot(), before);
-    prompts.thenAnswer(Answer::Yes, "Delete 1 contribution without splits?");
+    prompts.thenAnswer(Answer::Yes, "Delete 1 contribution without splits, ");
     form.ClearNoSplitsClick();
     EXPECT_EQ(count("ContribRecords", "\"Con ID Num\" = ?", {empty}), 0);
     EXPECT_EQ(count("ContribRecords"), 3); // the seeded ones kept their splits, hidden or not
@@ -241,6 +242,28 @@ TEST_P(ContribRepairsTest, RepairDeletesGiftsWithoutSplitsAndSplitsWithoutGiftOr
     form.ClearNoSplitsClick();
     form.ClearBlankSplitsClick();
     EXPECT_EQ(prompts.count(Kind::Information), 2); // nothing left to find, and it says so
+}
+
+// The statements count a gift without splits: the question names each one as the statement run
+// does, and their sum, and Yes deletes those it named.
+TEST_P(ContribRepairsTest, TheQuestionBeforeDeletingGiftsWithoutSplitsNamesThemAndTheirSum)
+{
+    const qel::test::AmericanLocale american;
+    const qint32 sue = gift(4, 2, "2009-02-01", {});
+    const qint32 gone = gift(99, 9, "2009-01-04", {}); // a giver no longer on file
+    db.exec(QStringLiteral("UPDATE \"ContribRecords\" SET \"Total\" = ? WHERE \"Con ID Num\" = ?"), {1000000, sue});
+    db.exec(QStringLiteral("UPDATE \"ContribRecords\" SET \"Total\" = ? WHERE \"Con ID Num\" = ?"), {250000, gone});
+    TClearConsWithNoSplitsForm form(db);
+    prompts.thenAnswer(Answer::Yes, "Delete 2 contributions without splits, $125.00 in all?");
+    form.ClearNoSplitsClick();
+    EXPECT_EQ(prompts.shown(Kind::Confirmation).front().text,
+              QStringLiteral("Delete 2 contributions without splits, $125.00 in all? The statements count each under "
+                             "\"(no account)\":\n99 (not on file): 1/4/2009, $25.00 (Donation # %1)\nBaker, Susan: "
+                             "2/1/2009, $100.00 (Donation # %2)")
+                  .arg(gone)
+                  .arg(sue));
+    EXPECT_EQ(prompts.lastText(), "Finished.\r\r2 contributions deleted.");
+    EXPECT_EQ(count("ContribRecords"), 2); // the seeded ones, with their splits
 }
 
 TEST_P(ContribRepairsTest, ClearingContributionsDataEmptiesWhatIsTickedInOneGo)

@@ -5,9 +5,12 @@
 #include "core/ProgramState.h"
 #include "core/picklists/PickListText.h"
 #include "members/MembersDataModule.h"
+#include "support/ActiveWindow.h"
 #include "support/EngineStatements.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +70,7 @@ protected:
         MembersDataModuleTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        qel::core::Program().ContribAccountsPickList = bufferNames(10);
+        loadAccounts(bufferNames(10));
         form = std::make_unique<TDefineConAccForm>();
         form->FormShow();
     }
@@ -75,6 +78,13 @@ protected:
     {
         form.reset();
         MembersDataModuleTest::TearDown();
+    }
+    // The accounts stored in the set's PickLists row, and the list as the program loaded it.
+    void loadAccounts(const QStringList& accounts)
+    {
+        db.exec(R"(UPDATE "PickLists" SET "ContribAccountsPickList" = ?)",
+                {qel::core::LinesToMemo(accounts, qel::core::MemoBreakCRLF)});
+        qel::core::Program().ContribAccountsPickList = accounts;
     }
     QString line(int row) const { return form->AccountsEdit->item(row, 0)->text(); }
     void type(int row, const QString& text) { form->AccountsEdit->item(row, 0)->setText(text); }
@@ -127,7 +137,7 @@ TEST_P(DefineConAccFormTest, SavingEveryLineEmptyStoresAnEmptyList)
 
 TEST_P(DefineConAccFormTest, ThreeHundredAccountsRefuseAnotherLine)
 {
-    qel::core::Program().ContribAccountsPickList = bufferNames(300);
+    loadAccounts(bufferNames(300));
     form->FormShow();
     form->AccountsEdit->setCurrentCell(5, 0);
     form->InsertLineButtonClick();
@@ -146,6 +156,56 @@ TEST_P(DefineConAccFormTest, AFailedSaveChangesNeitherTheListNorTheRow)
     EXPECT_EQ(qel::core::Program().ContribAccountsPickList, bufferNames(10));
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(storedMemo(), before);
+}
+
+// Another workstation saves the accounts while the lines show them: the first line changed is
+// refused and the lines show the stored accounts; so is a save after the other desk saved again.
+TEST_P(DefineConAccFormTest, AccountsAnotherDeskSavedMeanwhileAreNotWrittenOver)
+{
+    ASSERT_TRUE(qel::test::showActive(*form));
+    const auto typeLine = [this](int row, const QString& text) {
+        const QModelIndex cell = form->AccountsEdit->model()->index(row, 0);
+        form->AccountsEdit->setCurrentIndex(cell);
+        form->AccountsEdit->edit(cell);
+        auto* edit = qobject_cast<QLineEdit*>(form->AccountsEdit->indexWidget(cell));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    };
+    const auto otherDeskSaves = [this](const QStringList& accounts) {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(UPDATE "PickLists" SET "ContribAccountsPickList" = ?)",
+                       {qel::core::LinesToMemo(accounts, qel::core::MemoBreakCRLF)});
+    };
+    const QStringList theirs = {"Fund 1", "Fund 2", "Missions"};
+    otherDeskSaves(theirs);
+
+    ASSERT_NO_FATAL_FAILURE(typeLine(1, QStringLiteral("Building Fund")));
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("\"Contribution accounts\" was changed and saved elsewhere")))
+        << qPrintable(prompts.lastText());
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Stored now: Fund 1, Fund 2, Missions\r")))
+        << qPrintable(prompts.lastText());
+    EXPECT_EQ(line(1), QStringLiteral("Fund 2"));
+    EXPECT_EQ(line(2), QStringLiteral("Missions"));
+    EXPECT_EQ(line(3), QString());
+    EXPECT_EQ(qel::core::MemoToLines(storedMemo()), theirs);
+
+    // Made again on the stored accounts, the change is saved with them.
+    ASSERT_NO_FATAL_FAILURE(typeLine(3, QStringLiteral("Building Fund")));
+    otherDeskSaves({"Fund 1"});
+    EXPECT_FALSE(form->SaveButtonClick());
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 2);
+    EXPECT_TRUE(prompts.lastText().endsWith(QStringLiteral("Stored now: Fund 1\rShown here before: Fund 1, Fund 2, "
+                                                           "Missions, Building Fund")))
+        << qPrintable(prompts.lastText());
+    EXPECT_EQ(line(1), QString());
+    EXPECT_EQ(qel::core::MemoToLines(storedMemo()), QStringList{"Fund 1"});
+    ASSERT_NO_FATAL_FAILURE(typeLine(1, QStringLiteral("Building Fund")));
+    EXPECT_TRUE(form->SaveButtonClick());
+    EXPECT_EQ(qel::core::MemoToLines(storedMemo()), (QStringList{"Fund 1", "Building Fund"}));
+    EXPECT_EQ(qel::core::Program().ContribAccountsPickList, (QStringList{"Fund 1", "Building Fund"}));
 }
 
 QEL_ON_EVERY_BACKEND(DefineConAccFormTest);

@@ -221,6 +221,21 @@ TEST_P(EnterContribsFormTest, TheTotalEqualsTheSplitsAfterInsertEditAndDelete)
     EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {gift}), 2);
 }
 
+// An account typed in other capitals, or with blanks around it, is stored as the list spells it; one
+// off the list stays as typed.
+TEST_P(EnterContribsFormTest, AnAccountTypedInOtherCapitalsIsStoredAsTheListSpellsIt)
+{
+    form->DoConEntry();
+    form->ConGridEnter();
+    const QVariant gift = currentGift();
+    typeSplit(QStringLiteral("building fund"), QStringLiteral("10"));
+    typeSplit(QStringLiteral(" MISSIONS"), QStringLiteral("5"));
+    typeSplit(QStringLiteral("youth fund"), QStringLiteral("2"));
+    EXPECT_EQ(column(R"(SELECT "Account" FROM "ContribSplits" WHERE "Con ID Num" = ? ORDER BY "Split ID Num")", {gift}),
+              QStringList({"Building Fund", "Missions", "youth fund"}));
+    ASSERT_TRUE(form->SaveButtonClick());
+}
+
 TEST_P(EnterContribsFormTest, ARefusedSplitKeepsTheEntryAndTheTotalEqualToThePostedSplits)
 {
     form->DoConEntry();

@@ -142,6 +142,39 @@ TEST_P(GenSysTotalsTest, TheWindowStartsOnThisMonthAndGathersAgainOnlyWhenADateC
     EXPECT_TRUE(previews.at(2).contains("$17.00"));
 }
 
+// A prior part that starts inside the report period would leave the gifts between the two starts
+// out of both columns: the window names both dates and gathers and prints nothing.
+TEST_P(GenSysTotalsTest, APriorPeriodStartLaterThanTheReportPeriodsStartIsRefused)
+{
+    using Kind = qel::test::ScriptedPrompts::Kind;
+    const qel::test::AmericanLocale locale;
+    qel::core::Program().ContribAccountsPickList = {QStringLiteral("Tithe")};
+    addGift(db, 6, QDate(2009, 6, 5), {{"Tithe", "40.00"}});
+    TGenSysRepsForm form(db);
+    form.FormShow();
+    form.FromEdit->setDate(QDate(2009, 6, 1));
+    form.ToEdit->setDate(QDate(2009, 6, 30));
+    form.PriorStartEdit->setDate(QDate(2009, 6, 15));
+    form.Column->PreviewHandler = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {
+        ADD_FAILURE() << "printed";
+    };
+    form.BeginPrintingButtonClick();
+    ASSERT_EQ(prompts.count(Kind::Warning), 1);
+    const QString text = prompts.shown(Kind::Warning).front().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("6/15/2009")) && text.contains(QStringLiteral("6/1/2009")))
+        << qPrintable(text);
+    EXPECT_FALSE(form.Column->LastRun.has_value());
+    EXPECT_TRUE(form.Totals().PeriodTotal.isZero());
+
+    // The same day is a prior part of no days: the run goes.
+    form.PriorStartEdit->setDate(QDate(2009, 6, 1));
+    form.Column->PreviewHandler = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+    form.BeginPrintingButtonClick();
+    EXPECT_EQ(prompts.count(Kind::Warning), 1);
+    ASSERT_TRUE(form.Column->LastRun.has_value());
+    EXPECT_EQ(form.Totals().PeriodTotal.toString(), "40.00");
+}
+
 QEL_ON_EVERY_BACKEND(GenSysTotalsTest);
 
 namespace {

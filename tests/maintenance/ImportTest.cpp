@@ -282,6 +282,36 @@ TEST_P(ImportTest, OriginalFilesAloneOrNothingAtAllAreRefused)
     EXPECT_EQ(snapshot(), before);
 }
 
+// No step reads the earlier interest file, and the set's own goes with the rest of its data: the
+// question and the closing message say so, counting the earlier data's prospects where it has any.
+TEST_P(ImportTest, TheQuestionAndTheClosingMessageSayTheInterestFileIsNotImported)
+{
+    const ImportMember& member = ImportMemberOf(QStringLiteral("2008"));
+    for (const int prospects : {3, 0}) {
+        SCOPED_TRACE(prospects);
+        prompts.clear();
+        db.exec(QStringLiteral("INSERT INTO \"InterestFile\" (\"Indiv ID Num\") VALUES (?)"), {1});
+        OldDataFile old(oldFolder.path());
+        writeSample(old, member);
+        if (prospects > 0)
+            old.table(QStringLiteral("InterestFile"), {QStringLiteral("Interest ID Num"), QStringLiteral("Indiv ID Num")},
+                      {{1, 2}, {2, 5}, {3, 6}});
+        ASSERT_TRUE(old.write()) << qPrintable(old.error());
+        ASSERT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::Done) << qPrintable(prompts.lastText());
+        const QString held = prospects > 0 ? QStringLiteral(" of that data (3 prospect records)") : QString();
+        const auto asked = prompts.shown(ScriptedPrompts::Kind::Confirmation);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked.front().text.endsWith(QStringLiteral("\r\rThe interest file%1 is not imported: this set's "
+                                                               "interest file will be empty.\r\rAre you sure?")
+                                                    .arg(held)))
+            << qPrintable(asked.front().text);
+        EXPECT_TRUE(prompts.lastText().endsWith(
+            QStringLiteral("The interest file%1 was not imported: this set's interest file is empty.").arg(held)))
+            << qPrintable(prompts.lastText());
+        EXPECT_EQ(count(QStringLiteral("InterestFile")), 0);
+    }
+}
+
 TEST_P(ImportTest, DeclinedOrInUseChangesNothing)
 {
     const ImportMember& member = ImportMemberOf(QStringLiteral("2005"));

@@ -93,6 +93,51 @@ TEST_P(NameLookupTest, TypingMovesToTheNearestLastNameWithoutFiltering)
     EXPECT_EQ(current(), mary);
 }
 
+// A text with a comma or a blank that begins no last name is a last name and then a Goes By or
+// First Name within it; a text that matches nobody highlights no one, and Call name then calls no
+// one until a row is moved to.
+TEST_P(NameLookupTest, AWholeNameFindsThePersonAndANameOfNobodyCallsNoOne)
+{
+    lookup->tbIndivInfo()->close();
+    const qint32 anna = data.addPerson(data.addFamily("Van Dyke"), 1, "Van Dyke", "Anna", "Anna");
+    lookup->tbIndivInfo()->open();
+    lookup->FormActivate();
+    struct Case {
+        const char* typed;
+        qint32 expected;  // 0: nobody, the list near the last name
+        qint32 near = 0;
+    };
+    const Case cases[] = {
+        {"Carter, Zack", zack},   // Goes By
+        {"Carter Zack", zack},
+        {"carter, aaron", zack},  // First Name
+        {"CARTER  HELEN", nell},
+        {"Baker, S", sue},
+        {"Carter, ", nell},       // the last name alone
+        {"Van Dyke", anna},       // a last name with a blank
+        {"Van D", anna},
+        {"Van Dyke Anna", anna},
+        {"Carter, Mary", 0, nell},
+        {"Foster, Sarah", 0, anna},
+        {"Bakerz", 0, nell},
+        {"Zz", 0, anna},
+    };
+    for (const Case& c : cases) {
+        searchEdit()->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(current(), c.expected ? c.expected : c.near) << c.typed;
+        EXPECT_EQ(grid()->selectionModel()->hasSelection(), c.expected != 0) << c.typed;
+    }
+    searchEdit()->setText(QStringLiteral("Foster, Sarah"));
+    Program().LookupIndivID = -1;
+    lookup->CallButtonClick();
+    EXPECT_EQ(Program().LookupIndivID, -1) << "nobody called";
+    EXPECT_EQ(lookup->result(), 0);
+    QTest::keyClick(searchEdit(), Qt::Key_Up); // a row moved to is offered
+    EXPECT_TRUE(grid()->selectionModel()->hasSelection());
+    lookup->CallButtonClick();
+    EXPECT_EQ(Program().LookupIndivID, mary);
+}
+
 TEST_P(NameLookupTest, KeysInTheSearchBoxMoveTheCursorAndKeepTheCaretAtTheEnd)
 {
     lookup->FormActivate();

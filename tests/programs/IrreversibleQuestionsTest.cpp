@@ -602,7 +602,7 @@ std::vector<Road> utilityRoads()
              form.cbContributions->setChecked(true);
              form.ClearClick();
          }},
-        {"ContributionsDeleteGiftsWithoutSplits", "Delete 1 contribution without splits?", No,
+        {"ContributionsDeleteGiftsWithoutSplits", "Delete 1 contribution without splits, *", No,
          [](T& t) {
              t.db.exec(R"(INSERT INTO "ContribRecords" ("Indiv ID Num", "Family ID Num", "Deposit", "Con Date") VALUES (4, 2, 'x', '2009-02-01'))");
              TClearConsWithNoSplitsForm(t.db).ClearNoSplitsClick();
@@ -905,8 +905,9 @@ std::vector<Road> upkeepRoads()
              importset::addRow(old, "FamilyRecords", {{"Family ID Num", 4}, {"Family Name", "Dunn"}});
              ASSERT_TRUE(old.write()) << qPrintable(old.error());
              importset::writePickListFiles(t.files.path(), member, "Rev.\r\n");
-             t.question = QStringLiteral("All the data of this data-file set will be replaced by the data in\n%1\n\nAre "
-                                         "you sure?")
+             t.question = QStringLiteral("All the data of this data-file set will be replaced by the data in\n%1\n\nThe "
+                                         "interest file is not imported: this set's interest file will be empty.\n\n"
+                                         "Are you sure?")
                               .arg(QDir::toNativeSeparators(t.files.path()));
              ImportRun(*t.dm, member).Run(t.files.path());
          }},

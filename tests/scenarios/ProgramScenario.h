@@ -49,6 +49,7 @@ protected:
             qel::core::DataSetUsers users(db);
             users.setLoginRequired(true);
             users.addUser(QStringLiteral("mary"), QStringLiteral("choir"), QStringLiteral("Administrative"));
+            users.addUser(QStringLiteral("rita"), QStringLiteral("psalm"), QStringLiteral("Read Only Full Access"));
         }
         // The program starts in its work folder, which holds the workstation's configuration.
         QDir::setCurrent(workFolder.path());
@@ -103,6 +104,15 @@ protected:
     qel::db::Connection stored; // what is stored, read as another connection reads it
     std::unique_ptr<qel::suite::MainProgram> program;
 
+    // Who logs in: the secretary, of the "Administrative" group, unless a test sets up to log in as
+    // the reader of the "Read Only Full Access" group.
+    struct Login {
+        QString name = QStringLiteral("mary");
+        QString password = QStringLiteral("choir");
+    };
+    static Login Reader() { return {QStringLiteral("rita"), QStringLiteral("psalm")}; }
+    void logInAs(const Login& login) { user_ = login; }
+
 private:
     struct Step {
         QString objectName;
@@ -126,15 +136,15 @@ private:
     }
 
     // The main window shows; its start-up connects to the set and asks for the login, which the
-    // secretary types.
+    // user types.
     void logIn()
     {
-        qel::test::whenModalShows([](QWidget* login) {
+        qel::test::whenModalShows([this](QWidget* login) {
             auto* name = login->findChild<QLineEdit*>(QStringLiteral("UserNameEdit"));
             auto* password = login->findChild<QLineEdit*>(QStringLiteral("PasswordEdit"));
             ASSERT_TRUE(name && password);
-            QTest::keyClicks(name, QStringLiteral("mary"));
-            QTest::keyClicks(password, QStringLiteral("choir"));
+            QTest::keyClicks(name, user_.name);
+            QTest::keyClicks(password, user_.password);
         });
         program->MainForm().show();
         ASSERT_TRUE(QTest::qWaitFor([] { return qel::core::Program().DM && qel::core::Program().DM->tbFamilyInfo->isOpen(); }, 10000))
@@ -143,6 +153,7 @@ private:
     }
 
     qel::test::TempFolder workFolder;
+    Login user_;
     std::deque<Step> user;
     qel::ui::ModalShowOverride modal{[this](QDialog& window) {
         if (user.empty()) {

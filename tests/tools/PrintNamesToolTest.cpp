@@ -94,6 +94,20 @@ TEST_F(PrintNamesToolTest, AnOutputFormOutsideTheListIsRefused)
     }
 }
 
+TEST_F(PrintNamesToolTest, AStatementRunWhosePriorPeriodStartsAfterItsPeriodIsRefused)
+{
+    const QString dump = out.file(QStringLiteral("statements.txt"));
+    const ToolRun run = runTool(QStringLiteral("statements"),
+                                {data.set.dataPath(), QStringLiteral("--type"), QStringLiteral("1"), QStringLiteral("--from"),
+                                 QStringLiteral("2009-06-01"), QStringLiteral("--to"), QStringLiteral("2009-06-30"),
+                                 QStringLiteral("--prior"), QStringLiteral("2009-06-15"), QStringLiteral("--dump"), dump});
+    ASSERT_TRUE(run.finished);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("6/15/2009")) && run.err.contains(QStringLiteral("6/1/2009")))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dump));
+}
+
 TEST(ToolsOnASetTest, AServerSetIsReadThroughItsServerFileAndItsFolderGetsNoNewFile)
 {
     if (!qel::test::testServer())

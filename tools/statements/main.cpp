@@ -130,6 +130,11 @@ int main(int argc, char** argv)
     for (size_t line = 0; line < choices.returnAddress.size(); ++line)
         choices.returnAddress[line] = lines.value(qsizetype(line));
 
+    if (const std::optional<QString> refusal = choices.priorStartRefusal()) {
+        prompts.warning(QStringLiteral("Statements"), *refusal);
+        return 1;
+    }
+
     QElapsedTimer timer;
     timer.start();
     qel::report::RunOptions options;

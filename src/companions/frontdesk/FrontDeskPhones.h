@@ -5,6 +5,8 @@
 // tables carry a shown copy of each number instead, empty while the number is confidential, so
 // that a confidential number never leaves the dataset layer for that group.
 
+#include "core/schema/PhoneFields.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -16,23 +18,9 @@ class Table;
 
 namespace qel::companions {
 
-struct PhoneFieldNames {
-    const char* number;
-    const char* confidential;
-};
-
-inline constexpr std::array<PhoneFieldNames, 2> FamilyPhoneFields = {{
-    {"Home Phone", "Home Phone Confidential"},
-    {"alt Home Phone", "alt Home Phone Confidential"},
-}};
-
-inline constexpr std::array<PhoneFieldNames, 5> MemberPhoneFields = {{
-    {"Work Phone", "Work Phone Confidential"},
-    {"Fax", "Fax Confidential"},
-    {"Cell", "Cell Confidential"},
-    {"Pager", "Pager Confidential"},
-    {"Other Phone", "Other Phone Confidential"},
-}};
+using qel::core::schema::FamilyPhoneFields;
+using qel::core::schema::MemberPhoneFields;
+using qel::core::schema::PhoneFieldNames;
 
 // The number as a limited user sees it: nothing while it is confidential.
 QString ShownPhone(const QVariant& number, const QVariant& confidential);

@@ -22,8 +22,8 @@ qel::db::Select giftLines(qel::db::Connection& connection, const QString& accoun
     qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
     JoinGiftLines(s, QStringLiteral("r"));
     s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"), QStringLiteral("r.Indiv ID Num"))
-        .where(Filter::where(date, Op::GreaterOrEqual, from) && Filter::where(date, Op::LessOrEqual, to)
-               && Filter::where(QStringLiteral("s.Account"), Op::Equal, account));
+        .where(Filter::where(date, Op::GreaterOrEqual, from) && Filter::where(date, Op::LessOrEqual, to));
+    WhereAccountIs(s, connection.dialect(), QStringLiteral("s.Account"), account);
     return s;
 }
 

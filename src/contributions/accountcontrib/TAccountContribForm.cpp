@@ -8,6 +8,7 @@
 #include "contributions/state/tAccConPrintParms.h"
 #include "core/ProgramState.h"
 #include "core/picklists/PickListNames.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/AddressSheets.h"
@@ -53,14 +54,11 @@ TAccountContribForm::TAccountContribForm(qel::db::Connection& connection, QWidge
     FromEdit->setDate(FirstOfThisMonth(today));
     ToEdit->setDate(LastOfThisMonth(today));
     OutputFormCombo->setCurrentIndex(int(OutputForm::NameOnly));
-    NameFormalityCombo->setCurrentIndex(
-        Program().GlobalPreferences.InformalByOutput(TPreferences::ioContributionsStatements) ? 1 : 0);
+    showPreferences();
     Column->Printer->ShowPrinter();
     Column->Printer->SetFont(QFont(QStringLiteral("Courier New"), 12));
     TopMarginEdit->setInches(0.5);
     BottomMarginEdit->setInches(0.5);
-    FromLeftEdit->setInches(Program().GlobalPreferences.LabelOffsetLeft());
-    FromTopEdit->setInches(Program().GlobalPreferences.LabelOffsetTop());
     // An empty accounts list leaves the box empty; printing then asks for an account.
     AccountCombo->addItems(ContribAccountsList);
     AccountCombo->setCurrentIndex(AccountCombo->count() > 0 ? 0 : -1);
@@ -169,13 +167,30 @@ void TAccountContribForm::RetAddComboChange()
         Program().ReturnAddressLines[line] = returnAddress_[line];
 }
 
+void TAccountContribForm::showPreferences()
+{
+    const QSignalBlocker quiet(NameFormalityCombo);
+    NameFormalityCombo->setCurrentIndex(
+        Program().GlobalPreferences.InformalByOutput(TPreferences::ioContributionsStatements) ? 1 : 0);
+    FromLeftEdit->setInches(Program().GlobalPreferences.LabelOffsetLeft());
+    FromTopEdit->setInches(Program().GlobalPreferences.LabelOffsetTop());
+}
+
+void TAccountContribForm::savePreferences(const TPreferences& before)
+{
+    if (const SettingsResult saved = Program().GlobalPreferences.SaveChangedPreferences(before); !saved) {
+        Program().GlobalPreferences = before;
+        showPreferences();
+        qel::ui::prompts().error(Caption, saved.message);
+    }
+}
+
 void TAccountContribForm::NameFormalityComboChange()
 {
     const TPreferences before = Program().GlobalPreferences;
     Program().GlobalPreferences.setInformalByOutput(TPreferences::ioContributionsStatements,
                                           NameFormalityCombo->currentIndex() == 1);
-    if (const SettingsResult saved = Program().GlobalPreferences.SaveChangedPreferences(before); !saved)
-        qel::ui::prompts().error(Caption, saved.message);
+    savePreferences(before);
 }
 
 void TAccountContribForm::SaveOffsetsButtonClick()
@@ -190,8 +205,7 @@ void TAccountContribForm::SaveOffsetsButtonClick()
     const TPreferences before = Program().GlobalPreferences;
     Program().GlobalPreferences.setLabelOffsetLeft(*left);
     Program().GlobalPreferences.setLabelOffsetTop(*top);
-    if (const SettingsResult saved = Program().GlobalPreferences.SaveChangedPreferences(before); !saved)
-        qel::ui::prompts().error(Caption, saved.message);
+    savePreferences(before);
 }
 
 void TAccountContribForm::EnvDefButtonClick()
@@ -225,7 +239,10 @@ void TAccountContribForm::BeginPrintingButtonClick()
         qel::ui::prompts().warning(Caption, QStringLiteral("You must enter the report period!"));
         return;
     }
-    SaveAccConParms();
+    // The choices of a print are kept for the next one where the group may change the shared
+    // settings; for another the print goes on and the saved choices stay.
+    if (MayChangeSharedSettings())
+        SaveAccConParms();
 
     Column->Display().setStatusText(QStringLiteral("  Printing List..."));
     Column->Run({.caption = Caption,

@@ -21,6 +21,9 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 
+namespace qel::core {
+class TPreferences;
+}
 namespace qel::db {
 class Connection;
 }
@@ -104,6 +107,11 @@ private:
     QWidget* envelopePage();
     // The notebook page and "Use titles" of the chosen form.
     void showFormPage();
+    // The name style and the label offsets of the shared preferences.
+    void showPreferences();
+    // Saves what the window changed in the shared preferences since `before`; a save refused or
+    // failed is told, and the preferences and the boxes showing them are back as they were.
+    void savePreferences(const core::TPreferences& before);
     void showCount(int printed, int total);
     void printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run);
 

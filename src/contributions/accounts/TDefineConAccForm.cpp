@@ -17,6 +17,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+
 namespace qel::contributions {
 
 using namespace qel::core;
@@ -27,10 +30,14 @@ namespace {
 
 const QString Caption = QStringLiteral("Define Contributions Accounts");
 
-// At most 30 characters typed, the caret placed at the end.
+// At most 30 characters typed, the caret placed at the end; a changed line is taken only when
+// `mayChange` allows it.
 class AccountDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    AccountDelegate(std::function<bool()> mayChange, QObject* parent)
+        : QStyledItemDelegate(parent), mayChange_(std::move(mayChange))
+    {
+    }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         auto* edit = new QLineEdit(parent);
@@ -44,6 +51,15 @@ public:
         edit->deselect();
         edit->end(false);
     }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (static_cast<QLineEdit*>(editor)->text() != index.data(Qt::EditRole).toString() && !mayChange_())
+            return;
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    std::function<bool()> mayChange_;
 };
 
 } // namespace
@@ -64,7 +80,7 @@ TDefineConAccForm::TDefineConAccForm(QWidget* parent) : ActivatedDialog(parent)
     AccountsEdit->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     AccountsEdit->setSelectionMode(QAbstractItemView::SingleSelection);
     AccountsEdit->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    AccountsEdit->setItemDelegate(new AccountDelegate(AccountsEdit));
+    AccountsEdit->setItemDelegate(new AccountDelegate([this] { return mayChange(); }, AccountsEdit));
     for (int row = 0; row < AccountsBuffer::MaxAccounts; ++row)
         AccountsEdit->setItem(row, 0, new QTableWidgetItem);
 
@@ -108,6 +124,7 @@ void TDefineConAccForm::FormShow()
 {
     buffer_.Load(Program().ContribAccountsPickList);
     showBuffer();
+    shown_.Shown(PickListId::ContribAccounts, Program().ContribAccountsPickList);
     AccountsEdit->setCurrentCell(0, 0);
     AccountsEdit->setFocus();
 }
@@ -129,6 +146,23 @@ void TDefineConAccForm::takeTyping()
             buffer_.SetEntry(row, AccountsEdit->item(row, 0)->text());
 }
 
+bool TDefineConAccForm::mayChange(const std::optional<QStringList>& typed)
+{
+    bool may = false;
+    guarded([&] {
+        PickListsTableStore store(*Program().DM->tbPickLists);
+        const std::optional<QString> refusal =
+            shown_.ChangedElsewhere(store, QStringLiteral("Contribution accounts"), typed);
+        may = !refusal;
+        if (refusal) {
+            buffer_.Load(Program().ContribAccountsPickList);
+            showBuffer();
+            qel::ui::prompts().refusal(Caption, *refusal);
+        }
+    });
+    return may;
+}
+
 int TDefineConAccForm::currentRow() const
 {
     return qMax(0, AccountsEdit->currentRow());
@@ -137,6 +171,8 @@ int TDefineConAccForm::currentRow() const
 bool TDefineConAccForm::SaveButtonClick()
 {
     takeTyping();
+    if (!mayChange(buffer_.List()))
+        return false;
     const QStringList before = Program().ContribAccountsPickList;
     return guarded([&] {
         Program().ContribAccountsPickList = buffer_.List();
@@ -154,6 +190,8 @@ bool TDefineConAccForm::SaveButtonClick()
 void TDefineConAccForm::InsertLineButtonClick()
 {
     takeTyping();
+    if (!mayChange())
+        return;
     const int row = currentRow();
     switch (buffer_.InsertLine(row)) {
     case AccountsBuffer::InsertResult::Full: qel::ui::prompts().information(Caption, LimitMessage); return;
@@ -168,6 +206,8 @@ void TDefineConAccForm::InsertLineButtonClick()
 void TDefineConAccForm::DeleteLineButtonClick()
 {
     takeTyping();
+    if (!mayChange())
+        return;
     const int row = currentRow();
     if (!buffer_.DeleteLine(row))
         return;

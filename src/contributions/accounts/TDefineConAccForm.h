@@ -3,9 +3,11 @@
 // "Define Contributions Accounts": the church's list of contribution accounts (funds), in the
 // order statements and reports show them, edited in 300 lines of at most 30 characters and saved
 // into the PickLists row. Insert and Delete Line work on the lines as typed; only "Save changes"
-// changes the program-wide list.
+// changes the program-wide list. Accounts another workstation saved since the lines showed them
+// are not changed: the first change, and a save, show the stored list instead.
 
 #include "contributions/accounts/AccountsBuffer.h"
+#include "core/picklists/ShownPickList.h"
 #include "platform/ui/ActivatedDialog.h"
 
 class QPushButton;
@@ -47,8 +49,13 @@ private:
     void takeTyping();
     void showBuffer();
     int currentRow() const;
+    // Before the first change of the lines since they were shown, and before a save (`typed`: the
+    // list to be saved): false, the lines showing the stored list, when another workstation saved
+    // the accounts since the lines showed them (or, told, when the store cannot be read).
+    bool mayChange(const std::optional<QStringList>& typed = std::nullopt);
 
     AccountsBuffer buffer_;
+    core::ShownPickList shown_;
     bool showing_ = false;
 };
 

@@ -57,12 +57,12 @@ QList<tAccountTotal> GiverBreakdown(qel::db::Connection& connection, qint32 indi
     // The list's position of each account name, by its case-folded form.
     QHash<QString, int> position;
     for (int i = int(accounts.size()) - 1; i >= 0; --i)
-        position.insert(accounts.at(i).trimmed().toCaseFolded(), i);
+        position.insert(AccountKey(accounts.at(i)), i);
     QList<Currency> totals(accounts.size());
     Currency offList;
     Currency withoutSplits;
     for (sums.first(); !sums.eof(); sums.next()) {
-        const QString account = sums.value(QStringLiteral("Account")).toString().trimmed().toCaseFolded();
+        const QString account = AccountKey(sums.value(QStringLiteral("Account")).toString());
         const Currency given = sums.fieldByName(QStringLiteral("Given")).asCurrency();
         if (const auto at = position.constFind(account); at != position.cend() && !account.isEmpty())
             totals[*at] += given;

@@ -44,9 +44,7 @@ std::vector<GiftLine> BreakdownGiftLines(qel::db::Connection& connection, const 
                                          const std::optional<QString>& account)
 {
     const QString date = QStringLiteral("r.Con Date");
-    Filter where = Filter::where(date, Op::GreaterOrEqual, from) && Filter::where(date, Op::LessOrEqual, to);
-    if (account)
-        where = where && Filter::where(QStringLiteral("s.Account"), Op::Equal, *account);
+    const Filter where = Filter::where(date, Op::GreaterOrEqual, from) && Filter::where(date, Op::LessOrEqual, to);
     qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
     JoinGiftLines(s, QStringLiteral("r"));
     s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"), QStringLiteral("r.Indiv ID Num"))
@@ -54,6 +52,8 @@ std::vector<GiftLine> BreakdownGiftLines(qel::db::Connection& connection, const 
         .column(QStringLiteral("i.Last Name"))
         .column(QStringLiteral("i.First Name"))
         .where(where);
+    if (account)
+        WhereAccountIs(s, connection.dialect(), QStringLiteral("s.Account"), *account);
     GiftLines gifts(s, QStringLiteral("r"));
     gifts.addAmount(QStringLiteral("Amount"));
     gifts.addAccount(QStringLiteral("Account"));

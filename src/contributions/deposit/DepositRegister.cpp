@@ -367,12 +367,13 @@ QList<tAccountSum> AccountSums(const QList<tDepositGift>& gifts)
     QMap<QString, tAccountSum> byFolded;
     for (const tDepositGift& gift : gifts)
         for (const tDepositSplit& split : gift.Splits) {
-            const QString folded = split.Account.toCaseFolded();
+            const QString folded = AccountKey(split.Account);
+            const QString spelt = split.Account.trimmed();
             auto at = byFolded.find(folded);
             if (at == byFolded.end())
-                at = byFolded.insert(folded, {split.Account, Currency()});
-            else if (split.Account < at->Account)
-                at->Account = split.Account;
+                at = byFolded.insert(folded, {spelt, Currency()});
+            else if (spelt < at->Account)
+                at->Account = spelt;
             at->Sum += split.Amount;
         }
     return byFolded.values();

@@ -61,8 +61,9 @@ void SplitsGrid::keyPressEvent(QKeyEvent* event)
 
 void SplitsGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Enter in a cell is the delegate's "submit"; it goes on as Tab does.
-    if (hint != QAbstractItemDelegate::SubmitModelCache && hint != QAbstractItemDelegate::EditNextItem) {
+    // Enter in a cell is the delegate's "submit"; it goes on as Tab does, unless the cell was refused.
+    const bool goesOn = hint == QAbstractItemDelegate::SubmitModelCache || hint == QAbstractItemDelegate::EditNextItem;
+    if (!goesOn || commitRefused()) {
         EditableGrid::closeEditor(editor, hint);
         return;
     }

@@ -8,6 +8,7 @@
 #include "contributions/entry/GiftSplitSums.h"
 #include "contributions/entry/SplitsGrid.h"
 #include "contributions/giving/CheckNumberRules.h"
+#include "contributions/giving/GiftLines.h"
 #include "contributions/giving/StatementNames.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
 #include "contributions/setup/TRegularContributorSetupForm.h"
@@ -182,6 +183,16 @@ void TEnterContribsForm::wire()
     });
     connect(AllContribsList->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TEnterContribsForm::AllContribsTitleClick);
+    // An account typed in other capitals or with blanks around it is the list's: it is stored as
+    // the list spells it.
+    const int account = splits().requireField(QStringLiteral("Account"));
+    connect(&splits(), &qel::db::Dataset::fieldChanged, this, [account](int field) {
+        if (field != account || !splits().isEditing())
+            return;
+        const QString typed = splits().value(field).toString();
+        if (const auto listed = ListedAccount(typed, Program().ContribAccountsPickList); listed && *listed != typed)
+            splits().setValue(field, *listed);
+    });
     SplitsNavigator->setBeforeAction([this](RecordNavigator::Button button) {
         if (button != RecordNavigator::nbDelete)
             return true;

@@ -1,5 +1,7 @@
 #include "contributions/giving/ContribDates.h"
 
+#include "platform/text/ShortDate.h"
+
 namespace qel::contributions {
 
 QDate FirstOfThisMonth(const QDate& today)
@@ -25,6 +27,17 @@ QDate FirstOfYearOf(const QDate& date)
 int YearOfDate(const QDate& date)
 {
     return date.year();
+}
+
+std::optional<QString> PriorStartRefusal(const QDate& priorStart, const QDate& periodStart)
+{
+    if (priorStart.isNull() || periodStart.isNull() || priorStart <= periodStart)
+        return std::nullopt;
+    const QString prior = qel::text::shortDateText(priorStart);
+    const QString start = qel::text::shortDateText(periodStart);
+    return QStringLiteral("The Prior Period Start, %1, is later than the start of the period, %2: the gifts "
+                          "between the two dates would be left out.\rEnter a Prior Period Start on or before %2.")
+        .arg(prior, start);
 }
 
 } // namespace qel::contributions

@@ -4,6 +4,9 @@
 // default, so that reports and tests agree on one clock.
 
 #include <QDate>
+#include <QString>
+
+#include <optional>
 
 namespace qel::contributions {
 
@@ -12,5 +15,9 @@ QDate LastOfThisMonth(const QDate& today = QDate::currentDate());
 QDate FirstOfThisYear(const QDate& today = QDate::currentDate());
 QDate FirstOfYearOf(const QDate& date);
 int YearOfDate(const QDate& date);
+
+// The refusal of a prior period that starts later than the period it goes before: the gifts
+// between the two starts would count in neither. Nothing when the dates are in order.
+std::optional<QString> PriorStartRefusal(const QDate& priorStart, const QDate& periodStart);
 
 } // namespace qel::contributions

@@ -1,9 +1,14 @@
 #include "contributions/giving/GiftLines.h"
 
 #include "core/DateTexts.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/db/Select.h"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace qel::contributions {
 
@@ -14,6 +19,30 @@ namespace {
 constexpr qsizetype NamedGiftsAtMost = 20;
 
 } // namespace
+
+QString AccountKey(const QString& account)
+{
+    return account.trimmed().toCaseFolded();
+}
+
+void WhereAccountIs(qel::db::Select& select, const qel::db::Dialect& dialect, const QString& column,
+                    const QString& account)
+{
+    const QString stored = QStringLiteral("TRIM(COALESCE(%1, ''))").arg(select.sql(column));
+    QString wanted = account.trimmed();
+    if (wanted.isNull())
+        wanted = QStringLiteral(""); // an empty text, never bound as NULL
+    select.whereSql(QStringLiteral("%1 = %2").arg(dialect.fold(stored), dialect.fold(QStringLiteral("?"))), {wanted});
+}
+
+std::optional<QString> ListedAccount(const QString& typed, const QStringList& accounts)
+{
+    const QString key = AccountKey(typed);
+    for (const QString& account : accounts)
+        if (AccountKey(account) == key)
+            return account;
+    return std::nullopt;
+}
 
 void JoinGiftLines(qel::db::Select& select, const QString& giftAlias)
 {
@@ -58,6 +87,46 @@ void GiftLines::addAccount(const QString& as)
 void GiftLines::addAmount(const QString& as)
 {
     select_.expression(amount(), as, qel::db::FieldType::Money);
+}
+
+QList<GiftWithoutSplits> AllGiftsWithoutSplits(qel::db::Connection& connection)
+{
+    qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("g"));
+    JoinGiftLines(s, QStringLiteral("g"));
+    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"),
+           QStringLiteral("g.Indiv ID Num"), qel::db::Select::Join::Left);
+    for (const char* column : {"g.Con ID Num", "g.Indiv ID Num", "g.Con Date", "g.Total", "i.Last Name", "i.First Name"})
+        s.column(QString::fromLatin1(column));
+    s.column(QStringLiteral("i.Indiv ID Num"), QStringLiteral("Giver"));
+    s.whereSql(GiftLines(s, QStringLiteral("g")).withoutSplits());
+    qel::db::Query rows(connection);
+    rows.setSelect(s);
+    rows.open();
+    struct Named {
+        GiftWithoutSplits gift;
+        QString last, first;
+        qint32 giver;
+    };
+    std::vector<Named> named;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        const qint32 giver = qint32(rows.fieldByName(QStringLiteral("Indiv ID Num")).asInteger());
+        const QString last = rows.fieldByName(QStringLiteral("Last Name")).asString();
+        const QString first = rows.fieldByName(QStringLiteral("First Name")).asString();
+        const QString name = rows.value(QStringLiteral("Giver")).isNull() ? QStringLiteral("%1 (not on file)").arg(giver)
+                                                                          : last + QStringLiteral(", ") + first;
+        named.push_back({{rows.fieldByName(QStringLiteral("Con ID Num")).asInteger(), name,
+                          rows.fieldByName(QStringLiteral("Con Date")).asDate().value_or(QDate()),
+                          rows.fieldByName(QStringLiteral("Total")).asCurrency()},
+                         last.toCaseFolded(), first.toCaseFolded(), giver});
+    }
+    std::sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
+        return std::tie(a.last, a.first, a.giver, a.gift.date, a.gift.giftID)
+               < std::tie(b.last, b.first, b.giver, b.gift.date, b.gift.giftID);
+    });
+    QList<GiftWithoutSplits> gifts;
+    for (const Named& gift : named)
+        gifts << gift.gift;
+    return gifts;
 }
 
 QString GiftsWithoutSplitsLines(const QList<GiftWithoutSplits>& gifts)

@@ -10,8 +10,13 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace qel::db {
+class Connection;
+class Dialect;
 class Select;
 }
 
@@ -19,6 +24,16 @@ namespace qel::contributions {
 
 // What a report prints for the account of a gift without splits.
 extern const QString NoAccountText;
+
+// The one way every money report matches accounts: trimmed, without regard to case. A split typed
+// "youth fund " counts under the list's "Youth Fund".
+QString AccountKey(const QString& account);
+// The same match as a condition of `select`: `column` (a split's "s.Account", a pledge's
+// "p.Pledge Account") names `account`. An empty account matches an empty or missing one.
+void WhereAccountIs(qel::db::Select& select, const qel::db::Dialect& dialect, const QString& column,
+                    const QString& account);
+// The entry of `accounts` that `typed` names, spelt as the list spells it; nothing when none does.
+std::optional<QString> ListedAccount(const QString& typed, const QStringList& accounts);
 
 // Joins their splits (ContribSplits, under "s") to the gifts of `select` (ContribRecords, under
 // `giftAlias`) so that a gift without splits keeps one line, whose split columns are empty. A
@@ -57,6 +72,10 @@ struct GiftWithoutSplits {
     QDate date;
     qel::db::Currency storedTotal;
 };
+
+// Every gift without split rows, of any date, in the order of the givers' names ("Last, First"; a
+// giver no longer on file by number, "12 (not on file)"), each giver's by date.
+QList<GiftWithoutSplits> AllGiftsWithoutSplits(qel::db::Connection& connection);
 
 // One line a gift, "Adams, Jane: 3/8/2009, $100.00 (Donation # 7)", each after a line break: the
 // first 20, then how many more.

@@ -13,7 +13,6 @@ using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Select;
-using qel::db::TextCase;
 
 const QString PledgeCompletedText = QStringLiteral("Pledge completed. Thank you!");
 
@@ -36,10 +35,10 @@ std::vector<MultiYearPledger> ReadMultiYearPledgers(qel::db::Connection& connect
     for (const char* column : {"i.Indiv ID Num", "i.Family ID Num", "i.First Name", "i.Last Name", "p.Pledge Year",
                                "p.Pledge Amount"})
         s.column(QString::fromLatin1(column));
-    s.where(Filter::where(QStringLiteral("p.Pledge Account"), Op::Equal, range.account, TextCase::Insensitive) &&
-            Filter::where(QStringLiteral("p.Pledge Year"), Op::GreaterOrEqual, range.firstYear) &&
-            Filter::where(QStringLiteral("p.Pledge Year"), Op::LessOrEqual, range.lastYear));
     const qel::db::Dialect& dialect = connection.dialect();
+    s.where(Filter::where(QStringLiteral("p.Pledge Year"), Op::GreaterOrEqual, range.firstYear) &&
+            Filter::where(QStringLiteral("p.Pledge Year"), Op::LessOrEqual, range.lastYear));
+    WhereAccountIs(s, dialect, QStringLiteral("p.Pledge Account"), range.account);
     QVariantList values;
     QStringList order;
     for (const char* text : {"i.Last Name", "i.First Name"})
@@ -101,10 +100,10 @@ MultiYearGiving ReadMultiYearGiving(qel::db::Connection& connection, const Multi
                      yearColumn(year), qel::db::FieldType::Money,
                      {stored(QDate(year, 1, 1)), stored(GivingYearEnd(year, range.periodEnd))});
     }
-    s.where(Filter::where(QStringLiteral("s.Account"), Op::Equal, range.account, TextCase::Insensitive) &&
-            Filter::where(date, Op::GreaterOrEqual, QDate(range.firstYear, 1, 1)) &&
+    s.where(Filter::where(date, Op::GreaterOrEqual, QDate(range.firstYear, 1, 1)) &&
             Filter::where(date, Op::LessOrEqual, range.periodEnd))
         .groupBy(QStringLiteral("g.Indiv ID Num"));
+    WhereAccountIs(s, connection.dialect(), QStringLiteral("s.Account"), range.account);
     qel::db::Query sums(connection);
     sums.setSelect(s);
     sums.open();

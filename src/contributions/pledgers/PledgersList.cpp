@@ -135,9 +135,9 @@ QList<tProgressLine> PledgeProgressLines(qel::db::Connection& connection, const 
         .expression(QStringLiteral("SUM(%1)").arg(GiftLines(g, QStringLiteral("r")).amount()), QStringLiteral("TotalAmt"),
                     qel::db::FieldType::Money)
         .where(Filter::where(QStringLiteral("r.Con Date"), Op::GreaterOrEqual, QDate(year, 1, 1))
-               && Filter::where(QStringLiteral("r.Con Date"), Op::LessOrEqual, QDate(year, 12, 31))
-               && Filter::where(QStringLiteral("s.Account"), Op::Equal, account))
+               && Filter::where(QStringLiteral("r.Con Date"), Op::LessOrEqual, QDate(year, 12, 31)))
         .groupBy(QStringLiteral("r.Indiv ID Num"));
+    WhereAccountIs(g, connection.dialect(), QStringLiteral("s.Account"), account);
     Query giving(connection);
     giving.setSelect(g);
     giving.open();
@@ -147,8 +147,8 @@ QList<tProgressLine> PledgeProgressLines(qel::db::Connection& connection, const 
                      giving.fieldByName(QStringLiteral("TotalAmt")).asCurrency());
 
     Select s = pledgesWithNames(connection);
-    s.where(Filter::where(QStringLiteral("p.Pledge Account"), Op::Equal, account)
-               && Filter::where(QStringLiteral("p.Pledge Year"), Op::Equal, year));
+    s.where(Filter::where(QStringLiteral("p.Pledge Year"), Op::Equal, year));
+    WhereAccountIs(s, connection.dialect(), QStringLiteral("p.Pledge Account"), account);
     Query pledgers(connection);
     pledgers.setSelect(s);
     pledgers.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Indiv ID Num")});

@@ -33,8 +33,8 @@ Currency GivenToPledge(qel::db::Connection& connection, qint32 indivID, const QS
                  qel::db::FieldType::Money)
         .where(Filter::where(QStringLiteral("r.Indiv ID Num"), Op::Equal, indivID)
                && Filter::where(QStringLiteral("r.Con Date"), Op::GreaterOrEqual, period.From)
-               && Filter::where(QStringLiteral("r.Con Date"), Op::LessOrEqual, period.To)
-               && Filter::where(QStringLiteral("s.Account"), Op::Equal, account));
+               && Filter::where(QStringLiteral("r.Con Date"), Op::LessOrEqual, period.To));
+    WhereAccountIs(s, connection.dialect(), QStringLiteral("s.Account"), account);
     qel::db::Query sum(connection);
     sum.setSelect(s);
     sum.open();

@@ -53,10 +53,10 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
     totals.Accounts = accounts;
     totals.PriorActivity.assign(size_t(accounts.size()), Currency());
     totals.ReportPeriod.assign(size_t(accounts.size()), Currency());
-    // The first list position of each name, by its case-folded form.
+    // The first list position of each name, by the one account match.
     QHash<QString, int> position;
     for (int i = int(accounts.size()) - 1; i >= 0; --i)
-        position.insert(accounts.at(i).toCaseFolded(), i);
+        position.insert(AccountKey(accounts.at(i)), i);
     QSet<QString> unknownSeen;
     Currency noAccountPrior, noAccountPeriod;
     for (sums.first(); !sums.eof(); sums.next()) {
@@ -65,7 +65,7 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
         if (sums.fieldByName(QStringLiteral("Splits")).asInteger() == 0)
             continue;  // only gifts without splits
         const QString account = sums.value(QStringLiteral("Account")).toString();
-        const QString folded = account.toCaseFolded();
+        const QString folded = AccountKey(account);
         if (const auto at = position.constFind(folded); at != position.cend()) {
             totals.PriorActivity[size_t(*at)] += sums.fieldByName(QStringLiteral("Prior")).asCurrency();
             totals.ReportPeriod[size_t(*at)] += sums.fieldByName(QStringLiteral("Period")).asCurrency();

@@ -1,6 +1,7 @@
 #include "contributions/reports/TGenSysRepsForm.h"
 
 #include "contributions/deposit/TreasurerColumn.h"
+#include "contributions/giving/ContribDates.h"
 #include "contributions/state/ContributionsState.h"
 #include "contributions/state/GiverRecords.h"
 #include "core/picklists/PickListNames.h"
@@ -154,6 +155,11 @@ void TGenSysRepsForm::BeginPrintingButtonClick()
             return;
     if (FromEdit->date().isNull() || ToEdit->date().isNull() || PriorStartEdit->date().isNull()) {
         qel::ui::prompts().information(Caption, QStringLiteral("You must enter the report period and the prior period start!"));
+        return;
+    }
+    if (const std::optional<QString> refusal = PriorStartRefusal(PriorStartEdit->date(), FromEdit->date())) {
+        qel::ui::prompts().warning(Caption, *refusal);
+        PriorStartEdit->setFocus();
         return;
     }
     const std::array<QDate, 3> dates{PriorStartEdit->date(), FromEdit->date(), ToEdit->date()};

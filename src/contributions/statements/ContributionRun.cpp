@@ -52,7 +52,7 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
     StatementRunResult result;
     // Only the detail statement lists the gifts; the others show sums by account.
     StatementGiftReader reader(connection, StatementRangeOf(choices, choices.statementType == StatementType::Detail));
-    if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))
+    if (!AnnounceStatementRun(reader, choices, hooks, result))
         return result;
 
     GiverRecords records(connection);

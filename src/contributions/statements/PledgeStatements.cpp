@@ -243,7 +243,7 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     const std::optional<StatementType> alternative = choices.nonPledgerAlternative;
     // The gifts themselves only for the detail statement as the alternative.
     StatementGiftReader reader(connection, StatementRangeOf(choices, alternative == StatementType::Detail));
-    if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))
+    if (!AnnounceStatementRun(reader, choices, hooks, result))
         return result;
 
     const GiverRecords records(connection);

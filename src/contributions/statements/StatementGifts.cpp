@@ -80,11 +80,6 @@ QDate storedDate(const QVariant& value)
 
 } // namespace
 
-QString AccountKey(const QString& account)
-{
-    return account.trimmed().toCaseFolded();
-}
-
 namespace {
 
 // Adds to the entry of the account, or starts one.
@@ -188,21 +183,24 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     QSqlQuery rows = connection.exec(sql, values);
     while (rows.next())
         order_ << rows.value(0).toInt();
+    if (range_.withGifts)
+        return;
+    // Batches of givers by number rather than by name: each reads neighbouring stretches of the
+    // index of giver and date, not pages all over it, and no page again for the next batch.
+    QList<qint32> byNumber = order_;
+    std::sort(byNumber.begin(), byNumber.end());
+    for (qsizetype from = 0; from < byNumber.size(); from += BatchGivers) {
+        StatementGiftRange batch = range_;
+        batch.givers = byNumber.mid(from, BatchGivers);
+        readSums(batch);
+    }
 }
 
-void StatementGiftReader::readBatch()
+void StatementGiftReader::readGifts()
 {
     StatementGiftRange batch = range_;
     batch.givers = order_.mid(nextInOrder_, BatchGivers);
     nextInOrder_ += batch.givers.size();
-    if (range_.withGifts)
-        readGifts(batch);
-    else
-        readSums(batch);
-}
-
-void StatementGiftReader::readGifts(const StatementGiftRange& batch)
-{
     Select s = rangeSelect(connection_, batch, true);
     for (const char* column : {"i.Indiv ID Num", "i.Family ID Num", "g.Con ID Num", "g.Con Date", "g.Check Number",
                                "g.Total", "s.Split ID Num", "s.Account", "s.Amount"})
@@ -257,34 +255,88 @@ void StatementGiftReader::readSums(const StatementGiftRange& batch)
                              .arg(date, prior ? amount : QStringLiteral("NULL ELSE ") + amount, dialect.moneyType),
                          QStringLiteral("Sum%1").arg(s.resultFields().size()), qel::db::FieldType::Money,
                          {currentFrom});
+    // For the notice before the run: the splits of each stored account, and the gifts without splits.
+    s.expression(QStringLiteral("COUNT(%1)").arg(s.sql(QStringLiteral("s.Split ID Num"))), QStringLiteral("Splits"),
+                 qel::db::FieldType::Int32);
+    s.expression(QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END)").arg(lines.withoutSplits()),
+                 QStringLiteral("WithoutSplits"), qel::db::FieldType::Int32);
     QVariantList values;
     QSqlQuery rows = connection_.exec(s.statement(dialect, values), values);
-    QHash<qint32, StatementGiver> givers;
     while (rows.next()) {
-        StatementGiver& giver = givers[rows.value(0).toInt()];
+        StatementGiver& giver = summed_[rows.value(0).toInt()];
         giver.familyID = rows.value(1).toInt();
-        const QString account = AccountKey(rows.value(2).toString());
+        const QString stored = rows.value(2).toString();
         const auto amount = [&](int column) { return Currency::fromRaw(rows.value(column).toLongLong()); };
-        addSum(giver.sums, account, false, amount(3), amount(4));
+        addSum(giver.sums, AccountKey(stored), false, amount(3), amount(4));
         addSum(giver.sums, QString(), true, amount(5), amount(6));
+        if (const int splits = rows.value(7).toInt(); splits > 0)
+            splitsByAccount_[stored] += splits;
+        giftsWithoutSplits_ += rows.value(8).toInt();
     }
     for (const qint32 indivID : batch.givers)
-        if (auto found = givers.find(indivID); found != givers.end()) {
+        if (auto found = summed_.find(indivID); found != summed_.end()) {
             found->indivID = indivID;
             settleSums(found->sums);
-            batch_.push_back(std::move(*found));
         }
 }
 
 std::optional<StatementGiver> StatementGiftReader::nextGiver()
 {
+    if (!range_.withGifts) {
+        while (nextInOrder_ < order_.size())
+            if (const auto found = summed_.find(order_[nextInOrder_++]); found != summed_.end()) {
+                StatementGiver giver = std::move(*found);
+                summed_.erase(found);
+                return giver;
+            }
+        return std::nullopt;
+    }
     if (batch_.empty() && nextInOrder_ < order_.size())
-        readBatch();
+        readGifts();
     if (batch_.empty())
         return std::nullopt;
     StatementGiver giver = std::move(batch_.front());
     batch_.pop_front();
     return giver;
+}
+
+namespace {
+
+// The splits by stored account (NULL as "") of those not on `accounts`; accounts that differ only
+// in capitals or trailing blanks are one account here, named as stored first in the map's order.
+QList<OffListAccount> offListOf(const QMap<QString, int>& splitsByAccount, const QStringList& accounts)
+{
+    QSet<QString> listed;
+    for (const QString& account : accounts)
+        listed.insert(AccountKey(account));
+    QMap<QString, OffListAccount> offList;
+    for (auto stored = splitsByAccount.cbegin(); stored != splitsByAccount.cend(); ++stored) {
+        const QString key = AccountKey(stored.key());
+        if (listed.contains(key))
+            continue;
+        OffListAccount& entry = offList[key];
+        if (entry.splits == 0)
+            entry.account = stored.key().trimmed();
+        entry.splits += stored.value();
+    }
+    return offList.values();
+}
+
+} // namespace
+
+QList<OffListAccount> StatementGiftReader::offListAccounts(const QStringList& accounts) const
+{
+    if (range_.withGifts)
+        return OffListAccounts(connection_, range_, accounts);
+    return offListOf(splitsByAccount_, accounts);
+}
+
+QList<GiftWithoutSplits> StatementGiftReader::giftsWithoutSplits() const
+{
+    // The sums counted them; only their names are still to read.
+    if (!range_.withGifts && giftsWithoutSplits_ == 0)
+        return {};
+    return GiftsWithoutSplits(connection_, range_);
 }
 
 QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const StatementGiftRange& range,
@@ -299,21 +351,10 @@ QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const Sta
     s.groupBy(QStringLiteral("s.Account"));
     QVariantList values;
     QSqlQuery rows = connection.exec(s.statement(connection.dialect(), values), values);
-    QSet<QString> listed;
-    for (const QString& account : accounts)
-        listed.insert(AccountKey(account));
-    // Accounts that differ only in capitals or trailing blanks are one account here.
-    QMap<QString, OffListAccount> offList;
-    while (rows.next()) {
-        const QString account = rows.value(0).toString().trimmed();
-        if (listed.contains(AccountKey(account)))
-            continue;
-        OffListAccount& entry = offList[AccountKey(account)];
-        if (entry.splits == 0)
-            entry.account = account;
-        entry.splits += rows.value(1).toInt();
-    }
-    return offList.values();
+    QMap<QString, int> splitsByAccount;
+    while (rows.next())
+        splitsByAccount[rows.value(0).toString()] += rows.value(1).toInt();
+    return offListOf(splitsByAccount, accounts);
 }
 
 

@@ -5,15 +5,21 @@
 // every gift of the run's dates with its splits (each giver's gifts by date and number, their
 // splits in the order entered), or, where a statement shows only totals per account, the sums by
 // account that the database adds up. A batch is read whole before the run looks anything else up
-// on the connection (a server connection streams one result at a time), so memory holds one
-// batch whatever the size of the church. The amount of a gift is the sum of its splits; a gift
-// without splits (earlier or imported data) counts its stored "Total" under no account.
+// on the connection (a server connection streams one result at a time). Gifts are read a batch at
+// a time as the run goes, so memory holds one batch of them whatever the size of the church; the
+// sums, a few a giver, are read for every giver at the start, and with them what the run's
+// account lines cannot show (splits of accounts off the list, gifts without splits), so that the
+// notice before the first statement costs no second pass over the gifts. The amount of a gift is
+// the sum of its splits; a gift without splits (earlier or imported data) counts its stored
+// "Total" under no account.
 
 #include "contributions/giving/GiftLines.h"
 #include "platform/db/Currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSqlQuery>
 #include <QString>
 
@@ -31,9 +37,6 @@ struct StatementSplit {
     QString account;
     qel::db::Currency amount;
 };
-
-// How accounts are matched: trimmed, without regard to case.
-QString AccountKey(const QString& account);
 
 struct StatementGift {
     qint64 giftID = 0;
@@ -76,9 +79,17 @@ std::vector<StatementAccountSum> SumsOfGifts(const std::vector<StatementGift>& g
 // The giver with its gifts and sums from `currentFrom` on only.
 StatementGiver CurrentPeriodOf(const StatementGiver& giver, const QDate& currentFrom);
 
+// How many splits of the run's gifts name each account that is not on `accounts` (compared
+// without regard to case; a blank account is ""), in account order.
+struct OffListAccount {
+    QString account;
+    int splits = 0;
+};
+
 class StatementGiftReader {
 public:
-    // Reads the givers' order; a refusal of the user's rights or a database error throws.
+    // Reads the givers' order, and every giver's sums where the range reads no gifts; a refusal
+    // of the user's rights or a database error throws.
     StatementGiftReader(qel::db::Connection& connection, const StatementGiftRange& range);
 
     int giverCount() const { return int(order_.size()); }
@@ -87,9 +98,15 @@ public:
     // The next giver with all of its gifts; nothing at the end.
     std::optional<StatementGiver> nextGiver();
 
+    // What the run's account lines cannot show: as OffListAccounts() and GiftsWithoutSplits()
+    // find it over the reader's range, taken from the sums already read where there are sums.
+    QList<OffListAccount> offListAccounts(const QStringList& accounts) const;
+    QList<GiftWithoutSplits> giftsWithoutSplits() const;
+
 private:
-    void readBatch();
-    void readGifts(const StatementGiftRange& batch);
+    // The next batch of givers with their gifts, into batch_.
+    void readGifts();
+    // The sums of the batch's givers, into summed_.
     void readSums(const StatementGiftRange& batch);
 
     qel::db::Connection& connection_;
@@ -97,14 +114,12 @@ private:
     QList<qint32> order_;
     qsizetype nextInOrder_ = 0;
     std::deque<StatementGiver> batch_;
+    QHash<qint32, StatementGiver> summed_;  // by "Indiv ID Num", until given out
+    // Counted as the sums are read: the splits by stored account, and the gifts without splits.
+    QMap<QString, int> splitsByAccount_;
+    int giftsWithoutSplits_ = 0;
 };
 
-// How many splits of the run's gifts name each account that is not on `accounts` (compared
-// without regard to case; a blank account is ""), in account order.
-struct OffListAccount {
-    QString account;
-    int splits = 0;
-};
 QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const StatementGiftRange& range,
                                       const QStringList& accounts);
 

@@ -1,5 +1,7 @@
 #include "contributions/statements/StatementRunChoices.h"
 
+#include "contributions/giving/ContribDates.h"
+
 #include <algorithm>
 
 namespace qel::contributions {
@@ -31,10 +33,25 @@ std::optional<StatementType> NonPledgerAlternativeOf(int stored)
     return StatementType(stored - 1);
 }
 
+namespace {
+
+bool countsFromPriorStart(StatementType type)
+{
+    return type != StatementType::Detail && type != StatementType::ReportPeriodOnly;
+}
+
+} // namespace
+
 QDate StatementRunChoices::firstGiftDate() const
 {
-    return statementType == StatementType::Detail || statementType == StatementType::ReportPeriodOnly ? periodStart
-                                                                                                      : priorStart;
+    return countsFromPriorStart(statementType) ? priorStart : periodStart;
+}
+
+std::optional<QString> StatementRunChoices::priorStartRefusal() const
+{
+    if (!countsFromPriorStart(statementType))
+        return std::nullopt;
+    return PriorStartRefusal(priorStart, periodStart);
 }
 
 } // namespace qel::contributions

@@ -73,6 +73,9 @@ struct StatementRunChoices {
     // The first day of the run's gifts: the current period's start for the detail and report
     // period statements, the prior period's start for the others.
     QDate firstGiftDate() const;
+    // The refusal of a prior period start later than the current period's start, for the types
+    // that count from it; nothing when the run may go.
+    std::optional<QString> priorStartRefusal() const;
 };
 
 } // namespace qel::contributions

@@ -40,28 +40,27 @@ StatementGiftRange StatementRangeOf(const StatementRunChoices& choices, bool wit
     return {choices.firstGiftDate(), choices.periodEnd, choices.pickedGivers, choices.periodStart, withGifts};
 }
 
-QString StatementRunNotice(qel::db::Connection& connection, const StatementRunChoices& choices)
+QString StatementRunNotice(const StatementGiftReader& reader, const QStringList& accounts)
 {
     QStringList parts;
-    const StatementGiftRange range = StatementRangeOf(choices, false);
-    if (const QList<OffListAccount> offList = OffListAccounts(connection, range, choices.accounts); !offList.isEmpty())
+    if (const QList<OffListAccount> offList = reader.offListAccounts(accounts); !offList.isEmpty())
         parts << offListAccountsText(offList);
-    if (const QList<GiftWithoutSplits> gifts = GiftsWithoutSplits(connection, range); !gifts.isEmpty())
+    if (const QList<GiftWithoutSplits> gifts = reader.giftsWithoutSplits(); !gifts.isEmpty())
         parts << giftsWithoutSplitsText(gifts);
     return parts.join(QStringLiteral("\n\n"));
 }
 
-bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunChoices& choices, int givers,
+bool AnnounceStatementRun(const StatementGiftReader& reader, const StatementRunChoices& choices,
                           const StatementRunHooks& hooks, StatementRunResult& result)
 {
-    if (givers == 0) {
+    if (reader.giverCount() == 0) {
         result.empty = true;
         if (hooks.information)
             hooks.information(NoContributionsText);
         return false;
     }
     if (hooks.information)
-        if (const QString notice = StatementRunNotice(connection, choices); !notice.isEmpty())
+        if (const QString notice = StatementRunNotice(reader, choices.accounts); !notice.isEmpty())
             hooks.information(notice);
     return true;
 }

@@ -47,14 +47,14 @@ extern const QString NoContributionsText;
 // the sums by account.
 StatementGiftRange StatementRangeOf(const StatementRunChoices& choices, bool withGifts);
 
-// One message of what the run's figures cannot show by account: the accounts of the run's splits
-// that are not on the accounts list with their number of splits, and the gifts without splits
+// One message of what the run's figures cannot show by account: the accounts of the reader's
+// splits that are not on `accounts` with their number of splits, and the gifts without splits
 // (the first 20 by giver, date, stored total and number); empty when there is neither.
-QString StatementRunNotice(qel::db::Connection& connection, const StatementRunChoices& choices);
+QString StatementRunNotice(const StatementGiftReader& reader, const QStringList& accounts);
 
 // Before a run's first giver: the empty-run message (false: nothing to print) or the notice of
 // accounts off the list and gifts without splits.
-bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunChoices& choices, int givers,
+bool AnnounceStatementRun(const StatementGiftReader& reader, const StatementRunChoices& choices,
                           const StatementRunHooks& hooks, StatementRunResult& result);
 
 // Each giver of the reader in turn until the end or until the run is told to stop, with progress

@@ -284,6 +284,11 @@ void TStatementsForm::RefreshTotalsButtonClick()
 void TStatementsForm::PrintButtonClick()
 {
     TakeMargins();
+    if (const std::optional<QString> refusal = Choices().priorStartRefusal()) {
+        qel::ui::prompts().warning(Caption, *refusal);
+        PriorEdit->setFocus();
+        return;
+    }
     if (cbIndividualStatement->isChecked()) {
         bool chosen = false;
         qel::ui::runShowingErrors(Caption, [&] { chosen = ChooseStatementGivers(connection_, this); });

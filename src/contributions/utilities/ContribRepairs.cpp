@@ -293,9 +293,12 @@ LooseCounts CountLoose(Connection& connection)
     return counts;
 }
 
-int RemoveGiftsWithoutSplits(Connection& connection)
+int RemoveGiftsWithoutSplits(Connection& connection, const QList<qint64>& giftIDs)
 {
-    return gifts(connection, giftWithoutSplits()).remove();
+    QVariantList ids;
+    for (const qint64 id : giftIDs)
+        ids << id;
+    return gifts(connection, Filter::where(ConIdField, Op::InList, ids) && giftWithoutSplits()).remove();
 }
 
 int RemoveLooseSplits(Connection& connection)

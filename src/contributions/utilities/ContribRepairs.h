@@ -81,7 +81,8 @@ struct LooseCounts {
 };
 
 LooseCounts CountLoose(Connection& connection);
-int RemoveGiftsWithoutSplits(Connection& connection);
+// Those of `giftIDs` that still have no split; returns the count.
+int RemoveGiftsWithoutSplits(Connection& connection, const QList<qint64>& giftIDs);
 // Splits without a contribution, and splits whose amount is empty or zero; returns the count.
 int RemoveLooseSplits(Connection& connection);
 

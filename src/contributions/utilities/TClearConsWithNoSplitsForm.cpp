@@ -1,5 +1,6 @@
 #include "contributions/utilities/TClearConsWithNoSplitsForm.h"
 
+#include "contributions/giving/GiftLines.h"
 #include "contributions/utilities/ContribRepairs.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/CountedChange.h"
@@ -13,6 +14,7 @@
 
 namespace qel::contributions {
 
+using qel::db::Currency;
 using qel::ui::countOf;
 using qel::ui::namedButton;
 using qel::ui::prompts;
@@ -54,18 +56,31 @@ TClearConsWithNoSplitsForm::TClearConsWithNoSplitsForm(qel::db::Connection& conn
 
 void TClearConsWithNoSplitsForm::ClearNoSplitsClick()
 {
-    contribrepairs::LooseCounts counts;
-    if (!guarded([&] { counts = contribrepairs::CountLoose(connection_); }))
+    QList<GiftWithoutSplits> gifts;
+    if (!guarded([&] {
+            if (contribrepairs::CountLoose(connection_).giftsWithoutSplits > 0)
+                gifts = AllGiftsWithoutSplits(connection_);
+        }))
         return;
-    if (counts.giftsWithoutSplits == 0) {
+    if (gifts.isEmpty()) {
         prompts().information(ClearConsWithNoSplitsCaption, QStringLiteral("Every contribution has splits: nothing was deleted."));
         return;
     }
+    // The statements count these gifts: the question names each, as the statement run does.
+    Currency sum;
+    QList<qint64> ids;
+    for (const GiftWithoutSplits& gift : gifts) {
+        sum += gift.storedTotal;
+        ids << gift.giftID;
+    }
+    const QString question =
+        QStringLiteral("Delete %1 without splits, %2 in all? The statements count each under \"%3\":")
+            .arg(countOf(int(gifts.size()), QStringLiteral("contribution"), QStringLiteral("contributions")),
+                 sum.toCurrencyText(), NoAccountText)
+        + GiftsWithoutSplitsLines(gifts);
     int removed = 0;
-    const QString question = QStringLiteral("Delete %1 without splits?")
-                                 .arg(countOf(counts.giftsWithoutSplits, QStringLiteral("contribution"),
-                                              QStringLiteral("contributions")));
-    if (!qel::ui::confirmAndRun(ClearConsWithNoSplitsCaption, question, [&] { removed = contribrepairs::RemoveGiftsWithoutSplits(connection_); }))
+    if (!qel::ui::confirmAndRun(ClearConsWithNoSplitsCaption, question,
+                                [&] { removed = contribrepairs::RemoveGiftsWithoutSplits(connection_, ids); }))
         return;
     prompts().information(ClearConsWithNoSplitsCaption, QStringLiteral("Finished.\r\r%1 deleted.")
                                        .arg(countOf(removed, QStringLiteral("contribution"), QStringLiteral("contributions"))));

@@ -6,6 +6,7 @@
 #include "WorkFolder.h"
 
 #include "core/schema/NewDataSet.h"
+#include "platform/text/GuardedFile.h"
 #include "platform/zip/FileMask.h"
 #include "platform/zip/ZipArchive.h"
 
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace qel::core {
 
@@ -51,6 +54,40 @@ QStringList matchingNames(const QString& folder, const QStringList& masks,
     return names;
 }
 
+// Copies the finished archive to `to` and writes it out to that disk; the system's words for what
+// failed ("No space left on device", "Permission denied"), as the exports name it.
+std::optional<QString> copyArchive(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return in.errorString();
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return out.errorString();
+    constexpr qint64 BlockSize = 1024 * 1024;
+    for (QByteArray block = in.read(BlockSize); !block.isEmpty(); block = in.read(BlockSize)) {
+        // A write cut short by a full disk says nothing; the write of the rest gives the reason.
+        for (qint64 done = 0; done < block.size();) {
+            const qint64 written = out.write(block.constData() + done, block.size() - done);
+            if (written <= 0)
+                return out.errorString();
+            done += written;
+        }
+    }
+    if (in.error() != QFileDevice::NoError)
+        return in.errorString();
+    if (!out.flush())
+        return out.errorString();
+    if (::fsync(out.handle()) != 0)
+        return qel::text::errnoText(errno);
+    return std::nullopt;
+}
+
+QString archiveNotWritten(const QString& target, const QString& why)
+{
+    return QStringLiteral("The archive cannot be written to %1: %2.").arg(target, why);
+}
+
 // Moves the finished archive from the working folder to its place: one rename on the same disk,
 // else a copy beside the target that is renamed over it once whole.
 std::optional<QString> installArchive(const WorkFolder& work, const QString& target)
@@ -66,13 +103,14 @@ std::optional<QString> installArchive(const WorkFolder& work, const QString& tar
         return QStringLiteral("The working folder %1 cannot be written.").arg(work.path());
     note.close();
     QFile::remove(partial);
-    if (!QFile::copy(made, partial)) {
+    if (const std::optional<QString> failure = copyArchive(made, partial)) {
         QFile::remove(partial);
-        return QStringLiteral("The archive cannot be written to %1.").arg(target);
+        return archiveNotWritten(target, *failure);
     }
     if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int error = errno;
         QFile::remove(partial);
-        return QStringLiteral("The archive cannot be written to %1.").arg(target);
+        return archiveNotWritten(target, qel::text::errnoText(error));
     }
     SyncFolder(QFileInfo(target).absolutePath());
     return std::nullopt;

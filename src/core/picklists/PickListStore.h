@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 namespace qel::core {
@@ -19,6 +20,9 @@ public:
 
     // The memo text of a list as stored.
     virtual QString ReadMemo(PickListId id) = 0;
+    // The same for an editor's check that no one saved the list since it showed it; nothing when
+    // the store keeps no list of its own for `id`.
+    virtual std::optional<QString> StoredMemo(PickListId id) { return ReadMemo(id); }
     // Puts the row in edit, writes the memo and posts it.
     virtual void WriteMemo(PickListId id, const QString& memo) = 0;
     // Writes several memos in one post where the store can, so that a failure writes none of them.

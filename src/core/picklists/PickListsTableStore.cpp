@@ -21,6 +21,8 @@ void PickListsTableStore::ensureOpen()
     if (!table_.isOpen()) {
         table_.open();
         openedHere_ = true;
+    } else if (!table_.isEditing()) {
+        table_.refresh(); // what another workstation saved since the row was read
     }
     table_.first();
 }

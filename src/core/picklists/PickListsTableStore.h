@@ -21,6 +21,7 @@ public:
     PickListsTableStore(const PickListsTableStore&) = delete;
     PickListsTableStore& operator=(const PickListsTableStore&) = delete;
 
+    // As stored now, also while the table stays open.
     QString ReadMemo(PickListId id) override;
     // A failed post leaves the row as it was (the edit is cancelled) and throws.
     void WriteMemo(PickListId id, const QString& memo) override;

@@ -5,6 +5,7 @@
 #include "core/picklists/PickListDefaults.h"
 #include "core/picklists/PickListStore.h"
 #include "core/picklists/PickListsTableStore.h"
+#include "core/picklists/ShownPickList.h"
 #include "core/data/TDM.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ErrorBox.h"
@@ -22,15 +23,21 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace qel::core {
 
 namespace {
 
-// Row editors take at most `width` characters (the form's, which may change after creation).
+// Row editors take at most `width` characters (the form's, which may change after creation); a
+// changed row is taken only when `mayChange` allows it.
 class ItemDelegate final : public QStyledItemDelegate {
 public:
-    ItemDelegate(const int& width, QObject* parent) : QStyledItemDelegate(parent), width_(width) {}
+    ItemDelegate(const int& width, std::function<bool()> mayChange, QObject* parent)
+        : QStyledItemDelegate(parent), width_(width), mayChange_(std::move(mayChange))
+    {
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
@@ -41,8 +48,17 @@ public:
         return editor;
     }
 
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && line->text() != index.data(Qt::EditRole).toString() && !mayChange_())
+            return;
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
 private:
     const int& width_;
+    std::function<bool()> mayChange_;
 };
 
 QPushButton* addButton(QWidget* parent, QVBoxLayout* column, const QString& name, const QString& text)
@@ -82,7 +98,14 @@ TEditMenusForm::TEditMenusForm(std::unique_ptr<PickListStore> owned, PickListSto
     editor_->horizontalHeader()->hide();
     editor_->horizontalHeader()->setStretchLastSection(true);
     editor_->setSelectionMode(QAbstractItemView::SingleSelection);
-    editor_->setItemDelegate(new ItemDelegate(typedWidth_, editor_));
+    editor_->setItemDelegate(new ItemDelegate(
+        typedWidth_,
+        [this] {
+            bool may = false;
+            qel::ui::runShowingErrors(windowTitle(), [&] { may = mayChange(); });
+            return may;
+        },
+        editor_));
     editor_->setCurrentCell(0, 0);
 
     auto* buttons = new QVBoxLayout;
@@ -153,8 +176,23 @@ void TEditMenusForm::SelectList(int listNumber)
 void TEditMenusForm::markSaved()
 {
     savedRows_ = ListFromEditor();
-    if (const auto list = currentList())
+    if (const auto list = currentList()) {
         savedItems_ = PickListItems(*list);
+        shown_.Shown(*list, savedItems_);
+    }
+}
+
+bool TEditMenusForm::mayChange(const std::optional<QStringList>& typed)
+{
+    QString list = EditMenusItemCaption(listNumber_, true);
+    list.remove(QLatin1Char('&'));
+    const std::optional<QString> refusal = shown_.ChangedElsewhere(store_, list, typed);
+    if (!refusal)
+        return true;
+    FillEditor();
+    markSaved();
+    qel::ui::prompts().refusal(windowTitle(), *refusal);
+    return false;
 }
 
 void TEditMenusForm::commitOpenRow()
@@ -244,7 +282,7 @@ bool TEditMenusForm::rebuildFromEditor()
 void TEditMenusForm::SaveChanges()
 {
     const auto list = currentList();
-    if (!list)
+    if (!list || !mayChange(ListFromEditor()))
         return;
     PickListItems(*list) = ListFromEditor();
     SavePickList(store_, *list);
@@ -253,7 +291,7 @@ void TEditMenusForm::SaveChanges()
 
 void TEditMenusForm::InsertLine()
 {
-    if (!rebuildFromEditor())
+    if (!mayChange() || !rebuildFromEditor())
         return;
     QStringList& items = PickListItems(*currentList());
     const int row = std::max(0, editor_->currentRow());
@@ -274,7 +312,7 @@ void TEditMenusForm::InsertLine()
 
 void TEditMenusForm::DeleteLine()
 {
-    if (!rebuildFromEditor())
+    if (!mayChange() || !rebuildFromEditor())
         return;
     QStringList& items = PickListItems(*currentList());
     const int row = std::max(0, editor_->currentRow());
@@ -287,7 +325,7 @@ void TEditMenusForm::DeleteLine()
 
 void TEditMenusForm::SortList()
 {
-    if (!rebuildFromEditor())
+    if (!mayChange() || !rebuildFromEditor())
         return;
     QStringList& items = PickListItems(*currentList());
     std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
@@ -300,7 +338,7 @@ void TEditMenusForm::SortList()
 void TEditMenusForm::RestoreDefaults()
 {
     const auto list = currentList();
-    if (!list)
+    if (!list || !mayChange())
         return;
     if (auto defaults = PickListDefault(*list)) {
         // The list the user built is lost for good: ask first, the more so when nothing replaces it.

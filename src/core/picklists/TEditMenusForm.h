@@ -3,9 +3,12 @@
 // The pick-list editor: one list at a time in an array of 300 rows of at most 30 characters. The
 // rows after the last non-empty one are not part of the list; empty rows before it are blank items.
 // Insert, Delete and Sort work on the program-wide list and refill the rows; Save, Sort and Restore
-// defaults write the list to its memo.
+// defaults write the list to its memo. A list another workstation saved since the rows showed it
+// is not changed: the first change of the rows, and a save, show the stored list instead (see
+// ShownPickList).
 
 #include "core/picklists/PickLists.h"
+#include "core/picklists/ShownPickList.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -85,6 +88,10 @@ private:
     void commitOpenRow();
     // Notes the rows and the program-wide list as they are stored now.
     void markSaved();
+    // Before a change of the rows (the first one since they were filled or saved) and before every
+    // save (`typed`: the rows to be saved): false, the rows showing the list as stored now, when
+    // another workstation saved the list since the rows showed it.
+    bool mayChange(const std::optional<QStringList>& typed = std::nullopt);
     // Asks whether rows typed but not saved are saved: true when the window may move on (saved or
     // dropped), false on Cancel or when the save failed.
     bool settleUnsavedRows();
@@ -97,6 +104,7 @@ private:
     QMenu* selectMenu_ = nullptr;
     QStringList savedRows_;
     QStringList savedItems_;
+    ShownPickList shown_;
 };
 
 } // namespace qel::core

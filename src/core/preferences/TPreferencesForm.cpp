@@ -6,7 +6,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
-#include "core/preferences/SharedSettingsRights.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/ErrorBox.h"

@@ -91,10 +91,15 @@ void RecordRules::installProgramRules()
             places.locate({QStringLiteral("Place")}, {dm_.tbPlacesRes->value("Place")});
         emit RuleRequests().ReservationScrolled();
     });
-    // A reservation is of a place: the lists, forms and printouts find it by the place's name.
+    // A reservation is of a place, on a date: the lists, forms and printouts find it by the place's
+    // name, and one without a date books nothing while the office believes the place taken.
     dm_.tbPlacesRes->events().beforePost = [](Table& reservation, Refusal& refusal) {
-        if (Program().ActiveModule >= amPlacesList && Program().ActiveModule <= amPlacesPrint && text(reservation, "Place").isEmpty())
+        if (Program().ActiveModule < amPlacesList || Program().ActiveModule > amPlacesPrint)
+            return;
+        if (text(reservation, "Place").isEmpty())
             refusal.refuse(NoPlaceMessage);
+        else if (reservation.value("Date").isNull())
+            refusal.refuse(NoReservationDateMessage);
     };
     rules::onSignal(dm_.tbPlacesRes, &Table::afterInsert, this,
                     [] { emit RuleRequests().ReservationInserted(); });

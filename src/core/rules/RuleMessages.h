@@ -16,6 +16,8 @@ inline const QString BlankOfficeMessage =
     QStringLiteral("You cannot save a blank office. Either select an\roffice or click the X icon in the navigation bar.");
 inline const QString NoPlaceMessage =
     QStringLiteral("You cannot save a reservation without a place. Either choose a\rplace or click the X icon in the navigation bar.");
+inline const QString NoReservationDateMessage =
+    QStringLiteral("You cannot save a reservation without a date. Either type a\rdate or click the X icon in the navigation bar.");
 inline const QString CommentRightsMessage =
     QStringLiteral("You do not have rights to access comments. Click\rthe CANCEL icon in the navigation bar to continue.");
 

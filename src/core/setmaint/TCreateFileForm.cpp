@@ -383,12 +383,8 @@ bool TCreateFileForm::OKClick()
     Program().PicturesFolder = row.PicPath;
     Program().VideoFolder = videoFolder();
 
-    SettingsResult saved = Program().GlobalPreferences.SetDefaultPreferences();
+    const SettingsResult saved = Program().GlobalPreferences.SetDefaultPreferences(*areaCode);
     Program().WebVideoEnabled = cbWebVideo->isChecked();
-    if (saved && !areaCode->isEmpty()) {
-        Program().GlobalPreferences.setDefaultAreaCode(*areaCode);
-        saved = Program().GlobalPreferences.SavePreferences();
-    }
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(CreateFileCaption, saved.message);
 

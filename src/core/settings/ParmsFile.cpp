@@ -1,5 +1,7 @@
 #include "core/settings/ParmsFile.h"
 
+#include "core/settings/SharedSettingsRights.h"
+
 #include <QDir>
 
 namespace qel::core {
@@ -35,7 +37,7 @@ ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& p
 
 ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord& record, const QString& path)
 {
-    const qel::text::RecordSave saved = record.save(path);
+    const qel::text::RecordSave saved = SaveSharedRecord(record, path);
     return {saved.ok, saved.error};
 }
 

@@ -4,7 +4,8 @@
 // fixed-size record in a file of the data folder. Loading takes only a whole record (a longer
 // file gives its first one); a missing, short or unreadable file leaves the record as it was and
 // the file is never created, emptied or truncated by loading. Saving replaces the file only once
-// the whole record is written.
+// the whole record is written, and only for a user who may change the shared settings (every user
+// of the set prints with the choices saved).
 
 #include "platform/text/FieldRanges.h"
 #include "platform/text/FixedRecord.h"

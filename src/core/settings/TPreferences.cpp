@@ -1,6 +1,7 @@
 #include "core/settings/TPreferences.h"
 
 #include "core/settings/SettingsFile.h"
+#include "core/settings/SharedSettingsRights.h"
 
 #include <stdexcept>
 
@@ -35,7 +36,8 @@ SettingsResult TPreferences::LoadPreferences()
 
 SettingsResult TPreferences::SavePreferences() const
 {
-    return SettingsFile::Save(record_, FileName());
+    const qel::text::RecordSave saved = SaveSharedRecord(record_, FileName());
+    return {saved.ok, saved.error};
 }
 
 namespace {
@@ -81,10 +83,13 @@ SettingsResult TPreferences::SaveChangedPreferences(const TPreferences& before)
     return SavePreferences();
 }
 
-SettingsResult TPreferences::SetDefaultPreferences()
+SettingsResult TPreferences::SetDefaultPreferences(const QString& areaCode)
 {
     FillDefaults();
-    return SavePreferences();
+    setDefaultAreaCode(areaCode);
+    // The first record of a new set, which no one shares yet: made whatever the group of the set
+    // used before.
+    return SettingsFile::Save(record_, FileName());
 }
 
 void TPreferences::FillDefaults()

@@ -33,13 +33,16 @@ public:
     QString FileName() const;
     // Reads the file; a missing or damaged file is replaced by the defaults (see SettingsFile).
     SettingsResult LoadPreferences();
+    // Refused, the file left as it was, for a user who may not change the shared settings
+    // (SharedSettingsRights.h).
     SettingsResult SavePreferences() const;
     // Saves over the file as it is now only the fields in which this record differs from
     // `before` (this record as it was when the user began to edit it), so that fields another
     // workstation saved meanwhile stay. This record then holds the merged values.
     SettingsResult SaveChangedPreferences(const TPreferences& before);
-    // Fills the defaults and saves them.
-    SettingsResult SetDefaultPreferences();
+    // Fills the defaults, with `areaCode` as the default area code, and saves them: a new set's
+    // first record.
+    SettingsResult SetDefaultPreferences(const QString& areaCode = QString());
 
     QString DefaultAreaCode() const { return record_.text(41, 3); }
     // An area code as typed, without the blanks around it; nothing when it holds other than digits

@@ -37,6 +37,8 @@ bool holdsFile(const QString& folder, const QString& name)
     return false;
 }
 
+const QString InterestFileTable = QStringLiteral("InterestFile");
+
 QString convertedFile(const QString& folder)
 {
     const QDir dir(folder);
@@ -44,6 +46,15 @@ QString convertedFile(const QString& folder)
         if (entry.compare(QLatin1String(ConvertedFileName), Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
     return {};
+}
+
+// What the question and, once `done`, the closing message say of the interest file, which no step
+// reads: the earlier data's `prospects` stay behind (none: it holds no interest file).
+QString interestFileNote(qint64 prospects, bool done)
+{
+    const QString held = prospects > 0 ? QStringLiteral(" of that data (%1 prospect records)").arg(prospects) : QString();
+    return QStringLiteral("The interest file%1 %2 not imported: this set's interest file %3 empty.")
+        .arg(held, done ? QStringLiteral("was") : QStringLiteral("is"), done ? QStringLiteral("is") : QStringLiteral("will be"));
 }
 
 } // namespace
@@ -61,10 +72,10 @@ void ImportRun::show(const QString& text) const
         progress.caption(text);
 }
 
-QString ImportRun::Question(const QString& folder)
+QString ImportRun::Question(const QString& folder, qint64 prospects)
 {
-    return QStringLiteral("All the data of this data-file set will be replaced by the data in\r%1\r\rAre you sure?")
-        .arg(QDir::toNativeSeparators(folder));
+    return QStringLiteral("All the data of this data-file set will be replaced by the data in\r%1\r\r%2\r\rAre you sure?")
+        .arg(QDir::toNativeSeparators(folder), interestFileNote(prospects, false));
 }
 
 std::optional<ImportRun::OldFiles> ImportRun::readOldFiles(const QString& folder) const
@@ -139,12 +150,16 @@ ImportRun::Outcome ImportRun::takeSettingsOnly(const QString& folder)
 
 ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& folder)
 {
+    // No step reads the earlier interest file: the question and the closing message say so.
+    qint64 prospects = 0;
     try {
         if (const auto problem = SourceProblem(member_, source)) {
             prompts().warning(caption(), QStringLiteral("The data in\r%1\rcannot be imported: %2\rNothing has been changed.")
                                              .arg(QDir::toNativeSeparators(folder), *problem));
             return Outcome::Refused;
         }
+        if (source.hasTable(InterestFileTable))
+            prospects = source.rowCount(InterestFileTable);
     } catch (const qel::db::Error& e) {
         qel::ui::showError(caption(), e);
         return Outcome::Refused;
@@ -167,7 +182,7 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
                                          .arg(QDir::toNativeSeparators(folder), values.refusalText()));
         return Outcome::Refused;
     }
-    if (!prompts().askIrreversible(caption(), Question(folder)))
+    if (!prompts().askIrreversible(caption(), Question(folder, prospects)))
         return Outcome::Declined;
 
     Outcome outcome = Outcome::Done;
@@ -203,15 +218,17 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
         prompts().error(caption(), failure + QStringLiteral("\rThe import stopped; the data-file set is as it was before."));
     }
     if (outcome == Outcome::Done)
-        finish(files->settings, values.cutText());
+        finish(files->settings, values.cutText(), interestFileNote(prospects, true));
     return outcome;
 }
 
-void ImportRun::finish(const OldSettingsFiles& settings, const QString& cut) const
+void ImportRun::finish(const OldSettingsFiles& settings, const QString& cut, const QString& closing) const
 {
     QStringList notes = GetMiscFiles(member_, settings);
     if (!cut.isEmpty())
         notes.prepend(cut);
+    if (!closing.isEmpty())
+        notes.append(closing);
     show(QStringLiteral("Finished."));
     if (!notes.isEmpty())
         prompts().information(caption(), notes.join(QStringLiteral("\r\r")));

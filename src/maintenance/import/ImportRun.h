@@ -46,8 +46,9 @@ public:
     Outcome Run(const QString& folder);
     Outcome RunOn(const OldDataSource& source, const QString& folder);
 
-    // The question asked before anything changes.
-    static QString Question(const QString& folder);
+    // The question asked before anything changes, naming the earlier interest file's `prospects`
+    // (none: that data holds no interest file), which no step imports.
+    static QString Question(const QString& folder, qint64 prospects);
 
 private:
     // The earlier version's pick lists and settings files, read before anything changes.
@@ -62,8 +63,8 @@ private:
     // One table step; with a check it only reads and checks the values, writing nothing.
     void runStep(const OldDataSource& source, const ImportStep& step, ValueCheck* check);
     // Writes the settings files and ends the run with "Finished.", telling what it has to: first
-    // the values `cut` to their field's width, when any were.
-    void finish(const OldSettingsFiles& settings, const QString& cut = QString()) const;
+    // the values `cut` to their field's width, when any were, and last the `closing` line.
+    void finish(const OldSettingsFiles& settings, const QString& cut = QString(), const QString& closing = QString()) const;
     void show(const QString& caption) const;
     QString caption() const;
 

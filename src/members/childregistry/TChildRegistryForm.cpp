@@ -218,7 +218,7 @@ bool TChildRegistryForm::FormClose()
 {
     if (!tbChildReg_->isOpen())
         return true;
-    if (!qel::ui::SettleTypedRows({tbChildReg_.get()}, Caption, QStringLiteral("Save the changes to this child's registry?")))
+    if (!qel::ui::SettleTypedRows(*this, {tbChildReg_.get()}, Caption, QStringLiteral("Save the changes to this child's registry?")))
         return false;
     tbChildReg_->close();
     tbSchools_->close();

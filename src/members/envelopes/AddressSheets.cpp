@@ -14,12 +14,18 @@ namespace {
 constexpr double PostcardUpperLeft = 1.5;
 constexpr double PostcardLowerLeft = 3.75;
 
-// Prints `lines` from the line whose top is at `top`, each starting at `left`.
-void printBlock(ReportCanvas& canvas, double left, double top, const QStringList& lines)
+// Moves the cursor to the line whose top is at `top`, lines starting at `left`.
+void placeBlock(ReportCanvas& canvas, double left, double top)
 {
     canvas.setSectionLeft(left);
     canvas.setX(left);
     canvas.setLineTop(top);
+}
+
+// Prints `lines` from the line whose top is at `top`, each starting at `left`.
+void printBlock(ReportCanvas& canvas, double left, double top, const QStringList& lines)
+{
+    placeBlock(canvas, left, top);
     for (const QString& line : lines)
         canvas.println(line);
 }
@@ -43,8 +49,9 @@ void PrintAddressLabels(ReportCanvas& canvas, const std::vector<QStringList>& bl
         const int column = slot / g.rows;
         const int line = slot % g.rows;
         KeepLinesOnLabel(canvas, g.labelRight(column) + offsetLeft);
-        printBlock(canvas, column * g.columnStep + offsetLeft + g.firstX, line * g.rowStep + offsetTop + g.firstY,
-                   block);
+        placeBlock(canvas, column * g.columnStep + offsetLeft + g.firstX, line * g.rowStep + offsetTop + g.firstY);
+        PrintLabelLines(canvas, block, line * g.rowStep + offsetTop + g.labelTop + g.labelHeight,
+                        SheetLabelName(slot + 1, canvas.pageNumber(), block.value(0)));
         loop.printed(++printed);
     }
     canvas.setTextLimit(std::nullopt);

@@ -118,8 +118,9 @@ void DrawAddressLabel(ReportCanvas& canvas, AddressLabelSize size, const QString
         canvas.setMargins(0, 0, 0.25, 0);
     canvas.home();
     KeepLinesOnLabel(canvas, canvas.pageWidth());
-    for (const QString& line : lines)
-        canvas.println(line);
+    // A label is a page of the roll.
+    PrintLabelLines(canvas, lines, canvas.pageHeight(),
+                    QStringLiteral("Label %1 (%2)").arg(canvas.pageNumber()).arg(lines.value(0)));
 }
 
 qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info)

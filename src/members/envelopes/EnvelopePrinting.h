@@ -55,8 +55,8 @@ inline constexpr std::array<const char*, 3> AddressLabelSourceNames{"Automatic",
 qel::report::PageSetup AddressLabelPage(AddressLabelSize size);
 
 // One address label: Times New Roman 12 from the top margin of the stock; the larger stock
-// centres two or three lines by a smaller top margin when the street has a second line. Each line
-// ends at the stock's edge (KeepLinesOnLabel).
+// centres two or three lines by a smaller top margin when the street has a second line. The lines
+// are fitted to the stock (PrintLabelLines).
 void DrawAddressLabel(qel::report::ReportCanvas& canvas, AddressLabelSize size, const QStringList& lines,
                       bool hasSecondStreetLine);
 

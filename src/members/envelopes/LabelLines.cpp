@@ -2,11 +2,67 @@
 
 #include "platform/report/ReportCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qel::members {
+
+namespace {
+
+// Heights within a millionth of an inch count as fitting.
+constexpr double Epsilon = 1e-6;
+
+} // namespace
 
 void KeepLinesOnLabel(qel::report::ReportCanvas& canvas, double labelRight)
 {
     canvas.setTextLimit(qel::report::ReportCanvas::TextLimit{labelRight - LabelEdgeMargin, LabelSmallestPoints});
+}
+
+void PrintLabelLines(qel::report::ReportCanvas& canvas, const QStringList& lines, double labelBottom,
+                     const QString& label)
+{
+    const double points = canvas.fontSize();
+    const double extraSpace = canvas.extraSpace();
+    const double room = labelBottom - canvas.lineTop();
+    const int count = int(lines.size());
+    int fitting = count;
+    for (double size = points;; size = std::max(LabelSmallestPoints, size - 1.0)) {
+        canvas.setFontSize(size);
+        canvas.setExtraSpace(extraSpace);
+        const double spacing = canvas.lineHeight();
+        if (count * spacing <= room + Epsilon)
+            break;
+        const qel::report::FontMeasures font = canvas.fontMeasures();
+        const double closest = font.ascent + font.descent;
+        if (count * closest <= room + Epsilon) {
+            canvas.setExtraSpace(extraSpace + room / count - spacing);
+            break;
+        }
+        if (size <= LabelSmallestPoints) {
+            canvas.setExtraSpace(extraSpace + closest - spacing);
+            fitting = std::clamp(int(std::floor(room / closest + Epsilon)), 0, count);
+            break;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const QString shown = lines.at(i).trimmed();
+        if (i >= fitting) {
+            canvas.leaveOut(QStringLiteral("%1: \"%2\" had no room below the other lines").arg(label, shown));
+            continue;
+        }
+        const int cutBefore = canvas.textsCut();
+        canvas.println(lines.at(i));
+        if (canvas.textsCut() != cutBefore)
+            canvas.leaveOut(QStringLiteral("%1: \"%2\" was cut at the label's edge").arg(label, shown));
+    }
+    canvas.setFontSize(points);
+    canvas.setExtraSpace(extraSpace);
+}
+
+QString SheetLabelName(int number, int page, const QString& name)
+{
+    return QStringLiteral("Label %1 of page %2 (%3)").arg(number).arg(page).arg(name);
 }
 
 } // namespace qel::members

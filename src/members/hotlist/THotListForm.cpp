@@ -221,7 +221,7 @@ bool THotListForm::FormClose()
 {
     if (!hotList_.isOpen())
         return true;
-    if (!qel::ui::SettleTypedRows({&hotList_}, HotListCaption, QStringLiteral("Save this hot list entry?")))
+    if (!qel::ui::SettleTypedRows(*this, {&hotList_}, HotListCaption, QStringLiteral("Save this hot list entry?")))
         return false;
     hotList_.setFiltered(false);
     hotList_.close();

@@ -5,6 +5,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/SearchingList.h"
@@ -107,11 +108,14 @@ void TReassignNameForm::SwapFirstNameButtonClick()
 {
     UseGoesBy = !UseGoesBy;
     applyMode();
-    // Shared by every workstation of the set.
-    Program().GlobalPreferences.setPickersUseGoesBy(UseGoesBy);
-    const SettingsResult saved = Program().GlobalPreferences.SavePreferences();
-    if (!saved)
-        qel::ui::prompts().error(ReassignNameWindowCaption, saved.message);
+    // Shared by every workstation of the set: kept only where the group may change the shared
+    // settings; for another the list alone changes.
+    if (MayChangeSharedSettings()) {
+        Program().GlobalPreferences.setPickersUseGoesBy(UseGoesBy);
+        const SettingsResult saved = Program().GlobalPreferences.SavePreferences();
+        if (!saved)
+            qel::ui::prompts().error(ReassignNameWindowCaption, saved.message);
+    }
     search_->FocusSearch();
 }
 

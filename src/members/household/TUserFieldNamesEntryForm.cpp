@@ -83,10 +83,13 @@ void TUserFieldNamesEntryForm::showEvent(QShowEvent* event)
 bool TUserFieldNamesEntryForm::OKButtonClick()
 {
     const auto boxes = Boxes();
+    const TPreferences before = Program().GlobalPreferences;
     for (int i = 0; i < 8; ++i)
         Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1 + i, boxes[i]->text().left(CaptionLength));
     const SettingsResult saved = Program().GlobalPreferences.SavePreferences();
     if (!saved) {
+        // The captions in use stay those of the file.
+        Program().GlobalPreferences = before;
         qel::ui::prompts().error(windowTitle(), saved.message);
         return false;
     }

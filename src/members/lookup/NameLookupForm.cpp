@@ -34,6 +34,11 @@ NameLookupForm::NameLookupForm(qel::db::Connection& connection, const QString& t
 
 NameLookupForm::~NameLookupForm() = default;
 
+void NameLookupForm::SearchPeople()
+{
+    searchList_->SetPersonSearch(QStringLiteral("Last Name"), {QStringLiteral("Goes By"), QStringLiteral("First Name")});
+}
+
 QPushButton* NameLookupForm::AddButton(const char* name, const QString& text)
 {
     QPushButton* button = qel::ui::namedButton(this, QString::fromLatin1(name), text);
@@ -110,6 +115,9 @@ void NameLookupForm::CallButtonClick()
         reject();
         return;
     }
+    // A text that matches nobody highlights no one: Enter calls no one, and the text stays to mend.
+    if (searchList_->MatchesNobody())
+        return;
     TakeCurrentRow();
     accept();
 }

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/schema/CommonNames.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
@@ -145,12 +146,15 @@ void SelectIndividualsForm::ModeButtonClick()
     useGoesBy_ = !useGoesBy_;
     guarded([this] { individuals_.setIndexName(useGoesBy_ ? GoesByOrder : FirstNameOrder); });
     applyMode();
-    // Only this choice is written: what another workstation saved meanwhile stays.
-    const TPreferences before = Program().GlobalPreferences;
-    Program().GlobalPreferences.setPickersUseGoesBy(useGoesBy_);
-    const SettingsResult saved = Program().GlobalPreferences.SaveChangedPreferences(before);
-    if (!saved)
-        qel::ui::prompts().error(Caption, saved.message);
+    // Only this choice is written, and only where the group may change the shared settings (for
+    // another the list alone changes): what another workstation saved meanwhile stays.
+    if (MayChangeSharedSettings()) {
+        const TPreferences before = Program().GlobalPreferences;
+        Program().GlobalPreferences.setPickersUseGoesBy(useGoesBy_);
+        const SettingsResult saved = Program().GlobalPreferences.SaveChangedPreferences(before);
+        if (!saved)
+            qel::ui::prompts().error(Caption, saved.message);
+    }
     names_->FocusSearch();
 }
 

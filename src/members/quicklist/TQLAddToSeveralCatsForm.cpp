@@ -99,7 +99,11 @@ void TQLAddToSeveralCatsForm::FormShow()
         item->setCheckState(Qt::Unchecked);
     }
     showAllPeople();
-    names_->NamesList()->dataModel()->setEditable(true);
+    if (qel::ui::DataTableModel* names = names_->NamesList()->dataModel(); !names->isEditable()) {
+        names->setEditable(true);
+        connect(names, &qel::ui::DataTableModel::editFailed, this,
+                [](const QString& message) { prompts().refusal(QLAddToSeveralCatsCaption, message); });
+    }
     quickList.first();
     names_->FocusSearch();
 }

@@ -316,7 +316,7 @@ bool TSchedulePlacesForm::FormClose()
 {
     Table& res = Reservations();
     // A reservation without a place is never kept.
-    if (!qel::ui::SettleTypedRows({&res}, SchedulePlacesCaptionText, QStringLiteral("Save this reservation?"),
+    if (!qel::ui::SettleTypedRows(*this, {&res}, SchedulePlacesCaptionText, QStringLiteral("Save this reservation?"),
                                   res.isOpen() && hasPlace(res)))
         return false;
     Program().ActiveModule = amPlacesList;

@@ -327,7 +327,7 @@ void TWorshipEventsForm::openTables()
 bool TWorshipEventsForm::FormClose()
 {
     guarded([this] { dropBlankElement(); });
-    if (!qel::ui::SettleTypedRows({&elements(), &praise(), &groups(), &events()}, CaptionText,
+    if (!qel::ui::SettleTypedRows(*this, {&elements(), &praise(), &groups(), &events()}, CaptionText,
                                   QStringLiteral("Save the changes to this worship event?")))
         return false;
     closeTables();

@@ -429,6 +429,9 @@ Connection::StatementRun Connection::checkStatement(const QString& sql) const
         break;
     }
     const ChangeStatement& change = reading.change;
+    // The engine's own tables are its to write, never a group's.
+    if (dialect().isEngineTable(change.table))
+        throw RightsError(*unread);
     if (const std::optional<QString> refusal = change.kind == ChangeStatement::Kind::Delete
                                                    ? policy_->refuseDelete(change.table)
                                                    : policy_->refusePost(change.table, writtenFields(change)))
@@ -475,7 +478,7 @@ void Connection::execOwn(const QString& sql) const
 
 void Connection::moveKeyCounter(const QString& sql, const QVariantList& values) const
 {
-    writeCheck_.begin(sql);
+    writeCheck_.beginCounterMove(sql);
     againAfterLoss([&] { return execOnce(sql, values); });
 }
 

@@ -40,6 +40,7 @@ const Dialect& Dialect::sqlite()
         s.keySequenceReset = [](const QString& table, const QString&) {
             return Statement{QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table}};
         };
+        s.engineTablePrefix = QStringLiteral("sqlite_");
         s.sameValue = [](const FieldDef&, const QString& a, const QString& b) { return a + QStringLiteral(" IS ") + b; };
         s.idListCondition = QStringLiteral("%1 IN (SELECT value FROM json_each(?))");
         s.positionFunction = QStringLiteral("instr(%1, %2)");
@@ -95,6 +96,7 @@ const Dialect& Dialect::postgres()
             return Statement{QStringLiteral("SELECT setval(pg_get_serial_sequence(quote_ident(?), ?), 1, false)"),
                              {table, column}};
         };
+        p.engineTablePrefix = QStringLiteral("pg_");
         // Never lowers the counter: a key once given out is not given again.
         p.keySequenceRaise = [](const QString& table, const QString& column) {
             return Statement{QStringLiteral("SELECT setval(s, GREATEST(COALESCE((SELECT MAX(%2) FROM %1), 0), "

@@ -89,6 +89,13 @@ struct Dialect {
     // the engine does that itself).
     Statement (*keySequenceReset)(const QString& table, const QString& column) = nullptr;
     Statement (*keySequenceRaise)(const QString& table, const QString& column) = nullptr;
+    // How the engine's own tables begin (its key counters, its catalogue): only the engine, and
+    // the counter statements above, write them.
+    QString engineTablePrefix;
+    bool isEngineTable(const QString& table) const
+    {
+        return table.startsWith(engineTablePrefix, Qt::CaseInsensitive);
+    }
 
     QString tableExistsQuery;       // one bound value: the table name; a row when it exists
     QString emptyTableStatement;    // %1 is the quoted table

@@ -1,6 +1,7 @@
 #include "platform/db/SqliteWriteCheck.h"
 
 #include "platform/db/AccessPolicy.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/SqliteHandle.h"
 
@@ -25,21 +26,21 @@ bool reportsOnly(const char* pragma)
     return false;
 }
 
-bool isEngineTable(const QString& table)
+bool is(const QString& table, const char* name)
 {
-    return table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+    return table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
-// Starting a key counter again goes with emptying its table. The engine names its schema table as
-// updated while it prepares some reads of a subquery; no statement can write that table itself
-// unless a pragma allows it, and setting a pragma is refused. The rest of the engine's own tables
-// change only with the layout.
-bool enginesOwnWrite(int action, const QString& table)
+// The engine names its schema table as updated while it prepares some reads of a subquery; no
+// statement can write that table itself unless a pragma allows it, and setting a pragma is
+// refused. The key counters change with the rows the engine numbers, and by the layer's own
+// counter statements; the rest of the engine's own tables change only with the layout.
+bool enginesOwnWrite(int action, const QString& table, bool counterMove)
 {
-    const auto is = [&](const char* name) { return table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-    if (action == SQLITE_DELETE)
-        return is("sqlite_sequence");
-    return action == SQLITE_UPDATE && (is("sqlite_master") || is("sqlite_temp_master") || is("sqlite_schema"));
+    if (counterMove && is(table, "sqlite_sequence"))
+        return true;
+    return action == SQLITE_UPDATE
+        && (is(table, "sqlite_master") || is(table, "sqlite_temp_master") || is(table, "sqlite_schema"));
 }
 
 } // namespace
@@ -57,6 +58,13 @@ void SqliteWriteCheck::begin(const QString& sql)
     sql_ = sql;
     refusal_.reset();
     namedWrite_ = false;
+    counterMove_ = false;
+}
+
+void SqliteWriteCheck::beginCounterMove(const QString& sql)
+{
+    begin(sql);
+    counterMove_ = true;
 }
 
 void SqliteWriteCheck::checkPrepared(const QSqlQuery& query)
@@ -113,8 +121,8 @@ std::optional<QString> SqliteWriteCheck::judge(int action, const char* first, co
     case SQLITE_DELETE: {
         namedWrite_ = true;
         const QString table = QString::fromUtf8(first);
-        if (isEngineTable(table))
-            return enginesOwnWrite(action, table) ? std::nullopt : policy_->refuseUnreadStatement();
+        if (Dialect::sqlite().isEngineTable(table))
+            return enginesOwnWrite(action, table, counterMove_) ? std::nullopt : policy_->refuseUnreadStatement();
         if (action == SQLITE_DELETE)
             return policy_->refuseDelete(table);
         return policy_->refusePost(table, action == SQLITE_UPDATE ? QStringList{QString::fromUtf8(second)}

@@ -4,7 +4,9 @@
 // every table the statement (and each trigger it fires) inserts into or deletes from and every
 // column it updates, whatever the statement's spelling, and each is put to the hook as a post or a
 // delete is. A group whose rights restrict anything may not change the tables' layout, attach
-// another file, set a pragma, or run a statement that writes while naming no table (VACUUM).
+// another file, set a pragma, run a statement that writes while naming no table (VACUUM), or write
+// the engine's own tables: their key counters move only by the engine and by the layer's own
+// counter statements (Connection::moveKeyCounter).
 
 #include <QSqlDatabase>
 #include <QString>
@@ -37,6 +39,8 @@ public:
     // Before a statement is prepared or run: its text, for the fields an INSERT lists. A refusal
     // left from an earlier statement is forgotten.
     void begin(const QString& sql);
+    // As begin(), for the layer's own statement that moves a table's key counter.
+    void beginCounterMove(const QString& sql);
     // After `query` was prepared: throws RightsError when it writes while the engine named no
     // table it writes.
     void checkPrepared(const QSqlQuery& query);
@@ -53,6 +57,7 @@ private:
     QString sql_;
     std::optional<QString> refusal_;
     bool namedWrite_ = false; // or a transaction statement, which the engine names as such
+    bool counterMove_ = false;
 };
 
 } // namespace qel::db

@@ -546,6 +546,21 @@ std::optional<int> Table::locateRow(const QList<int>& fieldIndexes, const QVaria
         wanted = wanted && Filter::where(field.name, op, values[i],
                                          options.caseInsensitive ? TextCase::Insensitive : TextCase::Sensitive);
     }
+    return rowPassing(wanted);
+}
+
+bool Table::locate(const Filter& wanted)
+{
+    prepareMove();
+    const auto row = rowPassing(wanted);
+    if (!row)
+        return false;
+    scrollTo(*row);
+    return true;
+}
+
+std::optional<int> Table::rowPassing(const Filter& wanted)
+{
     QVariantList bound;
     const QString visible = visibleCondition(bound);
     const QString match = wanted.toSql(def_, connection_.dialect(), bound);

@@ -78,6 +78,7 @@
 #include "platform/db/TableLock.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -172,6 +173,11 @@ public:
     // The first row at or after `values` in index order (typing searches); past the end it
     // stands on the last row and returns false.
     bool findNearest(const QVariantList& values);
+    // Moves to the first visible row, in the current order, that passes `wanted` (for the searches
+    // that locate() by equal fields cannot ask, such as one field or another); false leaves the
+    // cursor where it was.
+    using Dataset::locate;
+    bool locate(const Filter& wanted);
 
     void edit();
     void insert();
@@ -180,6 +186,12 @@ public:
     void cancel();
     void deleteRecord();
     bool isModified() const { return isEditing() && buffer_.isModified(); }
+    // Names fields in the message of a post refused for another user's change (ConflictError) as a
+    // window editing the row captions their boxes or columns; nothing for a field it shows no box
+    // for, which the message then leaves out. A source lasts as long as its `owner`, and the latest
+    // is asked first; without a source the message names the fields as stored.
+    using FieldCaptions = std::function<std::optional<QString>(int field)>;
+    void addFieldCaptions(const QObject& owner, FieldCaptions captions);
     std::optional<int> pendingRow() const override;
     void setValue(int field, const QVariant& value) override;
     using Dataset::setValue;
@@ -198,6 +210,8 @@ protected:
     std::optional<int> rowOfBookmark(qint64 id) const override { return rowOfId(id); }
     QVariant editValue(int field) const override { return buffer_.value(field); }
     std::optional<int> locateRow(const QList<int>& fields, const QVariantList& values, LocateOptions options) override;
+    // The first visible row in the current order that passes `wanted`.
+    std::optional<int> rowPassing(const Filter& wanted);
     std::optional<QString> readRefusal(int field) const override;
     void resync() override;
     bool readsTable(const QString& table) const override;
@@ -283,6 +297,9 @@ private:
     qint64 writeBuffer();
     // The message of a post refused because another user changed the row (now `stored`).
     QString conflictMessage(const QVector<QVariant>& stored);
+    // How that message names `field`: its caption, its stored name when no window gives captions,
+    // nothing when the windows that do show no box for it.
+    std::optional<QString> captionOf(int field) const;
     // The WHERE terms that hold while the changed fields still store what edit() read.
     QString unchangedCondition(QVariantList& values) const;
     void raiseKeySequence();
@@ -330,6 +347,11 @@ private:
     };
     std::optional<OtherOrder> otherOrder_;
     EditBuffer buffer_;
+    struct CaptionSource {
+        QPointer<const QObject> owner;
+        FieldCaptions captions;
+    };
+    QList<CaptionSource> captionSources_;
     QVector<std::optional<QString>> readRefusals_;
     // Whole rows kept: emptied when it grows past this. A few thousand rows of values stay in the
     // processor caches beside the engine's pages; twice as many made scrolling a third slower.

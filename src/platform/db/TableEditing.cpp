@@ -227,17 +227,42 @@ QString Table::conflictMessage(const QVector<QVariant>& stored)
     QStringList theirs;
     QStringList typed;
     for (int i = 0; i < storedCount(); ++i) {
-        const FieldDef& field = def_.fields[i];
+        const auto caption = captionOf(i);
+        if (!caption)
+            continue;
         if (stored.value(i) != buffer_.original(i))
-            theirs << field.name;
+            theirs << *caption;
         if (buffer_.isChanged(i))
-            typed << (field.type == FieldType::Binary ? QStringLiteral("%1: (a picture or file)").arg(field.name)
-                                                      : QStringLiteral("%1: %2").arg(field.name, fieldByName(field.name).asString()));
+            typed << (def_.fields[i].type == FieldType::Binary
+                          ? QStringLiteral("%1: (a picture or file)").arg(*caption)
+                          : QStringLiteral("%1: %2").arg(*caption, fieldByName(def_.fields[i].name).asString()));
     }
-    return QStringLiteral("The record was changed by another user since you began editing it (%1), so your "
-                          "changes were not saved. Cancel them to see the stored record, then make them again.\r\r"
-                          "What you typed:\r%2")
-        .arg(theirs.join(QStringLiteral(", ")), typed.join(QLatin1Char('\r')));
+    QString message = QStringLiteral("The record was changed by another user since you began editing it%1, so your "
+                                     "changes were not saved. Cancel them to see the stored record, then make them "
+                                     "again.")
+                          .arg(theirs.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(theirs.join(QStringLiteral(", "))));
+    if (!typed.isEmpty())
+        message += QStringLiteral("\r\rWhat you typed:\r") + typed.join(QLatin1Char('\r'));
+    return message;
+}
+
+void Table::addFieldCaptions(const QObject& owner, FieldCaptions captions)
+{
+    captionSources_.removeIf([](const CaptionSource& source) { return !source.owner; });
+    captionSources_.prepend({&owner, std::move(captions)});
+}
+
+std::optional<QString> Table::captionOf(int field) const
+{
+    bool captioned = false;
+    for (const CaptionSource& source : captionSources_) {
+        if (!source.owner)
+            continue;
+        captioned = true;
+        if (auto caption = source.captions(field))
+            return caption;
+    }
+    return captioned ? std::nullopt : std::optional(def_.fields[field].name);
 }
 
 QString Table::unchangedCondition(QVariantList& values) const

@@ -417,6 +417,7 @@ void ReportCanvas::fitToLimit(std::vector<StyledRun>& runs, std::vector<double>&
     }
     if (total <= room + kEpsilon)
         return;
+    ++textsCut_;
     // Whole runs while they fit, then the letters of the next one that still do; a letter with its
     // marks is never split.
     double used = 0;

@@ -168,6 +168,8 @@ public:
     };
     void setTextLimit(std::optional<TextLimit> limit) { textLimit_ = limit; }
     const std::optional<TextLimit>& textLimit() const { return textLimit_; }
+    // How many texts the limit has cut so far.
+    int textsCut() const { return textsCut_; }
 
     // Text.
     void print(const QString& text);
@@ -264,6 +266,7 @@ private:
     double fontSize_ = 10.0;
     TextStyle style_;
     std::optional<TextLimit> textLimit_;
+    int textsCut_ = 0;
 
     std::vector<TabStop> tabs_;
     std::vector<double> tabLefts_;

@@ -101,7 +101,8 @@ void letGo(std::shared_ptr<const ReportDocument>& document)
 {
     // A document of fewer pages leaves too little behind to be worth a walk of the whole heap.
     constexpr int GiveBackFromPages = 100;
-    const bool giveBack = document && document.use_count() == 1 && document->pageCount() >= GiveBackFromPages;
+    const bool giveBack = document && document.use_count() == 1 && !document->streamed()
+                          && document->pageCount() >= GiveBackFromPages;
     document.reset();
     if (giveBack)
         ReturnFreedMemory();

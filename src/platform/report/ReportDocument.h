@@ -84,6 +84,8 @@ public:
     // stays, so the count and numbers of the pages hold; its items are gone.
     using PageSink = std::function<void(const ReportDocument& document, int pageIndex)>;
     void setPageSink(PageSink sink) { sink_ = std::move(sink); }
+    // Whether the pages were handed to a sink as they were finished, so that none is held here.
+    bool streamed() const { return bool(sink_); }
     // A long preview holds every page until it closes: without a sink, each page is packed when
     // it is finished, at a tenth of the memory or less.
     void packFinishedPages() { pack_ = true; }
@@ -111,9 +113,9 @@ private:
     mutable std::map<int, std::vector<Primitive>> unpackedTexts_;  // of texts(), by page
 };
 
-// Lets go of `document`; when that was the last hold on a document of many pages (a closed
+// Lets go of `document`; when that was the last hold on a document that kept many pages (a closed
 // preview of thousands of pages), the memory it took goes back to the system, which the heap
-// would otherwise keep.
+// would otherwise keep. A streamed document held one page at a time: nothing of size to give back.
 void letGo(std::shared_ptr<const ReportDocument>& document);
 
 } // namespace qel::report

@@ -5,10 +5,13 @@
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/text/ShortTime.h"
+#include "platform/ui/ChangedElsewhere.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QDate>
 #include <QTime>
+
+#include <utility>
 
 namespace qel::ui {
 
@@ -59,6 +62,20 @@ void DataTableModel::setCaption(const QString& fieldName, const QString& caption
     const int column = columnOf(fieldName);
     if (column >= 0)
         emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void DataTableModel::setEditable(bool editable)
+{
+    editable_ = editable;
+    auto* table = qobject_cast<db::Table*>(dataset_.data());
+    if (!editable || !table || std::exchange(captioning_, true))
+        return;
+    table->addFieldCaptions(*this, [this](int field) -> std::optional<QString> {
+        const int column = int(fieldIndexes_.indexOf(field));
+        if (!editable_ || column < 0)
+            return std::nullopt;
+        return headerData(column, Qt::Horizontal).toString();
+    });
 }
 
 void DataTableModel::setShowsNewRow(bool shows)
@@ -198,6 +215,11 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const
         db::logError(e);
         return {};
     }
+    return shownValue(def, value, role);
+}
+
+QVariant DataTableModel::shownValue(const db::FieldDef& def, const QVariant& value, int role)
+{
     if (def.type == FieldType::Logical) {
         if (role == Qt::CheckStateRole)
             return value.toBool() ? Qt::Checked : Qt::Unchecked;
@@ -220,6 +242,19 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const
     case FieldType::Binary: return role == Qt::EditRole ? value : QVariant();
     default: return value;
     }
+}
+
+QString DataTableModel::valueWords(int column, const QVariant& value) const
+{
+    const db::FieldDef& def = dataset_->fields().at(fieldIndexes_[column]);
+    if (def.type == FieldType::Logical)
+        return tickWords(value.toBool());
+    if (value.isNull())
+        return emptyWords();
+    if (valueWords_)
+        if (auto words = valueWords_(def.name, shownValue(def, value, Qt::EditRole)))
+            return *words;
+    return shownValue(def, value, Qt::DisplayRole).toString();
 }
 
 QVariant DataTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -253,7 +288,11 @@ bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, in
             table->checkBrowseMode();
             return false;
         }
+        // What the cell showed, taken before a move or the edit reads the row again.
+        const QVariant shown = stored ? table->valueAt(*stored, field) : QVariant();
         if (stored && table->position() != *stored && !table->moveTo(*stored))
+            return false;
+        if (stored && !table->isEditing() && !startEdit(*table, index.column(), shown))
             return false;
         table->edit();
         if (role == Qt::CheckStateRole)
@@ -266,6 +305,22 @@ bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     }
     return true;
+}
+
+bool DataTableModel::startEdit(db::Table& table, int column, const QVariant& shown)
+{
+    const int field = fieldIndexes_[column];
+    table.edit(); // reads the row again
+    if (table.state() != db::DatasetState::Edit)
+        return true;
+    const QVariant stored = table.value(field);
+    if (stored == shown)
+        return true;
+    // Nothing was taken: the row is browsed again and shows as stored.
+    table.cancel();
+    emit editFailed(changedElsewhereMessage(headerData(column, Qt::Horizontal).toString(), QStringLiteral("grid"),
+                                            valueWords(column, stored), valueWords(column, shown)));
+    return false;
 }
 
 void DataTableModel::rowChanged(int storedRow)

@@ -6,6 +6,11 @@
 // the dataset's cursor stands through currentRowChanged. With setShowsNewRow, a row being
 // inserted shows as one more row where the dataset puts it (pendingRow), with the edit buffer's
 // values, until it is posted or cancelled.
+//
+// An edit from the grid that begins the edit of a row reads the row again. When another user
+// changed the cell's field since the grid showed it, the edit is refused: nothing is taken, the
+// row shows as stored, and editFailed tells the field (by its column's title) with both values,
+// as a bound box does. A refused save of the row names the fields by the column titles too.
 
 #include "platform/db/Dataset.h"
 
@@ -14,6 +19,10 @@
 #include <QStringList>
 
 #include <functional>
+
+namespace qel::db {
+class Table;
+}
 
 namespace qel::ui {
 
@@ -34,7 +43,12 @@ public:
     using CellText = std::function<QVariant(int storedRow, int role)>;
     void setCellText(const QString& fieldName, CellText text);
     // Lets the grid edit a Table's rows (each edit moves the cursor to the row first).
-    void setEditable(bool editable) { editable_ = editable; }
+    void setEditable(bool editable);
+    bool isEditable() const { return editable_; }
+    // The words a refused edit's message gives for a value of a field, from the value as the cell's
+    // editor takes it (Qt::EditRole); nothing keeps the text the model shows for it.
+    using ValueWords = std::function<std::optional<QString>(const QString& fieldName, const QVariant& editValue)>;
+    void setValueWords(ValueWords words) { valueWords_ = std::move(words); }
     // While the Table inserts, its new row shows as one more row where the Table puts it (see the
     // header comment), and edits of that row go into the new row. Off unless turned on: a view that
     // keeps its selection in step with the cursor must know that row is not a stored one.
@@ -53,13 +67,20 @@ public:
 
 signals:
     void currentRowChanged(int row);
-    // An edit from the grid was refused (bad value, refused post, rights).
+    // An edit from the grid was refused (bad value, refused post, rights, a value changed elsewhere).
     // The message is the text of the error box (see errorText); nothing is sent for a refusal
     // the user declined.
     void editFailed(const QString& message);
 
 private:
     void resolveColumns();
+    // A stored value of `def` as the grid gives it for `role`.
+    static QVariant shownValue(const db::FieldDef& def, const QVariant& value, int role);
+    // The value of `column` in the words of a message.
+    QString valueWords(int column, const QVariant& value) const;
+    // Starts the edit of the current row for a change of `column`, which showed `shown`; false,
+    // the row browsed again as stored and the user told, when another user changed it since.
+    bool startEdit(db::Table& table, int column, const QVariant& shown);
     // Shows or drops the row being inserted as the dataset's state says.
     void followPendingRow();
     std::optional<int> shownPendingRow() const;
@@ -76,7 +97,9 @@ private:
     QList<int> fieldIndexes_;
     QHash<QString, QString> captions_;
     QHash<QString, CellText> cellTexts_;  // by lower-case field name
+    ValueWords valueWords_;
     bool editable_ = false;
+    bool captioning_ = false; // the table names its fields by the column titles
     bool showsNewRow_ = false;
     std::optional<int> pending_;
 };

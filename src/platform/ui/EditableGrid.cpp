@@ -150,6 +150,7 @@ public:
     void setModelData(QWidget* widget, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         using Kind = EditableGrid::ColumnEditor::Kind;
+        grid_.commitRefused_ = false; // a refusal of this commit is told by the model
         const auto* editor = editorOf(index);
         const QVariant before = index.data(Qt::EditRole);
         if (auto* combo = qobject_cast<QComboBox*>(widget); combo && editor && editor->kind == Kind::Mapped) {
@@ -185,9 +186,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        using Kind = EditableGrid::ColumnEditor::Kind;
-        if (const auto* editor = editorOf(index); editor && (editor->kind == Kind::Time || editor->kind == Kind::Mapped))
-            option->text = grid_.cellText(index.row(), index.column());
+        if (const auto text = grid_.editorText(grid_.fieldOfColumn(index.column()), index.data(Qt::EditRole)))
+            option->text = *text;
     }
 
 private:
@@ -272,8 +272,11 @@ void EditableGrid::setTable(db::Table& table, const QStringList& columns, const 
     delete old;
     connect(model_, &DataTableModel::currentRowChanged, this, &EditableGrid::showCursorRow);
     connect(model_, &QAbstractItemModel::modelReset, this, &EditableGrid::showCursorRow);
-    connect(model_, &DataTableModel::editFailed, this,
-            [this](const QString& message) { prompts().refusal(caption_, message); });
+    connect(model_, &DataTableModel::editFailed, this, [this](const QString& message) {
+        commitRefused_ = true;
+        prompts().refusal(caption_, message);
+    });
+    model_->setValueWords([this](const QString& field, const QVariant& value) { return editorText(field, value); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         if (!syncing_ && current.isValid())
             rowPicked(current.row());
@@ -340,12 +343,19 @@ QString EditableGrid::cellText(int row, int column) const
     if (!model_)
         return {};
     const QModelIndex cell = model_->index(row, column);
-    const auto it = editors_.constFind(fieldOfColumn(column).toLower());
-    if (it != editors_.constEnd() && (it->kind == ColumnEditor::Time || it->kind == ColumnEditor::Mapped))
-        return it->shown(cell.data(Qt::EditRole));
+    if (const auto text = editorText(fieldOfColumn(column), cell.data(Qt::EditRole)))
+        return *text;
     const QVariant shown = cell.data(Qt::DisplayRole);
     const auto* delegate = qobject_cast<const QStyledItemDelegate*>(itemDelegate());
     return delegate && shown.isValid() ? delegate->displayText(shown, locale()) : shown.toString();
+}
+
+std::optional<QString> EditableGrid::editorText(const QString& field, const QVariant& value) const
+{
+    const auto it = editors_.constFind(field.toLower());
+    if (it != editors_.constEnd() && (it->kind == ColumnEditor::Time || it->kind == ColumnEditor::Mapped))
+        return it->shown(value);
+    return std::nullopt;
 }
 
 QString EditableGrid::fieldOfColumn(int column) const
@@ -423,6 +433,14 @@ void EditableGrid::keyPressEvent(QKeyEvent* event)
 
 void EditableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // A cell the table refused stays current with its editor closed: the grid shows the stored
+    // value there, and what is typed next does not go into the next cell. The refusal's box takes
+    // the focus, which closes the editor before the key that committed it asks to go on.
+    if (commitRefused_) {
+        if (indexWidget(currentIndex()) == editor)
+            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return;
+    }
     const bool forward = hint == QAbstractItemDelegate::EditNextItem;
     if (!forward && hint != QAbstractItemDelegate::EditPreviousItem) {
         QTableView::closeEditor(editor, hint);

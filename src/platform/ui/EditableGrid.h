@@ -11,7 +11,8 @@
 // edited goes on to the next (previous) cell, from the last column to the first of the next row;
 // past the end of the last row it saves the row and stays on it; Ctrl+Delete asks "Delete
 // record?" and deletes the current row on Yes; Escape gives up the changes of the current row.
-// Failures of the table are shown through the prompt service under the grid's caption.
+// Failures of the table are shown through the prompt service under the grid's caption; a cell whose
+// edit was refused stays current with its editor closed, whatever key closed it.
 
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
@@ -89,7 +90,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Goes on as the hint says, unless the table refused what the editor held.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // Whether the table refused what the editor being closed held.
+    bool commitRefused() const { return commitRefused_; }
 
 private:
     friend class EditableGridDelegate;
@@ -107,6 +111,9 @@ private:
         // What the cell shows for a stored value.
         QString shown(const QVariant& value) const;
     };
+    // The text of a time or mapped column for a value as its editor takes it; nothing for others,
+    // which show the model's text.
+    std::optional<QString> editorText(const QString& field, const QVariant& value) const;
     // Runs a table operation; a failure is shown and false returned.
     bool guarded(const std::function<void()>& action);
     void showCursorRow();
@@ -119,6 +126,7 @@ private:
     QString caption_ = QStringLiteral("Error");
     std::function<void(const QString& field)> beforeEdit_;
     bool syncing_ = false;
+    bool commitRefused_ = false; // set by a refused edit, until the next edit is committed
 };
 
 } // namespace qel::ui

@@ -5,6 +5,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/ui/BoxCaption.h"
+#include "platform/ui/ChangedElsewhere.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
@@ -29,6 +31,14 @@ FieldBinder::FieldBinder(db::Dataset& dataset, QObject* parent) : QObject(parent
             refresh();
     });
     connect(&dataset, &db::Dataset::fieldChanged, this, &FieldBinder::fieldChanged);
+    // A refused save names the fields as this window's boxes do.
+    if (auto* table = qobject_cast<db::Table*>(&dataset))
+        table->addFieldCaptions(*this, [this](int field) -> std::optional<QString> {
+            for (const Binding& binding : std::as_const(bindings_))
+                if (binding.field == field && binding.widget)
+                    return captionOf(binding);
+            return std::nullopt;
+        });
 }
 
 int FieldBinder::add(QWidget* widget, Kind kind, const QString& fieldName, ComboValue combo)
@@ -232,11 +242,8 @@ bool FieldBinder::startEdit(db::Table& table, Binding& binding)
     const QVariant stored = table.value(edited->field);
     if (stored == shown)
         return true;
-    const QString message =
-        QStringLiteral("\"%1\" was changed and saved elsewhere (another workstation or window) since this window "
-                       "showed it, so your change was not taken. The box now shows what is stored; make your "
-                       "change again on it if it is still needed.\r\rStored now: %2\rShown here before: %3")
-            .arg(dataset_->fields().at(edited->field).name, shownText(*edited, stored), shownText(*edited, shown));
+    const QString message = changedElsewhereMessage(captionOf(*edited), QStringLiteral("box"),
+                                                    shownText(*edited, stored), shownText(*edited, shown));
     // Nothing was taken: the row is browsed again (every box shows it as stored), and what follows
     // the edit state, a navigator's save and cancel, says so.
     table.cancel();
@@ -269,12 +276,18 @@ void FieldBinder::tell(const QWidget* widget, const QString& message)
     prompts().refusal(window ? window->windowTitle() : QString(), message);
 }
 
+QString FieldBinder::captionOf(const Binding& binding) const
+{
+    const QString caption = boxCaption(binding.widget);
+    return caption.isEmpty() ? dataset_->fields().at(binding.field).name : caption;
+}
+
 QString FieldBinder::shownText(const Binding& binding, const QVariant& value) const
 {
     if (binding.kind == Kind::Check)
-        return value.toBool() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+        return tickWords(value.toBool());
     if (value.isNull())
-        return QStringLiteral("(empty)");
+        return emptyWords();
     switch (binding.kind) {
     case Kind::Date: return text::shortDateText(QDate::fromString(value.toString(), Qt::ISODate));
     case Kind::Combo:

@@ -16,9 +16,10 @@
 //
 // The first change of an edit reads the row again. When another user changed that widget's field
 // since the widget was filled, the change is refused: the widget shows the stored value and the
-// box names the field with both values, so no one's text is written over unseen. A change that
-// cannot start an edit (the server is away) is refused too and the widget shows the stored value
-// again; an outage is told once for the changes it refuses, not once a key.
+// box names the field (by the widget's caption) with both values, so no one's text is written over
+// unseen. A save the table refuses for another user's change names the fields by these captions
+// too. A change that cannot start an edit (the server is away) is refused too and the widget shows
+// the stored value again; an outage is told once for the changes it refuses, not once a key.
 //
 // A refusal comes while the user may still be typing, in a box that typing cannot answer (see
 // RefusalBox): the keys that follow it land neither in the box's OK nor in the widget. Once it is
@@ -85,6 +86,8 @@ private:
     // After a refused change: the widget shows the stored value, the caret at its end, where the
     // next key (once the refusal is answered) continues it.
     void showStored(Binding& binding);
+    // How messages name `binding`'s field: the caption of its widget, else the field's name.
+    QString captionOf(const Binding& binding) const;
     // What `binding`'s widget shows for `value`, in words for a message.
     QString shownText(const Binding& binding, const QVariant& value) const;
     // Shows `message` under the caption of `widget`'s window, in a box typing cannot answer.

@@ -1,24 +1,67 @@
 #include "platform/ui/TypedRows.h"
 
 #include "platform/db/Table.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace qel::ui {
 
-bool SettleTypedRows(std::initializer_list<db::Table*> tables, const QString& caption, const QString& question,
-                     bool keepable)
+namespace {
+
+// Leaves the box being edited in `window` (its focus widget), so that it writes what it shows: by
+// taking the focus from it, or, when the window is not the active one (closed by its close box
+// from behind another window), by telling it it was left. The box, or nothing when there is none;
+// `refused` when it would not take what it shows (it took the focus back, or a date box still
+// holds its text, to be mended after its message).
+QPointer<QWidget> leaveBoxBeingEdited(QWidget& window, bool& refused)
 {
+    refused = false;
+    QPointer<QWidget> box = window.focusWidget();
+    if (!box)
+        return {};
+    if (box->hasFocus()) {
+        box->clearFocus();
+        refused = box && window.focusWidget() == box;
+    } else {
+        QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(box, &left);
+    }
+    if (const DateEdit* date = DateEdit::of(box); date && date->holdsUntakenText())
+        refused = true;
+    return box;
+}
+
+} // namespace
+
+bool SettleTypedRows(QWidget& window, std::initializer_list<db::Table*> tables, const QString& caption,
+                     const QString& question, bool keepable)
+{
+    bool refused = false;
+    const QPointer<QWidget> box = leaveBoxBeingEdited(window, refused);
+    if (refused)
+        return false;
+    const auto stayOpen = [&box] {
+        if (box && box->isVisible() && !box->hasFocus())
+            box->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
     const auto typed = [](const db::Table* table) { return table->isOpen() && table->isModified(); };
     Answer answer = Answer::No;
     if (keepable && std::any_of(tables.begin(), tables.end(), typed)) {
-        answer = prompts().confirm(caption, question, Buttons::YesNoCancel);
+        answer = prompts().confirm(caption, question, Buttons::YesNoCancel, MessageKind::Confirmation, 0,
+                                   Stake::Irreversible);
         if (answer == Answer::Cancel)
-            return false;
+            return stayOpen();
     }
-    return runShowingErrors(caption, [&] {
+    const bool settled = runShowingErrors(caption, [&] {
         for (db::Table* table : tables) {
             if (!table->isOpen() || !table->isEditing())
                 continue;
@@ -28,6 +71,7 @@ bool SettleTypedRows(std::initializer_list<db::Table*> tables, const QString& ca
                 table->cancel();
         }
     });
+    return settled || stayOpen();
 }
 
 } // namespace qel::ui

@@ -79,6 +79,7 @@ QString fieldValue(int field, PrintRunContext& run, const PersonRow& p, const Pe
         return run.lookups().detailItems(list, n.personId).join(QStringLiteral(", "));
     };
     const auto date = [&](int index) { return qel::text::shortDateText(p.dates[size_t(index)]); };
+    const PersonPhoneTexts phones = run.ShownPhonesOf(n);
     switch (field) {
     case 0: return names.formalName;
     case 1: return names.informalName;
@@ -99,11 +100,11 @@ QString fieldValue(int field, PrintRunContext& run, const PersonRow& p, const Pe
     case 16: return a.mapCode;
     case 17: return n.email;
     case 18: return run.ShownHomePhone();
-    case 19: return n.workPhone;
-    case 20: return n.fax;
-    case 21: return n.cell;
-    case 22: return n.pager;
-    case 23: return n.otherPhone;
+    case 19: return phones.work;
+    case 20: return phones.fax;
+    case 21: return phones.cell;
+    case 22: return phones.pager;
+    case 23: return phones.other;
     case 24: return d.text("Membership Status");
     case 25: return d.text("SS Dept");
     case 26: return items(List::Offices);

@@ -128,26 +128,18 @@ void PrintBulkMailLabels(PrintRunContext& run)
         for (; label != labels.end() && label->pass == pass && run.StillRunning(); ++label) {
             if (label->isMarker()) {
                 canvas.setBold(true);
-                sheet.PrintLabel(canvas, label->marker);
+                sheet.PrintLabel(canvas, label->marker, label->marker.first());
                 canvas.setBold(false);
                 continue;
             }
             run.CountName();
             if (run.NamesPrinted % 20 == 0)
                 run.display().setProgress(run.NamesPrinted);
-            sheet.PrintLabel(canvas, recordLines(records[size_t(label->record)], upper));
+            const BulkMailRecord& record = records[size_t(label->record)];
+            sheet.PrintLabel(canvas, recordLines(record, upper), record.nameLine);
         }
     }
-    if (run.StillRunning() && run.choices().printTotals) {
-        // Below the last label when the page has room for the totals, else on the next label.
-        if (sheet.RoomBelow(canvas, 4)) {
-            canvas.println();
-            canvas.println();
-        } else {
-            sheet.Place(canvas);
-        }
-        run.PrintNamesTotal();
-    }
+    PrintLabelTotals(run, sheet, 2);
     run.display().setProgress(int(records.size()));
     run.display().setStatusText(QStringLiteral("  Names Printed"));
     run.display().setCountText(QStringLiteral("  %1").arg(run.NamesPrinted));

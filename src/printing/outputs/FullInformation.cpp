@@ -37,10 +37,11 @@ QString text(const QSqlRecord& row, const char* field)
     return row.value(QLatin1String(field)).toString().trimmed();
 }
 
-// A home phone of the household as the run may show it (its confidentiality field beside it).
-QString homePhone(const QSqlRecord& family, const char* field, const char* confidential, bool overridePhones)
+// A number of the household or the person as the run may show it (its confidentiality field
+// beside it).
+QString shownPhone(const QSqlRecord& row, const char* field, const char* confidential, bool overridePhones)
 {
-    return ShownPhone(text(family, field), family.value(QLatin1String(confidential)).toInt() != 0, overridePhones);
+    return ShownPhone(text(row, field), row.value(QLatin1String(confidential)).toInt() != 0, overridePhones);
 }
 
 QString tabbed(std::initializer_list<QString> cells)
@@ -158,7 +159,7 @@ private:
         canvas_.setBold(false);
         const bool overridePhones = run_.choices().directory.overridePhones;
         QString rest = tabbed({QString(), QStringLiteral("Home Phone"),
-                               homePhone(family, "Home Phone", "Home Phone Confidential", overridePhones)});
+                               shownPhone(family, "Home Phone", "Home Phone Confidential", overridePhones)});
         if (!text(family, "resMap").isEmpty())
             rest += QStringLiteral("\tMap: ") + text(family, "resMap");
         line(rest);
@@ -173,7 +174,7 @@ private:
                        + text(family, "resZip");
         const QString pairs[4][2] = {
             {QStringLiteral("Alt Phone"),
-             homePhone(family, "alt Home Phone", "alt Home Phone Confidential", overridePhones)},
+             shownPhone(family, "alt Home Phone", "alt Home Phone Confidential", overridePhones)},
             {QStringLiteral("Addrs Format"), text(family, "Address Format")},
             {QStringLiteral("Inc in Ch Dir"), FullInfoYesNo(family, QStringLiteral("Include Family in Directory"))},
             {QStringLiteral("Address for Dir"), text(family, "Address for Directory")},
@@ -213,6 +214,10 @@ private:
         const auto caption = [](int field) { return Program().GlobalPreferences.UserFieldCaptions(field); };
         const auto date = [&p](const char* field) { return FullInfoDate(p, QLatin1String(field)); };
         const auto yesNo = [&p](const char* field) { return FullInfoYesNo(p, QLatin1String(field)); };
+        const auto phone = [&](size_t at) {
+            return shownPhone(p, MemberPhoneFields[at].number, MemberPhoneFields[at].confidential,
+                              run_.choices().directory.overridePhones);
+        };
         setPersonStops(canvas_, false);
         canvas_.setUnderline(true);
         canvas_.print(QLatin1Char('\t') + (byFamily_ ? FullInfoFormalName(p) : QStringLiteral("Personal & Church-related Info")));
@@ -223,15 +228,15 @@ private:
                              const QString& c, const QString& cv) { line(tabbed({QString(), a, av, b, bv, c, cv})); };
         row(QStringLiteral("Goes By"), text(p, "Goes By"), QStringLiteral("Sex"), text(p, "Gender"),
             QStringLiteral("E-Mail"), text(p, "EMail Address"));
-        row(QStringLiteral("Work"), text(p, "Work Phone"), QStringLiteral("Mar"), text(p, "Marital Status"),
+        row(QStringLiteral("Work"), phone(0), QStringLiteral("Mar"), text(p, "Marital Status"),
             QStringLiteral("QComm"), text(p, "Quick Comments"));
-        row(QStringLiteral("Fax"), text(p, "Fax"), QStringLiteral("Fam"), text(p, "Family Status"),
+        row(QStringLiteral("Fax"), phone(1), QStringLiteral("Fam"), text(p, "Family Status"),
             QStringLiteral("ID Num"), text(p, "ID Num"));
-        row(QStringLiteral("Cell"), text(p, "Cell"), QStringLiteral("News"), yesNo("Get Newsletter"),
+        row(QStringLiteral("Cell"), phone(2), QStringLiteral("News"), yesNo("Get Newsletter"),
             QStringLiteral("Join Meth"), text(p, "Joining Method"));
-        row(QStringLiteral("Pager"), text(p, "Pager"), QStringLiteral("Dir"), yesNo("Include in Directory"),
+        row(QStringLiteral("Pager"), phone(3), QStringLiteral("Dir"), yesNo("Include in Directory"),
             QStringLiteral("Join Spec"), text(p, "Joining Specifics"));
-        row(text(p, "Other Phone Label"), text(p, "Other Phone"), QStringLiteral("RegAtt"), yesNo("Regular Attender"),
+        row(text(p, "Other Phone Label"), phone(4), QStringLiteral("RegAtt"), yesNo("Regular Attender"),
             QStringLiteral("Affiliation"), text(p, "Affiliation"));
         setPersonStops(canvas_, true);
         const QString retired = p.value(QStringLiteral("Retired")).toBool() ? QStringLiteral(" (R)") : QString();

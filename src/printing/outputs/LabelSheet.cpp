@@ -51,11 +51,14 @@ void LabelSheet::Place(qel::report::ReportCanvas& canvas)
     KeepLinesOnLabel(canvas, geometry_.labelRight(0) - geometry_.firstX);
 }
 
-void LabelSheet::PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines)
+void LabelSheet::PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines, const QString& name)
 {
     Place(canvas);
+    QStringList tabbed;
     for (const QString& line : lines)
-        canvas.println(QLatin1Char('\t') + line);
+        tabbed << QLatin1Char('\t') + line;
+    PrintLabelLines(canvas, tabbed, labelBottom(),
+                    SheetLabelName(column_ * geometry_.rows + row_ + 1, canvas.pageNumber(), name));
     Advance();
 }
 
@@ -70,9 +73,14 @@ void LabelSheet::Advance()
     sheetPending_ = true;
 }
 
-bool LabelSheet::RoomBelow(const qel::report::ReportCanvas& canvas, int lines)
+bool LabelSheet::RoomBelow(const qel::report::ReportCanvas& canvas, int lines) const
 {
-    return canvas.originY() + canvas.lineTop() + lines * canvas.lineHeight() <= canvas.pageHeight();
+    return canvas.lineTop() + lines * canvas.lineHeight() <= labelBottom() + 1e-6;
+}
+
+double LabelSheet::labelBottom() const
+{
+    return geometry_.labelTop + geometry_.labelHeight - geometry_.firstY;
 }
 
 } // namespace qel::printing

@@ -31,14 +31,19 @@ public:
     // Starts the pending sheet, moves the report origin to the current label and the cursor to
     // its first line; the lines printed then end at the label's edge.
     void Place(qel::report::ReportCanvas& canvas);
-    // Prints `lines` on the current label, one under the other, and moves on to the next label.
-    void PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines);
+    // Prints `lines` on the current label, one under the other, fitted to the label
+    // (PrintLabelLines; the run's end names the label by its place and `name`), and moves on to
+    // the next label.
+    void PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines, const QString& name);
     // The label is used: on to the next one (the next sheet is pending after the last).
     void Advance();
-    // Whether `lines` more lines fit on the page below the cursor.
-    static bool RoomBelow(const qel::report::ReportCanvas& canvas, int lines);
+    // Whether `lines` more lines fit below the cursor on the label last placed.
+    bool RoomBelow(const qel::report::ReportCanvas& canvas, int lines) const;
 
 private:
+    // The bottom of a label, measured from its origin.
+    double labelBottom() const;
+
     members::LabelGeometry geometry_;
     double offsetLeft_;
     double offsetTop_;

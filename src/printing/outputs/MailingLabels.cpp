@@ -61,9 +61,25 @@ void PrintMailingLabels(PrintRunContext& run)
         if (!run.headline.isEmpty())
             lines << run.headline;
         lines << run.CurrentNameLine << run.AddressLines();
-        sheet.PrintLabel(canvas, lines);
+        sheet.PrintLabel(canvas, lines, run.CurrentNameLine);
     });
-    run.EndOfRun();
+    PrintLabelTotals(run, sheet, 0);
+    run.ProgressToEnd();
+}
+
+void PrintLabelTotals(PrintRunContext& run, LabelSheet& sheet, int emptyLines)
+{
+    if (!run.StillRunning() || !run.choices().printTotals)
+        return;
+    ReportCanvas& canvas = run.canvas();
+    // PrintNamesTotal adds an empty line before its own.
+    if (!sheet.RoomBelow(canvas, emptyLines + 2)) {
+        sheet.Place(canvas);
+        emptyLines = 0;
+    }
+    for (int i = 0; i < emptyLines; ++i)
+        canvas.println();
+    run.PrintNamesTotal();
 }
 
 void PrintDymoLabels(PrintRunContext& run)

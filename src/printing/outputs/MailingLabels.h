@@ -16,4 +16,9 @@ void PrintDymoLabels(PrintRunContext& run);
 // from the starting label, with this workstation's label offsets.
 LabelSheet StartLabelSheets(PrintRunContext& run);
 
+// The totals line of a run of sheet labels, when the run was not aborted and "Print Totals" is
+// ticked, after `emptyLines` empty lines: below the last label's lines when that label has room
+// for them, else on the next label, so that it never ends past a label.
+void PrintLabelTotals(PrintRunContext& run, LabelSheet& sheet, int emptyLines);
+
 } // namespace qel::printing

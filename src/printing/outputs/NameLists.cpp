@@ -8,7 +8,6 @@
 #include "core/settings/TPreferences.h"
 #include "members/envelopes/AddressSheets.h"
 #include "members/envelopes/LabelLines.h"
-#include "platform/db/Dataset.h"
 #include "platform/report/ReportCanvas.h"
 
 #include <QPointF>
@@ -50,8 +49,11 @@ void phoneListLoop(PrintRunContext& run, bool withAddress, Entry entry)
         run.RowScanned();
         if (!run.NamePassesFilters() || !run.PassesCoupleRule())
             continue;
-        const RowPhoneTexts phones = LoadRowPhoneTexts(run.pnSQL(), run.ShownHomePhone(), run.choices().areaCodeMode,
-                                                       Program().GlobalPreferences.DefaultAreaCode());
+        const PersonRow* person =
+            run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), run.RowInt(QStringLiteral("Indiv ID Num")));
+        const RowPhoneTexts phones =
+            PhoneTextsForPrint(run.ShownHomePhone(), person ? run.ShownPhonesOf(person->name) : PersonPhoneTexts{},
+                               run.choices().areaCodeMode, Program().GlobalPreferences.DefaultAreaCode());
         run.CountName();
         run.SpouseFirstName.clear();
         run.SpouseGoesBy.clear();

@@ -134,6 +134,8 @@ void PersonLookups::readMembers(const QList<qint32>& familyIds)
                                     "WHERE p.\"Indiv ID Num\" = \"Individuals\".\"Indiv ID Num\")");
     for (const char* name : PersonDateColumns)
         columns << quoted(QLatin1String(name));
+    for (const PhoneFieldNames& phone : MemberPhoneFields)
+        columns << quoted(QLatin1String(phone.confidential));
     const qel::db::CachedQuery q = connection_.run(
         QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" IN (%2) "
                        "ORDER BY \"Family ID Num\", \"Family Rank Order\", \"Indiv ID Num\"")
@@ -158,6 +160,8 @@ void PersonLookups::readMembers(const QList<qint32>& familyIds)
             n.*texts[i].first = text(*q, i + 2, texts[i].second);
         for (int i = 0; i < int(p.dates.size()); ++i)
             p.dates[size_t(i)] = StoredDate(q->value(15 + i));
+        for (int i = 0; i < int(n.phoneConfidential.size()); ++i)
+            n.phoneConfidential[size_t(i)] = q->value(15 + int(p.dates.size()) + i).toInt() != 0;
         members_[n.familyId] << p;
     }
 }

@@ -339,11 +339,12 @@ void PrintRunContext::BuildCoupleLine()
     }
     SpouseFirstName = other->firstName;
     SpouseGoesBy = other->goesBy;
-    SpouseWorkPhone = other->workPhone;
-    SpouseFax = other->fax;
-    SpouseCell = other->cell;
-    SpousePager = other->pager;
-    SpouseOtherPhone = other->otherPhone;
+    const PersonPhoneTexts spousePhones = ShownPhonesOf(*other);
+    SpouseWorkPhone = spousePhones.work;
+    SpouseFax = spousePhones.fax;
+    SpouseCell = spousePhones.cell;
+    SpousePager = spousePhones.pager;
+    SpouseOtherPhone = spousePhones.other;
     // A wife comes second behind her husband's title ("Mr. & Mrs."), first without titles.
     if (me.familyStatus == FamilyStatus::Wife && choices_.useTitles)
         CurrentNameLine = CoupleNameLine(*other, me, style);
@@ -460,6 +461,11 @@ QString PrintRunContext::ShownHomePhone()
     const FamilyAddressRow* family = lookups_.family(RowInt(QStringLiteral("Family ID Num")));
     return family ? ShownPhone(family->homePhone, family->homePhoneConfidential, choices_.directory.overridePhones)
                   : QString();
+}
+
+PersonPhoneTexts PrintRunContext::ShownPhonesOf(const PersonNameRecord& person) const
+{
+    return ShownPersonPhones(person, choices_.directory.overridePhones);
 }
 
 } // namespace qel::printing

@@ -154,6 +154,8 @@ public:
     // The home phone of the current row's household as every output shows it: empty when it is
     // marked confidential, unless the run overrides the marks ("Override phone confidentiality").
     QString ShownHomePhone();
+    // A person's own numbers by the same rule, each by its own "Confidential" mark.
+    PersonPhoneTexts ShownPhonesOf(const PersonNameRecord& person) const;
     qint32 RowInt(const QString& column) const;
 
     NameLineStyle nameStyle() const;

@@ -1,6 +1,7 @@
 #include "printing/stationery/ReturnLabels.h"
 
 #include "core/FileInFolder.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "members/envelopes/AddressSheets.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/envelopes/LabelLines.h"
@@ -60,8 +61,8 @@ std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelO
     qel::text::FixedRecord record(OffsetsRecordSize);
     record.setReal(0, offsets.fromLeft);
     record.setReal(8, offsets.fromTop);
-    const qel::text::RecordSave saved = qel::text::saveRecordFile(
-        record, ExistingFileInFolder(dataFolder, QLatin1String(LabelOffsetsFileName)), OffsetsFile);
+    const qel::text::RecordSave saved =
+        SaveSharedRecord(record, ExistingFileInFolder(dataFolder, QLatin1String(LabelOffsetsFileName)), OffsetsFile);
     return saved ? std::nullopt : std::optional(saved.error);
 }
 

@@ -30,7 +30,7 @@ struct LabelOffsets {
 // `problem`, when given, gets the message for the last two.
 LabelOffsets ReadLabelOffsets(const QString& dataFolder, QString* problem = nullptr);
 // Replaces the file (a link there is replaced, never written through); the reason when it could
-// not be written.
+// not be written, or when the user may not change the shared settings.
 std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelOffsets& offsets);
 
 enum class ReturnLabelSheet { TwoUp, ThreeUp };

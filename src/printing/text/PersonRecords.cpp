@@ -62,6 +62,8 @@ void FillPersonNameRecord(PersonNameRecord& record, const qel::db::Dataset& row,
     record.anniversary = dateOf(row, "Anniversary");
     record.baptism = dateOf(row, "Baptism");
     record.joining = dateOf(row, "Joining");
+    for (size_t i = 0; i < MemberPhoneFields.size(); ++i)
+        record.phoneConfidential[i] = flagOf(row, MemberPhoneFields[i].confidential);
     ApplyNameCase(record, caseMode);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/schema/PhoneFields.h"
+
 #include <QDate>
 #include <QString>
 
@@ -11,6 +13,9 @@ class Table;
 }
 
 namespace qel::printing {
+
+using qel::core::schema::MemberPhoneFields;
+using qel::core::schema::PhoneFieldNames;
 
 // The case choice of the Print Names window, as its combo index stores it.
 enum class PrintCaseMode { AsIs = 0, LastNameUpper = 1, FullNameUpper = 2, NameAndAddressUpper = 3 };
@@ -25,7 +30,8 @@ struct PersonNameRecord {
     QString title, firstName, middleName, lastName, goesBy, suffix;
     QString email, membershipStatus, maritalStatus, familyStatus, gender;
     QDate birth, anniversary, baptism, joining;  // null when empty
-    QString workPhone, fax, cell, pager, otherPhone;
+    QString workPhone, fax, cell, pager, otherPhone;  // as stored (see ShownPersonPhones)
+    std::array<bool, 5> phoneConfidential{};          // the "Confidential" mark of each (MemberPhoneFields)
 };
 
 void ClearPersonNameRecord(PersonNameRecord& record);

@@ -1,7 +1,5 @@
 #include "printing/text/PrintedPhones.h"
 
-#include "platform/db/Dataset.h"
-
 namespace qel::printing {
 
 namespace {
@@ -38,6 +36,15 @@ QString ShownPhone(const QString& phone, bool confidential, bool overridePhones)
     return confidential && !overridePhones ? QString() : phone;
 }
 
+PersonPhoneTexts ShownPersonPhones(const PersonNameRecord& person, bool overridePhones)
+{
+    const auto shown = [&](const QString& phone, size_t at) {
+        return ShownPhone(phone, person.phoneConfidential[at], overridePhones);
+    };
+    return {shown(person.workPhone, 0), shown(person.fax, 1), shown(person.cell, 2), shown(person.pager, 3),
+            shown(person.otherPhone, 4)};
+}
+
 QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode)
 {
     return phoneAsPrinted(homePhone, 12, 8, mode, defaultAreaCode);
@@ -48,14 +55,12 @@ QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& de
     return phoneAsPrinted(phone, 20, 18, mode, defaultAreaCode);
 }
 
-RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, const QString& homePhone, AreaCodeMode mode,
-                                const QString& defaultAreaCode)
+RowPhoneTexts PhoneTextsForPrint(const QString& homePhone, const PersonPhoneTexts& phones, AreaCodeMode mode,
+                                 const QString& defaultAreaCode)
 {
-    const auto phone = [&](const char* field) {
-        return PhoneForPrint(row.value(QString::fromLatin1(field)).toString(), mode, defaultAreaCode);
-    };
-    return {HomePhoneForPrint(homePhone, mode, defaultAreaCode),
-            phone("Work Phone"), phone("Fax"), phone("Cell"), phone("Pager"), phone("Other Phone")};
+    const auto phone = [&](const QString& number) { return PhoneForPrint(number, mode, defaultAreaCode); };
+    return {HomePhoneForPrint(homePhone, mode, defaultAreaCode), phone(phones.work), phone(phones.fax),
+            phone(phones.cell), phone(phones.pager), phone(phones.other)};
 }
 
 } // namespace qel::printing

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "printing/text/PersonRecords.h"
 
-namespace qel::db {
-class Dataset;
-}
+#include <QString>
 
 namespace qel::printing {
 
@@ -15,6 +13,14 @@ enum class AreaCodeMode { All = 0, Different = 1, None = 2 };
 // unless the run overrides the marks ("Override phone confidentiality").
 QString ShownPhone(const QString& phone, bool confidential, bool overridePhones);
 
+// A person's own numbers: "Work Phone", "Fax", "Cell", "Pager", "Other Phone".
+struct PersonPhoneTexts {
+    QString work, fax, cell, pager, other;
+};
+// The person's own numbers as a printout, file or export may show them: each by its own
+// "Confidential" mark, as ShownPhone.
+PersonPhoneTexts ShownPersonPhones(const PersonNameRecord& person, bool overridePhones);
+
 // A phone as printed under the area-code choice. A text of 4 characters or fewer prints nothing.
 // Up to 8 characters it is all local number; longer, the area code is what comes before the first
 // "-" (at most 3 characters) and the local number what follows (a text without "-" has no area
@@ -24,13 +30,12 @@ QString ShownPhone(const QString& phone, bool confidential, bool overridePhones)
 QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode);
 QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode);
 
-// The phone texts of one query row, each as printed.
+// The phone texts of one name, each as printed.
 struct RowPhoneTexts {
     QString home, work, fax, cell, pager, other;
 };
-// `homePhone` (the household's, as the run may show it) and the "Work Phone", "Fax", "Cell",
-// "Pager" and "Other Phone" of the current row.
-RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, const QString& homePhone, AreaCodeMode mode,
-                                const QString& defaultAreaCode);
+// `homePhone` and the person's `phones`, each as the run may show it.
+RowPhoneTexts PhoneTextsForPrint(const QString& homePhone, const PersonPhoneTexts& phones, AreaCodeMode mode,
+                                 const QString& defaultAreaCode);
 
 } // namespace qel::printing

@@ -3,6 +3,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "core/mainwindow/ModalLaunch.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/hotlist/THotListForm.h"
 #include "platform/ui/ModalShow.h"
@@ -317,7 +318,8 @@ void TPrintNamesForm::showOverridePhonesBox()
 
 void TPrintNamesForm::OpenDirectorySetup(const QString& button)
 {
-    const SaveParms save = [this] { return model_.SaveParameters(); };
+    // A group that may not change the shared settings takes the set-up for its own runs unsaved.
+    const SaveParms save = MayChangeSharedSettings() ? SaveParms([this] { return model_.SaveParameters(); }) : SaveParms();
     std::unique_ptr<QDialog> dialog;
     if (button == pn::PhoneSetupButton)
         dialog = std::make_unique<TPhoneSetupForm>(Printing().PrintParms, save, this);

@@ -8,6 +8,9 @@
 #include "contributions/breakdown/GiverBreakdown.h"
 #include "contributions/breakdown/GivingRanges.h"
 #include "contributions/deposit/DepositRegister.h"
+#include "contributions/multiyear/MultiYearPledges.h"
+#include "contributions/pledgers/PledgersList.h"
+#include "contributions/pledges/PledgeProgress.h"
 #include "contributions/reports/GenSysTotals.h"
 #include "contributions/statements/RefreshTotals.h"
 #include "contributions/statements/StatementGifts.h"
@@ -47,10 +50,12 @@ protected:
         // Brown: 121.59 to the tithe and 100.00 without splits, 221.59 in all.
         gift(Brown, QDate(2009, 3, 8), {{Tithe, "121.59"}}, "121.59", "D-0308");
         gift(Brown, QDate(2009, 3, 22), {}, "100.00", "D-0322");
-        // Dunn: a drifted gift with an account in other capitals and a blank one, and a gift
-        // without splits of last year, outside every period here.
+        // Dunn: a drifted gift with an account in other capitals and a blank one, one with a
+        // blank before the account, and a gift without splits of last year, outside every period
+        // here.
         gift(Dunn, QDate(2009, 2, 1), {{QStringLiteral("building fund"), "10.00"}, {QString(), "5.00"}}, "12.00",
              "D-0201");
+        gift(Dunn, QDate(2009, 2, 15), {{QStringLiteral(" BUILDING FUND"), "3.00"}}, "3.00", "D-0215");
         gift(Dunn, QDate(2008, 12, 28), {}, "7.00", "D-1228");
     }
 
@@ -93,7 +98,7 @@ protected:
         return Currency::fromRaw(row.value(0).toLongLong());
     }
 
-    // The splits of the gifts, of one account (without regard to case) when given.
+    // The splits of the gifts, of one account (trimmed, without regard to case) when given.
     Currency splitsOf(const Gifts& gifts, const std::optional<QString>& account = std::nullopt)
     {
         QVariantList values;
@@ -102,7 +107,7 @@ protected:
                                      "WHERE %1)")
                           .arg(giftConditions(gifts, values));
         if (account) {
-            sql += QStringLiteral(" AND LOWER(x.\"Account\") = LOWER(?)");
+            sql += QStringLiteral(" AND LOWER(TRIM(x.\"Account\")) = LOWER(?)");
             values << *account;
         }
         return sqlSum(sql, values);
@@ -144,7 +149,7 @@ TEST_P(GiftLinesTest, TheFixturesOwnSumsCountTheStoredTotalOfAGiftWithoutSplits)
 {
     EXPECT_EQ(everythingOf({.giver = Brown}).toString(), "221.59");
     EXPECT_EQ(withoutSplitsOf({.giver = Adams}).toString(), "100.00");
-    EXPECT_EQ(splitsOf({.giver = Dunn}, BuildingFund).toString(), "10.00");
+    EXPECT_EQ(splitsOf({.giver = Dunn}, BuildingFund).toString(), "13.00");
 }
 
 TEST_P(GiftLinesTest, StatementsCountAGiftWithoutSplitsUnderNoAccount)
@@ -291,6 +296,65 @@ TEST_P(GiftLinesTest, TheDepositRegisterTotalsAGiftWithoutSplitsByItsStoredTotal
         EXPECT_EQ(accounts[NoAccount].toString(), withoutSplitsOf(deposit).toString());
         EXPECT_EQ(accounts[Tithe].toString(), splitsOf(deposit, Tithe).toString());
     });
+}
+
+// Dunn's splits to "building fund" and " BUILDING FUND" are the list's "Building Fund" in every
+// report, as on the statements.
+TEST_P(GiftLinesTest, EveryReportCountsAnAccountInOtherCapitalsOrWithBlanksUnderTheListsAccount)
+{
+    pledge(Dunn, 2009, "Building Fund", "100.00");
+    const QDate from(2009, 1, 1);
+    const QDate to(2009, 12, 31);
+    Currency statementAll, statementDunn;
+    StatementGiftReader reader(db, {from, to, {}, from, false});
+    while (const std::optional<StatementGiver> giver = reader.nextGiver())
+        for (const StatementAccountSum& sum : giver->sums)
+            if (sum.account == AccountKey(BuildingFund)) {
+                statementAll += sum.prior + sum.current;
+                if (giver->indivID == Dunn)
+                    statementDunn += sum.prior + sum.current;
+            }
+    ASSERT_EQ(statementDunn.toString(), "13.00");
+    ASSERT_EQ(statementAll.toString(), "53.00"); // Adams's 40.00 too
+
+    std::map<QString, Currency> figures; // each report's figure for Dunn, or for everyone
+    for (const tProgressLine& line : PledgeProgressLines(db, BuildingFund, 2009))
+        if (line.LastName == QLatin1String("Dunn"))
+            figures["pledgers list, progress"] += line.Given;
+    figures["Pledge Definition, Given YTD"] =
+        GivenToPledge(db, Dunn, BuildingFund, PledgePeriod(2009, QDateTime(QDate(2010, 1, 5), QTime(9, 0))));
+    for (const AccConLine& line : AccountContributionLines(db, BuildingFund, from, to))
+        if (line.IndivID == Dunn)
+            figures["account contributors, lines"] += line.Amount;
+    for (const GiftLine& line : BreakdownGiftLines(db, from, to, BuildingFund))
+        if (line.LastName == QLatin1String("Dunn"))
+            figures["giving breakdown of the account"] += line.Amount;
+    figures["multi-year giving"] = ReadMultiYearGiving(db, {BuildingFund, 2009, 2009, to}, false).TotalOf(Dunn);
+    for (const auto& [report, figure] : figures)
+        EXPECT_EQ(figure.toString(), statementDunn.toString()) << qPrintable(report);
+
+    QList<qint32> contributors;
+    for (const AccConGiver& giver : AccountContributors(db, BuildingFund, from, to))
+        contributors << giver.IndivID;
+    EXPECT_EQ(contributors, (QList<qint32>{Adams, Dunn}));
+    const tGenSysTotals totals = GatherGenSysTotals(db, choices.accounts, from, from, to);
+    EXPECT_EQ(totals.ReportPeriod.at(1).toString(), statementAll.toString()) << "general system report";
+    EXPECT_EQ(totals.UnknownAccounts, QStringList{QStringLiteral("Missions")});
+    const QList<tAccountSum> deposit =
+        AccountSums(GatherDepositGifts(db, QStringLiteral("D-0215"), tDepositReportType::Register, 0));
+    ASSERT_EQ(deposit.size(), 1);
+    EXPECT_EQ(AccountKey(deposit.front().Account), AccountKey(BuildingFund));
+    EXPECT_EQ(deposit.front().Sum.toString(), "3.00");
+}
+
+TEST(AccountMatch, TheListSpellingOfATypedAccount)
+{
+    const QStringList accounts{QStringLiteral("Tithe"), QStringLiteral("Youth Fund")};
+    for (const char* typed : {"youth fund", "YOUTH FUND", " Youth Fund  ", "Youth Fund"})
+        EXPECT_EQ(ListedAccount(QString::fromLatin1(typed), accounts), std::optional<QString>(QStringLiteral("Youth Fund")))
+            << typed;
+    for (const char* typed : {"Youth", "Youth  Fund", ""})
+        EXPECT_EQ(ListedAccount(QString::fromLatin1(typed), accounts), std::nullopt) << typed;
 }
 
 QEL_ON_EVERY_BACKEND(GiftLinesTest);

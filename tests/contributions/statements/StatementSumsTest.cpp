@@ -3,7 +3,8 @@
 // same givers in the same order and the same figures to the cent, over gifts without splits (with
 // and without a stored total), blank, off-list and differently written accounts, refunds, splits
 // without an amount or of another giver, gifts on the first and last days of each period, and
-// more givers than one batch holds.
+// more givers than one batch holds; and the same notice of accounts off the list and gifts without
+// splits from the sums as from the database.
 
 #include "StatementSet.h"
 
@@ -95,6 +96,10 @@ protected:
             EXPECT_EQ(describe(currentSql.sums), describe(SumsOfGifts(currentGifts.gifts, choices.periodStart)));
             EXPECT_EQ(figures(totals, currentSql), figures(totals, currentGifts));
         }
+        // The notice before the run: from what the sums counted, and as the database finds it.
+        const QString notice = StatementRunNotice(StatementGiftReader(db, StatementRangeOf(choices, false)), choices.accounts);
+        EXPECT_EQ(notice, StatementRunNotice(StatementGiftReader(db, StatementRangeOf(choices, true)), choices.accounts));
+        EXPECT_TRUE(notice.contains(QStringLiteral("MISSIONS: "))) << qPrintable(notice);
     }
 
     std::vector<StatementAccountSum> sumsOf(qint32 giver)
@@ -126,9 +131,10 @@ TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
     // Clark (no family row): the prior period's last day only; a split without an amount.
     gift(Clark, QDate(2009, 2, 28), {{QStringLiteral("Tithe"), "9.99"}});
     rawSplit(gift(Clark, QDate(2009, 2, 27), {{QStringLiteral("Tithe"), "1.00"}}), "Amount", QVariant());
-    // Dunn: a split gift whose stale stored total counts for nothing, and a split filed under
-    // another giver (the gift's giver counts it).
+    // Dunn: a split gift whose stale stored total counts for nothing, a split filed under another
+    // giver (the gift's giver counts it), and the off-list account in other capitals.
     gift(Dunn, QDate(2009, 3, 15), {{QStringLiteral("Building Fund"), "30.00"}}, "999.00");
+    gift(Dunn, QDate(2009, 3, 17), {{QStringLiteral("MISSIONS "), "1.00"}});
     rawSplit(gift(Dunn, QDate(2009, 3, 16), {{QStringLiteral("Tithe"), "6.00"}}), "Indiv ID Num", Adams);
     // More givers than one batch, several of one family and name: each with a split gift and a
     // gift without splits.

@@ -141,4 +141,31 @@ TEST_P(StatementsWindowRunTest, AnAbortBeforeTheFirstStatementShowsNothingAndNoS
     EXPECT_TRUE(form->Column->Begin->isEnabled());
 }
 
+// A prior period that starts after the current one would drop the gifts between the two starts from
+// every figure while the head still names the whole period: each type that counts from it is
+// refused with both dates, the detail and report period statements, which do not, run.
+TEST_P(StatementsWindowRunTest, APriorStartLaterThanThePeriodStartIsRefusedWhereTheTypeCountsFromIt)
+{
+    using Kind = qel::test::ScriptedPrompts::Kind;
+    form->PriorEdit->setDate(QDate(2009, 3, 15));
+    const struct {
+        int item;
+        bool refused;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {4, true}, {5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        prompts.clear();
+        shown.reset();
+        form->StatementsCombo->setCurrentIndex(c.item);
+        form->Column->Begin->click();
+        const auto warnings = prompts.shown(Kind::Warning);
+        ASSERT_EQ(warnings.size(), c.refused ? 1u : 0u);
+        if (c.refused)
+            EXPECT_TRUE(warnings.front().text.contains(QStringLiteral("3/15/2009"))
+                        && warnings.front().text.contains(QStringLiteral("3/1/2009")))
+                << qPrintable(warnings.front().text);
+        EXPECT_EQ(shown != nullptr, !c.refused);
+    }
+}
+
 QEL_ON_EVERY_BACKEND(StatementsWindowRunTest);

@@ -127,11 +127,13 @@ TEST_P(BackupCommandsTest, UserDirectedBackupRecordsItsDateOnlyWhenTheArchiveWas
                     {7});
         }
     }
-    // The failed run: no date, tallies kept, and the user was told.
+    // The failed run: no date, tallies kept, and the user was told why, in the system's words.
     EXPECT_TRUE(backupInfo("Last External Backup Date").isNull());
     EXPECT_EQ(backupInfo("Current Record Talley").toInt(), 7);
     ASSERT_EQ(prompts.count(Kind::Warning), 1);
-    EXPECT_TRUE(prompts.shown(Kind::Warning).front().text.startsWith(QStringLiteral("The backup could not be made")));
+    const QString told = prompts.shown(Kind::Warning).front().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The backup could not be made"))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("plain/backups/set.zip: Not a directory."))) << qPrintable(told);
 }
 
 // Another workstation has the set open, as the lookup program beside the main program has it.

@@ -6,8 +6,13 @@
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Connection.h"
 
+#include "support/ActiveWindow.h"
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +98,65 @@ TEST_P(PickListsRowTest, SeveralListsAreSavedTogetherOrNotAtAll)
     EXPECT_EQ(storedMemo("TitlesPickList"), "Dr\r\n\r\nRev");
     EXPECT_EQ(storedMemo("CastRolesPickList"), "Angel");
     EXPECT_EQ(Program().TitlesPickList, (QStringList{"Dr", "", "Rev"}));
+}
+
+// Another workstation saves the titles while this editor shows them. The first change of a row
+// is refused and the rows show the stored list; a change made on that list is saved with the
+// other desk's items; a save after the other desk saved again is refused as well.
+TEST_P(PickListsRowTest, AListAnotherDeskSavedWhileTheEditorShowsItIsNotWrittenOver)
+{
+    LoadPickLists();
+    TEditMenusForm editor;
+    editor.SelectList(12);
+    ASSERT_TRUE(qel::test::showActive(editor));
+    auto* rows = editor.findChild<QTableWidget*>(QStringLiteral("MenuEditor"));
+    const auto rowTexts = [rows](int count) {
+        QStringList texts;
+        for (int r = 0; r < count; ++r)
+            texts << (rows->item(r, 0) ? rows->item(r, 0)->text() : QString());
+        return texts;
+    };
+    const auto type = [rows](int row, const QString& text) {
+        const QModelIndex cell = rows->model()->index(row, 0);
+        rows->setCurrentIndex(cell);
+        rows->edit(cell);
+        auto* line = qobject_cast<QLineEdit*>(rows->indexWidget(cell));
+        ASSERT_NE(line, nullptr);
+        line->setText(text);
+        QTest::keyClick(line, Qt::Key_Tab);
+    };
+    const auto otherDeskSaves = [this](const QString& memo) {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(UPDATE "PickLists" SET "TitlesPickList" = ?)", {memo});
+    };
+
+    otherDeskSaves(QStringLiteral("Mr\r\nMrs\r\nRev"));
+    ASSERT_NO_FATAL_FAILURE(type(2, QStringLiteral("Dr")));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("\"Titles\" was changed and saved elsewhere (another workstation or window) since this "
+                             "window showed it, so your change was not taken. The list now shows what is stored; make "
+                             "your change again on it if it is still needed.\r\rStored now: Mr, Mrs, Rev\r"
+                             "Shown here before: Mr, Mrs"));
+    EXPECT_EQ(rowTexts(4), (QStringList{"Mr", "Mrs", "Rev", ""}));
+    EXPECT_EQ(Program().TitlesPickList, (QStringList{"Mr", "Mrs", "Rev"}));
+    EXPECT_EQ(storedMemo("TitlesPickList"), "Mr\r\nMrs\r\nRev");
+
+    ASSERT_NO_FATAL_FAILURE(type(3, QStringLiteral("Dr")));
+    editor.SaveChanges();
+    EXPECT_EQ(storedMemo("TitlesPickList"), "Mr\r\nMrs\r\nRev\r\nDr");
+    EXPECT_EQ(prompts.shown().size(), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(type(4, QStringLiteral("Fr")));
+    otherDeskSaves(QStringLiteral("Mr\r\nMs"));
+    editor.SaveChanges();
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_TRUE(prompts.lastText().endsWith(QStringLiteral("Stored now: Mr, Ms\rShown here before: Mr, Mrs, Rev, Dr, Fr")))
+        << qPrintable(prompts.lastText());
+    EXPECT_EQ(rowTexts(3), (QStringList{"Mr", "Ms", ""}));
+    EXPECT_EQ(storedMemo("TitlesPickList"), "Mr\r\nMs");
+    EXPECT_FALSE(editor.HasUnsavedRows());
 }
 
 QEL_ON_EVERY_BACKEND(PickListsRowTest);

@@ -3,6 +3,7 @@
 // go through.
 #include "members/MembersDataModule.h"
 
+#include "core/schema/SchemaCatalogue.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -60,6 +61,48 @@ TEST_P(ChangeStatementRightsTest, EachChangeMeetsTheRightsOfTheGroupOnItsTableAn
         }
         db.setAccessPolicy(nullptr);
     }
+}
+
+// The engine's own tables are no group's to write: a key counter emptied would give the next row the
+// number of a deleted one, and with it whatever still points at that number. The engine goes on
+// numbering the rows it adds, and the layer starts a counter again when a group that may empties
+// the table.
+TEST_P(ChangeStatementRightsTest, NoGroupWritesTheEnginesOwnTablesWhileTheEngineStillNumbersRows)
+{
+    const QString insertTalent = QStringLiteral("INSERT INTO \"Talents\" (\"Indiv ID Num\", \"Talent\") VALUES (?, ?)");
+    const auto lastTalent = [&] {
+        return db.scalar(QStringLiteral("SELECT MAX(\"Talents ID Num\") FROM \"Talents\"")).toInt();
+    };
+    db.exec(insertTalent, {1, QStringLiteral("Organ")});
+    const int deleted = lastTalent();
+
+    InstallGroupRights(db, QStringLiteral("Full Access"));
+    db.exec(QStringLiteral("DELETE FROM \"Talents\" WHERE \"Talents ID Num\" = ?"), {deleted});
+    const QStringList enginesOwn = GetParam() == qel::test::Backend::PostgreSQL
+        ? QStringList{QStringLiteral("DELETE FROM pg_description"),
+                      QStringLiteral("UPDATE pg_description SET description = ''"),
+                      QStringLiteral("SELECT setval(pg_get_serial_sequence('\"Talents\"', 'Talents ID Num'), 1)")}
+        : QStringList{QStringLiteral("DELETE FROM sqlite_sequence"),
+                      QStringLiteral("DELETE FROM \"SQLITE_SEQUENCE\" WHERE name = 'Talents'"),
+                      QStringLiteral("UPDATE sqlite_sequence SET seq = 0"),
+                      QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES ('Offices', 0)")};
+    for (const QString& sql : enginesOwn) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_THROW(db.exec(sql), qel::db::RightsError);
+        EXPECT_THROW(db.run(sql), qel::db::RightsError);
+    }
+    db.exec(insertTalent, {1, QStringLiteral("Piano")});
+    EXPECT_EQ(lastTalent(), deleted + 1) << "a deleted row's number given again";
+
+    {
+        qel::db::Table talents(db, *schema::findTable(QStringLiteral("Talents")));
+        talents.setExclusive(true);
+        talents.open();
+        talents.emptyTable();
+    }
+    db.exec(insertTalent, {1, QStringLiteral("Harp")});
+    EXPECT_EQ(lastTalent(), 1);
+    db.setAccessPolicy(nullptr);
 }
 
 // On a server a group that changes nothing but the bookkeeping reads in read-only transactions, so

@@ -44,6 +44,7 @@ struct DeskBox {
     const char* table;
     const char* field;
     const char* keyField;
+    const char* caption;     // what the window writes beside the box, which the messages name it by
     const char* shownBefore; // what the window showed when the other desk saved
     const char* theirs;      // what the other desk saved, as stored
     const char* theirsShown; // and as the box shows it
@@ -51,11 +52,13 @@ struct DeskBox {
 };
 
 const DeskBox Boxes[] = {
-    {"line", "FamilyRecords", "Label Text", "Family ID Num", "Anderson family", "Other desk label",
+    {"line", "FamilyRecords", "Label Text", "Family ID Num", "Label Text", "Anderson family", "Other desk label",
      "Other desk label", "Other desk label X"},
-    {"comments", "FamilyRecords", "Family Comments", "Family ID Num", "abcdef", "Desk two wrote this",
-     "Desk two wrote this", "Desk two wrote this X"},
-    {"date", "Individuals", "Birth", "Indiv ID Num", "4/12/1961", "1962-05-13", "5/13/1962", "1970-03-15"},
+    {"comments", "FamilyRecords", "Family Comments", "Family ID Num", "Family Comments (double-click for larger area)",
+     "abcdef", "Desk two wrote this", "Desk two wrote this", "Desk two wrote this X"},
+    {"address", "FamilyRecords", "resAddress1", "Family ID Num", "Address", "12 Oak St", "14 Elm St", "14 Elm St",
+     "14 Elm St X"},
+    {"date", "Individuals", "Birth", "Indiv ID Num", "Birth", "4/12/1961", "1962-05-13", "5/13/1962", "1970-03-15"},
 };
 
 // The records window on Anderson (family 1) and Bob (person 1) of the small congregation.
@@ -114,36 +117,47 @@ public:
         }
     }
 
-    // The text box of `box` (a line or the comments).
-    QWidget* boxOf(const DeskBox& box) const
+    // The line box of `box`, none for the comments.
+    QLineEdit* lineOf(const DeskBox& box) const
     {
         if (QLatin1String(box.field) == QLatin1String("Label Text"))
             return form->LabelTextEdit;
+        if (QLatin1String(box.field) == QLatin1String("resAddress1"))
+            return address();
+        return nullptr;
+    }
+    // The text box of `box` (a line or the comments).
+    QWidget* boxOf(const DeskBox& box) const
+    {
+        if (QLineEdit* line = lineOf(box))
+            return line;
         return form->FamilyCommentsMemo;
     }
     void caretToEnd(const DeskBox& box) const
     {
-        if (QLatin1String(box.field) == QLatin1String("Label Text"))
-            form->LabelTextEdit->end(false);
+        if (QLineEdit* line = lineOf(box))
+            line->end(false);
         else
             form->FamilyCommentsMemo->moveCursor(QTextCursor::End);
     }
     int caretPosition(const DeskBox& box) const
     {
-        if (QLatin1String(box.field) == QLatin1String("Label Text"))
-            return form->LabelTextEdit->cursorPosition();
+        if (QLineEdit* line = lineOf(box))
+            return line->cursorPosition();
         return form->FamilyCommentsMemo->textCursor().position();
     }
 
     QString shown(const DeskBox& box) const
     {
         const QString field = QString::fromLatin1(box.field);
-        if (field == QLatin1String("Label Text"))
-            return form->LabelTextEdit->text();
+        if (QLineEdit* line = lineOf(box))
+            return line->text();
         if (field == QLatin1String("Family Comments"))
             return form->FamilyCommentsMemo->toPlainText();
         return form->BirthEdit->lineEdit()->text();
     }
+
+    QLineEdit* address() const { return form->findChild<QLineEdit*>(QStringLiteral("rAddress1Edit")); }
 
     qel::db::Table& tableOf(const DeskBox& box)
     {
@@ -177,10 +191,11 @@ public:
     qel::test::DataSetFixture& set_;
 };
 
-// The conflict message of a refused change, naming the field and both values.
+// The conflict message of a refused change, naming the field by its box's caption and both values.
 void expectConflictMessage(const QString& message, const DeskBox& box)
 {
-    EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(QLatin1String(box.field)))) << qPrintable(message);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("\"%1\" was changed").arg(QLatin1String(box.caption))))
+        << qPrintable(message);
     EXPECT_TRUE(message.contains(QStringLiteral("Stored now: %1").arg(QLatin1String(box.theirsShown))))
         << qPrintable(message);
     EXPECT_TRUE(message.contains(QStringLiteral("Shown here before: %1").arg(QLatin1String(box.shownBefore))))
@@ -239,6 +254,30 @@ TEST_P(AnotherDeskTest, TheWindowOpenedAgainShowsWhatTheOtherDeskSaved)
     for (const DeskBox& box : Boxes)
         EXPECT_EQ(window.shown(box), QString::fromLatin1(box.theirsShown)) << box.name;
     EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
+// The other desk saves the family while this desk is typing in it: the save is refused, and the
+// message names the boxes of this window, not the stored columns (nor the date of the last change,
+// which no box shows).
+TEST_P(AnotherDeskTest, ASaveRefusedForTheOtherDesksChangeNamesTheBoxes)
+{
+    const DeskBox& address = Boxes[2];
+    window.change(address, prompts);
+    ASSERT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(UPDATE "FamilyRecords" SET "resAddress1" = ?, "Last Update" = ? WHERE "Family ID Num" = 1)",
+                       {QStringLiteral("14 Elm St"), QStringLiteral("2001-01-01")});
+    }
+    window.form->FamilyNavBar->button(RecordNavigator::nbPost)->click();
+
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("The record was changed by another user since you began editing it (Address), so your "
+                             "changes were not saved. Cancel them to see the stored record, then make them again.\r\r"
+                             "What you typed:\rAddress: 12 Oak St X"));
+    EXPECT_EQ(window.stored(address), QStringLiteral("14 Elm St"));
 }
 
 // An empty phone box gets the area code when it is entered: not over a number the other desk saved

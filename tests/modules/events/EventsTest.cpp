@@ -69,6 +69,7 @@ TEST(CastRolesEditor, SortsEmptyRowsFirstIgnoringCaseAndRefusesAnApostrophe)
     qel::test::MemoryPickListStore store;
     const QStringList saved = CastRolesList;
     CastRolesList = {QStringLiteral("pilate"), QString(), QStringLiteral("Herod")};
+    store.memos[PickListId::CastRoles] = QStringLiteral("pilate\r\n\r\nHerod"); // as the list was loaded
     TEditMenusForm editor(store);
     editor.SelectList(16);
     editor.SortList();

@@ -190,6 +190,7 @@ TEST_P(PlacesWindowTest, EscapeAsksWhetherToSaveAReservationTypedAndNotSaved)
         form->GroupCombo->setFocus();
         qel::test::typeKeys(*form, QStringLiteral("Youth Group"));
         qel::test::pressKey(*form, Qt::Key_Tab);
+        form->Reservations().setValue("Date", Today.addDays(20));
 
         prompts.thenAnswer(c.answer, QStringLiteral("Save this reservation?"));
         qel::test::pressKey(*form, Qt::Key_Escape);
@@ -204,7 +205,8 @@ TEST_P(PlacesWindowTest, EscapeAsksWhetherToSaveAReservationTypedAndNotSaved)
     EXPECT_EQ(count(QStringLiteral("PlacesReservations")), before + 1);
 }
 
-// Closing gives up a reservation without a place, and keeps one with a place when the user says so.
+// Closing gives up a reservation without a place, and keeps one with a place and a date when the
+// user says so.
 TEST_P(PlacesWindowTest, CloseRule)
 {
     {
@@ -220,6 +222,7 @@ TEST_P(PlacesWindowTest, CloseRule)
     EXPECT_EQ(form->ResTypeCombo->count(), 1);
     EXPECT_EQ(form->ResTypeCombo->itemText(0), "Church office approved only");
     EXPECT_TRUE(form->AttendantEdit->isEnabled());
+    form->Reservations().setValue("Date", Today.addDays(7));
     prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("Save this reservation?"));
     EXPECT_TRUE(form->FormClose());
     EXPECT_EQ(count(QStringLiteral("PlacesReservations")), 4);

@@ -69,16 +69,19 @@ protected:
             choose(r.choices);
         return PageTexts(print(r)).join(QLatin1Char('\n'));
     }
-    QString written(OutputForm form, qint32 person, const QString& suffix, const Choose& choose = {})
+    QString written(OutputForm form, qint32 person, const QString& suffix, const Choose& choose = {},
+                    int directoryFormat = 3)
     {
-        parms.setDirectoryFormat(3);
+        parms.setDirectoryFormat(qint16(directoryFormat));
         PrintRequest r = chosenRequest(form, QString(), {person});
         if (choose)
             choose(r.choices);
         r.destination = PrintDestination::Disk;
         const QString name = QStringLiteral("out%1").arg(++files);
         prompts.thenChooseSaveFile(folder.file(name + suffix));
-        EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Exported);
+        // A printout to disk is a report delivered as rich text; the other files are exports.
+        const auto kind = suffix == QLatin1String(".rtf") ? PrintOutcome::Kind::Delivered : PrintOutcome::Kind::Exported;
+        EXPECT_EQ(driver.BeginPrinting(r).kind, kind);
         return QString::fromLatin1(qel::test::readFile(folder.file(name + suffix)));
     }
     QString eDirRow(qint32 person)
@@ -177,3 +180,138 @@ TEST_P(HouseholdAddressAndPhoneTest, AConfidentialHomePhoneReachesNoOutputUnless
 }
 
 QEL_ON_EVERY_BACKEND(HouseholdAddressAndPhoneTest);
+
+namespace {
+
+// A couple with a child beside those households. Each of the couple's five own numbers is marked
+// "Confidential" for one of the two and not for the other; the household's home phone is
+// confidential, its alternate home phone is not.
+class PersonPhonesTest : public HouseholdAddressAndPhoneTest {
+protected:
+    void SetUp() override
+    {
+        HouseholdAddressAndPhoneTest::SetUp();
+        if (IsSkipped())
+            return;
+        const qint32 family = data.addFamily(
+            QStringLiteral("Núñez-O'Brien"),
+            {{"resAddress1", "8 Quay St"}, {"resCity", "Fairview"}, {"resState", "OH"}, {"resZip", "44101"},
+             {"Address for Directory", "Residence"}, {"Include Family in Directory", 1},
+             {"Home Phone", "555-700-0001"}, {"Home Phone Confidential", 1},
+             {"alt Home Phone", "555-700-0002"}, {"alt Home Phone Confidential", 0}});
+        const auto person = [&](int rank, const char* first, const char* status, const char* numbers, bool marksOdd) {
+            QVariantMap fields{{"Family Status", QString::fromLatin1(status)}, {"Membership Status", "Member"},
+                               {"Include in Directory", 1}, {"Other Phone Label", "Boat"}};
+            const char* const kinds[] = {"Work Phone", "Fax", "Cell", "Pager", "Other Phone"};
+            for (int i = 0; i < 5; ++i) {
+                fields.insert(QLatin1String(kinds[i]), QStringLiteral("555-%1-000%2").arg(QLatin1String(numbers)).arg(i + 1));
+                fields.insert(QLatin1String(kinds[i]) + QStringLiteral(" Confidential"), int(i % 2 == 0) == int(marksOdd));
+            }
+            return data.addPerson(family, rank, QStringLiteral("Núñez-O'Brien"), QString::fromUtf8(first),
+                                  QString::fromUtf8(first), fields);
+        };
+        diego = person(1, "Diego", "Husband", "720", false);  // fax and pager confidential
+        zoe = person(2, "Zoë", "Wife", "710", true);           // work, cell and other confidential
+        child = data.addPerson(family, 3, QStringLiteral("Núñez-O'Brien"), QStringLiteral("Inés"), QStringLiteral("Inés"),
+                               {{"Family Status", "Minor Child"}, {"Membership Status", "Member"}});
+    }
+
+    qint32 diego = 0, zoe = 0, child = 0;
+};
+
+} // namespace
+
+// The household's two numbers and the couple's ten as printed (the default area code left off),
+// each with its "Confidential" mark.
+struct MarkedNumber {
+    const char* name;
+    const char* printed;
+    bool confidential;
+};
+constexpr MarkedNumber Numbers[] = {
+    {"home", "700-0001", true},          {"alt home", "700-0002", false},
+    {"Zoë's work", "710-0001", true},    {"Zoë's fax", "710-0002", false},     {"Zoë's cell", "710-0003", true},
+    {"Zoë's pager", "710-0004", false},  {"Zoë's other", "710-0005", true},
+    {"Diego's work", "720-0001", false}, {"Diego's fax", "720-0002", true},    {"Diego's cell", "720-0003", false},
+    {"Diego's pager", "720-0004", true}, {"Diego's other", "720-0005", false}};
+constexpr int Home = 0, AltHome = 1, ZoeFirst = 2, DiegoFirst = 7;
+constexpr int Work = 0, Cell = 2, Pager = 3;
+
+TEST_P(PersonPhonesTest, APersonsOwnConfidentialNumbersFollowTheHouseholdsRule)
+{
+    using Listed = std::set<int>;
+    const auto own = [](int first, Listed kinds = {0, 1, 2, 3, 4}) {
+        Listed numbers;
+        for (int kind : kinds)
+            numbers.insert(first + kind);
+        return numbers;
+    };
+    const auto with = [](Listed numbers, std::initializer_list<Listed> more) {
+        for (const Listed& m : more)
+            numbers.insert(m.begin(), m.end());
+        return numbers;
+    };
+    const Listed couple = with({Home}, {own(ZoeFirst), own(DiegoFirst)});
+    struct Road {
+        const char* name;
+        std::function<QString()> output;
+        Listed numbers;         // what the road lists
+        bool keepsMarks = true; // false: the road prints the person's numbers whatever their marks
+    };
+    const Choose spouseAndAllPhones = [](PrintRunChoices& c) {
+        c.includeSpouse = true;
+        c.phoneSet = PhoneSet::All;
+    };
+    const Choose directoryPhones = [](PrintRunChoices& c) { c.directory.phones = {true, true, true, true, true}; };
+    const std::vector<Road> roads = {
+        {"mail merge", [&] {
+             return written(OutputForm::MailMerge, zoe, QStringLiteral(".csv"), [](PrintRunChoices& c) {
+                 c.mergeFields[4] = c.mergeFields[10] = true;  // "Last Name", "Home Phone"
+             });
+         }, {Home}},
+        {"ASCII export", [&] {
+             return written(OutputForm::ASCIIExport, zoe, QStringLiteral(".csv"),
+                            [](PrintRunChoices& c) { c.asciiFields = {6, 18, 19, 20, 21, 22, 23}; });
+         }, with({Home}, {own(ZoeFirst)})},
+        {"name, address & phone", [&] { return printed(OutputForm::NameAddressPhone, zoe, 3, spouseAndAllPhones); },
+         couple},
+        {"name & phone", [&] { return printed(OutputForm::NamePhone, zoe, 3, spouseAndAllPhones); }, couple},
+        {"full information", [&] { return printed(OutputForm::FullInformation, zoe); }, with({AltHome}, {couple})},
+        {"full information (RTF)", [&] { return written(OutputForm::FullInformation, zoe, QStringLiteral(".rtf")); },
+         with({AltHome}, {couple})},
+        {"phone tree", [&] { return written(OutputForm::PhoneTree, zoe, QStringLiteral(".csv")); }, {Home}},
+        {"printed directory", [&] { return printed(OutputForm::ChurchDirectory, zoe, 1, directoryPhones); }, couple},
+        {"directory file", [&] {
+             return written(OutputForm::ChurchDirectory, zoe, QStringLiteral(".txt"), directoryPhones, 1);
+         }, couple},
+        {"directory file (ASCII)", [&] { return written(OutputForm::ChurchDirectory, zoe, QStringLiteral(".csv"), {}, 6); },
+         {Home, ZoeFirst + Work, DiegoFirst + Work}},
+        // For the visitors and the nursery staff: the numbers they may need to call.
+        {"visitation cards", [&] {
+             return printed(OutputForm::VisitationReports, zoe, 3, [](PrintRunChoices& c) {
+                 c.officesVisits.visitationReport = VisitationReport::Cards;
+                 c.officesVisits.visitationNames = VisitationNames::All;
+             });
+         }, own(ZoeFirst), false},
+        {"child registry page", [&] { return printed(OutputForm::ChildRegistryPage, child); },
+         with({}, {own(ZoeFirst, {Work, Cell, Pager}), own(DiegoFirst, {Work, Cell, Pager})}), false},
+    };
+    for (const bool override : {false, true}) {
+        parms.setOverridePhoneConfidentiality(override);
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(road.name) + (override ? " / overridden" : ""));
+            const QString text = road.output();
+            ASSERT_FALSE(text.isEmpty());
+            for (int i = 0; i < int(std::size(Numbers)); ++i) {
+                const MarkedNumber& n = Numbers[i];
+                // The visitation cards' home phone is the household's rule, tested above.
+                if (!road.keepsMarks && i == Home)
+                    continue;
+                const bool shown = road.numbers.count(i) > 0 && (override || !n.confidential || !road.keepsMarks);
+                EXPECT_EQ(text.contains(QLatin1String(n.printed)), shown) << n.name;
+            }
+        }
+    }
+}
+
+QEL_ON_EVERY_BACKEND(PersonPhonesTest);

@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "members/envelopes/AddressSheets.h"
+#include "platform/report/FontResolver.h"
 #include "platform/report/ReportCanvas.h"
 
 #include "../PrintRunTest.h"
@@ -173,6 +174,92 @@ TEST_P(LabelEdgesTest, BarCodeLabelsCardsAndRoll)
         expectOnLabels(doc, 0, c.stock ? *c.stock : pageStock(doc, 0));
         expectCut(doc, LongName);
     }
+}
+
+// A block of lines fits its label's height: an address abroad of four or five lines under the name
+// is set closer and smaller, and every text of it, its box down to the descent, lies on the label.
+// A block that cannot be held even so is named at the run's end; so is a line cut at the edge.
+TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
+{
+    const auto household = [&](const QString& name, const QStringList& abroad) {
+        const qint32 family = data.addFamily(name, {{"resAddress1", "1 Short St"}, {"IntlAddress", abroad.join(QStringLiteral("\r\n"))}});
+        return data.addPerson(family, 1, name, QStringLiteral("Zoë"), QStringLiteral("Zoë"), {{"Family Status", "Single Adult"}});
+    };
+    const QString longLine = QStringLiteral("APARTADO POSTAL 1234, COLONIA DEL VALLE,");
+    ASSERT_EQ(longLine.size(), 40);
+    struct Block {
+        qint32 person;
+        QString lastLine;  // of the address
+        bool held;
+    };
+    const Block blocks[] = {
+        {household(QStringLiteral("Ørsted"), {QStringLiteral("Flat 2, 10 Downing Rd"), QStringLiteral("Westminster"),
+                                              QStringLiteral("London SW1A 2AA"), QStringLiteral("UNITED KINGDOM")}),
+         QStringLiteral("UNITED KINGDOM"), true},
+        {household(QStringLiteral("Núñez-O'Brien"), {QStringLiteral("Apartado 12"), QStringLiteral("Edificio Sol, 3º"),
+                                                     QStringLiteral("Calle Mayor 5"), QStringLiteral("28013 Madrid"),
+                                                     QStringLiteral("SPAIN")}),
+         QStringLiteral("SPAIN"), true},
+        {household(QStringLiteral("Nguyễn"), {longLine, QStringLiteral("Line 2"), QStringLiteral("Line 3"), QStringLiteral("Line 4"),
+                                              QStringLiteral("Line 5"), QStringLiteral("Line 6"), QStringLiteral("Line 7"),
+                                              QStringLiteral("Line 8")}),
+         QStringLiteral("Line 8"), false},
+    };
+    struct Case {
+        const char* name;
+        LabelType type;
+        qel::members::AddressLabelSize size;
+    };
+    using qel::members::AddressLabelSize;
+    const Case stocks[] = {{"3-up", LabelType::ThreeUp, AddressLabelSize::ThreeQuarterByTwo},
+                           {"2-up", LabelType::TwoUp, AddressLabelSize::ThreeQuarterByTwo},
+                           {"small roll", LabelType::LabelPrinter, AddressLabelSize::ThreeQuarterByTwo},
+                           {"large roll", LabelType::LabelPrinter, AddressLabelSize::OneEighthByThreeHalf}};
+    qel::report::FontResolver fonts;
+    for (const Case& stock : stocks)
+        for (const Block& block : blocks) {
+            SCOPED_TRACE(std::string(stock.name) + " / " + block.lastLine.toStdString());
+            const bool roll = stock.type == LabelType::LabelPrinter;
+            PrintRequest r = chosenRequest(OutputForm::MailingLabels, QString(), {block.person});
+            r.choices.labelType = stock.type;
+            r.choices.labelSize = stock.size;
+            r.choices.startingLabel = 1;
+            r.choices.printTotals = true;
+            prompts.clear();
+            const ReportDocument& doc = print(r);
+            ASSERT_EQ(doc.pageCount(), 1);
+            // The first label of the sheet, or the roll's label that is the page.
+            const double top = roll ? 0 : 0.5;
+            const double bottom = roll ? doc.page(0).setup.height() : 1.5;
+            bool lastLinePrinted = false, longLineWhole = false;
+            for (const Primitive* item : doc.texts(0)) {
+                const qel::report::FontMeasures m = fonts.measures(doc.font(item->font));
+                // The totals go below the block when it leaves room for them, else on the next label.
+                const int label = std::max(0, int(std::floor((item->y - m.ascent - top) + 1e-6)));
+                if (!item->text.startsWith(QStringLiteral("Names Printed"))) {
+                    EXPECT_EQ(label, 0) << item->text.toStdString();
+                }
+                EXPECT_GE(item->y - m.ascent, top + label - 1e-6) << item->text.toStdString();
+                EXPECT_LE(item->y + m.descent, bottom + label + 1e-6) << item->text.toStdString();
+                lastLinePrinted = lastLinePrinted || item->text == block.lastLine;
+                longLineWhole = longLineWhole || item->text == longLine;
+            }
+            EXPECT_EQ(lastLinePrinted, block.held);
+            const QString said = prompts.count(qel::test::ScriptedPrompts::Kind::Warning) ? prompts.lastText() : QString();
+            if (block.held) {
+                EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+                continue;
+            }
+            const QString label = roll ? QStringLiteral("Label 1 (Zoë Nguyễn)") : QStringLiteral("Label 1 of page 1 (Zoë Nguyễn)");
+            EXPECT_TRUE(said.contains(label + QStringLiteral(": \"Line 8\" had no room below the other lines"))) << said.toStdString();
+            // A line cut at the edge is named too; the small roll cannot hold the 40 letters.
+            if (roll && stock.size == AddressLabelSize::ThreeQuarterByTwo) {
+                EXPECT_FALSE(longLineWhole);
+            }
+            EXPECT_EQ(said.contains(label + QStringLiteral(": \"") + longLine + QStringLiteral("\" was cut at the label's edge")),
+                      !longLineWhole)
+                << said.toStdString();
+        }
 }
 
 TEST(LabelEdges, ReturnLabelSheets)
