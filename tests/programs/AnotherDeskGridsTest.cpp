@@ -35,17 +35,15 @@
 #include "members/MembersDataModule.h"
 #include "support/ActiveWindow.h"
 #include "support/AmericanLocale.h"
+#include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -309,27 +307,14 @@ TEST_P(AnotherDeskGiftTypingTest, KeysTypedOnAfterARefusedCellLandNowhere)
     ASSERT_TRUE(editorOpen());
     qel::test::typeAtFocus(*screen.window, QStringLiteral("7.50"));
     // The refusal comes up at the Tab that leaves the cell.
-    QString refusal;
-    bool upAfterTyping = false;
-    QTimer::singleShot(0, [&] {
-        const QPointer<QMessageBox> shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_FALSE(shown.isNull()) << "no refusal came up";
-        if (!qel::test::waitForKeyboard(*shown)) {
-            ADD_FAILURE() << "the refusal did not come to the front";
-            shown->reject();
-            return;
-        }
-        refusal = shown->text();
-        qel::test::typeAtFocus(*screen.window, QStringLiteral(" 25"));
-        upAfterTyping = shown->isVisible();
-        if (shown->isVisible())
-            QTest::mouseClick(shown->button(QMessageBox::Ok), Qt::LeftButton);
-    });
+    qel::test::TypedOverRefusal refusal;
+    qel::test::typeOverNextRefusal(*screen.window, QStringLiteral(" 25"), refusal);
     qel::test::pressKey(*screen.window, Qt::Key_Tab);
     qel::test::settleEvents();
 
-    EXPECT_TRUE(refusal.startsWith(QStringLiteral("\"Amount\" was changed and saved elsewhere"))) << qPrintable(refusal);
-    EXPECT_TRUE(upAfterTyping) << "the typing answered the refusal";
+    EXPECT_TRUE(refusal.text.startsWith(QStringLiteral("\"Amount\" was changed and saved elsewhere")))
+        << qPrintable(refusal.text);
+    EXPECT_TRUE(refusal.upAfterTyping) << "the typing answered the refusal";
     EXPECT_FALSE(editorOpen()) << "a cell takes the keys typed on";
     EXPECT_EQ(grid->currentIndex(), cell);
     EXPECT_EQ(grid->cellText(0, column), QString::fromLatin1(gifts.theirsShown));

@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "Typing.h"
 
 namespace qel::test {
 
@@ -31,6 +35,32 @@ inline void whenModalShows(std::function<void(QWidget*)> act, QDialog::DialogCod
             else
                 dialog->reject();
         }
+    });
+}
+
+// What a refusal said, and whether keys typed while it was up answered it.
+struct TypedOverRefusal {
+    QString text;
+    bool upAfterTyping = false;
+};
+
+// For the refusal the next step brings up while the secretary is still typing: once it has the
+// keyboard, `keys` are typed at the keyboard focus, then its OK is clicked if they left it up.
+inline void typeOverNextRefusal(QWidget& window, const QString& keys, TypedOverRefusal& seen)
+{
+    QTimer::singleShot(0, [&window, keys, &seen] {
+        const QPointer<QMessageBox> shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_FALSE(shown.isNull()) << "no refusal came up";
+        if (!waitForKeyboard(*shown)) {
+            ADD_FAILURE() << "the refusal did not come to the front";
+            shown->reject();
+            return;
+        }
+        seen.text = shown->text();
+        typeAtFocus(window, keys);
+        seen.upAfterTyping = shown->isVisible();
+        if (shown->isVisible())
+            QTest::mouseClick(shown->button(QMessageBox::Ok), Qt::LeftButton);
     });
 }
 

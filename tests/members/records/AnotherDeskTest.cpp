@@ -13,15 +13,13 @@
 #include "support/AmericanLocale.h"
 #include "support/DataSetFixture.h"
 #include "support/PrivateServer.h"
+#include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QTimer>
 #include <QToolButton>
 #include <QTest>
 #include <QThread>
@@ -334,27 +332,13 @@ TEST_P(AnotherDeskTypingTest, KeysTypedOnAfterARefusalNeitherAnswerItNorLandInTh
         QWidget* typedIn = window.boxOf(box);
         typedIn->setFocus();
         window.caretToEnd(box);
-        QString refusal;
-        bool upAfterTyping = false;
-        QTimer::singleShot(0, [&] {
-            const QPointer<QMessageBox> shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_FALSE(shown.isNull()) << "no refusal came up";
-            if (!qel::test::waitForKeyboard(*shown)) {
-                ADD_FAILURE() << "the refusal did not come to the front";
-                shown->reject();
-                return;
-            }
-            refusal = shown->text();
-            qel::test::typeAtFocus(*window.form, QStringLiteral(" words and more"));
-            upAfterTyping = shown->isVisible();
-            if (shown->isVisible())
-                QTest::mouseClick(shown->button(QMessageBox::Ok), Qt::LeftButton);
-        });
+        qel::test::TypedOverRefusal refusal;
+        qel::test::typeOverNextRefusal(*window.form, QStringLiteral(" words and more"), refusal);
         qel::test::typeAtFocus(*window.form, QStringLiteral("A"));
         qel::test::settleEvents();
 
-        expectConflictMessage(refusal, box);
-        EXPECT_TRUE(upAfterTyping) << "the typing answered the refusal";
+        expectConflictMessage(refusal.text, box);
+        EXPECT_TRUE(refusal.upAfterTyping) << "the typing answered the refusal";
         EXPECT_EQ(window.shown(box), QString::fromLatin1(box.theirsShown));
         EXPECT_EQ(window.caretPosition(box), int(QString::fromLatin1(box.theirsShown).size()));
         EXPECT_FALSE(window.tableOf(box).isEditing());
