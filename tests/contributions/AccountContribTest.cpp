@@ -240,7 +240,7 @@ TEST_P(AccountContribTest, SingleFeedEnvelopesAskForEachPersonAndCancelEndsTheRu
     Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
     TAccountContribForm form(db);
     showBuildingFundFirstQuarter(form);
-    form.OutputFormCombo->setCurrentIndex(TAccountContribForm::ofEnvelopes);
+    form.OutputFormCombo->setCurrentIndex(int(TAccountContribForm::OutputForm::Envelopes));
     form.OutputFormComboChange();
     EXPECT_EQ(form.Notebook->currentIndex(), 3);
     EXPECT_TRUE(form.cbUseTitles->isEnabled());
@@ -267,11 +267,10 @@ TEST_P(AccountContribTest, EveryFormsRunEndsWithTheNamesPrinted)
     showBuildingFundFirstQuarter(form);
     int shown = 0;
     form.Column->PreviewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++shown; };
-    for (const int output : {TAccountContribForm::ofNameOnly, TAccountContribForm::ofNameAndAmount,
-                             TAccountContribForm::ofMailingLabels, TAccountContribForm::ofPostcards,
-                             TAccountContribForm::ofEnvelopes}) {
-        SCOPED_TRACE(output);
-        form.OutputFormCombo->setCurrentIndex(output);
+    using Form = TAccountContribForm::OutputForm;
+    for (const Form output : {Form::NameOnly, Form::NameAndAmount, Form::MailingLabels, Form::Postcards, Form::Envelopes}) {
+        SCOPED_TRACE(int(output));
+        form.OutputFormCombo->setCurrentIndex(int(output));
         form.OutputFormComboChange();
         form.BeginPrintingButtonClick();
         EXPECT_EQ(form.Column->Status.status->text(), QStringLiteral("  Names printed:"));
@@ -300,7 +299,7 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
 
         // Name & Amount takes Courier New; a font saved with it holds when the window opens again.
         form.AccountCombo->setEditText(QStringLiteral("Building Fund"));
-        form.OutputFormCombo->setCurrentIndex(TAccountContribForm::ofNameAndAmount);
+        form.OutputFormCombo->setCurrentIndex(int(TAccountContribForm::OutputForm::NameAndAmount));
         form.OutputFormComboChange();
         EXPECT_TRUE(form.Column->Printer->FontEdit->text().startsWith(QStringLiteral("Courier New, 12pt")));
         form.rbDotMatrix->setChecked(true);
@@ -316,7 +315,7 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
     TAccountContribForm again(db);
     again.FormShow();
     EXPECT_EQ(again.AccountCombo->currentText(), QStringLiteral("Building Fund"));
-    EXPECT_EQ(again.OutputFormCombo->currentIndex(), TAccountContribForm::ofNameAndAmount);
+    EXPECT_EQ(again.OutputFormCombo->currentIndex(), int(TAccountContribForm::OutputForm::NameAndAmount));
     EXPECT_TRUE(again.rbDotMatrix->isChecked());
     EXPECT_TRUE(again.Column->Destination->rbPrinter->isChecked());
     EXPECT_TRUE(again.Column->Printer->FontEdit->text().startsWith(QStringLiteral("Arial, 12pt")));

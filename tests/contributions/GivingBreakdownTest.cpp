@@ -236,7 +236,7 @@ TEST_P(GivingBreakdownSetTest, TheWindowSaysWhenNothingWasGivenAndShowsTheCharts
     form.rbAccount->click();
     EXPECT_TRUE(form.AccountCombo->isEnabled());
     form.AccountCombo->setCurrentIndex(0);
-    form.OutputFormCombo->setCurrentIndex(TGivingBreakdownForm::ofGraphSummary);
+    form.OutputFormCombo->setCurrentIndex(int(TGivingBreakdownForm::OutputForm::GraphSummary));
     int slices = -1;
     const qel::ui::ModalShowOverride show([&slices](QDialog& window) {
         auto& charts = dynamic_cast<TBreakdownChartForm&>(window);

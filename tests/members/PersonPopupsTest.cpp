@@ -44,7 +44,7 @@ TEST_P(PersonPopupsTest, PicksAreAddedInListOrderAndAgainWhenAlreadyHeld)
     TPickFromMenuForm form;
     QList<int> edited;
     form.EditPickList = [&](int list) { edited << list; };
-    ASSERT_TRUE(form.Prepare(TPickFromMenuForm::pkOffices));
+    ASSERT_TRUE(form.Prepare(PickListId::Offices));
     const qel::test::CheckedModels checked(form);
     EXPECT_EQ(form.windowTitle(), "Pick Offices");
     EXPECT_EQ(form.ListLabel->text(), "Offices Pick List");
@@ -75,10 +75,10 @@ TEST_P(PersonPopupsTest, PicksAreAddedInListOrderAndAgainWhenAlreadyHeld)
     // The user lists take the user captions.
     Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Ministries");
     TPickFromMenuForm user;
-    ASSERT_TRUE(user.Prepare(TPickFromMenuForm::pkUser2));
+    ASSERT_TRUE(user.Prepare(PickListId::User2));
     EXPECT_EQ(user.windowTitle(), "Pick Ministries");
     EXPECT_EQ(user.EditListButton->text(), "Edit Ministries pick list");
-    EXPECT_FALSE(user.Prepare(6));
+    EXPECT_FALSE(user.Prepare(PickListId::MemStat));
 }
 
 TEST_P(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
@@ -265,8 +265,8 @@ TEST_P(PersonPopupsTest, TheRecordsWindowOpensThePopupsAndFollowsWhatTheyChanged
 {
     db.exec("INSERT INTO \"Visits\" (\"Indiv ID Num\", \"Visit Date\", \"Visitor\") VALUES (2, '2009-01-10', 'Pastor')");
     RecordsWindowLinks links;
-    QList<std::pair<int, qint32>> picks;
-    links.PickFromList = [&](int kind, qint32 id) { picks.append({kind, id}); };
+    QList<std::pair<PickListId, qint32>> picks;
+    links.PickFromList = [&](PickListId list, qint32 id) { picks.append({list, id}); };
     links.ReorderMembers = [&] {
         EXPECT_TRUE(SaveMemberOrder(person(), 1, {3, 2, 1}).isEmpty());
         return int(QDialog::Accepted);
@@ -296,10 +296,10 @@ TEST_P(PersonPopupsTest, TheRecordsWindowOpensThePopupsAndFollowsWhatTheyChanged
     EXPECT_EQ(Program().ActiveModule, amNamesEntry);
 
     // The list grid's double-click opens the pick window on the list shown.
-    records.SelectChildList(TEnterModifyNamesForm::clTalents);
+    records.SelectChildList(PickListId::Talents);
     QTest::mouseDClick(records.FieldsTable->viewport(), Qt::LeftButton);
     ASSERT_EQ(picks.size(), 1);
-    EXPECT_EQ(picks[0], std::make_pair(int(TEnterModifyNamesForm::clTalents), qint32(2)));
+    EXPECT_EQ(picks[0], std::make_pair(PickListId::Talents, qint32(2)));
 
     // After a reorder the tabs follow the new ranks, from the first member.
     records.sbMoveFamilyMember->click();

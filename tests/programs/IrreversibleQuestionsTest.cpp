@@ -362,7 +362,7 @@ std::vector<Road> householdRoads()
              Program().OfficesPickList = {QStringLiteral("Deacon"), QStringLiteral("Elder")};
              t.goToPerson(1, 1);
              TPickFromMenuForm form;
-             ASSERT_TRUE(form.Prepare(TPickFromMenuForm::pkOffices));
+             ASSERT_TRUE(form.Prepare(PickListId::Offices));
              form.table()->first();
              form.RemoveItemButtonClick();
          }},

@@ -95,7 +95,7 @@ protected:
                             {{"Indiv ID Num", person().value("Indiv ID Num")}, {"Visit Date", date}, {"Visit Type", type}});
             return !visitsToPost.empty();
         };
-        own.PickItems = [this](int, const QString& memo) {
+        own.PickItems = [this](PickListId, const QString& memo) {
             pickedFrom = memo;
             return picks;
         };
@@ -490,14 +490,14 @@ TEST_P(InterestFileFormTest, DecisionsAreStoredOneALineAndAPersonWithoutARowGets
 {
     goToFamily(zed);
     picks = {"Heaven", "Holy Spirit", "Heaven"};
-    form->SelectItems(1);
+    form->SelectItems(PickListId::ifDecisions);
     EXPECT_EQ(prospectValue(zoe, "Decisions").toString(), "Heaven\r\nHoly Spirit\r\nHeaven\r\n");
     EXPECT_EQ(form->DecisionsEdit->count(), 3);
     EXPECT_EQ(form->DecisionsEdit->currentText(), "Heaven");
     EXPECT_EQ(stored("SELECT COUNT(*) FROM \"InterestFile\" WHERE \"Indiv ID Num\" = ?", {zoe}).toInt(), 1);
 
     picks.clear();
-    form->SelectItems(1);
+    form->SelectItems(PickListId::ifDecisions);
     EXPECT_EQ(pickedFrom, "Heaven\r\nHoly Spirit\r\nHeaven\r\n");
     EXPECT_EQ(prospectValue(zoe, "Decisions").toString(), "");
     EXPECT_EQ(form->DecisionsEdit->currentText(), "");

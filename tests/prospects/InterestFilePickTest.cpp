@@ -32,7 +32,7 @@ TEST(InterestFilePickTest, EachKindShowsItsListAndStartsWithTheMemo)
     DecisionsList = QStringList{"Holy Spirit", "Heaven"};
     MaterialsList = QStringList{"Bible", "Worship Music"};
     TInterestFilePickFromMenuForm form;
-    ASSERT_TRUE(form.Prepare(1, "Heaven\r\nHeaven\r\n"));
+    ASSERT_TRUE(form.Prepare(PickListId::ifDecisions, "Heaven\r\nHeaven\r\n"));
     EXPECT_EQ(form.windowTitle(), "Select Decisions Made...");
     EXPECT_EQ(control<QLabel>(form, "PickListLabel")->text(), "Decisions Pick List");
     EXPECT_EQ(texts(form.PickList()), DecisionsList);
@@ -40,15 +40,15 @@ TEST(InterestFilePickTest, EachKindShowsItsListAndStartsWithTheMemo)
     EXPECT_EQ(form.Selections(), (QStringList{"Heaven", "Heaven"}));
     EXPECT_FALSE(form.EditListButton()->isHidden());
 
-    ASSERT_TRUE(form.Prepare(2, ""));
+    ASSERT_TRUE(form.Prepare(PickListId::ifMaterials, ""));
     EXPECT_EQ(form.windowTitle(), "Select Materials Received...");
     EXPECT_EQ(control<QLabel>(form, "PickListLabel")->text(), "Materials Received Pick List");
     EXPECT_EQ(texts(form.PickList()), MaterialsList);
     EXPECT_TRUE(form.Selections().isEmpty());
 
-    EXPECT_FALSE(form.Prepare(3, "Bible"));
+    EXPECT_FALSE(form.Prepare(PickListId::Talents, "Bible"));
     // The print-names kinds have no editor button.
-    ASSERT_TRUE(form.TpnPickFromMenuForm::Prepare(4));
+    ASSERT_TRUE(form.TpnPickFromMenuForm::Prepare(PickListId::Talents));
     EXPECT_TRUE(form.EditListButton()->isHidden());
 }
 
@@ -56,7 +56,7 @@ TEST(InterestFilePickTest, EditingTheListReloadsItAndKeysRemoveTheSelectedItem)
 {
     DecisionsList = QStringList{"Holy Spirit"};
     TInterestFilePickFromMenuForm form;
-    ASSERT_TRUE(form.Prepare(1, "A\r\nB\r\nC\r\n"));
+    ASSERT_TRUE(form.Prepare(PickListId::ifDecisions, "A\r\nB\r\nC\r\n"));
     QList<int> edited;
     form.EditPickList = [&](int list) {
         edited << list;

@@ -53,7 +53,7 @@ TAccountContribForm::TAccountContribForm(qel::db::Connection& connection, QWidge
     ReportDateEdit->setDate(today);
     FromEdit->setDate(FirstOfThisMonth(today));
     ToEdit->setDate(LastOfThisMonth(today));
-    OutputFormCombo->setCurrentIndex(ofNameOnly);
+    OutputFormCombo->setCurrentIndex(int(OutputForm::NameOnly));
     showPreferences();
     Column->Printer->ShowPrinter();
     Column->Printer->SetFont(QFont(QStringLiteral("Courier New"), 12));
@@ -80,7 +80,7 @@ const QFont& TAccountContribForm::PrintFont() const
 
 TAccountContribForm::OutputForm TAccountContribForm::ChosenForm() const
 {
-    return OutputForm(std::clamp(OutputFormCombo->currentIndex(), int(ofNameOnly), int(ofEnvelopes)));
+    return OutputForm(std::clamp(OutputFormCombo->currentIndex(), int(OutputForm::NameOnly), int(OutputForm::Envelopes)));
 }
 
 void TAccountContribForm::FormShow()
@@ -107,7 +107,7 @@ void TAccountContribForm::AccConParmsToForm(const tAccConPrintParms& parms)
 {
     AccountCombo->setCurrentIndex(AccountCombo->findText(parms.Account()));
     AccountCombo->setEditText(parms.Account());
-    OutputFormCombo->setCurrentIndex(std::clamp<int>(parms.OutputForm(), ofNameOnly, ofEnvelopes));
+    OutputFormCombo->setCurrentIndex(std::clamp<int>(parms.OutputForm(), int(OutputForm::NameOnly), int(OutputForm::Envelopes)));
     cbUseTitles->setChecked(parms.UseTitles());
     // "Disk" has no target here: a saved run to disk opens as a run to the printer.
     Column->ChooseSavedPrinting(parms.Destination() == 1 ? 1 : 0, parms.FontName(), parms.FontSize());
@@ -141,7 +141,7 @@ bool TAccountContribForm::SaveAccConParms()
 void TAccountContribForm::showFormPage()
 {
     const OutputForm form = ChosenForm();
-    const bool list = form == ofNameOnly || form == ofNameAndAmount;
+    const bool list = form == OutputForm::NameOnly || form == OutputForm::NameAndAmount;
     cbUseTitles->setEnabled(!list);
     if (list)
         cbUseTitles->setChecked(false);
@@ -156,7 +156,7 @@ void TAccountContribForm::OutputFormComboChange()
 
 void TAccountContribForm::ChangeFonts()
 {
-    Column->Printer->SetFont(ChosenForm() == ofNameAndAmount ? QFont(QStringLiteral("Courier New"), 12)
+    Column->Printer->SetFont(ChosenForm() == OutputForm::NameAndAmount ? QFont(QStringLiteral("Courier New"), 12)
                                                       : QFont(QStringLiteral("Times New Roman"), 12));
 }
 
@@ -248,7 +248,7 @@ void TAccountContribForm::BeginPrintingButtonClick()
     Column->Run({.caption = Caption,
                  .title = QStringLiteral("Account Contributors List Screen Preview"),
                  .fileTitle = Caption,
-                 .page = ChosenForm() == ofEnvelopes ? EnvelopePage(Program().GlobalEnvDef) : qel::report::PageSetup()},
+                 .page = ChosenForm() == OutputForm::Envelopes ? EnvelopePage(Program().GlobalEnvDef) : qel::report::PageSetup()},
                 [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
                     printChosenForm(canvas, run);
                 });
@@ -272,7 +272,7 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
                                     BottomMarginEdit->value()};
     std::vector<AccConLine> lines;
     std::vector<AccConGiver> givers;
-    if (form == ofNameAndAmount) {
+    if (form == OutputForm::NameAndAmount) {
         lines = AccountContributionLines(connection_, account, from, to);
         if (lines.empty()) {
             run.cancel();
@@ -285,7 +285,7 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
     }
 
     // Names printed, page and gauge start again for each run.
-    const int total = int(form == ofNameAndAmount ? lines.size() : givers.size());
+    const int total = int(form == OutputForm::NameAndAmount ? lines.size() : givers.size());
     Column->Display().setStatusText(QStringLiteral("  Printing..."));
     Column->Display().setCountText(QStringLiteral("  0"));
     Column->Status.progress->setRange(1, std::max(1, total));
@@ -294,11 +294,11 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
     loop.keepGoing = [&run] { return run.keepGoing(); };
     loop.printed = [this, total](int printed) { showCount(printed, total); };
 
-    if (form == ofNameOnly) {
+    if (form == OutputForm::NameOnly) {
         PrintAccConNameList(canvas, heading, givers, loop);
         return;
     }
-    if (form == ofNameAndAmount) {
+    if (form == OutputForm::NameAndAmount) {
         PrintAccConNameAndAmountList(canvas, heading, lines, from, loop);
         return;
     }
@@ -308,10 +308,10 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
     std::vector<QStringList> blocks;
     blocks.reserve(givers.size());
     for (const AccConGiver& giver : givers)
-        blocks.push_back(AccConAddressBlock(records, giver.IndivID, withTitles, form == ofPostcards));
+        blocks.push_back(AccConAddressBlock(records, giver.IndivID, withTitles, form == OutputForm::Postcards));
 
     switch (form) {
-    case ofMailingLabels: {
+    case OutputForm::MailingLabels: {
         const LabelStock stock = rbLabels2Up->isChecked()   ? LabelStock::TwoUp
                                  : rbDotMatrix->isChecked() ? LabelStock::DotMatrix
                                                             : LabelStock::ThreeUp;
@@ -319,7 +319,7 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
                            loop);
         break;
     }
-    case ofPostcards: {
+    case OutputForm::Postcards: {
         const bool response = rbInverted->isChecked();
         // A response card always carries the return address.
         const std::optional<ReturnAddress> church
@@ -327,7 +327,7 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
         PrintAddressPostcards(canvas, blocks, response, church, loop);
         break;
     }
-    case ofEnvelopes: {
+    case OutputForm::Envelopes: {
         std::function<qel::ui::Answer(const QStringList&)> ask;
         if (rbSingle->isChecked())
             ask = [](const QStringList& block) {

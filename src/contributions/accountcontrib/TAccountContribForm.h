@@ -42,7 +42,8 @@ class TAccountContribForm : public ui::ActivatedDialog {
 
 public:
     static inline const QString Caption = QStringLiteral("Account Contributors List");
-    enum OutputForm { ofNameOnly, ofNameAndAmount, ofMailingLabels, ofPostcards, ofEnvelopes };
+    // The items of the output-form list, in its order (the number the parameter record keeps).
+    enum class OutputForm { NameOnly, NameAndAmount, MailingLabels, Postcards, Envelopes };
 
     TAccountContribForm(qel::db::Connection& connection, QWidget* parent = nullptr);
     ~TAccountContribForm() override;

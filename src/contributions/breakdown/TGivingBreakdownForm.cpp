@@ -137,7 +137,7 @@ void TGivingBreakdownForm::FormShow()
     AccountCombo->addItems(qel::core::ContribAccountsList);
     rbAllAccounts->setChecked(true);
     rbAllAccountsClick();
-    OutputFormCombo->setCurrentIndex(ofNumericSummary);
+    OutputFormCombo->setCurrentIndex(int(OutputForm::NumericSummary));
     Column->Destination->Choose(DestinationGroup::Choice::Screen);
     Column->Printer->ShowPrinter();
     Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
@@ -220,8 +220,8 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
     runRanges_ = ranges;
     guarded([this] { ranges_.refresh(); });
 
-    const int form = OutputFormCombo->currentIndex();
-    if (form == ofGraphSummary) {
+    const auto form = OutputForm(OutputFormCombo->currentIndex());
+    if (form == OutputForm::GraphSummary) {
         TBreakdownChartForm charts(runRanges_, this);
         qel::ui::showModal(charts);
         Column->Display().setStatusText(QStringLiteral("  Finished."));
@@ -231,7 +231,7 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
     const BreakdownHeading heading{account.value_or(QString()), qel::text::shortDateText(FromEdit->date()),
                                    qel::text::shortDateText(ToEdit->date()),
                                    qel::text::shortDateText(ReportDateEdit->date())};
-    if (form != ofNumericSummary)
+    if (form != OutputForm::NumericSummary)
         Column->Display().setStatusText(QStringLiteral("  Printing breakdown..."));
     const QFont font = Column->Printer->Font();
     const int rangeCount = int(runRanges_.size());
@@ -240,14 +240,14 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
                  .fileTitle = QStringLiteral("Contributions Breakdown")},
                 [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
                     canvas.setFont(font.family(), font.pointSizeF());
-                    if (form == ofNumericSummary) {
+                    if (form == OutputForm::NumericSummary) {
                         PrintNumericSummary(canvas, heading, runRanges_);
                         return;
                     }
                     SheetLoop loop;
                     loop.keepGoing = [&run] { return run.keepGoing(); };
                     loop.printed = [this, rangeCount](int done) { showCount(done, rangeCount); };
-                    PrintBreakdownWithNames(canvas, heading, runRanges_, lines, form == ofWithNamesAndAmount, loop);
+                    PrintBreakdownWithNames(canvas, heading, runRanges_, lines, form == OutputForm::WithNamesAndAmount, loop);
                 });
     Column->ShowDelivered(QStringLiteral("  Finished."));
 }

@@ -31,7 +31,8 @@ class TGivingBreakdownForm : public ui::ActivatedDialog {
 
 public:
     static inline const QString Caption = QStringLiteral("Contributions breakdown reports");
-    enum OutputForm { ofNumericSummary, ofGraphSummary, ofWithNames, ofWithNamesAndAmount };
+    // The items of the output-form list, in its order.
+    enum class OutputForm { NumericSummary, GraphSummary, WithNames, WithNamesAndAmount };
 
     // `ranges` is the set's GivingBreakdown table (the data module's), edited by the grid.
     TGivingBreakdownForm(qel::db::Connection& connection, qel::db::Table& ranges, QWidget* parent = nullptr);

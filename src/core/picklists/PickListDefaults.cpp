@@ -68,6 +68,7 @@ std::optional<QStringList> PickListDefault(PickListId id)
                            "Childrens Bible Study Guides", "Worship Music"};
     case PickListId::CastRoles:
     case PickListId::OfficesPosition:
+    case PickListId::FamilyStatus:
         return std::nullopt;
     }
     return std::nullopt;

@@ -12,7 +12,7 @@
 namespace qel::core {
 
 // The lists in the order of the pick-list editor's numbers (1 to 18), then the three lists it does
-// not edit.
+// not edit, then the family statuses, a fixed list that no memo stores (the pick windows offer it).
 enum class PickListId {
     MemStat,
     SS,
@@ -35,12 +35,13 @@ enum class PickListId {
     Members,
     ContribAccounts,
     OfficesPosition,
+    FamilyStatus,
 };
 
 inline constexpr int PickListCount = 21;
 inline constexpr int EditorListCount = 18;
 
-// Every list, in the order above.
+// Every stored list, in the order above.
 const std::array<PickListId, PickListCount>& AllPickLists();
 
 // The memo field that stores the list: "MemStatPickList", "ifDecisionsPickList", ...
@@ -50,7 +51,7 @@ QString PickListMemoName(PickListId id);
 std::optional<PickListId> PickListOfEditorNumber(int listNumber);
 std::optional<int> EditorNumberOfPickList(PickListId id);
 
-// The program-wide list of items (the Core list named after the memo).
+// The program-wide list of items (the Core list named after the memo) of a stored list.
 QStringList& PickListItems(PickListId id);
 
 } // namespace qel::core

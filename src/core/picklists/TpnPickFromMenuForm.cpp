@@ -17,33 +17,32 @@ namespace qel::core {
 
 namespace {
 
-struct KindInfo {
+struct ListInfo {
     QString caption;
     QString listLabel;
     const QStringList* items;
 };
 
-std::optional<KindInfo> kindInfo(int kind)
+std::optional<ListInfo> listInfo(PickListId list)
 {
     const auto user = [](int field, PickListId id) {
         const QString caption = UserFieldCaption(field);
-        return KindInfo{QStringLiteral("Pick ") + caption, caption + QStringLiteral(" Pick List"),
+        return ListInfo{QStringLiteral("Pick ") + caption, caption + QStringLiteral(" Pick List"),
                         &PickListItems(id)};
     };
-    switch (kind) {
-    case 1: return KindInfo{"Pick Membership Status", "Membership Status Pick List", &PickListItems(PickListId::MemStat)};
-    case 2: return KindInfo{"Pick Offices", "Offices Pick List", &PickListItems(PickListId::Offices)};
-    case 3: return KindInfo{"Pick SS Class/Division", "SS Pick List", &PickListItems(PickListId::SS)};
-    case 4: return KindInfo{"Pick Talents", "Talents Pick List", &PickListItems(PickListId::Talents)};
-    case 5: return KindInfo{"Pick Activities", "Activities Pick List", &PickListItems(PickListId::Activities)};
-    case 6: return user(1, PickListId::User1);
-    case 7: return user(2, PickListId::User2);
-    case 8: return KindInfo{"Pick Family Status", "Family Status Pick List", &FamilyStatusList};
-    case TpnPickFromMenuForm::DecisionsKind:
-        return KindInfo{"Select Decisions Made...", "Decisions Pick List", &PickListItems(PickListId::ifDecisions)};
-    case TpnPickFromMenuForm::MaterialsKind:
-        return KindInfo{"Select Materials Received...", "Materials Received Pick List",
-                        &PickListItems(PickListId::ifMaterials)};
+    switch (list) {
+    case PickListId::MemStat: return ListInfo{"Pick Membership Status", "Membership Status Pick List", &PickListItems(list)};
+    case PickListId::Offices: return ListInfo{"Pick Offices", "Offices Pick List", &PickListItems(list)};
+    case PickListId::SS: return ListInfo{"Pick SS Class/Division", "SS Pick List", &PickListItems(list)};
+    case PickListId::Talents: return ListInfo{"Pick Talents", "Talents Pick List", &PickListItems(list)};
+    case PickListId::Activities: return ListInfo{"Pick Activities", "Activities Pick List", &PickListItems(list)};
+    case PickListId::User1: return user(1, list);
+    case PickListId::User2: return user(2, list);
+    case PickListId::FamilyStatus: return ListInfo{"Pick Family Status", "Family Status Pick List", &FamilyStatusList};
+    case PickListId::ifDecisions:
+        return ListInfo{"Select Decisions Made...", "Decisions Pick List", &PickListItems(list)};
+    case PickListId::ifMaterials:
+        return ListInfo{"Select Materials Received...", "Materials Received Pick List", &PickListItems(list)};
     default: return std::nullopt;
     }
 }
@@ -98,12 +97,12 @@ TpnPickFromMenuForm::TpnPickFromMenuForm(QWidget* parent)
     resize(480, 380);
 }
 
-bool TpnPickFromMenuForm::Prepare(int kind)
+bool TpnPickFromMenuForm::Prepare(PickListId list)
 {
-    const auto info = kindInfo(kind);
+    const auto info = listInfo(list);
     if (!info)
         return false;
-    kind_ = kind;
+    list_ = list;
     setWindowTitle(info->caption);
     pickLabel_->setText(info->listLabel);
     selectionsList_->clear();
@@ -115,16 +114,17 @@ bool TpnPickFromMenuForm::Prepare(int kind)
 void TpnPickFromMenuForm::fillPickList()
 {
     pickList_->clear();
-    if (const auto info = kindInfo(kind_))
+    if (!list_)
+        return;
+    if (const auto info = listInfo(*list_))
         pickList_->addItems(*info->items);
 }
 
 std::optional<int> TpnPickFromMenuForm::editorList() const
 {
-    if (kind_ == DecisionsKind)
-        return EditorNumberOfPickList(PickListId::ifDecisions);
-    if (kind_ == MaterialsKind)
-        return EditorNumberOfPickList(PickListId::ifMaterials);
+    // Only the interest file's lists are edited from here.
+    if (list_ == PickListId::ifDecisions || list_ == PickListId::ifMaterials)
+        return EditorNumberOfPickList(*list_);
     return std::nullopt;
 }
 
@@ -153,9 +153,9 @@ bool TpnPickFromMenuForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-int TpnPickFromMenuForm::Execute(int kind)
+int TpnPickFromMenuForm::Execute(PickListId list)
 {
-    if (!Prepare(kind))
+    if (!Prepare(list))
         return QDialog::Rejected;
     return exec();
 }

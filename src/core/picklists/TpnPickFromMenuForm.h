@@ -1,9 +1,11 @@
 #pragma once
 
-// The multi-pick dialog: the caller creates it, calls Execute with the kind of list to show, reads
+// The multi-pick dialog: the caller creates it, calls Execute with the list to show, reads
 // the chosen values from SelectionsList (in the order added, duplicates possible) and frees it.
 // The selections can start filled (SetSelections), are put in order by dragging and lose their
 // current item to the Delete key. Lists the pick-list editor keeps offer "Edit pick list items".
+
+#include "core/picklists/PickLists.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -24,15 +26,13 @@ class TpnPickFromMenuForm : public QDialog {
 public:
     explicit TpnPickFromMenuForm(QWidget* parent = nullptr);
 
-    // Kind 1 membership status, 2 offices, 3 SS classes, 4 talents, 5 activities, 6 User 1,
-    // 7 User 2, 8 family status, and the interest file's 17 decisions made and 18 materials
-    // received (the pick-list editor's numbers of those lists). Another kind returns at once
-    // without showing anything.
-    int Execute(int kind);
-    enum { DecisionsKind = 17, MaterialsKind = 18 };
-    // Everything Execute does before showing the window; false for an unknown kind.
-    bool Prepare(int kind);
-    int Kind() const { return kind_; }
+    // The lists offered: membership status, offices, SS classes, talents, activities, User 1,
+    // User 2, family status, and the interest file's decisions made and materials received.
+    // Another list returns at once without showing anything.
+    int Execute(PickListId list);
+    // Everything Execute does before showing the window; false for a list not offered.
+    bool Prepare(PickListId list);
+    std::optional<PickListId> List() const { return list_; }
 
     QListWidget* PickList() const { return pickList_; }
     QListWidget* SelectionsList() const { return selectionsList_; }
@@ -43,7 +43,7 @@ public:
 
     void AddPicks();            // "Add picks to list"
     void RemoveSelectedItem();  // "Remove selected item"
-    // "Edit pick list items": the pick-list editor on the kind's list, then the list reloaded.
+    // "Edit pick list items": the pick-list editor on the list, then the list reloaded.
     void EditPickListItems();
     // The pick-list editor on one list (the program's editor unless a test replaces it).
     std::function<void(int listNumber)> EditPickList;
@@ -54,11 +54,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The pick-list editor's number of the kind's list; nothing when the editor does not keep it.
+    // The pick-list editor's number of the list; nothing when the editor does not keep it.
     std::optional<int> editorList() const;
     void fillPickList();
 
-    int kind_ = 0;
+    std::optional<PickListId> list_;
     QPushButton* editListButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;
     QLabel* pickLabel_ = nullptr;

@@ -19,6 +19,10 @@ using qel::db::ValidationError;
 
 namespace {
 
+const QString UserNameField = QStringLiteral("User Name");
+const QString GroupNameField = QStringLiteral("Group Name");
+const QString PasswordHashField = QStringLiteral("Password Hash");
+
 void sortWithoutCase(QStringList& names)
 {
     std::sort(names.begin(), names.end(),
@@ -108,25 +112,25 @@ void DataSetUsers::setLoginRequired(bool required)
 std::optional<QString> DataSetUsers::verifyLogin(const QString& userName, const QString& password) const
 {
     QSqlQuery row = connection_.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
-                                         .arg(Dialect::quote("Password Hash"), Dialect::quote("Group Name"),
+                                         .arg(Dialect::quote(PasswordHashField), Dialect::quote(GroupNameField),
                                               Dialect::quote(schema::UsersTable), userNameIs(connection_)),
                                      {userName.trimmed()});
     if (!row.next()) {
         PasswordMatches(password, UnknownUserHash()); // as slow as a wrong password
         return std::nullopt;
     }
-    if (!PasswordMatches(password, row.value(0).toString()))
+    if (!PasswordMatches(password, row.value(PasswordHashField).toString()))
         return std::nullopt;
-    return row.value(1).toString();
+    return row.value(GroupNameField).toString();
 }
 
 QStringList DataSetUsers::users() const
 {
     QStringList names;
     QSqlQuery rows = connection_.exec(
-        QStringLiteral("SELECT %1 FROM %2").arg(Dialect::quote("User Name"), Dialect::quote(schema::UsersTable)));
+        QStringLiteral("SELECT %1 FROM %2").arg(Dialect::quote(UserNameField), Dialect::quote(schema::UsersTable)));
     while (rows.next())
-        names << rows.value(0).toString();
+        names << rows.value(UserNameField).toString();
     sortWithoutCase(names);
     return names;
 }
@@ -136,10 +140,10 @@ QStringList DataSetUsers::usersOfGroup(const QString& group) const
     QStringList names;
     QSqlQuery rows = connection_.exec(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-            .arg(Dialect::quote("User Name"), Dialect::quote(schema::UsersTable), Dialect::quote("Group Name")),
+            .arg(Dialect::quote(UserNameField), Dialect::quote(schema::UsersTable), Dialect::quote(GroupNameField)),
         {group});
     while (rows.next())
-        names << rows.value(0).toString();
+        names << rows.value(UserNameField).toString();
     sortWithoutCase(names);
     return names;
 }
@@ -177,9 +181,9 @@ QStringList DataSetUsers::groups() const
 {
     QStringList stored;
     QSqlQuery rows = connection_.exec(
-        QStringLiteral("SELECT %1 FROM %2").arg(Dialect::quote("Group Name"), Dialect::quote(schema::GroupsTable)));
+        QStringLiteral("SELECT %1 FROM %2").arg(Dialect::quote(GroupNameField), Dialect::quote(schema::GroupsTable)));
     while (rows.next())
-        stored << rows.value(0).toString();
+        stored << rows.value(GroupNameField).toString();
     QStringList ordered;
     for (const auto& g : AllUserGroups())
         if (stored.contains(QString::fromLatin1(g.name)))

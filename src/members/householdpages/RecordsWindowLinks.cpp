@@ -91,9 +91,9 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
         TUserFieldNamesEntryForm window(QApplication::activeWindow());
         qel::ui::showModal(window);
     };
-    links.PickFromList = [](int kind, qint32 indivId) {
+    links.PickFromList = [](PickListId list, qint32 indivId) {
         TPickFromMenuForm window(QApplication::activeWindow());
-        window.Execute(kind, indivId);
+        window.Execute(list, indivId);
     };
     links.ReorderMembers = [] {
         TFamMemUtilityForm window(QApplication::activeWindow());

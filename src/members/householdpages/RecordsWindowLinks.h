@@ -4,6 +4,7 @@
 // program can plug in the windows of other units as they arrive and tests can answer for them.
 // A family or person button whose window is not linked stays disabled.
 
+#include "core/picklists/PickLists.h"
 #include "members/lookup/IndividualLookupResult.h"
 #include "platform/db/Filter.h"
 
@@ -54,7 +55,7 @@ struct RecordsWindowLinks {
     // The person pop-ups: the pick-from-list window on a list kind (1 to 5) of the person, the
     // member reorder window (its modal result), the work information window, the visitation
     // window (whether a visit was saved) and the attendance window.
-    std::function<void(int kind, qint32 indivId)> PickFromList;
+    std::function<void(qel::core::PickListId list, qint32 indivId)> PickFromList;
     std::function<int()> ReorderMembers;
     std::function<void()> WorkInfo;
     std::function<bool()> Visitation;

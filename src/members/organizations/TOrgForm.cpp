@@ -533,7 +533,7 @@ void TOrgForm::ClearAllButtonClick()
 
 void TOrgForm::OutputFormComboChange()
 {
-    const bool merge = OutputFormCombo->currentIndex() == ofMailMerge;
+    const bool merge = OutputFormCombo->currentIndex() == int(OutputForm::MailMerge);
     rbDisk->setEnabled(merge);
     rbPrinter->setEnabled(!merge);
     rbScreen->setEnabled(!merge);
@@ -597,7 +597,7 @@ void TOrgForm::PrintButtonClick()
     PrintStatusPanel->setText(QStringLiteral("  Printing List..."));
     Column->Status.progress->setRange(1, int(rows.size()));
     Column->Status.progress->setValue(1);
-    if (form == ofMailMerge)
+    if (form == OutputForm::MailMerge)
         DoMailMerge(rows);
     else
         RunReport(form, rows);
@@ -629,12 +629,12 @@ void TOrgForm::DoMailMerge(const std::vector<OrgRow>& rows)
 void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
 {
     qel::report::PageSetup page;
-    page.orientation = form == ofEnvelopes ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
+    page.orientation = form == OutputForm::Envelopes ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
 
     // Envelopes: the prompt once, before the run.
     bool singleFeed = false;
     bool useReturnAddress = false;
-    if (form == ofEnvelopes) {
+    if (form == OutputForm::Envelopes) {
         TEnvelopePrintDefinition prompt(this);
         prompt.FormActivate();
         qel::ui::showModal(prompt);
@@ -654,12 +654,12 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
         const double left = Program().GlobalPreferences.LabelOffsetLeft();
         const double top = Program().GlobalPreferences.LabelOffsetTop();
         switch (form) {
-        case ofLabels2Up: PrintOrgMailingLabels(canvas, rows, LabelStock::TwoUp, left, top, loop); break;
-        case ofLabels3Up: PrintOrgMailingLabels(canvas, rows, LabelStock::ThreeUp, left, top, loop); break;
-        case ofLabelsDot: PrintOrgMailingLabels(canvas, rows, LabelStock::DotMatrix, left, top, loop); break;
-        case ofAddressPostcards: PrintOrgPostcards(canvas, rows, false, church, loop); break;
-        case ofResponsePostcards: PrintOrgPostcards(canvas, rows, true, church, loop); break;
-        case ofEnvelopes: {
+        case OutputForm::Labels2Up: PrintOrgMailingLabels(canvas, rows, LabelStock::TwoUp, left, top, loop); break;
+        case OutputForm::Labels3Up: PrintOrgMailingLabels(canvas, rows, LabelStock::ThreeUp, left, top, loop); break;
+        case OutputForm::LabelsDot: PrintOrgMailingLabels(canvas, rows, LabelStock::DotMatrix, left, top, loop); break;
+        case OutputForm::AddressPostcards: PrintOrgPostcards(canvas, rows, false, church, loop); break;
+        case OutputForm::ResponsePostcards: PrintOrgPostcards(canvas, rows, true, church, loop); break;
+        case OutputForm::Envelopes: {
             std::function<qel::ui::Answer(const OrgRow&)> ask;
             if (singleFeed) {
                 ask = [](const OrgRow& row) {
@@ -670,8 +670,8 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
             PrintOrgEnvelopes(canvas, rows, Program().GlobalEnvDef, envelopeReturn, ask, loop);
             break;
         }
-        case ofFullInformation: PrintOrgFullInformation(canvas, rows, QDate::currentDate(), loop); break;
-        case ofMailMerge: break;
+        case OutputForm::FullInformation: PrintOrgFullInformation(canvas, rows, QDate::currentDate(), loop); break;
+        case OutputForm::MailMerge: break;
         }
     };
     Column->Run({.caption = OrgCaption,

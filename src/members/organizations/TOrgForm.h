@@ -38,8 +38,17 @@ namespace qel::members {
 class TOrgForm : public QDialog {
     Q_OBJECT
 public:
-    enum OutputForm { ofLabels2Up, ofLabels3Up, ofLabelsDot, ofAddressPostcards, ofResponsePostcards, ofEnvelopes,
-                      ofFullInformation, ofMailMerge };
+    // The items of the output-form list, in its order.
+    enum class OutputForm {
+        Labels2Up,
+        Labels3Up,
+        LabelsDot,
+        AddressPostcards,
+        ResponsePostcards,
+        Envelopes,
+        FullInformation,
+        MailMerge
+    };
     using Destination = widgets::DestinationGroup::Choice;
 
     TOrgForm(qel::db::Connection& connection, qel::db::Table& organizations, QWidget* parent = nullptr);

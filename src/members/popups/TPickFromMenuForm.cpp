@@ -13,6 +13,8 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +33,7 @@ using qel::ui::namedButton;
 
 namespace {
 
-struct KindInfo {
+struct ListInfo {
     const char* table;
     const char* itemField;
     PickListId list;
@@ -43,7 +45,7 @@ struct KindInfo {
     const char* editCaption;
 };
 
-constexpr std::array<KindInfo, 5> Kinds{{
+constexpr std::array<ListInfo, 5> Lists{{
     {"Offices", "Office", PickListId::Offices, 79, "Delete selected office : \r", "Pick Offices", "Offices Pick List",
      "Edit Offices Pick List"},
     {"Talents", "Talent", PickListId::Talents, 80, "Delete selected talent : \r", "Pick Talents", "Talents Pick List",
@@ -54,9 +56,10 @@ constexpr std::array<KindInfo, 5> Kinds{{
     {"User2", "User 2 Item", PickListId::User2, 82, "Delete selected User 2 item : \r", nullptr, nullptr, nullptr},
 }};
 
-const KindInfo* infoOf(int kind)
+const ListInfo* infoOf(std::optional<PickListId> list)
 {
-    return kind >= 1 && kind <= int(Kinds.size()) ? &Kinds[size_t(kind - 1)] : nullptr;
+    const auto info = std::find_if(Lists.begin(), Lists.end(), [list](const ListInfo& entry) { return entry.list == list; });
+    return info == Lists.end() ? nullptr : &*info;
 }
 
 } // namespace
@@ -64,14 +67,14 @@ const KindInfo* infoOf(int kind)
 TPickFromMenuForm::TPickFromMenuForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PickFromMenuForm"));
-    setWindowTitle(QString::fromLatin1(Kinds[0].caption));
+    setWindowTitle(QString::fromLatin1(Lists[0].caption));
     setProperty(TUseHTMLHelp::HelpContextProperty, 400);
     EditPickList = [this](int listNumber) {
         TEditMenusForm editor(this);
         editor.Execute(listNumber);
     };
 
-    ListLabel = named(new QLabel(QString::fromLatin1(Kinds[0].listLabel), this), "ListLabel");
+    ListLabel = named(new QLabel(QString::fromLatin1(Lists[0].listLabel), this), "ListLabel");
     PickList = named(new QListWidget(this), "PickList");
     PickList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListLabel->setBuddy(PickList);
@@ -81,7 +84,7 @@ TPickFromMenuForm::TPickFromMenuForm(QWidget* parent) : QDialog(parent)
     selectionsLabel->setBuddy(SelectionsList);
     CopyToButton = namedButton(this, QStringLiteral("CopyToButton"), QStringLiteral("Add picks to list"));
     RemoveItemButton = namedButton(this, QStringLiteral("RemoveItemButton"), QStringLiteral("Remove selected item"));
-    EditListButton = namedButton(this, QStringLiteral("EditListButton"), QString::fromLatin1(Kinds[0].editCaption));
+    EditListButton = namedButton(this, QStringLiteral("EditListButton"), QString::fromLatin1(Lists[0].editCaption));
     OKButton = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
     OKButton->setDefault(true);
     // Escape removes the selected item, as in the original window; the close box still closes.
@@ -116,22 +119,22 @@ TPickFromMenuForm::~TPickFromMenuForm() = default;
 
 QString TPickFromMenuForm::itemField() const
 {
-    const KindInfo* info = infoOf(kind_);
+    const ListInfo* info = infoOf(list_);
     return info ? QString::fromLatin1(info->itemField) : QString();
 }
 
-bool TPickFromMenuForm::Prepare(int kind)
+bool TPickFromMenuForm::Prepare(PickListId list)
 {
-    const KindInfo* info = infoOf(kind);
+    const ListInfo* info = infoOf(list);
     if (!info)
         return false;
-    kind_ = kind;
+    list_ = list;
     if (info->caption) {
         setWindowTitle(QString::fromLatin1(info->caption));
         ListLabel->setText(QString::fromLatin1(info->listLabel));
         EditListButton->setText(QString::fromLatin1(info->editCaption));
     } else {
-        const QString caption = Program().GlobalPreferences.UserFieldCaptions(kind == pkUser1 ? TPreferences::ufUser1 : TPreferences::ufUser2);
+        const QString caption = Program().GlobalPreferences.UserFieldCaptions(list == PickListId::User1 ? TPreferences::ufUser1 : TPreferences::ufUser2);
         setWindowTitle(QStringLiteral("Pick ") + caption);
         ListLabel->setText(caption + QStringLiteral(" Pick List"));
         EditListButton->setText(QStringLiteral("Edit ") + caption + QStringLiteral(" pick list"));
@@ -169,14 +172,14 @@ bool TPickFromMenuForm::Prepare(int kind)
 void TPickFromMenuForm::fillPickList()
 {
     PickList->clear();
-    if (const KindInfo* info = infoOf(kind_))
+    if (const ListInfo* info = infoOf(list_))
         PickList->addItems(PickListItems(info->list));
 }
 
-int TPickFromMenuForm::Execute(int kind, qint32 indivId)
+int TPickFromMenuForm::Execute(PickListId list, qint32 indivId)
 {
     Q_UNUSED(indivId) // the lists follow the shared individuals' current row
-    if (!Prepare(kind))
+    if (!Prepare(list))
         return QDialog::Rejected;
     const int result = qel::ui::showModal(*this);
     Finish();
@@ -213,7 +216,7 @@ void TPickFromMenuForm::CopyToButtonClick()
 
 void TPickFromMenuForm::RemoveItemButtonClick()
 {
-    const KindInfo* info = infoOf(kind_);
+    const ListInfo* info = infoOf(list_);
     if (!info || !table_ || !table_->isOpen() || !table_->position())
         return;
     const QString question = QString::fromLatin1(info->deleteQuestion) + table_->value(itemField()).toString()
@@ -229,8 +232,8 @@ void TPickFromMenuForm::RemoveItemButtonClick()
 
 void TPickFromMenuForm::EditListButtonClick()
 {
-    if (EditPickList && infoOf(kind_))
-        EditPickList(kind_ + 2);
+    if (EditPickList && infoOf(list_))
+        EditPickList(*EditorNumberOfPickList(*list_));
     fillPickList();
 }
 

@@ -3,13 +3,16 @@
 // The pick-from-list window of the person page: the person's items of one of the five per-person
 // lists (offices, talents, activities, User 1, User 2), added from the matching pick list.
 //
-// The caller creates it, calls Execute with the kind (1 to 5) and frees it. The window's own table
-// of that kind is a detail of the shared individuals and is open only while the window shows.
+// The caller creates it, calls Execute with the list and frees it. The window's own table of that
+// list is a detail of the shared individuals and is open only while the window shows.
+
+#include "core/picklists/PickLists.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QListView;
@@ -30,23 +33,20 @@ class TPickFromMenuForm : public QDialog {
     Q_DISABLE_COPY(TPickFromMenuForm)
 
 public:
-    enum Kind { pkOffices = 1, pkTalents, pkActivities, pkUser1, pkUser2 };
-
     explicit TPickFromMenuForm(QWidget* parent = nullptr);
     ~TPickFromMenuForm() override;
 
-    // Shows the person's list of `kind` modally; `indivId` is the person on screen (the lists
+    // Shows the person's items of `list` modally; `indivId` is the person on screen (the lists
     // follow the shared individuals' current row). Returns the modal result.
-    int Execute(int kind, qint32 indivId);
+    int Execute(qel::core::PickListId list, qint32 indivId);
     // Everything Execute does before showing: titles, the pick list, the table opened. False for
-    // an unknown kind.
-    bool Prepare(int kind);
-    // Closes the kind's table (what Execute does after the window closed).
+    // a list other than the five per-person lists.
+    bool Prepare(qel::core::PickListId list);
+    // Closes the list's table (what Execute does after the window closed).
     void Finish();
 
-    int PickKind() const { return kind_; }
     qel::db::Table* table() const { return table_.get(); }
-    // The item field of the kind ("Office", "Talent", ...).
+    // The item field of the list ("Office", "Talent", ...).
     QString itemField() const;
 
     // The pick-list editor on one list (the program's editor unless a test replaces it).
@@ -68,7 +68,7 @@ public:
 private:
     void fillPickList();
 
-    int kind_ = 0;
+    std::optional<qel::core::PickListId> list_;
     std::unique_ptr<qel::db::Table> table_;
     qel::ui::DataTableModel* model_ = nullptr;
 };

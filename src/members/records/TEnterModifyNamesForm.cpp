@@ -203,7 +203,7 @@ void TEnterModifyNamesForm::familyCancelled(int memberCount)
 
 void TEnterModifyNamesForm::personInserted()
 {
-    showChildList(clOffices);
+    showChildList(PickListId::Offices);
     TitleEdit->setFocus();
 }
 
@@ -236,8 +236,8 @@ void TEnterModifyNamesForm::FormActivate()
     Table& family = *Program().DM->tbFamilyInfo;
     setUserCaptions();
     fillDropDowns();
-    childListKind_ = clOffices;
-    showChildList(clOffices);
+    childList_ = 0;
+    showChildList(PickListId::Offices);
     qel::ui::runShowingErrors(windowTitle(), [&] {
         family.setIndexName(QStringLiteral("Family Name Order"));
         FamilyPages::LinkPeopleToFamily();

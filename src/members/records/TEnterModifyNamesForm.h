@@ -43,8 +43,10 @@ public:
     static inline const QString WindowCaption = QStringLiteral("Enter/Modify/Delete Names");
     // Width of the list grid's one column: narrow enough for the window to fit a 1,024-pixel screen.
     static constexpr int ListColumnWidth = 160;
-    // The lists of the person page's list grid (ChildListKind).
-    enum ChildList { clOffices = 1, clTalents, clActivities, clUser1, clUser2 };
+    // The lists of the person page's list grid (ChildListKind), in the order of its buttons.
+    static constexpr std::array<qel::core::PickListId, 5> ChildLists{
+        qel::core::PickListId::Offices, qel::core::PickListId::Talents, qel::core::PickListId::Activities,
+        qel::core::PickListId::User1, qel::core::PickListId::User2};
 
     explicit TEnterModifyNamesForm(QWidget* parent = nullptr,
                                    RecordsWindowLinks links = RecordsWindowLinks::Defaults());
@@ -86,7 +88,7 @@ public:
 
     // Person page.
     void SetYearsAndAges();
-    void SelectChildList(int kind);
+    void SelectChildList(qel::core::PickListId list);
     void FieldsTableEnter();
     void FieldsTableExit();
     void FieldsTableRightClick();
@@ -107,7 +109,7 @@ public:
     void HotListButtonClick();
     void GetMapButtonClick();
 
-    int ChildListKind() const { return childListKind_; }
+    qel::core::PickListId ChildListKind() const { return ChildLists[childList_]; }
     // "Indiv ID Num" of the member on each tab, in tab order.
     const QList<qint32>& MemberIDs() const;
 
@@ -152,7 +154,7 @@ private:
     void refreshPersonExtras();
     void refreshLastUpdateLabels();
     void fillDropDowns();
-    void showChildList(int kind);
+    void showChildList(qel::core::PickListId list);
     qel::db::Table* shownList() const;
     void setUserCaptions();
     // A member added in this window and left without a name goes unless it has list rows.
@@ -165,7 +167,7 @@ private:
     FamilyPages* pages_ = nullptr;
     bool activated_ = false;
     bool closing_ = false;
-    int childListKind_ = clOffices;
+    size_t childList_ = 0;  // the place in ChildLists of the list shown
 
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;

@@ -509,7 +509,7 @@ QWidget* TEnterModifyNamesForm::buildListArea()
     for (int i = 0; i < 5; ++i) {
         listButtons[i]->setFlat(true);
         buttons->addWidget(listButtons[i]);
-        connect(listButtons[i], &QPushButton::clicked, this, [this, i] { SelectChildList(i + 1); });
+        connect(listButtons[i], &QPushButton::clicked, this, [this, i] { SelectChildList(ChildLists[size_t(i)]); });
     }
     buttons->addStretch(1);
     grid->addLayout(buttons, 0, 0);

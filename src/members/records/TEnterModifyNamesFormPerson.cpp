@@ -19,6 +19,8 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -169,17 +171,19 @@ void TEnterModifyNamesForm::FlexButtonComments()
 
 // ---- list grid ---------------------------------------------------------------------------------
 
-void TEnterModifyNamesForm::SelectChildList(int kind)
+void TEnterModifyNamesForm::SelectChildList(PickListId list)
 {
-    showChildList(kind);
+    showChildList(list);
     FieldsTable->setFocus();
 }
 
-void TEnterModifyNamesForm::showChildList(int kind)
+void TEnterModifyNamesForm::showChildList(PickListId list)
 {
-    if (kind < clOffices || kind > clUser2)
+    const auto shown = std::find(ChildLists.begin(), ChildLists.end(), list);
+    if (shown == ChildLists.end())
         return;
-    qel::ui::DataTableModel* model = listModels_[kind - 1];
+    const size_t place = size_t(shown - ChildLists.begin());
+    qel::ui::DataTableModel* model = listModels_[place];
     if (FieldsTable->model() != model) {
         FieldsTable->setModel(model);
         connect(FieldsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -191,19 +195,19 @@ void TEnterModifyNamesForm::showChildList(int kind)
     FieldsTable->setColumnWidth(0, ListColumnWidth);
     if (auto* table = qobject_cast<Table*>(model->dataset()); table && table->isOpen())
         qel::ui::runShowingErrors(windowTitle(), [table] { table->first(); });
-    childListKind_ = kind;
+    childList_ = place;
     const std::array<QPushButton*, 5> buttons{OfficesButton, TalentsButton, ActivitiesButton, User1Button, User2Button};
     for (int i = 0; i < 5; ++i) {
         QFont font = buttons[i]->font();
         font.setBold(true);
-        font.setUnderline(i == kind - 1);
+        font.setUnderline(size_t(i) == place);
         buttons[i]->setFont(font);
     }
 }
 
 Table* TEnterModifyNamesForm::shownList() const
 {
-    return qobject_cast<Table*>(listModels_[childListKind_ - 1]->dataset());
+    return qobject_cast<Table*>(listModels_[childList_]->dataset());
 }
 
 void TEnterModifyNamesForm::FieldsTableEnter()
@@ -217,22 +221,22 @@ void TEnterModifyNamesForm::FieldsTableEnter()
 void TEnterModifyNamesForm::FieldsTableExit()
 {
     Table* table = shownList();
-    if (childListKind_ != clActivities && table && table->isOpen())
+    if (ChildListKind() != PickListId::Activities && table && table->isOpen())
         qel::ui::runShowingErrors(windowTitle(), [table] { table->checkBrowseMode(); });
 }
 
 void TEnterModifyNamesForm::FieldsTableRightClick()
 {
-    static const QHash<int, QPair<QString, QString>> questions = {
-        {clOffices, {QStringLiteral("Delete selected office : \r"), QStringLiteral("Office")}},
-        {clTalents, {QStringLiteral("Delete selected talent : \r"), QStringLiteral("Talent")}},
-        {clUser1, {QStringLiteral("Delete selected User 1 item : \r"), QStringLiteral("User 1 Item")}},
-        {clUser2, {QStringLiteral("Delete selected User 2 item : \r"), QStringLiteral("User 2 Item")}},
+    static const QHash<PickListId, QPair<QString, QString>> questions = {
+        {PickListId::Offices, {QStringLiteral("Delete selected office : \r"), QStringLiteral("Office")}},
+        {PickListId::Talents, {QStringLiteral("Delete selected talent : \r"), QStringLiteral("Talent")}},
+        {PickListId::User1, {QStringLiteral("Delete selected User 1 item : \r"), QStringLiteral("User 1 Item")}},
+        {PickListId::User2, {QStringLiteral("Delete selected User 2 item : \r"), QStringLiteral("User 2 Item")}},
     };
     Table* table = shownList();
-    if (!questions.contains(childListKind_) || !table || !table->isOpen() || !table->position())
+    if (!questions.contains(ChildListKind()) || !table || !table->isOpen() || !table->position())
         return;
-    const auto& [question, field] = questions.value(childListKind_);
+    const auto& [question, field] = questions.value(ChildListKind());
     const QString text = question + table->value(field).toString() + QLatin1Char('?');
     if (prompts().askIrreversible(WindowCaption, text))
         qel::ui::runShowingErrors(windowTitle(), [table] { table->deleteRecord(); });

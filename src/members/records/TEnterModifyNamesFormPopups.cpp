@@ -35,7 +35,7 @@ void TEnterModifyNamesForm::FieldsTableDblClick()
     const QVariant id = person.value(IndivIdField);
     if (id.isNull())
         return;
-    links_.PickFromList(childListKind_, qint32(id.toLongLong()));
+    links_.PickFromList(ChildListKind(), qint32(id.toLongLong()));
     Program().ActiveModule = amNamesEntry;
     if (Table* shown = shownList(); shown && shown->isOpen())
         qel::ui::runShowingErrors(windowTitle(), [shown] {

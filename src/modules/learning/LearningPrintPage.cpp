@@ -252,32 +252,37 @@ void LearningPrintPage::FillExperiences(const QStringList& experiences)
     pExperienceLookup->setCurrentIndex(pExperienceLookup->findText(kept));
 }
 
+LearningPrintPage::OutputForm LearningPrintPage::chosenForm() const
+{
+    return OutputForm(std::max(0, OutputFormCombo->currentIndex()));
+}
+
 void LearningPrintPage::OutputFormComboChange()
 {
-    const int form = std::max(0, OutputFormCombo->currentIndex());
+    const OutputForm form = chosenForm();
     static constexpr int pages[] = {spIncludeComments, spIncludeComments, spBlank, spIncludeComments,
                                     spLabels,          spEnvelopes,       spPhones};
-    PrintSetupNotebook->setCurrentIndex(pages[form]);
-    const bool allFields = form >= ofNamesByExperience;
-    pExperienceLookup->setEnabled(form != ofAllExperiences);
-    pTopicLookup->setEnabled(form == ofSpecificTopic || allFields);
+    PrintSetupNotebook->setCurrentIndex(pages[size_t(form)]);
+    const bool allFields = form >= OutputForm::NamesByExperience;
+    pExperienceLookup->setEnabled(form != OutputForm::AllExperiences);
+    pTopicLookup->setEnabled(form == OutputForm::SpecificTopic || allFields);
     for (QWidget* box : {static_cast<QWidget*>(pTeacherEdit), static_cast<QWidget*>(pDateEdit),
                          static_cast<QWidget*>(pResponseCombo)})
         box->setEnabled(allFields);
-    cbIncludeComments->setEnabled(form <= ofSpecificExperience || form == ofNamesByExperience);
-    if (form == ofNamesByExperience || form == ofAllExperiences)
+    cbIncludeComments->setEnabled(form <= OutputForm::SpecificExperience || form == OutputForm::NamesByExperience);
+    if (form == OutputForm::NamesByExperience || form == OutputForm::AllExperiences)
         cbIncludeComments->setChecked(false);
-    if (form != ofSpecificExperience && form != ofSpecificTopic)
+    if (form != OutputForm::SpecificExperience && form != OutputForm::SpecificTopic)
         pExperienceLookup->setCurrentIndex(-1);
-    SelectFieldsBox->setVisible(form == ofNamesByExperience && !cbIncludeComments->isChecked());
-    PageHeadlineEdit->setText(form == ofAllExperiences ? QStringLiteral("All Learning Experiences") : QString());
-    if (form == ofEnvelopes)
+    SelectFieldsBox->setVisible(form == OutputForm::NamesByExperience && !cbIncludeComments->isChecked());
+    PageHeadlineEdit->setText(form == OutputForm::AllExperiences ? QStringLiteral("All Learning Experiences") : QString());
+    if (form == OutputForm::Envelopes)
         cbRetAdd->setChecked(Program().GlobalEnvDef.PrintReturnAddress());
 }
 
 void LearningPrintPage::cbIncludeCommentsClick()
 {
-    SelectFieldsBox->setVisible(OutputFormCombo->currentIndex() == ofNamesByExperience && !cbIncludeComments->isChecked());
+    SelectFieldsBox->setVisible(chosenForm() == OutputForm::NamesByExperience && !cbIncludeComments->isChecked());
 }
 
 void LearningPrintPage::pExperienceLookupCloseUp()
@@ -294,9 +299,9 @@ void LearningPrintPage::pExperienceLookupCloseUp()
     pDateEdit->setDate(QDate());
     pResponseCombo->clear();
     pResponseCombo->setEditText(QString());
-    const int form = OutputFormCombo->currentIndex();
-    const bool named = form == ofSpecificExperience || form == ofSpecificTopic || form == ofNamesByExperience
-                       || form == ofEnvelopes;
+    const OutputForm form = chosenForm();
+    const bool named = form == OutputForm::SpecificExperience || form == OutputForm::SpecificTopic
+                       || form == OutputForm::NamesByExperience || form == OutputForm::Envelopes;
     PageHeadlineEdit->setText(named ? experience : QString());
 }
 
@@ -315,7 +320,7 @@ void LearningPrintPage::pTopicLookupCloseUp()
     pResponseCombo->clear();
     pResponseCombo->addItems(ResponseLines(found->response));
     pResponseCombo->setCurrentIndex(-1);
-    if (OutputFormCombo->currentIndex() == ofSpecificTopic)
+    if (chosenForm() == OutputForm::SpecificTopic)
         PageHeadlineEdit->setText(QStringLiteral("Topic information from ") + pExperienceLookup->currentText());
 }
 
@@ -387,16 +392,17 @@ void LearningPrintPage::run(const QString& title, const PageSetup& page, const q
 
 void LearningPrintPage::BeginPrintingButtonClick()
 {
-    const int form = std::max(0, OutputFormCombo->currentIndex());
-    if (form != ofAllExperiences && pExperienceLookup->currentIndex() < 0) {
+    const OutputForm form = chosenForm();
+    if (form != OutputForm::AllExperiences && pExperienceLookup->currentIndex() < 0) {
         qel::ui::prompts().information(Caption, QStringLiteral("Please select the learning experience first."));
         pExperienceLookup->setFocus();
         return;
     }
     // The forms of names find them first: a choice that finds nobody prints no empty page.
     QList<NameLearningRow> names;
-    if (form >= ofNamesByExperience) {
-        if (!qel::ui::runShowingErrors(Caption, [&] { names = NamesByExperience(connection_, Query(), form == ofNamesByExperience); }))
+    if (form >= OutputForm::NamesByExperience) {
+        const bool perRow = form == OutputForm::NamesByExperience;
+        if (!qel::ui::runShowingErrors(Caption, [&] { names = NamesByExperience(connection_, Query(), perRow); }))
             return;
         if (names.isEmpty()) {
             qel::ui::prompts().information(Caption, QStringLiteral("No names were found with the learning experience "
@@ -405,28 +411,28 @@ void LearningPrintPage::BeginPrintingButtonClick()
         }
     }
     PageSetup page;
-    if (form == ofNamesByExperience && !cbIncludeComments->isChecked() && !CheckForSelectedFields(Columns()).fitsPortrait)
+    if (form == OutputForm::NamesByExperience && !cbIncludeComments->isChecked() && !CheckForSelectedFields(Columns()).fitsPortrait)
         page = oriented(Orientation::Landscape);
-    else if (form == ofEnvelopes)
+    else if (form == OutputForm::Envelopes)
         page = EnvelopePage(Program().GlobalEnvDef);
     run(OutputFormCombo->currentText(), page,
         [&](ReportCanvas& canvas, qel::report::ReportRun& report) { printOutputForm(canvas, report, form, names); });
 }
 
-void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::ReportRun& run, int form,
+void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::ReportRun& run, OutputForm form,
                                         const QList<NameLearningRow>& rows)
 {
     const LearningPrintSettings s = settings(pShadeSpin->value(), run);
     const bool withComments = cbIncludeComments->isChecked();
     const QString experience = pExperienceLookup->currentText();
     switch (form) {
-    case ofAllExperiences: PrintAllExperiences(canvas, LoadTemplates(connection_), s, withComments); return;
-    case ofSpecificExperience:
-    case ofSpecificTopic: {
+    case OutputForm::AllExperiences: PrintAllExperiences(canvas, LoadTemplates(connection_), s, withComments); return;
+    case OutputForm::SpecificExperience:
+    case OutputForm::SpecificTopic: {
         const QList<TemplatePrintRow> chosen = LoadTemplates(connection_, experience);
         if (chosen.isEmpty())
             return;
-        if (form == ofSpecificExperience)
+        if (form == OutputForm::SpecificExperience)
             PrintSpecificExperience(canvas, chosen.front(), s, withComments);
         else
             PrintSpecificTopic(canvas, chosen.front(), pTopicLookup->currentText(), s);
@@ -435,7 +441,7 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::Repor
     default: break;
     }
     Column->Display().setProgressMaximum(std::max(1, int(rows.size())));
-    if (form == ofNamesByExperience) {
+    if (form == OutputForm::NamesByExperience) {
         if (withComments)
             PrintNamesByExperienceWithComments(canvas, rows, s);
         else
@@ -453,13 +459,13 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::Repor
         Column->Display().setCountText(QStringLiteral("  ") + QString::number(done));
     };
     canvas.setFont(s.fontName, s.fontSize);
-    if (form == ofLabels) {
+    if (form == OutputForm::Labels) {
         const LabelStock stock = rbThreeUpLabels->isChecked()     ? LabelStock::ThreeUp
                                  : rbDotMatrixLabels->isChecked() ? LabelStock::DotMatrix
                                                                   : LabelStock::TwoUp;
         PrintLearningLabels(canvas, connection_, rows, stock, Program().GlobalPreferences.LabelOffsetLeft(),
                             Program().GlobalPreferences.LabelOffsetTop(), mailing);
-    } else if (form == ofEnvelopes) {
+    } else if (form == OutputForm::Envelopes) {
         std::optional<ReturnAddress> returnAddress;
         if (cbRetAdd->isChecked())
             returnAddress = ReturnAddressTexts();

@@ -42,14 +42,15 @@ class LearningPrintPage : public QWidget {
     Q_DISABLE_COPY(LearningPrintPage)
 
 public:
-    enum OutputForm {
-        ofAllExperiences,
-        ofSpecificExperience,
-        ofSpecificTopic,
-        ofNamesByExperience,
-        ofLabels,
-        ofEnvelopes,
-        ofNamePhoneList
+    // The items of the output-form list, in its order.
+    enum class OutputForm {
+        AllExperiences,
+        SpecificExperience,
+        SpecificTopic,
+        NamesByExperience,
+        Labels,
+        Envelopes,
+        NamePhoneList
     };
     enum SetupPage { spIncludeComments, spLabels, spEnvelopes, spPhones, spBlank };
 
@@ -124,7 +125,9 @@ private:
     // Draws `body` to the page's destination; the run can be aborted meanwhile.
     void run(const QString& title, const qel::report::PageSetup& page, const qel::report::ReportRun::Body& body);
     // The template printouts read their own rows; the forms of names print `names`.
-    void printOutputForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, int form,
+    // The chosen item of the output-form list (the first while none is chosen).
+    OutputForm chosenForm() const;
+    void printOutputForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, OutputForm form,
                          const QList<qel::modules::NameLearningRow>& names);
 
     qel::db::Connection& connection_;

@@ -8,12 +8,12 @@
 #include "platform/report/ReportRun.h"
 #include "platform/text/ShortDate.h"
 
-#include <QSqlQuery>
-
 namespace qel::modules {
 
 using qel::db::Filter;
 using qel::db::Op;
+using qel::db::Query;
+using qel::db::Select;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -223,29 +223,41 @@ QString ResponsesText(const QString& memo) { return ResponseLines(memo).join(QSt
 
 QList<TemplatePrintRow> LoadTemplates(qel::db::Connection& connection, const std::optional<QString>& experience)
 {
-    QSqlQuery rows = experience
-        ? connection.exec(QStringLiteral("SELECT \"Learn TM ID Num\", \"Experience\", \"Response\" FROM \"LearningTM\" "
-                                         "WHERE \"Experience\" = ? ORDER BY \"Learn TM ID Num\""),
-                          {*experience})
-        : connection.exec(QStringLiteral("SELECT \"Learn TM ID Num\", \"Experience\", \"Response\" FROM \"LearningTM\" "
-                                         "ORDER BY \"Experience\", \"Learn TM ID Num\""));
+    const QString templateId = QStringLiteral("Learn TM ID Num");
+    // Every experience in the stored order of its name, not the case-blind order of a sort order.
+    Query rows(connection);
+    if (experience)
+        rows.setSql(QStringLiteral("SELECT \"Learn TM ID Num\", \"Experience\", \"Response\" FROM \"LearningTM\" "
+                                   "WHERE \"Experience\" = ? ORDER BY \"Learn TM ID Num\""),
+                    {*experience});
+    else
+        rows.setSql(QStringLiteral("SELECT \"Learn TM ID Num\", \"Experience\", \"Response\" FROM \"LearningTM\" "
+                                   "ORDER BY \"Experience\", \"Learn TM ID Num\""));
+    rows.open();
     QList<TemplatePrintRow> templates;
     QList<qint32> ids;
-    while (rows.next()) {
-        ids << rows.value(0).toInt();
-        templates.append({rows.value(1).toString().trimmed(), rows.value(2).toString(), {}});
+    for (rows.first(); !rows.eof(); rows.next()) {
+        ids << rows.value(templateId).toInt();
+        templates.append({rows.value(QStringLiteral("Experience")).toString().trimmed(),
+                          rows.value(QStringLiteral("Response")).toString(), {}});
         if (experience)
             break;
     }
     for (int i = 0; i < templates.size(); ++i) {
-        QSqlQuery topics = connection.exec(
-            QStringLiteral("SELECT \"Topic\", \"Teacher\", \"Date\", \"Sequence\", \"Comments\" FROM \"LearningTD\" "
-                           "WHERE \"Learn TM ID Num\" = ? ORDER BY \"Learn TD ID Num\""),
-            {ids[i]});
-        while (topics.next())
-            templates[i].topics.append({{topics.value(0).toString().trimmed(), topics.value(1).toString().trimmed(),
-                                         storedDate(topics.value(2)), topics.value(3).toInt()},
-                                        topics.value(4).toString()});
+        Select select(connection, QStringLiteral("LearningTD"));
+        for (const char* field : {"Topic", "Teacher", "Date", "Sequence", "Comments", "Learn TD ID Num"})
+            select.column(QLatin1String(field));
+        select.where(Filter::where(templateId, Op::Equal, ids[i]));
+        Query topics(connection);
+        topics.setSelect(select);
+        topics.setSortOrder({QStringLiteral("Learn TD ID Num")});
+        topics.open();
+        for (topics.first(); !topics.eof(); topics.next())
+            templates[i].topics.append({{topics.value(QStringLiteral("Topic")).toString().trimmed(),
+                                         topics.value(QStringLiteral("Teacher")).toString().trimmed(),
+                                         storedDate(topics.value(QStringLiteral("Date"))),
+                                         topics.value(QStringLiteral("Sequence")).toInt()},
+                                        topics.value(QStringLiteral("Comments")).toString()});
     }
     return templates;
 }
@@ -261,7 +273,7 @@ QList<NameLearningRow> NamesByExperience(qel::db::Connection& connection, const 
         where = where && Filter::where(QStringLiteral("l.Date"), Op::Equal, *query.date);
     if (!query.response.isEmpty())
         where = where && Filter::where(QStringLiteral("l.Response"), Op::Equal, query.response);
-    qel::db::Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
+    Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
     select.join(QStringLiteral("Learning"), QStringLiteral("l"), QStringLiteral("Indiv ID Num"),
                 QStringLiteral("i.Indiv ID Num"))
         .column(QStringLiteral("i.Last Name"))
@@ -275,7 +287,7 @@ QList<NameLearningRow> NamesByExperience(qel::db::Connection& connection, const 
         select.distinct();
     }
     select.where(where);
-    qel::db::Query rows(connection);
+    Query rows(connection);
     rows.setSelect(select);
     QStringList order{QStringLiteral("Last Name"), QStringLiteral("Goes By")};
     if (perRow)
@@ -286,20 +298,24 @@ QList<NameLearningRow> NamesByExperience(qel::db::Connection& connection, const 
     rows.open();
     QList<NameLearningRow> found;
     found.reserve(rows.recordCount());
+    const int lastName = rows.requireField(QStringLiteral("Last Name"));
+    const int goesBy = rows.requireField(QStringLiteral("Goes By"));
+    const int familyId = rows.requireField(QStringLiteral("Family ID Num"));
+    const int indivId = rows.requireField(QStringLiteral("Indiv ID Num"));
     for (int r = 0; r < rows.recordCount(); ++r) {
         NameLearningRow entry;
-        entry.lastName = rows.valueAt(r, 0).toString().trimmed();
-        entry.goesBy = rows.valueAt(r, 1).toString().trimmed();
-        entry.familyId = rows.valueAt(r, 2).toInt();
-        entry.indivId = rows.valueAt(r, 3).toInt();
+        entry.lastName = rows.valueAt(r, lastName).toString().trimmed();
+        entry.goesBy = rows.valueAt(r, goesBy).toString().trimmed();
+        entry.familyId = rows.valueAt(r, familyId).toInt();
+        entry.indivId = rows.valueAt(r, indivId).toInt();
         entry.row.experience = query.experience;
         if (perRow) {
-            entry.row.clId = rows.valueAt(r, 4).toInt();
-            entry.row.topic = rows.valueAt(r, 5).toString().trimmed();
-            entry.row.teacher = rows.valueAt(r, 6).toString().trimmed();
-            entry.row.date = storedDate(rows.valueAt(r, 7));
-            entry.row.response = rows.valueAt(r, 8).toString().trimmed();
-            entry.row.comments = rows.valueAt(r, 9).toString();
+            entry.row.clId = rows.valueAt(r, rows.requireField(QStringLiteral("CL ID Num"))).toInt();
+            entry.row.topic = rows.valueAt(r, rows.requireField(QStringLiteral("Topic"))).toString().trimmed();
+            entry.row.teacher = rows.valueAt(r, rows.requireField(QStringLiteral("Teacher"))).toString().trimmed();
+            entry.row.date = storedDate(rows.valueAt(r, rows.requireField(QStringLiteral("Date"))));
+            entry.row.response = rows.valueAt(r, rows.requireField(QStringLiteral("Response"))).toString().trimmed();
+            entry.row.comments = rows.valueAt(r, rows.requireField(QStringLiteral("Comments"))).toString();
         }
         found.append(entry);
     }

@@ -50,7 +50,7 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     setObjectName(QStringLiteral("PrintPage"));
     PickOffices = [this]() -> std::optional<QStringList> {
         TpnPickFromMenuForm pick(this);
-        if (pick.Execute(2) != QDialog::Accepted)
+        if (pick.Execute(PickListId::Offices) != QDialog::Accepted)
             return std::nullopt;
         QStringList chosen;
         for (int i = 0; i < pick.SelectionsList()->count(); ++i)
@@ -184,7 +184,7 @@ void NomComPrintPage::FillOffices(const QStringList& offices)
 void NomComPrintPage::PageEntered()
 {
     CommitteeList->setDataset(*Program().DM->tbNomComID, {QStringLiteral("Comm Title")});
-    OutputFormCombo->setCurrentIndex(ofNominationForms);
+    OutputFormCombo->setCurrentIndex(int(OutputForm::NominationForms));
     OutputFormComboChange();
     HeadlineMemo->clear();
 }
@@ -194,11 +194,16 @@ void NomComPrintPage::FocusBegin()
     Column->Begin->setFocus();
 }
 
+NomComPrintPage::OutputForm NomComPrintPage::chosenForm() const
+{
+    return OutputForm(std::max(0, OutputFormCombo->currentIndex()));
+}
+
 void NomComPrintPage::OutputFormComboChange()
 {
-    const int form = std::max(0, OutputFormCombo->currentIndex());
-    SetupNotebook->setCurrentIndex(form);
-    const bool printed = form <= ofFullCommittee;
+    const OutputForm form = chosenForm();
+    SetupNotebook->setCurrentIndex(int(form));
+    const bool printed = form <= OutputForm::FullCommittee;
     const DestinationGroup* destination = Column->Destination;
     for (QRadioButton* button : {destination->rbPrinter, destination->rbScreen, destination->rbPdf})
         button->setEnabled(printed);
@@ -297,14 +302,14 @@ void NomComPrintPage::writeFile(const QString& title, const std::function<QStrin
 
 void NomComPrintPage::BeginPrintingButtonClick()
 {
-    const int form = OutputFormCombo->currentIndex();
-    if (form == ofSubCommittees) {
+    const OutputForm form = chosenForm();
+    if (form == OutputForm::SubCommittees) {
         const bool invert = cbInvertNames->isChecked();
         writeFile(QStringLiteral("Save Sub-Committee List File As..."),
                   [this, invert] { return qel::modules::SubCommitteesText(connection_, invert); });
         return;
     }
-    if (form == ofOfficeRoster) {
+    if (form == OutputForm::OfficeRoster) {
         const QStringList offices = RosterOffices();
         const auto choices = RosterChoices();
         Column->Display().setProgressMaximum(std::max(1, int(offices.size())));
@@ -323,13 +328,13 @@ void NomComPrintPage::BeginPrintingButtonClick()
         {.caption = Caption,
          .title = QStringLiteral("Report Preview"),
          .fileTitle = QStringLiteral("Nominating Committee"),
-         .nothingPrinted = form == ofNominationForms
+         .nothingPrinted = form == OutputForm::NominationForms
                                ? QStringLiteral("No offices were found for the committee you selected.\r"
                                                 "Choose another to print.")
                                : QStringLiteral("No names were found in the nominating committees.\r"
                                                 "Add members to a committee to print the list.")},
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-            if (form == ofNominationForms)
+            if (form == OutputForm::NominationForms)
                 qel::modules::PrintNominationPages(canvas, &run, connection_, choices);
             else
                 qel::modules::PrintFullNomComList(canvas, &run, connection_, choices, headline);

@@ -37,7 +37,8 @@ class NomComPrintPage : public QWidget {
     Q_DISABLE_COPY(NomComPrintPage)
 
 public:
-    enum OutputForm { ofNominationForms, ofFullCommittee, ofSubCommittees, ofOfficeRoster };
+    // The items of the output-form list, in its order (also the set-up pages).
+    enum class OutputForm { NominationForms, FullCommittee, SubCommittees, OfficeRoster };
 
     explicit NomComPrintPage(qel::db::Connection& connection, QWidget* parent = nullptr);
     ~NomComPrintPage() override;
@@ -89,6 +90,8 @@ public:
     QLabel* StatusPanel = nullptr;
 
 private:
+    // The chosen item of the output-form list (the first while none is chosen).
+    OutputForm chosenForm() const;
     QWidget* buildNominationSetup();
     QWidget* buildListSetup();
     QWidget* buildFileSetup();

@@ -328,9 +328,9 @@ void PrintListOfPlaces(ReportCanvas& canvas, db::Connection& connection, const c
             {place.value("Places ID Num")});
         bool first = true;
         while (blackouts.next()) {
-            const QString line = DayOfWeekName(blackouts.value(0).toString()) + QStringLiteral(", ")
-                               + StartAndEndTimes(QTime::fromString(blackouts.value(1).toString(), QStringLiteral("HH:mm:ss")),
-                                                  QTime::fromString(blackouts.value(2).toString(), QStringLiteral("HH:mm:ss")));
+            const StoredRow blackout(blackouts);
+            const QString line = DayOfWeekName(blackout.value("Day").toString()) + QStringLiteral(", ")
+                               + StartAndEndTimes(blackout.time("Time Start"), blackout.time("Time End"));
             if (first)
                 labelled(canvas, QStringLiteral("\tBlackout Times:\t"), line);
             else

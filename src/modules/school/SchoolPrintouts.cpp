@@ -2,16 +2,18 @@
 
 #include "core/DateTexts.h"
 #include "core/SchoolGrades.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportCanvas.h"
 #include "members/envelopes/HouseholdAddress.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace qel::modules {
 
 using namespace qel::members;
+using core::schema::FamilyIdField;
+using core::schema::IndivIdField;
 
 using report::ReportCanvas;
 using report::TabStop;
@@ -46,22 +48,24 @@ struct Child {
     QString lastName, goesBy, age, grade, school;
     QString familyName, address1, address2, city, state, zip, phone;
 
+    // A row of ChildColumns, read by the columns' names.
     Child(const QSqlQuery& row, const QDateTime& now)
     {
-        const auto text = [&row](int column) { return row.value(column).toString().trimmed(); };
-        familyId = row.value(1).toInt();
-        lastName = text(2);
-        goesBy = text(3);
-        age = core::AgeInYears(QDate::fromString(text(4), Qt::ISODate), now);
-        grade = core::SchoolGradeText(text(6), QDate::fromString(text(7), Qt::ISODate), now);
-        school = text(8);
-        familyName = text(9);
-        address1 = text(10);
-        address2 = text(11);
-        city = text(12);
-        state = text(13);
-        zip = text(14);
-        phone = text(15);
+        const auto text = [&row](const QString& column) { return row.value(column).toString().trimmed(); };
+        familyId = row.value(FamilyIdField).toInt();
+        lastName = text(QStringLiteral("Last Name"));
+        goesBy = text(QStringLiteral("Goes By"));
+        age = core::AgeInYears(QDate::fromString(text(QStringLiteral("Birth")), Qt::ISODate), now);
+        grade = core::SchoolGradeText(text(QStringLiteral("Level")),
+                                      QDate::fromString(text(QStringLiteral("Graduation Date")), Qt::ISODate), now);
+        school = text(QStringLiteral("School Name"));
+        familyName = text(QStringLiteral("Family Name"));
+        address1 = text(QStringLiteral("resAddress1"));
+        address2 = text(QStringLiteral("resAddress2"));
+        city = text(QStringLiteral("resCity"));
+        state = text(QStringLiteral("resState"));
+        zip = text(QStringLiteral("resZip"));
+        phone = text(QStringLiteral("Home Phone"));
     }
     QString address() const { return address2.isEmpty() ? address1 : address2; }
 };
@@ -73,7 +77,7 @@ std::vector<Child> selectedChildren(db::Connection& connection, const SchoolStat
     QSqlQuery ids = connection.exec(statement.sql, statement.values);
     QList<qint32> order;
     while (ids.next())
-        order << ids.value(0).toInt();
+        order << ids.value(IndivIdField).toInt();
     std::vector<Child> children;
     children.reserve(order.size());
     QHash<qint32, int> at;
@@ -82,7 +86,7 @@ std::vector<Child> selectedChildren(db::Connection& connection, const SchoolStat
                                      statement.values);
     std::vector<Child> found;
     while (rows.next()) {
-        at.insert(rows.value(0).toInt(), int(found.size()));
+        at.insert(rows.value(IndivIdField).toInt(), int(found.size()));
         found.emplace_back(rows, now);
     }
     for (const qint32 id : order)
@@ -236,7 +240,7 @@ int printFamilyListing(ReportCanvas& canvas, db::Connection& connection, const S
         family.clear();
     };
     while (rows.next()) {
-        if (!family.empty() && family.front().familyId != rows.value(1).toInt()) {
+        if (!family.empty() && family.front().familyId != rows.value(FamilyIdField).toInt()) {
             printFamily();
             if (!loop.keepGoing())
                 return printed;

@@ -11,6 +11,8 @@
 
 namespace qel::modules {
 
+// The field of an element that holds who takes part, and its values.
+inline const QString ParticipantTypeField = QStringLiteral("Element Participant Type");
 inline const QString IndividualType = QStringLiteral("Individual");
 inline const QString GroupType = QStringLiteral("Group");
 inline const QString CongregationType = QStringLiteral("Congregation");

@@ -60,7 +60,6 @@ namespace {
 
 const QString CaptionText = QString::fromLatin1(TWorshipEventsForm::Caption);
 const QString EventId = QStringLiteral("Event ID Num");
-const QString ParticipantTypeField = QStringLiteral("Element Participant Type");
 const QString ParticipantNameField = QStringLiteral("Element Participant Name");
 const QString ElementField = QStringLiteral("Element");
 const QString ElementTimeField = QStringLiteral("Element Time");

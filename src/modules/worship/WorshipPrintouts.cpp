@@ -4,6 +4,8 @@
 #include "modules/worship/ElementLists.h"
 #include "modules/worship/WorshipTimes.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/PageSetup.h"
 #include "platform/report/ReportCanvas.h"
@@ -11,12 +13,15 @@
 #include "platform/text/ShortDate.h"
 
 #include <QDate>
-#include <QSqlQuery>
 
 #include <vector>
 
 namespace qel::modules {
 
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Query;
+using qel::db::Select;
 using qel::report::Justify;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -26,9 +31,22 @@ namespace {
 const QString Tab = QStringLiteral("\t");
 const QString ConfirmRemind = QStringLiteral("______    ______");
 
-QString trimmed(const QSqlQuery& row, int column)
+QString textOf(const Query& row, const QString& field)
 {
-    return row.value(column).toString().trimmed();
+    return row.value(field).toString().trimmed();
+}
+
+const QString EventIdField = QStringLiteral("Event ID Num");
+const QString ParticipantField = QStringLiteral("Element Participant Name");
+const QString HomePhoneField = QStringLiteral("Home Phone");
+const QString WorkPhoneField = QStringLiteral("Work Phone");
+
+// The elements of one event in their order.
+Query& inElementOrder(Query& elements)
+{
+    elements.setSortOrder({QStringLiteral("Element Order"), QStringLiteral("Element ID Num")});
+    elements.open();
+    return elements;
 }
 
 struct Event {
@@ -42,14 +60,19 @@ struct Event {
 
 Event eventOf(qel::db::Connection& connection, qint32 eventId)
 {
-    QSqlQuery row = connection.exec(QStringLiteral("SELECT \"Event Name\", \"Event Date\", \"Event Start Time\", "
-                                                   "\"Event Location\", \"Event Theme\", \"Event Comments\" "
-                                                   "FROM \"WorshipEvents\" WHERE \"Event ID Num\" = ?"),
-                                    {eventId});
-    if (!row.next())
+    Select select(connection, QStringLiteral("WorshipEvents"));
+    for (const char* field : {"Event Name", "Event Date", "Event Start Time", "Event Location", "Event Theme", "Event Comments"})
+        select.column(QLatin1String(field));
+    select.where(Filter::where(EventIdField, Op::Equal, eventId));
+    Query row(connection);
+    row.setSelect(select);
+    row.open();
+    if (row.isEmpty())
         return {};
-    return {trimmed(row, 0), QDate::fromString(row.value(1).toString(), Qt::ISODate), StoredTime(row.value(2)),
-            trimmed(row, 3), trimmed(row, 4), row.value(5).toString()};
+    return {textOf(row, QStringLiteral("Event Name")),
+            QDate::fromString(row.value(QStringLiteral("Event Date")).toString(), Qt::ISODate),
+            StoredTime(row.value(QStringLiteral("Event Start Time"))), textOf(row, QStringLiteral("Event Location")),
+            textOf(row, QStringLiteral("Event Theme")), row.value(QStringLiteral("Event Comments")).toString()};
 }
 
 // ---- flow sheet
@@ -250,19 +273,32 @@ void PrintFlowSheet(ReportCanvas& canvas, qel::report::ReportRun* run, qel::db::
     const bool deacon = EventNamesDeacon(connection, eventId);
     FlowSheet sheet(canvas, event, deacon, font);
     sheet.begin();
-    QSqlQuery rows = connection.exec(
-        QStringLiteral("SELECT \"Element Running Time\", \"Element Time\", \"Element Participant Name\", \"Element\", "
-                       "\"Element Title\", \"Element Location\", \"Element Audio\", \"Element Visual\", "
-                       "\"Element Lighting\", \"Element Deacon\" FROM \"WorshipEventElements\" "
-                       "WHERE \"Event ID Num\" = ? ORDER BY \"Element Order\", \"Element ID Num\""),
-        {eventId});
-    while (rows.next()) {
+    // The text columns of a line, after its two times, in the order of the sheet's columns.
+    QStringList textFields{ParticipantField,
+                           QStringLiteral("Element"),
+                           QStringLiteral("Element Title"),
+                           QStringLiteral("Element Location"),
+                           QStringLiteral("Element Audio"),
+                           QStringLiteral("Element Visual"),
+                           QStringLiteral("Element Lighting")};
+    if (deacon)
+        textFields << QStringLiteral("Element Deacon");
+    Select select(connection, QStringLiteral("WorshipEventElements"));
+    select.column(QStringLiteral("Element Running Time")).column(QStringLiteral("Element Time"));
+    for (const QString& field : std::as_const(textFields))
+        select.column(field);
+    select.column(QStringLiteral("Element Order")).column(QStringLiteral("Element ID Num"));
+    select.where(Filter::where(EventIdField, Op::Equal, eventId));
+    Query rows(connection);
+    rows.setSelect(select);
+    for (inElementOrder(rows).first(); !rows.eof(); rows.next()) {
         if (run && !run->keepGoing())
             break;
-        QStringList cells{WorshipTimeText(StoredTime(rows.value(0))),
-                          rows.value(1).isNull() ? QString() : QString::number(rows.value(1).toInt())};
-        for (int column = 2; column < (deacon ? 10 : 9); ++column)
-            cells << trimmed(rows, column);
+        const QVariant minutes = rows.value(QStringLiteral("Element Time"));
+        QStringList cells{WorshipTimeText(StoredTime(rows.value(QStringLiteral("Element Running Time")))),
+                          minutes.isNull() ? QString() : QString::number(minutes.toInt())};
+        for (const QString& field : std::as_const(textFields))
+            cells << textOf(rows, field);
         sheet.element(cells);
     }
     sheet.comments();
@@ -280,13 +316,16 @@ bool LineShading::nextLine()
 
 QStringList ParticipatingGroups(qel::db::Connection& connection, qint32 eventId)
 {
-    QSqlQuery rows = connection.exec(QStringLiteral("SELECT DISTINCT \"Element Participant Name\" FROM "
-                                                    "\"WorshipEventElements\" WHERE \"Event ID Num\" = ? "
-                                                    "AND \"Element Participant Type\" = ?"),
-                                     {eventId, GroupType});
+    Select select(connection, QStringLiteral("WorshipEventElements"));
+    select.column(ParticipantField)
+        .where(Filter::where(EventIdField, Op::Equal, eventId) && Filter::where(ParticipantTypeField, Op::Equal, GroupType))
+        .distinct();
+    Query rows(connection);
+    rows.setSelect(select);
+    rows.open();
     QStringList names;
-    while (rows.next())
-        if (const QString name = trimmed(rows, 0); !names.contains(name))
+    for (rows.first(); !rows.eof(); rows.next())
+        if (const QString name = textOf(rows, ParticipantField); !names.contains(name))
             names << name;
     names.sort(Qt::CaseInsensitive);
     return names;
@@ -327,12 +366,20 @@ void PrintPersonnelList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::
         canvas.setBold(false);
         canvas.setUnderline(false);
     };
-    const auto elementsOf = [&](const QString& type) {
-        return connection.exec(QStringLiteral("SELECT \"Element Participant Name\", \"Element\", \"Element Title\", "
-                                              "\"Home Phone\", \"Work Phone\" FROM \"WorshipEventElements\" "
-                                              "WHERE \"Event ID Num\" = ? AND \"Element Participant Type\" = ? "
-                                              "ORDER BY \"Element Order\", \"Element ID Num\""),
-                               {eventId, type});
+    // The participants of one type, one line per element.
+    const auto elementsOf = [&](Query& rows, const QString& type) -> Query& {
+        Select select(connection, QStringLiteral("WorshipEventElements"));
+        for (const QString& field : {ParticipantField, QStringLiteral("Element"), QStringLiteral("Element Title"),
+                                     HomePhoneField, WorkPhoneField, QStringLiteral("Element Order"),
+                                     QStringLiteral("Element ID Num")})
+            select.column(field);
+        select.where(Filter::where(EventIdField, Op::Equal, eventId) && Filter::where(ParticipantTypeField, Op::Equal, type));
+        rows.setSelect(select);
+        return inElementOrder(rows);
+    };
+    const auto elementCells = [](const Query& rows) {
+        return textOf(rows, ParticipantField) + Tab + textOf(rows, QStringLiteral("Element")) + Tab
+             + textOf(rows, QStringLiteral("Element Title"));
     };
     const auto goOn = [run] { return !run || run->keepGoing(); };
 
@@ -340,23 +387,27 @@ void PrintPersonnelList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::
         shading.restart();
         heading(QStringLiteral("Participating Individuals\tElement\tTitle\tHome #\tWork #\tConfirm/Remind"));
         canvas.println();
-        QSqlQuery rows = elementsOf(IndividualType);
-        while (rows.next() && goOn())
-            line(Tab + trimmed(rows, 0) + Tab + trimmed(rows, 1) + Tab + trimmed(rows, 2) + Tab
-                 + phoneCells(trimmed(rows, 3), trimmed(rows, 4)) + Tab + ConfirmRemind);
+        Query rows(connection);
+        for (elementsOf(rows, IndividualType).first(); !rows.eof() && goOn(); rows.next())
+            line(Tab + elementCells(rows) + Tab
+                 + phoneCells(textOf(rows, HomePhoneField), textOf(rows, WorkPhoneField)) + Tab + ConfirmRemind);
     }
     if (choices.praiseTeam) {
         shading.restart();
-        QSqlQuery rows = connection.exec(QStringLiteral("SELECT \"Name\", \"Role\", \"Home Phone\", \"Work Phone\" "
-                                                        "FROM \"WorshipPraise\" WHERE \"Event ID Num\" = ? "
-                                                        "ORDER BY \"Name\", \"Praise Team ID Num\""),
-                                         {eventId});
+        // In the stored order of the names, not the case-blind order of a sort order.
+        Query rows(connection);
+        rows.setSql(QStringLiteral("SELECT \"Name\", \"Role\", \"Home Phone\", \"Work Phone\" "
+                                   "FROM \"WorshipPraise\" WHERE \"Event ID Num\" = ? "
+                                   "ORDER BY \"Name\", \"Praise Team ID Num\""),
+                    {eventId});
+        rows.open();
         bool first = true;
-        while (rows.next() && goOn()) {
+        for (rows.first(); !rows.eof() && goOn(); rows.next()) {
             if (std::exchange(first, false))
                 canvas.println();
-            line(Tab + trimmed(rows, 0) + Tab + QStringLiteral("Praise Team") + Tab + trimmed(rows, 1) + Tab
-                 + phoneCells(trimmed(rows, 2), trimmed(rows, 3)) + Tab + ConfirmRemind);
+            line(Tab + textOf(rows, QStringLiteral("Name")) + Tab + QStringLiteral("Praise Team") + Tab
+                 + textOf(rows, QStringLiteral("Role")) + Tab
+                 + phoneCells(textOf(rows, HomePhoneField), textOf(rows, WorkPhoneField)) + Tab + ConfirmRemind);
         }
     }
     if (choices.groupsLeaders) {
@@ -364,10 +415,9 @@ void PrintPersonnelList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::
         canvas.println();
         heading(QStringLiteral("Participating Groups\tElement\tTitle"));
         canvas.println(Tab);
-        QSqlQuery rows = elementsOf(GroupType);
-        while (rows.next() && goOn())
-            line(Tab + trimmed(rows, 0) + Tab + trimmed(rows, 1) + Tab + trimmed(rows, 2) + Tab + Tab + Tab
-                 + ConfirmRemind);
+        Query rows(connection);
+        for (elementsOf(rows, GroupType).first(); !rows.eof() && goOn(); rows.next())
+            line(Tab + elementCells(rows) + Tab + Tab + Tab + ConfirmRemind);
         const QStringList groups = ParticipatingGroups(connection, eventId);
         if (!groups.isEmpty()) {
             shading.restart();
@@ -378,14 +428,20 @@ void PrintPersonnelList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::
             for (const QString& group : groups) {
                 if (group == QLatin1String("Praise Team") || !goOn())
                     continue;
-                QSqlQuery leader = connection.exec(
-                    QStringLiteral("SELECT \"Group Name\", \"Group Leader\", \"Group Leader Home Phone\", "
-                                   "\"Group Leader Work Phone\" FROM \"WorshipGroups\" WHERE \"Group Name\" = ? "
-                                   "ORDER BY \"Group ID Num\""),
-                    {group});
-                if (leader.next())
-                    line(Tab + trimmed(leader, 0) + Tab + trimmed(leader, 1) + Tab
-                         + phoneCells(trimmed(leader, 2), trimmed(leader, 3)));
+                Select select(connection, QStringLiteral("WorshipGroups"));
+                for (const char* field : {"Group Name", "Group Leader", "Group Leader Home Phone",
+                                          "Group Leader Work Phone", "Group ID Num"})
+                    select.column(QLatin1String(field));
+                select.where(Filter::where(QStringLiteral("Group Name"), Op::Equal, group));
+                Query leader(connection);
+                leader.setSelect(select);
+                leader.setSortOrder({QStringLiteral("Group ID Num")});
+                leader.open();
+                if (!leader.isEmpty())
+                    line(Tab + textOf(leader, QStringLiteral("Group Name")) + Tab
+                         + textOf(leader, QStringLiteral("Group Leader")) + Tab
+                         + phoneCells(textOf(leader, QStringLiteral("Group Leader Home Phone")),
+                                      textOf(leader, QStringLiteral("Group Leader Work Phone"))));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "printing/names/GridDateList.h"
 #include "printing/names/OutputForms.h"
 #include "printing/names/PrintNamesControls.h"
+#include "printing/names/SelectionCriteria.h"
 #include "printing/outputs/PrintRunChoices.h"
 #include "printing/selection/SelectionDialogValues.h"
 #include "printing/selection/SelectionOptions.h"
@@ -11,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,8 +31,8 @@ struct PrintRequest;
 class PrintNamesDialogs {
 public:
     virtual ~PrintNamesDialogs() = default;
-    // The multi-pick dialog on list kind 1-8; nothing when nothing was chosen.
-    virtual QStringList PickFromMenu(int kind) = 0;
+    // The multi-pick dialog on a list; nothing when nothing was chosen.
+    virtual QStringList PickFromMenu(qel::core::PickListId list) = 0;
     // "Iterative reports selection": true on OK (the model's iterative items are then set).
     virtual bool IterativeReportsSelection() = 0;
     virtual void SelectAttendance() = 0;
@@ -121,7 +122,7 @@ public:
     void PresetDirSetup(DirectoryPreset layout);
     void plNewsAlphaClick();
     void plNewsBulkClick();
-    // The dates criterion's values (the "Dates" box, flag 37, turns it on).
+    // The dates criterion's values (the "Dates" box turns it on).
     DateCriterion DatesCriterion;
     bool DirectoryWithPictures = false;
     // A preset set the window up; the next change of page clears its choices. Any clearing of
@@ -180,10 +181,10 @@ public:
     // The captions of the ticked criterion boxes a run selects by ("Dates", "Newsletter list").
     QStringList CriteriaInForce() const;
 
-    static constexpr int SelectionFlagCount = 39;
     // The "to" age of an age group whose "to" field is empty.
     static constexpr int NoUpperAgeBound = 200;
-    const std::array<bool, SelectionFlagCount>& SelectionFlags() const { return flags_; }
+    // Whether the run selects by the criterion.
+    bool Selects(SelectionFlag criterion) const { return criteria_[flagPlace(criterion)]; }
     bool DymoPanelShown() const { return dymoPanelShown_; }
     bool ChildFilterNeeded = false;
     bool SuppressCriterionPrompts = false;
@@ -222,7 +223,9 @@ private:
     // Enables and captions "One label per husband/wife" for the output form; false (disabled) when
     // the form has no such choice.
     bool showCoupleBox(std::optional<OutputForm> outputForm);
-    void setFirstStep(int flag);
+    void setFirstStep(FirstStep step);
+    void setSelects(SelectionFlag criterion, bool on) { criteria_[flagPlace(criterion)] = on; }
+    static size_t flagPlace(SelectionFlag criterion) { return static_cast<size_t>(criterion); }
     void showQuickListControls(bool show);
     void clearCriteria(bool disableBoxes);
     void areaCodeOrExchange(const QString& box);
@@ -235,7 +238,8 @@ private:
 
     FormState form_;
     PrintNamesDialogs* dialogs_ = nullptr;
-    std::array<bool, SelectionFlagCount> flags_{};
+    FirstStep firstStep_ = FirstStep::FieldBased;
+    std::bitset<SelectionFlagCount> criteria_;
     int setupPage_ = 0;
     int helpContext_ = 0;
     bool formalNames_ = true;

@@ -64,7 +64,7 @@ const QStringList& PrintNamesModel::CriterionBoxes()
         QStringList names{pn::cbNews};
         for (const CriterionRule& rule : CriterionRules) {
             names << rule.box;
-            if (rule.flag == 10)
+            if (rule.flag == SelectionFlag::Map)
                 names << pn::cbBlankAddress;
         }
         return names;
@@ -97,9 +97,9 @@ void PrintNamesModel::addSelectionControls()
     f.setVisible(pn::QuickListCombo, false);
 
     f.addCheckBox(pn::cbNews, QStringLiteral("Newsletter list"));
-    f.onClick(pn::cbNews, [this] { flags_[5] = form_.checked(pn::cbNews); });
+    f.onClick(pn::cbNews, [this] { setSelects(SelectionFlag::NewsletterList, form_.checked(pn::cbNews)); });
     f.addCheckBox(pn::cbBlankAddress, QStringLiteral("Blank address"));
-    f.onClick(pn::cbBlankAddress, [this] { flags_[11] = form_.checked(pn::cbBlankAddress); });
+    f.onClick(pn::cbBlankAddress, [this] { setSelects(SelectionFlag::BlankAddress, form_.checked(pn::cbBlankAddress)); });
 
     for (const CriterionRule& rule : CriterionRules) {
         const QString& box = rule.box;
@@ -129,7 +129,7 @@ void PrintNamesModel::addSelectionControls()
     // The dates selection opens once the box is ticked.
     f.onClick(pn::cbDates1, [this] {
         ToggleCriterion(pn::cbDates1);
-        if (flags_[37] && dialogs_ && !SuppressCriterionPrompts)
+        if (Selects(SelectionFlag::Dates) && dialogs_ && !SuppressCriterionPrompts)
             dialogs_->SelectDates();
     });
     const QStringList& phones = PhoneBoxes();
@@ -143,15 +143,7 @@ void PrintNamesModel::addSelectionControls()
 
 FirstStep PrintNamesModel::FirstStepMode() const
 {
-    if (flags_[0])
-        return FirstStep::AllNames;
-    if (flags_[1])
-        return FirstStep::Individuals;
-    if (flags_[2])
-        return FirstStep::IterativeReport;
-    if (flags_[4])
-        return FirstStep::QuickListCategory;
-    return FirstStep::FieldBased;
+    return firstStep_;
 }
 
 void PrintNamesModel::showQuickListControls(bool show)
@@ -159,11 +151,11 @@ void PrintNamesModel::showQuickListControls(bool show)
     form_.setVisible(pn::QuickListCombo, show);
 }
 
-void PrintNamesModel::setFirstStep(int flag)
+void PrintNamesModel::setFirstStep(FirstStep step)
 {
     ResetSelectionControls();
-    flags_[flag] = true;
-    if (flag != 2)
+    firstStep_ = step;
+    if (step != FirstStep::IterativeReport)
         IterativeItems.clear();  // a later run never repeats an earlier iterative report
 }
 
@@ -177,7 +169,7 @@ void PrintNamesModel::rbMultiFieldClick()
 
 void PrintNamesModel::rbQuickListClick()
 {
-    setFirstStep(4);
+    setFirstStep(FirstStep::QuickListCategory);
     showQuickListControls(true);
     QStringList categories = dialogs_ ? dialogs_->QuickListCategories() : QStringList();
     if (categories.isEmpty())
@@ -189,21 +181,21 @@ void PrintNamesModel::rbQuickListClick()
 
 void PrintNamesModel::rbAllNamesClick()
 {
-    setFirstStep(0);
+    setFirstStep(FirstStep::AllNames);
     showQuickListControls(false);
     page_ = PrintNamesPage::PrintControl;
 }
 
 void PrintNamesModel::rbIndividualsClick()
 {
-    setFirstStep(1);
+    setFirstStep(FirstStep::Individuals);
     showQuickListControls(false);
     page_ = PrintNamesPage::PrintControl;
 }
 
 void PrintNamesModel::rbIterativeReportsClick()
 {
-    setFirstStep(2);
+    setFirstStep(FirstStep::IterativeReport);
     IterativeItems.clear();
     IterativeAffiliation.reset();
     showQuickListControls(false);
@@ -227,7 +219,7 @@ void PrintNamesModel::ToggleCriterion(const QString& box)
         return;
     }
     const bool on = form_.checked(box);
-    flags_[rule->flag] = on;
+    setSelects(rule->flag, on);
     const QString& input = rule->input;
     if (!on) {
         switch (rule->prompt) {
@@ -259,7 +251,7 @@ void PrintNamesModel::ToggleCriterion(const QString& box)
         break;
     case CriterionPrompt::Pick:
         if (!SuppressCriterionPrompts && dialogs_) {
-            const QStringList picked = dialogs_->PickFromMenu(rule->pickKind);
+            const QStringList picked = dialogs_->PickFromMenu(*rule->pickList);
             form_.setItems(input, picked);
             form_.setItemIndex(input, 0);
         }
@@ -273,7 +265,7 @@ void PrintNamesModel::ToggleCriterion(const QString& box)
         break;
     case CriterionPrompt::Dialog:
         if (dialogs_)
-            rule->flag == 25 ? dialogs_->SelectAttendance() : dialogs_->SelectVisitation();
+            rule->flag == SelectionFlag::Attendance ? dialogs_->SelectAttendance() : dialogs_->SelectVisitation();
         break;
     case CriterionPrompt::Dates:
     case CriterionPrompt::Phone:
@@ -287,7 +279,7 @@ void PrintNamesModel::areaCodeOrExchange(const QString& box)
     const QString edit = areaCode ? pn::AreaCodeEdit : pn::ExchangeEdit;
     const QString other = areaCode ? pn::cbExchange : pn::cbAreaCode;
     const bool on = form_.checked(box);
-    flags_[areaCode ? 13 : 14] = on;
+    setSelects(areaCode ? SelectionFlag::AreaCode : SelectionFlag::Exchange, on);
     if (on) {
         form_.setControlEnabled(edit, true);
         for (const QString& phone : PhoneBoxes())
@@ -315,7 +307,8 @@ void PrintNamesModel::PickComboDoubleClick(const QString& combo)
 
 void PrintNamesModel::ClearSelectionFlags()
 {
-    flags_.fill(false);
+    firstStep_ = FirstStep::FieldBased;
+    criteria_.reset();
 }
 
 void PrintNamesModel::EnableCriterionBoxes()
@@ -414,7 +407,7 @@ std::optional<QString> PrintNamesModel::CriterionWithoutValue()
     if (FirstStepMode() != FirstStep::FieldBased)
         return std::nullopt;
     for (const CriterionRule& rule : CriterionRules) {
-        if (!flags_[rule.flag])
+        if (!Selects(rule.flag))
             continue;
         QString input = rule.input;
         bool empty = false;
@@ -482,65 +475,64 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
     o.iterativeAffiliation = IterativeAffiliation;
 
     SelectionCriteria& c = o.criteria;
-    const auto on = [this](int flag) { return flags_[flag]; };
     const auto typed = [&f](const QString& edit) { return f.editText(edit); };
     const auto index = [&f](const QString& combo) { return f.itemIndex(combo); };
     const auto items = [&f](const QString& combo) { return f.combo(combo).items; };
-    c.newsletterList = on(5);
-    if (on(6) && index(pn::HouseholdsCombo) >= 0)
+    c.newsletterList = Selects(SelectionFlag::NewsletterList);
+    if (Selects(SelectionFlag::Households) && index(pn::HouseholdsCombo) >= 0)
         c.memberHouseholds = index(pn::HouseholdsCombo) == 0;
     // A blank typed before or after a place would keep every stored place from matching.
     const auto place = [&typed](const QString& edit) { return typed(edit).trimmed(); };
-    if (on(7))
+    if (Selects(SelectionFlag::City))
         c.city = place(pn::CityEdit);
-    if (on(8))
+    if (Selects(SelectionFlag::State))
         c.state = place(pn::StateEdit);
-    if (on(9))
+    if (Selects(SelectionFlag::Zip))
         c.zipStart = place(pn::ZipEdit);
-    if (on(10))
+    if (Selects(SelectionFlag::Map))
         c.mapCoordinate = place(pn::MapEdit);
-    c.blankAddress = on(11);
-    if (on(12) && index(pn::EMailOKCombo) >= 0)
+    c.blankAddress = Selects(SelectionFlag::BlankAddress);
+    if (Selects(SelectionFlag::EMailOK) && index(pn::EMailOKCombo) >= 0)
         c.emailOk = index(pn::EMailOKCombo) == 0;
-    if (on(15))
+    if (Selects(SelectionFlag::MemStat))
         c.membershipStatuses = items(pn::MemStatCombo);
-    if (on(16))
+    if (Selects(SelectionFlag::Offices))
         c.offices = items(pn::OfficesCombo);
-    if (on(17))
+    if (Selects(SelectionFlag::SS))
         c.ssClasses = items(pn::SSCombo);
-    if (on(18))
+    if (Selects(SelectionFlag::Talents))
         c.talents = items(pn::TalentsCombo);
-    if (on(19))
+    if (Selects(SelectionFlag::Activities))
         c.activities = items(pn::ActivitiesCombo);
-    if (on(20))
+    if (Selects(SelectionFlag::User1))
         c.user1Items = items(pn::User1Combo);
-    if (on(21))
+    if (Selects(SelectionFlag::User2))
         c.user2Items = items(pn::User2Combo);
-    if (on(22))
+    if (Selects(SelectionFlag::Affiliation))
         c.affiliation = f.comboText(pn::AffCombo);
-    if (on(23) && index(pn::DirectoryCombo) >= 0)
+    if (Selects(SelectionFlag::Directory) && index(pn::DirectoryCombo) >= 0)
         c.directory = DirectoryChoice(index(pn::DirectoryCombo));
-    if (on(24) && index(pn::RegAttCombo) >= 0)
+    if (Selects(SelectionFlag::RegAtt) && index(pn::RegAttCombo) >= 0)
         c.regularAttender = index(pn::RegAttCombo) == 0;
-    if (on(26))
+    if (Selects(SelectionFlag::JoinMethod))
         c.joiningMethod = f.comboText(pn::JoinMethodCombo);
-    if (on(27))
+    if (Selects(SelectionFlag::JoinSpecifics))
         c.joiningSpecificsContains = typed(pn::JoinSpecificsEdit);
-    if (on(28))
+    if (Selects(SelectionFlag::User3))
         c.user3Contains = typed(pn::User3Edit);
-    if (on(29))
+    if (Selects(SelectionFlag::Occupation))
         c.occupationContains = typed(pn::OccEdit);
-    if (on(31))
+    if (Selects(SelectionFlag::MarStat))
         c.maritalStatus = f.comboText(pn::MarStatCombo);
-    if (on(32))
+    if (Selects(SelectionFlag::FamStat))
         c.familyStatuses = items(pn::FamStatCombo);
-    if (on(33))
+    if (Selects(SelectionFlag::Gender))
         c.gender = f.comboText(pn::GenderCombo);
-    if (on(34))
+    if (Selects(SelectionFlag::User4))
         c.user4 = f.comboText(pn::User4Combo);
-    if (on(35) && index(pn::RetiredCombo) >= 0)
+    if (Selects(SelectionFlag::Retired) && index(pn::RetiredCombo) >= 0)
         c.retired = index(pn::RetiredCombo) == 0;
-    if (on(36)) {
+    if (Selects(SelectionFlag::AgeGroup)) {
         // An empty age field is no bound on its side.
         const std::optional<int> from = ageOf(typed(pn::AgeFromEdit));
         const std::optional<int> to = ageOf(typed(pn::AgeToEdit));
@@ -549,7 +541,7 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
             c.ageTo = to && *to >= 0 ? *to : NoUpperAgeBound;
         }
     }
-    if (on(37))
+    if (Selects(SelectionFlag::Dates))
         c.date = DatesCriterion;
     return o;
 }

@@ -259,10 +259,10 @@ void TPrintNamesForm::SaveParmsButtonClick()
 
 // ---- dialogs ------------------------------------------------------------------------------------
 
-QStringList TPrintNamesForm::PickFromMenu(int kind)
+QStringList TPrintNamesForm::PickFromMenu(PickListId list)
 {
     TpnPickFromMenuForm pick(this);
-    if (!pick.Prepare(kind) || qel::ui::showModal(pick) != QDialog::Accepted)
+    if (!pick.Prepare(list) || qel::ui::showModal(pick) != QDialog::Accepted)
         return {};
     return pick.Selections();
 }
@@ -406,16 +406,18 @@ QWidget* TPrintNamesForm::buildSelectionPage()
                 {pn::GetDate1Button, QStringLiteral("Select dates")}};
             QPushButton* b = push(input, captions.value(input), criteria);
             connect(b, &QPushButton::clicked, this, [this, flag = rule.flag] {
-                flag == 25 ? SelectAttendance() : flag == 30 ? SelectVisitation() : SelectDates();
+                flag == SelectionFlag::Attendance ? SelectAttendance()
+                    : flag == SelectionFlag::Visitation ? SelectVisitation()
+                                                        : SelectDates();
             });
             control = b;
             break;
         }
         }
         place(box, control);
-        if (rule.flag == 10)
+        if (rule.flag == SelectionFlag::Map)
             place(button(pn::cbBlankAddress, criteria), nullptr);
-        if (rule.flag == 14) {
+        if (rule.flag == SelectionFlag::Exchange) {
             auto* phones = qel::ui::named(new QWidget(criteria), pn::PhoneBoxes);
             auto* row = new QHBoxLayout(phones);
             row->setContentsMargins(16, 0, 0, 0);

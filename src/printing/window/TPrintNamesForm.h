@@ -77,7 +77,7 @@ protected:
 
 private:
     // PrintNamesDialogs
-    QStringList PickFromMenu(int kind) override;
+    QStringList PickFromMenu(qel::core::PickListId list) override;
     bool IterativeReportsSelection() override;
     void SelectAttendance() override;
     void SelectVisitation() override;

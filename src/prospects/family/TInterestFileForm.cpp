@@ -72,9 +72,9 @@ InterestFileLinks InterestFileLinks::Defaults()
         TifDeleteFamilyForm dialog(Program().DM->QELDatabase(), familyId, QApplication::activeWindow());
         qel::ui::showModal(dialog);
     };
-    links.PickItems = [](int kind, const QString& memo) {
+    links.PickItems = [](PickListId list, const QString& memo) {
         TInterestFilePickFromMenuForm dialog(QApplication::activeWindow());
-        dialog.Execute(kind, memo);
+        dialog.Execute(list, memo);
         return dialog.Selections();
     };
     links.ChooseLayContact = [] { return ChooseIndividualInLookup(); };

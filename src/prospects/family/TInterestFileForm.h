@@ -9,6 +9,7 @@
 // amInterestFile while its family page shows and sets amMainWindow when it closes. The data
 // module's rules reach it through RuleRequests().
 
+#include "core/picklists/PickLists.h"
 #include "members/householdpages/FamilyPageBoxes.h"
 #include "widgets/RecordNavigator.h"
 #include "members/householdpages/RecordsWindowLinks.h"
@@ -39,7 +40,7 @@ struct InterestFileLinks {
     // The delete or transfer dialog for a household with members.
     std::function<void(qint32 familyId)> DeleteOrTransfer;
     // The decisions (1) or materials (2) pick dialog on the row's memo: the items chosen.
-    std::function<QStringList(int kind, const QString& memo)> PickItems;
+    std::function<QStringList(qel::core::PickListId list, const QString& memo)> PickItems;
     // The individual lookup over members and prospects alike (the lay contact).
     std::function<std::optional<members::IndividualLookupResult>()> ChooseLayContact;
     // The Christian learning window on a person; the "View" button stays disabled without it.
@@ -78,8 +79,8 @@ public:
     void FindFamilyButtonClick();
     void FindIndividualButtonClick();
     bool FamilyNavBarBeforeAction(widgets::RecordNavigator::Button button);
-    // "Select" beside decisions (kind 1) or materials (kind 2).
-    void SelectItems(int kind);
+    // "Select" beside decisions made or materials received.
+    void SelectItems(qel::core::PickListId list);
     void LayContactButtonClick();
     void VisitsButtonClick();
     void AttendanceClick();

@@ -65,8 +65,8 @@ void TInterestFileForm::connectControls()
     connect(FindIndividualButton, &QPushButton::clicked, this, &TInterestFileForm::FindIndividualButtonClick);
     connect(MapButton, &QPushButton::clicked, this, &TInterestFileForm::MapButtonClick);
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(SelectDecisionsButton, &QPushButton::clicked, this, [this] { SelectItems(1); });
-    connect(SelectMaterialsButton, &QPushButton::clicked, this, [this] { SelectItems(2); });
+    connect(SelectDecisionsButton, &QPushButton::clicked, this, [this] { SelectItems(PickListId::ifDecisions); });
+    connect(SelectMaterialsButton, &QPushButton::clicked, this, [this] { SelectItems(PickListId::ifMaterials); });
     connect(LayContactButton, &QPushButton::clicked, this, &TInterestFileForm::LayContactButtonClick);
     connect(VisitsButton, &QPushButton::clicked, this, &TInterestFileForm::VisitsButtonClick);
     connect(VisitationChoice, &QAction::triggered, this, &TInterestFileForm::VisitsButtonClick);
@@ -162,13 +162,14 @@ void TInterestFileForm::eMailExit()
 
 // ---- satellites ----------------------------------------------------------------------------------
 
-void TInterestFileForm::SelectItems(int kind)
+void TInterestFileForm::SelectItems(PickListId list)
 {
     Table& prospect = *Program().DM->tbInterestFile;
     if (!ownLinks_.PickItems || !Program().DM->tbIndivInfo->hasRecord())
         return;
-    const QString field = kind == 1 ? QStringLiteral("Decisions") : QStringLiteral("Materials");
-    const QStringList items = ownLinks_.PickItems(kind, ShownValue(prospect, field).toString());
+    const bool decisions = list == PickListId::ifDecisions;
+    const QString field = decisions ? QStringLiteral("Decisions") : QStringLiteral("Materials");
+    const QStringList items = ownLinks_.PickItems(list, ShownValue(prospect, field).toString());
     // A person without a prospect row gets one here.
     qel::ui::runShowingErrors(windowTitle(), [&] {
         if (!prospect.isEditing())
@@ -177,7 +178,7 @@ void TInterestFileForm::SelectItems(int kind)
         prospect.post();
     });
     // The box shows the choice as it stands, whatever the post's moves showed meanwhile.
-    QComboBox* box = kind == 1 ? DecisionsEdit : MaterialsEdit;
+    QComboBox* box = decisions ? DecisionsEdit : MaterialsEdit;
     box->clear();
     box->addItems(items);
     box->setCurrentIndex(items.isEmpty() ? -1 : 0);

@@ -13,18 +13,18 @@ TInterestFilePickFromMenuForm::TInterestFilePickFromMenuForm(QWidget* parent)
     setObjectName(QStringLiteral("InterestFilePickFromMenuForm"));
 }
 
-bool TInterestFilePickFromMenuForm::Prepare(int kind, const QString& memo)
+bool TInterestFilePickFromMenuForm::Prepare(qel::core::PickListId list, const QString& memo)
 {
-    const int listKind = kind == ifDecisions ? DecisionsKind : kind == ifMaterials ? MaterialsKind : 0;
-    if (!listKind || !TpnPickFromMenuForm::Prepare(listKind))
+    using qel::core::PickListId;
+    if ((list != PickListId::ifDecisions && list != PickListId::ifMaterials) || !TpnPickFromMenuForm::Prepare(list))
         return false;
     SetSelections(qel::core::MemoToLines(memo));
     return true;
 }
 
-void TInterestFilePickFromMenuForm::Execute(int kind, const QString& memo)
+void TInterestFilePickFromMenuForm::Execute(qel::core::PickListId list, const QString& memo)
 {
-    if (Prepare(kind, memo))
+    if (Prepare(list, memo))
         qel::ui::showModal(*this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // "Select Decisions Made..." / "Select Materials Received...": the multi-pick dialog on the
-// interest file's decisions (kind 1) or materials (kind 2) pick list, starting with the items of
+// interest file's decisions or materials pick list, starting with the items of
 // the prospect's memo. The caller reads Selections() afterwards, however the dialog was closed.
 // Escape removes the selected item, as the "Remove selected item" button does.
 
@@ -13,13 +13,11 @@ class TInterestFilePickFromMenuForm : public qel::core::TpnPickFromMenuForm {
     Q_OBJECT
 
 public:
-    enum Kind { ifDecisions = 1, ifMaterials = 2 };
-
     explicit TInterestFilePickFromMenuForm(QWidget* parent = nullptr);
 
-    // Everything Execute does before showing; false (nothing shown) for another kind.
-    bool Prepare(int kind, const QString& memo);
-    void Execute(int kind, const QString& memo);
+    // Everything Execute does before showing; false (nothing shown) for another list.
+    bool Prepare(qel::core::PickListId list, const QString& memo);
+    void Execute(qel::core::PickListId list, const QString& memo);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

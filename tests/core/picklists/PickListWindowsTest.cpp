@@ -443,7 +443,7 @@ TEST_F(ListsFormTest, OpeningTheWindowAgainStartsUnchanged)
 // Multi-pick dialog
 
 struct KindCase {
-    int kind;
+    PickListId list;
     const char* caption;
     const char* label;
     QStringList items;
@@ -464,7 +464,7 @@ TEST_P(PickFromMenuKindTest, EachKindShowsItsList)
     setUserCaptions();
 
     TpnPickFromMenuForm form;
-    ASSERT_TRUE(form.Prepare(c.kind));
+    ASSERT_TRUE(form.Prepare(c.list));
     EXPECT_EQ(form.windowTitle(), c.caption);
     EXPECT_EQ(control<QLabel>(form, "PickListLabel")->text(), c.label);
     QStringList shown;
@@ -476,22 +476,22 @@ TEST_P(PickFromMenuKindTest, EachKindShowsItsList)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PickFromMenuKindTest,
     ::testing::Values(
-        KindCase{1, "Pick Membership Status", "Membership Status Pick List", {"Active Member", "", "Homebound"}},
-        KindCase{2, "Pick Offices", "Offices Pick List", {"Elder"}},
-        KindCase{3, "Pick SS Class/Division", "SS Pick List", {"Youth"}},
-        KindCase{4, "Pick Talents", "Talents Pick List", {"Piano"}},
-        KindCase{5, "Pick Activities", "Activities Pick List", {"Scouts"}},
-        KindCase{6, "Pick Gifts", "Gifts Pick List", {"U1"}},
-        KindCase{7, "Pick Hobbies", "Hobbies Pick List", {"U2"}},
-        KindCase{8, "Pick Family Status", "Family Status Pick List",
+        KindCase{PickListId::MemStat, "Pick Membership Status", "Membership Status Pick List", {"Active Member", "", "Homebound"}},
+        KindCase{PickListId::Offices, "Pick Offices", "Offices Pick List", {"Elder"}},
+        KindCase{PickListId::SS, "Pick SS Class/Division", "SS Pick List", {"Youth"}},
+        KindCase{PickListId::Talents, "Pick Talents", "Talents Pick List", {"Piano"}},
+        KindCase{PickListId::Activities, "Pick Activities", "Activities Pick List", {"Scouts"}},
+        KindCase{PickListId::User1, "Pick Gifts", "Gifts Pick List", {"U1"}},
+        KindCase{PickListId::User2, "Pick Hobbies", "Hobbies Pick List", {"U2"}},
+        KindCase{PickListId::FamilyStatus, "Pick Family Status", "Family Status Pick List",
                  {"Husband", "Wife", "Single Adult", "Single Parent", "Minor Child", "Adult Child",
                   "Other Dependant", "Partner", "Organization"}}));
 
-TEST(PickFromMenuTest, AnUnknownKindReturnsAtOnce)
+TEST(PickFromMenuTest, AListNotOfferedReturnsAtOnce)
 {
     TpnPickFromMenuForm form;
-    EXPECT_EQ(form.Execute(9), QDialog::Rejected);
-    EXPECT_EQ(form.Execute(0), QDialog::Rejected);
+    EXPECT_EQ(form.Execute(PickListId::Affiliation), QDialog::Rejected);
+    EXPECT_EQ(form.Execute(PickListId::OfficesPosition), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.PickList()->count(), 0);
 }
@@ -500,7 +500,7 @@ TEST(PickFromMenuTest, PicksAreAddedInListOrderTwiceIfPickedTwiceAndRemovedOneBy
 {
     Program().TalentsPickList = QStringList{"Choir", "Piano", "Organ", "Guitar"};
     TpnPickFromMenuForm form;
-    ASSERT_TRUE(form.Prepare(4));
+    ASSERT_TRUE(form.Prepare(PickListId::Talents));
     auto* add = control<QPushButton>(form, "AddPicksButton");
     auto* remove = control<QPushButton>(form, "RemoveItemButton");
 
@@ -521,7 +521,7 @@ TEST(PickFromMenuTest, PicksAreAddedInListOrderTwiceIfPickedTwiceAndRemovedOneBy
     remove->click();
     EXPECT_EQ(form.Selections(), (QStringList{"Guitar", "Piano"}));
 
-    ASSERT_TRUE(form.Prepare(4)); // a new Execute starts with no selections
+    ASSERT_TRUE(form.Prepare(PickListId::Talents)); // a new Execute starts with no selections
     EXPECT_TRUE(form.Selections().isEmpty());
 }
 

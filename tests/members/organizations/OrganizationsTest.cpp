@@ -327,7 +327,7 @@ TEST_P(OrgFormTest, CriteriaWhilePrintingAllAreRefusedAndClearedSelectionsPrintA
 
 TEST_P(OrgFormTest, MailMergeGoesToDiskAndNoRowsSaySo)
 {
-    form->OutputFormCombo->setCurrentIndex(TOrgForm::ofMailMerge);
+    form->OutputFormCombo->setCurrentIndex(int(TOrgForm::OutputForm::MailMerge));
     EXPECT_EQ(form->ChosenDestination(), TOrgForm::Destination::Disk);
     EXPECT_FALSE(form->rbScreen->isEnabled());
     qel::test::TempFolder folder;
@@ -354,7 +354,7 @@ TEST_P(OrgFormTest, MailMergeGoesToDiskAndNoRowsSaySo)
     EXPECT_EQ(form->PrintStatusPanel->text(), "  Printing Status");
     EXPECT_EQ(form->Column->Status.count->text(), "  Idle");
 
-    form->OutputFormCombo->setCurrentIndex(TOrgForm::ofFullInformation);
+    form->OutputFormCombo->setCurrentIndex(int(TOrgForm::OutputForm::FullInformation));
     EXPECT_EQ(form->ChosenDestination(), TOrgForm::Destination::Screen);
     EXPECT_FALSE(form->rbDisk->isEnabled());
 }
@@ -414,7 +414,7 @@ TEST_P(OrgFormTest, TheStartSearchBoxPassesTheListsMovingKeysOn)
 // far is shown, the status says it was aborted, and Abort is off again.
 TEST_P(OrgFormTest, AbortStopsTheRunningListBeforeTheNextOrganization)
 {
-    form->OutputFormCombo->setCurrentIndex(TOrgForm::ofFullInformation);
+    form->OutputFormCombo->setCurrentIndex(int(TOrgForm::OutputForm::FullInformation));
     std::shared_ptr<const qel::report::ReportDocument> shown;
     form->Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
         shown = std::move(doc);
@@ -451,7 +451,7 @@ TEST_P(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)
     form->FormActivate();
     ASSERT_EQ(form->ReturnAddCombo->count(), 2);  // the empty second address is left out
     form->ReturnAddCombo->setCurrentIndex(1);
-    form->OutputFormCombo->setCurrentIndex(TOrgForm::ofEnvelopes);
+    form->OutputFormCombo->setCurrentIndex(int(TOrgForm::OutputForm::Envelopes));
     form->SetDestination(TOrgForm::Destination::Pdf);
     qel::test::TempFolder folder;
     prompts.thenChooseSaveFile(folder.file("envelopes.pdf"));

@@ -578,7 +578,7 @@ TEST_P(AddMemberByKind, WritesStatusPresetsRankAndTab)
     EXPECT_EQ(form->NamePages->currentIndex(), 3);
     EXPECT_EQ(form->MemberIDs().last(), person().value("Indiv ID Num").toInt());
     EXPECT_EQ(Program().NextFamilyRank, 5);
-    EXPECT_EQ(form->ChildListKind(), TEnterModifyNamesForm::clOffices);
+    EXPECT_EQ(form->ChildListKind(), PickListId::Offices);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1134,7 +1134,7 @@ TEST_P(RecordsWindowTest, RightClickDeletesOfficesAfterAskingButNeverActivities)
     EXPECT_EQ(count("Offices", R"("Indiv ID Num" = 1)"), 0);
 
     form->ActivitiesButton->click();
-    EXPECT_EQ(form->ChildListKind(), TEnterModifyNamesForm::clActivities);
+    EXPECT_EQ(form->ChildListKind(), PickListId::Activities);
     rightClick();
     EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
 }

@@ -347,7 +347,7 @@ TEST_P(LearningWindowTest, EnvelopesCarryTheReturnAddressChosenOnThePage)
     LearningPrintPage& page = *form->PrintPage;
     page.RetAddCombo->setCurrentIndex(1);
     page.RetAddComboChange();
-    page.OutputFormCombo->setCurrentIndex(LearningPrintPage::ofEnvelopes);
+    page.OutputFormCombo->setCurrentIndex(int(LearningPrintPage::OutputForm::Envelopes));
     choose(page.pExperienceLookup, PastorsClass);
     page.cbRetAdd->setChecked(true);
     page.cbContinuousEnv->setChecked(true);
@@ -376,10 +376,10 @@ TEST_P(LearningWindowTest, AFormOfNamesThatFindsNobodySaysSo)
     page.Destination->Choose(DestinationGroup::Choice::Screen);
     int previews = 0;
     page.Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++previews; };
-    for (int output : {LearningPrintPage::ofNamesByExperience, LearningPrintPage::ofLabels,
-                       LearningPrintPage::ofEnvelopes, LearningPrintPage::ofNamePhoneList}) {
-        SCOPED_TRACE(output);
-        page.OutputFormCombo->setCurrentIndex(output);
+    using Form = LearningPrintPage::OutputForm;
+    for (Form output : {Form::NamesByExperience, Form::Labels, Form::Envelopes, Form::NamePhoneList}) {
+        SCOPED_TRACE(int(output));
+        page.OutputFormCombo->setCurrentIndex(int(output));
         page.cbContinuousEnv->setChecked(true);
         choose(page.pExperienceLookup, BaptismPrep);
         page.pExperienceLookupCloseUp();
@@ -398,7 +398,7 @@ TEST_P(LearningWindowTest, AFormOfNamesThatFindsNobodySaysSo)
         previews = 0;
     }
     prompts.clear();
-    page.OutputFormCombo->setCurrentIndex(LearningPrintPage::ofSpecificExperience);
+    page.OutputFormCombo->setCurrentIndex(int(LearningPrintPage::OutputForm::SpecificExperience));
     choose(page.pExperienceLookup, BaptismPrep);
     page.BeginPrintingButton->click();
     EXPECT_EQ(previews, 1);

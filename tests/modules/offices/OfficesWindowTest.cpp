@@ -311,7 +311,7 @@ TEST_P(OfficesWindowTest, TheCommitteePreviewOpensMaximisedAtActualSize)
     insert("NomComMembers", "Comm Mem ID Num", {{"Comm ID Num", finance}, {"Indiv ID Num", 1}, {"Last Name", "Anderson"}, {"Goes By", "Bob"}});
     auto form = window();
     NomComPrintPage& page = *form->PrintPage;
-    page.OutputFormCombo->setCurrentIndex(NomComPrintPage::ofFullCommittee);
+    page.OutputFormCombo->setCurrentIndex(int(NomComPrintPage::OutputForm::FullCommittee));
     page.rbScreen->setChecked(true);
     int shown = 0;
     const qel::ui::ModalShowOverride preview([&](QDialog& dialog) {
@@ -348,13 +348,13 @@ TEST_P(OfficesWindowTest, EveryCommitteePrintoutOfNobodySaysSo)
         QString says;  // empty: the preview shows
     };
     const Row rows[] = {
-        {"forms of a committee without offices", NomComPrintPage::ofNominationForms, [] {}, noOffices},
-        {"list without members", NomComPrintPage::ofFullCommittee, [] {}, noMembers},
-        {"list of a member whose person is gone", NomComPrintPage::ofFullCommittee, [&] { addMember(9999); }, noMembers},
-        {"forms of a committee with an office", NomComPrintPage::ofNominationForms,
+        {"forms of a committee without offices", NomComPrintPage::OutputForm::NominationForms, [] {}, noOffices},
+        {"list without members", NomComPrintPage::OutputForm::FullCommittee, [] {}, noMembers},
+        {"list of a member whose person is gone", NomComPrintPage::OutputForm::FullCommittee, [&] { addMember(9999); }, noMembers},
+        {"forms of a committee with an office", NomComPrintPage::OutputForm::NominationForms,
          [&] { insert("NomComOffices", "Comm Office ID Num", {{"Comm ID Num", finance}, {"Office", QStringLiteral("Treasurer")}}); },
          QString()},
-        {"list with a member", NomComPrintPage::ofFullCommittee, [&] { addMember(1); }, QString()},
+        {"list with a member", NomComPrintPage::OutputForm::FullCommittee, [&] { addMember(1); }, QString()},
     };
     int shown = 0;
     const qel::ui::ModalShowOverride preview([&](QDialog&) {
@@ -368,7 +368,7 @@ TEST_P(OfficesWindowTest, EveryCommitteePrintoutOfNobodySaysSo)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.add();
-        page.OutputFormCombo->setCurrentIndex(row.form);
+        page.OutputFormCombo->setCurrentIndex(int(row.form));
         page.rbScreen->setChecked(true);
         prompts.clear();
         shown = 0;
@@ -386,9 +386,9 @@ TEST_P(OfficesWindowTest, ATextFileRunNamesTheFileItWrote)
     auto form = window();
     NomComPrintPage& page = *form->PrintPage;
     qel::test::TempFolder folder;
-    for (const auto output : {NomComPrintPage::ofSubCommittees, NomComPrintPage::ofOfficeRoster}) {
+    for (const auto output : {NomComPrintPage::OutputForm::SubCommittees, NomComPrintPage::OutputForm::OfficeRoster}) {
         SCOPED_TRACE(int(output));
-        page.OutputFormCombo->setCurrentIndex(output);
+        page.OutputFormCombo->setCurrentIndex(int(output));
         prompts.thenChooseSaveFile(folder.file("committee.txt"));
         page.BeginPrintingButtonClick();
         EXPECT_TRUE(QFileInfo::exists(folder.file("committee.txt")));
@@ -402,7 +402,7 @@ TEST_P(OfficesWindowTest, ATextFileThatCouldNotBeWrittenLeavesTheStatusIdle)
     auto form = window();
     NomComPrintPage& page = *form->PrintPage;
     qel::test::TempFolder folder;
-    page.OutputFormCombo->setCurrentIndex(NomComPrintPage::ofOfficeRoster);
+    page.OutputFormCombo->setCurrentIndex(int(NomComPrintPage::OutputForm::OfficeRoster));
     prompts.thenChooseSaveFile(folder.file("no such folder/committee.txt"));
     page.BeginPrintingButtonClick();
     EXPECT_EQ(prompts.count(Kind::Error), 1);

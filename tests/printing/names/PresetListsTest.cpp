@@ -104,7 +104,7 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
         EXPECT_FALSE(options.criteria.blankAddress);
         EXPECT_EQ(options.firstStep, FirstStep::FieldBased);
         EXPECT_EQ(options.criteria.newsletterList, c.news);
-        EXPECT_EQ(model.SelectionFlags()[37], c.dateField.has_value());
+        EXPECT_EQ(model.Selects(SelectionFlag::Dates), c.dateField.has_value());
         EXPECT_EQ(checked("cbDates1"), c.dateField.has_value());
         if (c.dateField) {
             ASSERT_TRUE(options.criteria.date.has_value());
@@ -154,7 +154,7 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
         model.SetPage(PrintNamesPage::Selection);
         model.SetPage(PrintNamesPage::PrintControl);
         EXPECT_FALSE(model.ToSelectionOptions().criteria.newsletterList);
-        EXPECT_FALSE(model.SelectionFlags()[37]);
+        EXPECT_FALSE(model.Selects(SelectionFlag::Dates));
         EXPECT_FALSE(checked("cbDates1"));
         EXPECT_FALSE(model.ToSelectionOptions().criteria.date.has_value());
         EXPECT_FALSE(model.ToSelectionOptions().criteria.directory.has_value());
@@ -174,7 +174,7 @@ TEST_F(PresetListsTest, ADatesPresetDoesNotOpenTheDatesSelection)
     model.SetBirthdaysForPresetList(QStringLiteral("March"), 3);
     // Unticking and ticking the box again asks as usual.
     f().click(QStringLiteral("cbDates1"));
-    EXPECT_FALSE(model.SelectionFlags()[37]);
+    EXPECT_FALSE(model.Selects(SelectionFlag::Dates));
     EXPECT_FALSE(model.SuppressCriterionPrompts);
 }
 

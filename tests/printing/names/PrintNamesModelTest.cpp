@@ -28,12 +28,12 @@ public:
     QStringList picks{QStringLiteral("Member"), QStringLiteral("Visitor")};
     QStringList categories;
     bool iterativeOk = false;
-    QList<int> pickKinds;
+    QList<PickListId> pickLists;
     int attendance = 0, visitation = 0, dates = 0, iterative = 0;
 
-    QStringList PickFromMenu(int kind) override
+    QStringList PickFromMenu(PickListId list) override
     {
-        pickKinds << kind;
+        pickLists << list;
         return picks;
     }
     bool IterativeReportsSelection() override
@@ -54,7 +54,7 @@ protected:
     void choose(const QString& combo, int index) { f().choose(combo, index); }
     void chooseFormItem(int index) { choose(QStringLiteral("OutputFormCombo"), index); }
     void chooseForm(OutputForm form) { chooseFormItem(OutputFormNumber(form)); }
-    bool flag(int i) const { return model.SelectionFlags()[i]; }
+    bool selects(SelectionFlag criterion) const { return model.Selects(criterion); }
     QString defaultFile() const { return data.file(QString::fromLatin1(tPrintParms::DefaultFileName)); }
 
     ScriptedDialogs dialogs;
@@ -279,10 +279,10 @@ TEST_F(PrintNamesModelTest, EveryCriterionBoxSetsItsFlagAndPromptsForItsValue)
     for (const CriterionRule& rule : CriterionRules) {
         const QString box = rule.box, input = rule.input;
         SCOPED_TRACE(rule.box.toStdString());
-        dialogs.pickKinds.clear();
+        dialogs.pickLists.clear();
         dialogs.attendance = dialogs.visitation = dialogs.dates = 0;
         f().click(box);
-        EXPECT_TRUE(flag(rule.flag));
+        EXPECT_TRUE(selects(rule.flag));
         EXPECT_TRUE(f().controlEnabled(input));
         const QString focus = f().takeFocusRequest();
         const QString dropDown = f().takeDropDownRequest();
@@ -291,7 +291,7 @@ TEST_F(PrintNamesModelTest, EveryCriterionBoxSetsItsFlagAndPromptsForItsValue)
             EXPECT_EQ(dropDown, input);
             break;
         case CriterionPrompt::Pick:
-            EXPECT_EQ(dialogs.pickKinds, QList<int>{rule.pickKind});
+            EXPECT_EQ(dialogs.pickLists, QList<PickListId>{*rule.pickList});
             EXPECT_EQ(f().combo(input).items, dialogs.picks);
             EXPECT_EQ(f().comboText(input), dialogs.picks.first());
             break;
@@ -310,7 +310,7 @@ TEST_F(PrintNamesModelTest, EveryCriterionBoxSetsItsFlagAndPromptsForItsValue)
         if (rule.prompt == CriterionPrompt::Focus || rule.prompt == CriterionPrompt::Phone)
             f().setText(input, QStringLiteral("ABC"));
         f().click(box);
-        EXPECT_FALSE(flag(rule.flag));
+        EXPECT_FALSE(selects(rule.flag));
         EXPECT_FALSE(f().controlEnabled(input));
         if (rule.prompt == CriterionPrompt::Pick) {
             EXPECT_TRUE(f().combo(input).items.isEmpty());
@@ -320,13 +320,13 @@ TEST_F(PrintNamesModelTest, EveryCriterionBoxSetsItsFlagAndPromptsForItsValue)
             EXPECT_TRUE(f().editText(input).isEmpty());
         }
         // Unticking asks nothing.
-        EXPECT_EQ(dialogs.pickKinds.size(), rule.prompt == CriterionPrompt::Pick ? 1 : 0);
+        EXPECT_EQ(dialogs.pickLists.size(), rule.prompt == CriterionPrompt::Pick ? 1 : 0);
         EXPECT_EQ(dialogs.dates, rule.prompt == CriterionPrompt::Dates ? 1 : 0);
     }
     f().click(QStringLiteral("cbNews"));
     f().click(QStringLiteral("cbBlankAddress"));
-    EXPECT_TRUE(flag(5));
-    EXPECT_TRUE(flag(11));
+    EXPECT_TRUE(selects(SelectionFlag::NewsletterList));
+    EXPECT_TRUE(selects(SelectionFlag::BlankAddress));
 }
 
 TEST_F(PrintNamesModelTest, PhoneBoxesStayWhileAreaCodeOrExchangeIsTicked)
@@ -348,7 +348,7 @@ TEST_F(PrintNamesModelTest, PickListsAskAgainButNotWhileAMacroIsApplied)
 {
     model.SuppressCriterionPrompts = true;
     f().click(QStringLiteral("cbMemStat"));
-    EXPECT_TRUE(dialogs.pickKinds.isEmpty());
+    EXPECT_TRUE(dialogs.pickLists.isEmpty());
     EXPECT_TRUE(f().controlEnabled(QStringLiteral("MemStatCombo")));
     EXPECT_TRUE(f().combo(QStringLiteral("MemStatCombo")).items.isEmpty());
     model.SuppressCriterionPrompts = false;
@@ -357,7 +357,7 @@ TEST_F(PrintNamesModelTest, PickListsAskAgainButNotWhileAMacroIsApplied)
     f().click(QStringLiteral("cbOffices"));
     EXPECT_TRUE(f().combo(QStringLiteral("OfficesCombo")).items.isEmpty());
     f().click(QStringLiteral("cbOffices"));
-    EXPECT_EQ(dialogs.pickKinds, (QList<int>{2, 2}));
+    EXPECT_EQ(dialogs.pickLists, (QList<PickListId>{PickListId::Offices, PickListId::Offices}));
     dialogs.picks = {QStringLiteral("Elder")};
     model.PickComboDoubleClick(QStringLiteral("OfficesCombo"));
     EXPECT_EQ(f().combo(QStringLiteral("OfficesCombo")).items, QStringList{QStringLiteral("Elder")});
@@ -376,8 +376,9 @@ TEST_F(PrintNamesModelTest, ResetDisablesEveryBoxAndFieldBasedEnablesThemAgain)
     }
     EXPECT_EQ(PrintNamesModel::CriterionBoxes().size(), 33);
     EXPECT_TRUE(f().editText(QStringLiteral("CityEdit")).isEmpty());
-    for (int i = 0; i < PrintNamesModel::SelectionFlagCount; ++i)
-        EXPECT_FALSE(flag(i)) << i;
+    for (const CriterionRule& rule : CriterionRules)
+        EXPECT_FALSE(selects(rule.flag)) << qPrintable(rule.box);
+    EXPECT_EQ(model.FirstStepMode(), FirstStep::FieldBased);
     f().click(QStringLiteral("rbAllNames"));
     f().click(QStringLiteral("rbMultiField"));
     for (const QString& box : PrintNamesModel::CriterionBoxes())
@@ -388,7 +389,7 @@ TEST_F(PrintNamesModelTest, FirstStepModesKeepTheirChoiceWhenTheSelectionPageIsS
 {
     dialogs.categories = {QStringLiteral("Choir"), QStringLiteral("Youth")};
     f().click(QStringLiteral("rbQuickList"));
-    EXPECT_TRUE(flag(4));
+    EXPECT_EQ(model.FirstStepMode(), FirstStep::QuickListCategory);
     EXPECT_EQ(model.Page(), PrintNamesPage::PrintControl);
     EXPECT_TRUE(f().visible(QStringLiteral("QuickListCombo")));
     EXPECT_EQ(f().comboText(QStringLiteral("QuickListCombo")), QStringLiteral("Choir"));

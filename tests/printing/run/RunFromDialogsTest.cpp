@@ -44,7 +44,7 @@ public:
         : model_(model), answer_(std::move(answer))
     {
     }
-    QStringList PickFromMenu(int) override { return {}; }
+    QStringList PickFromMenu(qel::core::PickListId) override { return {}; }
     bool IterativeReportsSelection() override
     {
         if (answer_) {

@@ -1,3 +1,4 @@
+#include "printing/names/SelectionCriteria.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 #include "printing/state/PrintingState.h"
@@ -108,7 +109,7 @@ TEST_P(TPrintNamesFormTest, ClicksAndChoicesRunTheModelsHandlersOnce)
         return int(QDialog::Rejected);
     });
     control<QAbstractButton>(form, "cbDates1")->click();
-    EXPECT_TRUE(form.Model().SelectionFlags()[37]);
+    EXPECT_TRUE(form.Model().Selects(SelectionFlag::Dates));
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(control<QWidget>(form, "GetDate1Button")->isEnabled());
     control<QAbstractButton>(form, "cbDates1")->click();
@@ -248,6 +249,30 @@ TEST_P(TPrintNamesFormTest, DoubleClickingAPickListAsksForItsItemsAgain)
     QTest::mouseDClick(combo, Qt::LeftButton);
     EXPECT_EQ(picks, 2);
     EXPECT_EQ(combo->count(), 1);
+}
+
+TEST_P(TPrintNamesFormTest, EveryPickListBoxOpensThePickWindowOnItsOwnList)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    QList<PickListId> shown;
+    QStringList titles;
+    qel::ui::ModalShowOverride answer([&](QDialog& dialog) {
+        if (auto* pick = qobject_cast<TpnPickFromMenuForm*>(&dialog)) {
+            shown << pick->List().value_or(PickListId::Archive);
+            titles << pick->windowTitle();
+        }
+        return int(QDialog::Rejected);
+    });
+    QList<PickListId> expected;
+    for (const CriterionRule& rule : CriterionRules) {
+        if (rule.prompt != CriterionPrompt::Pick)
+            continue;
+        expected << *rule.pickList;
+        control<QAbstractButton>(form, qPrintable(rule.box))->click();
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(titles.value(7), QStringLiteral("Pick Family Status"));
 }
 
 TEST_P(TPrintNamesFormTest, QuickListModeOffersTheCategoriesAndKeepsItsChoiceOnTheSelectionPage)
