@@ -53,16 +53,18 @@ void checkRights(const qel::db::Connection& connection, const DeleteRequest& req
 
 QList<DeleteLine> HouseholdMembersToList(qel::db::Connection& connection, qint32 familyId)
 {
+    const QString goesByField = QStringLiteral("Goes By");
+    const QString statusField = QStringLiteral("Membership Status");
     QSqlQuery rows = connection.exec(
         QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? ORDER BY %6, %1")
-            .arg(Dialect::quote(IndivIdField), Dialect::quote(QStringLiteral("Goes By")),
-                 Dialect::quote(QStringLiteral("Membership Status")), Dialect::quote(QStringLiteral("Individuals")),
-                 Dialect::quote(FamilyIdField), Dialect::quote(QStringLiteral("Family Rank Order"))),
+            .arg(Dialect::quote(IndivIdField), Dialect::quote(goesByField), Dialect::quote(statusField),
+                 Dialect::quote(QStringLiteral("Individuals")), Dialect::quote(FamilyIdField),
+                 Dialect::quote(QStringLiteral("Family Rank Order"))),
         {familyId});
     QList<DeleteLine> lines;
     while (rows.next())
-        lines.append({qint32(rows.value(0).toLongLong()), rows.value(1).toString().trimmed(),
-                      rows.value(2).toString().trimmed()});
+        lines.append({qint32(rows.value(IndivIdField).toLongLong()), rows.value(goesByField).toString().trimmed(),
+                      rows.value(statusField).toString().trimmed()});
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "members/quicklist/QuickListRows.h"
 
 #include "core/TextEdits.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
@@ -15,6 +16,8 @@
 namespace qel::members {
 
 using namespace qel::core;
+using core::schema::IndivIdField;
+using qel::db::Dialect;
 using qel::db::Table;
 
 namespace quicklist {
@@ -30,7 +33,7 @@ QStringList distinct(qel::db::Connection& connection, const QString& field)
                                          .arg(qel::db::Dialect::quote(field)));
     QStringList values;
     while (rows.next())
-        values << rows.value(0).toString().trimmed();
+        values << rows.value(field).toString().trimmed();
     values.removeDuplicates(); // NULL and an empty text are one entry
     std::sort(values.begin(), values.end(), [](const QString& a, const QString& b) {
         const int byCase = QString::compare(a, b, Qt::CaseInsensitive);
@@ -151,23 +154,28 @@ void ReplicateRows(Table& quickList, const QList<qint64>& rows, const QString& c
 
 QList<qint64> StaleRows(qel::db::Connection& connection)
 {
+    const QString lastNameField = QStringLiteral("Last Name");
+    const QString nameField = QStringLiteral("QLName");
     QHash<qint64, QString> lastNames;
-    QSqlQuery people = connection.exec(QStringLiteral("SELECT \"Indiv ID Num\", \"Last Name\" FROM \"Individuals\""));
+    QSqlQuery people = connection.exec(QStringLiteral("SELECT %1, %2 FROM %3")
+                                           .arg(Dialect::quote(IndivIdField), Dialect::quote(lastNameField),
+                                                Dialect::quote(QStringLiteral("Individuals"))));
     while (people.next())
-        lastNames.insert(people.value(0).toLongLong(), people.value(1).toString().trimmed());
+        lastNames.insert(people.value(IndivIdField).toLongLong(), people.value(lastNameField).toString().trimmed());
     QList<qint64> stale;
-    QSqlQuery rows = connection.exec(
-        QStringLiteral("SELECT \"QL ID Num\", \"Indiv ID Num\", \"QLName\" FROM \"QuickList\" ORDER BY \"QL ID Num\""));
+    QSqlQuery rows = connection.exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %1")
+                                         .arg(Dialect::quote(IdField), Dialect::quote(IndivIdField),
+                                              Dialect::quote(nameField), Dialect::quote(QStringLiteral("QuickList"))));
     while (rows.next()) {
-        const auto person = lastNames.constFind(rows.value(1).toLongLong());
+        const auto person = lastNames.constFind(rows.value(IndivIdField).toLongLong());
         if (person == lastNames.constEnd()) {
-            stale << rows.value(0).toLongLong();
+            stale << rows.value(IdField).toLongLong();
             continue;
         }
         // The stored name has no apostrophes and holds at most the first 40 characters.
         const QString last = RemoveApostrophes(*person).left(NameWidth);
-        if (!last.isEmpty() && !RemoveApostrophes(rows.value(2).toString()).contains(last, Qt::CaseInsensitive))
-            stale << rows.value(0).toLongLong();
+        if (!last.isEmpty() && !RemoveApostrophes(rows.value(nameField).toString()).contains(last, Qt::CaseInsensitive))
+            stale << rows.value(IdField).toLongLong();
     }
     return stale;
 }

@@ -10,6 +10,8 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/ReportRequest.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/EditableGrid.h"
@@ -29,7 +31,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTabWidget>
 
 namespace qel::modules {
@@ -251,20 +252,31 @@ void TEventsForm::CopyFromNames()
         return;
     guarded([&] {
         qel::db::Connection& db = cast_.connection();
-        QSqlQuery person = db.exec(QStringLiteral("SELECT \"Last Name\", \"First Name\", \"Cell\", \"EMail Address\" "
-                                                  "FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"),
-                                   {chosen->IndivID});
-        if (!person.next())
+        qel::db::Select personSelect(db, QStringLiteral("Individuals"));
+        personSelect.column(QStringLiteral("Last Name"))
+            .column(QStringLiteral("First Name"))
+            .column(QStringLiteral("Cell"))
+            .column(QStringLiteral("EMail Address"))
+            .where(qel::db::Filter::where(QStringLiteral("Indiv ID Num"), qel::db::Op::Equal, chosen->IndivID));
+        qel::db::Query person(db);
+        person.setSelect(personSelect);
+        person.open();
+        if (person.isEmpty())
             return;
-        const QVariant home = db.scalar(
-            QStringLiteral("SELECT \"Home Phone\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"), {chosen->FamilyID});
+        qel::db::Select familySelect(db, QStringLiteral("FamilyRecords"));
+        familySelect.column(QStringLiteral("Home Phone"))
+            .where(qel::db::Filter::where(QStringLiteral("Family ID Num"), qel::db::Op::Equal, chosen->FamilyID));
+        qel::db::Query family(db);
+        family.setSelect(familySelect);
+        family.open();
+        const QVariant home = family.isEmpty() ? QVariant() : family.value(QStringLiteral("Home Phone"));
         if (!cast_.isEditing())
             cast_.hasRecord() ? cast_.edit() : cast_.append();
         // Each value is cut to the cast field's width as it is set.
-        cast_.setValue(QStringLiteral("Last Name"), person.value(0));
-        cast_.setValue(QStringLiteral("First Name"), person.value(1));
-        cast_.setValue(QStringLiteral("Cell"), person.value(2));
-        cast_.setValue(QStringLiteral("E-Mail"), person.value(3));
+        cast_.setValue(QStringLiteral("Last Name"), person.value(QStringLiteral("Last Name")));
+        cast_.setValue(QStringLiteral("First Name"), person.value(QStringLiteral("First Name")));
+        cast_.setValue(QStringLiteral("Cell"), person.value(QStringLiteral("Cell")));
+        cast_.setValue(QStringLiteral("E-Mail"), person.value(QStringLiteral("EMail Address")));
         cast_.setValue(QStringLiteral("Home"), home);
         cast_.post();
     });

@@ -2,22 +2,31 @@
 
 #include "modules/learning/LearningReports.h"
 #include "core/settings/tEnvDef.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/outputs/PrintRunContext.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace qel::modules {
 
 using namespace qel::members;
 
+using core::schema::FamilyIdField;
+using core::schema::IndivIdField;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Query;
+using qel::db::Select;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 using namespace qel::printing;
@@ -25,6 +34,20 @@ using namespace qel::printing;
 namespace {
 
 const QString Tab = QStringLiteral("\t");
+const QString IntlAddressField = QStringLiteral("IntlAddress");
+const QString OtherPhoneLabelField = QStringLiteral("Other Phone Label");
+
+// The six fields of one of a family's addresses: two lines, city, state, zip, delivery point.
+using AddressFields = std::array<QString, 6>;
+const AddressFields ResidenceFields{QStringLiteral("resAddress1"), QStringLiteral("resAddress2"),
+                                    QStringLiteral("resCity"),     QStringLiteral("resState"),
+                                    QStringLiteral("resZip"),      QStringLiteral("resDPBC")};
+const AddressFields MailingFields{QStringLiteral("mailAddress1"), QStringLiteral("mailAddress2"),
+                                  QStringLiteral("mailCity"),     QStringLiteral("mailState"),
+                                  QStringLiteral("mailZip"),      QStringLiteral("mailDPBC")};
+const AddressFields AlternateFields{QStringLiteral("altAddress1"), QStringLiteral("altAddress2"),
+                                    QStringLiteral("altCity"),     QStringLiteral("altState"),
+                                    QStringLiteral("altZip"),      QStringLiteral("altDPBC")};
 
 QString nameLine(const NameLearningRow& person) { return person.goesBy + QLatin1Char(' ') + person.lastName; }
 
@@ -90,45 +113,48 @@ QStringList addressBlock(ReportCanvas& canvas, const QString& headline, const QS
 LearningAddress GetCorrectAddress(qel::db::Connection& connection, qint32 familyId, AddressPriority mode)
 {
     LearningAddress address;
-    QSqlQuery row = connection.exec(
-        QStringLiteral("SELECT \"IntlAddress\", "
-                       "\"resAddress1\", \"resAddress2\", \"resCity\", \"resState\", \"resZip\", \"resDPBC\", "
-                       "\"mailAddress1\", \"mailAddress2\", \"mailCity\", \"mailState\", \"mailZip\", \"mailDPBC\", "
-                       "\"altAddress1\", \"altAddress2\", \"altCity\", \"altState\", \"altZip\", \"altDPBC\" "
-                       "FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"),
-        {familyId});
-    if (!row.next())
+    Select select(connection, QStringLiteral("FamilyRecords"));
+    select.column(IntlAddressField);
+    for (const AddressFields& fields : {ResidenceFields, MailingFields, AlternateFields})
+        for (const QString& field : fields)
+            select.column(field);
+    select.where(Filter::where(FamilyIdField, Op::Equal, familyId));
+    Query row(connection);
+    row.setSelect(select);
+    row.open();
+    if (row.isEmpty())
         return address;
-    const QString intl = row.value(0).toString().trimmed();
+    const QString intl = row.value(IntlAddressField).toString().trimmed();
     if (!intl.isEmpty()) {
         address.domestic = false;
         address.intlAddress = intl.left(255);
         return address;
     }
-    auto block = [&row](int first) {
-        auto text = [&row](int column, int width) { return row.value(column).toString().trimmed().left(width); };
+    auto block = [&row](const AddressFields& fields) {
+        auto text = [&row](const QString& field, int width) {
+            return row.value(field).toString().trimmed().left(width);
+        };
         LearningAddress a;
-        a.address1 = text(first, 40);
-        a.address2 = text(first + 1, 40);
-        a.city = text(first + 2, 20);
-        a.state = text(first + 3, 4);
-        a.zip = text(first + 4, 10);
-        a.deliveryPoint = text(first + 5, 4);
+        a.address1 = text(fields[0], 40);
+        a.address2 = text(fields[1], 40);
+        a.city = text(fields[2], 20);
+        a.state = text(fields[3], 4);
+        a.zip = text(fields[4], 10);
+        a.deliveryPoint = text(fields[5], 4);
         return a;
     };
-    constexpr int Residence = 1, Mailing = 7, Alternate = 13;
     switch (mode) {
-    case AddressPriority::Residence: return block(Residence);
+    case AddressPriority::Residence: return block(ResidenceFields);
     case AddressPriority::Mailing: {
-        LearningAddress mailing = block(Mailing);
-        return mailing.address1.isEmpty() ? block(Residence) : mailing;
+        LearningAddress mailing = block(MailingFields);
+        return mailing.address1.isEmpty() ? block(ResidenceFields) : mailing;
     }
     case AddressPriority::Alternate: {
-        LearningAddress alternate = block(Alternate);
-        return alternate.address1.isEmpty() ? block(Residence) : alternate;
+        LearningAddress alternate = block(AlternateFields);
+        return alternate.address1.isEmpty() ? block(ResidenceFields) : alternate;
     }
     }
-    return block(Residence);
+    return block(ResidenceFields);
 }
 
 PrintNamesAddressing SavedPrintNamesAddressing(const QString& dataFolder)
@@ -143,19 +169,31 @@ PrintNamesAddressing SavedPrintNamesAddressing(const QString& dataFolder)
 LearningPhones ProcessPhones(qel::db::Connection& connection, qint32 familyId, qint32 indivId, AreaCodeMode mode,
                              const QString& defaultAreaCode)
 {
+    const QString homePhoneField = QStringLiteral("Home Phone");
     LearningPhones phones;
-    QSqlQuery family = connection.exec(
-        QStringLiteral("SELECT \"Home Phone\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"), {familyId});
-    if (family.next())
-        phones.home = HomePhoneForPrint(family.value(0).toString().trimmed(), mode, defaultAreaCode);
-    QSqlQuery person = connection.exec(QStringLiteral("SELECT \"Work Phone\", \"Fax\", \"Cell\", \"Pager\", \"Other Phone\", "
-                                                      "\"Other Phone Label\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"),
-                                       {indivId});
-    if (person.next()) {
-        QString* long_[] = {&phones.work, &phones.fax, &phones.cell, &phones.pager, &phones.other};
-        for (int i = 0; i < 5; ++i)
-            *long_[i] = PhoneForPrint(person.value(i).toString().trimmed(), mode, defaultAreaCode);
-        phones.otherLabel = person.value(5).toString().trimmed();
+    Select familySelect(connection, QStringLiteral("FamilyRecords"));
+    familySelect.column(homePhoneField).where(Filter::where(FamilyIdField, Op::Equal, familyId));
+    Query family(connection);
+    family.setSelect(familySelect);
+    family.open();
+    if (!family.isEmpty())
+        phones.home = HomePhoneForPrint(family.value(homePhoneField).toString().trimmed(), mode, defaultAreaCode);
+    const std::pair<QString*, QString> longPhones[] = {{&phones.work, QStringLiteral("Work Phone")},
+                                                       {&phones.fax, QStringLiteral("Fax")},
+                                                       {&phones.cell, QStringLiteral("Cell")},
+                                                       {&phones.pager, QStringLiteral("Pager")},
+                                                       {&phones.other, QStringLiteral("Other Phone")}};
+    Select personSelect(connection, QStringLiteral("Individuals"));
+    for (const auto& [phone, field] : longPhones)
+        personSelect.column(field);
+    personSelect.column(OtherPhoneLabelField).where(Filter::where(IndivIdField, Op::Equal, indivId));
+    Query person(connection);
+    person.setSelect(personSelect);
+    person.open();
+    if (!person.isEmpty()) {
+        for (const auto& [phone, field] : longPhones)
+            *phone = PhoneForPrint(person.value(field).toString().trimmed(), mode, defaultAreaCode);
+        phones.otherLabel = person.value(OtherPhoneLabelField).toString().trimmed();
     }
     return phones;
 }

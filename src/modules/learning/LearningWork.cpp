@@ -12,14 +12,18 @@
 
 namespace qel::modules {
 
+using qel::db::Dialect;
 using qel::db::Filter;
 using qel::db::Op;
+using qel::db::Query;
+using qel::db::Select;
 
 namespace {
 
 const QString Learning = QStringLiteral("Learning");
 const QString IndivId = QStringLiteral("Indiv ID Num");
 const QString ExperienceField = QStringLiteral("Experience");
+const QString TemplateIdField = QStringLiteral("Learn TM ID Num");
 
 const qel::db::TableDef& learningDef() { return *qel::core::schema::findTable(Learning); }
 
@@ -88,33 +92,50 @@ QStringList ResponseLines(const QString& memo)
 
 std::optional<LearningTemplate> FindTemplate(qel::db::Connection& connection, const QString& experience)
 {
-    QSqlQuery row = connection.exec(QStringLiteral("SELECT \"Learn TM ID Num\", \"Response\" FROM \"LearningTM\" "
-                                                   "WHERE \"Experience\" = ? ORDER BY \"Learn TM ID Num\""),
+    const QString responseField = QStringLiteral("Response");
+    // Written out: an empty experience finds only a template of an empty one, never one without.
+    QSqlQuery row = connection.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
+                                        .arg(Dialect::quote(TemplateIdField), Dialect::quote(responseField),
+                                             Dialect::quote("LearningTM"), Dialect::quote(ExperienceField)),
                                     {experience});
     if (!row.next())
         return std::nullopt;
-    return LearningTemplate{row.value(0).toInt(), row.value(1).toString()};
+    return LearningTemplate{row.value(TemplateIdField).toInt(), row.value(responseField).toString()};
 }
 
 QStringList TemplateExperiences(qel::db::Connection& connection)
 {
-    QSqlQuery rows = connection.exec(QStringLiteral("SELECT \"Experience\" FROM \"LearningTM\" "
-                                                    "ORDER BY \"Experience\", \"Learn TM ID Num\""));
+    // In the stored order of the names, not the case-blind order of a sort order.
+    QSqlQuery rows = connection.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1, %3")
+                                         .arg(Dialect::quote(ExperienceField), Dialect::quote("LearningTM"),
+                                              Dialect::quote(TemplateIdField)));
     QStringList experiences;
     while (rows.next())
-        experiences << rows.value(0).toString().trimmed();
+        experiences << rows.value(ExperienceField).toString().trimmed();
     return experiences;
 }
 
 QList<LearningTopic> TemplateTopics(qel::db::Connection& connection, qint32 templateId)
 {
-    QSqlQuery rows = connection.exec(QStringLiteral("SELECT \"Topic\", \"Teacher\", \"Date\", \"Sequence\" FROM \"LearningTD\" "
-                                                    "WHERE \"Learn TM ID Num\" = ? ORDER BY \"Sequence\", \"Learn TD ID Num\""),
-                                     {templateId});
+    const QString topicField = QStringLiteral("Topic");
+    const QString teacherField = QStringLiteral("Teacher");
+    const QString dateField = QStringLiteral("Date");
+    const QString sequenceField = QStringLiteral("Sequence");
+    Select select(connection, QStringLiteral("LearningTD"));
+    select.column(topicField)
+        .column(teacherField)
+        .column(dateField)
+        .column(sequenceField)
+        .column(QStringLiteral("Learn TD ID Num"));
+    select.where(Filter::where(TemplateIdField, Op::Equal, templateId));
+    Query rows(connection);
+    rows.setSelect(select);
+    rows.setSortOrder({sequenceField, QStringLiteral("Learn TD ID Num")});
+    rows.open();
     QList<LearningTopic> topics;
-    while (rows.next())
-        topics.append({rows.value(0).toString().trimmed(), rows.value(1).toString().trimmed(), storedLearningDate(rows.value(2)),
-                       rows.value(3).toInt()});
+    for (rows.first(); !rows.eof(); rows.next())
+        topics.append({rows.value(topicField).toString().trimmed(), rows.value(teacherField).toString().trimmed(),
+                       storedLearningDate(rows.value(dateField)), rows.value(sequenceField).toInt()});
     return topics;
 }
 
@@ -160,8 +181,11 @@ QStringList FindNamesAlreadyEntered(qel::db::Connection& connection, const Learn
     names.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("Goes By")});
     names.open();
     QStringList found;
+    const int goesBy = names.requireField(QStringLiteral("Goes By"));
+    const int lastName = names.requireField(QStringLiteral("Last Name"));
     for (int row = 0; row < names.recordCount(); ++row)
-        found << names.valueAt(row, 0).toString().trimmed() + QLatin1Char(' ') + names.valueAt(row, 1).toString().trimmed();
+        found << names.valueAt(row, goesBy).toString().trimmed() + QLatin1Char(' ')
+                     + names.valueAt(row, lastName).toString().trimmed();
     return found;
 }
 

@@ -11,6 +11,8 @@
 #include "core/schema/CommonNames.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "platform/db/Permissions.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
 #include "widgets/SearchingList.h"
@@ -35,7 +37,6 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -95,13 +96,17 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
         const auto chosen = ChooseIndividualInLookup();
         if (!chosen)
             return std::nullopt;
-        QSqlQuery row = connection_.exec(QStringLiteral("SELECT \"Goes By\", \"Last Name\" FROM \"Individuals\" "
-                                                        "WHERE \"Indiv ID Num\" = ?"),
-                                         {chosen->IndivID});
-        if (!row.next())
+        qel::db::Select select(connection_, QStringLiteral("Individuals"));
+        select.column(QStringLiteral("Goes By"))
+            .column(QStringLiteral("Last Name"))
+            .where(Filter::where(LearningIndivId, Op::Equal, chosen->IndivID));
+        qel::db::Query row(connection_);
+        row.setSelect(select);
+        row.open();
+        if (row.isEmpty())
             return std::nullopt;
-        return LookupChoice{chosen->IndivID, row.value(0).toString().trimmed() + QLatin1Char(' ')
-                                                 + row.value(1).toString().trimmed()};
+        return LookupChoice{chosen->IndivID, row.value(QStringLiteral("Goes By")).toString().trimmed() + QLatin1Char(' ')
+                                                 + row.value(QStringLiteral("Last Name")).toString().trimmed()};
     };
     QuickNameEntry = [this](bool newFamily) {
         TQuickNameEntryForm entry(connection_, this);

@@ -1,8 +1,11 @@
 #include "modules/offices/CommitteeFiles.h"
 
 #include "modules/offices/OfficeTexts.h"
+#include "modules/printouts/RowText.h"
 #include "modules/printouts/TrimPhones.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -10,6 +13,11 @@
 #include <vector>
 
 namespace qel::modules {
+
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Query;
+using qel::db::Select;
 
 namespace {
 
@@ -37,10 +45,10 @@ std::vector<Holder> holdersOf(qel::db::Connection& connection, const QString& of
         {office});
     std::vector<Holder> holders;
     while (rows.next())
-        holders.push_back({rows.value(0).toString().trimmed(), rows.value(1).toString().trimmed(),
-                           rows.value(2).toString().trimmed(), rows.value(3).toString().trimmed(),
-                           rows.value(4).toString().trimmed(), rows.value(5).toString().trimmed(),
-                           QDate::fromString(rows.value(6).toString(), Qt::ISODate)});
+        holders.push_back({textOf(rows, QStringLiteral("First Name")), textOf(rows, QStringLiteral("Goes By")),
+                           textOf(rows, QStringLiteral("Last Name")), textOf(rows, QStringLiteral("Home Phone")),
+                           textOf(rows, QStringLiteral("Work Phone")), textOf(rows, QStringLiteral("Position")),
+                           QDate::fromString(rows.value(QStringLiteral("Term End")).toString(), Qt::ISODate)});
     return holders;
 }
 
@@ -84,23 +92,34 @@ QString SubCommitteesText(qel::db::Connection& connection, bool invertNames)
             "SELECT \"Comm ID Num\", \"Comm Title\", \"Leader\", \"Pastor\", \"Secretary\" FROM \"NomComID\" "
             "ORDER BY \"Comm Title\", \"Comm ID Num\""));
         while (rows.next())
-            committees.push_back({rows.value(0), rows.value(1).toString().trimmed(),
-                                  {rows.value(2).toString().trimmed(), rows.value(3).toString().trimmed(),
-                                   rows.value(4).toString().trimmed()}});
+            committees.push_back({rows.value(QStringLiteral("Comm ID Num")), textOf(rows, QStringLiteral("Comm Title")),
+                                  {textOf(rows, QStringLiteral("Leader")), textOf(rows, QStringLiteral("Pastor")),
+                                   textOf(rows, QStringLiteral("Secretary"))}});
     }
     QString text;
     for (const Committee& committee : committees) {
         text += committee.title + End + End;
         // Members whose person is gone are left out.
-        QSqlQuery members = connection.exec(
-            QStringLiteral("SELECT m.\"Goes By\", m.\"Last Name\", f.\"Home Phone\", i.\"Work Phone\" "
-                           "FROM \"NomComMembers\" m JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = m.\"Indiv ID Num\" "
-                           "LEFT JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
-                           "WHERE m.\"Comm ID Num\" = ? ORDER BY m.\"Comm Mem ID Num\""),
-            {committee.id});
-        while (members.next())
-            text += HolderName(members.value(0).toString().trimmed(), members.value(1).toString().trimmed(), invertNames)
-                  + phoneColumns(members.value(2).toString().trimmed(), members.value(3).toString().trimmed()) + End;
+        Select select(connection, QStringLiteral("NomComMembers"), QStringLiteral("m"));
+        select
+            .join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"),
+                  QStringLiteral("m.Indiv ID Num"))
+            .join(QStringLiteral("FamilyRecords"), QStringLiteral("f"), QStringLiteral("Family ID Num"),
+                  QStringLiteral("i.Family ID Num"), Select::Join::Left)
+            .column(QStringLiteral("m.Goes By"))
+            .column(QStringLiteral("m.Last Name"))
+            .column(QStringLiteral("f.Home Phone"))
+            .column(QStringLiteral("i.Work Phone"))
+            .column(QStringLiteral("m.Comm Mem ID Num"))
+            .where(Filter::where(QStringLiteral("m.Comm ID Num"), Op::Equal, committee.id));
+        Query members(connection);
+        members.setSelect(select);
+        members.setSortOrder({QStringLiteral("Comm Mem ID Num")});
+        members.open();
+        for (members.first(); !members.eof(); members.next())
+            text += HolderName(textOf(members, QStringLiteral("Goes By")), textOf(members, QStringLiteral("Last Name")),
+                               invertNames)
+                  + phoneColumns(textOf(members, QStringLiteral("Home Phone")), textOf(members, QStringLiteral("Work Phone"))) + End;
         text += End;
         const char* captions[] = {"Leader: ", "Pastor: ", "Secretary: "};
         for (int i = 0; i < 3; ++i)

@@ -1,6 +1,7 @@
 #include "modules/offices/NomComReports.h"
 
 #include "modules/offices/OfficeTexts.h"
+#include "modules/printouts/RowText.h"
 #include "modules/printouts/TrimPhones.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportCanvas.h"
@@ -50,9 +51,11 @@ std::vector<Nominee> nomComHoldersOf(qel::db::Connection& connection, const QStr
         {office});
     std::vector<Nominee> holders;
     while (rows.next())
-        holders.push_back({HolderName(rows.value(1).toString().trimmed(), rows.value(0).toString().trimmed(), invert),
-                           rows.value(2).toString().trimmed(), rows.value(3).toString().trimmed(),
-                           rows.value(4).toString().trimmed(), QDate::fromString(rows.value(5).toString(), Qt::ISODate)});
+        holders.push_back({HolderName(textOf(rows, QStringLiteral("Goes By")), textOf(rows, QStringLiteral("Last Name")),
+                                      invert),
+                           textOf(rows, QStringLiteral("Home Phone")), textOf(rows, QStringLiteral("Work Phone")),
+                           textOf(rows, QStringLiteral("Position")),
+                           QDate::fromString(rows.value(QStringLiteral("Term End")).toString(), Qt::ISODate)});
     return holders;
 }
 
@@ -176,7 +179,7 @@ void PrintNominationPages(ReportCanvas& canvas, qel::report::ReportRun* run, qel
                                         {choices.commId});
     QStringList names;
     while (offices.next())
-        names << offices.value(0).toString().trimmed();
+        names << textOf(offices, QStringLiteral("Office"));
     for (const QString& office : names) {
         if (run && !run->keepGoing())
             return;
@@ -233,12 +236,12 @@ void PrintFullNomComList(ReportCanvas& canvas, qel::report::ReportRun* run, qel:
             columnHeading(true);
         }
         // A member whose person is gone keeps his row but prints no line.
-        if (!members.value(4).isNull()) {
+        if (!members.value(QStringLiteral("Indiv ID Num")).isNull()) {
             canvas.println(QStringLiteral("\t")
-                           + HolderName(members.value(0).toString().trimmed(), members.value(1).toString().trimmed(),
+                           + HolderName(textOf(members, QStringLiteral("Goes By")), textOf(members, QStringLiteral("Last Name")),
                                         choices.invertNames)
-                           + QStringLiteral("\t") + TrimPhones(members.value(2).toString().trimmed()) + QStringLiteral("\t")
-                           + TrimPhones(members.value(3).toString().trimmed()));
+                           + QStringLiteral("\t") + TrimPhones(textOf(members, QStringLiteral("Home Phone")))
+                           + QStringLiteral("\t") + TrimPhones(textOf(members, QStringLiteral("Work Phone"))));
             if (run)
                 run->countPrinted();
         }

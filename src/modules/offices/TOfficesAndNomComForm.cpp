@@ -20,7 +20,9 @@
 #include "members/lookup/NameLookups.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/SearchingList.h"
+#include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
@@ -71,12 +73,17 @@ Table& offices() { return *Program().DM->tbOffices; }
 // "Goes By" and "Last Name" of a stored person; nothing when the person is gone.
 std::optional<std::pair<QString, QString>> personName(qel::db::Connection& connection, qint32 indivId)
 {
-    QSqlQuery row = connection.exec(QStringLiteral("SELECT \"Goes By\", \"Last Name\" FROM \"Individuals\" "
-                                                   "WHERE \"Indiv ID Num\" = ?"),
-                                    {indivId});
-    if (!row.next())
+    qel::db::Select select(connection, QStringLiteral("Individuals"));
+    select.column(QStringLiteral("Goes By"))
+        .column(QStringLiteral("Last Name"))
+        .where(qel::db::Filter::where(OfficesAndNomComIndivId, qel::db::Op::Equal, indivId));
+    qel::db::Query row(connection);
+    row.setSelect(select);
+    row.open();
+    if (row.isEmpty())
         return std::nullopt;
-    return std::pair{row.value(0).toString().trimmed(), row.value(1).toString().trimmed()};
+    return std::pair{row.value(QStringLiteral("Goes By")).toString().trimmed(),
+                     row.value(QStringLiteral("Last Name")).toString().trimmed()};
 }
 
 // Opens the cell editor of `field` in the grid's current row; a drop-down opens its list.

@@ -17,6 +17,8 @@
 #include "widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportRun.h"
 #include "platform/text/ShortDate.h"
@@ -418,7 +420,7 @@ void TSchedulePlacesForm::fillPlaceLists()
     guarded([&] {
         QSqlQuery rows = connection_.exec(QStringLiteral("SELECT \"Place\" FROM \"PlacesInfo\" ORDER BY \"Place\""));
         while (rows.next())
-            names << rows.value(0).toString();
+            names << rows.value(PlaceField).toString();
     });
     for (QComboBox* box : {ViewPlaceCombo, PlaceCombo, RoomCombo}) {
         const QSignalBlocker quiet(box);
@@ -583,16 +585,28 @@ void TSchedulePlacesForm::showReservationExtras()
 
 void TSchedulePlacesForm::copyPerson(const IndividualLookupResult& chosen, bool contact)
 {
-    QSqlQuery row = connection_.exec(
-        QStringLiteral("SELECT i.\"Goes By\", i.\"Last Name\", i.\"EMail Address\", f.\"resAddress1\", f.\"resAddress2\", "
-                       "f.\"resCity\", f.\"resState\", f.\"resZip\", f.\"Home Phone\" FROM \"Individuals\" i "
-                       "LEFT JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
-                       "WHERE i.\"Indiv ID Num\" = ?"),
-        {chosen.IndivID});
-    if (!row.next())
+    qel::db::Select select(connection_, QStringLiteral("Individuals"), QStringLiteral("i"));
+    select.join(QStringLiteral("FamilyRecords"), QStringLiteral("f"), QStringLiteral("Family ID Num"),
+                QStringLiteral("i.Family ID Num"), qel::db::Select::Join::Left)
+        .column(QStringLiteral("i.Goes By"))
+        .column(QStringLiteral("i.Last Name"))
+        .column(QStringLiteral("i.EMail Address"))
+        .column(QStringLiteral("f.resAddress1"))
+        .column(QStringLiteral("f.resAddress2"))
+        .column(QStringLiteral("f.resCity"))
+        .column(QStringLiteral("f.resState"))
+        .column(QStringLiteral("f.resZip"))
+        .column(QStringLiteral("f.Home Phone"))
+        .where(qel::db::Filter::where(QStringLiteral("i.Indiv ID Num"), qel::db::Op::Equal, chosen.IndivID));
+    qel::db::Query row(connection_);
+    row.setSelect(select);
+    row.open();
+    if (row.isEmpty())
         return;
-    const auto text = [&row](int column) { return row.value(column).toString().trimmed(); };
-    const auto person = qel::modules::ContactOf(text(0), text(1), text(3), text(4), text(5), text(6), text(7), text(8), text(2));
+    const auto text = [&row](const char* field) { return row.value(QLatin1String(field)).toString().trimmed(); };
+    const auto person = qel::modules::ContactOf(text("Goes By"), text("Last Name"), text("resAddress1"), text("resAddress2"),
+                                                text("resCity"), text("resState"), text("resZip"), text("Home Phone"),
+                                                text("EMail Address"));
     Table& res = Reservations();
     if (res.isEmpty() && !res.isEditing())
         return;

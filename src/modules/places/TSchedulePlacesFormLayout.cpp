@@ -45,6 +45,7 @@ using qel::ui::named;
 namespace {
 
 const QString CaptionText = QString::fromLatin1(TSchedulePlacesForm::Caption);
+const QString GroupNameField = QStringLiteral("Group Name");
 
 QLineEdit* lineBox(QWidget* parent, const char* name, int chars, bool readOnly = false)
 {
@@ -351,7 +352,7 @@ void TSchedulePlacesForm::PrintKindChanged()
                                                        "WHERE \"Group Name\" IS NOT NULL AND \"Group Name\" <> '' "
                                                        "ORDER BY \"Group Name\""));
     while (groups.next())
-        GroupListCombo->addItem(groups.value(0).toString());
+        GroupListCombo->addItem(groups.value(GroupNameField).toString());
     for (QComboBox* box : {RoomCombo, GroupListCombo})
         box->setCurrentIndex(-1);
 }

@@ -17,6 +17,8 @@
 #include "widgets/PrinterFontBox.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/CaseValidator.h"
@@ -53,6 +55,7 @@ namespace {
 
 const QString SchoolInfoCaptionText = QString::fromLatin1(TSchoolInfoForm::Caption);
 const QString IndivId = QStringLiteral("Indiv ID Num");
+const QString SchoolNameField = QStringLiteral("School Name");
 const QString NoSelection = QStringLiteral("No Selection");
 constexpr int AffiliationListNumber = 8; // the affiliation list of the pick-list editor
 const QStringList SchoolFields{QStringLiteral("School Name"), QStringLiteral("School Address"), QStringLiteral("School City"),
@@ -273,7 +276,7 @@ void TSchoolInfoForm::fillSchools()
         QSqlQuery rows = connection_.exec(QStringLiteral("SELECT DISTINCT \"School Name\" FROM \"Schools\" "
                                                          "WHERE \"School Name\" IS NOT NULL ORDER BY \"School Name\""));
         while (rows.next())
-            schools << rows.value(0).toString();
+            schools << rows.value(SchoolNameField).toString();
     });
     for (QComboBox* box : {SetSchoolCombo, SchoolCombo}) {
         const QString current = box->currentText();
@@ -318,16 +321,24 @@ void TSchoolInfoForm::ShowSettingsOfChild()
     guarded([&] {
         if (people().isEmpty())
             return;
-        QSqlQuery row = connection_.exec(QStringLiteral("SELECT \"School Name\", \"Level\", \"Graduation Date\" FROM \"ChildRegistry\" "
-                                                        "WHERE \"Indiv ID Num\" = ? ORDER BY \"Child Registry ID Num\""),
-                                         {people().value(IndivId)});
-        if (!row.next()) {
+        qel::db::Select select(connection_, QStringLiteral("ChildRegistry"));
+        select.column(SchoolNameField)
+            .column(QStringLiteral("Level"))
+            .column(QStringLiteral("Graduation Date"))
+            .column(QStringLiteral("Child Registry ID Num"))
+            .where(qel::db::Filter::where(IndivId, qel::db::Op::Equal, people().value(IndivId)));
+        qel::db::Query row(connection_);
+        row.setSelect(select);
+        row.setSortOrder({QStringLiteral("Child Registry ID Num")});
+        row.open();
+        if (row.isEmpty()) {
             shown = QStringLiteral("(not marked for school)");
             return;
         }
-        const QDate graduation = QDate::fromString(row.value(2).toString(), Qt::ISODate);
-        shown = row.value(0).toString().trimmed() + QStringLiteral("; ") + row.value(1).toString().trimmed()
-              + QStringLiteral("; graduation ") + qel::text::shortDateText(graduation);
+        const QDate graduation = row.value(QStringLiteral("Graduation Date")).toDate();
+        shown = row.value(SchoolNameField).toString().trimmed() + QStringLiteral("; ")
+              + row.value(QStringLiteral("Level")).toString().trimmed() + QStringLiteral("; graduation ")
+              + qel::text::shortDateText(graduation);
     });
     CurrentSchoolLabel->setText(shown);
 }
@@ -364,13 +375,19 @@ bool TSchoolInfoForm::CallNameButtonClick()
             reg.edit();
         }
         if (!school.isEmpty()) {
-            QSqlQuery row = connection_.exec(QStringLiteral("SELECT \"School Name\", \"School Address\", \"School City\", \"School State\", "
-                                                            "\"School Zip\", \"School Phone\", \"Level\" FROM \"Schools\" "
-                                                            "WHERE \"School Name\" = ? ORDER BY \"School ID Num\""),
-                                             {school});
-            if (row.next())
-                for (int i = 0; i < SchoolFields.size(); ++i)
-                    reg.setValue(SchoolFields[i], row.value(i).toString().trimmed());
+            // The registry keeps the school's own fields under their names.
+            qel::db::Select select(connection_, QStringLiteral("Schools"));
+            for (const QString& field : SchoolFields)
+                select.column(field);
+            select.column(QStringLiteral("School ID Num"))
+                .where(qel::db::Filter::where(SchoolNameField, qel::db::Op::Equal, school));
+            qel::db::Query row(connection_);
+            row.setSelect(select);
+            row.setSortOrder({QStringLiteral("School ID Num")});
+            row.open();
+            if (!row.isEmpty())
+                for (const QString& field : SchoolFields)
+                    reg.setValue(field, row.value(field).toString().trimmed());
             reg.setValue("Teacher", TeacherEdit->text().trimmed());
         }
         if (date.isValid()) {

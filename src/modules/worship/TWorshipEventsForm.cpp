@@ -21,7 +21,9 @@
 #include "widgets/RecordViewForm.h"
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
@@ -60,6 +62,10 @@ namespace {
 
 const QString CaptionText = QString::fromLatin1(TWorshipEventsForm::Caption);
 const QString EventId = QStringLiteral("Event ID Num");
+const QString EventDateField = QStringLiteral("Event Date");
+const QString EventNameField = QStringLiteral("Event Name");
+const QString EventLocationField = QStringLiteral("Event Location");
+const QString EventThemeField = QStringLiteral("Event Theme");
 const QString ParticipantNameField = QStringLiteral("Element Participant Name");
 const QString ElementField = QStringLiteral("Element");
 const QString ElementTimeField = QStringLiteral("Element Time");
@@ -83,15 +89,22 @@ QString text(const Table& table, const QString& field)
 // person's work phone and the household's home phone (empty when the household is gone).
 std::optional<WorshipParticipant> participantOf(qel::db::Connection& connection, qint32 indivId)
 {
-    QSqlQuery row = connection.exec(QStringLiteral("SELECT i.\"Goes By\", i.\"Last Name\", i.\"Work Phone\", "
-                                                   "f.\"Home Phone\" FROM \"Individuals\" i LEFT JOIN "
-                                                   "\"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
-                                                   "WHERE i.\"Indiv ID Num\" = ?"),
-                                    {indivId});
-    if (!row.next())
+    qel::db::Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
+    select.join(QStringLiteral("FamilyRecords"), QStringLiteral("f"), QStringLiteral("Family ID Num"),
+                QStringLiteral("i.Family ID Num"), qel::db::Select::Join::Left)
+        .column(QStringLiteral("i.Goes By"))
+        .column(QStringLiteral("i.Last Name"))
+        .column(QStringLiteral("i.Work Phone"))
+        .column(QStringLiteral("f.Home Phone"))
+        .where(qel::db::Filter::where(QStringLiteral("i.Indiv ID Num"), qel::db::Op::Equal, indivId));
+    qel::db::Query row(connection);
+    row.setSelect(select);
+    row.open();
+    if (row.isEmpty())
         return std::nullopt;
-    return WorshipParticipant{row.value(0).toString().trimmed() + QLatin1Char(' ') + row.value(1).toString().trimmed(),
-                              row.value(3).toString().trimmed(), row.value(2).toString().trimmed()};
+    return WorshipParticipant{row.value(QStringLiteral("Goes By")).toString().trimmed() + QLatin1Char(' ')
+                                  + row.value(QStringLiteral("Last Name")).toString().trimmed(),
+                              row.value(HomePhone).toString().trimmed(), row.value(WorkPhone).toString().trimmed()};
 }
 
 void ensureEditing(Table& table)
@@ -496,12 +509,14 @@ void TWorshipEventsForm::fillEventChoice()
                                                      "ORDER BY \"Event Date\" DESC, \"Event Name\", \"Event ID Num\""));
     const std::optional<qint32> current = currentEvent();
     while (rows.next()) {
-        const QDate date = QDate::fromString(rows.value(1).toString(), Qt::ISODate);
-        QStringList parts{qel::text::shortDateText(date), rows.value(2).toString().trimmed(),
-                          rows.value(3).toString().trimmed(), rows.value(4).toString().trimmed()};
+        const QDate date = QDate::fromString(rows.value(EventDateField).toString(), Qt::ISODate);
+        QStringList parts{qel::text::shortDateText(date), rows.value(EventNameField).toString().trimmed(),
+                          rows.value(EventLocationField).toString().trimmed(),
+                          rows.value(EventThemeField).toString().trimmed()};
         parts.removeAll(QString());
-        EventChoiceCombo->addItem(parts.join(QStringLiteral("  -  ")), rows.value(0).toInt());
-        if (current && rows.value(0).toInt() == *current)
+        const int eventId = rows.value(EventId).toInt();
+        EventChoiceCombo->addItem(parts.join(QStringLiteral("  -  ")), eventId);
+        if (current && eventId == *current)
             EventChoiceCombo->setCurrentIndex(EventChoiceCombo->count() - 1);
     }
 }

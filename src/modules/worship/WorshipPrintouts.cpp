@@ -1,5 +1,6 @@
 #include "modules/worship/WorshipPrintouts.h"
 
+#include "modules/printouts/RowText.h"
 #include "modules/printouts/TrimPhones.h"
 #include "modules/worship/ElementLists.h"
 #include "modules/worship/WorshipTimes.h"
@@ -30,11 +31,6 @@ namespace {
 
 const QString Tab = QStringLiteral("\t");
 const QString ConfirmRemind = QStringLiteral("______    ______");
-
-QString textOf(const Query& row, const QString& field)
-{
-    return row.value(field).toString().trimmed();
-}
 
 const QString EventIdField = QStringLiteral("Event ID Num");
 const QString ParticipantField = QStringLiteral("Element Participant Name");

@@ -76,15 +76,16 @@ QString LayContactText(const QString& goesBy, const QString& lastName)
 
 std::optional<VisitSummary> LatestVisit(qel::db::Connection& connection, qint32 indivId)
 {
+    const QString visitDateField = QStringLiteral("Visit Date");
+    const QString visitTypeField = QStringLiteral("Visit Type");
     QSqlQuery rows = connection.exec(
         QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND %1 IS NOT NULL ORDER BY %1 DESC, %5 DESC")
-            .arg(Dialect::quote(QStringLiteral("Visit Date")), Dialect::quote(QStringLiteral("Visit Type")),
-                 Dialect::quote(QStringLiteral("Visits")), Dialect::quote(schema::IndivIdField),
-                 Dialect::quote(QStringLiteral("Visit ID Num"))),
+            .arg(Dialect::quote(visitDateField), Dialect::quote(visitTypeField), Dialect::quote(QStringLiteral("Visits")),
+                 Dialect::quote(schema::IndivIdField), Dialect::quote(QStringLiteral("Visit ID Num"))),
         {indivId});
     if (!rows.next())
         return std::nullopt;
-    return VisitSummary{rows.value(0).toDate(), rows.value(1).toString().trimmed()};
+    return VisitSummary{rows.value(visitDateField).toDate(), rows.value(visitTypeField).toString().trimmed()};
 }
 
 } // namespace qel::prospects

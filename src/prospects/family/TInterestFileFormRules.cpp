@@ -14,7 +14,8 @@
 #include "core/schema/CommonNames.h"
 #include "members/householdpages/FamilyPages.h"
 #include "members/householdpages/HouseholdEntryRules.h"
-#include "platform/db/Dialect.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/ErrorBox.h"
@@ -194,17 +195,21 @@ void TInterestFileForm::LayContactButtonClick()
         return;
     Table& prospect = *Program().DM->tbInterestFile;
     qel::ui::runShowingErrors(windowTitle(), [&] {
-        QSqlQuery row = Program().DM->QELDatabase().exec(
-            QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                .arg(qel::db::Dialect::quote(QStringLiteral("Goes By")), qel::db::Dialect::quote(QStringLiteral("Last Name")),
-                     qel::db::Dialect::quote(QStringLiteral("Individuals")), qel::db::Dialect::quote(IndivIdField)),
-            {chosen->IndivID});
-        if (!row.next())
+        qel::db::Connection& connection = Program().DM->QELDatabase();
+        qel::db::Select select(connection, QStringLiteral("Individuals"));
+        select.column(QStringLiteral("Goes By"))
+            .column(QStringLiteral("Last Name"))
+            .where(qel::db::Filter::where(IndivIdField, qel::db::Op::Equal, chosen->IndivID));
+        qel::db::Query row(connection);
+        row.setSelect(select);
+        row.open();
+        if (row.isEmpty())
             return;
         if (!prospect.isEditing())
             prospect.edit();
         prospect.setValue(QStringLiteral("Lay Contact"),
-                          LayContactText(row.value(0).toString().trimmed(), row.value(1).toString().trimmed()));
+                          LayContactText(row.value(QStringLiteral("Goes By")).toString().trimmed(),
+                                         row.value(QStringLiteral("Last Name")).toString().trimmed()));
     });
 }
 

@@ -53,35 +53,43 @@ QList<Member> members(qel::db::Connection& connection, qint32 familyId, PrintCas
                        "FROM \"Individuals\" i LEFT JOIN \"InterestFile\" p ON p.\"Indiv ID Num\" = i.\"Indiv ID Num\" "
                        "WHERE i.\"Family ID Num\" = ? ORDER BY i.\"Family Rank Order\", i.\"Indiv ID Num\""),
         {familyId});
-    const auto text = [&q](int column, int width = 0) {
-        const QString value = qel::text::withoutTrailingBlanks(q.value(column).toString());
+    const auto text = [&q](const char* field, int width = 0) {
+        const QString value = qel::text::withoutTrailingBlanks(q.value(QLatin1String(field)).toString());
         return width > 0 ? value.left(width) : value;
     };
     QList<Member> people;
     while (q.next()) {
         Member m;
-        m.name.personId = q.value(0).toInt();
+        m.name.personId = q.value(QStringLiteral("Indiv ID Num")).toInt();
         m.name.familyId = familyId;
-        m.name.title = text(1, 10);
-        m.name.firstName = text(2, 20);
-        m.name.middleName = text(3, 20);
-        m.name.lastName = text(4, 20);
-        m.name.goesBy = text(5, 20);
-        m.name.suffix = text(6, 6);
+        m.name.title = text("Title", 10);
+        m.name.firstName = text("First Name", 20);
+        m.name.middleName = text("Middle Name", 20);
+        m.name.lastName = text("Last Name", 20);
+        m.name.goesBy = text("Goes By", 20);
+        m.name.suffix = text("Suffix", 6);
         ApplyNameCase(m.name, caseMode);
-        m.name.workPhone = text(7, 20);
-        m.name.cell = text(8, 20);
-        m.email = text(9, 40);
+        m.name.workPhone = text("Work Phone", 20);
+        m.name.cell = text("Cell", 20);
+        m.email = text("EMail Address", 40);
         ProspectDetails& d = m.details;
-        d.comments = text(10);
-        QString* texts[] = {&d.maritalStatus, &d.familyStatus, &d.gender, &d.degree, &d.source, &d.occupation,
-                            &d.learning, &d.lastVisitType, &d.pastoralContact, &d.layContact, &d.background,
-                            &d.decisions, &d.materials};
-        for (int i = 0; i < 13; ++i)
-            *texts[i] = text(11 + i);
-        d.firstContact = StoredDate(q.value(24));
-        d.lastVisit = StoredDate(q.value(25));
-        d.retired = q.value(26).toBool();
+        d.comments = text("Comments");
+        d.maritalStatus = text("Marital Status");
+        d.familyStatus = text("Family Status");
+        d.gender = text("Gender");
+        d.degree = text("Degree");
+        d.source = text("Source 1");
+        d.occupation = text("Occupation");
+        d.learning = text("Learning");
+        d.lastVisitType = text("Last Visit Type");
+        d.pastoralContact = text("Pastoral Contact");
+        d.layContact = text("Lay Contact");
+        d.background = text("Religious Background");
+        d.decisions = text("Decisions");
+        d.materials = text("Materials");
+        d.firstContact = StoredDate(q.value(QStringLiteral("First Contact")));
+        d.lastVisit = StoredDate(q.value(QStringLiteral("Last Visit Date")));
+        d.retired = q.value(QStringLiteral("Retired")).toBool();
         people << m;
     }
     return people;
