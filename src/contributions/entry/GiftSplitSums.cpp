@@ -1,6 +1,7 @@
 #include "contributions/entry/GiftSplitSums.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
 
 #include <QSqlQuery>
@@ -23,9 +24,11 @@ QHash<qint64, Currency> SplitSumsOfGiver(qel::db::Connection& connection, qint32
     s.groupBy(QStringLiteral("g.Con ID Num"));
     QVariantList values;
     QSqlQuery rows = connection.exec(s.statement(connection.dialect(), values), values);
+    const int giftID = qel::db::resultColumn(rows, QStringLiteral("Con ID Num"));
+    const int splits = qel::db::resultColumn(rows, QStringLiteral("Splits"));
     QHash<qint64, Currency> sums;
     while (rows.next())
-        sums.insert(rows.value(0).toLongLong(), Currency::fromRaw(rows.value(1).toLongLong()));
+        sums.insert(rows.value(giftID).toLongLong(), Currency::fromRaw(rows.value(splits).toLongLong()));
     return sums;
 }
 

@@ -1,10 +1,12 @@
 #include "contributions/multiyear/MultiYearPledges.h"
 
 #include "contributions/giving/GiftLines.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Query.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
 
 namespace qel::contributions {
@@ -49,13 +51,19 @@ std::vector<MultiYearPledger> ReadMultiYearPledgers(qel::db::Connection& connect
     QSqlQuery rows = connection.exec(
         s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")), values);
 
+    const int indivIDColumn = qel::db::resultColumn(rows, qel::core::schema::IndivIdField);
+    const int familyID = qel::db::resultColumn(rows, qel::core::schema::FamilyIdField);
+    const int firstName = qel::db::resultColumn(rows, QStringLiteral("First Name"));
+    const int lastName = qel::db::resultColumn(rows, QStringLiteral("Last Name"));
+    const int year = qel::db::resultColumn(rows, QStringLiteral("Pledge Year"));
+    const int amount = qel::db::resultColumn(rows, QStringLiteral("Pledge Amount"));
     std::vector<MultiYearPledger> pledgers;
     while (rows.next()) {
-        const qint32 indivID = rows.value(0).toInt();
+        const qint32 indivID = rows.value(indivIDColumn).toInt();
         if (pledgers.empty() || pledgers.back().indivID != indivID)
-            pledgers.push_back({indivID, rows.value(1).toInt(), rows.value(2).toString().trimmed(),
-                                rows.value(3).toString().trimmed(), {}});
-        pledgers.back().rows.push_back({rows.value(4).toInt(), Currency::fromRaw(rows.value(5).toLongLong())});
+            pledgers.push_back({indivID, rows.value(familyID).toInt(), rows.value(firstName).toString().trimmed(),
+                                rows.value(lastName).toString().trimmed(), {}});
+        pledgers.back().rows.push_back({rows.value(year).toInt(), Currency::fromRaw(rows.value(amount).toLongLong())});
     }
     return pledgers;
 }

@@ -6,6 +6,7 @@
 #include "widgets/PrinterFontBox.h"
 #include "widgets/TOutputOptionsForm.h"
 #include "platform/db/Query.h"
+#include "platform/db/Select.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -88,8 +89,14 @@ void TPledgersListForm::FormShow()
     guarded([this] {
         for (int year : PledgeYears(connection_))
             YearEdit->addItem(QString::number(year), year);
-        p2SQL_->setSql(QStringLiteral("SELECT DISTINCT \"Pledge Account\", \"Pledge Year\" FROM \"ContribPledges\" "
-                                      "ORDER BY \"Pledge Account\", \"Pledge Year\" DESC"));
+        // Each account and year once: accounts in order, each one's latest year first.
+        qel::db::Select pledged(connection_, QStringLiteral("ContribPledges"));
+        pledged.column(QStringLiteral("Pledge Account")).column(QStringLiteral("Pledge Year")).distinct();
+        QVariantList values;
+        const QString sql = pledged.statement(connection_.dialect(), values);
+        p2SQL_->setSql(sql + QStringLiteral(" ORDER BY %1, %2 DESC")
+                                 .arg(pledged.sql(QStringLiteral("Pledge Account")), pledged.sql(QStringLiteral("Pledge Year"))),
+                       values);
         p2SQL_->open();
     });
     YearEdit->setCurrentIndex(0);

@@ -2,58 +2,99 @@
 
 #include "contributions/state/ContributionsState.h"
 #include "core/ProgramState.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/ResultColumn.h"
 
 #include <QSqlQuery>
 
-#include <functional>
+#include <array>
+#include <iterator>
 
 namespace qel::contributions {
 
 using namespace qel::core;
+using qel::core::schema::FamilyIdField;
 
 namespace {
 
-const QStringList GiverFields = {"Indiv ID Num", "Family ID Num", "Title",        "First Name",
-                                 "Middle Name",  "Goes By",       "Last Name",    "Suffix",
-                                 "Family Status", "Address Statement To", "Env Num"};
+// A field of a giver and where its value goes.
+struct GiverField {
+    QString name;
+    void (*set)(tGiver& giver, const QVariant& value);
+};
 
-QString columnList(const QStringList& fields)
+const GiverField GiverFields[] = {
+    {QStringLiteral("Indiv ID Num"), [](tGiver& g, const QVariant& v) { g.IndivID = v.toInt(); }},
+    {QStringLiteral("Family ID Num"), [](tGiver& g, const QVariant& v) { g.FamilyID = v.toInt(); }},
+    {QStringLiteral("Title"), [](tGiver& g, const QVariant& v) { g.Name.Title = v.toString(); }},
+    {QStringLiteral("First Name"), [](tGiver& g, const QVariant& v) { g.Name.FirstName = v.toString(); }},
+    {QStringLiteral("Middle Name"), [](tGiver& g, const QVariant& v) { g.Name.MiddleName = v.toString(); }},
+    {QStringLiteral("Goes By"), [](tGiver& g, const QVariant& v) { g.Name.GoesBy = v.toString(); }},
+    {QStringLiteral("Last Name"), [](tGiver& g, const QVariant& v) { g.Name.LastName = v.toString(); }},
+    {QStringLiteral("Suffix"), [](tGiver& g, const QVariant& v) { g.Name.Suffix = v.toString(); }},
+    {QStringLiteral("Family Status"), [](tGiver& g, const QVariant& v) { g.FamilyStatus = v.toString(); }},
+    {QStringLiteral("Address Statement To"), [](tGiver& g, const QVariant& v) { g.AddressStatementTo = v.toString(); }},
+    {QStringLiteral("Env Num"), [](tGiver& g, const QVariant& v) { g.EnvNum = v.toInt(); }},
+};
+
+// A family's address field and the member that keeps it.
+struct AddressField {
+    QString name;
+    QString tFamilyAddresses::*member;
+};
+
+const AddressField AddressFields[] = {
+    {QStringLiteral("mailAddress1"), &tFamilyAddresses::mailAddress1},
+    {QStringLiteral("mailAddress2"), &tFamilyAddresses::mailAddress2},
+    {QStringLiteral("mailCity"), &tFamilyAddresses::mailCity},
+    {QStringLiteral("mailState"), &tFamilyAddresses::mailState},
+    {QStringLiteral("mailZip"), &tFamilyAddresses::mailZip},
+    {QStringLiteral("resAddress1"), &tFamilyAddresses::resAddress1},
+    {QStringLiteral("resAddress2"), &tFamilyAddresses::resAddress2},
+    {QStringLiteral("resCity"), &tFamilyAddresses::resCity},
+    {QStringLiteral("resState"), &tFamilyAddresses::resState},
+    {QStringLiteral("resZip"), &tFamilyAddresses::resZip},
+};
+
+template<typename Field, size_t N>
+QString columnList(const Field (&fields)[N])
 {
     QStringList quoted;
-    for (const QString& field : fields)
-        quoted << QLatin1Char('"') + field + QLatin1Char('"');
+    for (const Field& field : fields)
+        quoted << qel::db::Dialect::quote(field.name);
     return quoted.join(QStringLiteral(", "));
 }
 
-// One giver from values in the order of GiverFields.
-tGiver giverOf(const std::function<QVariant(int)>& value)
+// Where each of the fields sits in the statement's result, looked up once per statement.
+template<typename Field, size_t N>
+std::array<int, N> columnsOf(const QSqlQuery& rows, const Field (&fields)[N])
+{
+    std::array<int, N> columns{};
+    for (size_t i = 0; i < N; ++i)
+        columns[i] = qel::db::resultColumn(rows, fields[i].name);
+    return columns;
+}
+
+using GiverColumns = std::array<int, std::size(GiverFields)>;
+
+tGiver giverOf(const QSqlQuery& row, const GiverColumns& columns)
 {
     tGiver g;
-    g.IndivID = value(0).toInt();
-    g.FamilyID = value(1).toInt();
-    g.Name.Title = value(2).toString();
-    g.Name.FirstName = value(3).toString();
-    g.Name.MiddleName = value(4).toString();
-    g.Name.GoesBy = value(5).toString();
-    g.Name.LastName = value(6).toString();
-    g.Name.Suffix = value(7).toString();
-    g.FamilyStatus = value(8).toString();
-    g.AddressStatementTo = value(9).toString();
-    g.EnvNum = value(10).toInt();
+    for (size_t i = 0; i < columns.size(); ++i)
+        GiverFields[i].set(g, row.value(columns[i]));
     return g;
 }
 
-const QStringList AddressFields = {"mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip",
-                                   "resAddress1",  "resAddress2",  "resCity",  "resState",  "resZip"};
-
-// A family's addresses from the row's columns in the order of AddressFields, from `first` on.
-tFamilyAddresses addressesOf(const QSqlQuery& q, int first)
+tFamilyAddresses addressesOf(const QSqlQuery& row, const std::array<int, std::size(AddressFields)>& columns)
 {
-    const auto text = [&](int i) { return q.value(first + i).toString().trimmed(); };
-    return tFamilyAddresses{text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)};
+    tFamilyAddresses addresses;
+    for (size_t i = 0; i < columns.size(); ++i)
+        addresses.*AddressFields[i].member = row.value(columns[i]).toString().trimmed();
+    return addresses;
 }
 
 tStatementNameStyle currentStyle()
@@ -96,8 +137,9 @@ QHash<qint32, std::optional<tGiver>> GiverRecords::readGivers(const QList<qint32
     for (const qint32 id : indivIDs)
         givers.insert(id, std::nullopt);
     const qel::db::CachedQuery q = connection_.run(sql, qel::db::KeyBatch::values(indivIDs));
+    const GiverColumns columns = columnsOf(*q, GiverFields);
     while (q->next()) {
-        const tGiver giver = giverOf([&](int i) { return q->value(i); });
+        const tGiver giver = giverOf(*q, columns);
         givers.insert(giver.IndivID, giver);
     }
     return givers;
@@ -112,8 +154,9 @@ QHash<qint32, QList<tGiver>> GiverRecords::readMembers(const QList<qint32>& fami
     for (const qint32 id : familyIDs)
         members.insert(id, {});
     const qel::db::CachedQuery q = connection_.run(sql, qel::db::KeyBatch::values(familyIDs));
+    const GiverColumns columns = columnsOf(*q, GiverFields);
     while (q->next()) {
-        const tGiver member = giverOf([&](int i) { return q->value(i); });
+        const tGiver member = giverOf(*q, columns);
         members[member.FamilyID] << member;
     }
     return members;
@@ -128,8 +171,10 @@ QHash<qint32, std::optional<tFamilyAddresses>> GiverRecords::readAddresses(const
     for (const qint32 id : familyIDs)
         addresses.insert(id, std::nullopt);
     const qel::db::CachedQuery q = connection_.run(sql, qel::db::KeyBatch::values(familyIDs));
+    const int familyID = qel::db::resultColumn(*q, FamilyIdField);
+    const auto columns = columnsOf(*q, AddressFields);
     while (q->next())
-        addresses.insert(q->value(0).toInt(), addressesOf(*q, 1));
+        addresses.insert(q->value(familyID).toInt(), addressesOf(*q, columns));
     return addresses;
 }
 
@@ -149,7 +194,10 @@ void GiverRecords::readBatch(qint32 indivID) const
 
 tGiver GiverOfRow(const qel::db::Dataset& people)
 {
-    return giverOf([&](int i) { return people.value(GiverFields[i]); });
+    tGiver g;
+    for (const GiverField& field : GiverFields)
+        field.set(g, people.value(field.name));
+    return g;
 }
 
 bool HusbandWifeName(const GiverRecords& records, qint32 indivID, bool withTitle, QString& nameText)

@@ -7,7 +7,9 @@
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementFrame.h"
 #include "contributions/statements/StatementGifts.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
 
@@ -179,11 +181,16 @@ QHash<qint32, std::vector<StatementPledge>> ReadStatementPledges(qel::db::Connec
     for (const char* key : {"p.Indiv ID Num", "p.Pledge Year", "p.Pledge Account", "p.Pledge ID Num"})
         order << dialect.orderTerm(s.sql(QString::fromLatin1(key)), false);
     QSqlQuery rows = connection.exec(sql + order.join(QStringLiteral(", ")), values);
+    const int indivID = qel::db::resultColumn(rows, qel::core::schema::IndivIdField);
+    const int year = qel::db::resultColumn(rows, QStringLiteral("Pledge Year"));
+    const int account = qel::db::resultColumn(rows, QStringLiteral("Pledge Account"));
+    const int amount = qel::db::resultColumn(rows, QStringLiteral("Pledge Amount"));
+    const int interval = qel::db::resultColumn(rows, QStringLiteral("Pledge Interval"));
     QHash<qint32, std::vector<StatementPledge>> pledges;
     while (rows.next())
-        pledges[rows.value(0).toInt()].push_back({rows.value(1).toInt(), rows.value(2).toString().trimmed(),
-                                                  Currency::fromRaw(rows.value(3).toLongLong()),
-                                                  rows.value(4).toString().trimmed()});
+        pledges[rows.value(indivID).toInt()].push_back({rows.value(year).toInt(), rows.value(account).toString().trimmed(),
+                                                        Currency::fromRaw(rows.value(amount).toLongLong()),
+                                                        rows.value(interval).toString().trimmed()});
     return pledges;
 }
 

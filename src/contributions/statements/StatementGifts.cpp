@@ -3,8 +3,10 @@
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Filter.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
 
 #include <QHash>
@@ -19,7 +21,10 @@ namespace qel::contributions {
 
 using qel::db::Currency;
 using qel::db::Filter;
+using qel::core::schema::FamilyIdField;
+using qel::core::schema::IndivIdField;
 using qel::db::Op;
+using qel::db::resultColumn;
 using qel::db::Select;
 
 namespace {
@@ -27,9 +32,6 @@ namespace {
 const QString People = QStringLiteral("Individuals");
 const QString Gifts = QStringLiteral("ContribRecords");
 const QString Splits = QStringLiteral("ContribSplits");
-
-// The columns of a row, in the order the reader takes them.
-enum Column { IndivID, FamilyID, GiftID, GiftDate, CheckNumber, StoredTotal, SplitID, Account, Amount };
 
 void refuseWithoutRights(const qel::db::Connection& connection)
 {
@@ -181,8 +183,9 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     QVariantList values;
     const QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + nameOrder(dialect, s);
     QSqlQuery rows = connection.exec(sql, values);
+    const int indivID = resultColumn(rows, IndivIdField);
     while (rows.next())
-        order_ << rows.value(0).toInt();
+        order_ << rows.value(indivID).toInt();
     if (range_.withGifts)
         return;
     // Batches of givers by number rather than by name: each reads neighbouring stretches of the
@@ -211,27 +214,36 @@ void StatementGiftReader::readGifts()
     for (const char* key : {"g.Con Date", "g.Con ID Num", "s.Split ID Num"})
         sql += QStringLiteral(", ") + dialect.orderTerm(s.sql(QString::fromLatin1(key)), false);
     QSqlQuery rows = connection_.exec(sql, values);
+    const int indivIDColumn = resultColumn(rows, IndivIdField);
+    const int familyID = resultColumn(rows, FamilyIdField);
+    const int giftIDColumn = resultColumn(rows, QStringLiteral("Con ID Num"));
+    const int giftDate = resultColumn(rows, QStringLiteral("Con Date"));
+    const int checkNumber = resultColumn(rows, QStringLiteral("Check Number"));
+    const int storedTotal = resultColumn(rows, QStringLiteral("Total"));
+    const int splitID = resultColumn(rows, QStringLiteral("Split ID Num"));
+    const int account = resultColumn(rows, QStringLiteral("Account"));
+    const int amount = resultColumn(rows, QStringLiteral("Amount"));
     const qsizetype first = qsizetype(batch_.size());
     while (rows.next()) {
-        const qint32 indivID = rows.value(IndivID).toInt();
+        const qint32 indivID = rows.value(indivIDColumn).toInt();
         if (qsizetype(batch_.size()) == first || batch_.back().indivID != indivID) {
             batch_.emplace_back();
             batch_.back().indivID = indivID;
-            batch_.back().familyID = rows.value(FamilyID).toInt();
+            batch_.back().familyID = rows.value(familyID).toInt();
         }
         std::vector<StatementGift>& gifts = batch_.back().gifts;
-        const qint64 giftID = rows.value(GiftID).toLongLong();
+        const qint64 giftID = rows.value(giftIDColumn).toLongLong();
         if (gifts.empty() || gifts.back().giftID != giftID) {
             StatementGift gift;
             gift.giftID = giftID;
-            gift.date = storedDate(rows.value(GiftDate));
-            gift.checkNumber = rows.value(CheckNumber).toString().trimmed();
-            gift.storedTotal = Currency::fromRaw(rows.value(StoredTotal).toLongLong());
+            gift.date = storedDate(rows.value(giftDate));
+            gift.checkNumber = rows.value(checkNumber).toString().trimmed();
+            gift.storedTotal = Currency::fromRaw(rows.value(storedTotal).toLongLong());
             gifts.push_back(std::move(gift));
         }
-        if (!rows.value(SplitID).isNull())
+        if (!rows.value(splitID).isNull())
             gifts.back().splits.push_back(
-                {rows.value(Account).toString().trimmed(), Currency::fromRaw(rows.value(Amount).toLongLong())});
+                {rows.value(account).toString().trimmed(), Currency::fromRaw(rows.value(amount).toLongLong())});
     }
     for (auto giver = batch_.begin() + first; giver != batch_.end(); ++giver)
         giver->sums = SumsOfGifts(giver->gifts, range_.currentFrom);
@@ -249,12 +261,16 @@ void StatementGiftReader::readSums(const StatementGiftRange& batch)
     const QString date = s.sql(QStringLiteral("g.Con Date"));
     const QVariant currentFrom = boundGiftDate(connection_, range_.currentFrom);
     const GiftLines lines(s, QStringLiteral("g"));
-    for (const QString& amount : {lines.splitAmount(), lines.storedTotal()})
-        for (const bool prior : {true, false})
-            s.expression(QStringLiteral("CAST(COALESCE(SUM(CASE WHEN %1 < ? THEN %2 END), 0) AS %3)")
-                             .arg(date, prior ? amount : QStringLiteral("NULL ELSE ") + amount, dialect.moneyType),
-                         QStringLiteral("Sum%1").arg(s.resultFields().size()), qel::db::FieldType::Money,
-                         {currentFrom});
+    // The sum of `amount` before the current period (`prior`) or from its start.
+    const auto sumOf = [&](const QString& amount, bool prior) {
+        return QStringLiteral("CAST(COALESCE(SUM(CASE WHEN %1 < ? THEN %2 END), 0) AS %3)")
+            .arg(date, prior ? amount : QStringLiteral("NULL ELSE ") + amount, dialect.moneyType);
+    };
+    const auto amountType = qel::db::FieldType::Money;
+    s.expression(sumOf(lines.splitAmount(), true), QStringLiteral("PriorSplits"), amountType, {currentFrom});
+    s.expression(sumOf(lines.splitAmount(), false), QStringLiteral("CurrentSplits"), amountType, {currentFrom});
+    s.expression(sumOf(lines.storedTotal(), true), QStringLiteral("PriorWithoutSplits"), amountType, {currentFrom});
+    s.expression(sumOf(lines.storedTotal(), false), QStringLiteral("CurrentWithoutSplits"), amountType, {currentFrom});
     // For the notice before the run: the splits of each stored account, and the gifts without splits.
     s.expression(QStringLiteral("COUNT(%1)").arg(s.sql(QStringLiteral("s.Split ID Num"))), QStringLiteral("Splits"),
                  qel::db::FieldType::Int32);
@@ -262,16 +278,25 @@ void StatementGiftReader::readSums(const StatementGiftRange& batch)
                  QStringLiteral("WithoutSplits"), qel::db::FieldType::Int32);
     QVariantList values;
     QSqlQuery rows = connection_.exec(s.statement(dialect, values), values);
+    const int indivID = resultColumn(rows, IndivIdField);
+    const int familyID = resultColumn(rows, FamilyIdField);
+    const int account = resultColumn(rows, QStringLiteral("Account"));
+    const int priorSplits = resultColumn(rows, QStringLiteral("PriorSplits"));
+    const int currentSplits = resultColumn(rows, QStringLiteral("CurrentSplits"));
+    const int priorWithoutSplits = resultColumn(rows, QStringLiteral("PriorWithoutSplits"));
+    const int currentWithoutSplits = resultColumn(rows, QStringLiteral("CurrentWithoutSplits"));
+    const int splitCount = resultColumn(rows, QStringLiteral("Splits"));
+    const int withoutSplitsCount = resultColumn(rows, QStringLiteral("WithoutSplits"));
     while (rows.next()) {
-        StatementGiver& giver = summed_[rows.value(0).toInt()];
-        giver.familyID = rows.value(1).toInt();
-        const QString stored = rows.value(2).toString();
+        StatementGiver& giver = summed_[rows.value(indivID).toInt()];
+        giver.familyID = rows.value(familyID).toInt();
+        const QString stored = rows.value(account).toString();
         const auto amount = [&](int column) { return Currency::fromRaw(rows.value(column).toLongLong()); };
-        addSum(giver.sums, AccountKey(stored), false, amount(3), amount(4));
-        addSum(giver.sums, QString(), true, amount(5), amount(6));
-        if (const int splits = rows.value(7).toInt(); splits > 0)
+        addSum(giver.sums, AccountKey(stored), false, amount(priorSplits), amount(currentSplits));
+        addSum(giver.sums, QString(), true, amount(priorWithoutSplits), amount(currentWithoutSplits));
+        if (const int splits = rows.value(splitCount).toInt(); splits > 0)
             splitsByAccount_[stored] += splits;
-        giftsWithoutSplits_ += rows.value(8).toInt();
+        giftsWithoutSplits_ += rows.value(withoutSplitsCount).toInt();
     }
     for (const qint32 indivID : batch.givers)
         if (auto found = summed_.find(indivID); found != summed_.end()) {
@@ -351,9 +376,11 @@ QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const Sta
     s.groupBy(QStringLiteral("s.Account"));
     QVariantList values;
     QSqlQuery rows = connection.exec(s.statement(connection.dialect(), values), values);
+    const int account = resultColumn(rows, QStringLiteral("Account"));
+    const int splits = resultColumn(rows, QStringLiteral("Splits"));
     QMap<QString, int> splitsByAccount;
     while (rows.next())
-        splitsByAccount[rows.value(0).toString()] += rows.value(1).toInt();
+        splitsByAccount[rows.value(account).toString()] += rows.value(splits).toInt();
     return offListOf(splitsByAccount, accounts);
 }
 
@@ -371,11 +398,17 @@ QList<GiftWithoutSplits> GiftsWithoutSplits(qel::db::Connection& connection, con
     for (const char* key : {"g.Con Date", "g.Con ID Num"})
         sql += QStringLiteral(", ") + dialect.orderTerm(s.sql(QString::fromLatin1(key)), false);
     QSqlQuery rows = connection.exec(sql, values);
+    const int giftID = resultColumn(rows, QStringLiteral("Con ID Num"));
+    const int lastName = resultColumn(rows, QStringLiteral("Last Name"));
+    const int firstName = resultColumn(rows, QStringLiteral("First Name"));
+    const int giftDate = resultColumn(rows, QStringLiteral("Con Date"));
+    const int total = resultColumn(rows, QStringLiteral("Total"));
     QList<GiftWithoutSplits> gifts;
     while (rows.next())
-        gifts.append({rows.value(0).toLongLong(),
-                      rows.value(1).toString().trimmed() + QStringLiteral(", ") + rows.value(2).toString().trimmed(),
-                      storedDate(rows.value(3)), Currency::fromRaw(rows.value(4).toLongLong())});
+        gifts.append({rows.value(giftID).toLongLong(),
+                      rows.value(lastName).toString().trimmed() + QStringLiteral(", ")
+                          + rows.value(firstName).toString().trimmed(),
+                      storedDate(rows.value(giftDate)), Currency::fromRaw(rows.value(total).toLongLong())});
     return gifts;
 }
 

@@ -4,6 +4,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/db/Ddl.h"
 #include "platform/db/SqliteBusyWait.h"
 #include "platform/db/UnicodeFold.h"
@@ -105,11 +106,14 @@ std::optional<QString> foreignObject(const QSqlDatabase& db)
     QSqlQuery objects(db);
     if (!objects.exec(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master")))
         return objects.lastError().text();
+    const int typeColumn = qel::db::resultColumn(objects, QStringLiteral("type"));
+    const int nameColumn = qel::db::resultColumn(objects, QStringLiteral("name"));
+    const int tableColumn = qel::db::resultColumn(objects, QStringLiteral("tbl_name"));
     while (objects.next()) {
-        const QString type = objects.value(0).toString();
-        const QString name = objects.value(1).toString();
+        const QString type = objects.value(typeColumn).toString();
+        const QString name = objects.value(nameColumn).toString();
         const QString lowerName = name.toLower();
-        const QString table = objects.value(2).toString().toLower();
+        const QString table = objects.value(tableColumn).toString().toLower();
         bool knownObject = false;
         if (type == QLatin1String("table"))
             knownObject = known.tables.contains(lowerName) || isEngineTable(lowerName);

@@ -3,6 +3,7 @@
 #include "SchemaCatalogue.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ResultColumn.h"
 
 #include <QSqlQuery>
 
@@ -14,13 +15,15 @@ std::optional<StoredSchemaVersion> ReadSchemaVersion(qel::db::Connection& connec
 {
     if (!connection.tableExists(QString::fromLatin1(schema::SchemaInfoTable)))
         return std::nullopt;
+    const QString schemaVersionField = QStringLiteral("Schema Version");
+    const QString oldestProgramField = QStringLiteral("Oldest Program Version");
     QSqlQuery row = connection.exec(QStringLiteral("SELECT %1, %2 FROM %3")
-                                        .arg(Dialect::quote(QStringLiteral("Schema Version")),
-                                             Dialect::quote(QStringLiteral("Oldest Program Version")),
+                                        .arg(Dialect::quote(schemaVersionField), Dialect::quote(oldestProgramField),
                                              Dialect::quote(QString::fromLatin1(schema::SchemaInfoTable))));
     if (!row.next())
         return std::nullopt;
-    return StoredSchemaVersion{row.value(0).toInt(), row.value(1).toInt()};
+    return StoredSchemaVersion{row.value(qel::db::resultColumn(row, schemaVersionField)).toInt(),
+                               row.value(qel::db::resultColumn(row, oldestProgramField)).toInt()};
 }
 
 std::optional<QString> SchemaRefusal(qel::db::Connection& connection)

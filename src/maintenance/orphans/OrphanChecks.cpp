@@ -5,6 +5,7 @@
 #include "members/household/DeleteFamilyWork.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/ReportCanvas.h"
@@ -20,6 +21,7 @@ using qel::core::schema::IndivIdField;
 using qel::db::Dialect;
 using qel::db::Filter;
 using qel::db::Op;
+using qel::db::resultColumn;
 
 namespace {
 
@@ -59,11 +61,15 @@ QList<OrphanLine> OrphanedNames(qel::db::Connection& connection)
                        "ORDER BY i.%1")
             .arg(Dialect::quote(IndivIdField), Dialect::quote(FamilyIdField), Dialect::quote(LastNameField),
                  Dialect::quote(FirstNameField), Dialect::quote(PersonTable), Dialect::quote(FamilyTable)));
+    const int indivId = resultColumn(rows, IndivIdField);
+    const int familyId = resultColumn(rows, FamilyIdField);
+    const int lastName = resultColumn(rows, LastNameField);
+    const int firstName = resultColumn(rows, FirstNameField);
     QList<OrphanLine> lines;
     while (rows.next())
-        lines.append({{rows.value(2).toString() + QStringLiteral(", ") + rows.value(3).toString(), idText(rows.value(0)),
-                       idText(rows.value(1))},
-                      qint32(rows.value(0).toLongLong())});
+        lines.append({{rows.value(lastName).toString() + QStringLiteral(", ") + rows.value(firstName).toString(),
+                       idText(rows.value(indivId)), idText(rows.value(familyId))},
+                      qint32(rows.value(indivId).toLongLong())});
     return lines;
 }
 
@@ -75,9 +81,12 @@ QList<OrphanLine> FamiliesWithoutIndividuals(qel::db::Connection& connection)
         QStringLiteral("SELECT %1, %2 FROM %3 WHERE NOT EXISTS (SELECT 1 FROM %4 i WHERE i.%1 = %3.%1) ORDER BY %5, %1")
             .arg(Dialect::quote(FamilyIdField), Dialect::quote(FamilyNameField), Dialect::quote(FamilyTable),
                  Dialect::quote(PersonTable), nameOrder));
+    const int familyId = resultColumn(rows, FamilyIdField);
+    const int familyName = resultColumn(rows, FamilyNameField);
     QList<OrphanLine> lines;
     while (rows.next())
-        lines.append({{rows.value(1).toString(), idText(rows.value(0))}, qint32(rows.value(0).toLongLong())});
+        lines.append({{rows.value(familyName).toString(), idText(rows.value(familyId))},
+                      qint32(rows.value(familyId).toLongLong())});
     return lines;
 }
 

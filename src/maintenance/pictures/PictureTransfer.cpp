@@ -6,6 +6,7 @@
 #include "members/pictures/PictureFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 
@@ -56,17 +57,21 @@ const qel::db::TableDef& def(const PictureTable& t)
 // before the rows are written.
 QList<QVariantList> rowsWithPictures(qel::db::Connection& connection, const PictureTable& t, const QStringList& more)
 {
-    QStringList columns{Dialect::quote(t.key)};
-    for (const QString& field : more)
+    const QStringList fields = QStringList{t.key} + more;
+    QStringList columns;
+    for (const QString& field : fields)
         columns << Dialect::quote(field);
     QSqlQuery query = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL ORDER BY %4")
                                           .arg(columns.join(QStringLiteral(", ")), Dialect::quote(t.table),
                                                Dialect::quote(t.blob), Dialect::quote(t.key)));
+    QList<int> places;
+    for (const QString& field : fields)
+        places << qel::db::resultColumn(query, field);
     QList<QVariantList> rows;
     while (query.next()) {
         QVariantList row;
-        for (int i = 0; i < columns.size(); ++i)
-            row << query.value(i);
+        for (const int place : std::as_const(places))
+            row << query.value(place);
         rows << row;
     }
     return rows;
@@ -77,7 +82,7 @@ QByteArray storedBytes(qel::db::Connection& connection, const PictureTable& t, q
     QSqlQuery row = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                         .arg(Dialect::quote(t.blob), Dialect::quote(t.table), Dialect::quote(t.key)),
                                     {key});
-    return row.next() ? row.value(0).toByteArray() : QByteArray();
+    return row.next() ? row.value(qel::db::resultColumn(row, t.blob)).toByteArray() : QByteArray();
 }
 
 int countRows(qel::db::Connection& connection, const PictureTable& t)

@@ -34,16 +34,28 @@ std::vector<HouseholdAddresses> ReadHouseholdAddresses(qel::db::Connection& conn
     rows.setSelect(s);
     rows.setSortOrder({FamilyNameField, FamilyIdField});
     rows.open();
+    // Each block's fields, found once by name, in the order of BlockFields.
+    const int familyId = rows.requireField(FamilyIdField);
+    const int familyName = rows.requireField(FamilyNameField);
+    std::vector<QList<int>> blockColumns;
+    for (const AddressBlock& block : AddressBlocks) {
+        QList<int> columns;
+        for (const QString& field : BlockFields(block))
+            columns << rows.requireField(field);
+        blockColumns.push_back(columns);
+    }
     std::vector<HouseholdAddresses> households;
     for (rows.first(); !rows.eof(); rows.next()) {
         HouseholdAddresses household;
-        household.familyId = rows.value(0).toInt();
-        household.familyName = rows.value(1).toString();
-        int column = 2;
-        for (BlockValues& block : household.blocks)
-            for (QString* value : {&block.address1, &block.address2, &block.city, &block.state, &block.zip,
-                                   &block.deliveryPoint})
-                *value = rows.value(column++).toString();
+        household.familyId = rows.value(familyId).toInt();
+        household.familyName = rows.value(familyName).toString();
+        for (size_t b = 0; b < std::size(household.blocks); ++b) {
+            BlockValues& block = household.blocks[b];
+            const QList<int>& columns = blockColumns[b];
+            QString* values[] = {&block.address1, &block.address2, &block.city, &block.state, &block.zip, &block.deliveryPoint};
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                *values[i] = rows.value(columns[i]).toString();
+        }
         households.push_back(std::move(household));
     }
     return households;

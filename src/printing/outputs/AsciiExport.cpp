@@ -4,7 +4,10 @@
 
 #include "printing/outputs/PrintRunContext.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/text/Blanks.h"
 #include "platform/text/CsvField.h"
 #include "platform/text/ShortDate.h"
@@ -15,6 +18,8 @@
 
 namespace qel::printing {
 
+using qel::db::Dialect;
+using qel::db::resultColumn;
 using qel::text::CsvField;
 
 const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions{
@@ -32,11 +37,10 @@ namespace {
 const QString LineEnd = QStringLiteral("\r\n");
 
 // The person's fields the name lookups do not keep, with the family's label text.
-const char* const DetailColumns[] = {"Quick Comments", "ID Num", "Membership Status", "SS Dept", "User 3", "User 4",
+const char* const DetailFields[] = {"Quick Comments", "ID Num", "Membership Status", "SS Dept", "User 3", "User 4",
                                      "Joining Method", "Joining Specifics", "Affiliation", "Marital Status",
                                      "Gender", "Occupation", "Retired", "Get Newsletter", "Include in Directory",
                                      "Regular Attender"};
-constexpr int DetailCount = int(std::size(DetailColumns));
 
 struct PersonDetails {
     QHash<QString, QVariant> values;
@@ -49,20 +53,23 @@ struct PersonDetails {
 
 std::optional<PersonDetails> readDetails(qel::db::Connection& connection, qint32 personId)
 {
+    const QString labelTextField = QStringLiteral("Label Text");
     QStringList columns;
-    for (const char* column : DetailColumns)
-        columns << QStringLiteral("i.\"%1\"").arg(QLatin1String(column));
-    columns << QStringLiteral("f.\"Label Text\"");
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM \"Individuals\" i LEFT JOIN \"FamilyRecords\" f "
-                                                 "ON f.\"Family ID Num\" = i.\"Family ID Num\" WHERE i.\"Indiv ID Num\" = ?")
-                                      .arg(columns.join(QStringLiteral(", "))),
+    for (const char* field : DetailFields)
+        columns << QStringLiteral("i.") + Dialect::quote(QLatin1String(field));
+    columns << QStringLiteral("f.") + Dialect::quote(labelTextField);
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM %2 i LEFT JOIN %3 f ON f.%4 = i.%4 WHERE i.%5 = ?")
+                                      .arg(columns.join(QStringLiteral(", ")), Dialect::quote(QStringLiteral("Individuals")),
+                                           Dialect::quote(QStringLiteral("FamilyRecords")),
+                                           Dialect::quote(qel::core::schema::FamilyIdField),
+                                           Dialect::quote(qel::core::schema::IndivIdField)),
                                   {personId});
     if (!q.next())
         return std::nullopt;
     PersonDetails d;
-    for (int i = 0; i < DetailCount; ++i)
-        d.values.insert(QLatin1String(DetailColumns[i]), q.value(i));
-    d.values.insert(QStringLiteral("Label Text"), q.value(DetailCount));
+    for (const char* field : DetailFields)
+        d.values.insert(QLatin1String(field), q.value(resultColumn(q, QLatin1String(field))));
+    d.values.insert(labelTextField, q.value(resultColumn(q, labelTextField)));
     return d;
 }
 

@@ -3,7 +3,10 @@
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/text/PrintNamesCaption.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/Blanks.h"
@@ -15,16 +18,21 @@
 
 namespace qel::printing {
 
+using qel::db::Dialect;
+
 namespace {
 
 // The person's comments; nothing when there is no such person.
 std::optional<QString> personComments(qel::db::Connection& connection, qint32 personId)
 {
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT \"Comments\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"),
+    const QString commentsField = QStringLiteral("Comments");
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                      .arg(Dialect::quote(commentsField), Dialect::quote(QStringLiteral("Individuals")),
+                                           Dialect::quote(qel::core::schema::IndivIdField)),
                                   {personId});
     if (!q.next())
         return std::nullopt;
-    return qel::text::withoutTrailingBlanks(q.value(0).toString());
+    return qel::text::withoutTrailingBlanks(q.value(qel::db::resultColumn(q, commentsField)).toString());
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "members/pictures/PictureFile.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/report/ReportCanvas.h"
 #include "members/envelopes/HouseholdAddress.h"
 
@@ -13,23 +16,15 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 using namespace qel::core;
 using namespace qel::members;
+using qel::core::schema::FamilyIdField;
 
 namespace qel::printing {
 
 namespace {
-
-QString quoted(const char* name) { return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"'); }
-
-QString columnList(std::initializer_list<const char*> names)
-{
-    QStringList list;
-    for (const char* name : names)
-        list << quoted(name);
-    return list.join(QStringLiteral(", "));
-}
 
 bool flag(const QVariant& value) { return value.toInt() != 0; }
 
@@ -39,31 +34,65 @@ bool is(const QString& kind, const char* name) { return kind.compare(QLatin1Stri
 
 namespace {
 
-const QString HouseholdColumns =
-    columnList({"Address for Directory", "resAddress1", "resAddress2", "resCity", "resState", "resZip", "resCountry",
-                "mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip", "mailCountry", "altAddress1",
-                "altAddress2", "altCity", "altState", "altZip", "altCountry", "IntlAddress", "Home Phone",
-                "Home Phone Confidential", "alt Home Phone", "alt Home Phone Confidential", "Pic File", "Family Name"});
-const QString PeopleColumns =
-    columnList({"Indiv ID Num", "Title", "First Name", "Middle Name", "Last Name", "Goes By", "Suffix", "EMail Address",
-                "Occupation", "Family Status", "Membership Status", "Birth", "Anniversary", "Include in Directory",
-                "Work Phone", "Fax", "Cell", "Pager", "Other Phone", "Work Phone Confidential", "Fax Confidential",
-                "Cell Confidential", "Pager Confidential", "Other Phone Confidential", "Family Rank Order",
-                "Other Phone Label"});
-constexpr int HouseholdColumnCount = 26;  // and "Family Comments" after them when read
-constexpr int PeopleColumnCount = 26;
+const QStringList HouseholdFields = {
+    "Address for Directory", "resAddress1", "resAddress2", "resCity", "resState", "resZip", "resCountry",
+    "mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip", "mailCountry", "altAddress1",
+    "altAddress2", "altCity", "altState", "altZip", "altCountry", "IntlAddress", "Home Phone",
+    "Home Phone Confidential", "alt Home Phone", "alt Home Phone Confidential", "Pic File", "Family Name"};
+const QStringList PeopleFields = {
+    "Indiv ID Num", "Title", "First Name", "Middle Name", "Last Name", "Goes By", "Suffix", "EMail Address",
+    "Occupation", "Family Status", "Membership Status", "Birth", "Anniversary", "Include in Directory",
+    "Work Phone", "Fax", "Cell", "Pager", "Other Phone", "Work Phone Confidential", "Fax Confidential",
+    "Cell Confidential", "Pager Confidential", "Other Phone Confidential", "Family Rank Order",
+    "Other Phone Label"};
+const QString FamilyCommentsField = QStringLiteral("Family Comments");
 const QString RankOrderSort = QStringLiteral("\"Family Rank Order\", \"Indiv ID Num\"");
 
-// One family row; `value(i)` gives the household columns in their order.
+QString columnList(const QStringList& fields)
+{
+    QStringList list;
+    for (const QString& field : fields)
+        list << qel::db::Dialect::quote(field);
+    return list.join(QStringLiteral(", "));
+}
+
+// Where a family row's fields sit in a statement's result, found once per statement.
+struct HouseholdPlaces {
+    explicit HouseholdPlaces(const QSqlQuery& q, bool withComments)
+    {
+        const auto at = [&q](const char* field) { return qel::db::resultColumn(q, QLatin1String(field)); };
+        kind = at("Address for Directory");
+        blocks = {{{at("resAddress1"), at("resAddress2"), at("resCity"), at("resState"), at("resZip"), at("resCountry")},
+                   {at("mailAddress1"), at("mailAddress2"), at("mailCity"), at("mailState"), at("mailZip"), at("mailCountry")},
+                   {at("altAddress1"), at("altAddress2"), at("altCity"), at("altState"), at("altZip"), at("altCountry")}}};
+        intlAddress = at("IntlAddress");
+        homePhone = {at("Home Phone"), at("Home Phone Confidential")};
+        altHomePhone = {at("alt Home Phone"), at("alt Home Phone Confidential")};
+        picFile = at("Pic File");
+        familyName = at("Family Name");
+        if (withComments)
+            comments = qel::db::resultColumn(q, FamilyCommentsField);
+    }
+    int kind = 0;
+    std::array<std::array<int, 6>, 3> blocks{}; // residence, mail, alternate: address 1 and 2, city, state, zip, country
+    int intlAddress = 0;
+    std::pair<int, int> homePhone;    // the number and whether it is confidential
+    std::pair<int, int> altHomePhone;
+    int picFile = 0;
+    int familyName = 0;
+    std::optional<int> comments;
+};
+
+// One family row; `value(i)` gives the column at place i.
 template <class Value>
-DirectoryHousehold readHousehold(const Value& value, bool withComments, bool overridePhones, bool upper)
+DirectoryHousehold readHousehold(const Value& value, const HouseholdPlaces& places, bool overridePhones, bool upper)
 {
     DirectoryHousehold h;
     const auto text = [&](int i) {
         const QString read = value(i).toString().trimmed();
         return upper ? read.toUpper() : read;
     };
-    const QString kind = value(0).toString().trimmed();
+    const QString kind = value(places.kind).toString().trimmed();
     h.international = is(kind, "International");
     if (is(kind, "Residence"))
         h.block = DirectoryHousehold::Block::Residence;
@@ -71,45 +100,77 @@ DirectoryHousehold readHousehold(const Value& value, bool withComments, bool ove
         h.block = DirectoryHousehold::Block::Mail;
     else if (is(kind, "Alternate"))
         h.block = DirectoryHousehold::Block::Alternate;
-    for (int b = 0; b < 3; ++b) {
-        const int at = 1 + 6 * b;
-        h.blocks[size_t(b)] = {text(at), text(at + 1), text(at + 2), text(at + 3), text(at + 4), text(at + 5)};
+    for (size_t b = 0; b < places.blocks.size(); ++b) {
+        const std::array<int, 6>& at = places.blocks[b];
+        h.blocks[b] = {text(at[0]), text(at[1]), text(at[2]), text(at[3]), text(at[4]), text(at[5])};
     }
-    h.intlAddress = text(19);
-    const auto phone = [&](int at) { return ShownPhone(value(at).toString().trimmed(), flag(value(at + 1)), overridePhones); };
-    h.mainHomePhone = phone(20);
-    h.homePhone = h.block == DirectoryHousehold::Block::Alternate ? phone(22) : h.mainHomePhone;
-    h.picFile = value(24).toString().trimmed();
-    h.familyName = value(25).toString().trimmed();
-    if (withComments)
-        h.comments = value(26).toString();
+    h.intlAddress = text(places.intlAddress);
+    const auto phone = [&](const std::pair<int, int>& at) {
+        return ShownPhone(value(at.first).toString().trimmed(), flag(value(at.second)), overridePhones);
+    };
+    h.mainHomePhone = phone(places.homePhone);
+    h.homePhone = h.block == DirectoryHousehold::Block::Alternate ? phone(places.altHomePhone) : h.mainHomePhone;
+    h.picFile = value(places.picFile).toString().trimmed();
+    h.familyName = value(places.familyName).toString().trimmed();
+    if (places.comments)
+        h.comments = value(*places.comments).toString();
     return h;
 }
 
-DirectoryPerson readPerson(const QSqlQuery& q)
+// Where a person row's fields sit in a statement's result, found once per statement.
+struct PersonPlaces {
+    explicit PersonPlaces(const QSqlQuery& q)
+    {
+        const auto at = [&q](const char* field) { return qel::db::resultColumn(q, QLatin1String(field)); };
+        id = at("Indiv ID Num");
+        title = at("Title");
+        firstName = at("First Name");
+        middleName = at("Middle Name");
+        lastName = at("Last Name");
+        goesBy = at("Goes By");
+        suffix = at("Suffix");
+        email = at("EMail Address");
+        occupation = at("Occupation");
+        familyStatus = at("Family Status");
+        membershipStatus = at("Membership Status");
+        birth = at("Birth");
+        anniversary = at("Anniversary");
+        includeInDirectory = at("Include in Directory");
+        phones = {at("Work Phone"), at("Fax"), at("Cell"), at("Pager"), at("Other Phone")};
+        confidential = {at("Work Phone Confidential"), at("Fax Confidential"), at("Cell Confidential"),
+                        at("Pager Confidential"), at("Other Phone Confidential")};
+        rankOrder = at("Family Rank Order");
+        otherPhoneLabel = at("Other Phone Label");
+    }
+    int id, title, firstName, middleName, lastName, goesBy, suffix, email, occupation, familyStatus,
+        membershipStatus, birth, anniversary, includeInDirectory, rankOrder, otherPhoneLabel;
+    std::array<int, 5> phones, confidential;
+};
+
+DirectoryPerson readPerson(const QSqlQuery& q, const PersonPlaces& at)
 {
     DirectoryPerson p;
     const auto text = [&](int i) { return q.value(i).toString().trimmed(); };
-    p.id = q.value(0).toInt();
-    p.title = text(1);
-    p.firstName = text(2);
-    p.middleName = text(3);
-    p.lastName = text(4);
-    p.goesBy = text(5);
-    p.suffix = text(6);
-    p.email = text(7);
-    p.occupation = text(8);
-    p.familyStatus = text(9);
-    p.membershipStatus = text(10);
-    p.birth = StoredDate(q.value(11));
-    p.anniversary = StoredDate(q.value(12));
-    p.includeInDirectory = flag(q.value(13));
-    for (int i = 0; i < 5; ++i) {
-        p.phones[size_t(i)] = text(14 + i);
-        p.confidential[size_t(i)] = flag(q.value(19 + i));
+    p.id = q.value(at.id).toInt();
+    p.title = text(at.title);
+    p.firstName = text(at.firstName);
+    p.middleName = text(at.middleName);
+    p.lastName = text(at.lastName);
+    p.goesBy = text(at.goesBy);
+    p.suffix = text(at.suffix);
+    p.email = text(at.email);
+    p.occupation = text(at.occupation);
+    p.familyStatus = text(at.familyStatus);
+    p.membershipStatus = text(at.membershipStatus);
+    p.birth = StoredDate(q.value(at.birth));
+    p.anniversary = StoredDate(q.value(at.anniversary));
+    p.includeInDirectory = flag(q.value(at.includeInDirectory));
+    for (size_t i = 0; i < at.phones.size(); ++i) {
+        p.phones[i] = text(at.phones[i]);
+        p.confidential[i] = flag(q.value(at.confidential[i]));
     }
-    p.rankOrder = q.value(24).toInt();
-    p.otherPhoneLabel = text(25);
+    p.rankOrder = q.value(at.rankOrder).toInt();
+    p.otherPhoneLabel = text(at.otherPhoneLabel);
     return p;
 }
 
@@ -118,18 +179,20 @@ DirectoryPerson readPerson(const QSqlQuery& q)
 struct DirectoryReader::Statements {
     Statements(qel::db::Connection& connection, bool withComments)
         : connection(connection), withComments(withComments),
-          householdColumns(HouseholdColumns + (withComments ? QStringLiteral(", \"Family Comments\"") : QString())),
+          householdColumns(columnList(withComments ? HouseholdFields + QStringList{FamilyCommentsField} : HouseholdFields)),
           household(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?").arg(householdColumns)),
           people(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? ORDER BY %2")
-                     .arg(PeopleColumns, RankOrderSort))
+                     .arg(columnList(PeopleFields), RankOrderSort))
     {
     }
     qel::db::Connection& connection;
     const bool withComments;
     const QString householdColumns;
-    // Read once a household: kept prepared by the connection.
+    // Read once a household: kept prepared by the connection, its places found at its first run.
     const QString household;
     const QString people;
+    std::optional<HouseholdPlaces> householdPlaces;
+    std::optional<PersonPlaces> personPlaces;
     // Every family row and every family's people, once readAll() has read them.
     std::optional<QHash<qint32, QVariantList>> households;
     std::optional<QHash<qint32, QList<DirectoryPerson>>> families;
@@ -147,50 +210,59 @@ void DirectoryReader::readAll()
     Statements& s = *statements_;
     s.households.emplace();
     s.families.emplace();
-    // The family number comes after the columns the readers know by position.
-    const int columns = HouseholdColumnCount + (s.withComments ? 1 : 0);
     {
         const qel::db::CachedQuery found = s.connection.run(
             QStringLiteral("SELECT %1, \"Family ID Num\" FROM \"FamilyRecords\"").arg(s.householdColumns));
+        // The rows are kept whole, so the places found here read them.
+        s.householdPlaces.emplace(*found, s.withComments);
+        const int familyId = qel::db::resultColumn(*found, FamilyIdField);
+        const int columns = found->record().count();
         while (found->next()) {
             QVariantList row;
             row.reserve(columns);
             for (int i = 0; i < columns; ++i)
                 row << found->value(i);
-            s.households->insert(found->value(columns).toInt(), row);
+            s.households->insert(found->value(familyId).toInt(), row);
         }
     }
     const qel::db::CachedQuery found =
         s.connection.run(QStringLiteral("SELECT %1, \"Family ID Num\" FROM \"Individuals\" ORDER BY \"Family ID Num\", %2")
-                             .arg(PeopleColumns, RankOrderSort));
+                             .arg(columnList(PeopleFields), RankOrderSort));
+    const PersonPlaces places(*found);
+    const int familyId = qel::db::resultColumn(*found, FamilyIdField);
     while (found->next())
-        (*s.families)[found->value(PeopleColumnCount).toInt()] << readPerson(*found);
+        (*s.families)[found->value(familyId).toInt()] << readPerson(*found, places);
 }
 
 DirectoryHousehold DirectoryReader::household(qint32 familyId, bool overridePhones, bool upper)
 {
-    const Statements& s = *statements_;
+    Statements& s = *statements_;
     if (s.households) {
         const auto row = s.households->constFind(familyId);
         if (row == s.households->constEnd())
             return {};
-        return readHousehold([&](int i) { return row->at(i); }, s.withComments, overridePhones, upper);
+        return readHousehold([&](int i) { return row->at(i); }, *s.householdPlaces, overridePhones, upper);
     }
     const qel::db::CachedQuery found = s.connection.run(s.household, {familyId});
     QSqlQuery& q = *found;
+    if (!s.householdPlaces)
+        s.householdPlaces.emplace(q, s.withComments);
     if (!q.next())
         return {};
-    return readHousehold([&](int i) { return q.value(i); }, s.withComments, overridePhones, upper);
+    return readHousehold([&](int i) { return q.value(i); }, *s.householdPlaces, overridePhones, upper);
 }
 
 QList<DirectoryPerson> DirectoryReader::people(qint32 familyId)
 {
-    if (statements_->families)
-        return statements_->families->value(familyId);
-    const qel::db::CachedQuery found = statements_->connection.run(statements_->people, {familyId});
+    Statements& s = *statements_;
+    if (s.families)
+        return s.families->value(familyId);
+    const qel::db::CachedQuery found = s.connection.run(s.people, {familyId});
+    if (!s.personPlaces)
+        s.personPlaces.emplace(*found);
     QList<DirectoryPerson> people;
     while (found->next())
-        people << readPerson(*found);
+        people << readPerson(*found, *s.personPlaces);
     return people;
 }
 

@@ -5,6 +5,7 @@
 #include "printing/text/PrintNamesCaption.h"
 
 #include "core/ProgramState.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaAreas.h"
 #include "core/settings/TPreferences.h"
 #include "members/pictures/PictureBytes.h"
@@ -12,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/ui/ErrorBox.h"
@@ -36,6 +38,9 @@ using qel::db::Connection;
 using qel::db::TableDef;
 
 namespace {
+
+// The older picture of a household, stored in its row.
+const QString FamilyPictureField = QStringLiteral("Family Picture");
 
 // The lists a person may carry along, in the export's order.
 struct EDirList {
@@ -140,8 +145,10 @@ public:
     EDirRun(PrintRunContext& run, Connection& eDir)
         : run_(run), eDir_(eDir), choices_(run.choices()), style_(DirectoryNameStyleOf(choices_)),
           reader_(run.connection()), families_(eDir, "eDirFamilies"), individuals_(eDir, "eDirIndividuals"),
-          picture_(QStringLiteral("SELECT \"Family Picture\" FROM \"FamilyRecords\" "
-                                                   "WHERE \"Family ID Num\" = ?"))
+          picture_(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                       .arg(qel::db::Dialect::quote(FamilyPictureField),
+                            qel::db::Dialect::quote(QStringLiteral("FamilyRecords")),
+                            qel::db::Dialect::quote(qel::core::schema::FamilyIdField)))
     {
         for (size_t i = 0; i < Lists.size(); ++i)
             if (choices_.eDir.lists[i])
@@ -183,7 +190,7 @@ QByteArray EDirRun::familyPicture(qint32 familyId, const DirectoryHousehold& h)
         }
     }
     const qel::db::CachedQuery q = run_.connection().run(picture_, {familyId});
-    return q->next() ? q->value(0).toByteArray() : QByteArray();
+    return q->next() ? q->value(qel::db::resultColumn(*q, FamilyPictureField)).toByteArray() : QByteArray();
 }
 
 QByteArray EDirRun::jpegPicture(qint32 familyId, const DirectoryHousehold& h)

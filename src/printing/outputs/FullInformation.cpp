@@ -6,6 +6,7 @@
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/text/PrintedPhones.h"
 
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
@@ -90,19 +91,23 @@ QString columnsWithoutPictures(const QString& table)
 std::optional<QSqlRecord> familyRow(qel::db::Connection& connection, qint32 familyId)
 {
     static const QString columns = columnsWithoutPictures(QStringLiteral("FamilyRecords"));
-    QSqlQuery q = connection.exec(
-        QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?").arg(columns), {familyId});
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                      .arg(columns, qel::db::Dialect::quote(QStringLiteral("FamilyRecords")),
+                                           qel::db::Dialect::quote(schema::FamilyIdField)),
+                                  {familyId});
     if (!q.next())
         return std::nullopt;
     return q.record();
 }
 
-QList<QSqlRecord> personRows(qel::db::Connection& connection, const char* key, qint32 id)
+QList<QSqlRecord> personRows(qel::db::Connection& connection, const QString& keyField, qint32 id)
 {
+    using qel::db::Dialect;
     static const QString columns = columnsWithoutPictures(QStringLiteral("Individuals"));
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"%2\" = ? "
-                                                 "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
-                                      .arg(columns, QLatin1String(key)),
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4, %5")
+                                      .arg(columns, Dialect::quote(QStringLiteral("Individuals")), Dialect::quote(keyField),
+                                           Dialect::quote(QStringLiteral("Family Rank Order")),
+                                           Dialect::quote(schema::IndivIdField)),
                                   {id});
     QList<QSqlRecord> rows;
     while (q.next())
@@ -136,9 +141,9 @@ private:
         QString heading;
         if (byFamily_) {
             heading = run_.RowText(QStringLiteral("Family Name"));
-            people = personRows(run_.connection(), "Family ID Num", familyId);
+            people = personRows(run_.connection(), schema::FamilyIdField, familyId);
         } else {
-            people = personRows(run_.connection(), "Indiv ID Num", run_.RowInt(QStringLiteral("Indiv ID Num")));
+            people = personRows(run_.connection(), schema::IndivIdField, run_.RowInt(schema::IndivIdField));
             if (!people.isEmpty())
                 heading = FullInfoFormalName(people.first());
         }

@@ -1,9 +1,12 @@
 #include "printing/outputs/PersonLookups.h"
 
 #include "core/OlderSetDates.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/KeyBatch.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/text/Blanks.h"
 
 #include <QSqlQuery>
@@ -13,6 +16,10 @@
 #include <utility>
 
 namespace qel::printing {
+
+using qel::core::schema::FamilyIdField;
+using qel::core::schema::IndivIdField;
+using qel::db::resultColumn;
 
 namespace {
 
@@ -27,11 +34,13 @@ const int AddressWidths[] = {40, 40, 20, 4, 10, 4, 10};
 
 QString quoted(const QString& name)
 {
-    return QLatin1Char('"') + name + QLatin1Char('"');
+    return qel::db::Dialect::quote(name);
 }
 
+// The table and field of a detail list, each as named and as a statement writes it.
 struct DetailSource {
     QString table, field;
+    QString quotedTable, quotedField;
 };
 
 DetailSource detailSource(PersonLookups::DetailList list)
@@ -42,7 +51,7 @@ DetailSource detailSource(PersonLookups::DetailList list)
     } lists[] = {{"Offices", "Office"}, {"Talents", "Talent"}, {"Activities", "Activity"},
                  {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
     const auto& l = lists[int(list)];
-    return {quoted(QLatin1String(l.table)), quoted(QLatin1String(l.field))};
+    return {QLatin1String(l.table), QLatin1String(l.field), quoted(QLatin1String(l.table)), quoted(QLatin1String(l.field))};
 }
 
 } // namespace
@@ -84,29 +93,41 @@ const FamilyAddressRow* PersonLookups::family(qint32 familyId)
 
 void PersonLookups::readFamilies(const QList<qint32>& familyIds)
 {
-    QStringList columns{quoted(QStringLiteral("Family ID Num"))};
+    const QString homePhoneField = QStringLiteral("Home Phone");
+    const QString homePhoneConfidentialField = QStringLiteral("Home Phone Confidential");
+    // Each kind's address fields ("resAddress1", "mailCity", ...) in the order of AddressColumns.
+    QStringList addressFields;
     for (const char* kind : AddressKinds)
-        for (const char* column : AddressColumns)
-            columns << quoted(QLatin1String(kind) + QLatin1String(column));
-    columns << quoted(QStringLiteral("Home Phone")) << quoted(QStringLiteral("Home Phone Confidential"));
+        for (const char* part : AddressColumns)
+            addressFields << QLatin1String(kind) + QLatin1String(part);
+    QStringList columns{quoted(FamilyIdField)};
+    for (const QString& field : std::as_const(addressFields))
+        columns << quoted(field);
+    columns << quoted(homePhoneField) << quoted(homePhoneConfidentialField);
     const qel::db::CachedQuery q = connection_.run(
         QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" IN (%2)")
             .arg(columns.join(QStringLiteral(", ")), qel::db::KeyBatch::marks()),
         qel::db::KeyBatch::values(familyIds));
     for (const qint32 id : familyIds)
         families_.insert(id, std::nullopt);
+    const int familyId = resultColumn(*q, FamilyIdField);
+    QList<int> addressPlaces;
+    for (const QString& field : std::as_const(addressFields))
+        addressPlaces << resultColumn(*q, field);
+    const int homePhone = resultColumn(*q, homePhoneField);
+    const int homePhoneConfidential = resultColumn(*q, homePhoneConfidentialField);
     while (q->next()) {
         FamilyAddressRow row;
-        int c = 1;
+        auto place = addressPlaces.cbegin();
         for (FamilyAddressRow::Address* a : {&row.residence, &row.mailing, &row.alternate}) {
             QString* fields[] = {&a->address1, &a->address2, &a->city, &a->state, &a->zip, &a->deliveryPoint,
                                  &a->mapCode};
             for (int i = 0; i < 7; ++i)
-                *fields[i] = text(*q, c++, AddressWidths[i]);
+                *fields[i] = text(*q, *place++, AddressWidths[i]);
         }
-        row.homePhone = text(*q, c, 20);
-        row.homePhoneConfidential = q->value(c + 1).toInt() != 0;
-        families_.insert(q->value(0).toInt(), row);
+        row.homePhone = text(*q, homePhone, 20);
+        row.homePhoneConfidential = q->value(homePhoneConfidential).toInt() != 0;
+        families_.insert(q->value(familyId).toInt(), row);
     }
 }
 
@@ -122,16 +143,31 @@ const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
 
 void PersonLookups::readMembers(const QList<qint32>& familyIds)
 {
-    static const char* const names[] = {"Family ID Num", "Indiv ID Num", "Title", "First Name", "Middle Name",
-                                        "Last Name", "Goes By", "Suffix", "Family Status", "EMail Address",
-                                        "Work Phone", "Fax", "Cell", "Pager", "Other Phone"};
-    QStringList columns;
-    for (const char* name : names)
-        columns << quoted(QLatin1String(name));
+    const QString familyStatusField = QStringLiteral("Family Status");
+    // The name fields of a person with the width each keeps, in the order of the statement.
+    static const std::pair<QString PersonNameRecord::*, std::pair<const char*, int>> nameFields[] = {
+        {&PersonNameRecord::title, {"Title", 10}},
+        {&PersonNameRecord::firstName, {"First Name", 20}},
+        {&PersonNameRecord::middleName, {"Middle Name", 20}},
+        {&PersonNameRecord::lastName, {"Last Name", 20}},
+        {&PersonNameRecord::goesBy, {"Goes By", 20}},
+        {&PersonNameRecord::suffix, {"Suffix", 6}},
+        {&PersonNameRecord::familyStatus, {"Family Status", 20}},
+        {&PersonNameRecord::email, {"EMail Address", 40}},
+        {&PersonNameRecord::workPhone, {"Work Phone", 20}},
+        {&PersonNameRecord::fax, {"Fax", 20}},
+        {&PersonNameRecord::cell, {"Cell", 20}},
+        {&PersonNameRecord::pager, {"Pager", 20}},
+        {&PersonNameRecord::otherPhone, {"Other Phone", 20}}};
+    QStringList columns{quoted(FamilyIdField), quoted(IndivIdField)};
+    for (const auto& [member, field] : nameFields)
+        columns << quoted(QLatin1String(field.first));
     // A prospect's place in the household is kept on the prospect row, not on the person row.
     if (statusSource_ == FamilyStatusSource::ProspectRows)
-        columns[8] = QStringLiteral("(SELECT MAX(p.\"Family Status\") FROM \"InterestFile\" p "
-                                    "WHERE p.\"Indiv ID Num\" = \"Individuals\".\"Indiv ID Num\")");
+        columns.replace(columns.indexOf(quoted(familyStatusField)),
+                        QStringLiteral("(SELECT MAX(p.%1) FROM %2 p WHERE p.%3 = %4.%3) AS %1")
+                            .arg(quoted(familyStatusField), quoted(QStringLiteral("InterestFile")), quoted(IndivIdField),
+                                 quoted(QStringLiteral("Individuals"))));
     for (const char* name : PersonDateColumns)
         columns << quoted(QLatin1String(name));
     for (const PhoneFieldNames& phone : MemberPhoneFields)
@@ -143,25 +179,28 @@ void PersonLookups::readMembers(const QList<qint32>& familyIds)
         qel::db::KeyBatch::values(familyIds));
     for (const qint32 id : familyIds)
         members_.insert(id, {});
+    const int familyId = resultColumn(*q, FamilyIdField);
+    const int personId = resultColumn(*q, IndivIdField);
+    std::array<int, std::size(nameFields)> textPlaces{};
+    for (size_t i = 0; i < textPlaces.size(); ++i)
+        textPlaces[i] = resultColumn(*q, QLatin1String(nameFields[i].second.first));
+    std::array<int, PersonDateColumns.size()> datePlaces{};
+    for (size_t i = 0; i < datePlaces.size(); ++i)
+        datePlaces[i] = resultColumn(*q, QLatin1String(PersonDateColumns[i]));
+    std::array<int, std::size(MemberPhoneFields)> confidentialPlaces{};
+    for (size_t i = 0; i < confidentialPlaces.size(); ++i)
+        confidentialPlaces[i] = resultColumn(*q, QLatin1String(MemberPhoneFields[i].confidential));
     while (q->next()) {
         PersonRow p;
         PersonNameRecord& n = p.name;
-        n.familyId = q->value(0).toInt();
-        n.personId = q->value(1).toInt();
-        static const std::pair<QString PersonNameRecord::*, int> texts[] = {
-            {&PersonNameRecord::title, 10},     {&PersonNameRecord::firstName, 20},
-            {&PersonNameRecord::middleName, 20}, {&PersonNameRecord::lastName, 20},
-            {&PersonNameRecord::goesBy, 20},    {&PersonNameRecord::suffix, 6},
-            {&PersonNameRecord::familyStatus, 20}, {&PersonNameRecord::email, 40},
-            {&PersonNameRecord::workPhone, 20}, {&PersonNameRecord::fax, 20},
-            {&PersonNameRecord::cell, 20},      {&PersonNameRecord::pager, 20},
-            {&PersonNameRecord::otherPhone, 20}};
-        for (int i = 0; i < 13; ++i)
-            n.*texts[i].first = text(*q, i + 2, texts[i].second);
-        for (int i = 0; i < int(p.dates.size()); ++i)
-            p.dates[size_t(i)] = StoredDate(q->value(15 + i));
-        for (int i = 0; i < int(n.phoneConfidential.size()); ++i)
-            n.phoneConfidential[size_t(i)] = q->value(15 + int(p.dates.size()) + i).toInt() != 0;
+        n.familyId = q->value(familyId).toInt();
+        n.personId = q->value(personId).toInt();
+        for (size_t i = 0; i < textPlaces.size(); ++i)
+            n.*nameFields[i].first = text(*q, textPlaces[i], nameFields[i].second.second);
+        for (size_t i = 0; i < datePlaces.size(); ++i)
+            p.dates[i] = StoredDate(q->value(datePlaces[i]));
+        for (size_t i = 0; i < confidentialPlaces.size(); ++i)
+            n.phoneConfidential[i] = q->value(confidentialPlaces[i]).toInt() != 0;
         members_[n.familyId] << p;
     }
 }
@@ -178,23 +217,26 @@ QStringList PersonLookups::detailItems(DetailList list, qint32 personId)
 {
     const DetailSource source = detailSource(list);
     // In the order of the list's index by person: the items alphabetically.
-    const qel::db::CachedQuery q = connection_.run(
-        QStringLiteral("SELECT %1 FROM %2 WHERE \"Indiv ID Num\" = ? ORDER BY %1").arg(source.field, source.table),
-        {personId});
+    const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1")
+                                                       .arg(source.quotedField, source.quotedTable, quoted(IndivIdField)),
+                                                   {personId});
+    const int item = resultColumn(*q, source.field);
     QStringList items;
     while (q->next())
-        items << qel::text::withoutTrailingBlanks(q->value(0).toString());
+        items << qel::text::withoutTrailingBlanks(q->value(item).toString());
     return items;
 }
 
 QHash<qint32, QStringList> PersonLookups::allDetailItems(DetailList list)
 {
     const DetailSource source = detailSource(list);
-    const qel::db::CachedQuery q =
-        connection_.run(QStringLiteral("SELECT \"Indiv ID Num\", %1 FROM %2").arg(source.field, source.table));
+    const qel::db::CachedQuery q = connection_.run(
+        QStringLiteral("SELECT %1, %2 FROM %3").arg(quoted(IndivIdField), source.quotedField, source.quotedTable));
+    const int personId = resultColumn(*q, IndivIdField);
+    const int item = resultColumn(*q, source.field);
     QHash<qint32, QStringList> items;
     while (q->next())
-        items[q->value(0).toInt()] << qel::text::withoutTrailingBlanks(q->value(1).toString());
+        items[q->value(personId).toInt()] << qel::text::withoutTrailingBlanks(q->value(item).toString());
     return items;
 }
 
@@ -206,14 +248,23 @@ QList<PersonLookups::Visit> PersonLookups::visits(qint32 personId)
     if (!*hasVisits_)
         return result;
     // Sorted here: the engines put empty dates at different ends of an ORDER BY.
-    const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT \"Visit Date\", \"Visitor\", \"Visit Type\", "
-                                                  "\"Visitor Comments\" FROM \"Visits\" WHERE \"Indiv ID Num\" = ? "
-                                                  "ORDER BY \"Visit ID Num\""),
-                                   {personId});
-    const bool comments = !readRefusal(QStringLiteral("Visits"), QStringLiteral("Visitor Comments"));
+    const QString visitDateField = QStringLiteral("Visit Date");
+    const QString visitorField = QStringLiteral("Visitor");
+    const QString visitTypeField = QStringLiteral("Visit Type");
+    const QString commentsField = QStringLiteral("Visitor Comments");
+    static const QString sql =
+        QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ? ORDER BY %7")
+            .arg(quoted(visitDateField), quoted(visitorField), quoted(visitTypeField), quoted(commentsField),
+                 quoted(QStringLiteral("Visits")), quoted(IndivIdField), quoted(QStringLiteral("Visit ID Num")));
+    const qel::db::CachedQuery q = connection_.run(sql, {personId});
+    const bool comments = !readRefusal(QStringLiteral("Visits"), commentsField);
+    const int date = resultColumn(*q, visitDateField);
+    const int visitor = resultColumn(*q, visitorField);
+    const int type = resultColumn(*q, visitTypeField);
+    const int commentsText = resultColumn(*q, commentsField);
     while (q->next())
-        result << Visit{StoredDate(q->value(0)), q->value(1).toString().trimmed(), q->value(2).toString().trimmed(),
-                        comments ? qel::text::withoutTrailingBlanks(q->value(3).toString()) : QString()};
+        result << Visit{StoredDate(q->value(date)), q->value(visitor).toString().trimmed(), q->value(type).toString().trimmed(),
+                        comments ? qel::text::withoutTrailingBlanks(q->value(commentsText).toString()) : QString()};
     std::stable_sort(result.begin(), result.end(), [](const Visit& a, const Visit& b) {
         return a.date.isValid() && b.date.isValid() ? a.date < b.date : !a.date.isValid() && b.date.isValid();
     });
@@ -222,25 +273,40 @@ QList<PersonLookups::Visit> PersonLookups::visits(qint32 personId)
 
 QList<PersonLookups::OfficeTerm> PersonLookups::officeTerms(OfficeList list, qint32 personId)
 {
+    const QString officeField = QStringLiteral("Office");
+    const QString positionField = QStringLiteral("Position");
+    const QString termStartField = QStringLiteral("Term Start");
+    const QString termEndField = QStringLiteral("Term End");
     QList<OfficeTerm> result;
     if (list == OfficeList::Interested) {
-        const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT \"Office\", \"Position\" FROM \"OfficesInterest\" "
-                                                      "WHERE \"Indiv ID Num\" = ? ORDER BY \"Offices Interest ID Num\""),
-                                       {personId});
+        static const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %5")
+                                       .arg(quoted(officeField), quoted(positionField),
+                                            quoted(QStringLiteral("OfficesInterest")), quoted(IndivIdField),
+                                            quoted(QStringLiteral("Offices Interest ID Num")));
+        const qel::db::CachedQuery q = connection_.run(sql, {personId});
+        const int office = resultColumn(*q, officeField);
+        const int position = resultColumn(*q, positionField);
         while (q->next())
-            result << OfficeTerm{q->value(0).toString().trimmed(), q->value(1).toString().trimmed(), {}, {}};
+            result << OfficeTerm{q->value(office).toString().trimmed(), q->value(position).toString().trimmed(), {}, {}};
         return result;
     }
     const bool past = list == OfficeList::Past;
-    const qel::db::CachedQuery q = connection_.run(
-        QStringLiteral("SELECT \"Office\", \"Position\", \"Term Start\", \"Term End\" FROM %1 "
-                       "WHERE \"Indiv ID Num\" = ? ORDER BY \"Office\", %2")
-            .arg(quoted(past ? QStringLiteral("OfficesHistory") : QStringLiteral("Offices")),
-                 quoted(past ? QStringLiteral("Offices History ID Num") : QStringLiteral("Offices ID Num"))),
-        {personId});
+    // The terms of one list: the current offices or the past ones.
+    const auto termsOf = [&](const QString& table, const QString& order) {
+        return QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ? ORDER BY %1, %7")
+            .arg(quoted(officeField), quoted(positionField), quoted(termStartField), quoted(termEndField),
+                 quoted(table), quoted(IndivIdField), quoted(order));
+    };
+    static const QString current = termsOf(QStringLiteral("Offices"), QStringLiteral("Offices ID Num"));
+    static const QString history = termsOf(QStringLiteral("OfficesHistory"), QStringLiteral("Offices History ID Num"));
+    const qel::db::CachedQuery q = connection_.run(past ? history : current, {personId});
+    const int office = resultColumn(*q, officeField);
+    const int position = resultColumn(*q, positionField);
+    const int termStart = resultColumn(*q, termStartField);
+    const int termEnd = resultColumn(*q, termEndField);
     while (q->next())
-        result << OfficeTerm{q->value(0).toString().trimmed(), q->value(1).toString().trimmed(), StoredDate(q->value(2)),
-                             StoredDate(q->value(3))};
+        result << OfficeTerm{q->value(office).toString().trimmed(), q->value(position).toString().trimmed(),
+                             StoredDate(q->value(termStart)), StoredDate(q->value(termEnd))};
     return result;
 }
 
@@ -253,10 +319,16 @@ std::optional<QString> PersonLookups::readRefusal(const QString& table, const QS
 QList<PersonLookups::Attendance> PersonLookups::attendance(qint32 personId)
 {
     QList<Attendance> result;
-    const qel::db::CachedQuery q = connection_.run(
-        QStringLiteral("SELECT \"Event Date\", \"Event\" FROM \"Attendance\" WHERE \"Indiv ID Num\" = ?"), {personId});
+    const QString eventDateField = QStringLiteral("Event Date");
+    const QString eventField = QStringLiteral("Event");
+    static const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                                   .arg(quoted(eventDateField), quoted(eventField), quoted(QStringLiteral("Attendance")),
+                                        quoted(IndivIdField));
+    const qel::db::CachedQuery q = connection_.run(sql, {personId});
+    const int date = resultColumn(*q, eventDateField);
+    const int event = resultColumn(*q, eventField);
     while (q->next())
-        result << Attendance{StoredDate(q->value(0)), q->value(1).toString().trimmed()};
+        result << Attendance{StoredDate(q->value(date)), q->value(event).toString().trimmed()};
     return result;
 }
 

@@ -7,7 +7,10 @@
 
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/ResultColumn.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 
@@ -22,6 +25,7 @@
 
 namespace qel::printing {
 
+using qel::db::Dialect;
 using qel::report::ReportCanvas;
 
 namespace {
@@ -45,14 +49,17 @@ constexpr double ColumnGap = 0.1;
 
 std::optional<QString> nameDefinition(qel::db::Connection& connection, qint32 familyId)
 {
-    const qel::db::CachedQuery found = connection.run(
-        QStringLiteral("SELECT \"Name Definition\" FROM \"PictorialDirectoryInfo\" WHERE \"Family ID Num\" = ? "
-                       "ORDER BY \"Pic Dir Rec Num\""),
-        {familyId});
+    const QString nameDefinitionField = QStringLiteral("Name Definition");
+    static const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                                   .arg(Dialect::quote(nameDefinitionField),
+                                        Dialect::quote(QStringLiteral("PictorialDirectoryInfo")),
+                                        Dialect::quote(qel::core::schema::FamilyIdField),
+                                        Dialect::quote(QStringLiteral("Pic Dir Rec Num")));
+    const qel::db::CachedQuery found = connection.run(sql, {familyId});
     QSqlQuery& q = *found;
     if (!q.next())
         return std::nullopt;
-    const QString text = q.value(0).toString().trimmed();
+    const QString text = q.value(qel::db::resultColumn(q, nameDefinitionField)).toString().trimmed();
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 

@@ -4,7 +4,11 @@
 #include "printing/outputs/PrintRunContext.h"
 
 #include "core/settings/TPreferences.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/ResultColumn.h"
+#include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/Blanks.h"
 #include "platform/text/ShortDate.h"
@@ -13,10 +17,13 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <type_traits>
 
 using namespace qel::core;
 
 namespace qel::printing {
+using qel::core::schema::IndivIdField;
+using qel::db::Select;
 using qel::report::Justify;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -33,10 +40,15 @@ QString text(const QSqlQuery& q, int column)
     return qel::text::withoutTrailingBlanks(q.value(column).toString());
 }
 
+QSqlQuery rowsOf(qel::db::Connection& connection, const Select& select)
+{
+    QVariantList values;
+    return connection.exec(select.statement(connection.dialect(), values), values);
+}
+
 int tableCount(qel::db::Connection& connection, const QString& table)
 {
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
-    return q.next() ? q.value(0).toInt() : 0;
+    return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(qel::db::Dialect::quote(table))).toInt();
 }
 
 void setCountStops(ReportCanvas& canvas, double labelWidth)
@@ -106,24 +118,38 @@ struct FamilyValues {
 QHash<qint32, FamilyValues> familyValues(qel::db::Connection& connection)
 {
     QHash<qint32, FamilyValues> families;
-    QSqlQuery q = connection.exec(QStringLiteral(
-        "SELECT \"Family ID Num\", \"resCity\", \"resState\", \"resZip\", \"Home Phone\", \"Pic File\", "
-        "COALESCE(LENGTH(\"Family Picture\"), 0), \"Member Household\", \"Include Family in Directory\", "
-        "\"Home Phone Confidential\", \"resAddress1\" FROM \"FamilyRecords\""));
+    Select s(connection, QStringLiteral("FamilyRecords"));
+    for (const char* field : {"Family ID Num", "resCity", "resState", "resZip", "Home Phone", "Pic File",
+                              "Member Household", "Include Family in Directory", "Home Phone Confidential", "resAddress1"})
+        s.column(QLatin1String(field));
+    s.expression(QStringLiteral("COALESCE(LENGTH(%1), 0)").arg(s.sql(QStringLiteral("Family Picture"))),
+                 QStringLiteral("Family Picture Bytes"), qel::db::FieldType::Int32);
+    QSqlQuery q = rowsOf(connection, s);
+    const int familyId = qel::db::resultColumn(q, QStringLiteral("Family ID Num"));
+    const int city = qel::db::resultColumn(q, QStringLiteral("resCity"));
+    const int state = qel::db::resultColumn(q, QStringLiteral("resState"));
+    const int zip = qel::db::resultColumn(q, QStringLiteral("resZip"));
+    const int homePhone = qel::db::resultColumn(q, QStringLiteral("Home Phone"));
+    const int picFile = qel::db::resultColumn(q, QStringLiteral("Pic File"));
+    const int pictureBytes = qel::db::resultColumn(q, QStringLiteral("Family Picture Bytes"));
+    const int memberHousehold = qel::db::resultColumn(q, QStringLiteral("Member Household"));
+    const int inDirectory = qel::db::resultColumn(q, QStringLiteral("Include Family in Directory"));
+    const int confidentialPhone = qel::db::resultColumn(q, QStringLiteral("Home Phone Confidential"));
+    const int address = qel::db::resultColumn(q, QStringLiteral("resAddress1"));
     while (q.next()) {
         FamilyValues f;
-        f.city = text(q, 1);
-        f.state = text(q, 2);
-        f.zip = text(q, 3);
-        f.homePhone = text(q, 4);
+        f.city = text(q, city);
+        f.state = text(q, state);
+        f.zip = text(q, zip);
+        f.homePhone = text(q, homePhone);
         // A household with a picture is one whose "Pic File" names one, or whose older picture
         // field holds one, whether or not the file is there.
-        f.picture = !text(q, 5).isEmpty() || q.value(6).toLongLong() > 0;
-        f.memberHousehold = q.value(7).toBool();
-        f.inDirectory = q.value(8).toBool();
-        f.confidentialPhone = q.value(9).toBool();
-        f.noAddress = text(q, 10).isEmpty();
-        families.insert(q.value(0).toInt(), f);
+        f.picture = !text(q, picFile).isEmpty() || q.value(pictureBytes).toLongLong() > 0;
+        f.memberHousehold = q.value(memberHousehold).toBool();
+        f.inDirectory = q.value(inDirectory).toBool();
+        f.confidentialPhone = q.value(confidentialPhone).toBool();
+        f.noAddress = text(q, address).isEmpty();
+        families.insert(q.value(familyId).toInt(), f);
     }
     return families;
 }
@@ -143,25 +169,36 @@ struct PersonValues {
 
 QHash<qint32, PersonValues> personValues(qel::db::Connection& connection)
 {
-    QStringList columns{QStringLiteral("\"Indiv ID Num\"")};
+    Select s(connection, QStringLiteral("Individuals"));
+    s.column(IndivIdField);
     for (const char* field : TalliedFields)
-        columns << QStringLiteral("\"%1\"").arg(QLatin1String(field));
+        s.column(QLatin1String(field));
     for (const char* field : CountedFlags)
-        columns << QStringLiteral("\"%1\"").arg(QLatin1String(field));
+        s.column(QLatin1String(field));
     for (const char* field : MonthDates)
-        columns << QStringLiteral("\"%1\"").arg(QLatin1String(field));
+        s.column(QLatin1String(field));
+    QSqlQuery q = rowsOf(connection, s);
+    // Where each list's fields sit in the result, in the list's order.
+    const auto columnsOf = [&q](const auto& fields) {
+        std::array<int, std::extent_v<std::remove_reference_t<decltype(fields)>>> columns{};
+        for (size_t i = 0; i < columns.size(); ++i)
+            columns[i] = qel::db::resultColumn(q, QLatin1String(fields[i]));
+        return columns;
+    };
+    const int indivId = qel::db::resultColumn(q, IndivIdField);
+    const auto talliedColumns = columnsOf(TalliedFields);
+    const auto flagColumns = columnsOf(CountedFlags);
+    const auto dateColumns = columnsOf(MonthDates);
     QHash<qint32, PersonValues> people;
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM \"Individuals\"").arg(columns.join(QStringLiteral(", "))));
     while (q.next()) {
         PersonValues p;
-        int c = 1;
-        for (QString& field : p.fields)
-            field = text(q, c++);
-        for (bool& flag : p.flags)
-            flag = q.value(c++).toBool();
-        for (QDate& date : p.dates)
-            date = StoredDate(q.value(c++));
-        people.insert(q.value(0).toInt(), p);
+        for (size_t i = 0; i < p.fields.size(); ++i)
+            p.fields[i] = text(q, talliedColumns[i]);
+        for (size_t i = 0; i < p.flags.size(); ++i)
+            p.flags[i] = q.value(flagColumns[i]).toBool();
+        for (size_t i = 0; i < p.dates.size(); ++i)
+            p.dates[i] = StoredDate(q.value(dateColumns[i]));
+        people.insert(q.value(indivId).toInt(), p);
     }
     return people;
 }
@@ -170,10 +207,13 @@ QHash<qint32, PersonValues> personValues(qel::db::Connection& connection)
 QHash<qint32, QStringList> childItems(qel::db::Connection& connection, const char* table, const char* field)
 {
     QHash<qint32, QStringList> items;
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT \"Indiv ID Num\", \"%1\" FROM \"%2\"")
-                                      .arg(QLatin1String(field), QLatin1String(table)));
+    Select s(connection, QLatin1String(table));
+    s.column(IndivIdField).column(QLatin1String(field));
+    QSqlQuery q = rowsOf(connection, s);
+    const int indivId = qel::db::resultColumn(q, IndivIdField);
+    const int item = qel::db::resultColumn(q, QLatin1String(field));
     while (q.next())
-        items[q.value(0).toInt()] << text(q, 1);
+        items[q.value(indivId).toInt()] << text(q, item);
     return items;
 }
 

@@ -8,7 +8,10 @@
 #include "widgets/MarginBox.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/PrinterFontBox.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -22,7 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -223,12 +225,17 @@ void TPrintReturnLabelsForm::GetNameClick()
 
 void TPrintReturnLabelsForm::ShowPersonAddress(qint32 indivId, qint32 familyId)
 {
-    QSqlQuery q = connection_.exec(
-        QStringLiteral("SELECT \"First Name\", \"Last Name\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {indivId});
+    qel::db::Select person(connection_, QStringLiteral("Individuals"));
+    person.column(QStringLiteral("First Name")).column(QStringLiteral("Last Name"));
+    person.where(qel::db::Filter::where(qel::core::schema::IndivIdField, qel::db::Op::Equal, indivId));
+    qel::db::Query q(connection_);
+    q.setSelect(person);
+    q.open();
     const std::optional<HouseholdAddress> address = LoadHouseholdAddress(connection_, familyId);
-    if (!q.next() || !address)
+    if (q.isEmpty() || !address)
         return;
-    QStringList lines{q.value(0).toString().trimmed() + QLatin1Char(' ') + q.value(1).toString().trimmed()};
+    QStringList lines{q.value(QStringLiteral("First Name")).toString().trimmed() + QLatin1Char(' ')
+                      + q.value(QStringLiteral("Last Name")).toString().trimmed()};
     const QString beforeZip = QStringLiteral("  ");
     lines << (cbUseMailing->isChecked() ? address->MailBlock(beforeZip) : address->ResidenceBlock(beforeZip));
     AddressMemo->setPlainText(lines.join(QLatin1Char('\n')));

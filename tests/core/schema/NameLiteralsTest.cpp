@@ -103,6 +103,8 @@ const NameCall NameCalls[] = {
     {"catalogueTable", 0, LiteralKind::Table},
     // Dialect::quote of the few statements written out in full
     {"quote", 0, LiteralKind::FieldOrTable, 1, 1, "Dialect"},
+    // and the columns read from their results
+    {"resultColumn", 1, LiteralKind::Field, 2, 2},
     // FieldBinder, DataTableModel, EditableGrid
     {"bind", 1, LiteralKind::Field, 2},
     {"DataTableModel", 1, LiteralKind::Field, 2},
@@ -263,6 +265,9 @@ public:
         for (const auto& table : schema::dataSetTables() + schema::dictionaryTableDefs())
             addTable(table);
         addTable(TConfigurationTable::Definition()); // the workstation's own file of sets
+        // The engine's own list of what a database holds, which the check of a set's file reads.
+        addTable({QStringLiteral("sqlite_master"),
+                  {{QStringLiteral("type")}, {QStringLiteral("name")}, {QStringLiteral("tbl_name")}}});
         for (const Source& source : sources_)
             collectConstants(source);
         // Names that the sources themselves define (calculated fields, query columns) are known.
@@ -687,6 +692,8 @@ void f(Table& family, Table& people, Connection& db)
     people.setFilter(Filter::where(QStringLiteral("r.Family ID Num"), Op::Equal, id));
     db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote("Individual"), Dialect::quote("Indiv ID Num")), {id});
     const QString rbMultiField = QStringLiteral("rbMultiField"); // a control's name, spelt as its constant
+    const int envNum = resultColumn(rows, QStringLiteral("Env Numb"));
+    const int lastName = qel::db::resultColumn(rows, QStringLiteral("Last Name"));
 }
 )cpp");
     const Scanner scanner({{QStringLiteral("members/Fixture.cpp"), fixture}});
@@ -706,6 +713,7 @@ void f(Table& family, Table& people, Connection& db)
         R"(members/Fixture.cpp:17: unknown index name "Last Name Order X" in setIndexName())",
         R"(members/Fixture.cpp:24: unknown field name "Famly Name" in text())",
         R"(members/Fixture.cpp:30: unknown field or table name "Individual" in quote())",
+        R"(members/Fixture.cpp:32: unknown field name "Env Numb" in resultColumn())",
     };
     EXPECT_EQ(described(scanner.unknownNames()), expected);
 }
