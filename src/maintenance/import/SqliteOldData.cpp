@@ -4,12 +4,12 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/SqliteRows.h"
 #include "platform/text/GuardedFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace qel::maintenance {
@@ -20,22 +20,23 @@ namespace {
 
 // Each field comes with its length in the source, measured before the value is read: a value
 // larger than any field takes stays in the file (NULL in its place) and is handed on as an
-// OversizedOldValue.
+// OversizedOldValue. The rows are read straight from the engine: every row of every table is read
+// twice (checked, then written), and the driver's copy of each value was most of that read.
 class QueryRows : public OldRows {
 public:
-    QueryRows(QSqlQuery query, const QStringList& fields) : query_(std::move(query)), count_(int(fields.size()))
+    QueryRows(qel::db::SqliteRows rows, const QStringList& fields) : rows_(std::move(rows)), count_(int(fields.size()))
     {
         for (int i = 0; i < count_; ++i)
             positions_.insert(fields.at(i).toLower(), i);
     }
-    bool next() override { return query_.next(); }
+    bool next() override { return rows_.next(); }
     int indexOf(const QString& oldField) const override { return positions_.value(oldField.toLower(), -1); }
     QVariant at(int position) const override
     {
-        const qint64 length = query_.value(count_ + position).toLongLong();
+        const qint64 length = rows_.integer(count_ + position);
         if (length > LargestOldValue)
             return QVariant::fromValue(OversizedOldValue{length});
-        return query_.value(position);
+        return rows_.value(position);
     }
 
     // The fields of `table`, each field's value only when it is no larger than any field takes,
@@ -54,7 +55,7 @@ public:
     }
 
 private:
-    QSqlQuery query_;
+    qel::db::SqliteRows rows_;
     int count_;
     QHash<QString, int> positions_;
 };
@@ -127,7 +128,10 @@ std::unique_ptr<OldRows> SqliteOldData::rows(const QString& table, const QString
     QString sql = QueryRows::select(tableName(table), names);
     if (!keyField.isEmpty())
         sql += QStringLiteral(" ORDER BY CAST(%1 AS INTEGER)").arg(Dialect::quote(fieldName(table, keyField)));
-    return std::make_unique<QueryRows>(connection_.exec(sql), names);
+    std::optional<qel::db::SqliteRows> rows = connection_.readDirect(sql, {});
+    if (!rows)
+        throw qel::db::UsageError(QStringLiteral("The converted data is not a local file."));
+    return std::make_unique<QueryRows>(std::move(*rows), names);
 }
 
 std::optional<QString> SqliteOldData::repeatedKey(const QString& table, const QString& keyField) const

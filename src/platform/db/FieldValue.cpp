@@ -12,6 +12,22 @@ namespace qel::db {
 
 namespace {
 
+// A date as stored: "yyyy-MM-dd", as QDate::toString(Qt::ISODate) writes it. Qt's own goes
+// through a formatted print that costs more than the rest of a row's conversion; an import or a
+// copy writes hundreds of thousands of dates.
+QString isoDateText(const QDate& date)
+{
+    const int year = date.year();
+    if (!date.isValid() || year < 1 || year > 9999)
+        return date.toString(Qt::ISODate);
+    const auto digit = [](int n) { return QChar(u'0' + n); };
+    const int month = date.month();
+    const int day = date.day();
+    const QChar text[] = {digit(year / 1000), digit(year / 100 % 10), digit(year / 10 % 10), digit(year % 10), u'-',
+                          digit(month / 10),  digit(month % 10),      u'-',                  digit(day / 10),  digit(day % 10)};
+    return QString(text, std::size(text));
+}
+
 bool isNumericType(FieldType type)
 {
     switch (type) {
@@ -55,7 +71,7 @@ QVariant FieldValue::fromDatabase(const FieldDef& field, const QVariant& stored)
         return QVariant(stored.toLongLong() != 0);
     case FieldType::Date: {
         if (stored.typeId() == QMetaType::QDate)
-            return stored.toDate().toString(Qt::ISODate);
+            return isoDateText(stored.toDate());
         const QString text = stored.toString().trimmed();
         return text.isEmpty() ? QVariant() : QVariant(text.left(10));
     }
@@ -163,7 +179,7 @@ QVariant FieldValue::fromInput(const FieldDef& field, const QVariant& input)
     case FieldType::Date: {
         if (typeId == QMetaType::QDate || typeId == QMetaType::QDateTime) {
             const QDate d = input.toDate();
-            return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
+            return d.isValid() ? QVariant(isoDateText(d)) : QVariant();
         }
         const QString text = input.toString().trimmed();
         if (text.isEmpty())
@@ -171,7 +187,7 @@ QVariant FieldValue::fromInput(const FieldDef& field, const QVariant& input)
         const QDate d = QDate::fromString(text, Qt::ISODate);
         if (!d.isValid())
             reject(field, text);
-        return QVariant(d.toString(Qt::ISODate));
+        return QVariant(isoDateText(d));
     }
     case FieldType::Time: {
         if (typeId == QMetaType::QTime) {
