@@ -61,11 +61,6 @@ void columnLine(ReportCanvas& canvas)
     canvas.setUnderline(false);
 }
 
-QString money(const Currency& amount)
-{
-    return amount.toCurrencyText();
-}
-
 } // namespace
 
 void PrintAccConNameList(ReportCanvas& canvas, const AccConListHeading& heading, const std::vector<AccConGiver>& givers,
@@ -123,7 +118,8 @@ void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading&
         }
         const AccConLine& person = lines[first];
         canvas.println(QStringLiteral("\t%1, %2\t%3\t%4\t%5")
-                           .arg(person.LastName, person.GoesBy, money(prior), money(period), money(prior + period)));
+                           .arg(person.LastName, person.GoesBy, prior.toCurrencyText(), period.toCurrencyText(),
+                                (prior + period).toCurrencyText()));
         priorTotal += prior;
         periodTotal += period;
         loop.printed(++printed);
@@ -134,7 +130,8 @@ void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading&
     amountTabs(canvas, 2.5, BoxLine::Top);
     canvas.setBold(true);
     canvas.println(QStringLiteral("\tTOTALS\t%1\t%2\t%3")
-                       .arg(money(priorTotal), money(periodTotal), money(priorTotal + periodTotal)));
+                       .arg(priorTotal.toCurrencyText(), periodTotal.toCurrencyText(),
+                            (priorTotal + periodTotal).toCurrencyText()));
     canvas.setBold(false);
 }
 

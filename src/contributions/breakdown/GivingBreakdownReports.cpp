@@ -15,14 +15,9 @@ namespace {
 
 constexpr double PageCentre = 4.25;
 
-QString money(const Currency& amount)
-{
-    return amount.toCurrencyText();
-}
-
 QString bounds(const GivingRange& range)
 {
-    return money(range.From) + QStringLiteral(" to ") + money(range.To);
+    return range.From.toCurrencyText() + QStringLiteral(" to ") + range.To.toCurrencyText();
 }
 
 void printHeading(ReportCanvas& canvas, const QString& title, const BreakdownHeading& heading)
@@ -87,7 +82,8 @@ void PrintNumericSummary(ReportCanvas& canvas, const BreakdownHeading& heading, 
             canvas.newPage();
             canvas.home();
         }
-        canvas.println(QStringLiteral("\t%1 : \t%2\t%3").arg(bounds(range)).arg(range.Givers).arg(money(range.Given)));
+        canvas.println(
+            QStringLiteral("\t%1 : \t%2\t%3").arg(bounds(range)).arg(range.Givers).arg(range.Given.toCurrencyText()));
     }
 }
 
@@ -129,7 +125,7 @@ void PrintBreakdownWithNames(ReportCanvas& canvas, const BreakdownHeading& headi
                 roomFor(canvas, heading);
                 QString text = QStringLiteral("\t") + line.LastName + QStringLiteral(", ") + line.GoesBy + QStringLiteral("\t");
                 if (withAmounts)
-                    text += money(line.Amount) + QStringLiteral("\t");
+                    text += line.Amount.toCurrencyText() + QStringLiteral("\t");
                 if (allGiving)
                     text += line.Account;
                 canvas.println(text);
@@ -140,7 +136,7 @@ void PrintBreakdownWithNames(ReportCanvas& canvas, const BreakdownHeading& headi
                 const double rule = canvas.y() - 0.14;
                 canvas.drawLine(0.75, rule, 4.0, rule);
                 canvas.moveDown(0.02);
-                canvas.println(QStringLiteral("\tTotal\t") + money(sum));
+                canvas.println(QStringLiteral("\tTotal\t") + sum.toCurrencyText());
             }
             canvas.newLine();
             canvas.newLine();

@@ -53,11 +53,6 @@ QStringList sortColumns(const QString& choice)
     return {QStringLiteral("Con ID Num")};
 }
 
-QString depositMoney(const Currency& amount)
-{
-    return amount.toCurrencyText();
-}
-
 void setTabs(ReportCanvas& canvas, const QList<TabStop>& stops, bool lineAbove = false)
 {
     canvas.clearTabs();
@@ -100,10 +95,11 @@ public:
             kinds[size_t(GiftKind(gift.CheckNumber))] += giftTotal;
             const tDepositSplit none;
             const tDepositSplit& first = gift.Splits.isEmpty() ? none : gift.Splits.first();
-            line(leading(gift) + gift.Name() + Tab + depositMoney(giftTotal) + Tab + first.Account + Tab + depositMoney(first.Amount));
+            line(leading(gift) + gift.Name() + Tab + giftTotal.toCurrencyText() + Tab + first.Account + Tab
+                 + first.Amount.toCurrencyText());
             for (qsizetype i = 1; i < gift.Splits.size(); ++i)
                 line(QString(firstColumns() + 1, QLatin1Char('\t')) + gift.Splits.at(i).Account + Tab
-                     + depositMoney(gift.Splits.at(i).Amount));
+                     + gift.Splits.at(i).Amount.toCurrencyText());
             if (rowDone && !rowDone(++done))
                 break;
         }
@@ -113,7 +109,7 @@ public:
                                        TabStop::following(1.0, Justify::Right)};
         setTabs(canvas_, totalTabs, true);
         canvas_.setBold(true);
-        canvas_.println(QStringLiteral("\tTotal\t") + depositMoney(total));
+        canvas_.println(QStringLiteral("\tTotal\t") + total.toCurrencyText());
         if (print_.Type == tDepositReportType::WithCheckInfo) {
             for (int i = 0; i < 3; ++i)
                 canvas_.newLine();
@@ -124,7 +120,7 @@ public:
                                                 QStringLiteral("\tTotal Check Contributions\t")};
             for (size_t i = 0; i < kinds.size(); ++i)
                 if (kinds[i] > Currency())
-                    canvas_.println(labels[i] + depositMoney(kinds[i]));
+                    canvas_.println(labels[i] + kinds[i].toCurrencyText());
         }
         canvas_.setBold(false);
     }
@@ -202,7 +198,7 @@ void drawAccountRegister(ReportCanvas& canvas, const tDepositPrint& print, const
         total += account.Sum;
         if (account.Sum <= Currency())
             continue;
-        canvas.println(Tab + account.Account + Tab + depositMoney(account.Sum));
+        canvas.println(Tab + account.Account + Tab + account.Sum.toCurrencyText());
         if (canvas.linesLeft() > 1)
             continue;
         canvas.newPage();
@@ -212,7 +208,7 @@ void drawAccountRegister(ReportCanvas& canvas, const tDepositPrint& print, const
         canvas.newLine();
     }
     setTabs(canvas, tabs, true);
-    printBold(canvas, QStringLiteral("\tTotal\t") + depositMoney(total));
+    printBold(canvas, QStringLiteral("\tTotal\t") + total.toCurrencyText());
 }
 
 void drawNameDateAmount(ReportCanvas& canvas, const tDepositPrint& print, const QList<tDepositGift>& gifts,
@@ -229,7 +225,7 @@ void drawNameDateAmount(ReportCanvas& canvas, const tDepositPrint& print, const 
     for (const tDepositGift& gift : gifts) {
         total += gift.Total();
         canvas.println(Tab + gift.Name() + Tab + qel::text::shortDateText(gift.ConDate) + Tab
-                       + depositMoney(gift.Total()));
+                       + gift.Total().toCurrencyText());
         if (canvas.linesLeft() < 1) {
             canvas.newPage();
             canvas.home();
@@ -238,7 +234,7 @@ void drawNameDateAmount(ReportCanvas& canvas, const tDepositPrint& print, const 
             break;
     }
     setTabs(canvas, {TabStop::at(0.6, 4), TabStop::at(4.8, 1.25, Justify::Right)}, true);
-    printBold(canvas, QStringLiteral("\tTotal\t") + depositMoney(total));
+    printBold(canvas, QStringLiteral("\tTotal\t") + total.toCurrencyText());
 }
 
 } // namespace

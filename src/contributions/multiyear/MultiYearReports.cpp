@@ -19,11 +19,6 @@ constexpr double HeadFontSize = 12;
 
 const QString ReportTitle = QStringLiteral("Pledge Progress Summary Report");
 
-QString money(Currency amount)
-{
-    return StatementFrame::money(amount);
-}
-
 // What the statement frame needs of the run: the page, the font, the addressee block and the
 // message.
 StatementRunChoices frameChoicesOf(const MultiYearChoices& c)
@@ -183,7 +178,7 @@ private:
         summaryHeading();
         const Currency given = giving_.TotalOf(pledger.indivID);
         const MultiYearPledged pledged = ShowTotalPledged(pledger.rows);
-        printLine(TabbedLine({money(pledged.total), PeriodsText(pledged.count), money(given),
+        printLine(TabbedLine({pledged.total.toCurrencyText(), PeriodsText(pledged.count), given.toCurrencyText(),
                               GetBalance(pledged.total, given, false)}));
         cumulativeDue(GetDueNow(pledger.rows, choices_.range.periodEnd), given);
         messageAfter();
@@ -212,10 +207,12 @@ private:
             const Currency given = giving_.YearOf(pledger.indivID, row.year, choices_.range.firstYear);
             pledgedTotal += row.amount;
             givenTotal += given;
-            printLine(TabbedLine({money(row.amount), QString::number(row.year), money(given), money(row.amount - given)}));
+            printLine(TabbedLine({row.amount.toCurrencyText(), QString::number(row.year), given.toCurrencyText(),
+                                  (row.amount - given).toCurrencyText()}));
         }
         frame_.DrawBottomLine(5.52, RuleLeft);
-        canvas_.println(TabbedLine({money(pledgedTotal), QString(), money(givenTotal), money(pledgedTotal - givenTotal)}));
+        canvas_.println(TabbedLine({pledgedTotal.toCurrencyText(), QString(), givenTotal.toCurrencyText(),
+                                    (pledgedTotal - givenTotal).toCurrencyText()}));
         canvas_.setBold(false);
         cumulativeDue(GetDueNow(pledger.rows, choices_.range.periodEnd), givenTotal);
         messageAfter();
@@ -256,8 +253,9 @@ private:
         count();
         const Currency given = giving_.TotalOf(pledger.indivID);
         const MultiYearPledged pledged = ShowTotalPledged(pledger.rows);
-        printLine(TabbedLine({pledger.lastName + QStringLiteral(", ") + pledger.firstName, money(pledged.total),
-                              PeriodsText(pledged.count), money(given), GetBalance(pledged.total, given, true)}));
+        printLine(
+            TabbedLine({pledger.lastName + QStringLiteral(", ") + pledger.firstName, pledged.total.toCurrencyText(),
+                        PeriodsText(pledged.count), given.toCurrencyText(), GetBalance(pledged.total, given, true)}));
     }
 
     // The top of a page the figures or the message ran onto.

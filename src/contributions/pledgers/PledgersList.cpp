@@ -25,11 +25,6 @@ namespace {
 
 const QString Tab(QLatin1Char('\t'));
 
-QString pledgeMoney(const Currency& amount)
-{
-    return amount.toCurrencyText();
-}
-
 void startReport(ReportCanvas& canvas, const tPledgersPrint& print, const QList<TabStop>& tabs)
 {
     canvas.setMargins(0.5, 0.5, 0.65, 0.5);
@@ -184,11 +179,11 @@ void DrawPledgesList(ReportCanvas& canvas, const QList<tPledgeLine>& lines, cons
     int line = 0;
     for (const tPledgeLine& pledge : lines) {
         listLine(canvas, print, ++line,
-                 Tab + pledge.LastName + QStringLiteral(", ") + pledge.FirstName + Tab + QString::number(pledge.Year) + Tab
-                     + pledge.Account + Tab + pledgeMoney(pledge.Amount) + Tab + pledge.Interval);
+                 Tab + pledge.LastName + QStringLiteral(", ") + pledge.FirstName + Tab + QString::number(pledge.Year)
+                     + Tab + pledge.Account + Tab + pledge.Amount.toCurrencyText() + Tab + pledge.Interval);
         total += pledge.Amount;
     }
-    totalLine(canvas, print, QStringLiteral("\tTotal\t\t\t") + pledgeMoney(total));
+    totalLine(canvas, print, QStringLiteral("\tTotal\t\t\t") + total.toCurrencyText());
 }
 
 void DrawPledgeProgress(ReportCanvas& canvas, const QString& account, int year, const QList<tProgressLine>& lines,
@@ -212,13 +207,14 @@ void DrawPledgeProgress(ReportCanvas& canvas, const QString& account, int year, 
         // The suffix follows the last name directly, as on the office's earlier lists.
         listLine(canvas, print, ++line,
                  Tab + pledger.LastName + pledger.Suffix + QStringLiteral(", ") + pledger.FirstName + Tab
-                     + pledger.Interval + Tab + pledgeMoney(pledger.Pledged) + Tab + pledgeMoney(pledger.Given) + Tab
-                     + pledgeMoney(pledger.Pledged - pledger.Given));
+                     + pledger.Interval + Tab + pledger.Pledged.toCurrencyText() + Tab + pledger.Given.toCurrencyText()
+                     + Tab + (pledger.Pledged - pledger.Given).toCurrencyText());
         pledged += pledger.Pledged;
         given += pledger.Given;
     }
     totalLine(canvas, print,
-              QStringLiteral("\tTotals\t\t") + pledgeMoney(pledged) + Tab + pledgeMoney(given) + Tab + pledgeMoney(pledged - given));
+              QStringLiteral("\tTotals\t\t") + pledged.toCurrencyText() + Tab + given.toCurrencyText() + Tab
+                  + (pledged - given).toCurrencyText());
 }
 
 } // namespace qel::contributions

@@ -14,11 +14,6 @@ namespace {
 
 constexpr double LeftMargin = 0.625;
 
-QString money(const Currency& amount)
-{
-    return amount.toCurrencyText();
-}
-
 void setTabs(ReportCanvas& canvas, tGenSysForm form, int shade, bool lineAbove)
 {
     canvas.clearTabs();
@@ -59,13 +54,13 @@ QString accountLine(tGenSysForm form, const QString& account, const Currency& pr
     const QString tab(QLatin1Char('\t'));
     switch (form) {
     case tGenSysForm::YearToDateSummary:
-        return tab + account + tab + money(prior) + tab + money(period) + tab + money(prior + period);
-    case tGenSysForm::ReportPeriodOnly:
-        return tab + account + tab + money(period);
+        return tab + account + tab + prior.toCurrencyText() + tab + period.toCurrencyText() + tab
+            + (prior + period).toCurrencyText();
+    case tGenSysForm::ReportPeriodOnly: return tab + account + tab + period.toCurrencyText();
     case tGenSysForm::YearToDateOnly:
         break;
     }
-    return tab + account + tab + money(prior + period);
+    return tab + account + tab + (prior + period).toCurrencyText();
 }
 
 void printHeading(ReportCanvas& canvas, const tGenSysPrint& print)
@@ -127,14 +122,15 @@ void DrawGenSysReport(ReportCanvas& canvas, const tGenSysTotals& totals, const t
     const QString tab(QLatin1Char('\t'));
     switch (print.Form) {
     case tGenSysForm::YearToDateSummary:
-        canvas.println(QStringLiteral("\tTOTALS") + tab + money(totals.PriorTotal) + tab + money(totals.PeriodTotal) + tab
-                       + money(totals.PriorTotal + totals.PeriodTotal));
+        canvas.println(QStringLiteral("\tTOTALS") + tab + totals.PriorTotal.toCurrencyText() + tab
+                       + totals.PeriodTotal.toCurrencyText() + tab
+                       + (totals.PriorTotal + totals.PeriodTotal).toCurrencyText());
         break;
     case tGenSysForm::ReportPeriodOnly:
-        canvas.println(QStringLiteral("\tTOTALS") + tab + money(totals.PeriodTotal));
+        canvas.println(QStringLiteral("\tTOTALS") + tab + totals.PeriodTotal.toCurrencyText());
         break;
     case tGenSysForm::YearToDateOnly:
-        canvas.println(QStringLiteral("\tTOTALS") + tab + money(totals.PriorTotal + totals.PeriodTotal));
+        canvas.println(QStringLiteral("\tTOTALS") + tab + (totals.PriorTotal + totals.PeriodTotal).toCurrencyText());
         break;
     }
     canvas.setStyle(style);

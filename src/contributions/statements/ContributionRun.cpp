@@ -35,8 +35,8 @@ void printGrandTotals(StatementFrame& frame, const SummaryGrandTotals& grand)
     frame.CheckLinesLeft();
     canvas.setBold(true);
     frame.DrawBottomLine(7.75);
-    canvas.println(QStringLiteral("\tGRAND TOTALS\t") + StatementFrame::money(grand.prior) + QLatin1Char('\t') +
-                   StatementFrame::money(grand.current) + QLatin1Char('\t') + StatementFrame::money(grand.both));
+    canvas.println(QStringLiteral("\tGRAND TOTALS\t") + grand.prior.toCurrencyText() + QLatin1Char('\t')
+                   + grand.current.toCurrencyText() + QLatin1Char('\t') + grand.both.toCurrencyText());
     canvas.setBold(false);
     frame.DrawBottomLine(7.75);
     canvas.setBold(false);

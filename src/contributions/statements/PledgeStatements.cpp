@@ -29,15 +29,10 @@ namespace {
 
 const QString TotalsText = QStringLiteral("\tTOTALS");
 
-QString money(Currency amount)
-{
-    return StatementFrame::money(amount);
-}
-
 // What is left to give; nothing (never a negative amount) once the pledge is given in full.
 QString balance(Currency pledged, Currency given)
 {
-    return money(pledged < given ? Currency() : pledged - given);
+    return (pledged < given ? Currency() : pledged - given).toCurrencyText();
 }
 
 // How the five bodies differ.
@@ -99,23 +94,26 @@ private:
             const Currency current = totals_.CurrentAccountTotals[size_t(slot)];
             const Currency given = prior + current;
             const QString account = totals_.AccountName(slot);
-            const QString pledged = money(pledge.amount);
+            const QString pledged = pledge.amount.toCurrencyText();
             const auto suggested = [&] { return SuggestedYTDPMT(pledge, frame_.choices.reportDate); };
             switch (shape_.number) {
-            case 1: printLine(TabbedLine({account, money(given), pledged, balance(pledge.amount, given)})); break;
+            case 1:
+                printLine(TabbedLine({account, given.toCurrencyText(), pledged, balance(pledge.amount, given)}));
+                break;
             case 2:
-                printLine(TabbedLine({account, money(prior), money(current), money(given), pledged,
-                                 balance(pledge.amount, given)}));
+                printLine(TabbedLine({account, prior.toCurrencyText(), current.toCurrencyText(), given.toCurrencyText(),
+                                      pledged, balance(pledge.amount, given)}));
                 break;
             case 3:
-                printLine(TabbedLine({account, money(given), pledged, balance(pledge.amount, given), money(suggested()),
-                                 money(given - suggested())}));
+                printLine(TabbedLine({account, given.toCurrencyText(), pledged, balance(pledge.amount, given),
+                                      suggested().toCurrencyText(), (given - suggested()).toCurrencyText()}));
                 break;
             case 4:
-                printLine(TabbedLine({account, money(current), money(given), pledged, balance(pledge.amount, given),
-                                 money(suggested()), money(given - suggested())}));
+                printLine(TabbedLine({account, current.toCurrencyText(), given.toCurrencyText(), pledged,
+                                      balance(pledge.amount, given), suggested().toCurrencyText(),
+                                      (given - suggested()).toCurrencyText()}));
                 break;
-            default: printLine(TabbedLine({account, pledged, money(given)})); break;
+            default: printLine(TabbedLine({account, pledged, given.toCurrencyText()})); break;
             }
             totalPledged_ += pledge.amount;
             givenPrior_ += prior;
@@ -133,9 +131,14 @@ private:
                 continue;
             const QString account = totals_.AccountName(slot);
             switch (shape_.number) {
-            case 2: printLine(TabbedLine({account, money(prior), money(current), money(prior + current)})); break;
-            case 4: printLine(TabbedLine({account, money(current), money(prior + current)})); break;
-            default: printLine(TabbedLine({account, money(current)})); break;
+            case 2:
+                printLine(TabbedLine(
+                    {account, prior.toCurrencyText(), current.toCurrencyText(), (prior + current).toCurrencyText()}));
+                break;
+            case 4:
+                printLine(TabbedLine({account, current.toCurrencyText(), (prior + current).toCurrencyText()}));
+                break;
+            default: printLine(TabbedLine({account, current.toCurrencyText()})); break;
             }
             givenPrior_ += prior;
             givenCurrent_ += current;
@@ -147,10 +150,14 @@ private:
         const Currency given = givenPrior_ + givenCurrent_;
         switch (shape_.number) {
         case 2:
-            return TotalsText + TabbedLine({money(givenPrior_), money(givenCurrent_), money(given), money(totalPledged_)});
-        case 4: return TotalsText + TabbedLine({money(givenCurrent_), money(given), money(totalPledged_)});
-        case 5: return TotalsText + TabbedLine({money(totalPledged_), money(given)});
-        default: return TotalsText + TabbedLine({money(given), money(totalPledged_)});
+            return TotalsText
+                + TabbedLine({givenPrior_.toCurrencyText(), givenCurrent_.toCurrencyText(), given.toCurrencyText(),
+                              totalPledged_.toCurrencyText()});
+        case 4:
+            return TotalsText
+                + TabbedLine({givenCurrent_.toCurrencyText(), given.toCurrencyText(), totalPledged_.toCurrencyText()});
+        case 5: return TotalsText + TabbedLine({totalPledged_.toCurrencyText(), given.toCurrencyText()});
+        default: return TotalsText + TabbedLine({given.toCurrencyText(), totalPledged_.toCurrencyText()});
         }
     }
 

@@ -42,8 +42,9 @@ void printAccountLines(StatementFrame& frame, const AccountTotals& totals)
         const Currency prior = totals.PriorAccountTotals[size_t(slot)];
         const Currency current = totals.CurrentAccountTotals[size_t(slot)];
         if (prior > Currency() || current > Currency())
-            printLine(frame, TabbedLine({totals.AccountName(slot), StatementFrame::money(prior),
-                                     StatementFrame::money(current), StatementFrame::money(prior + current)}));
+            printLine(frame,
+                      TabbedLine({totals.AccountName(slot), prior.toCurrencyText(), current.toCurrencyText(),
+                                  (prior + current).toCurrencyText()}));
     }
 }
 
@@ -55,9 +56,9 @@ void printByAccount(StatementFrame& frame, AccountTotals& totals, const Statemen
     if (totals.CurrentTotal > Currency())
         for (int slot = 0; slot < totals.slotCount(); ++slot)
             if (const Currency sum = totals.CurrentAccountTotals[size_t(slot)]; sum > Currency())
-                printLine(frame, TabbedLine({totals.AccountName(slot), StatementFrame::money(sum)}));
+                printLine(frame, TabbedLine({totals.AccountName(slot), sum.toCurrencyText()}));
     frame.DrawBottomLine(5.05);
-    frame.canvas.println(totals.CurrentTotal > Currency() ? TotalText + StatementFrame::money(totals.CurrentTotal)
+    frame.canvas.println(totals.CurrentTotal > Currency() ? TotalText + totals.CurrentTotal.toCurrencyText()
                                                           : NoGiftLine);
     endBody(frame);
 }
@@ -106,20 +107,22 @@ void PrintDetailStatement(StatementFrame& frame, const StatementGiver& giver)
         const Currency amount = gift.amount();
         const QString date = StatementFrame::dateText(gift.date);
         if (gift.splits.size() > 1) {
-            printLine(frame, TabbedLine({date, gift.checkNumber, QStringLiteral("*Split Contribution*"),
-                                     StatementFrame::money(amount)}));
+            printLine(
+                frame,
+                TabbedLine({date, gift.checkNumber, QStringLiteral("*Split Contribution*"), amount.toCurrencyText()}));
             for (const StatementSplit& split : gift.splits)
-                printLine(frame, QStringLiteral("\t\t\t   ") + split.account + QStringLiteral("\t\t") +
-                                     StatementFrame::money(split.amount));
+                printLine(frame,
+                          QStringLiteral("\t\t\t   ") + split.account + QStringLiteral("\t\t")
+                              + split.amount.toCurrencyText());
         } else {
             // A gift without splits shows its stored total under no account.
             const QString account = gift.splits.empty() ? NoAccountText : gift.splits.front().account;
-            printLine(frame, TabbedLine({date, gift.checkNumber, account, StatementFrame::money(amount)}));
+            printLine(frame, TabbedLine({date, gift.checkNumber, account, amount.toCurrencyText()}));
         }
         total += amount;
     }
     frame.DrawBottomLine(7.9);
-    frame.canvas.println(total > Currency() ? QStringLiteral("\tTOTAL CONTRIBUTED\t\t\t") + StatementFrame::money(total)
+    frame.canvas.println(total > Currency() ? QStringLiteral("\tTOTAL CONTRIBUTED\t\t\t") + total.toCurrencyText()
                                             : NoGiftLine);
     endBody(frame);
 }
@@ -133,9 +136,9 @@ void PrintSummaryStatement(StatementFrame& frame, AccountTotals& totals, const S
         printAccountLines(frame, totals);
         frame.DrawBottomLine(7.75);
         if (totals.CurrentTotal > Currency())
-            frame.canvas.println(TotalText + StatementFrame::money(totals.PriorTotal) + QLatin1Char('\t') +
-                                 StatementFrame::money(totals.CurrentTotal) + QLatin1Char('\t') +
-                                 StatementFrame::money(totals.PriorTotal + totals.CurrentTotal));
+            frame.canvas.println(TotalText + totals.PriorTotal.toCurrencyText() + QLatin1Char('\t')
+                                 + totals.CurrentTotal.toCurrencyText() + QLatin1Char('\t')
+                                 + (totals.PriorTotal + totals.CurrentTotal).toCurrencyText());
     } else {
         frame.canvas.println(NoGiftLine);
     }
@@ -180,8 +183,8 @@ bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const S
     printAccountLines(frame, totals);
     frame.DrawBottomLine(7.75);
     const Currency both = totals.PriorTotal + totals.CurrentTotal;
-    canvas.println(TotalText + StatementFrame::money(totals.PriorTotal) + QLatin1Char('\t') +
-                   StatementFrame::money(totals.CurrentTotal) + QLatin1Char('\t') + StatementFrame::money(both));
+    canvas.println(TotalText + totals.PriorTotal.toCurrencyText() + QLatin1Char('\t')
+                   + totals.CurrentTotal.toCurrencyText() + QLatin1Char('\t') + both.toCurrencyText());
     grand.prior += totals.PriorTotal;
     grand.current += totals.CurrentTotal;
     grand.both += both;

@@ -162,11 +162,6 @@ void StatementFrame::PrintMessageAfter(const QString& message)
     printMessage(message);
 }
 
-QString StatementFrame::money(Currency amount)
-{
-    return amount.toCurrencyText();
-}
-
 QString StatementFrame::dateText(const QDate& date)
 {
     return qel::core::DateToDisplayText(date);

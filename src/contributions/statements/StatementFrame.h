@@ -7,7 +7,6 @@
 // through it.
 
 #include "contributions/statements/StatementRunChoices.h"
-#include "platform/db/Currency.h"
 #include "platform/report/MemoBuffer.h"
 
 #include <QString>
@@ -77,8 +76,7 @@ public:
     // The giver's statement name (also into StatementName); empty when not found.
     QString GiverName(qint32 indivID);
 
-    // Money and dates as statements print them.
-    static QString money(qel::db::Currency amount);
+    // Dates as statements print them.
     static QString dateText(const QDate& date);
 
 private:
