@@ -4,17 +4,18 @@
 #include "contributions/statements/StatementBodies.h"
 #include "contributions/statements/StatementFrame.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/ui/WorkingSigns.h"
 
 namespace qel::contributions {
 
+using qel::ui::ProgressStep;
 using qel::db::Currency;
 using qel::report::Justify;
 using qel::report::TabStop;
 
 namespace {
 
-constexpr int ProgressStep = 20;
-constexpr double RuleLeft = 0.5;
+constexpr double DoubleRuleLeft = 0.5;
 constexpr double HeadFontSize = 12;
 
 const QString ReportTitle = QStringLiteral("Pledge Progress Summary Report");
@@ -192,7 +193,7 @@ private:
     void summaryHeading()
     {
         canvas_.println(QStringLiteral("\tTotal Pledged\tTotal Periods\tGiven To Date\tBalance"));
-        DrawDoubleRule(canvas_, RuleLeft, 5.75);
+        DrawDoubleRule(canvas_, DoubleRuleLeft, 5.75);
     }
 
     void detailStatement(const MultiYearPledger& pledger)
@@ -214,7 +215,7 @@ private:
             givenTotal += given;
             printLine(TabbedLine({money(row.amount), QString::number(row.year), money(given), money(row.amount - given)}));
         }
-        frame_.DrawBottomLine(5.52, RuleLeft);
+        frame_.DrawBottomLine(5.52, DoubleRuleLeft);
         canvas_.println(TabbedLine({money(pledgedTotal), QString(), money(givenTotal), money(pledgedTotal - givenTotal)}));
         canvas_.setBold(false);
         cumulativeDue(GetDueNow(pledger.rows, choices_.range.periodEnd), givenTotal);
@@ -224,7 +225,7 @@ private:
     void detailHeading()
     {
         canvas_.println(QStringLiteral("\tPledged\tYear\tGiven in Year\tBalance"));
-        DrawDoubleRule(canvas_, RuleLeft, 5.52);
+        DrawDoubleRule(canvas_, DoubleRuleLeft, 5.52);
     }
 
     void reportHead()
@@ -247,7 +248,7 @@ private:
     {
         canvas_.setBold(true);
         canvas_.println(QStringLiteral("\tName\tTotal Pledge\tTotal Periods\tGiven To Date\tBalance"));
-        DrawDoubleRule(canvas_, RuleLeft, 7.5);
+        DrawDoubleRule(canvas_, DoubleRuleLeft, 7.5);
         canvas_.setBold(false);
     }
 

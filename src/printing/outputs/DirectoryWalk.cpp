@@ -6,6 +6,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/pictures/PictureFile.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
 #include "platform/report/ReportCanvas.h"
 #include "members/envelopes/HouseholdAddress.h"
 
@@ -17,17 +18,17 @@
 using namespace qel::core;
 using namespace qel::members;
 
+using qel::db::Dialect;
+
 namespace qel::printing {
 
 namespace {
-
-QString quoted(const char* name) { return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"'); }
 
 QString columnList(std::initializer_list<const char*> names)
 {
     QStringList list;
     for (const char* name : names)
-        list << quoted(name);
+        list << Dialect::quote(QLatin1String(name));
     return list.join(QStringLiteral(", "));
 }
 

@@ -3,6 +3,7 @@
 #include "core/OlderSetDates.h"
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/KeyBatch.h"
 #include "platform/text/Blanks.h"
 
@@ -12,11 +13,13 @@
 #include <algorithm>
 #include <utility>
 
+using qel::db::Dialect;
+
 namespace qel::printing {
 
 namespace {
 
-QString text(const QSqlQuery& q, int column, int width)
+QString cutText(const QSqlQuery& q, int column, int width)
 {
     return qel::text::withoutTrailingBlanks(q.value(column).toString()).left(width);
 }
@@ -24,11 +27,6 @@ QString text(const QSqlQuery& q, int column, int width)
 const char* const AddressColumns[] = {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map"};
 const char* const AddressKinds[] = {"res", "mail", "alt"};
 const int AddressWidths[] = {40, 40, 20, 4, 10, 4, 10};
-
-QString quoted(const QString& name)
-{
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
 
 struct DetailSource {
     QString table, field;
@@ -42,7 +40,7 @@ DetailSource detailSource(PersonLookups::DetailList list)
     } lists[] = {{"Offices", "Office"}, {"Talents", "Talent"}, {"Activities", "Activity"},
                  {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
     const auto& l = lists[int(list)];
-    return {quoted(QLatin1String(l.table)), quoted(QLatin1String(l.field))};
+    return {Dialect::quote(QLatin1String(l.table)), Dialect::quote(QLatin1String(l.field))};
 }
 
 } // namespace
@@ -84,11 +82,11 @@ const FamilyAddressRow* PersonLookups::family(qint32 familyId)
 
 void PersonLookups::readFamilies(const QList<qint32>& familyIds)
 {
-    QStringList columns{quoted(QStringLiteral("Family ID Num"))};
+    QStringList columns{Dialect::quote(QStringLiteral("Family ID Num"))};
     for (const char* kind : AddressKinds)
         for (const char* column : AddressColumns)
-            columns << quoted(QLatin1String(kind) + QLatin1String(column));
-    columns << quoted(QStringLiteral("Home Phone")) << quoted(QStringLiteral("Home Phone Confidential"));
+            columns << Dialect::quote(QLatin1String(kind) + QLatin1String(column));
+    columns << Dialect::quote(QStringLiteral("Home Phone")) << Dialect::quote(QStringLiteral("Home Phone Confidential"));
     const qel::db::CachedQuery q = connection_.run(
         QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" IN (%2)")
             .arg(columns.join(QStringLiteral(", ")), qel::db::KeyBatch::marks()),
@@ -102,9 +100,9 @@ void PersonLookups::readFamilies(const QList<qint32>& familyIds)
             QString* fields[] = {&a->address1, &a->address2, &a->city, &a->state, &a->zip, &a->deliveryPoint,
                                  &a->mapCode};
             for (int i = 0; i < 7; ++i)
-                *fields[i] = text(*q, c++, AddressWidths[i]);
+                *fields[i] = cutText(*q, c++, AddressWidths[i]);
         }
-        row.homePhone = text(*q, c, 20);
+        row.homePhone = cutText(*q, c, 20);
         row.homePhoneConfidential = q->value(c + 1).toInt() != 0;
         families_.insert(q->value(0).toInt(), row);
     }
@@ -127,15 +125,15 @@ void PersonLookups::readMembers(const QList<qint32>& familyIds)
                                         "Work Phone", "Fax", "Cell", "Pager", "Other Phone"};
     QStringList columns;
     for (const char* name : names)
-        columns << quoted(QLatin1String(name));
+        columns << Dialect::quote(QLatin1String(name));
     // A prospect's place in the household is kept on the prospect row, not on the person row.
     if (statusSource_ == FamilyStatusSource::ProspectRows)
         columns[8] = QStringLiteral("(SELECT MAX(p.\"Family Status\") FROM \"InterestFile\" p "
                                     "WHERE p.\"Indiv ID Num\" = \"Individuals\".\"Indiv ID Num\")");
     for (const char* name : PersonDateColumns)
-        columns << quoted(QLatin1String(name));
+        columns << Dialect::quote(QLatin1String(name));
     for (const PhoneFieldNames& phone : MemberPhoneFields)
-        columns << quoted(QLatin1String(phone.confidential));
+        columns << Dialect::quote(QLatin1String(phone.confidential));
     const qel::db::CachedQuery q = connection_.run(
         QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" IN (%2) "
                        "ORDER BY \"Family ID Num\", \"Family Rank Order\", \"Indiv ID Num\"")
@@ -157,7 +155,7 @@ void PersonLookups::readMembers(const QList<qint32>& familyIds)
             {&PersonNameRecord::cell, 20},      {&PersonNameRecord::pager, 20},
             {&PersonNameRecord::otherPhone, 20}};
         for (int i = 0; i < 13; ++i)
-            n.*texts[i].first = text(*q, i + 2, texts[i].second);
+            n.*texts[i].first = cutText(*q, i + 2, texts[i].second);
         for (int i = 0; i < int(p.dates.size()); ++i)
             p.dates[size_t(i)] = StoredDate(q->value(15 + i));
         for (int i = 0; i < int(n.phoneConfidential.size()); ++i)
@@ -235,8 +233,8 @@ QList<PersonLookups::OfficeTerm> PersonLookups::officeTerms(OfficeList list, qin
     const qel::db::CachedQuery q = connection_.run(
         QStringLiteral("SELECT \"Office\", \"Position\", \"Term Start\", \"Term End\" FROM %1 "
                        "WHERE \"Indiv ID Num\" = ? ORDER BY \"Office\", %2")
-            .arg(quoted(past ? QStringLiteral("OfficesHistory") : QStringLiteral("Offices")),
-                 quoted(past ? QStringLiteral("Offices History ID Num") : QStringLiteral("Offices ID Num"))),
+            .arg(Dialect::quote(past ? QStringLiteral("OfficesHistory") : QStringLiteral("Offices")),
+                 Dialect::quote(past ? QStringLiteral("Offices History ID Num") : QStringLiteral("Offices ID Num"))),
         {personId});
     while (q->next())
         result << OfficeTerm{q->value(0).toString().trimmed(), q->value(1).toString().trimmed(), StoredDate(q->value(2)),

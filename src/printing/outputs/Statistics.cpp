@@ -28,7 +28,7 @@ constexpr double FirstPageTop = 0.75;
 const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
 
-QString text(const QSqlQuery& q, int column)
+QString columnText(const QSqlQuery& q, int column)
 {
     return qel::text::withoutTrailingBlanks(q.value(column).toString());
 }
@@ -112,17 +112,17 @@ QHash<qint32, FamilyValues> familyValues(qel::db::Connection& connection)
         "\"Home Phone Confidential\", \"resAddress1\" FROM \"FamilyRecords\""));
     while (q.next()) {
         FamilyValues f;
-        f.city = text(q, 1);
-        f.state = text(q, 2);
-        f.zip = text(q, 3);
-        f.homePhone = text(q, 4);
+        f.city = columnText(q, 1);
+        f.state = columnText(q, 2);
+        f.zip = columnText(q, 3);
+        f.homePhone = columnText(q, 4);
         // A household with a picture is one whose "Pic File" names one, or whose older picture
         // field holds one, whether or not the file is there.
-        f.picture = !text(q, 5).isEmpty() || q.value(6).toLongLong() > 0;
+        f.picture = !columnText(q, 5).isEmpty() || q.value(6).toLongLong() > 0;
         f.memberHousehold = q.value(7).toBool();
         f.inDirectory = q.value(8).toBool();
         f.confidentialPhone = q.value(9).toBool();
-        f.noAddress = text(q, 10).isEmpty();
+        f.noAddress = columnText(q, 10).isEmpty();
         families.insert(q.value(0).toInt(), f);
     }
     return families;
@@ -156,7 +156,7 @@ QHash<qint32, PersonValues> personValues(qel::db::Connection& connection)
         PersonValues p;
         int c = 1;
         for (QString& field : p.fields)
-            field = text(q, c++);
+            field = columnText(q, c++);
         for (bool& flag : p.flags)
             flag = q.value(c++).toBool();
         for (QDate& date : p.dates)
@@ -173,7 +173,7 @@ QHash<qint32, QStringList> childItems(qel::db::Connection& connection, const cha
     QSqlQuery q = connection.exec(QStringLiteral("SELECT \"Indiv ID Num\", \"%1\" FROM \"%2\"")
                                       .arg(QLatin1String(field), QLatin1String(table)));
     while (q.next())
-        items[q.value(0).toInt()] << text(q, 1);
+        items[q.value(0).toInt()] << columnText(q, 1);
     return items;
 }
 
