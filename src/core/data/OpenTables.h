@@ -2,13 +2,15 @@
 
 // The data module's open tables that the windows of several subsystems work on.
 
-namespace qel::db {
-class Table;
-}
+#include "core/ProgramState.h"
+#include "core/data/TDM.h"
 
 namespace qel::core {
 
 // The people of the open data set (Individuals, the data module's tbIndivInfo).
-qel::db::Table& Individuals();
+inline qel::db::Table& Individuals()
+{
+    return *Program().DM->tbIndivInfo;
+}
 
 } // namespace qel::core
