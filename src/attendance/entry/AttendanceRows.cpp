@@ -1,9 +1,11 @@
 #include "attendance/entry/AttendanceRows.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 #include "platform/db/Table.h"
 
+using qel::core::schema::AttIdField;
 using qel::db::Filter;
 using qel::db::Op;
 
@@ -11,7 +13,6 @@ namespace qel::attendance {
 
 namespace {
 
-const QString AttIdField = QStringLiteral("Att ID Num");
 const QString IndivIdField = QStringLiteral("Indiv ID Num");
 
 } // namespace

@@ -16,7 +16,7 @@ namespace qel::attendance {
 
 namespace {
 
-int stockOf(const tDymoInfo& info)
+int nameTagStock(const tDymoInfo& info)
 {
     const int size = info.NameTagLabelSize();
     return size >= 0 && size < int(NameTagPapers.size()) ? size : 0;
@@ -56,7 +56,7 @@ NameTagWidth measureWith(ReportCanvas& canvas, const NameTagWidth& width)
 // The page, the font, no margins and the border: what every tag starts with.
 NameTagFrame startTag(ReportCanvas& canvas, const tDymoInfo& info)
 {
-    const int size = stockOf(info);
+    const int size = nameTagStock(info);
     canvas.setPageSetup(NameTagPage(size));
     const tFontSpec font = tagFont(info);
     setTagFont(canvas, font, font.PointSize);
@@ -117,7 +117,7 @@ qel::report::PageSetup NameTagPage(int size)
 
 qel::report::PrinterChoice NameTagPrinterChoice(const tDymoInfo& info)
 {
-    return LabelPrinterChoice(info, QLatin1String(NameTagPapers[stockOf(info)]), info.NameTagLabelSource());
+    return LabelPrinterChoice(info, QLatin1String(NameTagPapers[nameTagStock(info)]), info.NameTagLabelSource());
 }
 
 QStringList NameTagLines(const tDymoInfo& info, const NameTagPerson& person)

@@ -28,7 +28,7 @@ namespace qel::attendance {
 
 namespace {
 
-AddressLabelSize stockOf(int index)
+AddressLabelSize labelSizeAt(int index)
 {
     return index == 1 ? AddressLabelSize::OneEighthByThreeHalf : AddressLabelSize::ThreeQuarterByTwo;
 }
@@ -106,8 +106,8 @@ void TPrintBarCodeForm::PrintButtonClick()
     }
     // The stock and roll are the saved ones; the size chosen here only places the lines.
     const int savedSize = Program().GlobalDymoInfo.BarCodeLabelSize();
-    qel::report::ReportCanvas canvas(AddressLabelPage(stockOf(savedSize)));
-    DrawIdBarCodeLabel(canvas, stockOf(LabelSizeCombo->currentIndex()), nameLine_, indivId_);
+    qel::report::ReportCanvas canvas(AddressLabelPage(labelSizeAt(savedSize)));
+    DrawIdBarCodeLabel(canvas, labelSizeAt(LabelSizeCombo->currentIndex()), nameLine_, indivId_);
     if (PrintLabel)
         PrintLabel(canvas.document(), LabelPrinterChoice(Program().GlobalDymoInfo, savedSize, Program().GlobalDymoInfo.BarCodeLabelSource()));
     accept();

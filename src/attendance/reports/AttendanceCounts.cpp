@@ -16,8 +16,6 @@ namespace qel::attendance {
 
 namespace {
 
-const QString NoSelection = QStringLiteral("No Selection");
-
 Filter between(const QString& field, const QDate& start, const QDate& end)
 {
     return Filter::where(field, Op::GreaterOrEqual, start) && Filter::where(field, Op::LessOrEqual, end);

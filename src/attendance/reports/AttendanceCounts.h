@@ -14,6 +14,9 @@ class Filter;
 
 namespace qel::attendance {
 
+// What the visitor window's affiliation box shows while none is chosen.
+inline const QString NoSelection = QStringLiteral("No Selection");
+
 // The filter of the visitor window's "Set filters": the event when one is given, and the
 // affiliation when one is chosen ("No Selection" and an empty box choose none); no condition at all
 // when neither is.

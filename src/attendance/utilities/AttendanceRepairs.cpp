@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+using qel::core::schema::AttIdField;
 using qel::core::schema::IndivIdField;
 using qel::db::Filter;
 using qel::db::Op;
@@ -19,7 +20,6 @@ namespace attendancerepairs {
 
 namespace {
 
-const QString AttIdField = QStringLiteral("Att ID Num");
 const QString EventDateField = QStringLiteral("Event Date");
 const QString EventField = QStringLiteral("Event");
 

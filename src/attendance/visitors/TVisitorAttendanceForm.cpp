@@ -35,9 +35,8 @@ namespace {
 
 const QString SetFilters = QStringLiteral("Set filters");
 const QString ClearFilters = QStringLiteral("Clear filters");
-const QString NoSelection = QStringLiteral("No Selection");
 const QString DateField = QStringLiteral("Attendance Date");
-const QString EventField = QStringLiteral("Attendance Event");
+const QString VisitorEventField = QStringLiteral("Attendance Event");
 const QString AffiliationField = QStringLiteral("Affiliation");
 const QString VisitorsField = QStringLiteral("Number of Visitors");
 
@@ -126,14 +125,14 @@ void TVisitorAttendanceForm::FormShow()
         if (!visitors.isOpen())
             visitors.open();
     });
-    VisAttGrid->setTable(visitors, {DateField, EventField, AffiliationField, VisitorsField},
-                         {QStringLiteral("Date"), EventField, AffiliationField, QStringLiteral("# of Visitors")});
+    VisAttGrid->setTable(visitors, {DateField, VisitorEventField, AffiliationField, VisitorsField},
+                         {QStringLiteral("Date"), VisitorEventField, AffiliationField, QStringLiteral("# of Visitors")});
     // Counts are entered after the event: "3/5/45" is 1945.
     VisAttGrid->setDateColumn(DateField, qel::text::pastCenturyStart());
-    VisAttGrid->setPickColumn(EventField, Program().AttendanceEventsPickList);
+    VisAttGrid->setPickColumn(VisitorEventField, Program().AttendanceEventsPickList);
     VisAttGrid->setPickColumn(AffiliationField, Program().AffiliationPickList);
     VisAttGrid->setColumnWidthChars(DateField, 13);
-    VisAttGrid->setColumnWidthChars(EventField, 20);
+    VisAttGrid->setColumnWidthChars(VisitorEventField, 20);
     VisAttGrid->setColumnWidthChars(AffiliationField, 20);
     // Wide enough for its title.
     VisAttGrid->setColumnWidthChars(VisitorsField, 13);

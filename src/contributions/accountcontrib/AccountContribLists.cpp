@@ -54,7 +54,7 @@ void amountTabs(ReportCanvas& canvas, double nameWidth, qel::report::BoxLines bo
     canvas.addTab(TabStop::following(1.45, Justify::Right).withBox(box));
 }
 
-void columnLine(ReportCanvas& canvas)
+void printUnderlinedHeadings(ReportCanvas& canvas)
 {
     canvas.setUnderline(true);
     canvas.println(QStringLiteral("\tName\tPrior Activity\tReport Period\tYTD Total"));
@@ -99,7 +99,7 @@ void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading&
     canvas.newLine();
     canvas.println(QStringLiteral("\tReport Date : ") + heading.ReportDateText);
     canvas.newLine();
-    columnLine(canvas);
+    printUnderlinedHeadings(canvas);
     canvas.newLine();
 
     Currency priorTotal, periodTotal;
@@ -114,7 +114,7 @@ void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading&
             (lines[next].ConDate < periodStart ? prior : period) += lines[next].Amount;
         if (canvas.linesLeft() < 1) {
             continuationPage(canvas, title, heading);
-            columnLine(canvas);
+            printUnderlinedHeadings(canvas);
         }
         const AccConLine& person = lines[first];
         canvas.println(QStringLiteral("\t%1, %2\t%3\t%4\t%5")

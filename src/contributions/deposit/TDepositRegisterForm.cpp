@@ -11,6 +11,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/WorkingSigns.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,13 +24,13 @@ namespace qel::contributions {
 
 using namespace qel::widgets;
 
+using qel::ui::ProgressStep;
 using qel::ui::named;
 using qel::ui::namedButton;
 
 namespace {
 
 // The progress bar moves every this many gifts.
-constexpr int ProgressStep = 20;
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "core/FileInFolder.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
+#include "core/data/OpenTables.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
@@ -86,7 +87,6 @@ const QString EnvelopeOrder = QStringLiteral("Env Num Order");
 const QString GiftsNewestFirst = QStringLiteral("Indiv ID And Con Date Descending Order");
 const QString GiftsOldestFirst = QStringLiteral("Indiv ID And Con Date Order");
 
-Table& people() { return *Program().DM->tbIndivInfo; }
 Table& families() { return *Program().DM->tbFamilyInfo; }
 Table& gifts() { return *Program().DM->tbConRecs; }
 Table& splits() { return *Program().DM->tbConSplits; }
@@ -102,7 +102,7 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
 {
     buildLayout();
 
-    NameSearch->setTable(people(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
+    NameSearch->setTable(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
     ConGrid->setTable(splits(), {QStringLiteral("Account"), QStringLiteral("Amount")});
     ConGrid->setColumnWidthChars(QStringLiteral("Account"), 24);
     ConGrid->setColumnWidthChars(QStringLiteral("Amount"), 13);
@@ -122,7 +122,7 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
     giftBinder_->bind(DepositEdit, QStringLiteral("Deposit"));
     giftBinder_->bind(ConDateEdit, QStringLiteral("Con Date"));
     giftBinder_->bind(CheckNumEdit, QStringLiteral("Check Number"));
-    giverBinder_ = new qel::ui::FieldBinder(people(), this);
+    giverBinder_ = new qel::ui::FieldBinder(Individuals(), this);
     giverBinder_->bind(RegularContributorCheck, QStringLiteral("Contributor"));
     giverBinder_->bind(EnvNumEdit, QStringLiteral("Env Num"));
     giverBinder_->bind(AddressToCombo, QStringLiteral("Address Statement To"), qel::ui::ComboValue::Text);
@@ -177,8 +177,8 @@ void TEnterContribsForm::wire()
             [this](int index) { AddressToChange(AddressToCombo->itemText(index)); });
     connect(RegularContributorCheck, &QCheckBox::clicked, this, [this] {
         guarded([] {
-            if (people().isEditing())
-                people().post();
+            if (Individuals().isEditing())
+                Individuals().post();
         });
     });
     connect(AllContribsList->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -228,7 +228,7 @@ void TEnterContribsForm::wire()
         connect(&gifts(), signal, this, &TEnterContribsForm::readSplitSums);
     for (auto signal : {&Table::afterPost, &Table::afterDelete})
         connect(&splits(), signal, this, &TEnterContribsForm::readSplitSums);
-    connect(&people(), &Table::afterScroll, this, &TEnterContribsForm::showGiver);
+    connect(&Individuals(), &Table::afterScroll, this, &TEnterContribsForm::showGiver);
     connect(&families(), &Table::afterScroll, this, &TEnterContribsForm::showGiver);
 }
 
@@ -242,14 +242,14 @@ void TEnterContribsForm::FormShow()
         if (!families().isOpen())
             families().open();
         StartOnCombo->setCurrentIndex(soDepositID);
-        peopleAsFound_.emplace(people());
-        people().removeMasterLink();
-        people().setIndexName(schema::GoesByOrder);
-        if (!people().isOpen())
-            people().open();
-        people().first();
+        peopleAsFound_.emplace(Individuals());
+        Individuals().removeMasterLink();
+        Individuals().setIndexName(schema::GoesByOrder);
+        if (!Individuals().isOpen())
+            Individuals().open();
+        Individuals().first();
         gifts().setIndexName(GiftsNewestFirst);
-        gifts().setMasterLink(people(), schema::IndivIdField);
+        gifts().setMasterLink(Individuals(), schema::IndivIdField);
         gifts().open();
         splits().setIndexName(QStringLiteral("Con ID Num Order"));
         splits().setMasterLink(gifts(), QStringLiteral("Con ID Num"));
@@ -304,8 +304,8 @@ bool TEnterContribsForm::FormClose()
     gifts().close();
     entryHold_.reset();
     qel::ui::runShowingErrors(Caption, [this] {
-        if (people().isEditing())
-            people().post();
+        if (Individuals().isEditing())
+            Individuals().post();
     });
     // The records window finds the people and families as it left them.
     qel::ui::runShowingErrors(Caption, [this] {
@@ -334,19 +334,19 @@ void TEnterContribsForm::RefreshTotal()
 
 void TEnterContribsForm::EnterNewButtonClick()
 {
-    if (people().isOpen() && !people().isEmpty())
+    if (Individuals().isOpen() && !Individuals().isEmpty())
         DoConEntry();
 }
 
 void TEnterContribsForm::DoConEntry()
 {
-    if (entering_ || !people().hasRecord())
+    if (entering_ || !Individuals().hasRecord())
         return;
     const bool started = guarded([this] {
         Table& gift = gifts();
         gift.append();
-        gift.setValue(schema::IndivIdField, people().value(schema::IndivIdField));
-        gift.setValue(schema::FamilyIdField, people().value(schema::FamilyIdField));
+        gift.setValue(schema::IndivIdField, Individuals().value(schema::IndivIdField));
+        gift.setValue(schema::FamilyIdField, Individuals().value(schema::FamilyIdField));
         gift.setValue(QStringLiteral("Deposit"), Program().SessionID.str());
         gift.setValue(QStringLiteral("Con Date"), Program().SessionDate.date());
     });
@@ -588,7 +588,7 @@ void TEnterContribsForm::EnvEnterNewButtonClick()
         return;
     }
     // Envelope 0 is the people without one.
-    if (envelope > 0 && people().findKey({envelope})) {
+    if (envelope > 0 && Individuals().findKey({envelope})) {
         DoConEntry();
         return;
     }
@@ -603,8 +603,8 @@ void TEnterContribsForm::EntryNotebookChange(int page)
     EnterNewButton->setDefault(!envelopes);
     EnvEnterNewButton->setDefault(envelopes);
     guarded([envelopes] {
-        people().setIndexName(envelopes ? EnvelopeOrder : schema::GoesByOrder);
-        people().first();
+        Individuals().setIndexName(envelopes ? EnvelopeOrder : schema::GoesByOrder);
+        Individuals().first();
     });
     if (envelopes) {
         EnvEntryEdit->setFocus();
@@ -617,15 +617,15 @@ void TEnterContribsForm::EntryNotebookChange(int page)
 void TEnterContribsForm::ContributorsOnlyClick()
 {
     guarded([] {
-        if (!people().isFiltered()) {
-            people().setFilter(Filter::where(QStringLiteral("Contributor"), Op::Equal, true));
-            people().setFiltered(true);
+        if (!Individuals().isFiltered()) {
+            Individuals().setFilter(Filter::where(QStringLiteral("Contributor"), Op::Equal, true));
+            Individuals().setFiltered(true);
         } else {
-            people().setFilter(Filter());
-            people().setFiltered(false);
+            Individuals().setFilter(Filter());
+            Individuals().setFiltered(false);
         }
     });
-    ContributorsOnlyCheck->setChecked(people().isFiltered());
+    ContributorsOnlyCheck->setChecked(Individuals().isFiltered());
     NameSearch->FocusSearch();
 }
 
@@ -633,7 +633,7 @@ void TEnterContribsForm::DisplayAddressClick()
 {
     Program().ShowContribAddress = DisplayAddressCheck->isChecked();
     if (Program().ShowContribAddress)
-        guarded([] { families().findKey({people().value(schema::FamilyIdField)}); });
+        guarded([] { families().findKey({Individuals().value(schema::FamilyIdField)}); });
     showGiver();
 }
 
@@ -656,23 +656,23 @@ void TEnterContribsForm::AddNameClick(bool newFamily)
     TQuickNameEntryForm entry(Program().DM->QELDatabase(), this);
     const qint32 added = entry.Execute(newFamily);
     guarded([added] {
-        people().removeMasterLink();
+        Individuals().removeMasterLink();
         families().setIndexName(QStringLiteral("Family ID Num Order"));
-        people().refresh();
-        people().setIndexName(schema::IndivIdOrder);
+        Individuals().refresh();
+        Individuals().setIndexName(schema::IndivIdOrder);
         if (added > 0)
-            people().findKey({added});
-        people().setIndexName(schema::GoesByOrder);
+            Individuals().findKey({added});
+        Individuals().setIndexName(schema::GoesByOrder);
     });
     NameSearch->FocusSearch();
 }
 
 void TEnterContribsForm::ShowFamilyOfCurrentGiver()
 {
-    if (!people().hasRecord())
+    if (!Individuals().hasRecord())
         return;
-    TShowFamilyForm::Execute(Program().DM->QELDatabase(), people().value(schema::FamilyIdField).toInt(),
-                             people().value(schema::IndivIdField).toInt(), this);
+    TShowFamilyForm::Execute(Program().DM->QELDatabase(), Individuals().value(schema::FamilyIdField).toInt(),
+                             Individuals().value(schema::IndivIdField).toInt(), this);
     // The giver looked at stays chosen: the next Enter is a gift of that person.
     NameSearch->ClearSearchKeepRow();
     NameSearch->FocusSearch();
@@ -681,8 +681,8 @@ void TEnterContribsForm::ShowFamilyOfCurrentGiver()
 void TEnterContribsForm::PledgesButtonClick()
 {
     if (!guarded([] {
-            if (people().isEditing())
-                people().post();
+            if (Individuals().isEditing())
+                Individuals().post();
         }))
         return;
     LaunchSteps<TPledgesDefinitionForm> steps;
@@ -695,8 +695,8 @@ void TEnterContribsForm::ListEnvNumsButtonClick()
 {
     // The giver's own change is saved first: the list edits the same people.
     if (!guarded([] {
-            if (people().isEditing())
-                people().post();
+            if (Individuals().isEditing())
+                Individuals().post();
         }))
         return;
     LaunchModal(std::make_unique<TListEnvNumsForm>(Program().DM->QELDatabase(), this));
@@ -705,16 +705,16 @@ void TEnterContribsForm::ListEnvNumsButtonClick()
 
 void TEnterContribsForm::BreakdownButtonClick()
 {
-    if (people().hasRecord())
-        LaunchModal(std::make_unique<TContribShowBreakdownForm>(people().value(schema::IndivIdField).toInt(), this));
+    if (Individuals().hasRecord())
+        LaunchModal(std::make_unique<TContribShowBreakdownForm>(Individuals().value(schema::IndivIdField).toInt(), this));
 }
 
 void TEnterContribsForm::RegularContributorRightClick()
 {
     // The giver's own change is saved first: the set-up rewrites the flags of the whole file.
     if (!guarded([] {
-            if (people().isEditing())
-                people().post();
+            if (Individuals().isEditing())
+                Individuals().post();
         }))
         return;
     LaunchModal(std::make_unique<TRegularContributorSetupForm>(this));
@@ -723,7 +723,7 @@ void TEnterContribsForm::RegularContributorRightClick()
 
 void TEnterContribsForm::AddressToChange(const QString& choice)
 {
-    if (choice != QLatin1String("Husband/Wife") || MayAddressHusbandWife(text(people(), "Family Status"), false))
+    if (choice != QLatin1String("Husband/Wife") || MayAddressHusbandWife(text(Individuals(), "Family Status"), false))
         return;
     prompts().information(Caption, HusbandWifeMessage);
     AddressToCombo->setCurrentIndex(0);
@@ -733,15 +733,15 @@ void TEnterContribsForm::AddressToChange(const QString& choice)
 
 void TEnterContribsForm::showGiver()
 {
-    const bool address = DisplayAddressCheck->isChecked() && families().hasRecord() && people().hasRecord()
-                         && families().value(schema::FamilyIdField) == people().value(schema::FamilyIdField);
+    const bool address = DisplayAddressCheck->isChecked() && families().hasRecord() && Individuals().hasRecord()
+                         && families().value(schema::FamilyIdField) == Individuals().value(schema::FamilyIdField);
     const char* lines[] = {"resAddress1", "resAddress2", "resCity", "resState", "resZip"};
     for (size_t i = 0; i < AddressLabels.size(); ++i)
         AddressLabels[i]->setText(address ? text(families(), lines[i]) : QString());
     const bool name = DisplayNameCheck->isChecked();
     const char* names[] = {"Last Name", "First Name", "Title", "Goes By", "Suffix", "Env Num"};
     for (size_t i = 0; i < EnvNameLabels.size(); ++i)
-        EnvNameLabels[i]->setText(name ? text(people(), names[i]) : QString());
+        EnvNameLabels[i]->setText(name ? text(Individuals(), names[i]) : QString());
 }
 
 void TEnterContribsForm::showGift()
@@ -757,9 +757,9 @@ void TEnterContribsForm::showGift()
 void TEnterContribsForm::readSplitSums()
 {
     splitSums_.clear();
-    if (people().isOpen() && people().hasRecord()) {
+    if (Individuals().isOpen() && Individuals().hasRecord()) {
         try {
-            splitSums_ = SplitSumsOfGiver(Program().DM->QELDatabase(), people().value(schema::IndivIdField).toInt());
+            splitSums_ = SplitSumsOfGiver(Program().DM->QELDatabase(), Individuals().value(schema::IndivIdField).toInt());
         } catch (const qel::db::Error& e) {
             qel::db::logError(e);  // the list then shows the stored totals alone
         }
@@ -806,8 +806,8 @@ void TEnterContribsForm::focusMoved(QWidget* old, QWidget* now)
         CheckNumEditExit();
     if (left(EnvNumEdit) || left(AddressToCombo))
         guarded([] {
-            if (people().isEditing())
-                people().post();
+            if (Individuals().isEditing())
+                Individuals().post();
         });
     if (left(ConGrid))
         ConGridExit();

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/data/TDM.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/TOutputOptionsForm.h"
@@ -22,6 +23,7 @@ namespace qel::contributions {
 
 using namespace qel::widgets;
 
+using qel::core::schema::EnvNumField;
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -29,8 +31,6 @@ using qel::ui::namedButton;
 namespace {
 
 Table& envelopePeople() { return *qel::core::Program().DM->tbIndivInfo; }
-
-const QString EnvNumField = QStringLiteral("Env Num");
 
 } // namespace
 

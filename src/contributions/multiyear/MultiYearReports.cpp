@@ -4,17 +4,18 @@
 #include "contributions/statements/StatementBodies.h"
 #include "contributions/statements/StatementFrame.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/ui/WorkingSigns.h"
 
 namespace qel::contributions {
 
+using qel::ui::ProgressStep;
 using qel::db::Currency;
 using qel::report::Justify;
 using qel::report::TabStop;
 
 namespace {
 
-constexpr int ProgressStep = 20;
-constexpr double RuleLeft = 0.5;
+constexpr double DoubleRuleLeft = 0.5;
 constexpr double HeadFontSize = 12;
 
 const QString ReportTitle = QStringLiteral("Pledge Progress Summary Report");
@@ -187,7 +188,7 @@ private:
     void summaryHeading()
     {
         canvas_.println(QStringLiteral("\tTotal Pledged\tTotal Periods\tGiven To Date\tBalance"));
-        DrawDoubleRule(canvas_, RuleLeft, 5.75);
+        DrawDoubleRule(canvas_, DoubleRuleLeft, 5.75);
     }
 
     void detailStatement(const MultiYearPledger& pledger)
@@ -210,7 +211,7 @@ private:
             printLine(TabbedLine({row.amount.toCurrencyText(), QString::number(row.year), given.toCurrencyText(),
                                   (row.amount - given).toCurrencyText()}));
         }
-        frame_.DrawBottomLine(5.52, RuleLeft);
+        frame_.DrawBottomLine(5.52, DoubleRuleLeft);
         canvas_.println(TabbedLine({pledgedTotal.toCurrencyText(), QString(), givenTotal.toCurrencyText(),
                                     (pledgedTotal - givenTotal).toCurrencyText()}));
         canvas_.setBold(false);
@@ -221,7 +222,7 @@ private:
     void detailHeading()
     {
         canvas_.println(QStringLiteral("\tPledged\tYear\tGiven in Year\tBalance"));
-        DrawDoubleRule(canvas_, RuleLeft, 5.52);
+        DrawDoubleRule(canvas_, DoubleRuleLeft, 5.52);
     }
 
     void reportHead()
@@ -244,7 +245,7 @@ private:
     {
         canvas_.setBold(true);
         canvas_.println(QStringLiteral("\tName\tTotal Pledge\tTotal Periods\tGiven To Date\tBalance"));
-        DrawDoubleRule(canvas_, RuleLeft, 7.5);
+        DrawDoubleRule(canvas_, DoubleRuleLeft, 7.5);
         canvas_.setBold(false);
     }
 

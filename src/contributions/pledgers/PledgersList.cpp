@@ -65,7 +65,7 @@ void listLine(ReportCanvas& canvas, const tPledgersPrint& print, int line, const
 }
 
 // The column line in bold, then an empty line under it.
-void columnLine(ReportCanvas& canvas, const tPledgersPrint& print, const QString& text)
+void printBoldHeadings(ReportCanvas& canvas, const tPledgersPrint& print, const QString& text)
 {
     canvas.setBold(true);
     canvas.println(text);
@@ -174,7 +174,7 @@ void DrawPledgesList(ReportCanvas& canvas, const QList<tPledgeLine>& lines, cons
     canvas.newLine();
     canvas.newLine();
     canvas.newLine();
-    columnLine(canvas, print, QStringLiteral("\tName\tYear\tAccount\tAmount\tInterval"));
+    printBoldHeadings(canvas, print, QStringLiteral("\tName\tYear\tAccount\tAmount\tInterval"));
     Currency total;
     int line = 0;
     for (const tPledgeLine& pledge : lines) {
@@ -199,7 +199,7 @@ void DrawPledgeProgress(ReportCanvas& canvas, const QString& account, int year, 
     canvas.newLine();
     canvas.newLine();
     canvas.newLine();
-    columnLine(canvas, print, QStringLiteral("\tName\tInterval\tAmount\tProgress\tRemaining"));
+    printBoldHeadings(canvas, print, QStringLiteral("\tName\tInterval\tAmount\tProgress\tRemaining"));
     Currency pledged;
     Currency given;
     int line = 0;

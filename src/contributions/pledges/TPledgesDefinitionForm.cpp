@@ -49,15 +49,15 @@ const QString TPledgesDefinitionForm::AmountMessage =
 namespace {
 
 const QString YearField = QStringLiteral("Pledge Year");
-const QString AccountField = QStringLiteral("Pledge Account");
-const QString AmountField = QStringLiteral("Pledge Amount");
+const QString PledgeAccountField = QStringLiteral("Pledge Account");
+const QString PledgeAmountField = QStringLiteral("Pledge Amount");
 const QString IntervalField = QStringLiteral("Pledge Interval");
 const QString ZeroText = QStringLiteral("$0.00");
 
 Table& pledges() { return *Program().DM->tbConPledges; }
 
 // The pledge amount as its box shows it.
-QString amountText(const QVariant& stored)
+QString storedAmountText(const QVariant& stored)
 {
     if (stored.isNull())
         return QString();
@@ -99,7 +99,7 @@ TPledgesDefinitionForm::TPledgesDefinitionForm(QWidget* parent) : ActivatedDialo
     buildLayout();
 
     binder_ = new qel::ui::FieldBinder(pledges(), this);
-    binder_->bind(PledgeAccountCombo, AccountField, qel::ui::ComboValue::Text);
+    binder_->bind(PledgeAccountCombo, PledgeAccountField, qel::ui::ComboValue::Text);
     binder_->bind(PledgeIntervalCombo, IntervalField, qel::ui::ComboValue::Text);
     PledgesNavigator->setTable(&pledges());
     wire();
@@ -208,7 +208,7 @@ void TPledgesDefinitionForm::wire()
     for (auto signal : {&Table::afterScroll, &Table::afterCancel, &Table::afterPost, &Table::rowsReset,
                         &Table::afterOpen, &Table::afterClose})
         connect(&pledges(), signal, this, &TPledgesDefinitionForm::showTyped);
-    connect(&pledges(), &Table::fieldChanged, this, [this] { aPledge->setText(amountText(pledges().value(AmountField))); });
+    connect(&pledges(), &Table::fieldChanged, this, [this] { aPledge->setText(storedAmountText(pledges().value(PledgeAmountField))); });
 
     // A move, a save or a new pledge first takes what the box being left holds; a box that
     // refused its text keeps the pledge as it is until it is mended (Cancel gives it all up).
@@ -283,8 +283,8 @@ tPledgeValues TPledgesDefinitionForm::currentPledge() const
         return values;
     if (const QVariant year = pledge.value(YearField); !year.isNull())
         values.Year = year.toInt();
-    values.Account = pledge.value(AccountField).toString();
-    values.Amount = Currency::fromRaw(pledge.value(AmountField).toLongLong());
+    values.Account = pledge.value(PledgeAccountField).toString();
+    values.Amount = Currency::fromRaw(pledge.value(PledgeAmountField).toLongLong());
     values.Interval = pledge.value(IntervalField).toString();
     return values;
 }
@@ -333,10 +333,10 @@ void TPledgesDefinitionForm::showTyped()
     const QVariant year = row ? pledge.value(YearField) : QVariant();
     PledgeYearCombo->setEditText(year.isNull() ? QString() : QString::number(year.toInt()));
     yearTyped_ = false;
-    const QVariant amount = row ? pledge.value(AmountField) : QVariant();
-    PledgeAmountEdit->setText(amountText(amount));
+    const QVariant amount = row ? pledge.value(PledgeAmountField) : QVariant();
+    PledgeAmountEdit->setText(storedAmountText(amount));
     PledgeAmountEdit->setModified(false);
-    aPledge->setText(row ? amountText(amount) : ZeroText);
+    aPledge->setText(row ? storedAmountText(amount) : ZeroText);
     for (QWidget* w : {static_cast<QWidget*>(PledgeYearCombo), static_cast<QWidget*>(PledgeAmountEdit)})
         w->setEnabled(pledge.isOpen());
 }
@@ -356,7 +356,7 @@ bool TPledgesDefinitionForm::amountUntaken() const
     if (!pledge.isOpen() || !PledgeAmountEdit->isModified())
         return false;
     const auto typed = Currency::parse(PledgeAmountEdit->text());
-    const QVariant stored = pledge.hasRecord() ? pledge.value(AmountField) : QVariant();
+    const QVariant stored = pledge.hasRecord() ? pledge.value(PledgeAmountField) : QVariant();
     if (PledgeAmountEdit->text().trimmed().isEmpty())
         return !stored.isNull();
     return !typed || stored.isNull() || typed->raw() != stored.toLongLong();
@@ -404,10 +404,10 @@ bool TPledgesDefinitionForm::PledgeAmountExit()
     const bool taken = guarded([&] {
         if (!pledges().isEditing())
             pledges().edit();
-        pledges().setValue(AmountField, amount ? QVariant(qlonglong(amount->raw())) : QVariant());
+        pledges().setValue(PledgeAmountField, amount ? QVariant(qlonglong(amount->raw())) : QVariant());
     });
     if (taken) {
-        PledgeAmountEdit->setText(amountText(pledges().value(AmountField)));
+        PledgeAmountEdit->setText(storedAmountText(pledges().value(PledgeAmountField)));
         PledgeAmountEdit->setModified(false);
     }
     return taken;

@@ -12,9 +12,9 @@ using qel::report::TabStop;
 
 namespace {
 
-constexpr double LeftMargin = 0.625;
+constexpr double SideMargin = 0.625;
 
-void setTabs(ReportCanvas& canvas, tGenSysForm form, int shade, bool lineAbove)
+void setFormTabs(ReportCanvas& canvas, tGenSysForm form, int shade, bool lineAbove)
 {
     canvas.clearTabs();
     QList<TabStop> stops{TabStop::at(0.625, 2.5), TabStop::at(3.125, 1.65, Justify::Right)};
@@ -28,7 +28,7 @@ void setTabs(ReportCanvas& canvas, tGenSysForm form, int shade, bool lineAbove)
     }
 }
 
-QString columnLine(tGenSysForm form)
+QString columnHeadings(tGenSysForm form)
 {
     switch (form) {
     case tGenSysForm::YearToDateSummary:
@@ -63,7 +63,7 @@ QString accountLine(tGenSysForm form, const QString& account, const Currency& pr
     return tab + account + tab + (prior + period).toCurrencyText();
 }
 
-void printHeading(ReportCanvas& canvas, const tGenSysPrint& print)
+void printPageHeading(ReportCanvas& canvas, const tGenSysPrint& print)
 {
     const qel::report::TextStyle style = canvas.style();
     if (!print.Headline.isEmpty()) {
@@ -74,9 +74,9 @@ void printHeading(ReportCanvas& canvas, const tGenSysPrint& print)
         canvas.newLine();
         canvas.newLine();
     }
-    setTabs(canvas, print.Form, 0, false);
+    setFormTabs(canvas, print.Form, 0, false);
     canvas.setUnderline(true);
-    canvas.println(columnLine(print.Form));
+    canvas.println(columnHeadings(print.Form));
     canvas.setStyle(style);
 }
 
@@ -89,14 +89,14 @@ bool GenSysLineShaded(int line, int frequency)
 
 void DrawGenSysReport(ReportCanvas& canvas, const tGenSysTotals& totals, const tGenSysPrint& print)
 {
-    canvas.setMargins(print.TopMargin, print.BottomMargin, LeftMargin, LeftMargin);
+    canvas.setMargins(print.TopMargin, print.BottomMargin, SideMargin, SideMargin);
     canvas.setFont(print.FontName, print.FontSize);
     canvas.setBold(print.Bold);
     canvas.setItalic(print.Italic);
     canvas.setUnderline(print.Underline);
     const qel::report::TextStyle style = canvas.style();
     canvas.home();
-    printHeading(canvas, print);
+    printPageHeading(canvas, print);
 
     int line = 0;
     for (int i = 0; i < totals.Accounts.size(); ++i) {
@@ -104,7 +104,7 @@ void DrawGenSysReport(ReportCanvas& canvas, const tGenSysTotals& totals, const t
         const Currency& period = totals.ReportPeriod.at(size_t(i));
         if (!print.AllAccounts && !printed(print.Form, prior, period))
             continue;
-        setTabs(canvas, print.Form, GenSysLineShaded(line++, print.Frequency) ? print.LineShading : 0, false);
+        setFormTabs(canvas, print.Form, GenSysLineShaded(line++, print.Frequency) ? print.LineShading : 0, false);
         canvas.println(accountLine(print.Form, totals.Accounts.at(i), prior, period));
         if (canvas.linesLeft() <= 1) {
             canvas.newPage();
@@ -113,11 +113,11 @@ void DrawGenSysReport(ReportCanvas& canvas, const tGenSysTotals& totals, const t
             canvas.newLine();
             if (print.Headline.isEmpty())
                 canvas.newLine();
-            printHeading(canvas, print);
+            printPageHeading(canvas, print);
         }
     }
 
-    setTabs(canvas, print.Form, 0, true);
+    setFormTabs(canvas, print.Form, 0, true);
     canvas.setBold(true);
     const QString tab(QLatin1Char('\t'));
     switch (print.Form) {

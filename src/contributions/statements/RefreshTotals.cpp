@@ -1,5 +1,6 @@
 #include "contributions/statements/RefreshTotals.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -7,21 +8,22 @@
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/WorkingSigns.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace qel::contributions {
 
+using qel::ui::ProgressStep;
+using qel::core::schema::GiftsTable;
 using qel::db::Currency;
 using qel::db::Dialect;
 
 namespace {
 
-const QString Gifts = QStringLiteral("ContribRecords");
 const QString GiftKeyField = QStringLiteral("Con ID Num");
 const QString TotalField = QStringLiteral("Total");
-constexpr int ProgressStep = 20;
 
 struct GiftSum {
     qint64 gift;
@@ -32,7 +34,7 @@ struct GiftSum {
 // Each gift that has splits with the sum of its splits.
 std::vector<GiftSum> giftSums(qel::db::Connection& connection)
 {
-    qel::db::Select s(connection, Gifts, QStringLiteral("g"));
+    qel::db::Select s(connection, GiftsTable, QStringLiteral("g"));
     JoinGiftLines(s, QStringLiteral("g"));
     const GiftLines lines(s, QStringLiteral("g"));
     for (const char* column : {"g.Con ID Num", "g.Total"})
@@ -72,11 +74,11 @@ RefreshTotalsResult RefreshGiftTotals(qel::db::Connection& connection,
     const bool anyToWrite = std::any_of(sums.begin(), sums.end(), [](const GiftSum& g) { return !g.matches; });
     if (anyToWrite)
         if (const qel::db::AccessPolicy* policy = connection.accessPolicy())
-            if (const std::optional<QString> refusal = policy->refusePost(Gifts, {TotalField}))
+            if (const std::optional<QString> refusal = policy->refusePost(GiftsTable, {TotalField}))
                 throw qel::db::RightsError(*refusal);
 
     const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                               .arg(Dialect::quote(Gifts), Dialect::quote(TotalField), Dialect::quote(GiftKeyField));
+                               .arg(Dialect::quote(GiftsTable), Dialect::quote(TotalField), Dialect::quote(GiftKeyField));
     qel::db::Transaction work(connection);
     int done = 0;
     for (const GiftSum& gift : sums) {
@@ -89,7 +91,7 @@ RefreshTotalsResult RefreshGiftTotals(qel::db::Connection& connection,
     }
     work.commit();
     if (result.changed > 0)
-        connection.storedRowsChanged(Gifts);
+        connection.storedRowsChanged(GiftsTable);
     return result;
 }
 

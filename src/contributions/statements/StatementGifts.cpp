@@ -1,5 +1,6 @@
 #include "contributions/statements/StatementGifts.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -19,6 +20,7 @@
 
 namespace qel::contributions {
 
+using qel::core::schema::GiftsTable;
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::core::schema::FamilyIdField;
@@ -30,13 +32,12 @@ using qel::db::Select;
 namespace {
 
 const QString People = QStringLiteral("Individuals");
-const QString Gifts = QStringLiteral("ContribRecords");
 const QString Splits = QStringLiteral("ContribSplits");
 
 void refuseWithoutRights(const qel::db::Connection& connection)
 {
     if (const qel::db::AccessPolicy* policy = connection.accessPolicy())
-        for (const QString& table : {People, Gifts, Splits})
+        for (const QString& table : {People, GiftsTable, Splits})
             if (const std::optional<QString> refusal = policy->refuseOpen(table))
                 throw qel::db::RightsError(*refusal);
 }
@@ -56,7 +57,7 @@ Filter pickedGivers(const StatementGiftRange& range)
 Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRange& range, bool withSplits)
 {
     Select s(connection, People, QStringLiteral("i"));
-    s.join(Gifts, QStringLiteral("g"), QStringLiteral("Indiv ID Num"), QStringLiteral("i.Indiv ID Num"));
+    s.join(GiftsTable, QStringLiteral("g"), QStringLiteral("Indiv ID Num"), QStringLiteral("i.Indiv ID Num"));
     if (withSplits)
         JoinGiftLines(s, QStringLiteral("g"));
     s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
@@ -67,7 +68,7 @@ Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRan
 // A date as a statement binds it for a comparison with "Con Date".
 QVariant boundGiftDate(const qel::db::Connection& connection, const QDate& date)
 {
-    const qel::db::FieldDef& field = *connection.catalogueTable(Gifts)->field(QStringLiteral("Con Date"));
+    const qel::db::FieldDef& field = *connection.catalogueTable(GiftsTable)->field(QStringLiteral("Con Date"));
     return qel::db::FieldValue::toDatabase(field, qel::db::FieldValue::fromInput(field, date));
 }
 
@@ -174,7 +175,7 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     s.where(pickedGivers(range));
     const auto quote = [](const char* name) { return qel::db::Dialect::quote(QString::fromLatin1(name)); };
     s.whereSql(QStringLiteral("EXISTS (SELECT 1 FROM %1 g WHERE g.%2 = %3 AND g.%4 >= ? AND g.%4 <= ?)")
-                   .arg(qel::db::Dialect::quote(Gifts), quote("Indiv ID Num"), s.sql(QStringLiteral("i.Indiv ID Num")),
+                   .arg(qel::db::Dialect::quote(GiftsTable), quote("Indiv ID Num"), s.sql(QStringLiteral("i.Indiv ID Num")),
                         quote("Con Date")),
                {boundGiftDate(connection, range.from), boundGiftDate(connection, range.to)});
     for (const char* column : {"i.Indiv ID Num", "i.Last Name", "i.First Name"})

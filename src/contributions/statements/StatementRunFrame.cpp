@@ -2,6 +2,9 @@
 
 #include "contributions/statements/StatementFrame.h"
 #include "contributions/statements/StatementGifts.h"
+#include "platform/ui/WorkingSigns.h"
+
+using qel::ui::ProgressStep;
 
 namespace qel::contributions {
 
@@ -9,8 +12,6 @@ const QString NoContributionsText =
     QStringLiteral("Sorry. No names had contributions during\nthe report period you specified.");
 
 namespace {
-
-constexpr int ProgressStep = 20;
 
 QString offListAccountsText(const QList<OffListAccount>& offList)
 {

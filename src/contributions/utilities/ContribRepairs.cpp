@@ -17,7 +17,9 @@
 
 namespace qel::contributions {
 
+using qel::core::schema::EnvNumField;
 using qel::core::schema::FamilyIdField;
+using qel::core::schema::GiftsTable;
 using qel::core::schema::IndivIdField;
 using qel::db::Filter;
 using qel::db::Op;
@@ -32,7 +34,6 @@ const QString BlankAccountMessage = QStringLiteral("You cannot save a blank acco
 
 namespace {
 
-const QString GiftsTable = QStringLiteral("ContribRecords");
 const QString SplitsTable = QStringLiteral("ContribSplits");
 const QString PledgesTable = QStringLiteral("ContribPledges");
 const QString PeopleTable = QStringLiteral("Individuals");
@@ -43,7 +44,6 @@ const QString ConDateField = QStringLiteral("Con Date");
 const QString AccountField = QStringLiteral("Account");
 const QString AmountField = QStringLiteral("Amount");
 const QString PledgeYearField = QStringLiteral("Pledge Year");
-const QString EnvNumField = QStringLiteral("Env Num");
 const QString AddressToField = QStringLiteral("Address Statement To");
 const QString LastUpdateField = QStringLiteral("Last Update");
 const QString LastNameField = QStringLiteral("Last Name");
@@ -54,10 +54,10 @@ const TableDef& table(const QString& name)
     return *qel::core::schema::findTable(name);
 }
 
-RowSet gifts(Connection& c, const Filter& where = {}) { return RowSet(c, table(GiftsTable), where); }
-RowSet splits(Connection& c, const Filter& where = {}) { return RowSet(c, table(SplitsTable), where); }
-RowSet pledges(Connection& c, const Filter& where = {}) { return RowSet(c, table(PledgesTable), where); }
-RowSet people(Connection& c, const Filter& where = {}) { return RowSet(c, table(PeopleTable), where); }
+RowSet giftRows(Connection& c, const Filter& where = {}) { return RowSet(c, table(GiftsTable), where); }
+RowSet splitRows(Connection& c, const Filter& where = {}) { return RowSet(c, table(SplitsTable), where); }
+RowSet pledgeRows(Connection& c, const Filter& where = {}) { return RowSet(c, table(PledgesTable), where); }
+RowSet personRows(Connection& c, const Filter& where = {}) { return RowSet(c, table(PeopleTable), where); }
 
 // "The contribution of this split exists (and passes `giftWhere`)."
 Filter ofGift(const Filter& giftWhere = {})
@@ -146,7 +146,7 @@ QString ListedName(qint32 indivId, const QVariant& lastName, const QVariant& goe
 QStringList DepositIds(Connection& connection)
 {
     QStringList ids;
-    for (const QVariantList& row : gifts(connection, Filter::where(DepositField, Op::IsNotEmpty)).distinct({DepositField}))
+    for (const QVariantList& row : giftRows(connection, Filter::where(DepositField, Op::IsNotEmpty)).distinct({DepositField}))
         ids << row.first().toString();
     std::sort(ids.begin(), ids.end(), std::greater<QString>());
     return ids;
@@ -169,12 +169,12 @@ struct Spelling {
 
 Spelling deposit(Connection& connection, const QString& id)
 {
-    return {gifts(connection, Filter::where(DepositField, Op::Equal, id)), DepositField};
+    return {giftRows(connection, Filter::where(DepositField, Op::Equal, id)), DepositField};
 }
 
 Spelling account(Connection& connection, const QString& name)
 {
-    return {splits(connection, Filter::where(AccountField, Op::Equal, name)), AccountField};
+    return {splitRows(connection, Filter::where(AccountField, Op::Equal, name)), AccountField};
 }
 
 } // namespace
@@ -195,22 +195,22 @@ ClearCounts CountClear(Connection& connection, const ClearChoice& choice)
 {
     ClearCounts counts;
     if (choice.contributions) {
-        gifts(connection).checkRemove();
-        splits(connection).checkRemove();
-        counts.gifts = gifts(connection).count();
-        counts.splits = splits(connection).count();
+        giftRows(connection).checkRemove();
+        splitRows(connection).checkRemove();
+        counts.gifts = giftRows(connection).count();
+        counts.splits = splitRows(connection).count();
     }
     if (choice.pledges) {
-        pledges(connection).checkRemove();
-        counts.pledges = pledges(connection).count();
+        pledgeRows(connection).checkRemove();
+        counts.pledges = pledgeRows(connection).count();
     }
     if (choice.envelopes) {
-        people(connection).checkUpdate({EnvNumField, LastUpdateField});
-        counts.envelopes = people(connection, Filter::where(EnvNumField, Op::IsNotEmpty)).count();
+        personRows(connection).checkUpdate({EnvNumField, LastUpdateField});
+        counts.envelopes = personRows(connection, Filter::where(EnvNumField, Op::IsNotEmpty)).count();
     }
     if (choice.addressees) {
-        people(connection).checkUpdate({AddressToField, LastUpdateField});
-        counts.addressees = people(connection, Filter::where(AddressToField, Op::IsNotEmpty)).count();
+        personRows(connection).checkUpdate({AddressToField, LastUpdateField});
+        counts.addressees = personRows(connection, Filter::where(AddressToField, Op::IsNotEmpty)).count();
     }
     return counts;
 }
@@ -220,17 +220,17 @@ ClearCounts Clear(Connection& connection, const ClearChoice& choice)
     ClearCounts done;
     Transaction work(connection);
     if (choice.contributions) {
-        done.splits = splits(connection).remove();
-        done.gifts = gifts(connection).remove();
+        done.splits = splitRows(connection).remove();
+        done.gifts = giftRows(connection).remove();
     }
     if (choice.pledges)
-        done.pledges = pledges(connection).remove();
+        done.pledges = pledgeRows(connection).remove();
     const QDate today = QDate::currentDate();
     if (choice.envelopes)
-        done.envelopes = people(connection, Filter::where(EnvNumField, Op::IsNotEmpty))
+        done.envelopes = personRows(connection, Filter::where(EnvNumField, Op::IsNotEmpty))
                              .update({{EnvNumField, QVariant()}, {LastUpdateField, today}});
     if (choice.addressees)
-        done.addressees = people(connection, Filter::where(AddressToField, Op::IsNotEmpty))
+        done.addressees = personRows(connection, Filter::where(AddressToField, Op::IsNotEmpty))
                               .update({{AddressToField, QVariant()}, {LastUpdateField, today}});
     work.commit();
     return done;
@@ -241,22 +241,22 @@ ClearCounts Clear(Connection& connection, const ClearChoice& choice)
 QList<int> ContributionYears(Connection& connection)
 {
     std::set<int> years;
-    for (const QVariantList& row : gifts(connection, Filter::where(ConDateField, Op::IsNotEmpty)).distinct({ConDateField}))
+    for (const QVariantList& row : giftRows(connection, Filter::where(ConDateField, Op::IsNotEmpty)).distinct({ConDateField}))
         years.insert(row.first().toDate().year());
-    for (const QVariantList& row : pledges(connection, Filter::where(PledgeYearField, Op::IsNotEmpty)).distinct({PledgeYearField}))
+    for (const QVariantList& row : pledgeRows(connection, Filter::where(PledgeYearField, Op::IsNotEmpty)).distinct({PledgeYearField}))
         years.insert(row.first().toInt());
     return QList<int>(years.begin(), years.end());
 }
 
 YearCounts CountYear(Connection& connection, int year)
 {
-    gifts(connection).checkRemove();
-    splits(connection).checkRemove();
-    pledges(connection).checkRemove();
+    giftRows(connection).checkRemove();
+    splitRows(connection).checkRemove();
+    pledgeRows(connection).checkRemove();
     YearCounts counts;
-    counts.gifts = gifts(connection, inYear(year)).count();
-    counts.splits = splits(connection, ofGift(inYear(year))).count();
-    counts.pledges = pledges(connection, Filter::where(PledgeYearField, Op::Equal, year)).count();
+    counts.gifts = giftRows(connection, inYear(year)).count();
+    counts.splits = splitRows(connection, ofGift(inYear(year))).count();
+    counts.pledges = pledgeRows(connection, Filter::where(PledgeYearField, Op::Equal, year)).count();
     return counts;
 }
 
@@ -264,9 +264,9 @@ YearCounts ClearYear(Connection& connection, int year)
 {
     YearCounts done;
     Transaction work(connection);
-    done.splits = splits(connection, ofGift(inYear(year))).remove(); // while their contributions still say whose
-    done.gifts = gifts(connection, inYear(year)).remove();
-    done.pledges = pledges(connection, Filter::where(PledgeYearField, Op::Equal, year)).remove();
+    done.splits = splitRows(connection, ofGift(inYear(year))).remove(); // while their contributions still say whose
+    done.gifts = giftRows(connection, inYear(year)).remove();
+    done.pledges = pledgeRows(connection, Filter::where(PledgeYearField, Op::Equal, year)).remove();
     work.commit();
     return done;
 }
@@ -284,12 +284,12 @@ Filter giftWithoutSplits()
 
 LooseCounts CountLoose(Connection& connection)
 {
-    gifts(connection).checkRemove();
-    splits(connection).checkRemove();
+    giftRows(connection).checkRemove();
+    splitRows(connection).checkRemove();
     LooseCounts counts;
-    counts.giftsWithoutSplits = gifts(connection, giftWithoutSplits()).count();
-    counts.splitsWithoutGift = splits(connection, !ofGift()).count();
-    counts.splitsWithoutAmount = splits(connection, ofGift() && noAmount()).count();
+    counts.giftsWithoutSplits = giftRows(connection, giftWithoutSplits()).count();
+    counts.splitsWithoutGift = splitRows(connection, !ofGift()).count();
+    counts.splitsWithoutAmount = splitRows(connection, ofGift() && noAmount()).count();
     return counts;
 }
 
@@ -298,12 +298,12 @@ int RemoveGiftsWithoutSplits(Connection& connection, const QList<qint64>& giftID
     QVariantList ids;
     for (const qint64 id : giftIDs)
         ids << id;
-    return gifts(connection, Filter::where(ConIdField, Op::InList, ids) && giftWithoutSplits()).remove();
+    return giftRows(connection, Filter::where(ConIdField, Op::InList, ids) && giftWithoutSplits()).remove();
 }
 
 int RemoveLooseSplits(Connection& connection)
 {
-    return splits(connection, !ofGift() || noAmount()).remove();
+    return splitRows(connection, !ofGift() || noAmount()).remove();
 }
 
 // ---- Moving one giver's data to another person
@@ -325,20 +325,20 @@ Filter blankAccount()
 
 GivingCounts CountGiving(Connection& connection, qint32 fromIndiv)
 {
-    gifts(connection).checkUpdate({IndivIdField, FamilyIdField});
-    splits(connection).checkUpdate({IndivIdField});
-    pledges(connection).checkUpdate({IndivIdField, FamilyIdField});
+    giftRows(connection).checkUpdate({IndivIdField, FamilyIdField});
+    splitRows(connection).checkUpdate({IndivIdField});
+    pledgeRows(connection).checkUpdate({IndivIdField, FamilyIdField});
     GivingCounts counts;
-    counts.gifts = gifts(connection, ofPerson(fromIndiv)).count();
-    counts.splits = splits(connection, splitsOfGiver(fromIndiv)).count();
-    counts.pledges = pledges(connection, ofPerson(fromIndiv)).count();
-    counts.blankAccountSplits = splits(connection, splitsOfGiver(fromIndiv) && blankAccount() && hasAmount()).count();
+    counts.gifts = giftRows(connection, ofPerson(fromIndiv)).count();
+    counts.splits = splitRows(connection, splitsOfGiver(fromIndiv)).count();
+    counts.pledges = pledgeRows(connection, ofPerson(fromIndiv)).count();
+    counts.blankAccountSplits = splitRows(connection, splitsOfGiver(fromIndiv) && blankAccount() && hasAmount()).count();
     return counts;
 }
 
 std::optional<qint32> EnvelopeNumber(Connection& connection, qint32 indivId)
 {
-    const auto rows = people(connection, ofPerson(indivId)).distinct({EnvNumField});
+    const auto rows = personRows(connection, ofPerson(indivId)).distinct({EnvNumField});
     if (rows.isEmpty() || rows.first().first().isNull())
         return std::nullopt;
     const qint32 number = rows.first().first().toInt();
@@ -349,7 +349,7 @@ std::optional<qint32> EnvelopeNumber(Connection& connection, qint32 indivId)
 
 std::optional<QString> PersonName(Connection& connection, qint32 indivId)
 {
-    const auto rows = people(connection, ofPerson(indivId)).distinct({GoesByField, LastNameField});
+    const auto rows = personRows(connection, ofPerson(indivId)).distinct({GoesByField, LastNameField});
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first()[0].toString() + QLatin1Char(' ') + rows.first()[1].toString();
@@ -358,17 +358,17 @@ std::optional<QString> PersonName(Connection& connection, qint32 indivId)
 void MoveGiving(Connection& connection, qint32 fromIndiv, qint32 toIndiv, qint32 toFamily, EnvelopeMove envelope)
 {
     Transaction work(connection);
-    if (splits(connection, splitsOfGiver(fromIndiv) && blankAccount() && hasAmount()).count() > 0)
+    if (splitRows(connection, splitsOfGiver(fromIndiv) && blankAccount() && hasAmount()).count() > 0)
         throw qel::db::ValidationError(BlankAccountMessage);
     // The splits first: they are found through their contributions' person, who changes next.
-    splits(connection, splitsOfGiver(fromIndiv)).update({{IndivIdField, toIndiv}});
-    gifts(connection, ofPerson(fromIndiv)).update({{FamilyIdField, toFamily}, {IndivIdField, toIndiv}});
-    pledges(connection, ofPerson(fromIndiv)).update({{FamilyIdField, toFamily}, {IndivIdField, toIndiv}});
+    splitRows(connection, splitsOfGiver(fromIndiv)).update({{IndivIdField, toIndiv}});
+    giftRows(connection, ofPerson(fromIndiv)).update({{FamilyIdField, toFamily}, {IndivIdField, toIndiv}});
+    pledgeRows(connection, ofPerson(fromIndiv)).update({{FamilyIdField, toFamily}, {IndivIdField, toIndiv}});
     if (envelope == EnvelopeMove::Move) {
         if (const auto number = EnvelopeNumber(connection, fromIndiv)) {
             const QDate today = QDate::currentDate();
-            people(connection, ofPerson(fromIndiv)).update({{EnvNumField, QVariant()}, {LastUpdateField, today}});
-            people(connection, ofPerson(toIndiv)).update({{EnvNumField, *number}, {LastUpdateField, today}});
+            personRows(connection, ofPerson(fromIndiv)).update({{EnvNumField, QVariant()}, {LastUpdateField, today}});
+            personRows(connection, ofPerson(toIndiv)).update({{EnvNumField, *number}, {LastUpdateField, today}});
         }
     }
     work.commit();
@@ -378,7 +378,7 @@ QStringList OrphanNumbers(Connection& connection)
 {
     const Filter orphan = !Filter::exists(table(PeopleTable), {IndivIdField});
     QStringList numbers;
-    for (const QVariantList& row : gifts(connection, orphan).distinct({IndivIdField}))
+    for (const QVariantList& row : giftRows(connection, orphan).distinct({IndivIdField}))
         numbers << (row.first().isNull() ? QString() : QString::number(row.first().toInt()));
     numbers.removeAll(QString()); // a contribution without a person has no number to give to anyone
     std::sort(numbers.begin(), numbers.end());
@@ -398,14 +398,14 @@ Filter emptySplit()
 
 qint64 CountEmptySplits(Connection& connection)
 {
-    const RowSet rows = splits(connection, emptySplit());
+    const RowSet rows = splitRows(connection, emptySplit());
     rows.checkRemove();
     return rows.count();
 }
 
 int RemoveEmptySplits(Connection& connection)
 {
-    return splits(connection, emptySplit()).remove();
+    return splitRows(connection, emptySplit()).remove();
 }
 
 QStringList BlankAccountLines(Connection& connection)
@@ -425,7 +425,7 @@ QStringList BlankAccountLines(Connection& connection)
 QStringList AccountsUsed(Connection& connection)
 {
     QStringList accounts;
-    for (const QVariantList& row : splits(connection).distinct({AccountField}))
+    for (const QVariantList& row : splitRows(connection).distinct({AccountField}))
         accounts << row.first().toString();
     accounts.removeDuplicates(); // an empty account and none read alike
     std::sort(accounts.begin(), accounts.end(), [](const QString& a, const QString& b) {

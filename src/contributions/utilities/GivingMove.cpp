@@ -19,7 +19,7 @@ using qel::ui::prompts;
 
 namespace {
 
-QString describe(const contribrepairs::GivingCounts& c)
+QString givingCountsText(const contribrepairs::GivingCounts& c)
 {
     QStringList parts;
     if (c.gifts)
@@ -60,7 +60,7 @@ bool ReassignGiving(const QString& caption, qel::db::Connection& connection, con
                                                                                      : QStringLiteral("have")));
         return false;
     }
-    QString question = QStringLiteral("Move %1 from %2 to %3?").arg(describe(counts), move.fromName, move.toName);
+    QString question = QStringLiteral("Move %1 from %2 to %3?").arg(givingCountsText(counts), move.fromName, move.toName);
     EnvelopeMove envelope = EnvelopeMove::Keep;
     if (fromEnvelope && !toEnvelope) {
         question += QStringLiteral("\r\r%1 takes envelope number %2 from %3.").arg(move.toName).arg(*fromEnvelope).arg(move.fromName);

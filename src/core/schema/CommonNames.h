@@ -12,6 +12,22 @@ namespace qel::core::schema {
 inline const QString FamilyIdField = QStringLiteral("Family ID Num");
 inline const QString IndivIdField = QStringLiteral("Indiv ID Num");
 
+// Tables of several subsystems
+inline const QString FamilyTable = QStringLiteral("FamilyRecords");
+inline const QString PersonTable = QStringLiteral("Individuals");
+inline const QString GiftsTable = QStringLiteral("ContribRecords");
+
+// The names of a household and of a person
+inline const QString FamilyNameField = QStringLiteral("Family Name");
+inline const QString LastNameField = QStringLiteral("Last Name");
+inline const QString FirstNameField = QStringLiteral("First Name");
+
+// An envelope number of a person
+inline const QString EnvNumField = QStringLiteral("Env Num");
+
+// The key of an attendance row.
+inline const QString AttIdField = QStringLiteral("Att ID Num");
+
 // Child registry
 inline const QString GraduationDateField = QStringLiteral("Graduation Date");
 inline const QString LevelField = QStringLiteral("Level");

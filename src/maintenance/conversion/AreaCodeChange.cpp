@@ -8,6 +8,7 @@
 
 namespace qel::maintenance {
 
+using qel::core::schema::PersonTable;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::TextCase;
@@ -15,7 +16,6 @@ using qel::db::TextCase;
 namespace {
 
 const QString HouseholdTable = QStringLiteral("FamilyRecords");
-const QString PersonTable = QStringLiteral("Individuals");
 const QString ResidenceCityField = QStringLiteral("resCity");
 constexpr int CodeLength = 3;
 

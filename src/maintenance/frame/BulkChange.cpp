@@ -1,5 +1,6 @@
 #include "maintenance/frame/BulkChange.h"
 
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
@@ -12,12 +13,12 @@
 
 namespace qel::maintenance {
 
+using qel::core::schema::PersonTable;
 using qel::db::Filter;
 using qel::db::Op;
 
 namespace {
 
-const QString PersonTable = QStringLiteral("Individuals");
 const QString LastUpdateField = QStringLiteral("Last Update");
 
 // What the person rule stamps on every person posted.

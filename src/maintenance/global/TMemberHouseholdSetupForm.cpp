@@ -1,5 +1,6 @@
 #include "maintenance/global/TMemberHouseholdSetupForm.h"
 
+#include "core/schema/CommonNames.h"
 #include "maintenance/frame/BulkChange.h"
 #include "maintenance/frame/HelpAndClose.h"
 #include "platform/ui/NamedWidget.h"
@@ -12,6 +13,7 @@
 
 namespace qel::maintenance {
 
+using qel::core::schema::FamilyTable;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::ui::named;
@@ -20,7 +22,6 @@ using qel::ui::namedButton;
 namespace {
 
 const QString MemberHouseholdSetupCaption = QStringLiteral("Member Household Field Setup");
-const QString FamilyTable = QStringLiteral("FamilyRecords");
 const QString MemberHouseholdField = QStringLiteral("Member Household");
 const QString IncludeFamilyField = QStringLiteral("Include Family in Directory");
 

@@ -21,7 +21,7 @@ void open(TQELMainForm& mainForm, const char* year, TImportDataForm** variable)
     LaunchModal(std::make_unique<TImportDataForm>(*Program().DM, ImportMemberOf(QString::fromLatin1(year)), &mainForm), steps);
 }
 
-void install(TQELMainForm& mainForm, const char* item, const char* year, TImportDataForm** variable)
+void installImport(TQELMainForm& mainForm, const char* item, const char* year, TImportDataForm** variable)
 {
     mainForm.InstallWindow(QString::fromLatin1(item), [&mainForm, year, variable] { open(mainForm, year, variable); });
 }
@@ -30,11 +30,11 @@ void install(TQELMainForm& mainForm, const char* item, const char* year, TImport
 
 void InstallImportWindows(TQELMainForm& mainForm)
 {
-    install(mainForm, "uImport2008Data", "2008", &Maintenance().Import2008DataForm);
-    install(mainForm, "uImport2006Data", "2006", &Maintenance().Import2006DataForm);
-    install(mainForm, "uImport2005Data", "2005", &Maintenance().Import2005DataForm);
-    install(mainForm, "uImport2004Data", "2004", &Maintenance().Import2004DataForm);
-    install(mainForm, "uImport2002and2003Data", "2002/2003", &Maintenance().Import20022003DataForm);
+    installImport(mainForm, "uImport2008Data", "2008", &Maintenance().Import2008DataForm);
+    installImport(mainForm, "uImport2006Data", "2006", &Maintenance().Import2006DataForm);
+    installImport(mainForm, "uImport2005Data", "2005", &Maintenance().Import2005DataForm);
+    installImport(mainForm, "uImport2004Data", "2004", &Maintenance().Import2004DataForm);
+    installImport(mainForm, "uImport2002and2003Data", "2002/2003", &Maintenance().Import20022003DataForm);
     mainForm.InstallWindow(QStringLiteral("uImportPickLists"), [&mainForm] { iImportPickListsClick(&mainForm); });
 }
 

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <map>
 
+using qel::core::schema::FirstNameField;
+using qel::core::schema::LastNameField;
+
 namespace qel::maintenance {
 
 namespace {
@@ -32,9 +35,6 @@ public:
 private:
     std::map<QString, QString, FoldedLess> items_;
 };
-
-const QString FirstNameField = QStringLiteral("First Name");
-const QString LastNameField = QStringLiteral("Last Name");
 
 // Page set-up of both lists: Times New Roman, 12 point, from the top of the page.
 void startList(qel::report::ReportCanvas& canvas)

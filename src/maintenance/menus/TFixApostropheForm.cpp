@@ -28,9 +28,9 @@ const QString FixApostropheCaption = QStringLiteral("Remove apostrophe from menu
 const QChar Apostrophe = QLatin1Char('\'');
 
 // In the order of the field box; items 6 to 8 take the user captions.
-constexpr std::array<MenuField, 9> Fields{MenuField::MembershipStatus, MenuField::SSDept,     MenuField::Affiliation,
-                                          MenuField::Offices,          MenuField::Talents,    MenuField::Activities,
-                                          MenuField::User1,            MenuField::User2,      MenuField::User4};
+constexpr std::array<MenuField, 9> BoxFields{MenuField::MembershipStatus, MenuField::SSDept,     MenuField::Affiliation,
+                                             MenuField::Offices,          MenuField::Talents,    MenuField::Activities,
+                                             MenuField::User1,            MenuField::User2,      MenuField::User4};
 
 } // namespace
 
@@ -87,7 +87,7 @@ void TFixApostropheForm::FillMenuList()
     MenuList->clear();
     const int index = ChosenItem(*FieldCombo);
     if (index >= 0)
-        MenuList->addItems(qel::core::PickListItems(menuField(Fields[size_t(index)]).pickList));
+        MenuList->addItems(qel::core::PickListItems(menuField(BoxFields[size_t(index)]).pickList));
 }
 
 void TFixApostropheForm::OKButtonClick()
@@ -95,7 +95,7 @@ void TFixApostropheForm::OKButtonClick()
     const int index = ChosenItem(*FieldCombo);
     if (index < 0)
         return; // a typed text names no field
-    const MenuFieldDef def = menuField(Fields[size_t(index)]);
+    const MenuFieldDef def = menuField(BoxFields[size_t(index)]);
     BulkChange change(connection_);
     change.rewrite(def.table, Filter::where(def.field, Op::Contains, QString(Apostrophe)), def.field,
                    [](const QVariant& value) { return QVariant(WithoutFirstApostrophe(value.toString())); });

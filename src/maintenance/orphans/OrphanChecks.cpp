@@ -17,19 +17,18 @@ namespace qel::maintenance {
 using namespace qel::members;
 
 using qel::core::schema::FamilyIdField;
+using qel::core::schema::FamilyNameField;
+using qel::core::schema::FamilyTable;
+using qel::core::schema::FirstNameField;
 using qel::core::schema::IndivIdField;
+using qel::core::schema::LastNameField;
+using qel::core::schema::PersonTable;
 using qel::db::Dialect;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::resultColumn;
 
 namespace {
-
-const QString FamilyTable = QStringLiteral("FamilyRecords");
-const QString PersonTable = QStringLiteral("Individuals");
-const QString FamilyNameField = QStringLiteral("Family Name");
-const QString LastNameField = QStringLiteral("Last Name");
-const QString FirstNameField = QStringLiteral("First Name");
 
 const qel::db::TableDef& table(const QString& name)
 {

@@ -9,6 +9,7 @@
 #include "platform/db/ResultColumn.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/WorkingSigns.h"
 
 #include <QDate>
 #include <QDir>
@@ -22,6 +23,7 @@ namespace qel::maintenance {
 
 using namespace qel::members;
 
+using qel::ui::ProgressStep;
 using qel::core::schema::FamilyIdField;
 using qel::core::schema::IndivIdField;
 using qel::db::Dialect;
@@ -31,7 +33,6 @@ using qel::db::Op;
 namespace {
 
 constexpr int NameLength = 26;
-constexpr int ProgressStep = 20;
 const QString PictureTransferPicFileField = QStringLiteral("Pic File");
 
 // What differs between the two tables.

@@ -8,12 +8,7 @@
 namespace qel::maintenance {
 
 using qel::core::schema::FamilyIdField;
-
-namespace {
-
-const QString FamilyNameField = QStringLiteral("Family Name");
-
-} // namespace
+using qel::core::schema::FamilyNameField;
 
 QStringList BlockFields(const AddressBlock& block)
 {

@@ -11,7 +11,7 @@ using qel::db::Op;
 
 namespace {
 
-constexpr int ProgressStep = 30;
+constexpr int HouseholdsPerProgressReport = 30;
 
 } // namespace
 
@@ -22,7 +22,7 @@ AddressTestOutcome AddressTest(qel::db::Connection& connection, const BlockEdito
     const qel::db::TableDef& table = *qel::core::schema::findTable(QStringLiteral("FamilyRecords"));
     AddressTestOutcome outcome;
     for (const HouseholdAddresses& household : households) {
-        if (++outcome.households % ProgressStep == 0 && progress)
+        if (++outcome.households % HouseholdsPerProgressReport == 0 && progress)
             progress(outcome.households, total);
         for (size_t b = 0; b < AddressBlocks.size() && !outcome.aborted; ++b) {
             if (household.blocks[b].address2.isEmpty())

@@ -16,8 +16,8 @@ using qel::report::ReportCanvas;
 
 namespace {
 
-constexpr double ListLeft = 1.8;
-constexpr double PageRight = 8.0;
+constexpr double TextLeft = 1.8;
+constexpr double TextRight = 8.0;
 
 QString parentLine(const ParentInfo& parent)
 {
@@ -41,12 +41,12 @@ void printWrappedBlock(ReportCanvas& canvas, int sheetPage, double y, const QStr
     canvas.print(QStringLiteral("\t") + label);
     SetSheetFont(canvas, 10, false);
     canvas.setY(y); // the text on the heading's baseline
-    PrintWrapped(canvas, text, ListLeft, PageRight);
+    PrintWrapped(canvas, text, TextLeft, TextRight);
 }
 
 void printRule(ReportCanvas& canvas, double y)
 {
-    canvas.drawLine(0.7, y, PageRight, y);
+    canvas.drawLine(0.7, y, TextRight, y);
 }
 
 } // namespace

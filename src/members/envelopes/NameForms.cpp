@@ -9,7 +9,7 @@ using namespace qel::core;
 
 namespace {
 
-QString joined(std::initializer_list<QString> parts)
+QString concatenated(std::initializer_list<QString> parts)
 {
     QString text;
     for (const QString& part : parts)
@@ -43,9 +43,9 @@ std::optional<QString> couplesTitles(const EnvelopeNames& n, bool formal)
     const QString own = formal ? n.first : n.goesBy;
     const QString spouses = formal ? s.first : s.goesBy;
     if (n.familyStatus == Husband)
-        return joined({n.title, QStringLiteral(" and "), s.title, QStringLiteral(" "), own, QStringLiteral(" "), n.last});
+        return concatenated({n.title, QStringLiteral(" and "), s.title, QStringLiteral(" "), own, QStringLiteral(" "), n.last});
     if (n.familyStatus == Wife)
-        return joined({s.title, QStringLiteral(" and "), n.title, QStringLiteral(" "), spouses, QStringLiteral(" "), n.last});
+        return concatenated({s.title, QStringLiteral(" and "), n.title, QStringLiteral(" "), spouses, QStringLiteral(" "), n.last});
     return std::nullopt;
 }
 
@@ -66,11 +66,11 @@ QString NameFormText(const EnvelopeNames& n, NameForm form)
     case NameForm::FormalNameAndSpouse:
         if (!n.spouse)
             return NameFormText(n, NameForm::FormalName);
-        return joined({n.first, QStringLiteral(" and "), n.spouse->first, blank, n.last});
+        return concatenated({n.first, QStringLiteral(" and "), n.spouse->first, blank, n.last});
     case NameForm::InformalNameAndSpouse:
         if (!n.spouse)
             return NameFormText(n, NameForm::InformalName);
-        return joined({n.goesBy, QStringLiteral(" and "), n.spouse->goesBy, blank, n.last});
+        return concatenated({n.goesBy, QStringLiteral(" and "), n.spouse->goesBy, blank, n.last});
     case NameForm::FormalNameAndSpouseTitle:
         if (!n.spouse)
             return NameFormText(n, NameForm::FormalTitle);

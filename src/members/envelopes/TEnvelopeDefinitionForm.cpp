@@ -33,22 +33,23 @@ namespace {
 
 const QString Caption = QStringLiteral("Envelope Preferences");
 
-enum FontChoice { ReturnName, ReturnAddress, Delivery };
+// The font rows of the window, top to bottom.
+enum class FontChoice { ReturnName, ReturnAddress, Delivery };
 
-tFontSpec storedFont(int which)
+tFontSpec storedFont(FontChoice which)
 {
     switch (which) {
-    case ReturnName: return Program().GlobalEnvDef.ReturnNameFont();
-    case ReturnAddress: return Program().GlobalEnvDef.ReturnAddressFont();
+    case FontChoice::ReturnName: return Program().GlobalEnvDef.ReturnNameFont();
+    case FontChoice::ReturnAddress: return Program().GlobalEnvDef.ReturnAddressFont();
     default: return Program().GlobalEnvDef.DeliveryFont();
     }
 }
 
-void storeFont(int which, const tFontSpec& font)
+void storeFont(FontChoice which, const tFontSpec& font)
 {
     switch (which) {
-    case ReturnName: Program().GlobalEnvDef.setReturnNameFont(font); break;
-    case ReturnAddress: Program().GlobalEnvDef.setReturnAddressFont(font); break;
+    case FontChoice::ReturnName: Program().GlobalEnvDef.setReturnNameFont(font); break;
+    case FontChoice::ReturnAddress: Program().GlobalEnvDef.setReturnAddressFont(font); break;
     default: Program().GlobalEnvDef.setDeliveryFont(font); break;
     }
 }
@@ -275,12 +276,13 @@ void TEnvelopeDefinitionForm::SelectPrinterButtonClick()
 
 void TEnvelopeDefinitionForm::ChooseFont(int which)
 {
+    const auto choice = static_cast<FontChoice>(which);
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, storedFont(which).ToFont(), this, QStringLiteral("Select font"));
+    const QFont font = QFontDialog::getFont(&ok, storedFont(choice).ToFont(), this, QStringLiteral("Select font"));
     if (!ok)
         return;
     const tFontSpec chosen = tFontSpec::FromFont(font);
-    storeFont(which, chosen);
+    storeFont(choice, chosen);
     ShowFonts();
 }
 

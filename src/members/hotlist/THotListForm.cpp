@@ -1,7 +1,7 @@
 #include "members/hotlist/THotListForm.h"
 
 #include "core/ProgramState.h"
-#include "core/FileInFolder.h"
+#include "core/GridLayoutsFile.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/hotlist/TMapPhonesForm.h"
@@ -46,16 +46,8 @@ namespace {
 const QString HotListCaption = QStringLiteral("Hot List");
 // The grid keeps its column widths (in characters) between runs in this section of a file in the
 // program folder.
-const QString LayoutFileName = QStringLiteral("GridLayouts.ini");
-const QString LayoutSection = QStringLiteral("HotList Grid");
+const QString GridLayoutSection = QStringLiteral("HotList Grid");
 constexpr std::array<int, 3> DefaultWidths{35, 37, 53};
-
-std::optional<qel::ui::HistoryLists> layoutFile()
-{
-    if (Program().SystemDir.str().isEmpty())
-        return std::nullopt;
-    return qel::ui::HistoryLists(FileInFolder(Program().SystemDir.str(), LayoutFileName));
-}
 
 const QString NoQuickEntry = QStringLiteral("Quick name entry is not available here.");
 } // namespace
@@ -190,7 +182,7 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     HotListGrid->dataModel()->setEditable(true);
     HotListGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                  | QAbstractItemView::AnyKeyPressed);
-    const QStringList saved = layoutFile() ? layoutFile()->read(LayoutSection) : QStringList();
+    const QStringList saved = GridLayoutsFile() ? GridLayoutsFile()->read(GridLayoutSection) : QStringList();
     for (int column = 0; column < int(DefaultWidths.size()); ++column) {
         const int width = saved.value(column).toInt();
         HotListGrid->setColumnWidthChars(column, width > 0 && width < 1000 ? width : DefaultWidths.at(size_t(column)));
@@ -231,11 +223,11 @@ bool THotListForm::FormClose()
 void THotListForm::done(int result)
 {
     // The widths are a convenience: a file that cannot be written keeps the widths saved before.
-    if (const auto file = layoutFile()) {
+    if (const auto file = GridLayoutsFile()) {
         QStringList widths;
         for (int column = 0; column < int(DefaultWidths.size()); ++column)
             widths << QString::number(HotListGrid->columnWidthChars(column));
-        file->write(LayoutSection, widths);
+        file->write(GridLayoutSection, widths);
     }
     // The entry being typed, kept but refused by the data store, keeps the window open.
     if (!FormClose())

@@ -1,7 +1,7 @@
 #include "members/lookup/TIndividualNameLookupForm.h"
 
 #include "core/ProgramState.h"
-#include "core/FileInFolder.h"
+#include "core/GridLayoutsFile.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TLocalPreferences.h"
@@ -41,13 +41,6 @@ const QString ToGoesByCaption = QStringLiteral("Use Goes By instead of First Nam
 const QString LayoutSection = QStringLiteral("Individual Name Lookup Dialog");
 constexpr int MaxColumnWidth = 999; // ColumnWidths holds at most three digits
 
-std::optional<qel::ui::HistoryLists> layoutFile()
-{
-    if (Program().SystemDir.str().isEmpty())
-        return std::nullopt;
-    return qel::ui::HistoryLists(FileInFolder(Program().SystemDir.str(), qel::ui::GridLayoutsFileName));
-}
-
 } // namespace
 
 TIndividualNameLookupForm::TIndividualNameLookupForm(qel::db::Connection& connection, QWidget* parent)
@@ -63,7 +56,7 @@ TIndividualNameLookupForm::TIndividualNameLookupForm(qel::db::Connection& connec
     searchList()->setTable(table(), columns);
     SearchPeople();
     int widths[] = {20, 20, 10, 7};
-    if (const auto file = layoutFile()) {
+    if (const auto file = GridLayoutsFile()) {
         // A damaged or partial layout leaves the default widths.
         const QStringList saved = file->read(LayoutSection);
         bool valid = saved.size() == 4;
@@ -180,7 +173,7 @@ void TIndividualNameLookupForm::hideEvent(QHideEvent* event)
 
 void TIndividualNameLookupForm::SaveColumnLayout()
 {
-    const auto file = layoutFile();
+    const auto file = GridLayoutsFile();
     if (!file || ColumnWidths == savedWidths_)
         return;
     // The widths are a convenience: a file that cannot be written keeps the last widths saved.

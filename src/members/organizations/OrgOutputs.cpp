@@ -21,7 +21,7 @@ using qel::report::TabStop;
 
 namespace {
 
-QString dateText(const std::optional<QDate>& date)
+QString dateOrBlank(const std::optional<QDate>& date)
 {
     return date ? qel::text::shortDateText(*date) : QString();
 }
@@ -142,10 +142,10 @@ void PrintOrgFullInformation(ReportCanvas& canvas, const std::vector<OrgRow>& ro
         canvas.println(tab + contact + tab + (row.fax.isEmpty() ? QString() : row.fax + QStringLiteral(" (fax)"))
                        + QStringLiteral("\tMemb Status\t") + row.membershipStatus);
         canvas.println(tab + row.address + tab + (row.getsNewsletter ? QStringLiteral("Gets Newsletter\t") : tab)
-                       + QStringLiteral("Entry Date\t") + dateText(row.entryDate));
+                       + QStringLiteral("Entry Date\t") + dateOrBlank(row.entryDate));
         canvas.println(tab + row.city + QLatin1Char(' ') + row.state + QLatin1Char(' ') + row.zip + tab
                        + (row.includeInDirectory ? QStringLiteral("Include in Directory\t") : tab)
-                       + QStringLiteral("Renewal Date\t") + dateText(row.renewalDate));
+                       + QStringLiteral("Renewal Date\t") + dateOrBlank(row.renewalDate));
         canvas.println(tab + row.email + tab + (row.emailOk ? QStringLiteral("OK to use E-Mail\t") : tab)
                        + QStringLiteral("DPBC\t") + row.dpbc);
         canvas.newLine();

@@ -42,8 +42,8 @@ using qel::ui::namedButton;
 namespace {
 
 const QString Caption = QStringLiteral("Archive file");
-const QString NameOrder = QStringLiteral("Last Name and Goes By Order");
-const QString DateOrder = QStringLiteral("Archive Date Order");
+const QString ArchiveNameOrder = QStringLiteral("Last Name and Goes By Order");
+const QString ArchiveDateOrder = QStringLiteral("Archive Date Order");
 
 } // namespace
 
@@ -229,7 +229,7 @@ void TArchiveNamesForm::SearchButtonClick()
     guarded([this] {
         archive_.setIndexName(QStringLiteral("Arc ID Num Order"));
         archive_.findKey({Modules().LookupArcID});
-        archive_.setIndexName(NameOrder);
+        archive_.setIndexName(ArchiveNameOrder);
     });
 }
 
@@ -253,7 +253,7 @@ void TArchiveNamesForm::SortOrderComboExit()
     if (!archive_.isOpen())
         return;
     guarded([this] {
-        archive_.setIndexName(SortOrderCombo->currentIndex() == int(ArchiveSortOrder::ArchiveDate) ? DateOrder : NameOrder);
+        archive_.setIndexName(SortOrderCombo->currentIndex() == int(ArchiveSortOrder::ArchiveDate) ? ArchiveDateOrder : ArchiveNameOrder);
     });
 }
 

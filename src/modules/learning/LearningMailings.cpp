@@ -51,7 +51,7 @@ const AddressFields AlternateFields{QStringLiteral("altAddress1"), QStringLitera
 
 QString nameLine(const NameLearningRow& person) { return person.goesBy + QLatin1Char(' ') + person.lastName; }
 
-QString cityLine(const LearningAddress& address)
+QString cityStateZip(const LearningAddress& address)
 {
     return address.city + QLatin1Char(' ') + address.state + QLatin1Char(' ') + address.zip;
 }
@@ -104,7 +104,7 @@ QStringList addressBlock(ReportCanvas& canvas, const QString& headline, const QS
     if (!address.address2.isEmpty())
         lines << address.address2;
     if (!address.city.isEmpty())
-        lines << cityLine(address);
+        lines << cityStateZip(address);
     return lines;
 }
 
@@ -308,9 +308,9 @@ void PrintNameAddressPhone(ReportCanvas& canvas, qel::db::Connection& connection
         canvas.println(Tab + street + QStringLiteral("\tWork\t") + phones.work);
         if (!address.address2.isEmpty()) {
             canvas.println(Tab + address.address2 + QStringLiteral("\tFax\t") + phones.fax);
-            canvas.println(Tab + cityLine(address) + QStringLiteral("\tCell\t") + phones.cell);
+            canvas.println(Tab + cityStateZip(address) + QStringLiteral("\tCell\t") + phones.cell);
         } else {
-            canvas.println(Tab + (address.domestic ? cityLine(address) : QString()) + QStringLiteral("\tFax\t") + phones.fax);
+            canvas.println(Tab + (address.domestic ? cityStateZip(address) : QString()) + QStringLiteral("\tFax\t") + phones.fax);
             canvas.println(QStringLiteral("\t\tCell\t") + phones.cell);
         }
         if (!phones.pager.isEmpty())

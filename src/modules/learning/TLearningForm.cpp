@@ -4,6 +4,7 @@
 #include "modules/learning/LearningReports.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
+#include "core/data/OpenTables.h"
 #include "core/data/TDM.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/rules/RecordRules.h"
@@ -63,7 +64,6 @@ const QString ResponseField = QStringLiteral("Response");
 const QString SequenceOrder = QStringLiteral("Sequence Order");
 const QString BothNeeded = QStringLiteral("You must select BOTH an Experience and a Topic.");
 
-Table& people() { return *Program().DM->tbIndivInfo; }
 Table& learning() { return *Program().DM->tbLearning; }
 Table& templates() { return *Program().DM->tbLearningTM; }
 Table& topics() { return *Program().DM->tbLearningTD; }
@@ -121,7 +121,7 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
 
     const QStringList nameColumns{QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")};
     for (SearchingList* list : {bnNames, beNames}) {
-        list->setTable(people(), nameColumns);
+        list->setTable(Individuals(), nameColumns);
         for (const auto& [column, chars] : {std::pair{0, 20}, {1, 20}, {2, 6}})
             list->NamesList()->setColumnWidthChars(column, chars);
     }
@@ -277,17 +277,17 @@ void TLearningForm::FormShow()
     Program().ActiveModule = amLearning;
     guarded([this] {
         PrintPage->Activate();
-        if (!people().isOpen())
-            people().open();
-        people().removeMasterLink();
+        if (!Individuals().isOpen())
+            Individuals().open();
+        Individuals().removeMasterLink();
         if (startIndivId_ != 0) {
             // A number that matches nobody leaves the names where they were.
-            people().setIndexName(schema::IndivIdOrder);
-            people().findKey({startIndivId_});
-            people().setIndexName(schema::GoesByOrder);
+            Individuals().setIndexName(schema::IndivIdOrder);
+            Individuals().findKey({startIndivId_});
+            Individuals().setIndexName(schema::GoesByOrder);
         } else {
-            people().setIndexName(schema::GoesByOrder);
-            people().first();
+            Individuals().setIndexName(schema::GoesByOrder);
+            Individuals().first();
         }
         linkLearningToPerson();
         learning().setIndexName(SequenceOrder);
@@ -314,21 +314,21 @@ bool TLearningForm::FormClose()
 
 std::optional<qint32> TLearningForm::CurrentIndivId() const
 {
-    if (!people().hasRecord())
+    if (!Individuals().hasRecord())
         return std::nullopt;
-    return people().value(LearningIndivId).toInt();
+    return Individuals().value(LearningIndivId).toInt();
 }
 
 void TLearningForm::linkLearningToPerson()
 {
-    learning().setMasterLink(people(), LearningIndivId);
+    learning().setMasterLink(Individuals(), LearningIndivId);
 }
 
 void TLearningForm::peopleByName()
 {
-    people().removeMasterLink();
-    people().setIndexName(schema::GoesByOrder);
-    people().first();
+    Individuals().removeMasterLink();
+    Individuals().setIndexName(schema::GoesByOrder);
+    Individuals().first();
 }
 
 void TLearningForm::fillExperiences()
@@ -478,7 +478,7 @@ void TLearningForm::bnTeacherLookupDropDown()
 {
     // Cancelling the lookup leaves the teacher as it was.
     const std::optional<LookupChoice> chosen = LookupIndividual();
-    if (!chosen || !people().hasRecord())
+    if (!chosen || !Individuals().hasRecord())
         return;
     if (!learning().isEditing())
         learning().edit();
@@ -506,7 +506,7 @@ void TLearningForm::AddName(bool newFamily)
 
 void TLearningForm::bnPrintClick()
 {
-    if (!people().hasRecord())
+    if (!Individuals().hasRecord())
         return;
     learning().checkBrowseMode();
     QList<LearningRow> rows;
@@ -525,7 +525,7 @@ void TLearningForm::bnPrintClick()
         entry.comments = learning().valueAt(row, learning().fieldIndex(QStringLiteral("Comments")).value()).toString();
         rows.append(entry);
     }
-    PrintPage->PrintPerson(personName(people()), ChosenExperience(), rows, bnIncludeCommentsCheck->isChecked(),
+    PrintPage->PrintPerson(personName(Individuals()), ChosenExperience(), rows, bnIncludeCommentsCheck->isChecked(),
                            bnShadeSpin->value());
 }
 
@@ -609,7 +609,7 @@ qel::modules::LearningValues TLearningForm::RosterValues() const
 void TLearningForm::beMarkForExperienceButtonClick()
 {
     const LearningValues values = ExperienceValues();
-    if (!mayMark(values.experience, values.topic) || !people().hasRecord())
+    if (!mayMark(values.experience, values.topic) || !Individuals().hasRecord())
         return;
     changingRow_ = true;
     const auto done = qScopeGuard([this] { changingRow_ = false; });
@@ -625,8 +625,8 @@ void TLearningForm::beMarkForExperienceButtonClick()
         learning().cancel();
         throw;
     }
-    appendLine(beNamesEnteredMemo, personName(people()));
-    people().next();
+    appendLine(beNamesEnteredMemo, personName(Individuals()));
+    Individuals().next();
     beNames->ClearSearchKeepRow();
     beNames->FocusSearch();
 }

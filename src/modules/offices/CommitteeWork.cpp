@@ -11,8 +11,6 @@ using qel::db::Op;
 
 namespace {
 
-const QString CommId = QStringLiteral("Comm ID Num");
-
 qel::db::RowSet committeeRows(qel::db::Connection& connection, const QString& table, qint32 commId)
 {
     return qel::db::RowSet(connection, *qel::core::schema::findTable(table), Filter::where(CommId, Op::Equal, commId));

@@ -11,6 +11,9 @@ class Connection;
 
 namespace qel::modules {
 
+// The key of a committee, and of its members' and offices' rows.
+inline const QString CommId = QStringLiteral("Comm ID Num");
+
 // Replaces the offices of committee `commId` by one row per non-empty item of `offices`, in list
 // order. Returns how many offices the committee has now.
 int AddAllOffices(qel::db::Connection& connection, qint32 commId, const QStringList& offices);

@@ -24,7 +24,7 @@ const QString ListHeader = QStringLiteral("\tMember\tHome\tWork");
 constexpr double PageNumberX = 8.0;
 constexpr double PageNumberY = 10.35;
 
-void frame(ReportCanvas& canvas, const NominationChoices& choices)
+void startNominationPage(ReportCanvas& canvas, const NominationChoices& choices)
 {
     canvas.setMargins(0.65, 0.65, 0.625, 0.0);
     canvas.setLinesPerInch(choices.linesPerInch);
@@ -169,7 +169,7 @@ private:
 void PrintNominationPages(ReportCanvas& canvas, qel::report::ReportRun* run, qel::db::Connection& connection,
                           const NominationChoices& choices)
 {
-    frame(canvas, choices);
+    startNominationPage(canvas, choices);
     canvas.addTab(TabStop::at(0.625, 2.85));
     for (double width : {1.15, 1.15, 1.8, 0.55})
         canvas.addTab(TabStop::following(width));
@@ -194,7 +194,7 @@ void PrintNominationPages(ReportCanvas& canvas, qel::report::ReportRun* run, qel
 void PrintFullNomComList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::db::Connection& connection,
                          const NominationChoices& choices, const QStringList& headline)
 {
-    frame(canvas, choices);
+    startNominationPage(canvas, choices);
     canvas.addTab(TabStop::at(0.625, 2.85));
     canvas.addTab(TabStop::following(1.5));
     canvas.addTab(TabStop::following(1.5));

@@ -14,7 +14,6 @@ using qel::db::Op;
 namespace {
 
 const QString OfficeTermsIndivId = QStringLiteral("Indiv ID Num");
-const QString OfficesId = QStringLiteral("Offices ID Num");
 
 const qel::db::TableDef& catalogued(const char* name)
 {

@@ -16,6 +16,9 @@ class Table;
 
 namespace qel::modules {
 
+// The key of an office row, and of its history rows.
+inline const QString OfficesId = QStringLiteral("Offices ID Num");
+
 // Appends one OfficesHistory row per Offices row that passes `which` (person, office and term
 // copied; an empty date stays empty), in the order of the office keys, in one statement. The
 // office rows stay. Returns how many rows were copied.

@@ -64,7 +64,7 @@ const MenuTable& menuTable(TAddNamesToMenuFieldForm::Menu menu)
     return tables[menu];
 }
 
-QString nameLine(const qel::db::Dataset& row)
+QString listedName(const qel::db::Dataset& row)
 {
     return row.value(QStringLiteral("Last Name")).toString() + QStringLiteral(", ") + row.value(QStringLiteral("Goes By")).toString();
 }
@@ -212,7 +212,7 @@ void TAddNamesToMenuFieldForm::MenuItemComboChange()
             rows.moveTo(row);
             holders_.push_back({QString::fromLatin1(list.table), QString::fromLatin1(list.key),
                                 rows.value(QString::fromLatin1(list.key)).toInt(), rows.value(IndivId).toInt()});
-            CurrentNamesList->addItem(nameLine(rows));
+            CurrentNamesList->addItem(listedName(rows));
         }
     });
     Names->FocusSearch();
@@ -234,7 +234,7 @@ void TAddNamesToMenuFieldForm::AddNameButtonClick()
         const qint32 key = qel::modules::AppendItemRow(connection_, QString::fromLatin1(list.table),
                                                        QString::fromLatin1(list.item), indivId, item);
         holders_.push_back({QString::fromLatin1(list.table), QString::fromLatin1(list.key), key, indivId});
-        CurrentNamesList->addItem(nameLine(people));
+        CurrentNamesList->addItem(listedName(people));
         people.next();
     });
     // On the next person: a second Enter gives the item to that person.

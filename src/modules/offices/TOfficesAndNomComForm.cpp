@@ -7,6 +7,7 @@
 #include "modules/offices/OfficeTerms.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
+#include "core/data/OpenTables.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/TEditMenusForm.h"
@@ -55,8 +56,6 @@ namespace {
 
 const QString OfficesAndNomComCaptionText = QString::fromLatin1(TOfficesAndNomComForm::Caption);
 const QString OfficesAndNomComIndivId = QStringLiteral("Indiv ID Num");
-const QString OfficesId = QStringLiteral("Offices ID Num");
-const QString CommId = QStringLiteral("Comm ID Num");
 const QString OfficeField = QStringLiteral("Office");
 const QString PositionField = QStringLiteral("Position");
 const QString TermStart = QStringLiteral("Term Start");
@@ -67,11 +66,10 @@ constexpr int OfficesListNumber = 3; // the offices list of the pick-list editor
 
 const QStringList OfficeColumns{OfficeField, PositionField, TermStart, TermEnd};
 
-Table& people() { return *Program().DM->tbIndivInfo; }
 Table& offices() { return *Program().DM->tbOffices; }
 
 // "Goes By" and "Last Name" of a stored person; nothing when the person is gone.
-std::optional<std::pair<QString, QString>> personName(qel::db::Connection& connection, qint32 indivId)
+std::optional<std::pair<QString, QString>> storedGoesByAndLast(qel::db::Connection& connection, qint32 indivId)
 {
     qel::db::Select select(connection, QStringLiteral("Individuals"));
     select.column(QStringLiteral("Goes By"))
@@ -140,7 +138,7 @@ TOfficesAndNomComForm::TOfficesAndNomComForm(qel::db::Connection& connection, QW
     officeRow_->bind(oEndDateEdit, TermEnd);
     OfficeRowNav->setTable(&offices());
 
-    Names->setTable(people(), {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Goes By"),
+    Names->setTable(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Goes By"),
                                QStringLiteral("Title"), QStringLiteral("Suffix")});
     for (const auto& [column, chars] : {std::pair{0, 18}, {1, 18}, {2, 18}, {3, 10}, {4, 6}})
         NamesList->setColumnWidthChars(column, chars);
@@ -185,7 +183,7 @@ TOfficesAndNomComForm::~TOfficesAndNomComForm()
     const auto link = offices().masterLink();
     if (link && link->master == &holders_) {
         try {
-            offices().setMasterLink(people(), OfficesAndNomComIndivId);
+            offices().setMasterLink(Individuals(), OfficesAndNomComIndivId);
         } catch (const qel::db::Error&) {
             // The link drops itself with the holders list either way.
         }
@@ -312,7 +310,7 @@ bool TOfficesAndNomComForm::FormClose()
         holders_.close();
         offices().close();
         offices().setFiltered(false);
-        offices().setMasterLink(people(), OfficesAndNomComIndivId);
+        offices().setMasterLink(Individuals(), OfficesAndNomComIndivId);
         Program().DM->tbOfficesHistory->close();
         Program().DM->tbOfficesInterest->close();
         closeCommitteeTables();
@@ -329,10 +327,10 @@ void TOfficesAndNomComForm::closeCommitteeTables()
 
 void TOfficesAndNomComForm::peopleByName()
 {
-    people().removeMasterLink();
-    people().setIndexName(NamesOrder);
-    if (people().isOpen())
-        people().first();
+    Individuals().removeMasterLink();
+    Individuals().setIndexName(NamesOrder);
+    if (Individuals().isOpen())
+        Individuals().first();
 }
 
 bool TOfficesAndNomComForm::committeeOpen() const
@@ -348,14 +346,14 @@ void TOfficesAndNomComForm::NomComPagesPageChange(int page)
     case pgByName:
         holders_.close();
         closeCommitteeTables();
-        people().removeMasterLink();
-        people().setIndexName(NamesOrder);
+        Individuals().removeMasterLink();
+        Individuals().setIndexName(NamesOrder);
         offices().setIndexName(OfficesByPerson);
-        offices().setMasterLink(people(), OfficesAndNomComIndivId);
+        offices().setMasterLink(Individuals(), OfficesAndNomComIndivId);
         offices().setFiltered(false);
         Names->ClearSearch();
-        if (people().isOpen())
-            people().first();
+        if (Individuals().isOpen())
+            Individuals().first();
         break;
     case pgByOffice:
         closeCommitteeTables();
@@ -386,7 +384,7 @@ void TOfficesAndNomComForm::NomComPagesPageChange(int page)
         members.open();
         Program().DM->tbNomComOff->open();
         committees.first();
-        people().removeMasterLink();
+        Individuals().removeMasterLink();
         PrintPage->PageEntered();
         break;
     default: break;
@@ -414,10 +412,10 @@ void TOfficesAndNomComForm::GetNewNameButtonClick()
 
 void TOfficesAndNomComForm::NamesListMouseUp()
 {
-    if (!people().hasRecord())
+    if (!Individuals().hasRecord())
         return;
-    const qint32 familyId = people().value(QStringLiteral("Family ID Num")).toInt();
-    const qint32 indivId = people().value(OfficesAndNomComIndivId).toInt();
+    const qint32 familyId = Individuals().value(QStringLiteral("Family ID Num")).toInt();
+    const qint32 indivId = Individuals().value(OfficesAndNomComIndivId).toInt();
     guarded([&] { ShowFamily(familyId, indivId); });
     // The offices shown stay those of the person looked at.
     Names->ClearSearchKeepRow();
@@ -473,9 +471,9 @@ void TOfficesAndNomComForm::Copyallofnamesitemstohistory1Click()
 {
     guarded([this] {
         offices().checkBrowseMode();
-        if (people().hasRecord())
+        if (Individuals().hasRecord())
             qel::modules::CopyOfficesToHistory(connection_,
-                                               qel::modules::PersonOfficesFilter(people().value(OfficesAndNomComIndivId).toInt()));
+                                               qel::modules::PersonOfficesFilter(Individuals().value(OfficesAndNomComIndivId).toInt()));
     });
 }
 
@@ -605,7 +603,7 @@ void TOfficesAndNomComForm::LeaderComboDropDown(const QString& field)
         const std::optional<qint32> chosen = LookupIndividual();
         if (!chosen)
             return;
-        const auto name = personName(connection_, *chosen);
+        const auto name = storedGoesByAndLast(connection_, *chosen);
         if (!name)
             return;
         Table& committees = *Program().DM->tbNomComID;
@@ -630,7 +628,7 @@ void TOfficesAndNomComForm::MemberInserted()
     guarded([&] {
         MembersGrid->InsertRow();
         const std::optional<qint32> chosen = LookupIndividual();
-        const auto name = chosen ? personName(connection_, *chosen) : std::nullopt;
+        const auto name = chosen ? storedGoesByAndLast(connection_, *chosen) : std::nullopt;
         if (!name)
             return; // the new row stays for the user to fill or give up
         members.setValue(QStringLiteral("Goes By"), name->first);

@@ -3,6 +3,7 @@
 #include "modules/school/SchoolPrintouts.h"
 #include "core/ProgramState.h"
 #include "core/SchoolGrades.h"
+#include "core/data/OpenTables.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/TEditMenusForm.h"
@@ -62,7 +63,6 @@ const QStringList SchoolFields{QStringLiteral("School Name"), QStringLiteral("Sc
                                QStringLiteral("School State"), QStringLiteral("School Zip"), QStringLiteral("School Phone"),
                                QStringLiteral("Level")};
 
-Table& people() { return *Program().DM->tbIndivInfo; }
 
 } // namespace
 
@@ -96,15 +96,15 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
     layout->addLayout(bottom);
 
     guarded([this] {
-        people().removeMasterLink();
-        people().setIndexName(QStringLiteral("Last Name And Goes By Order"));
-        if (!people().isOpen())
-            people().open();
+        Individuals().removeMasterLink();
+        Individuals().setIndexName(QStringLiteral("Last Name And Goes By Order"));
+        if (!Individuals().isOpen())
+            Individuals().open();
         Program().DM->tbSchools->open();
         registry_->open();
         SetGroup(grAllChildren);
     });
-    Names->setTable(people(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Middle Name"),
+    Names->setTable(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Middle Name"),
                                QStringLiteral("Suffix")});
     for (const auto& [column, chars] : {std::pair{0, 18}, {1, 14}, {2, 14}, {3, 6}})
         Names->NamesList()->setColumnWidthChars(column, chars);
@@ -118,7 +118,7 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
     connect(CallNameButton, &QPushButton::clicked, this, [this] { CallNameButtonClick(); });
     connect(Names->NamesList(), &DatasetGrid::chosen, this, [this] { CallNameButtonClick(); });
     connect(EditSchoolsButton, &QPushButton::clicked, this, [this] { EditSchoolsButtonClick(); });
-    connect(&people(), &Table::afterScroll, this, [this] { ShowSettingsOfChild(); });
+    connect(&Individuals(), &Table::afterScroll, this, [this] { ShowSettingsOfChild(); });
     Names->SearchEdit()->installEventFilter(this);
     ChurchAffCombo->installEventFilter(this);
     ShadeEdit->installEventFilter(this);
@@ -266,7 +266,7 @@ void TSchoolInfoForm::FormShow()
 
 bool TSchoolInfoForm::FormClose()
 {
-    return guarded([] { people().setFiltered(false); });
+    return guarded([] { Individuals().setFiltered(false); });
 }
 
 void TSchoolInfoForm::fillSchools()
@@ -303,10 +303,10 @@ void TSchoolInfoForm::SetGroup(Group group)
         const auto one = qel::db::Filter::where(QStringLiteral("Family Status"), qel::db::Op::Equal, status);
         filter = filter.isEmpty() ? one : filter || one;
     }
-    people().setFiltered(false);
-    people().setFilter(filter);
-    people().setFiltered(true);
-    people().first();
+    Individuals().setFiltered(false);
+    Individuals().setFilter(filter);
+    Individuals().setFiltered(true);
+    Individuals().first();
     if (Names) {
         Names->ClearSearch();
         Names->FocusSearch();
@@ -319,14 +319,14 @@ void TSchoolInfoForm::ShowSettingsOfChild()
         return;
     QString shown;
     guarded([&] {
-        if (people().isEmpty())
+        if (Individuals().isEmpty())
             return;
         qel::db::Select select(connection_, QStringLiteral("ChildRegistry"));
         select.column(SchoolNameField)
             .column(QStringLiteral("Level"))
             .column(QStringLiteral("Graduation Date"))
             .column(QStringLiteral("Child Registry ID Num"))
-            .where(qel::db::Filter::where(IndivId, qel::db::Op::Equal, people().value(IndivId)));
+            .where(qel::db::Filter::where(IndivId, qel::db::Op::Equal, Individuals().value(IndivId)));
         qel::db::Query row(connection_);
         row.setSelect(select);
         row.setSortOrder({QStringLiteral("Child Registry ID Num")});
@@ -345,7 +345,7 @@ void TSchoolInfoForm::ShowSettingsOfChild()
 
 bool TSchoolInfoForm::CallNameButtonClick()
 {
-    if (!mayEdit_ || people().isEmpty())
+    if (!mayEdit_ || Individuals().isEmpty())
         return false;
     const QString school = SetSchoolCombo->currentText();
     const QDate date = GradDateEdit->date();
@@ -363,7 +363,7 @@ bool TSchoolInfoForm::CallNameButtonClick()
         qel::ui::prompts().information(SchoolInfoCaptionText, QStringLiteral("Set a school, a graduation date or a grade first."));
         return false;
     }
-    const qint32 child = people().value(IndivId).toInt();
+    const qint32 child = Individuals().value(IndivId).toInt();
     const bool saved = guarded([&] {
         Table& reg = *registry_;
         reg.setRange({child}, {child});
@@ -398,7 +398,7 @@ bool TSchoolInfoForm::CallNameButtonClick()
         }
         reg.post();
         const QDate stored = reg.value("Graduation Date").toDate();
-        LastSavedLabel->setText(people().value("Goes By").toString() + QLatin1Char(' ') + people().value("Last Name").toString()
+        LastSavedLabel->setText(Individuals().value("Goes By").toString() + QLatin1Char(' ') + Individuals().value("Last Name").toString()
                                 + QStringLiteral("\n") + reg.value("School Name").toString() + QStringLiteral("\nGrade ")
                                 + SchoolGradeText(reg.value("Level").toString(), stored, Now())
                                 + QStringLiteral(", graduation ") + qel::text::shortDateText(stored) + QStringLiteral("\n")
@@ -409,7 +409,7 @@ bool TSchoolInfoForm::CallNameButtonClick()
     guarded([this] {
         // The names go on from the child just saved.
         Names->ClearSearchKeepRow();
-        people().next();
+        Individuals().next();
         ShowSettingsOfChild();
     });
     Names->FocusSearch();

@@ -80,7 +80,7 @@ Table& elements() { return *Program().DM->tbElements; }
 Table& groups() { return *Program().DM->tbGroups; }
 Table& praise() { return *Program().DM->tbPraise; }
 
-QString text(const Table& table, const QString& field)
+QString fieldText(const Table& table, const QString& field)
 {
     return table.hasRecord() ? table.value(field).toString().trimmed() : QString();
 }
@@ -369,7 +369,7 @@ void TWorshipEventsForm::WorshipNotebookPageChanged(int page)
             events().post();
         fillEventChoice();
         showFirstStart();
-        const QString type = text(elements(), ParticipantTypeField);
+        const QString type = fieldText(elements(), ParticipantTypeField);
         GetNameButton->setEnabled(type == IndividualType || type == GroupType);
         PhoneButton->setEnabled(type == IndividualType);
     }
@@ -531,8 +531,8 @@ void TWorshipEventsForm::EventChoiceChange(int index)
 
 bool TWorshipEventsForm::elementIsBlank() const
 {
-    return elements().hasRecord() && text(elements(), ParticipantTypeField).isEmpty()
-           && text(elements(), ElementField).isEmpty();
+    return elements().hasRecord() && fieldText(elements(), ParticipantTypeField).isEmpty()
+           && fieldText(elements(), ElementField).isEmpty();
 }
 
 void TWorshipEventsForm::settleElement()
@@ -620,8 +620,8 @@ void TWorshipEventsForm::takeGroup()
 {
     ensureEditing(elements());
     elements().setValue(ParticipantTypeField, GroupType);
-    elements().setValue(ParticipantNameField, text(groups(), QStringLiteral("Group Name")));
-    setElementItems(ParticipantTypeElements(GroupType, text(groups(), QStringLiteral("Responsibilities"))));
+    elements().setValue(ParticipantNameField, fieldText(groups(), QStringLiteral("Group Name")));
+    setElementItems(ParticipantTypeElements(GroupType, fieldText(groups(), QStringLiteral("Responsibilities"))));
     openElementList();
 }
 
@@ -655,7 +655,7 @@ void TWorshipEventsForm::GetNameButtonClick()
 {
     if (!elements().hasRecord())
         return;
-    const QString type = text(elements(), ParticipantTypeField);
+    const QString type = fieldText(elements(), ParticipantTypeField);
     if (type == GroupType) {
         if (ChooseGroup())
             takeGroup();
@@ -683,8 +683,8 @@ void TWorshipEventsForm::PhoneButtonClick()
 void TWorshipEventsForm::ParticipantNameEnter()
 {
     if (elements().hasRecord())
-        setElementItems(ParticipantTypeElements(text(elements(), ParticipantTypeField),
-                                                text(groups(), QStringLiteral("Responsibilities"))));
+        setElementItems(ParticipantTypeElements(fieldText(elements(), ParticipantTypeField),
+                                                fieldText(groups(), QStringLiteral("Responsibilities"))));
 }
 
 void TWorshipEventsForm::ParticipantNameExit()
@@ -694,7 +694,7 @@ void TWorshipEventsForm::ParticipantNameExit()
 
 void TWorshipEventsForm::ElementEditEnter()
 {
-    if (text(elements(), ParticipantTypeField) == IndividualType)
+    if (fieldText(elements(), ParticipantTypeField) == IndividualType)
         setElementItems(IndividualElements());
 }
 

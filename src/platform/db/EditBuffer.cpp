@@ -1,5 +1,7 @@
 #include "platform/db/EditBuffer.h"
 
+#include "platform/db/FieldValue.h"
+
 namespace qel::db {
 
 void EditBuffer::begin(const QVector<QVariant>& values, std::optional<qint64> rowId)
@@ -18,19 +20,10 @@ void EditBuffer::clear()
     rowId_.reset();
 }
 
-namespace {
-
-bool sameValue(const QVariant& a, const QVariant& b)
-{
-    return (a.isNull() && b.isNull()) || (!a.isNull() && !b.isNull() && a == b);
-}
-
-} // namespace
-
 void EditBuffer::set(int field, const QVariant& value)
 {
     values_[field] = value;
-    modified_[field] = !sameValue(value, original_.at(field));
+    modified_[field] = !FieldValue::sameValue(value, original_.at(field));
 }
 
 } // namespace qel::db

@@ -34,6 +34,13 @@ struct FieldValue {
     {
         return compareKeys(field, a, b, dialect) == 0;
     }
+    // Whether two in-memory values are the same: two nulls are, a null and a value are not.
+    static bool sameValue(const QVariant& a, const QVariant& b)
+    {
+        if (a.isNull() || b.isNull())
+            return a.isNull() == b.isNull();
+        return a == b;
+    }
 };
 
 } // namespace qel::db

@@ -14,13 +14,6 @@ namespace {
 constexpr int JumpWindow = 8;    // after a jump: the row and a few below it (a typing search reads one)
 constexpr int ScrollWindow = 64; // while scrolling on from cached rows
 
-bool sameValue(const QVariant& a, const QVariant& b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() == b.isNull();
-    return a == b;
-}
-
 } // namespace
 
 QVariant CalcRow::value(const QString& fieldName) const
@@ -306,7 +299,7 @@ void Table::onMasterMoved()
         return;
     const auto value = link_.masterValue();
     const bool same = value.has_value() == shownMasterValue_.has_value()
-                   && (!value || sameValue(*value, *shownMasterValue_));
+                   && (!value || FieldValue::sameValue(*value, *shownMasterValue_));
     if (same)
         return;
     checkBrowseMode();

@@ -299,6 +299,13 @@ void ReportCanvas::clearTabs()
     tabLefts_.clear();
 }
 
+void ReportCanvas::setTabs(std::initializer_list<std::pair<double, double>> stops)
+{
+    clearTabs();
+    for (const auto& [at, width] : stops)
+        addTab(TabStop::at(at, width));
+}
+
 void ReportCanvas::addTab(const TabStop& stop)
 {
     double left = sectionLeft_;

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/report/BarcodeEncoder.h"
@@ -152,6 +154,8 @@ public:
     // Tab stops.
     void clearTabs();
     void addTab(const TabStop& stop);
+    // Replaces the stops by left-justified ones, each a position and a width in inches.
+    void setTabs(std::initializer_list<std::pair<double, double>> stops);
     void setTabShade(int percent);  // every stop defined now
     int tabCount() const { return static_cast<int>(tabs_.size()); }
     const TabStop& tab(int index) const { return tabs_.at(static_cast<size_t>(index)); }

@@ -10,6 +10,10 @@ class QProgressBar;
 
 namespace qel::ui {
 
+// How many rows a long run handles between two reports of its progress: often enough for the bar to
+// move, seldom enough not to slow the run.
+inline constexpr int ProgressStep = 20;
+
 // Shows `text` in `label` (showing the label when it was hidden) and paints it.
 void showWorking(QLabel& label, const QString& text);
 

@@ -34,7 +34,6 @@ const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions{
 
 namespace {
 
-const QString LineEnd = QStringLiteral("\r\n");
 
 // The person's fields the name lookups do not keep, with the family's label text.
 const char* const DetailFields[] = {"Quick Comments", "ID Num", "Membership Status", "SS Dept", "User 3", "User 4",
@@ -147,7 +146,8 @@ QString laidOut(const QStringList& values, bool linePerValue)
 {
     if (values.isEmpty())
         return {};
-    return linePerValue ? values.join(LineEnd) + LineEnd : values.join(QLatin1Char(',')) + LineEnd;
+    const QString& end = ExportFile::LineEnd;
+    return linePerValue ? values.join(end) + end : values.join(QLatin1Char(',')) + end;
 }
 
 } // namespace

@@ -34,7 +34,7 @@ QString nameOrProblem(const DirectoryFamily& f, const DirectoryNameStyle& style,
     return ExportNameText(f, style);
 }
 
-QString tabbed(const QStringList& lines)
+QString indentedLines(const QStringList& lines)
 {
     QString text;
     for (const QString& line : lines)
@@ -55,13 +55,13 @@ QString emailLines(const DirectoryFamily& f, const DirectoryFileChoices& c)
     email(f.SpouseFirst, f.SpouseEMail);
     for (const DirectoryDependant& d : f.Dependants)
         email(d.first, d.email);
-    return tabbed(lines);
+    return indentedLines(lines);
 }
 
 // What follows the name line in every layout: dependants, address and e-mail lines.
 QString belowName(const DirectoryFamily& f, const DirectoryHousehold& h, const DirectoryFileChoices& c)
 {
-    return tabbed(DirectoryFileDependantLines(f, c.dependantsOnOneLine)) + tabbed(h.addressLines()) + emailLines(f, c);
+    return indentedLines(DirectoryFileDependantLines(f, c.dependantsOnOneLine)) + indentedLines(h.addressLines()) + emailLines(f, c);
 }
 
 QString blankLines(const DirectoryFileChoices& c) { return End.repeated(std::max(c.linesBetween, 0)); }
@@ -153,7 +153,7 @@ QString WriteEntryB(const DirectoryFamily& f, const DirectoryHousehold& h, const
         text += home.prefix + home.number + End;
     text += nameOrProblem(f, c.style, familyName) + Tab + End;
     if (namesOnly)
-        return text + tabbed(DirectoryFileDependantLines(f, c.dependantsOnOneLine)) + blankLines(c);
+        return text + indentedLines(DirectoryFileDependantLines(f, c.dependantsOnOneLine)) + blankLines(c);
     text += belowName(f, h, c);
     if (!c.homePhoneFirst && !home.number.isEmpty())
         text += Tab + home.prefix + home.number + End;

@@ -22,6 +22,8 @@ using namespace qel::core;
 using namespace qel::members;
 using qel::core::schema::FamilyIdField;
 
+using qel::db::Dialect;
+
 namespace qel::printing {
 
 namespace {

@@ -25,6 +25,8 @@ public:
     static QString MergeFileTitle() { return QStringLiteral("Save Merge File As..."); }
     // The folder the dialog opens in.
     static QString StartFolder();
+    // The end of each line written: CR LF.
+    static inline const QString LineEnd = QStringLiteral("\r\n");
 
     explicit ExportFile(const QString& path);
     ExportFile(const ExportFile&) = delete;

@@ -24,13 +24,6 @@ constexpr std::array<double, 2> TwoUpOrigins{1.75, 5.75};
 
 QString dateText(const QDate& date) { return date.isValid() ? qel::text::shortDateText(date) : QString(); }
 
-void setStops(ReportCanvas& canvas, std::initializer_list<std::pair<double, double>> stops)
-{
-    canvas.clearTabs();
-    for (const auto& [at, width] : stops)
-        canvas.addTab(TabStop::at(at, width));
-}
-
 // The lines of one card; a tab moves to the card's next stop.
 QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& homePhone, Card card)
 {
@@ -85,10 +78,10 @@ void printCards(PrintRunContext& run, Card card)
         canvas.setPageSetup(canvas.pageSetup().withFedStock(*qel::report::findPaperSize(QStringLiteral("Index Card")),
                                                             TrayFeed(run.choices().visitationCardFeed)));
         canvas.setMargins(VisitationIndexCardTop(run.choices().visitationCardFeed), 0, 0.5, 0);
-        setStops(canvas, {{0.5, 3.75}, {0.625, 3.75}, {0.75, 3.75}, {2.65, 0.5}, {3.15, 1.5}, {4.1, 0.5}, {4.6, 1.5}});
+        canvas.setTabs({{0.5, 3.75}, {0.625, 3.75}, {0.75, 3.75}, {2.65, 0.5}, {3.15, 1.5}, {4.1, 0.5}, {4.6, 1.5}});
     } else {
         canvas.setMargins(0, 0, 0, 0);
-        setStops(canvas, {{1.5, 3.75}, {1.75, 3.75}, {3.65, 0.5}, {4.15, 1.5}, {5.0, 0.5}, {5.5, 1.5}});
+        canvas.setTabs({{1.5, 3.75}, {1.75, 3.75}, {3.65, 0.5}, {4.15, 1.5}, {5.0, 0.5}, {5.5, 1.5}});
     }
     canvas.setSectionBottom(canvas.pageHeight());
 

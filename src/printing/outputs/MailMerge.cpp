@@ -16,7 +16,6 @@ using qel::text::CsvField;
 
 namespace {
 
-const QString LineEnd = QStringLiteral("\r\n");
 
 QString joined(const QString& a, const QString& b, const QString& separator, int width)
 {
@@ -91,7 +90,7 @@ void ExportMailMerge(PrintRunContext& run)
             for (const QString& column : QString::fromLatin1(MergeFieldColumns[i]).split(QLatin1Char('\n')))
                 header << CsvField(column);
 
-    WriteExport(run, header.join(QLatin1Char(',')) + LineEnd, [&run, &ticked] {
+    WriteExport(run, header.join(QLatin1Char(',')) + ExportFile::LineEnd, [&run, &ticked] {
         const PersonRow* person =
             run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), run.RowInt(QStringLiteral("Indiv ID Num")));
         const PersonRow none;
@@ -108,7 +107,7 @@ void ExportMailMerge(PrintRunContext& run)
             if (ticked[i])
                 for (const QString& value : values[i])
                     fields << CsvField(value);
-        return fields.join(QLatin1Char(',')) + LineEnd;
+        return fields.join(QLatin1Char(',')) + ExportFile::LineEnd;
     });
 }
 

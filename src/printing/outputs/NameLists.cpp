@@ -154,7 +154,7 @@ struct SheetPosition {
 // One name per label: `origin` places the label of a sheet position, `advance` moves to the next;
 // `labelRight` is the labels' right edge from the origin.
 template <typename Origin, typename Advance>
-void labels(PrintRunContext& run, bool families, SheetPosition sheet, double labelRight, Origin origin, Advance advance)
+void printLabels(PrintRunContext& run, bool families, SheetPosition sheet, double labelRight, Origin origin, Advance advance)
 {
     ReportCanvas& canvas = run.canvas();
     canvas.setMargins(0, 0, 0.15, 0);
@@ -182,7 +182,7 @@ void labels(PrintRunContext& run, bool families, SheetPosition sheet, double lab
 void fileLabels(PrintRunContext& run, bool families)
 {
     constexpr double firstLabelRight = 0.53 + 3.4375;
-    labels(
+    printLabels(
         run, families, SheetPosition{}, firstLabelRight - 0.85,
         [](const SheetPosition& s) { return QPointF(0.85 + 4.0 * s.column, 0.6 + 0.669 * s.row + 0.2); },
         [](SheetPosition& s) {
@@ -200,7 +200,7 @@ void mailLabels(PrintRunContext& run, bool families)
     const int start = std::clamp(run.choices().startingLabel, 1, 30) - 1;
     const bool columnsAdvance = run.choices().labelType != LabelType::LabelPrinter;
     constexpr LabelGeometry threeUp = LabelGeometryOf(LabelStock::ThreeUp);
-    labels(
+    printLabels(
         run, families, SheetPosition{start / 10, start % 10, false}, threeUp.labelRight(0) - threeUp.firstX,
         [](const SheetPosition& s) { return QPointF(0.15 + 2.75 * s.column, 0.5 + 1.0 * s.row + 0.15); },
         [columnsAdvance](SheetPosition& s) {

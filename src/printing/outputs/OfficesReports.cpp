@@ -27,13 +27,6 @@ constexpr double LineGap = 0.035;     // below each address and phone line of th
 constexpr double BlockGap = 0.15;     // below the last line of a block
 constexpr double PictureTop = 0.6;
 
-void setStops(ReportCanvas& canvas, std::initializer_list<std::pair<double, double>> stops)
-{
-    canvas.clearTabs();
-    for (const auto& [at, width] : stops)
-        canvas.addTab(TabStop::at(at, width));
-}
-
 // --- Rap sheet ----------------------------------------------------------------------------------
 
 class RapSheet {
@@ -74,7 +67,7 @@ private:
     void sheet(const PersonDetailRecord& p)
     {
         canvas_.setLinesPerInch(3);
-        setStops(canvas_, {{0.7, 3.0}, {0.9, 0.75}, {1.4, 1.0}});
+        canvas_.setTabs({{0.7, 3.0}, {0.9, 0.75}, {1.4, 1.0}});
         canvas_.home();
         canvas_.setFont(run_.choices().fontName, 14);
         canvas_.setBold(true);
@@ -99,17 +92,17 @@ private:
         canvas_.setX(x);
         canvas_.setLineTop(top);
 
-        setStops(canvas_, {{0.9, 0.75}, {2.2, 1.0}});
+        canvas_.setTabs({{0.9, 0.75}, {2.2, 1.0}});
         gapLine(QLatin1Char('\t') + BoldLabel(QStringLiteral("Membership Status:")) + QLatin1Char('\t') + p.membershipStatus);
         gapLine(QLatin1Char('\t') + BoldLabel(QStringLiteral("SS Class/Div:")) + QLatin1Char('\t') + p.ssClass, BlockGap);
 
-        setStops(canvas_, {{0.9, 0.75}, {1.6, 1.0}});
+        canvas_.setTabs({{0.9, 0.75}, {1.6, 1.0}});
         run_.CurrentIndivID = p.personId;
         items(QStringLiteral("Talents:"), List::Talents);
         canvas_.println();
         items(QStringLiteral("Activities:"), List::Activities);
 
-        setStops(canvas_, {{0.7, 1.75}, {2.6, 1.25}, {4.45, 1.25}, {6.35, 1.25}});
+        canvas_.setTabs({{0.7, 1.75}, {2.6, 1.25}, {4.45, 1.25}, {6.35, 1.25}});
         section(QStringLiteral("\tCurrent Offices\tPosition\tTerm Start\tTerm End"), Offices::Current, true);
         canvas_.moveDown(0.075);
         section(QStringLiteral("\tPast Offices\tPosition\tTerm Start\tTerm End"), Offices::Past, true);

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <utility>
 
+using qel::db::Dialect;
+
 namespace qel::printing {
 
 using qel::core::schema::FamilyIdField;
@@ -23,7 +25,7 @@ using qel::db::resultColumn;
 
 namespace {
 
-QString text(const QSqlQuery& q, int column, int width)
+QString cutText(const QSqlQuery& q, int column, int width)
 {
     return qel::text::withoutTrailingBlanks(q.value(column).toString()).left(width);
 }
@@ -31,11 +33,6 @@ QString text(const QSqlQuery& q, int column, int width)
 const char* const AddressColumns[] = {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map"};
 const char* const AddressKinds[] = {"res", "mail", "alt"};
 const int AddressWidths[] = {40, 40, 20, 4, 10, 4, 10};
-
-QString quoted(const QString& name)
-{
-    return qel::db::Dialect::quote(name);
-}
 
 // The table and field of a detail list, each as named and as a statement writes it.
 struct DetailSource {
@@ -51,7 +48,7 @@ DetailSource detailSource(PersonLookups::DetailList list)
     } lists[] = {{"Offices", "Office"}, {"Talents", "Talent"}, {"Activities", "Activity"},
                  {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
     const auto& l = lists[int(list)];
-    return {QLatin1String(l.table), QLatin1String(l.field), quoted(QLatin1String(l.table)), quoted(QLatin1String(l.field))};
+    return {QLatin1String(l.table), QLatin1String(l.field), Dialect::quote(QLatin1String(l.table)), Dialect::quote(QLatin1String(l.field))};
 }
 
 } // namespace
@@ -100,10 +97,10 @@ void PersonLookups::readFamilies(const QList<qint32>& familyIds)
     for (const char* kind : AddressKinds)
         for (const char* part : AddressColumns)
             addressFields << QLatin1String(kind) + QLatin1String(part);
-    QStringList columns{quoted(FamilyIdField)};
+    QStringList columns{Dialect::quote(FamilyIdField)};
     for (const QString& field : std::as_const(addressFields))
-        columns << quoted(field);
-    columns << quoted(homePhoneField) << quoted(homePhoneConfidentialField);
+        columns << Dialect::quote(field);
+    columns << Dialect::quote(homePhoneField) << Dialect::quote(homePhoneConfidentialField);
     const qel::db::CachedQuery q = connection_.run(
         QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" IN (%2)")
             .arg(columns.join(QStringLiteral(", ")), qel::db::KeyBatch::marks()),
@@ -123,9 +120,9 @@ void PersonLookups::readFamilies(const QList<qint32>& familyIds)
             QString* fields[] = {&a->address1, &a->address2, &a->city, &a->state, &a->zip, &a->deliveryPoint,
                                  &a->mapCode};
             for (int i = 0; i < 7; ++i)
-                *fields[i] = text(*q, *place++, AddressWidths[i]);
+                *fields[i] = cutText(*q, *place++, AddressWidths[i]);
         }
-        row.homePhone = text(*q, homePhone, 20);
+        row.homePhone = cutText(*q, homePhone, 20);
         row.homePhoneConfidential = q->value(homePhoneConfidential).toInt() != 0;
         families_.insert(q->value(familyId).toInt(), row);
     }
@@ -159,19 +156,19 @@ void PersonLookups::readMembers(const QList<qint32>& familyIds)
         {&PersonNameRecord::cell, {"Cell", 20}},
         {&PersonNameRecord::pager, {"Pager", 20}},
         {&PersonNameRecord::otherPhone, {"Other Phone", 20}}};
-    QStringList columns{quoted(FamilyIdField), quoted(IndivIdField)};
+    QStringList columns{Dialect::quote(FamilyIdField), Dialect::quote(IndivIdField)};
     for (const auto& [member, field] : nameFields)
-        columns << quoted(QLatin1String(field.first));
+        columns << Dialect::quote(QLatin1String(field.first));
     // A prospect's place in the household is kept on the prospect row, not on the person row.
     if (statusSource_ == FamilyStatusSource::ProspectRows)
-        columns.replace(columns.indexOf(quoted(familyStatusField)),
+        columns.replace(columns.indexOf(Dialect::quote(familyStatusField)),
                         QStringLiteral("(SELECT MAX(p.%1) FROM %2 p WHERE p.%3 = %4.%3) AS %1")
-                            .arg(quoted(familyStatusField), quoted(QStringLiteral("InterestFile")), quoted(IndivIdField),
-                                 quoted(QStringLiteral("Individuals"))));
+                            .arg(Dialect::quote(familyStatusField), Dialect::quote(QStringLiteral("InterestFile")), Dialect::quote(IndivIdField),
+                                 Dialect::quote(QStringLiteral("Individuals"))));
     for (const char* name : PersonDateColumns)
-        columns << quoted(QLatin1String(name));
+        columns << Dialect::quote(QLatin1String(name));
     for (const PhoneFieldNames& phone : MemberPhoneFields)
-        columns << quoted(QLatin1String(phone.confidential));
+        columns << Dialect::quote(QLatin1String(phone.confidential));
     const qel::db::CachedQuery q = connection_.run(
         QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" IN (%2) "
                        "ORDER BY \"Family ID Num\", \"Family Rank Order\", \"Indiv ID Num\"")
@@ -196,7 +193,7 @@ void PersonLookups::readMembers(const QList<qint32>& familyIds)
         n.familyId = q->value(familyId).toInt();
         n.personId = q->value(personId).toInt();
         for (size_t i = 0; i < textPlaces.size(); ++i)
-            n.*nameFields[i].first = text(*q, textPlaces[i], nameFields[i].second.second);
+            n.*nameFields[i].first = cutText(*q, textPlaces[i], nameFields[i].second.second);
         for (size_t i = 0; i < datePlaces.size(); ++i)
             p.dates[i] = StoredDate(q->value(datePlaces[i]));
         for (size_t i = 0; i < confidentialPlaces.size(); ++i)
@@ -218,7 +215,7 @@ QStringList PersonLookups::detailItems(DetailList list, qint32 personId)
     const DetailSource source = detailSource(list);
     // In the order of the list's index by person: the items alphabetically.
     const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1")
-                                                       .arg(source.quotedField, source.quotedTable, quoted(IndivIdField)),
+                                                       .arg(source.quotedField, source.quotedTable, Dialect::quote(IndivIdField)),
                                                    {personId});
     const int item = resultColumn(*q, source.field);
     QStringList items;
@@ -231,7 +228,7 @@ QHash<qint32, QStringList> PersonLookups::allDetailItems(DetailList list)
 {
     const DetailSource source = detailSource(list);
     const qel::db::CachedQuery q = connection_.run(
-        QStringLiteral("SELECT %1, %2 FROM %3").arg(quoted(IndivIdField), source.quotedField, source.quotedTable));
+        QStringLiteral("SELECT %1, %2 FROM %3").arg(Dialect::quote(IndivIdField), source.quotedField, source.quotedTable));
     const int personId = resultColumn(*q, IndivIdField);
     const int item = resultColumn(*q, source.field);
     QHash<qint32, QStringList> items;
@@ -254,8 +251,8 @@ QList<PersonLookups::Visit> PersonLookups::visits(qint32 personId)
     const QString commentsField = QStringLiteral("Visitor Comments");
     static const QString sql =
         QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ? ORDER BY %7")
-            .arg(quoted(visitDateField), quoted(visitorField), quoted(visitTypeField), quoted(commentsField),
-                 quoted(QStringLiteral("Visits")), quoted(IndivIdField), quoted(QStringLiteral("Visit ID Num")));
+            .arg(Dialect::quote(visitDateField), Dialect::quote(visitorField), Dialect::quote(visitTypeField), Dialect::quote(commentsField),
+                 Dialect::quote(QStringLiteral("Visits")), Dialect::quote(IndivIdField), Dialect::quote(QStringLiteral("Visit ID Num")));
     const qel::db::CachedQuery q = connection_.run(sql, {personId});
     const bool comments = !readRefusal(QStringLiteral("Visits"), commentsField);
     const int date = resultColumn(*q, visitDateField);
@@ -280,9 +277,9 @@ QList<PersonLookups::OfficeTerm> PersonLookups::officeTerms(OfficeList list, qin
     QList<OfficeTerm> result;
     if (list == OfficeList::Interested) {
         static const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %5")
-                                       .arg(quoted(officeField), quoted(positionField),
-                                            quoted(QStringLiteral("OfficesInterest")), quoted(IndivIdField),
-                                            quoted(QStringLiteral("Offices Interest ID Num")));
+                                       .arg(Dialect::quote(officeField), Dialect::quote(positionField),
+                                            Dialect::quote(QStringLiteral("OfficesInterest")), Dialect::quote(IndivIdField),
+                                            Dialect::quote(QStringLiteral("Offices Interest ID Num")));
         const qel::db::CachedQuery q = connection_.run(sql, {personId});
         const int office = resultColumn(*q, officeField);
         const int position = resultColumn(*q, positionField);
@@ -294,8 +291,8 @@ QList<PersonLookups::OfficeTerm> PersonLookups::officeTerms(OfficeList list, qin
     // The terms of one list: the current offices or the past ones.
     const auto termsOf = [&](const QString& table, const QString& order) {
         return QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ? ORDER BY %1, %7")
-            .arg(quoted(officeField), quoted(positionField), quoted(termStartField), quoted(termEndField),
-                 quoted(table), quoted(IndivIdField), quoted(order));
+            .arg(Dialect::quote(officeField), Dialect::quote(positionField), Dialect::quote(termStartField), Dialect::quote(termEndField),
+                 Dialect::quote(table), Dialect::quote(IndivIdField), Dialect::quote(order));
     };
     static const QString current = termsOf(QStringLiteral("Offices"), QStringLiteral("Offices ID Num"));
     static const QString history = termsOf(QStringLiteral("OfficesHistory"), QStringLiteral("Offices History ID Num"));
@@ -322,8 +319,8 @@ QList<PersonLookups::Attendance> PersonLookups::attendance(qint32 personId)
     const QString eventDateField = QStringLiteral("Event Date");
     const QString eventField = QStringLiteral("Event");
     static const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                                   .arg(quoted(eventDateField), quoted(eventField), quoted(QStringLiteral("Attendance")),
-                                        quoted(IndivIdField));
+                                   .arg(Dialect::quote(eventDateField), Dialect::quote(eventField), Dialect::quote(QStringLiteral("Attendance")),
+                                        Dialect::quote(IndivIdField));
     const qel::db::CachedQuery q = connection_.run(sql, {personId});
     const int date = resultColumn(*q, eventDateField);
     const int event = resultColumn(*q, eventField);

@@ -35,7 +35,7 @@ void printBlock(ReportCanvas& canvas, double origin, const QString& tabs, const 
         canvas.println(tabs + line);
 }
 
-void postcards(PrintRunContext& run, PostcardStock stock)
+void printPostcardsOn(PrintRunContext& run, PostcardStock stock)
 {
     const PostcardChoices& choices = run.choices().postcards;
     const PostcardLayout layout = PostcardLayoutOf(stock, choices.feed);
@@ -115,8 +115,8 @@ PostcardLayout PostcardLayoutOf(PostcardStock stock, CardFeed feed)
     return PostcardLayoutOf(PostcardStock::FourBySix, feed);
 }
 
-void PrintPostcards(PrintRunContext& run) { postcards(run, PostcardStock::FourBySix); }
-void PrintPostcards35(PrintRunContext& run) { postcards(run, PostcardStock::ThreeHalfByFiveHalf); }
-void PrintPrestampedPostcards(PrintRunContext& run) { postcards(run, PostcardStock::PreStamped); }
+void PrintPostcards(PrintRunContext& run) { printPostcardsOn(run, PostcardStock::FourBySix); }
+void PrintPostcards35(PrintRunContext& run) { printPostcardsOn(run, PostcardStock::ThreeHalfByFiveHalf); }
+void PrintPrestampedPostcards(PrintRunContext& run) { printPostcardsOn(run, PostcardStock::PreStamped); }
 
 } // namespace qel::printing

@@ -37,16 +37,16 @@ constexpr std::array<Stock, 4> Stocks{{
     {0.0, 0.5, 5.0, 3.0, 0.5, 0.0, 1, 1, true},
 }};
 
-const Stock& stockOf(RotaryStock stock) { return Stocks[size_t(std::clamp(int(stock), 0, 3))]; }
+const Stock& rotaryStock(RotaryStock stock) { return Stocks[size_t(std::clamp(int(stock), 0, 3))]; }
 
 // Dependants share a line up to 3.5 inches from the left margin; their line starts at 0.25.
-constexpr double DependantLineWidth = 3.25;
+constexpr double DependantCardLineWidth = 3.25;
 constexpr double CardFontSize = 10;
 
 class RotaryRun {
 public:
     explicit RotaryRun(PrintRunContext& run)
-        : run_(run), canvas_(run.canvas()), stockChoice_(run.choices().rotaryStock), stock_(stockOf(stockChoice_)),
+        : run_(run), canvas_(run.canvas()), stockChoice_(run.choices().rotaryStock), stock_(rotaryStock(stockChoice_)),
           style_(DirectoryNameStyleOf(run.choices())), reader_(run.connection())
     {
     }
@@ -125,7 +125,7 @@ QStringList RotaryRun::cardLines(qint32 familyId, const QString& familyName)
     lines << StyleCodes::boldOn() + last + StyleCodes::boldOff() + QStringLiteral("\t\t\t\t") + home.prefix + home.number;
     lines << tab + firsts.join(QStringLiteral(" & "));
     for (const QString& line :
-         BuildCardDependantLines(f, DependantLineWidth, [this](const QString& text) { return canvas_.textWidth(text); }))
+         BuildCardDependantLines(f, DependantCardLineWidth, [this](const QString& text) { return canvas_.textWidth(text); }))
         lines << tab + line;
     // The address of the directory, as the home phone above it.
     for (const QString& line : h.addressLines())
@@ -170,7 +170,7 @@ void RotaryRun::printCard(const QStringList& lines, const QString& familyName)
 
 RotaryCardPlace RotaryCardPlaceOf(RotaryStock stock, int index)
 {
-    const Stock& s = stockOf(stock);
+    const Stock& s = rotaryStock(stock);
     if (s.continuous)
         return {index, s.firstX, s.firstY};
     const int perPage = s.columns * s.rows;

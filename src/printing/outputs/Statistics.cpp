@@ -35,7 +35,7 @@ constexpr double FirstPageTop = 0.75;
 const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
 
-QString text(const QSqlQuery& q, int column)
+QString columnText(const QSqlQuery& q, int column)
 {
     return qel::text::withoutTrailingBlanks(q.value(column).toString());
 }
@@ -138,17 +138,17 @@ QHash<qint32, FamilyValues> familyValues(qel::db::Connection& connection)
     const int address = qel::db::resultColumn(q, QStringLiteral("resAddress1"));
     while (q.next()) {
         FamilyValues f;
-        f.city = text(q, city);
-        f.state = text(q, state);
-        f.zip = text(q, zip);
-        f.homePhone = text(q, homePhone);
+        f.city = columnText(q, city);
+        f.state = columnText(q, state);
+        f.zip = columnText(q, zip);
+        f.homePhone = columnText(q, homePhone);
         // A household with a picture is one whose "Pic File" names one, or whose older picture
         // field holds one, whether or not the file is there.
-        f.picture = !text(q, picFile).isEmpty() || q.value(pictureBytes).toLongLong() > 0;
+        f.picture = !columnText(q, picFile).isEmpty() || q.value(pictureBytes).toLongLong() > 0;
         f.memberHousehold = q.value(memberHousehold).toBool();
         f.inDirectory = q.value(inDirectory).toBool();
         f.confidentialPhone = q.value(confidentialPhone).toBool();
-        f.noAddress = text(q, address).isEmpty();
+        f.noAddress = columnText(q, address).isEmpty();
         families.insert(q.value(familyId).toInt(), f);
     }
     return families;
@@ -193,7 +193,7 @@ QHash<qint32, PersonValues> personValues(qel::db::Connection& connection)
     while (q.next()) {
         PersonValues p;
         for (size_t i = 0; i < p.fields.size(); ++i)
-            p.fields[i] = text(q, talliedColumns[i]);
+            p.fields[i] = columnText(q, talliedColumns[i]);
         for (size_t i = 0; i < p.flags.size(); ++i)
             p.flags[i] = q.value(flagColumns[i]).toBool();
         for (size_t i = 0; i < p.dates.size(); ++i)
@@ -213,7 +213,7 @@ QHash<qint32, QStringList> childItems(qel::db::Connection& connection, const cha
     const int indivId = qel::db::resultColumn(q, IndivIdField);
     const int item = qel::db::resultColumn(q, QLatin1String(field));
     while (q.next())
-        items[q.value(indivId).toInt()] << text(q, item);
+        items[q.value(indivId).toInt()] << columnText(q, item);
     return items;
 }
 

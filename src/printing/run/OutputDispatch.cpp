@@ -29,7 +29,7 @@ namespace qel::printing {
 
 namespace {
 
-std::vector<OutputRoutine> nameOnly(bool families, const PrintRunChoices& choices, DispatchRoad road)
+std::vector<OutputRoutine> nameOnlyRoutines(bool families, const PrintRunChoices& choices, DispatchRoad road)
 {
     // The RTF writer and the passes of an iterative run print the list only.
     if (road != DispatchRoad::Report)
@@ -106,8 +106,8 @@ std::vector<OutputRoutine> OutputRoutinesFor(OutputForm outputForm, const PrintR
         return {choices.fullInfo.byFamily ? PrintFullInfoByFamily : PrintFullInfoByIndividual};
     case OutputForm::NameAddressPhone: return {PrintNameAddressPhone};
     case OutputForm::NamePhone: return {PrintNamePhone};
-    case OutputForm::IndividualNameOnly: return nameOnly(false, choices, road);
-    case OutputForm::FamilyNameOnly: return nameOnly(true, choices, road);
+    case OutputForm::IndividualNameOnly: return nameOnlyRoutines(false, choices, road);
+    case OutputForm::FamilyNameOnly: return nameOnlyRoutines(true, choices, road);
     case OutputForm::OfficesReports: case OutputForm::VisitationReports: case OutputForm::Statistics:
         return {officesAndVisits(outputForm, choices.officesVisits, road)};
     case OutputForm::CommentsOnly: return {PrintCommentsOnly};

@@ -25,8 +25,8 @@ namespace {
 constexpr int OffsetsRecordSize = 16;
 constexpr qel::text::FileKind OffsetsFile{"label offsets file", OffsetsRecordSize};
 // The sheets are letter paper; an offset that moves a label off it is no offset anyone set.
-constexpr double PageWidth = 8.5;
-constexpr double PageHeight = 11;
+constexpr double SheetWidth = 8.5;
+constexpr double SheetHeight = 11;
 
 } // namespace
 
@@ -46,7 +46,7 @@ LabelOffsets ReadLabelOffsets(const QString& dataFolder, QString* problem)
     }
     const LabelOffsets offsets{record.real(0), record.real(8)};
     // A damaged file must not throw the labels off the sheet.
-    if (!(std::abs(offsets.fromLeft) < PageWidth) || !(std::abs(offsets.fromTop) < PageHeight)) {
+    if (!(std::abs(offsets.fromLeft) < SheetWidth) || !(std::abs(offsets.fromTop) < SheetHeight)) {
         if (problem)
             *problem = QStringLiteral("The label offsets file \"%1\" is damaged: its offsets lie outside the page. "
                                       "The offsets are 0 until they are saved again.")
