@@ -31,7 +31,7 @@ struct SheetLayout {
 // Business cards of 3-1/2 x 2 inches, two across from 0.75 inch.
 constexpr SheetLayout CardSheet{2, 5, 0.85, 0.7, 3.5, 2.0, 0.75, 3.5, 3.5};
 constexpr LabelGeometry ThreeUp = LabelGeometryOf(LabelStock::ThreeUp);
-constexpr SheetLayout LabelSheet{3, 10, 0.35, 0.66, 2.775, 1.0, ThreeUp.labelLeft, ThreeUp.columnStep, ThreeUp.labelWidth};
+constexpr SheetLayout ThreeUpSheet{3, 10, 0.35, 0.66, 2.775, 1.0, ThreeUp.labelLeft, ThreeUp.columnStep, ThreeUp.labelWidth};
 
 int columnOf(const SheetLayout& layout, int index)
 {
@@ -84,7 +84,7 @@ SheetPlace BarCodeCardPlace(int index)
 
 SheetPlace BarCodeLabelPlace(int index)
 {
-    return placeOn(LabelSheet, index);
+    return placeOn(ThreeUpSheet, index);
 }
 
 void PrintAttendanceBarCode(PrintRunContext& run)
@@ -113,7 +113,7 @@ void PrintBarCodeCards(PrintRunContext& run)
 
 void PrintBarCodeLabels(PrintRunContext& run)
 {
-    sheetLoop(run, LabelSheet, [&] { nameAndBarCode(run); });
+    sheetLoop(run, ThreeUpSheet, [&] { nameAndBarCode(run); });
 }
 
 void PrintBarCodeDymo(PrintRunContext& run)
