@@ -6,6 +6,7 @@
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QButtonGroup>
@@ -29,25 +30,21 @@ using namespace qel::widgets;
 
 using qel::ui::named;
 using qel::ui::namedButton;
+using qel::ui::namedRadio;
 
 namespace {
 
 // The help's contents page: the window has no topic of its own.
 constexpr int HelpContents = 1;
 
-QRadioButton* radio(QWidget* parent, const char* name, const QString& text)
-{
-    return named(new QRadioButton(text, parent), name);
-}
-
 } // namespace
 
 QWidget* TAccountContribForm::labelPage()
 {
     auto* page = new QGroupBox(QStringLiteral("Mailing Label Definition"), Notebook);
-    rbLabels2Up = radio(page, "rbLabels2Up", QStringLiteral("Laser/Inkjet 2 Up"));
-    rbLabels3Up = radio(page, "rbLabels3Up", QStringLiteral("Laser/Inkjet 3 Up"));
-    rbDotMatrix = radio(page, "rbDotMatrix", QStringLiteral("Dot-matrix 1 up"));
+    rbLabels2Up = namedRadio(page, "rbLabels2Up", QStringLiteral("Laser/Inkjet 2 Up"));
+    rbLabels3Up = namedRadio(page, "rbLabels3Up", QStringLiteral("Laser/Inkjet 3 Up"));
+    rbDotMatrix = namedRadio(page, "rbDotMatrix", QStringLiteral("Dot-matrix 1 up"));
     FromLeftEdit = MakeOffsetEdit(page, "FromLeftEdit");
     FromTopEdit = MakeOffsetEdit(page, "FromTopEdit");
     SaveOffsetsButton = namedButton(page, QStringLiteral("SaveOffsetsButton"), QStringLiteral("Save"));
@@ -66,8 +63,8 @@ QWidget* TAccountContribForm::labelPage()
 QWidget* TAccountContribForm::postcardPage()
 {
     auto* page = new QGroupBox(QStringLiteral("Postcard Definition"), Notebook);
-    rbNormal = radio(page, "rbNormal", QStringLiteral("Normal 4 x 6 postcard"));
-    rbInverted = radio(page, "rbInverted", QStringLiteral("Response postcard"));
+    rbNormal = namedRadio(page, "rbNormal", QStringLiteral("Normal 4 x 6 postcard"));
+    rbInverted = namedRadio(page, "rbInverted", QStringLiteral("Response postcard"));
     cbPCRetAdd = named(new QCheckBox(QStringLiteral("Print return address"), page), "cbPCRetAdd");
     cbPCRetAdd->setChecked(true);
     auto* layout = new QGridLayout(page);
@@ -84,8 +81,8 @@ QWidget* TAccountContribForm::postcardPage()
 QWidget* TAccountContribForm::envelopePage()
 {
     auto* page = new QGroupBox(QStringLiteral("Envelope Definition"), Notebook);
-    rbSingle = radio(page, "rbSingle", QStringLiteral("Single Feed"));
-    rbContinuous = radio(page, "rbContinuous", QStringLiteral("Continuous"));
+    rbSingle = namedRadio(page, "rbSingle", QStringLiteral("Single Feed"));
+    rbContinuous = namedRadio(page, "rbContinuous", QStringLiteral("Continuous"));
     EnvDefButton = namedButton(page, QStringLiteral("EnvDefButton"), QStringLiteral("Envelope Preferences"));
     cbEnvRetAdd = named(new QCheckBox(QStringLiteral("Print return address"), page), "cbEnvRetAdd");
     auto* layout = new QGridLayout(page);

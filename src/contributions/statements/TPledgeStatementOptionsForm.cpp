@@ -2,6 +2,7 @@
 
 #include "contributions/state/ContributionsState.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QButtonGroup>
@@ -16,6 +17,7 @@ namespace qel::contributions {
 
 using qel::ui::named;
 using qel::ui::namedButton;
+using qel::ui::namedRadio;
 
 namespace {
 
@@ -39,20 +41,18 @@ TPledgeStatementOptionsForm::TPledgeStatementOptionsForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("PledgeStatementOptionsForm"));
     setWindowTitle(QStringLiteral("Pledge Statement Options"));
-    const auto radio = [this](const char* name, const char* text) {
-        return named(new QRadioButton(QString::fromLatin1(text), this), name);
-    };
-    OnlyPledgeRadio = radio("OnlyPledgeRadio", "Print only the pledge statement");
-    AlsoAlternativeRadio = radio("AlsoAlternativeRadio", "Print alternative statement also (see below)");
-    AlternativeRadios[0] = radio("NoStatementRadio", "Don't print a statement");
-    AlternativeRadios[1] = radio("DetailRadio", "Detail statement");
-    AlternativeRadios[2] = radio("SummaryRadio", "Summary statement");
-    AlternativeRadios[3] = radio("ReportPeriodRadio", "Report period only statement");
-    AlternativeRadios[4] = radio("YearToDateRadio", "Year-to-date statement");
+    OnlyPledgeRadio = namedRadio(this, "OnlyPledgeRadio", QStringLiteral("Print only the pledge statement"));
+    AlsoAlternativeRadio =
+        namedRadio(this, "AlsoAlternativeRadio", QStringLiteral("Print alternative statement also (see below)"));
+    AlternativeRadios[0] = namedRadio(this, "NoStatementRadio", QStringLiteral("Don't print a statement"));
+    AlternativeRadios[1] = namedRadio(this, "DetailRadio", QStringLiteral("Detail statement"));
+    AlternativeRadios[2] = namedRadio(this, "SummaryRadio", QStringLiteral("Summary statement"));
+    AlternativeRadios[3] = namedRadio(this, "ReportPeriodRadio", QStringLiteral("Report period only statement"));
+    AlternativeRadios[4] = namedRadio(this, "YearToDateRadio", QStringLiteral("Year-to-date statement"));
     ShowNonPledgeCheck =
         named(new QCheckBox(QStringLiteral("Show non-pledge giving as well"), this), "ShowNonPledgeCheck");
-    UnpaidBalanceRadio = radio("UnpaidBalanceRadio", "Use \"Unpaid Balance\"");
-    AmountRemainingRadio = radio("AmountRemainingRadio", "Use \"Amount Remaining\"");
+    UnpaidBalanceRadio = namedRadio(this, "UnpaidBalanceRadio", QStringLiteral("Use \"Unpaid Balance\""));
+    AmountRemainingRadio = namedRadio(this, "AmountRemainingRadio", QStringLiteral("Use \"Amount Remaining\""));
     QPushButton* ok = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
     QPushButton* cancel = namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
     ok->setDefault(true);

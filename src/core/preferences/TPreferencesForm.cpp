@@ -11,6 +11,7 @@
 #include "core/settings/TPreferences.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/InchEdit.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -34,6 +35,9 @@
 #include <QVBoxLayout>
 
 namespace qel::core {
+
+using qel::ui::namedCheck;
+using qel::ui::namedEdit;
 
 namespace {
 
@@ -65,22 +69,6 @@ constexpr int MergePathLength = 60;
 QString LineShadeRefusal()
 {
     return QStringLiteral("You must enter a value between 0 and 100.");
-}
-
-QCheckBox* NewCheckBox(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QLineEdit* NewEdit(const QString& name, int maxLength, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
 }
 
 QComboBox* NewMenuCombo(const QString& name, QWidget* parent)
@@ -214,14 +202,12 @@ QWidget* TPreferencesForm::BuildCheckBoxDefaultsPage()
 
     auto* family = new QGroupBox(QStringLiteral("New families"), page);
     auto* familyLayout = new QVBoxLayout(family);
-    newTrackAddressChanges_ = NewCheckBox(QStringLiteral("Track address changes"),
-                                          QStringLiteral("NewTrackAddressChanges"), family);
-    newMemberHousehold_ = NewCheckBox(QStringLiteral("Member household"),
-                                      QStringLiteral("NewMemberHousehold"), family);
-    newIncludeFamilyInDirectory_ = NewCheckBox(QStringLiteral("Include family in directory"),
-                                               QStringLiteral("NewIncludeFamilyInDirectory"), family);
-    newFrontDeskOK_ = NewCheckBox(QStringLiteral("Available to Front Desk"),
-                                  QStringLiteral("NewFrontDeskOK"), family);
+    newTrackAddressChanges_ = namedCheck(family, QStringLiteral("NewTrackAddressChanges"),
+                                         QStringLiteral("Track address changes"));
+    newMemberHousehold_ = namedCheck(family, QStringLiteral("NewMemberHousehold"), QStringLiteral("Member household"));
+    newIncludeFamilyInDirectory_ = namedCheck(family, QStringLiteral("NewIncludeFamilyInDirectory"),
+                                              QStringLiteral("Include family in directory"));
+    newFrontDeskOK_ = namedCheck(family, QStringLiteral("NewFrontDeskOK"), QStringLiteral("Available to Front Desk"));
     for (QCheckBox* box : {newTrackAddressChanges_, newMemberHousehold_, newIncludeFamilyInDirectory_,
                            newFrontDeskOK_})
         familyLayout->addWidget(box);
@@ -229,17 +215,16 @@ QWidget* TPreferencesForm::BuildCheckBoxDefaultsPage()
 
     auto* person = new QGroupBox(QStringLiteral("New individuals"), page);
     auto* personLayout = new QVBoxLayout(person);
-    newIncludeInDirectory_ = NewCheckBox(QStringLiteral("Include individual in directory"),
-                                         QStringLiteral("NewIncludeInDirectory"), person);
+    newIncludeInDirectory_ = namedCheck(person, QStringLiteral("NewIncludeInDirectory"),
+                                        QStringLiteral("Include individual in directory"));
     personLayout->addWidget(newIncludeInDirectory_);
     for (int i = 0; i < 8; ++i) {
         newsletterByFamilyStatus_[i] =
-            NewCheckBox(QString::fromLatin1(NewsletterCaptions[i]),
-                        QStringLiteral("NewsletterByFamilyStatus%1").arg(i), person);
+            namedCheck(person, QStringLiteral("NewsletterByFamilyStatus%1").arg(i),
+                       QString::fromLatin1(NewsletterCaptions[i]));
         personLayout->addWidget(newsletterByFamilyStatus_[i]);
     }
-    newRegularAttender_ = NewCheckBox(QStringLiteral("Regular attender"),
-                                      QStringLiteral("NewRegularAttender"), person);
+    newRegularAttender_ = namedCheck(person, QStringLiteral("NewRegularAttender"), QStringLiteral("Regular attender"));
     personLayout->addWidget(newRegularAttender_);
 
     auto* layout = new QHBoxLayout(page);
@@ -252,7 +237,7 @@ QWidget* TPreferencesForm::BuildCheckBoxDefaultsPage()
 QWidget* TPreferencesForm::BuildAreaCodePage()
 {
     auto* form = new QFormLayout;
-    defaultAreaCode_ = NewEdit(QStringLiteral("DefaultAreaCode"), AreaCodeLength, nullptr);
+    defaultAreaCode_ = namedEdit(nullptr, QStringLiteral("DefaultAreaCode"), AreaCodeLength);
     defaultAreaCode_->setMaximumWidth(60);
     form->addRow(QStringLiteral("Enter area code:"), defaultAreaCode_);
     return NewPage(QStringLiteral("AreaCodePage"), form);
@@ -261,7 +246,7 @@ QWidget* TPreferencesForm::BuildAreaCodePage()
 QWidget* TPreferencesForm::BuildLineShadingPage()
 {
     auto* form = new QFormLayout;
-    lineShade_ = NewEdit(QStringLiteral("LineShade"), 0, nullptr);
+    lineShade_ = namedEdit(nullptr, QStringLiteral("LineShade"));
     lineShade_->setMaximumWidth(60);
     lineShade_->installEventFilter(this);
     form->addRow(QStringLiteral("Enter the line shade value (0-100):"), lineShade_);
@@ -303,9 +288,9 @@ QWidget* TPreferencesForm::BuildNameFormalityPage()
     auto* layout = new QVBoxLayout;
     auto* adds = new QGroupBox(QStringLiteral("A formal name also includes"));
     auto* addsLayout = new QHBoxLayout(adds);
-    formalAddsMiddleName_ = NewCheckBox(QStringLiteral("Middle name/initial"),
-                                        QStringLiteral("FormalAddsMiddleName"), adds);
-    formalAddsSuffix_ = NewCheckBox(QStringLiteral("Suffix"), QStringLiteral("FormalAddsSuffix"), adds);
+    formalAddsMiddleName_ = namedCheck(adds, QStringLiteral("FormalAddsMiddleName"),
+                                       QStringLiteral("Middle name/initial"));
+    formalAddsSuffix_ = namedCheck(adds, QStringLiteral("FormalAddsSuffix"), QStringLiteral("Suffix"));
     addsLayout->addWidget(formalAddsMiddleName_);
     addsLayout->addWidget(formalAddsSuffix_);
     layout->addWidget(adds);
@@ -337,7 +322,7 @@ QWidget* TPreferencesForm::BuildUserFieldNamesPage()
     auto* grid = new QGridLayout;
     for (int i = 0; i < 8; ++i) {
         userFieldCaptions_[i] =
-            NewEdit(QStringLiteral("UserFieldCaptions%1").arg(i), UserCaptionLength, nullptr);
+            namedEdit(nullptr, QStringLiteral("UserFieldCaptions%1").arg(i), UserCaptionLength);
         auto* label = new QLabel(QString::fromLatin1(UserFieldLabels[i]));
         label->setBuddy(userFieldCaptions_[i]);
         grid->addWidget(label, i % 4, (i / 4) * 2);
@@ -361,7 +346,7 @@ QWidget* TPreferencesForm::BuildReturnAddressPage()
     auto* layout = new QHBoxLayout;
     auto* lines = new QVBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        returnLineEdits_[i] = NewEdit(QStringLiteral("ReturnLine%1").arg(i + 1), ReturnLineLength, nullptr);
+        returnLineEdits_[i] = namedEdit(nullptr, QStringLiteral("ReturnLine%1").arg(i + 1), ReturnLineLength);
         returnLineEdits_[i]->setMinimumWidth(320);
         lines->addWidget(returnLineEdits_[i]);
     }
@@ -390,7 +375,7 @@ QWidget* TPreferencesForm::BuildPathDefaultsPage()
     auto* backup = new QVBoxLayout(backupRow_);
     backup->setContentsMargins(0, 0, 0, 0);
     backup->addWidget(new QLabel(QStringLiteral("Default path for data backups ")));
-    backupPath_ = NewEdit(QStringLiteral("BackupPathEdit"), MergePathLength, nullptr);
+    backupPath_ = namedEdit(nullptr, QStringLiteral("BackupPathEdit"), MergePathLength);
     backup->addWidget(backupPath_);
     auto* getBackupPath = new QPushButton(QStringLiteral("Get backup path"));
     getBackupPath->setObjectName(QStringLiteral("GetBackupPathBtn"));
@@ -400,7 +385,7 @@ QWidget* TPreferencesForm::BuildPathDefaultsPage()
     backupRow_->hide();
     layout->addWidget(backupRow_);
     layout->addWidget(new QLabel(QStringLiteral("Default path for mail-merge files")));
-    mergePath_ = NewEdit(QStringLiteral("MergePath"), MergePathLength, nullptr);
+    mergePath_ = namedEdit(nullptr, QStringLiteral("MergePath"), MergePathLength);
     mergePath_->setMinimumWidth(420);
     layout->addWidget(mergePath_);
     getMergePathBtn_ = new QPushButton(QStringLiteral("Get merge path"));

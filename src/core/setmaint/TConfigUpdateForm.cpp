@@ -17,6 +17,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -33,6 +34,8 @@
 
 namespace qel::core {
 
+using qel::ui::named;
+
 namespace {
 
 const QString Caption = QStringLiteral("Configuration Update");
@@ -46,13 +49,6 @@ QLabel* pathLabel(QWidget* parent, const char* name)
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(300);
     return label;
-}
-
-QPushButton* button(QWidget* parent, const QString& text, const char* name)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 // Writes the default menus into the one PickLists row, except the two interest-file lists.
@@ -93,7 +89,7 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
 
     auto* dataGroup = new QGroupBox(QStringLiteral(" Data Files Path "), this);
     lblDataPath = pathLabel(dataGroup, "lblDataPath");
-    btnGetDataPath = button(dataGroup, QStringLiteral("Get path"), "btnGetDataPath");
+    btnGetDataPath = named(new QPushButton(QStringLiteral("Get path"), dataGroup), "btnGetDataPath");
     auto* dataLayout = new QGridLayout(dataGroup);
     dataLayout->addWidget(new QLabel(QStringLiteral("Current Path:"), dataGroup), 0, 0);
     dataLayout->addWidget(lblDataPath, 0, 1);
@@ -106,10 +102,10 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
 
     auto* picGroup = new QGroupBox(QStringLiteral(" Pictures Path "), this);
     lblPicPath = pathLabel(picGroup, "lblPicPath");
-    btnGetPicPath = button(picGroup, QStringLiteral("Get path"), "btnGetPicPath");
+    btnGetPicPath = named(new QPushButton(QStringLiteral("Get path"), picGroup), "btnGetPicPath");
     edPicFolder = new QLineEdit(picGroup);
     edPicFolder->setObjectName(QStringLiteral("edPicFolder"));
-    btnCreatePicFolder = button(picGroup, QStringLiteral("Create folder"), "btnCreatePicFolder");
+    btnCreatePicFolder = named(new QPushButton(QStringLiteral("Create folder"), picGroup), "btnCreatePicFolder");
     auto* picLayout = new QGridLayout(picGroup);
     picLayout->addWidget(new QLabel(QStringLiteral("Current Path:"), picGroup), 0, 0);
     picLayout->addWidget(lblPicPath, 0, 1);
@@ -119,10 +115,10 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
 
     auto* videoGroup = new QGroupBox(QStringLiteral(" Video Training Path  "), this);
     lblVideoPath = pathLabel(videoGroup, "lblVideoPath");
-    btnGetVideoPath = button(videoGroup, QStringLiteral("Get path"), "btnGetVideoPath");
+    btnGetVideoPath = named(new QPushButton(QStringLiteral("Get path"), videoGroup), "btnGetVideoPath");
     edVideoFolder = new QLineEdit(videoGroup);
     edVideoFolder->setObjectName(QStringLiteral("edVideoFolder"));
-    btnCreateVideoFolder = button(videoGroup, QStringLiteral("Create folder"), "btnCreateVideoFolder");
+    btnCreateVideoFolder = named(new QPushButton(QStringLiteral("Create folder"), videoGroup), "btnCreateVideoFolder");
     cbWebVideo = new QCheckBox(QStringLiteral("Use web-based video training"), videoGroup);
     cbWebVideo->setObjectName(QStringLiteral("cbWebVideo"));
     auto* videoLayout = new QGridLayout(videoGroup);
@@ -133,11 +129,11 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
     videoLayout->addWidget(btnCreateVideoFolder, 1, 2);
     videoLayout->addWidget(cbWebVideo, 2, 1);
 
-    btnClearData = button(this, QStringLiteral("Clear all data from THIS file"), "btnClearData");
-    btnRemove = button(this, QStringLiteral("Remove THIS data file from use"), "btnRemove");
-    btnSave = button(this, QStringLiteral("&Save changes"), "btnSave");
-    btnHelp = button(this, QStringLiteral("Help"), "btnHelp");
-    btnClose = button(this, QStringLiteral("Close"), "btnClose");
+    btnClearData = named(new QPushButton(QStringLiteral("Clear all data from THIS file"), this), "btnClearData");
+    btnRemove = named(new QPushButton(QStringLiteral("Remove THIS data file from use"), this), "btnRemove");
+    btnSave = named(new QPushButton(QStringLiteral("&Save changes"), this), "btnSave");
+    btnHelp = named(new QPushButton(QStringLiteral("Help"), this), "btnHelp");
+    btnClose = named(new QPushButton(QStringLiteral("Close"), this), "btnClose");
 
     connect(cbSelectDataFile, &QComboBox::textActivated, this, &TConfigUpdateForm::ShowSet);
     connect(edDescription, &QLineEdit::textEdited, this, &TConfigUpdateForm::markChanged);

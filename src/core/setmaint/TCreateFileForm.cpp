@@ -15,6 +15,8 @@
 #include "platform/db/Error.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
+#include "platform/ui/NamedControls.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 #include "platform/zip/ZipArchive.h"
 
@@ -32,17 +34,11 @@
 
 namespace qel::core {
 
+using qel::ui::named;
+
 namespace {
 
 const QString CreateFileCaption = QStringLiteral("Create New QEL File");
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
 
 QLabel* createFilePathLabel(QWidget* parent, const char* name)
 {
@@ -52,13 +48,6 @@ QLabel* createFilePathLabel(QWidget* parent, const char* name)
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(260);
     return label;
-}
-
-QPushButton* createFileButton(QWidget* parent, const QString& text, const char* name)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 } // namespace
@@ -72,11 +61,11 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     auto* dataGroup = new QGroupBox(QStringLiteral(" Data "), this);
-    edFolderName = lineEdit(dataGroup, "edFolderName", 30);
-    edDescription = lineEdit(dataGroup, "edDescription", TConfigurationTable::DescriptionWidth());
+    edFolderName = qel::ui::namedEdit(dataGroup, "edFolderName", 30);
+    edDescription = qel::ui::namedEdit(dataGroup, "edDescription", TConfigurationTable::DescriptionWidth());
     lblDataParent = createFilePathLabel(dataGroup, "lblDataParent");
-    btnChangeDataPath = createFileButton(dataGroup, QStringLiteral("Change path"), "btnChangeDataPath");
-    edAreaCode = lineEdit(dataGroup, "edAreaCode", 3);
+    btnChangeDataPath = named(new QPushButton(QStringLiteral("Change path"), dataGroup), "btnChangeDataPath");
+    edAreaCode = qel::ui::namedEdit(dataGroup, "edAreaCode", 3);
     edAreaCode->setMaximumWidth(50);
     auto* dataGrid = new QGridLayout(dataGroup);
     dataGrid->addWidget(new QLabel(QStringLiteral("Data Folder Name"), dataGroup), 0, 0);
@@ -90,9 +79,9 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     dataGrid->addWidget(edAreaCode, 3, 1, Qt::AlignLeft);
 
     auto* picGroup = new QGroupBox(QStringLiteral(" Pictures "), this);
-    edPicFolderName = lineEdit(picGroup, "edPicFolderName", 30);
+    edPicFolderName = qel::ui::namedEdit(picGroup, "edPicFolderName", 30);
     lblPicParent = createFilePathLabel(picGroup, "lblPicParent");
-    btnChangePicPath = createFileButton(picGroup, QStringLiteral("Change path"), "btnChangePicPath");
+    btnChangePicPath = named(new QPushButton(QStringLiteral("Change path"), picGroup), "btnChangePicPath");
     auto* picGrid = new QGridLayout(picGroup);
     picGrid->addWidget(new QLabel(QStringLiteral("Pictures Folder Name"), picGroup), 0, 0);
     picGrid->addWidget(edPicFolderName, 0, 1);
@@ -101,9 +90,9 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     picGrid->addWidget(btnChangePicPath, 1, 2);
 
     auto* videoGroup = new QGroupBox(QStringLiteral(" Video Training "), this);
-    edVideoFolderName = lineEdit(videoGroup, "edVideoFolderName", 30);
+    edVideoFolderName = qel::ui::namedEdit(videoGroup, "edVideoFolderName", 30);
     lblVideoParent = createFilePathLabel(videoGroup, "lblVideoParent");
-    btnChangeVideoPath = createFileButton(videoGroup, QStringLiteral("Change path"), "btnChangeVideoPath");
+    btnChangeVideoPath = named(new QPushButton(QStringLiteral("Change path"), videoGroup), "btnChangeVideoPath");
     cbWebVideo = new QCheckBox(QStringLiteral("Use web-based video training"), videoGroup);
     cbWebVideo->setObjectName(QStringLiteral("cbWebVideo"));
     auto* videoGrid = new QGridLayout(videoGroup);
@@ -118,9 +107,9 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
     lblProgress = new QLabel(QStringLiteral("Setting up data files..."), this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
-    btnHelp = createFileButton(this, QStringLiteral("Help"), "btnHelp");
-    btnOK = createFileButton(this, QStringLiteral("OK"), "btnOK");
-    btnCancel = createFileButton(this, QStringLiteral("Cancel"), "btnCancel");
+    btnHelp = named(new QPushButton(QStringLiteral("Help"), this), "btnHelp");
+    btnOK = named(new QPushButton(QStringLiteral("OK"), this), "btnOK");
+    btnCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel");
     // Enter in a box is OK, never the folder choice of a "Change path" button.
     for (auto* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);

@@ -2,6 +2,7 @@
 
 #include "maintenance/conversion/CaseChange.h"
 #include "maintenance/frame/BulkChange.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/WorkingSigns.h"
 
@@ -15,6 +16,7 @@ namespace qel::maintenance {
 
 using qel::ui::named;
 using qel::ui::namedButton;
+using qel::ui::namedCheck;
 using qel::ui::prompts;
 
 namespace {
@@ -30,17 +32,12 @@ TCaseConversionForm::TCaseConversionForm(qel::db::Connection& connection, QWidge
     setObjectName(QStringLiteral("CaseConversionForm"));
     setWindowTitle(Caption);
     setSizeGripEnabled(true);
-    const auto box = [this](const char* name, const QString& text) {
-        auto* check = named(new QCheckBox(text, this), name);
-        check->setChecked(true);
-        return check;
-    };
-    cbFamilyName = box("cbFamilyName", QStringLiteral("Family Name field"));
-    cbAddress = box("cbAddress", QStringLiteral("Address fields"));
-    cbIndivNames = box("cbIndivNames", QStringLiteral("Individuals name fields"));
-    cbEmail = box("cbEmail", QStringLiteral("E-mail field (all letters will be lower case)"));
-    cbQuickComments = box("cbQuickComments", QStringLiteral("Quick comments field"));
-    cbOccupation = box("cbOccupation", QStringLiteral("Occupation"));
+    cbFamilyName = namedCheck(this, "cbFamilyName", QStringLiteral("Family Name field"), true);
+    cbAddress = namedCheck(this, "cbAddress", QStringLiteral("Address fields"), true);
+    cbIndivNames = namedCheck(this, "cbIndivNames", QStringLiteral("Individuals name fields"), true);
+    cbEmail = namedCheck(this, "cbEmail", QStringLiteral("E-mail field (all letters will be lower case)"), true);
+    cbQuickComments = namedCheck(this, "cbQuickComments", QStringLiteral("Quick comments field"), true);
+    cbOccupation = namedCheck(this, "cbOccupation", QStringLiteral("Occupation"), true);
     ProgBar = named(new QProgressBar(this), "ProgBar");
     ProgBar->setRange(0, 1);
     ProgBar->setValue(0);

@@ -8,6 +8,7 @@
 #include "platform/db/RowSet.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@ using qel::db::Filter;
 using qel::db::Op;
 using qel::ui::named;
 using qel::ui::namedButton;
+using qel::ui::namedRadio;
 
 namespace {
 
@@ -84,20 +86,17 @@ TGlobalMenuChangesForm::TGlobalMenuChangesForm(qel::db::Connection& connection, 
 void TGlobalMenuChangesForm::buildWindow()
 {
     auto* replaceBox = new QGroupBox(QStringLiteral(" Replace Data in Menu Field "), this);
-    const auto radio = [](QWidget* parent, const char* name, const char* text) {
-        return named(new QRadioButton(QString::fromLatin1(text), parent), name);
-    };
-    rbMemStat = radio(replaceBox, "rbMemStat", "Membership Status");
-    rbSS = radio(replaceBox, "rbSS", "SS Class/Division");
-    rbAffiliation = radio(replaceBox, "rbAffiliation", "Affiliation");
-    rbOffices = radio(replaceBox, "rbOffices", "Offices");
-    rbTalents = radio(replaceBox, "rbTalents", "Talents");
-    rbActivities = radio(replaceBox, "rbActivities", "Activities");
-    rbUser1 = radio(replaceBox, "rbUser1", "User 1");
-    rbUser2 = radio(replaceBox, "rbUser2", "User 2");
-    rbUser4 = radio(replaceBox, "rbUser4", "User 4");
-    rbMaritalStatus = radio(replaceBox, "rbMaritalStatus", "Marital status");
-    rbJoining = radio(replaceBox, "rbJoining", "Joining method");
+    rbMemStat = namedRadio(replaceBox, "rbMemStat", QStringLiteral("Membership Status"));
+    rbSS = namedRadio(replaceBox, "rbSS", QStringLiteral("SS Class/Division"));
+    rbAffiliation = namedRadio(replaceBox, "rbAffiliation", QStringLiteral("Affiliation"));
+    rbOffices = namedRadio(replaceBox, "rbOffices", QStringLiteral("Offices"));
+    rbTalents = namedRadio(replaceBox, "rbTalents", QStringLiteral("Talents"));
+    rbActivities = namedRadio(replaceBox, "rbActivities", QStringLiteral("Activities"));
+    rbUser1 = namedRadio(replaceBox, "rbUser1", QStringLiteral("User 1"));
+    rbUser2 = namedRadio(replaceBox, "rbUser2", QStringLiteral("User 2"));
+    rbUser4 = namedRadio(replaceBox, "rbUser4", QStringLiteral("User 4"));
+    rbMaritalStatus = namedRadio(replaceBox, "rbMaritalStatus", QStringLiteral("Marital status"));
+    rbJoining = namedRadio(replaceBox, "rbJoining", QStringLiteral("Joining method"));
     replaceChoices_ = {{rbMemStat, MenuField::MembershipStatus}, {rbSS, MenuField::SSDept},
                        {rbAffiliation, MenuField::Affiliation},  {rbOffices, MenuField::Offices},
                        {rbTalents, MenuField::Talents},          {rbActivities, MenuField::Activities},
@@ -120,14 +119,14 @@ void TGlobalMenuChangesForm::buildWindow()
     replaceGrid->addWidget(ProgBar1, 6, 0, 1, 3);
 
     auto* removeBox = new QGroupBox(QStringLiteral("Remove item from menu field "), this);
-    rbAffiliation2 = radio(removeBox, "rbAffiliation2", "Affiliation");
-    rbOffices2 = radio(removeBox, "rbOffices2", "Offices");
-    rbTalents2 = radio(removeBox, "rbTalents2", "Talents");
-    rbActivities2 = radio(removeBox, "rbActivities2", "Activities");
-    rbUser12 = radio(removeBox, "rbUser12", "User 1");
-    rbUser22 = radio(removeBox, "rbUser22", "User 2");
-    rbUser42 = radio(removeBox, "rbUser42", "User 4");
-    rbJoining2 = radio(removeBox, "rbJoining2", "Joining method");
+    rbAffiliation2 = namedRadio(removeBox, "rbAffiliation2", QStringLiteral("Affiliation"));
+    rbOffices2 = namedRadio(removeBox, "rbOffices2", QStringLiteral("Offices"));
+    rbTalents2 = namedRadio(removeBox, "rbTalents2", QStringLiteral("Talents"));
+    rbActivities2 = namedRadio(removeBox, "rbActivities2", QStringLiteral("Activities"));
+    rbUser12 = namedRadio(removeBox, "rbUser12", QStringLiteral("User 1"));
+    rbUser22 = namedRadio(removeBox, "rbUser22", QStringLiteral("User 2"));
+    rbUser42 = namedRadio(removeBox, "rbUser42", QStringLiteral("User 4"));
+    rbJoining2 = namedRadio(removeBox, "rbJoining2", QStringLiteral("Joining method"));
     removeChoices_ = {{rbAffiliation2, MenuField::Affiliation}, {rbOffices2, MenuField::Offices},
                       {rbTalents2, MenuField::Talents},         {rbActivities2, MenuField::Activities},
                       {rbUser12, MenuField::User1},             {rbUser22, MenuField::User2},

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QFormLayout>
@@ -15,17 +16,7 @@ namespace qel::maintenance {
 
 using qel::ui::named;
 using qel::ui::namedButton;
-
-namespace {
-
-QLineEdit* edit(QWidget* parent, const char* name, int width)
-{
-    auto* line = named(new QLineEdit(parent), name);
-    line->setMaxLength(width);
-    return line;
-}
-
-} // namespace
+using qel::ui::namedEdit;
 
 TCassAddressUpdateForm::TCassAddressUpdateForm(QWidget* parent)
     : QDialog(parent)
@@ -37,11 +28,11 @@ TCassAddressUpdateForm::TCassAddressUpdateForm(QWidget* parent)
     bold.setBold(true);
     FamilyNameLabel->setFont(bold);
     BlockLabel = named(new QLabel(this), "BlockLabel");
-    Address1 = edit(this, "Address1", AddressWidth);
-    Address2 = edit(this, "Address2", AddressWidth);
-    City = edit(this, "City", CityWidth);
-    State = edit(this, "State", StateWidth);
-    Zip = edit(this, "Zip", ZipWidth);
+    Address1 = namedEdit(this, "Address1", AddressWidth);
+    Address2 = namedEdit(this, "Address2", AddressWidth);
+    City = namedEdit(this, "City", CityWidth);
+    State = namedEdit(this, "State", StateWidth);
+    Zip = namedEdit(this, "Zip", ZipWidth);
     AbortButton = namedButton(this, QStringLiteral("AbortButton"), QStringLiteral("Abort process"));
     RecordOKButton = namedButton(this, QStringLiteral("RecordOKButton"), QStringLiteral("Record is OK"));
     SwapButton = namedButton(this, QStringLiteral("SwapButton"), QStringLiteral("Swap addresses"));

@@ -21,6 +21,7 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TypedRows.h"
@@ -40,6 +41,7 @@ using namespace qel::widgets;
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;
+using qel::ui::namedEdit;
 
 namespace {
 
@@ -53,11 +55,6 @@ const QStringList SchoolFields = {QStringLiteral("School Name"),  QStringLiteral
                                   QStringLiteral("School City"),  QStringLiteral("School State"),
                                   QStringLiteral("School Zip"),   QStringLiteral("School Phone"),
                                   QStringLiteral("Level")};
-
-QLineEdit* lineEdit(QWidget* parent, const char* name)
-{
-    return named(new QLineEdit(parent), name);
-}
 
 } // namespace
 
@@ -95,17 +92,17 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     SchoolEdit = named(new QComboBox(school), "SchoolEdit");
     SchoolEdit->setEditable(true);
     SchoolEdit->setInsertPolicy(QComboBox::NoInsert);
-    SchoolAddressEdit = lineEdit(school, "SchoolAddressEdit");
-    SchoolCityEdit = lineEdit(school, "SchoolCityEdit");
-    SchoolStateEdit = lineEdit(school, "SchoolStateEdit");
+    SchoolAddressEdit = namedEdit(school, "SchoolAddressEdit");
+    SchoolCityEdit = namedEdit(school, "SchoolCityEdit");
+    SchoolStateEdit = namedEdit(school, "SchoolStateEdit");
     SchoolStateEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, SchoolStateEdit));
-    SchoolZipEdit = lineEdit(school, "SchoolZipEdit");
-    SchoolPhoneEdit = lineEdit(school, "SchoolPhoneEdit");
-    TeacherEdit = lineEdit(school, "TeacherEdit");
+    SchoolZipEdit = namedEdit(school, "SchoolZipEdit");
+    SchoolPhoneEdit = namedEdit(school, "SchoolPhoneEdit");
+    TeacherEdit = namedEdit(school, "TeacherEdit");
     GradeLevelCombo = named(new QComboBox(school), "GradeLevelCombo");
     GradeLevelCombo->addItems({QStringLiteral("Elementary"), QStringLiteral("High School")});
     GradDateEdit = DatePicker(school, "GradDateEdit");
-    GradeEdit = lineEdit(school, "GradeEdit");
+    GradeEdit = namedEdit(school, "GradeEdit");
     GradeEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, GradeEdit));
     GradeEdit->setMaxLength(11);
     GradeEdit->setToolTip(QStringLiteral("P, K or 1 to 12: fills in the graduation date when it is empty"));

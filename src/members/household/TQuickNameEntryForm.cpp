@@ -12,6 +12,7 @@
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
@@ -30,17 +31,11 @@ namespace qel::members {
 
 using namespace qel::core;
 using qel::ui::named;
+using qel::ui::namedEdit;
 
 namespace {
 
 const QString QuickNameEntryWindowCaption = QStringLiteral("Quick Name Entry");
-
-QLineEdit* limitedEdit(QWidget* parent, const char* name, int limit)
-{
-    auto* edit = named(new QLineEdit(parent), name);
-    edit->setMaxLength(limit);
-    return edit;
-}
 
 QComboBox* listOnly(QWidget* parent, const char* name)
 {
@@ -74,22 +69,22 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
 
     TitlesEdit = named(new qel::ui::PickListComboBox(this), "TitlesEdit");
     TitlesEdit->lineEdit()->setMaxLength(10);
-    FirstNameEdit = limitedEdit(this, "FirstNameEdit", 20);
-    MiddleNameEdit = limitedEdit(this, "MiddleNameEdit", 20);
-    LastNameEdit = limitedEdit(this, "LastNameEdit", 20);
-    SuffixEdit = limitedEdit(this, "SuffixEdit", 6);
-    GoesByEdit = limitedEdit(this, "GoesByEdit", 20);
-    Address1Edit = limitedEdit(this, "Address1Edit", 40);
-    Address2Edit = limitedEdit(this, "Address2Edit", 40);
-    CityEdit = limitedEdit(this, "CityEdit", 20);
-    StateEdit = limitedEdit(this, "StateEdit", 4);
+    FirstNameEdit = namedEdit(this, "FirstNameEdit", 20);
+    MiddleNameEdit = namedEdit(this, "MiddleNameEdit", 20);
+    LastNameEdit = namedEdit(this, "LastNameEdit", 20);
+    SuffixEdit = namedEdit(this, "SuffixEdit", 6);
+    GoesByEdit = namedEdit(this, "GoesByEdit", 20);
+    Address1Edit = namedEdit(this, "Address1Edit", 40);
+    Address2Edit = namedEdit(this, "Address2Edit", 40);
+    CityEdit = namedEdit(this, "CityEdit", 20);
+    StateEdit = namedEdit(this, "StateEdit", 4);
     StateEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, StateEdit));
-    ZipEdit = limitedEdit(this, "ZipEdit", 10);
+    ZipEdit = namedEdit(this, "ZipEdit", 10);
     ZipEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, ZipEdit));
-    HomePhoneEdit = limitedEdit(this, "HomePhoneEdit", 12);
-    WorkPhoneEdit = limitedEdit(this, "WorkPhoneEdit", 20);
-    CellPhoneEdit = limitedEdit(this, "CellPhoneEdit", 20);
-    EMailEdit = limitedEdit(this, "EMailEdit", 40);
+    HomePhoneEdit = namedEdit(this, "HomePhoneEdit", 12);
+    WorkPhoneEdit = namedEdit(this, "WorkPhoneEdit", 20);
+    CellPhoneEdit = namedEdit(this, "CellPhoneEdit", 20);
+    EMailEdit = namedEdit(this, "EMailEdit", 40);
     MemStatEdit = listOnly(this, "MemStatEdit");
     AffEdit = listOnly(this, "AffEdit");
     MarStatEdit = listOnly(this, "MarStatEdit");

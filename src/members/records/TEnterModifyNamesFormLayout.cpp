@@ -13,6 +13,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 
@@ -43,15 +44,10 @@ using namespace qel::widgets;
 using qel::ui::ComboValue;
 using qel::ui::HistoryComboBox;
 using qel::ui::named;
+using qel::ui::namedCheck;
+using qel::ui::namedEdit;
 
 namespace {
-
-QLineEdit* lineEdit(QWidget* parent, const QString& name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    return edit;
-}
 
 // A drop-down sized by a few characters rather than by its longest item, so that the window fits
 // a 1,024-pixel screen; the layout widens it where there is room.
@@ -88,11 +84,6 @@ void limitLength(QPlainTextEdit* edit, int maxLength)
     });
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
-{
-    return named(new QCheckBox(caption, parent), name);
-}
-
 QLabel* label(QWidget* parent, const QString& caption)
 {
     return new QLabel(caption, parent);
@@ -116,15 +107,15 @@ QWidget* TEnterModifyNamesForm::buildFamilyPage()
 
     FamilyNameLabel = named(new QLabel(QStringLiteral("Family Name"), page), "FamilyNameLabel");
     FamilyNameLabel->setContextMenuPolicy(Qt::CustomContextMenu);
-    FamilyNameEdit = lineEdit(page, QStringLiteral("FamilyNameEdit"));
+    FamilyNameEdit = namedEdit(page, QStringLiteral("FamilyNameEdit"));
     QFont bold = FamilyNameEdit->font();
     bold.setBold(true);
     FamilyNameEdit->setFont(bold);
-    LabelTextEdit = lineEdit(page, QStringLiteral("LabelTextEdit"));
-    HomePhoneEdit = lineEdit(page, QStringLiteral("HomePhoneEdit"));
-    AltHomePhoneEdit = lineEdit(page, QStringLiteral("AltHomePhoneEdit"));
-    cbHomePhoneConfidential = checkBox(page, "cbHomePhoneConfidential", QStringLiteral("Confidential"));
-    cbAltHomePhoneConfidential = checkBox(page, "cbAltHomePhoneConfidential", QStringLiteral("Confidential"));
+    LabelTextEdit = namedEdit(page, QStringLiteral("LabelTextEdit"));
+    HomePhoneEdit = namedEdit(page, QStringLiteral("HomePhoneEdit"));
+    AltHomePhoneEdit = namedEdit(page, QStringLiteral("AltHomePhoneEdit"));
+    cbHomePhoneConfidential = namedCheck(page, "cbHomePhoneConfidential", QStringLiteral("Confidential"));
+    cbAltHomePhoneConfidential = namedCheck(page, "cbAltHomePhoneConfidential", QStringLiteral("Confidential"));
     IFFLabel = named(new QLabel(QStringLiteral("Interest File Family"), page), "IFFLabel");
     IFFLabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     IFFLabel->hide();
@@ -164,9 +155,9 @@ QWidget* TEnterModifyNamesForm::buildFamilyPage()
     auto* right = new QVBoxLayout;
     right->addWidget(AddressPages);
     auto* flags = new QGridLayout;
-    cbIncludeFamilyInDir = checkBox(page, "cbIncludeFamilyInDir", QStringLiteral("Include family in directory"));
-    cbMemberFamily = checkBox(page, "cbMemberFamily", QStringLiteral("Member household"));
-    cbFrontDeskOK = checkBox(page, "cbFrontDeskOK", QStringLiteral("Available to Front Desk"));
+    cbIncludeFamilyInDir = namedCheck(page, "cbIncludeFamilyInDir", QStringLiteral("Include family in directory"));
+    cbMemberFamily = namedCheck(page, "cbMemberFamily", QStringLiteral("Member household"));
+    cbFrontDeskOK = namedCheck(page, "cbFrontDeskOK", QStringLiteral("Available to Front Desk"));
     FamLastUpdateLabel = named(new QLabel(page), "FamLastUpdateLabel");
     flags->addWidget(cbIncludeFamilyInDir, 0, 0);
     flags->addWidget(cbMemberFamily, 1, 0);
@@ -190,16 +181,16 @@ QWidget* TEnterModifyNamesForm::buildAddressPage(const QString& prefix, bool wit
     auto* page = new QWidget(AddressPages);
     auto* grid = new QGridLayout(page);
     const auto name = [&](const char* suffix) { return prefix + QLatin1String(suffix); };
-    auto* address1 = lineEdit(page, name("Address1Edit"));
-    auto* address2 = lineEdit(page, name("Address2Edit"));
+    auto* address1 = namedEdit(page, name("Address1Edit"));
+    auto* address2 = namedEdit(page, name("Address2Edit"));
     auto* city = HistoryBox(page, name("CityEdit"), QStringLiteral("City"), true);
     auto* state = HistoryBox(page, name("StateEdit"), QStringLiteral("State"), true);
     state->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, state));
-    auto* zip = lineEdit(page, name("ZipEdit"));
+    auto* zip = namedEdit(page, name("ZipEdit"));
     zip->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, zip));
     auto* country = HistoryBox(page, name("CountryEdit"), QStringLiteral("Country"), false);
-    auto* dpbc = lineEdit(page, name("DPBCEdit"));
-    auto* map = lineEdit(page, name("MapEdit"));
+    auto* dpbc = namedEdit(page, name("DPBCEdit"));
+    auto* map = namedEdit(page, name("MapEdit"));
     map->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, map));
     // A city such as "Upper Arlington" shows whole.
     sizeByCharacters(city, 16);
@@ -249,7 +240,7 @@ QWidget* TEnterModifyNamesForm::buildSettingsPage()
                                      QStringLiteral("International"), QStringLiteral("None")});
     MailFormatCombo = named(new QComboBox(page), "MailFormatCombo");
     MailFormatCombo->addItem(QStringLiteral("US/Canadian"));
-    cbTrackAddChanges = checkBox(page, "cbTrackAddChanges", QStringLiteral("Track address changes"));
+    cbTrackAddChanges = namedCheck(page, "cbTrackAddChanges", QStringLiteral("Track address changes"));
     grid->addWidget(label(page, QStringLiteral("Address for Directory")), 0, 0);
     grid->addWidget(DirectoryAddressCombo, 0, 1);
     grid->addWidget(label(page, QStringLiteral("Address Format")), 1, 0);
@@ -323,20 +314,20 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     grid->setHorizontalSpacing(4);
 
     TitleEdit = pickCombo(page, "TitleEdit");
-    FirstNameEdit = lineEdit(page, QStringLiteral("FirstNameEdit"));
-    MiddleNameEdit = lineEdit(page, QStringLiteral("MiddleNameEdit"));
-    LastNameEdit = lineEdit(page, QStringLiteral("LastNameEdit"));
-    SuffixEdit = lineEdit(page, QStringLiteral("SuffixEdit"));
-    GoesByEdit = lineEdit(page, QStringLiteral("GoesByEdit"));
-    IDNumEdit = lineEdit(page, QStringLiteral("IDNumEdit"));
-    EMailEdit = lineEdit(page, QStringLiteral("EMailEdit"));
-    cbEMailOK = checkBox(page, "cbEMailOK", QStringLiteral("OK"));
-    WorkPhoneEdit = lineEdit(page, QStringLiteral("WorkPhoneEdit"));
-    FaxEdit = lineEdit(page, QStringLiteral("FaxEdit"));
-    CellEdit = lineEdit(page, QStringLiteral("CellEdit"));
-    PagerEdit = lineEdit(page, QStringLiteral("PagerEdit"));
-    OthPhoneEdit = lineEdit(page, QStringLiteral("OthPhoneEdit"));
-    OthPhoneLabelEdit = lineEdit(page, QStringLiteral("OthPhoneLabelEdit"));
+    FirstNameEdit = namedEdit(page, QStringLiteral("FirstNameEdit"));
+    MiddleNameEdit = namedEdit(page, QStringLiteral("MiddleNameEdit"));
+    LastNameEdit = namedEdit(page, QStringLiteral("LastNameEdit"));
+    SuffixEdit = namedEdit(page, QStringLiteral("SuffixEdit"));
+    GoesByEdit = namedEdit(page, QStringLiteral("GoesByEdit"));
+    IDNumEdit = namedEdit(page, QStringLiteral("IDNumEdit"));
+    EMailEdit = namedEdit(page, QStringLiteral("EMailEdit"));
+    cbEMailOK = namedCheck(page, "cbEMailOK", QStringLiteral("OK"));
+    WorkPhoneEdit = namedEdit(page, QStringLiteral("WorkPhoneEdit"));
+    FaxEdit = namedEdit(page, QStringLiteral("FaxEdit"));
+    CellEdit = namedEdit(page, QStringLiteral("CellEdit"));
+    PagerEdit = namedEdit(page, QStringLiteral("PagerEdit"));
+    OthPhoneEdit = namedEdit(page, QStringLiteral("OthPhoneEdit"));
+    OthPhoneLabelEdit = namedEdit(page, QStringLiteral("OthPhoneLabelEdit"));
     OthPhoneLabelEdit->setMaximumWidth(70);
     MaritalStatusCombo = pickCombo(page, "MaritalStatusCombo");
     FamilyStatusCombo = pickCombo(page, "FamilyStatusCombo");
@@ -345,17 +336,17 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     SSCombo = pickCombo(page, "SSCombo");
     AffiliationCombo = pickCombo(page, "AffiliationCombo");
     JoiningMethodCombo = pickCombo(page, "JoiningMethodCombo");
-    JoiningSpecificsEdit = lineEdit(page, QStringLiteral("JoiningSpecificsEdit"));
+    JoiningSpecificsEdit = namedEdit(page, QStringLiteral("JoiningSpecificsEdit"));
     OccupationEdit = HistoryBox(page, QStringLiteral("OccupationEdit"), QStringLiteral("Occupation"), true);
-    cbRetired = checkBox(page, "cbRetired", QStringLiteral("Retired"));
+    cbRetired = namedCheck(page, "cbRetired", QStringLiteral("Retired"));
     User3Edit = HistoryBox(page, QStringLiteral("User3Edit"), QStringLiteral("User3"), true);
     User3Label = named(new QLabel(QStringLiteral("User 3"), page), "User3Label");
     User4Combo = pickCombo(page, "User4Combo");
     User4Label = named(new QLabel(QStringLiteral("User 4"), page), "User4Label");
-    cbNewsletter = checkBox(page, "cbNewsletter", QStringLiteral("Gets Newsletter"));
-    cbIncludeInDir = checkBox(page, "cbIncludeInDir", QStringLiteral("Include in directory"));
-    cbRegularAttender = checkBox(page, "cbRegularAttender", QStringLiteral("Regular Attender"));
-    QuickCommentsEdit = lineEdit(page, QStringLiteral("QuickCommentsEdit"));
+    cbNewsletter = namedCheck(page, "cbNewsletter", QStringLiteral("Gets Newsletter"));
+    cbIncludeInDir = namedCheck(page, "cbIncludeInDir", QStringLiteral("Include in directory"));
+    cbRegularAttender = namedCheck(page, "cbRegularAttender", QStringLiteral("Regular Attender"));
+    QuickCommentsEdit = namedEdit(page, QStringLiteral("QuickCommentsEdit"));
     BirthEdit = DatePicker(page, "BirthEdit");
     AnnivEdit = DatePicker(page, "AnnivEdit");
     BaptismEdit = DatePicker(page, "BaptismEdit");
@@ -419,7 +410,7 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
         else
             grid->addWidget(label(page, caption), pr, 0);
         grid->addWidget(edit, pr, 1);
-        grid->addWidget(checkBox(page, confidential, QStringLiteral("Confidential")), pr, 2);
+        grid->addWidget(namedCheck(page, confidential, QStringLiteral("Confidential")), pr, 2);
         ++pr;
     }
     // Statuses beside the phones.

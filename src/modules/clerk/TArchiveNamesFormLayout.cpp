@@ -6,6 +6,7 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/PrintColumn.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QCheckBox>
@@ -28,18 +29,7 @@ using namespace qel::widgets;
 
 using qel::ui::named;
 using qel::ui::namedButton;
-
-namespace {
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int width)
-{
-    auto* edit = named(new QLineEdit(parent), name);
-    edit->setMaxLength(width);
-    return edit;
-}
-
-
-} // namespace
+using qel::ui::namedEdit;
 
 QWidget* TArchiveNamesForm::buildBrowsePage()
 {
@@ -47,28 +37,28 @@ QWidget* TArchiveNamesForm::buildBrowsePage()
     BrowsePage->setObjectName(QStringLiteral("BrowsePage"));
     ArchiveFields = new QWidget(BrowsePage);
     QWidget* f = ArchiveFields;
-    TitleEdit = lineEdit(f, "TitleEdit", 10);
-    FirstNameEdit = lineEdit(f, "FirstNameEdit", 20);
-    MiddleNameEdit = lineEdit(f, "MiddleNameEdit", 20);
-    LastNameEdit = lineEdit(f, "LastNameEdit", 20);
-    SuffixEdit = lineEdit(f, "SuffixEdit", 6);
-    GoesByEdit = lineEdit(f, "GoesByEdit", 20);
-    Address1Edit = lineEdit(f, "Address1Edit", 40);
-    Address2Edit = lineEdit(f, "Address2Edit", 40);
-    CityEdit = lineEdit(f, "CityEdit", 20);
-    StateEdit = lineEdit(f, "StateEdit", 4);
-    ZipEdit = lineEdit(f, "ZipEdit", 10);
-    HomePhoneEdit = lineEdit(f, "HomePhoneEdit", 12);
-    WorkPhoneEdit = lineEdit(f, "WorkPhoneEdit", 20);
-    MemStatEdit = lineEdit(f, "MemStatEdit", 20);
-    AffiliationEdit = lineEdit(f, "AffiliationEdit", 20);
+    TitleEdit = namedEdit(f, "TitleEdit", 10);
+    FirstNameEdit = namedEdit(f, "FirstNameEdit", 20);
+    MiddleNameEdit = namedEdit(f, "MiddleNameEdit", 20);
+    LastNameEdit = namedEdit(f, "LastNameEdit", 20);
+    SuffixEdit = namedEdit(f, "SuffixEdit", 6);
+    GoesByEdit = namedEdit(f, "GoesByEdit", 20);
+    Address1Edit = namedEdit(f, "Address1Edit", 40);
+    Address2Edit = namedEdit(f, "Address2Edit", 40);
+    CityEdit = namedEdit(f, "CityEdit", 20);
+    StateEdit = namedEdit(f, "StateEdit", 4);
+    ZipEdit = namedEdit(f, "ZipEdit", 10);
+    HomePhoneEdit = namedEdit(f, "HomePhoneEdit", 12);
+    WorkPhoneEdit = namedEdit(f, "WorkPhoneEdit", 20);
+    MemStatEdit = namedEdit(f, "MemStatEdit", 20);
+    AffiliationEdit = namedEdit(f, "AffiliationEdit", 20);
     const char* dateNames[] = {"BirthEdit",     "AnniversaryEdit", "BaptismEdit",     "JoinEdit",       "UserDate1Edit",
                                "UserDate2Edit", "UserDate3Edit",   "UserDate4Edit",   "ArchiveDateEdit"};
     for (const char* name : dateNames)
         DateEdits << PastDateEdit(f, QLatin1String(name));
     LeaveReasonCombo = named(new QComboBox(f), "LeaveReasonCombo");
     LeaveReasonCombo->setEditable(true);
-    ClerkCommentsEdit = lineEdit(f, "ClerkCommentsEdit", 50);
+    ClerkCommentsEdit = namedEdit(f, "ClerkCommentsEdit", 50);
     ConfidentialMemo = named(new QPlainTextEdit(f), "ConfidentialMemo");
     ConfidentialMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ConfidentialMemo->setTabChangesFocus(true);
@@ -148,7 +138,7 @@ QWidget* TArchiveNamesForm::buildPrintPage()
     SortOrderCombo->addItems({QStringLiteral("Last name order"), QStringLiteral("Archive date order")});
     ChurchAffCombo = named(new QComboBox(page), "ChurchAffCombo");
     ChurchAffCombo->setPlaceholderText(QStringLiteral("No Selection"));
-    HeaderEdit = lineEdit(page, "HeaderEdit", 40);
+    HeaderEdit = namedEdit(page, "HeaderEdit", 40);
     cbInvertName = named(new QCheckBox(QStringLiteral("Invert name"), page), "cbInvertName");
 
     auto* choices = new QFormLayout;

@@ -10,6 +10,7 @@
 #include "platform/ui/FocusOnInsert.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 #include "printing/dialogs/TEMailSetupForm.h"
 
@@ -34,13 +35,9 @@ using namespace qel::printing;
 using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
+using qel::ui::namedRadio;
 
 namespace {
-
-QRadioButton* radio(QWidget* parent, const char* name, const QString& text)
-{
-    return named(new QRadioButton(text, parent), name);
-}
 
 // "All" (id 0), then the yes (1) and no (2) choices of one costume state.
 QGroupBox* stateGroup(QWidget* parent, const QString& title, const QString& yes, const QString& no, QButtonGroup*& group)
@@ -132,9 +129,9 @@ QWidget* TEventsForm::buildCastPage()
     qel::ui::focusOnInsert(cast_, CastGrid);
 
     auto* sort = new QGroupBox(QStringLiteral(" Sort Order "), page);
-    rbLastName = radio(sort, "rbLastName", QStringLiteral("Last name"));
-    rbLastNameRole = radio(sort, "rbLastNameRole", QStringLiteral("Last name && role"));
-    rbRoleLastName = radio(sort, "rbRoleLastName", QStringLiteral("Role && last name"));
+    rbLastName = namedRadio(sort, "rbLastName", QStringLiteral("Last name"));
+    rbLastNameRole = namedRadio(sort, "rbLastNameRole", QStringLiteral("Last name && role"));
+    rbRoleLastName = namedRadio(sort, "rbRoleLastName", QStringLiteral("Role && last name"));
     rbLastNameRole->setChecked(true);
     auto* sortLayout = new QVBoxLayout(sort);
     int sortId = 0;
@@ -151,8 +148,8 @@ QWidget* TEventsForm::buildCastPage()
                              QRadioButton*& specific, const char* specificName, const QString& specificText,
                              QComboBox*& list, const char* listName) {
         auto* box = new QGroupBox(title, page);
-        all = radio(box, allName, allText);
-        specific = radio(box, specificName, specificText);
+        all = namedRadio(box, allName, allText);
+        specific = namedRadio(box, specificName, specificText);
         list = named(new QComboBox(box), listName);
         list->setEnabled(false);
         all->setChecked(true);
@@ -266,9 +263,9 @@ QWidget* TEventsForm::buildCostumesPage()
         CostumeGrid->setColumnWidthChars(QLatin1String(field), chars);
 
     auto* sort = new QGroupBox(QStringLiteral(" Sort Order "), page);
-    rbCostumeLastName = radio(sort, "rbCostumeLastName", QStringLiteral("Last name"));
-    rbCostumeAppointment = radio(sort, "rbCostumeAppointment", QStringLiteral("Costume appointment"));
-    rbCostumeNumber = radio(sort, "rbCostumeNumber", QStringLiteral("Costume number"));
+    rbCostumeLastName = namedRadio(sort, "rbCostumeLastName", QStringLiteral("Last name"));
+    rbCostumeAppointment = namedRadio(sort, "rbCostumeAppointment", QStringLiteral("Costume appointment"));
+    rbCostumeNumber = namedRadio(sort, "rbCostumeNumber", QStringLiteral("Costume number"));
     rbCostumeLastName->setChecked(true);
     auto* sortLayout = new QVBoxLayout(sort);
     int sortId = 0;

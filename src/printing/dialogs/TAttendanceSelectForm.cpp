@@ -5,7 +5,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "printing/dialogs/OkCancelRow.h"
+#include "platform/ui/ButtonRow.h"
 #include "printing/dialogs/PastDateRange.h"
 
 #include <QComboBox>
@@ -102,7 +102,7 @@ TAttendanceSelectForm::TAttendanceSelectForm(AttendanceCriterion& values, QStrin
     grid->addWidget(countMode_, 3, 2, 1, 2);
     grid->addWidget(datesPanel_, 4, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
-    ok_ = AddOkCancel(*this, buttons, [this] { return OKButtonClick(); });
+    ok_ = qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); });
     grid->addLayout(buttons, 5, 0, 1, 4);
     grid->setRowStretch(4, 1);
     showControls();

@@ -5,7 +5,7 @@
 #include "core/settings/TPreferences.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "printing/dialogs/OkCancelRow.h"
+#include "platform/ui/ButtonRow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -101,7 +101,7 @@ TIterativeReportsSelectionForm::TIterativeReportsSelectionForm(Choice& choice, Q
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("Only names of the affiliation"), this));
     bottom->addWidget(affiliation_, 1);
-    AddOkCancel(*this, bottom, [this] { return FinishedClick(); }, QStringLiteral("Finished with selections"));
+    qel::ui::addOkCancel(*this, *bottom, [this] { return FinishedClick(); }, QStringLiteral("Finished with selections"));
     grid->addLayout(bottom, 4, 0, 1, 2);
     resize(620, 460);
     FormActivate();

@@ -6,7 +6,7 @@
 #include "core/picklists/PickListsTableStore.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
-#include "printing/dialogs/OkCancelRow.h"
+#include "platform/ui/ButtonRow.h"
 #include "printing/dialogs/MembersListEditing.h"
 
 #include <QGridLayout>
@@ -45,7 +45,7 @@ TPickMultipleMemStatForm::TPickMultipleMemStatForm(PickListStore& store, QWidget
     grid->addWidget(button("RemoveItemButton", "Remove selected item", &TPickMultipleMemStatForm::RemoveSelectedItem), 2, 1);
     grid->addWidget(button("EditPickListButton", "Edit Pick List", &TPickMultipleMemStatForm::EditPickList), 3, 0);
     auto* buttons = new QHBoxLayout;
-    AddOkCancel(*this, buttons, [this] { return OKButtonClick(); });
+    qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); });
     grid->addLayout(buttons, 3, 1);
     resize(480, 380);
     FormActivate();

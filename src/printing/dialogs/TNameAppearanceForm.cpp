@@ -1,7 +1,7 @@
 #include "printing/dialogs/TNameAppearanceForm.h"
 
 #include "platform/ui/NamedWidget.h"
-#include "printing/dialogs/OkCancelRow.h"
+#include "platform/ui/ButtonRow.h"
 #include "printing/dialogs/RadioGroup.h"
 #include "printing/params/tPrintParms.h"
 
@@ -59,8 +59,8 @@ TNameAppearanceForm::TNameAppearanceForm(tPrintParms& parms, QWidget* parent)
     lines->addStretch();
     layout->addLayout(lines);
     auto* buttons = new QHBoxLayout;
-    AddOkCancel(
-        *this, buttons,
+    qel::ui::addOkCancel(
+        *this, *buttons,
         [this] {
             OKButtonClick();
             return true;

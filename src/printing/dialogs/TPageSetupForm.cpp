@@ -3,7 +3,7 @@
 #include "platform/ui/InchEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "printing/dialogs/OkCancelRow.h"
+#include "platform/ui/ButtonRow.h"
 #include "printing/dialogs/RadioGroup.h"
 #include "printing/outputs/ChurchDirectory.h"
 #include "printing/params/tPrintParms.h"
@@ -85,7 +85,7 @@ TPageSetupForm::TPageSetupForm(tPrintParms& parms, SaveParms save, QWidget* pare
     layout->addWidget(newPage_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(defaults);
-    ok_ = AddOkCancel(*this, buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
+    ok_ = qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
     layout->addLayout(buttons);
     FormActivate();
 }

@@ -1,7 +1,7 @@
 #include "printing/dialogs/TPhoneSetupForm.h"
 
 #include "platform/ui/NamedWidget.h"
-#include "printing/dialogs/OkCancelRow.h"
+#include "platform/ui/ButtonRow.h"
 #include "printing/dialogs/RadioGroup.h"
 #include "printing/params/tPrintParms.h"
 
@@ -41,7 +41,7 @@ TPhoneSetupForm::TPhoneSetupForm(tPrintParms& parms, SaveParms save, QWidget* pa
     groups->addWidget(others);
     layout->addLayout(groups);
     auto* buttons = new QHBoxLayout;
-    AddOkCancel(*this, buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
+    qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
     layout->addLayout(buttons);
     FormActivate();
 }

@@ -3,7 +3,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "printing/dialogs/OkCancelRow.h"
+#include "platform/ui/ButtonRow.h"
 #include "printing/dialogs/PastDateRange.h"
 
 #include <QFormLayout>
@@ -35,7 +35,7 @@ TPrintVisitsForm::TPrintVisitsForm(VisitsCriterion& values, QWidget* parent)
     dates->addWidget(to_);
     form->addRow(QStringLiteral("Date Range From"), dates);
     auto* buttons = new QHBoxLayout;
-    AddOkCancel(*this, buttons, [this] { return OKButtonClick(); });
+    qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); });
     form->addRow(buttons);
 }
 

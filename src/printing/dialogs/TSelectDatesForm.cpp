@@ -2,7 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
-#include "printing/dialogs/OkCancelRow.h"
+#include "platform/ui/ButtonRow.h"
 #include "printing/dialogs/PastDateRange.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -100,7 +100,7 @@ TSelectDatesForm::TSelectDatesForm(DateCriterion& values, QWidget* parent)
     grid->addWidget(toLabel_, 3, 0);
     grid->addLayout(to, 3, 1);
     auto* buttons = new QHBoxLayout;
-    AddOkCancel(*this, buttons, [this] { return OKButtonClick(); });
+    qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); });
     grid->addLayout(buttons, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     FormActivate();

@@ -2,7 +2,7 @@
 
 #include "core/picklists/PickListNames.h"
 #include "platform/ui/NamedWidget.h"
-#include "printing/dialogs/OkCancelRow.h"
+#include "platform/ui/ButtonRow.h"
 #include "printing/params/tPrintParms.h"
 
 #include <QHBoxLayout>
@@ -56,7 +56,7 @@ TStatusMarkersForm::TStatusMarkersForm(tPrintParms& parms, SaveParms save, QWidg
     layout->addWidget(grid_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(clear);
-    AddOkCancel(*this, buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
+    qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
     layout->addLayout(buttons);
     resize(380, 460);
     FormActivate();

@@ -13,6 +13,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 
@@ -35,18 +36,11 @@ using namespace qel::widgets;
 using namespace qel::members;
 using qel::ui::ComboValue;
 using qel::ui::named;
+using qel::ui::namedEdit;
 
 namespace qel::prospects {
 
 namespace {
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0)
-{
-    auto* edit = named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
-}
 
 QLabel* label(QWidget* parent, const QString& text, QWidget* buddy = nullptr)
 {
@@ -80,18 +74,18 @@ QWidget* TInterestFileForm::buildFamilyBlock()
     auto* block = new QWidget(this);
     auto* grid = new QGridLayout(block);
     grid->setContentsMargins(0, 0, 0, 0);
-    FamilyNameEdit = lineEdit(block, "FamilyNameEdit");
-    Address1Edit = lineEdit(block, "Address1Edit", 40);
-    Address2Edit = lineEdit(block, "Address2Edit", 40);
+    FamilyNameEdit = namedEdit(block, "FamilyNameEdit");
+    Address1Edit = namedEdit(block, "Address1Edit", 40);
+    Address2Edit = namedEdit(block, "Address2Edit", 40);
     CityEdit = HistoryBox(block, QStringLiteral("CityEdit"), QStringLiteral("City"), true);
     StateEdit = HistoryBox(block, QStringLiteral("StateEdit"), QStringLiteral("State"), true);
     StateEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, StateEdit));
     StateEdit->setMaximumWidth(70);
-    ZipEdit = lineEdit(block, "ZipEdit", 10);
+    ZipEdit = namedEdit(block, "ZipEdit", 10);
     ZipEdit->setMaximumWidth(110);
-    MapEdit = lineEdit(block, "MapEdit");
+    MapEdit = namedEdit(block, "MapEdit");
     MapEdit->setMaximumWidth(110);
-    HomePhoneEdit = lineEdit(block, "HomePhoneEdit", 12);
+    HomePhoneEdit = namedEdit(block, "HomePhoneEdit", 12);
     FamilyCommentsMemo = named(new QPlainTextEdit(block), "FamilyCommentsMemo");
     FamilyCommentsMemo->setMaximumHeight(70);
     auto& historyBoxes = pages_->parts().historyBoxes;
@@ -141,14 +135,14 @@ QWidget* TInterestFileForm::buildPersonBlock()
     auto* grid = new QGridLayout(block);
     TitleEdit = named(new qel::ui::PickListComboBox(block), "TitleEdit");
     TitleEdit->setEditable(true);
-    FirstNameEdit = lineEdit(block, "FirstNameEdit");
-    MiddleNameEdit = lineEdit(block, "MiddleNameEdit");
-    LastNameEdit = lineEdit(block, "LastNameEdit");
-    SuffixEdit = lineEdit(block, "SuffixEdit");
-    GoesByEdit = lineEdit(block, "GoesByEdit");
-    EMailEdit = lineEdit(block, "EMailEdit");
-    WorkPhoneEdit = lineEdit(block, "WorkPhoneEdit", 20);
-    CellEdit = lineEdit(block, "CellEdit", 20);
+    FirstNameEdit = namedEdit(block, "FirstNameEdit");
+    MiddleNameEdit = namedEdit(block, "MiddleNameEdit");
+    LastNameEdit = namedEdit(block, "LastNameEdit");
+    SuffixEdit = namedEdit(block, "SuffixEdit");
+    GoesByEdit = namedEdit(block, "GoesByEdit");
+    EMailEdit = namedEdit(block, "EMailEdit");
+    WorkPhoneEdit = namedEdit(block, "WorkPhoneEdit", 20);
+    CellEdit = namedEdit(block, "CellEdit", 20);
     IndividualCommentsMemo = named(new QPlainTextEdit(block), "IndividualCommentsMemo");
     DBNavigator1 = named(new RecordNavigator(block), "DBNavigator1");
     DBNavigator1->setVisibleButtons({RecordNavigator::nbPost, RecordNavigator::nbCancel, RecordNavigator::nbRefresh});
@@ -205,8 +199,8 @@ QWidget* TInterestFileForm::buildProspectBlock()
     SelectMaterialsButton = qel::ui::namedButton(block, QStringLiteral("SelectMaterialsButton"), QStringLiteral("Select"));
     LayContactButton = qel::ui::namedButton(block, QStringLiteral("LayContactButton"), QStringLiteral("..."));
     LayContactButton->setToolTip(QStringLiteral("Choose the lay contact from the names in the file"));
-    LastVisitDateEdit = lineEdit(block, "LastVisitDateEdit");
-    LastVisitTypeEdit = lineEdit(block, "LastVisitTypeEdit");
+    LastVisitDateEdit = namedEdit(block, "LastVisitDateEdit");
+    LastVisitTypeEdit = namedEdit(block, "LastVisitTypeEdit");
     for (QLineEdit* shown : {LastVisitDateEdit, LastVisitTypeEdit}) {
         shown->setReadOnly(true);
         shown->setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,5 @@
 #include "prospects/print/TInterestFilePrintPage.h"
 
-#include "prospects/print/PrintPageControls.h"
-
 #include "prospects/print/InterestFileRun.h"
 
 #include "printing/dialogs/TEMailSetupForm.h"
@@ -21,6 +19,7 @@
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -46,6 +45,8 @@ using namespace qel::printing;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::ui::named;
+using qel::ui::namedCheck;
+using qel::ui::namedRadio;
 
 namespace qel::prospects {
 
@@ -111,9 +112,9 @@ QGroupBox* TInterestFilePrintPage::buildSelectionGroup()
 {
     auto* group = named(new QGroupBox(QStringLiteral(" Select Names for Printing "), this), "SelectionGroup");
     auto* layout = new QGridLayout(group);
-    rbAllNames = PageRadio(group, "rbAllNames", QStringLiteral("All names"));
-    rbIndividuals = PageRadio(group, "rbIndividuals", QStringLiteral("Individuals"));
-    rbFieldBased = PageRadio(group, "rbFieldBased", QStringLiteral("Field-based selections (use check boxes below)"));
+    rbAllNames = namedRadio(group, "rbAllNames", QStringLiteral("All names"));
+    rbIndividuals = namedRadio(group, "rbIndividuals", QStringLiteral("Individuals"));
+    rbFieldBased = namedRadio(group, "rbFieldBased", QStringLiteral("Field-based selections (use check boxes below)"));
     rbFieldBased->setChecked(true);
     layout->addWidget(rbAllNames, 0, 0, 1, 2);
     layout->addWidget(rbIndividuals, 1, 0, 1, 2);
@@ -132,7 +133,7 @@ QGroupBox* TInterestFilePrintPage::buildSelectionGroup()
         {&cbDecisionsMade, "cbDecisionsMade", "Decisions Made", &DecisionsMadeCombo, "DecisionsMadeCombo"}};
     int row = 3;
     for (const auto& f : criteria) {
-        *f.box = PageCheck(group, f.boxName, QString::fromLatin1(f.caption));
+        *f.box = namedCheck(group, f.boxName, QString::fromLatin1(f.caption));
         *f.combo = named(new QComboBox(group), f.comboName);
         (*f.combo)->setEditable(true);  // typed text as well as the items
         (*f.combo)->setEnabled(false);
@@ -165,14 +166,14 @@ QGroupBox* TInterestFilePrintPage::buildParametersGroup()
     form->addRow(QStringLiteral("Page Headline"), HeaderEdit);
     form->addRow(QStringLiteral("Case Status"), CaseCombo);
     layout->addLayout(form, 0, 0, 1, 2);
-    cbUseTitles = PageCheck(group, "cbUseTitles", QStringLiteral("Use Titles"));
-    cbInvertName = PageCheck(group, "cbInvertName", QStringLiteral("Invert Name"));
-    cbIncludeSpouse = PageCheck(group, "cbIncludeSpouse", QStringLiteral("Include spouse"));
-    cbAddressEMail = PageCheck(group, "cbAddressEMail", QStringLiteral("Address e-mail if available"));
+    cbUseTitles = namedCheck(group, "cbUseTitles", QStringLiteral("Use Titles"));
+    cbInvertName = namedCheck(group, "cbInvertName", QStringLiteral("Invert Name"));
+    cbIncludeSpouse = namedCheck(group, "cbIncludeSpouse", QStringLiteral("Include spouse"));
+    cbAddressEMail = namedCheck(group, "cbAddressEMail", QStringLiteral("Address e-mail if available"));
     cbAddressEMail->installEventFilter(this);
-    cbPrintTotals = PageCheck(group, "cbPrintTotals", QStringLiteral("Print totals"));
-    cbPrintDate = PageCheck(group, "cbPrintDate", QStringLiteral("Print date"));
-    cbOnePerHusbandAndWife = PageCheck(group, "cbOnePerHusbandAndWife", QStringLiteral("One label per husband/wife"));
+    cbPrintTotals = namedCheck(group, "cbPrintTotals", QStringLiteral("Print totals"));
+    cbPrintDate = namedCheck(group, "cbPrintDate", QStringLiteral("Print date"));
+    cbOnePerHusbandAndWife = namedCheck(group, "cbOnePerHusbandAndWife", QStringLiteral("One label per husband/wife"));
     int i = 0;
     for (QCheckBox* box : {cbUseTitles, cbInvertName, cbIncludeSpouse, cbAddressEMail, cbPrintTotals, cbPrintDate,
                            cbOnePerHusbandAndWife}) {
@@ -187,9 +188,9 @@ QWidget* TInterestFilePrintPage::buildLabelPage()
 {
     auto* page = new QWidget;
     auto* layout = new QGridLayout(page);
-    rbLaser2Up = PageRadio(page, "rbLaser2Up", QStringLiteral("Laser/Inkjet 2 Up"));
-    rbLaser3Up = PageRadio(page, "rbLaser3Up", QStringLiteral("Laser/Inkjet 3 Up"));
-    rbDymo = PageRadio(page, "rbDymo", QStringLiteral("Dymo mailing labels"));
+    rbLaser2Up = namedRadio(page, "rbLaser2Up", QStringLiteral("Laser/Inkjet 2 Up"));
+    rbLaser3Up = namedRadio(page, "rbLaser3Up", QStringLiteral("Laser/Inkjet 3 Up"));
+    rbDymo = namedRadio(page, "rbDymo", QStringLiteral("Dymo mailing labels"));
     rbLaser3Up->setChecked(true);
     layout->addWidget(rbLaser2Up, 0, 0);
     layout->addWidget(rbLaser3Up, 1, 0);
@@ -208,7 +209,7 @@ QWidget* TInterestFilePrintPage::buildLabelPage()
     auto* start = new QFormLayout;
     start->addRow(QStringLiteral("Start #"), StartingLabelEdit);
     layout->addLayout(start, 3, 0);
-    cbBulkMail = PageCheck(page, "cbBulkMail", QStringLiteral("Bulk mail preparation"));
+    cbBulkMail = namedCheck(page, "cbBulkMail", QStringLiteral("Bulk mail preparation"));
     cbBulkMail->setEnabled(false);
     layout->addWidget(cbBulkMail, 3, 1);
 
@@ -248,12 +249,12 @@ QWidget* TInterestFilePrintPage::buildEnvelopePage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    rbSingle = PageRadio(page, "rbSingle", QStringLiteral("Single Feed"));
-    rbContinuous = PageRadio(page, "rbContinuous", QStringLiteral("Continuous"));
+    rbSingle = namedRadio(page, "rbSingle", QStringLiteral("Single Feed"));
+    rbContinuous = namedRadio(page, "rbContinuous", QStringLiteral("Continuous"));
     rbContinuous->setChecked(true);
     QPushButton* preferences =
         qel::ui::namedButton(page, QStringLiteral("EnvelopePreferencesButton"), QStringLiteral("Envelope Preferences"));
-    cbEnvRetAdd = PageCheck(page, "cbEnvRetAdd", QStringLiteral("Print return address"));
+    cbEnvRetAdd = namedCheck(page, "cbEnvRetAdd", QStringLiteral("Print return address"));
     for (QWidget* w : std::initializer_list<QWidget*>{rbSingle, rbContinuous, preferences, cbEnvRetAdd})
         layout->addWidget(w);
     layout->addStretch();

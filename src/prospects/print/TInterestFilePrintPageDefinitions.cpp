@@ -2,11 +2,10 @@
 // on the "Print Interests" page.
 #include "prospects/print/TInterestFilePrintPage.h"
 
-#include "prospects/print/PrintPageControls.h"
-
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QCheckBox>
@@ -23,6 +22,8 @@
 
 using namespace qel::core;
 using qel::ui::named;
+using qel::ui::namedCheck;
+using qel::ui::namedRadio;
 
 namespace qel::prospects {
 
@@ -46,11 +47,11 @@ QWidget* TInterestFilePrintPage::buildFullInfoPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    cbIndivComments = PageCheck(page, "cbIndivComments", QStringLiteral("Comments for individuals"), true);
-    cbFamilyComments = PageCheck(page, "cbFamilyComments", QStringLiteral("Comments for family"), true);
-    cbOnePerPage = PageCheck(page, "cbOnePerPage", QStringLiteral("One individual/family per page"), true);
-    rbByFamily = PageRadio(page, "rbByFamily", QStringLiteral("By Family"));
-    rbByIndividuals = PageRadio(page, "rbByIndividuals", QStringLiteral("By Individuals"));
+    cbIndivComments = namedCheck(page, "cbIndivComments", QStringLiteral("Comments for individuals"), true);
+    cbFamilyComments = namedCheck(page, "cbFamilyComments", QStringLiteral("Comments for family"), true);
+    cbOnePerPage = namedCheck(page, "cbOnePerPage", QStringLiteral("One individual/family per page"), true);
+    rbByFamily = namedRadio(page, "rbByFamily", QStringLiteral("By Family"));
+    rbByIndividuals = namedRadio(page, "rbByIndividuals", QStringLiteral("By Individuals"));
     rbByFamily->setChecked(true);
     for (QCheckBox* box : {cbIndivComments, cbFamilyComments, cbOnePerPage})
         layout->addWidget(box);
@@ -63,9 +64,9 @@ QWidget* TInterestFilePrintPage::buildNameEMailPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    rbEMailAllNames = PageRadio(page, "rbEMailAllNames", QStringLiteral("All names"));
-    rbWithEMail = PageRadio(page, "rbWithEMail", QStringLiteral("Names with e-mail address"));
-    rbWithoutEMail = PageRadio(page, "rbWithoutEMail", QStringLiteral("Names with no e-mail address"));
+    rbEMailAllNames = namedRadio(page, "rbEMailAllNames", QStringLiteral("All names"));
+    rbWithEMail = namedRadio(page, "rbWithEMail", QStringLiteral("Names with e-mail address"));
+    rbWithoutEMail = namedRadio(page, "rbWithoutEMail", QStringLiteral("Names with no e-mail address"));
     rbWithEMail->setChecked(true);
     layout->addWidget(choiceGroup(page, QString(), {rbEMailAllNames, rbWithEMail, rbWithoutEMail}));
     layout->addStretch();
@@ -76,11 +77,11 @@ QWidget* TInterestFilePrintPage::buildPhonePage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    rbHomeWorkCell = PageRadio(page, "rbHomeWorkCell", QStringLiteral("Home, Work, && Cell numbers"));
-    rbAllPhones = PageRadio(page, "rbAllPhones", QStringLiteral("All phone numbers"));
+    rbHomeWorkCell = namedRadio(page, "rbHomeWorkCell", QStringLiteral("Home, Work, && Cell numbers"));
+    rbAllPhones = namedRadio(page, "rbAllPhones", QStringLiteral("All phone numbers"));
     rbHomeWorkCell->setChecked(true);
     layout->addWidget(choiceGroup(page, QString(), {rbHomeWorkCell, rbAllPhones}));
-    cbIncludeEMail = PageCheck(page, "cbIncludeEMail", QStringLiteral("Include e-mail address"), false);
+    cbIncludeEMail = namedCheck(page, "cbIncludeEMail", QStringLiteral("Include e-mail address"), false);
     layout->addWidget(cbIncludeEMail);
     layout->addStretch();
     return page;
@@ -90,14 +91,14 @@ QWidget* TInterestFilePrintPage::buildVisitationPage()
 {
     auto* page = new QWidget;
     auto* layout = new QGridLayout(page);
-    rbVisitCards = PageRadio(page, "rbVisitCards", QStringLiteral("Visitation cards"));
-    rbVisitRoster = PageRadio(page, "rbVisitRoster", QStringLiteral("Visitation roster"));
-    rbVisitLog = PageRadio(page, "rbVisitLog", QStringLiteral("Visitation log"));
-    rbVisitHistory = PageRadio(page, "rbVisitHistory", QStringLiteral("Visitation history"));
+    rbVisitCards = namedRadio(page, "rbVisitCards", QStringLiteral("Visitation cards"));
+    rbVisitRoster = namedRadio(page, "rbVisitRoster", QStringLiteral("Visitation roster"));
+    rbVisitLog = namedRadio(page, "rbVisitLog", QStringLiteral("Visitation log"));
+    rbVisitHistory = namedRadio(page, "rbVisitHistory", QStringLiteral("Visitation history"));
     rbVisitCards->setChecked(true);
-    rbVisitAllNames = PageRadio(page, "rbVisitAllNames", QStringLiteral("All names"));
-    rbVisitNamesIn = PageRadio(page, "rbVisitNamesIn", QStringLiteral("Names in Visitation File"));
-    rbVisitNamesNotIn = PageRadio(page, "rbVisitNamesNotIn", QStringLiteral("Names not in Visitation File"));
+    rbVisitAllNames = namedRadio(page, "rbVisitAllNames", QStringLiteral("All names"));
+    rbVisitNamesIn = namedRadio(page, "rbVisitNamesIn", QStringLiteral("Names in Visitation File"));
+    rbVisitNamesNotIn = namedRadio(page, "rbVisitNamesNotIn", QStringLiteral("Names not in Visitation File"));
     rbVisitNamesIn->setChecked(true);
     layout->addWidget(choiceGroup(page, QString(), {rbVisitCards, rbVisitRoster, rbVisitLog, rbVisitHistory}), 0, 0);
     layout->addWidget(choiceGroup(page, QString(), {rbVisitAllNames, rbVisitNamesIn, rbVisitNamesNotIn}), 0, 1);
@@ -137,7 +138,7 @@ QWidget* TInterestFilePrintPage::buildMergePage()
                  {"cbMergeHomePhone", "Home Phone", false}};
     static_assert(std::size(boxes) == std::tuple_size_v<decltype(MergeBoxes)>);
     for (size_t i = 0; i < MergeBoxes.size(); ++i) {
-        MergeBoxes[i] = PageCheck(page, boxes[i].name, QString::fromLatin1(boxes[i].caption), boxes[i].ticked);
+        MergeBoxes[i] = namedCheck(page, boxes[i].name, QString::fromLatin1(boxes[i].caption), boxes[i].ticked);
         layout->addWidget(MergeBoxes[i], int(i % 6), int(i / 6));
     }
     layout->setRowStretch(6, 1);

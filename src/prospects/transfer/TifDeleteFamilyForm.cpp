@@ -3,6 +3,7 @@
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -72,13 +73,10 @@ TifDeleteFamilyForm::TifDeleteFamilyForm(qel::db::Connection& connection, qint32
     stack->addWidget(TransferPanel, 0, 0);
 
     DeleteButton = qel::ui::namedButton(this, QStringLiteral("DeleteButton"), QStringLiteral("Transfer family"));
-    HelpButton = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    CloseButton = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DeleteButton);
     buttons->addStretch(1);
-    buttons->addWidget(HelpButton);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(HelpContext); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
@@ -87,8 +85,6 @@ TifDeleteFamilyForm::TifDeleteFamilyForm(qel::db::Connection& connection, qint32
 
     connect(rbTransfer, &QRadioButton::toggled, this, [this](bool on) { on ? ChooseTransfer() : ChooseDelete(); });
     connect(DeleteButton, &QPushButton::clicked, this, &TifDeleteFamilyForm::DeleteButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 
     qel::ui::runShowingErrors(TifDeleteFamilyCaption, [&] { lines_ = HouseholdMembersToList(connection_, familyId_); });
     for (const DeleteLine& line : std::as_const(lines_)) {

@@ -48,7 +48,6 @@ public:
     QCheckBox* cbFrontDesk = nullptr;
     QPushButton* DeleteButton = nullptr;
     QPushButton* CloseButton = nullptr;
-    QPushButton* HelpButton = nullptr;
 
 private:
     void deleteTicked();
