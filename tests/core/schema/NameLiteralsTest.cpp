@@ -266,8 +266,10 @@ public:
             addTable(table);
         addTable(TConfigurationTable::Definition()); // the workstation's own file of sets
         // The engine's own list of what a database holds, which the check of a set's file reads.
-        addTable({QStringLiteral("sqlite_master"),
-                  {{QStringLiteral("type")}, {QStringLiteral("name")}, {QStringLiteral("tbl_name")}}});
+        qel::db::TableDef engineList;
+        engineList.name = QStringLiteral("sqlite_master");
+        engineList.fields = {{QStringLiteral("type")}, {QStringLiteral("name")}, {QStringLiteral("tbl_name")}};
+        addTable(engineList);
         for (const Source& source : sources_)
             collectConstants(source);
         // Names that the sources themselves define (calculated fields, query columns) are known.
