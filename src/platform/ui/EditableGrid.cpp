@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -22,6 +23,9 @@ namespace qel::ui {
 namespace {
 
 // A typed cell whose drop-down button runs the column's lookup instead of opening a list.
+// The lookup's window takes the focus, which closes the editor, and the lookup may save the row,
+// which closes it too: an editor the grid is done with while its lookup runs is deleted only once
+// the lookup has returned, as the combo box goes on with itself after showPopup.
 class LookupCombo : public QComboBox {
 public:
     LookupCombo(QWidget* parent, std::function<void()> dropDown, std::function<QString()> shown)
@@ -32,14 +36,34 @@ public:
     }
     void showPopup() override
     {
-        if (dropDown_)
-            dropDown_();
-        setEditText(shown_());
+        const QPointer<LookupCombo> self(this);
+        looking_ = true;
+        // The editor still goes at once when its grid does: the lookup runs from a copy, and a
+        // gone editor is left alone.
+        if (const std::function<void()> dropDown = dropDown_)
+            dropDown();
+        if (!self)
+            return;
+        looking_ = false;
+        if (released_)
+            deleteLater();
+        else
+            setEditText(shown_());
+    }
+    // The grid is done with this editor.
+    void release()
+    {
+        if (looking_)
+            released_ = true;
+        else
+            deleteLater();
     }
 
 private:
     std::function<void()> dropDown_;
     std::function<QString()> shown_;
+    bool looking_ = false;
+    bool released_ = false;
 };
 
 // A drop-down cell whose list, while down, takes Tab and Shift+Tab as it takes Enter: the item
@@ -122,6 +146,14 @@ public:
             return line;
         }
         return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void destroyEditor(QWidget* widget, const QModelIndex& index) const override
+    {
+        if (auto* lookup = dynamic_cast<LookupCombo*>(widget))
+            lookup->release();
+        else
+            QStyledItemDelegate::destroyEditor(widget, index);
     }
 
     void setEditorData(QWidget* widget, const QModelIndex& index) const override

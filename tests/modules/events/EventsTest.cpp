@@ -13,6 +13,8 @@
 #include "support/GoldenFile.h"
 #include "support/MemoryPickListStore.h"
 #include "support/ActiveWindow.h"
+#include "support/CheckedModels.h"
+#include "support/ModalWindow.h"
 #include "support/Typing.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/ui/EditableGrid.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTabWidget>
 
@@ -256,6 +259,60 @@ TEST_P(EventsTest, APersonCopiedFromTheNamesFileIsCutToTheCastWidths)
     form->Links.FindIndividual = [] { return std::optional<IndividualLookupResult>(); };
     form->CopyFromNames();
     EXPECT_EQ(count(QStringLiteral("EventCast")), 1);
+    EXPECT_TRUE(form->FormClose());
+}
+
+QStringList loggedWarnings;
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        loggedWarnings << message;
+}
+
+// A click on the arrow of a new row's Last Name cell runs the names lookup, whose window takes the
+// focus from the cell; the person chosen fills the row, which is saved. The window goes on, on the
+// stored row, with nothing of the cell's editor left.
+TEST_P(EventsTest, TheLastNameDropDownFillsAndSavesTheNewRow)
+{
+    db.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Family ID Num\", \"Last Name\", \"First Name\", \"Cell\") "
+                           "VALUES (2, 'Reyes', 'Ana', '217-555-0142')"));
+    const qint32 id = stored(QStringLiteral("SELECT MAX(\"Indiv ID Num\") FROM \"Individuals\"")).toInt();
+    auto form = window();
+    ASSERT_TRUE(qel::test::showActive(*form));
+    const qel::test::CheckedModels checked(*form);
+    form->Links.FindIndividual = [&form, id] {
+        QDialog lookup(form.get());
+        qel::test::whenModalShows([](QWidget* shown) { ASSERT_TRUE(QTest::qWaitForWindowActive(shown)); });
+        return lookup.exec() == QDialog::Accepted ? std::optional(IndividualLookupResult{id, 2, 1}) : std::nullopt;
+    };
+    QTest::mouseClick(form->Navigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
+    qel::test::typeKeys(*form, QStringLiteral("Re"));
+    const QPointer<QComboBox> cell = qobject_cast<QComboBox*>(
+        form->CastGrid->indexWidget(form->CastGrid->currentIndex()));
+    ASSERT_NE(cell, nullptr);
+    QStyleOptionComboBox option;
+    option.initFrom(cell);
+    option.editable = true;
+    const QRect arrow = cell->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, cell);
+
+    loggedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, cell->mapTo(form.get(), arrow.center()));
+    qel::test::settleEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(loggedWarnings, QStringList());
+    EXPECT_TRUE(cell.isNull());
+    EXPECT_EQ(dm->tbCast->state(), qel::db::DatasetState::Browse);
+    EXPECT_EQ(column(QStringLiteral("SELECT \"Last Name\" || '/' || \"First Name\" || '/' || \"Cell\" || '/' || \"Event\" "
+                                    "FROM \"EventCast\"")),
+              QStringList({"Reyes/Ana/217-555-0142/Passion Play"}));
+    const QModelIndex current = form->CastGrid->currentIndex();
+    EXPECT_EQ(form->CastGrid->fieldOfColumn(current.column()), QStringLiteral("Role"));
+    EXPECT_EQ(form->CastGrid->cellText(current.row(), form->CastGrid->dataModel()->columnOf(QStringLiteral("Last Name"))),
+              QStringLiteral("Reyes"));
+    EXPECT_EQ(form->CastGrid->model()->rowCount(), 1);
     EXPECT_TRUE(form->FormClose());
 }
 

@@ -6,6 +6,8 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/GridLayout.h"
+#include "support/ActiveWindow.h"
+#include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Backends.h"
 #include "support/CraftedFiles.h"
@@ -15,9 +17,11 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -380,6 +384,60 @@ TEST_P(EditableGridTest, TabFromAnOpenListKeepsTheItemTypingReached)
             QTest::keyClick(next, Qt::Key_Escape);
         grid.CancelRow();
     }
+    EXPECT_EQ(prompts.shown().size(), 0u);
+}
+
+// A lookup cell's drop-down opens a lookup window, which takes the focus from the cell (its editor
+// is closed and goes), and then fills and saves the row, as the events window's names lookup does.
+// Clicking the cell's arrow so does not bring the program down, and leaves the grid browsing on the
+// stored row.
+TEST_P(EditableGridTest, ALookupThatSavesTheRowLeavesTheGridBrowsingOnIt)
+{
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(qel::test::showActive(grid));
+    int lookups = 0;
+    grid.setLookupColumn(QStringLiteral("Last Name"), [&] {
+        ++lookups;
+        QDialog lookup(&grid);
+        qel::test::whenModalShows([](QWidget* shown) { ASSERT_TRUE(QTest::qWaitForWindowActive(shown)); });
+        if (lookup.exec() != QDialog::Accepted)
+            return;
+        people->setValue(QStringLiteral("Goes By"), QStringLiteral("Kit"));
+        people->post();
+    });
+    const int before = people->recordCount();
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    const QModelIndex cell = grid.model()->index(grid.currentIndex().row(), 0);
+    grid.setCurrentIndex(cell);
+    grid.edit(cell);
+    const QPointer<QComboBox> combo = qobject_cast<QComboBox*>(grid.indexWidget(cell));
+    ASSERT_NE(combo, nullptr);
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("Young"));
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = true;
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    const QPoint click = combo->mapTo(combo->window(), arrow.center());
+
+    loggedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    QTest::mouseClick(grid.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, click);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(lookups, 1);
+    EXPECT_TRUE(combo.isNull()) << "the closed editor is deleted once its lookup has returned";
+    EXPECT_EQ(loggedWarnings, QStringList());
+    EXPECT_EQ(people->state(), DatasetState::Browse);
+    EXPECT_EQ(people->recordCount(), before + 1);
+    EXPECT_EQ(stored(QStringLiteral("Goes By"), QStringLiteral("Young")).toString(), QStringLiteral("Kit"));
+    EXPECT_FALSE(grid.indexWidget(grid.currentIndex()));
+    EXPECT_EQ(grid.model()->rowCount(), before + 1);
+    EXPECT_EQ(grid.model()->index(grid.currentIndex().row(), 0).data().toString(), QStringLiteral("Young"));
+    EXPECT_EQ(grid.model()->index(grid.currentIndex().row(), 1).data().toString(), QStringLiteral("Kit"));
     EXPECT_EQ(prompts.shown().size(), 0u);
 }
 
