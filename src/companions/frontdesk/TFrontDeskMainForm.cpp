@@ -45,7 +45,6 @@ namespace qel::companions {
 
 namespace {
 
-const QString Caption = QStringLiteral("QEL Zeded Ozor 2009.1");
 using schema::FamilyIdField;
 using schema::IndivIdField;
 using schema::FamilyNameOrder;

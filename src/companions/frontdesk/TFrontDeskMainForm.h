@@ -47,6 +47,7 @@ class TFrontDeskMainForm : public CompanionMainWindow {
     Q_DISABLE_COPY(TFrontDeskMainForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("QEL Zeded Ozor 2009.1");
     explicit TFrontDeskMainForm(qel::core::TQELLoginForm* loginForm, QWidget* parent = nullptr);
     ~TFrontDeskMainForm() override;
 

@@ -56,7 +56,6 @@ namespace qel::companions {
 
 namespace {
 
-const QString Caption = QStringLiteral("QEL Zideru 2009.1");
 const QString SoleUseRetryQuestion =
     QStringLiteral("\r\rThis ends when the other workstation's work on the data (a restore, for instance) is "
                    "done.\rTry again now? (No: Find Family tries again later.)");

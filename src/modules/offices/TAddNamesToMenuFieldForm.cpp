@@ -42,7 +42,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString CaptionText = QString::fromLatin1(TAddNamesToMenuFieldForm::Caption);
 const QString IndivId = QStringLiteral("Indiv ID Num");
 
 struct MenuTable {
@@ -76,7 +75,7 @@ TAddNamesToMenuFieldForm::TAddNamesToMenuFieldForm(qel::db::Connection& connecti
     , connection_(connection)
 {
     setObjectName(QStringLiteral("AddNamesToMenuFieldForm"));
-    setWindowTitle(CaptionText);
+    setWindowTitle(TAddNamesToMenuFieldForm::Caption);
     QuickNameEntry = [this](bool newFamily) {
         TQuickNameEntryForm entry(connection_, this);
         entry.Execute(newFamily);
@@ -222,7 +221,7 @@ void TAddNamesToMenuFieldForm::AddNameButtonClick()
 {
     const QString item = MenuItemCombo->currentIndex() < 0 ? QString() : MenuItemCombo->currentText();
     if (item.isEmpty()) {
-        qel::ui::prompts().information(CaptionText, QStringLiteral("You have not selected a menu item yet!"));
+        qel::ui::prompts().information(TAddNamesToMenuFieldForm::Caption, QStringLiteral("You have not selected a menu item yet!"));
         return;
     }
     qel::db::Table& people = *Program().DM->tbIndivInfo;
@@ -246,11 +245,11 @@ void TAddNamesToMenuFieldForm::RemoveSelectedHolder()
 {
     const int line = CurrentNamesList->currentRow();
     if (line < 0 || line >= int(holders_.size()) || !CurrentNamesList->currentItem()->isSelected()) {
-        qel::ui::prompts().information(CaptionText, QStringLiteral("You must click on a name first and then\r"
+        qel::ui::prompts().information(TAddNamesToMenuFieldForm::Caption, QStringLiteral("You must click on a name first and then\r"
                                                                    "right click on the name to delete it."));
         return;
     }
-    if (!qel::ui::prompts().askIrreversible(CaptionText, QStringLiteral("Delete this name from the list\r"
+    if (!qel::ui::prompts().askIrreversible(TAddNamesToMenuFieldForm::Caption, QStringLiteral("Delete this name from the list\r"
                                                                         "of names for this menu item?")))
         return;
     const Holder holder = holders_[size_t(line)];

@@ -52,12 +52,11 @@ namespace qel::prospects {
 
 namespace {
 
-const QString& Caption = InterestPrintCaption;
 
 void tell(const SettingsResult& result)
 {
     if (!result)
-        qel::ui::prompts().error(Caption, result.message);
+        qel::ui::prompts().error(InterestPrintCaption, result.message);
 }
 
 void applyRule(QCheckBox* box, BoxRule rule)
@@ -439,7 +438,7 @@ void TInterestFilePrintPage::SaveOffsetsButtonClick()
     const std::optional<double> top = FromTopEdit->inches();
     const std::optional<double> left = FromLeftEdit->inches();
     if (!top || !left) {
-        qel::ui::prompts().error(Caption, QStringLiteral("The label offsets must be numbers of inches, such as 0.1."));
+        qel::ui::prompts().error(InterestPrintCaption, QStringLiteral("The label offsets must be numbers of inches, such as 0.1."));
         return;
     }
     Program().GlobalLocalPreferences.setLabelOffsetTop(*top);
@@ -450,7 +449,7 @@ void TInterestFilePrintPage::SaveOffsetsButtonClick()
 void TInterestFilePrintPage::DymoPrinterSetupButtonClick()
 {
     if (qel::report::currentPrinterName().isEmpty()) {
-        qel::ui::prompts().information(Caption, QStringLiteral("No printers installed!"));
+        qel::ui::prompts().information(InterestPrintCaption, QStringLiteral("No printers installed!"));
         return;
     }
     // The label printer is chosen here; the printer of the other printouts stays.
