@@ -12,6 +12,7 @@
 #include "core/data/TDM.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/family/TShowFamilyForm.h"
@@ -44,7 +45,7 @@ namespace qel::attendance {
 
 namespace {
 
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
+using qel::core::schema::IndivIdField;
 const QString GridSection = QStringLiteral("Attendance Update Grid");
 
 QString nameLineOf(const qel::db::Dataset& names)

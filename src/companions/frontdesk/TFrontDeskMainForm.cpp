@@ -50,10 +50,6 @@ using schema::IndivIdField;
 using schema::FamilyNameOrder;
 const QString LimitedGroup = QStringLiteral("Front Desk Limited Access");
 
-constexpr FinderHelp FamilyFinderHelp{3, 2};
-
-constexpr FinderHelp IndividualFinderHelp{4, 3};
-
 } // namespace
 
 TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent)

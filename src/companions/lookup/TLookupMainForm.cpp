@@ -63,9 +63,6 @@ using schema::FamilyIdField;
 using schema::IndivIdField;
 using schema::FamilyNameOrder;
 
-constexpr FinderHelp FamilyFinderHelp{14, 13};
-constexpr FinderHelp IndividualFinderHelp{15, 14};
-
 // The member list tables, in MemberList order, with the field each shows.
 constexpr std::array<std::pair<const char*, const char*>, 5> MemberListTables = {{
     {"Offices", "Office"},

@@ -5,6 +5,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
@@ -42,7 +43,7 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString IndivId = QStringLiteral("Indiv ID Num");
+using qel::core::schema::IndivIdField;
 
 struct MenuTable {
     const char* table;
@@ -195,7 +196,7 @@ void TAddNamesToMenuFieldForm::MenuItemComboChange()
     holders_.clear();
     guarded([&] {
         qel::db::Select select(connection_, QString::fromLatin1(list.table), QStringLiteral("l"));
-        select.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivId, QStringLiteral("l.Indiv ID Num"))
+        select.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("l.Indiv ID Num"))
             .column(QStringLiteral("i.Goes By"))
             .column(QStringLiteral("i.Last Name"))
             .column(QStringLiteral("i.Indiv ID Num"))
@@ -210,7 +211,7 @@ void TAddNamesToMenuFieldForm::MenuItemComboChange()
         for (int row = 0; row < rows.recordCount(); ++row) {
             rows.moveTo(row);
             holders_.push_back({QString::fromLatin1(list.table), QString::fromLatin1(list.key),
-                                rows.value(QString::fromLatin1(list.key)).toInt(), rows.value(IndivId).toInt()});
+                                rows.value(QString::fromLatin1(list.key)).toInt(), rows.value(IndivIdField).toInt()});
             CurrentNamesList->addItem(listedName(rows));
         }
     });
@@ -229,7 +230,7 @@ void TAddNamesToMenuFieldForm::AddNameButtonClick()
         return;
     const MenuTable& list = menuTable(menu_);
     guarded([&] {
-        const qint32 indivId = people.value(IndivId).toInt();
+        const qint32 indivId = people.value(IndivIdField).toInt();
         const qint32 key = qel::modules::AppendItemRow(connection_, QString::fromLatin1(list.table),
                                                        QString::fromLatin1(list.item), indivId, item);
         holders_.push_back({QString::fromLatin1(list.table), QString::fromLatin1(list.key), key, indivId});
@@ -269,7 +270,7 @@ void TAddNamesToMenuFieldForm::NamesListMouseUp()
     if (!people.hasRecord())
         return;
     const qint32 familyId = people.value(QStringLiteral("Family ID Num")).toInt();
-    const qint32 indivId = people.value(IndivId).toInt();
+    const qint32 indivId = people.value(IndivIdField).toInt();
     guarded([&] { ShowFamily(familyId, indivId); });
     Names->ClearSearchKeepRow();
     Names->FocusSearch();

@@ -8,6 +8,7 @@
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/preferences/TPreferencesForm.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -54,14 +55,13 @@ using qel::db::Table;
 
 namespace {
 
-const QString IndivId = QStringLiteral("Indiv ID Num");
+using qel::core::schema::IndivIdField;
 const QString SchoolNameField = QStringLiteral("School Name");
 const QString NoSelection = QStringLiteral("No Selection");
 constexpr int AffiliationListNumber = 8; // the affiliation list of the pick-list editor
 const QStringList SchoolFields{QStringLiteral("School Name"), QStringLiteral("School Address"), QStringLiteral("School City"),
                                QStringLiteral("School State"), QStringLiteral("School Zip"), QStringLiteral("School Phone"),
                                QStringLiteral("Level")};
-
 
 } // namespace
 
@@ -325,7 +325,7 @@ void TSchoolInfoForm::ShowSettingsOfChild()
             .column(QStringLiteral("Level"))
             .column(QStringLiteral("Graduation Date"))
             .column(QStringLiteral("Child Registry ID Num"))
-            .where(qel::db::Filter::where(IndivId, qel::db::Op::Equal, Individuals().value(IndivId)));
+            .where(qel::db::Filter::where(IndivIdField, qel::db::Op::Equal, Individuals().value(IndivIdField)));
         qel::db::Query row(connection_);
         row.setSelect(select);
         row.setSortOrder({QStringLiteral("Child Registry ID Num")});
@@ -362,13 +362,13 @@ bool TSchoolInfoForm::CallNameButtonClick()
         qel::ui::prompts().information(TSchoolInfoForm::Caption, QStringLiteral("Set a school, a graduation date or a grade first."));
         return false;
     }
-    const qint32 child = Individuals().value(IndivId).toInt();
+    const qint32 child = Individuals().value(IndivIdField).toInt();
     const bool saved = guarded([&] {
         Table& reg = *registry_;
         reg.setRange({child}, {child});
         if (reg.isEmpty()) {
             reg.insert();
-            reg.setValue(IndivId, child);
+            reg.setValue(IndivIdField, child);
         } else {
             reg.first();
             reg.edit();
