@@ -18,7 +18,6 @@ using namespace qel::core;
 namespace qel::companions {
 
 namespace {
-const QString Caption = QStringLiteral("QEL Login");
 }
 
 CompanionLogin::CompanionLogin(qel::db::Connection& connection, qel::db::OpenMode mode)

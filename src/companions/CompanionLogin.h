@@ -21,6 +21,7 @@ namespace qel::companions {
 
 class CompanionLogin {
 public:
+    static inline const QString Caption = QStringLiteral("QEL Login");
     enum class Result {
         Connected,
         NoDataSet,  // DataPath is empty: nothing to connect to

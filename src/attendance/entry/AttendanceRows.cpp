@@ -13,7 +13,7 @@ namespace qel::attendance {
 
 namespace {
 
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
+using qel::core::schema::IndivIdField;
 
 } // namespace
 

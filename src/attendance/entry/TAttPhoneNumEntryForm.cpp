@@ -43,7 +43,7 @@ TAttPhoneNumEntryForm::TAttPhoneNumEntryForm(PhoneKioskEntry& entry, qel::db::Co
     , connection_(connection)
 {
     setObjectName(QStringLiteral("AttPhoneNumEntryForm"));
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(Caption);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     AskExitPassword = [this] {
         const std::optional<QString> user = entry_.KioskUser();

@@ -30,7 +30,7 @@ class TAttPhoneNumEntryForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TAttPhoneNumEntryForm)
 
 public:
-    static constexpr const char* Caption = "Mark Attendance by Phone Number";
+    static inline const QString Caption = QStringLiteral("Mark Attendance by Phone Number");
     static constexpr const char* MessageCaption = "Important Information!";
     static constexpr const char* Need4DigitsText = "You must enter the last 4 digits\rof the phone number.";
     static constexpr const char* NoMatchText = "No names match this phone number.";

@@ -12,6 +12,7 @@
 #include "core/data/TDM.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/family/TShowFamilyForm.h"
@@ -44,8 +45,7 @@ namespace qel::attendance {
 
 namespace {
 
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
-const QString Caption = QString::fromLatin1(TAttendanceUpdateForm::Caption);
+using qel::core::schema::IndivIdField;
 const QString GridSection = QStringLiteral("Attendance Update Grid");
 
 QString nameLineOf(const qel::db::Dataset& names)
@@ -62,7 +62,7 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
     , printer_(qel::report::currentPrinterChoice())
 {
     setObjectName(QStringLiteral("AttendanceUpdateForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(TAttendanceUpdateForm::Caption);
     names_.setName(QStringLiteral("SQLAttIndivInfo"));
     QuickNameEntry = [this](bool newFamily) {
         TQuickNameEntryForm entry(connection_, this);
@@ -79,7 +79,7 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
     PrintLabel = [this](const qel::report::ReportDocument& label, const qel::report::PrinterChoice& printer) {
         const qel::report::OutputResult printed = qel::report::printDocument(label, printer, QStringLiteral("Name tag"));
         if (!printed.ok())
-            qel::ui::prompts().error(Caption, printed.message());
+            qel::ui::prompts().error(TAttendanceUpdateForm::Caption, printed.message());
     };
     PreviewLabel = [this](std::shared_ptr<const qel::report::ReportDocument> label, const QString& title) {
         qel::report::ReportPreviewDialog preview(std::move(label), title, this);
@@ -94,7 +94,7 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
     wire();
     const SettingsResult loaded = Program().GlobalDymoInfo.LoadDymoInfo();
     if (!loaded.message.isEmpty())
-        qel::ui::prompts().warning(Caption, loaded.message);
+        qel::ui::prompts().warning(TAttendanceUpdateForm::Caption, loaded.message);
     UpdateNameTagInfo();
     UpdatePrinterAndFont();
     NameTagMemo->clear();
@@ -267,7 +267,7 @@ void TAttendanceUpdateForm::GroupComboChange()
         bool filled = true;
         guarded([&] { filled = FillGroupItems(connection_, group, *ListLabel, *ListItems); });
         if (!filled) {
-            qel::ui::prompts().information(Caption, NoDatesSavedText(group));
+            qel::ui::prompts().information(TAttendanceUpdateForm::Caption, NoDatesSavedText(group));
             {
                 const QSignalBlocker quiet(GroupCombo);
                 GroupCombo->setCurrentIndex(0);
@@ -305,7 +305,7 @@ void TAttendanceUpdateForm::focusSearch()
 
 void TAttendanceUpdateForm::refuseScan(const QString& text)
 {
-    qel::ui::prompts().information(Caption, text);
+    qel::ui::prompts().information(TAttendanceUpdateForm::Caption, text);
 }
 
 void TAttendanceUpdateForm::SaveButtonClick()
@@ -315,7 +315,7 @@ void TAttendanceUpdateForm::SaveButtonClick()
     const QDate date = DateEdit->date();
     const QString event = EventCombo->currentText().trimmed();
     if (date.isNull() || event.isEmpty()) {
-        qel::ui::prompts().information(Caption, QStringLiteral("You must select both a date and\ran event to mark attendance!"));
+        qel::ui::prompts().information(TAttendanceUpdateForm::Caption, QStringLiteral("You must select both a date and\ran event to mark attendance!"));
         return;
     }
     guarded([&] {
@@ -354,7 +354,7 @@ void TAttendanceUpdateForm::SaveButtonClick()
 
 void TAttendanceUpdateForm::GetListButtonClick()
 {
-    if (!qel::ui::prompts().askYesNo(Caption, QStringLiteral("Make sure that you have already selected\rthe Date, Event, "
+    if (!qel::ui::prompts().askYesNo(TAttendanceUpdateForm::Caption, QStringLiteral("Make sure that you have already selected\rthe Date, Event, "
                                                              "Affialiation, and Group\rof Names to Process before you "
                                                              "get the list.\r\rContinue?")))
         return;
@@ -376,11 +376,11 @@ void TAttendanceUpdateForm::RemoveMarkedName()
 {
     const int line = MarkedNamesList->currentRow();
     if (line < 0 || !MarkedNamesList->currentItem()->isSelected()) {
-        qel::ui::prompts().information(Caption, QStringLiteral("You must click on a name first and then\rright click "
+        qel::ui::prompts().information(TAttendanceUpdateForm::Caption, QStringLiteral("You must click on a name first and then\rright click "
                                                                "on the name to delete it."));
         return;
     }
-    if (!qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Delete this name from the list\rof names marked present?")))
+    if (!qel::ui::prompts().askIrreversible(TAttendanceUpdateForm::Caption, QStringLiteral("Delete this name from the list\rof names marked present?")))
         return;
     const auto row = marked_->at(line);
     bool deleted = false;
@@ -388,7 +388,7 @@ void TAttendanceUpdateForm::RemoveMarkedName()
     if (deleted)
         marked_->removeAt(line);
     else
-        qel::ui::prompts().information(Caption, QStringLiteral("The attendance of this name is no longer on "
+        qel::ui::prompts().information(TAttendanceUpdateForm::Caption, QStringLiteral("The attendance of this name is no longer on "
                                                                "file.\rNothing was deleted."));
     focusSearch();
 }
@@ -445,7 +445,7 @@ void TAttendanceUpdateForm::PhoneKioskClick(const QString& caption)
     if (DateEdit->holdsUntakenText() && !DateEdit->commit())
         return;
     if (DateEdit->date().isNull() || EventCombo->currentText().trimmed().isEmpty()) {
-        qel::ui::prompts().information(Caption, QStringLiteral("You must select both a date and an event\rto mark "
+        qel::ui::prompts().information(TAttendanceUpdateForm::Caption, QStringLiteral("You must select both a date and an event\rto mark "
                                                                "attendance by phone number!"));
         return;
     }
@@ -571,7 +571,7 @@ void TAttendanceUpdateForm::PrintNameTagOnlyButtonClick()
     if (lines.isEmpty())
         return;
     if (lines.size() > 2) {
-        qel::ui::prompts().information(Caption, QStringLiteral("2 line maximum for name tags."));
+        qel::ui::prompts().information(TAttendanceUpdateForm::Caption, QStringLiteral("2 line maximum for name tags."));
         return;
     }
     NameTagSource = TagSource::Memo;

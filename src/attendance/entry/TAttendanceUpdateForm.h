@@ -53,7 +53,7 @@ class TAttendanceUpdateForm : public ui::ActivatedDialog, public PhoneKioskEntry
     Q_DISABLE_COPY(TAttendanceUpdateForm)
 
 public:
-    static constexpr const char* Caption = "Enter attendance";
+    static inline const QString Caption = QStringLiteral("Enter attendance");
     static constexpr const char* NoSelection = "No Selection";
 
     explicit TAttendanceUpdateForm(qel::db::Connection& connection, QWidget* parent = nullptr);

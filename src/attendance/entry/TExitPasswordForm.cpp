@@ -15,7 +15,7 @@ TExitPasswordForm::TExitPasswordForm(PasswordCheck check, QWidget* parent)
     , check_(std::move(check))
 {
     setObjectName(QStringLiteral("ExitPasswordForm"));
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(Caption);
     PWEdit = qel::ui::named(new QLineEdit(this), "PWEdit");
     PWEdit->setEchoMode(QLineEdit::Password);
     AcceptButton = qel::ui::namedButton(this, QStringLiteral("AcceptButton"), QStringLiteral("Accept password"));
@@ -46,7 +46,7 @@ void TExitPasswordForm::AcceptClick()
     }
     PWEdit->clear();
     QThread::msleep(static_cast<unsigned long>(WrongPasswordPause.count()));
-    if (qel::ui::prompts().askOkCancel(QString::fromLatin1(Caption), QString::fromLatin1(InvalidText),
+    if (qel::ui::prompts().askOkCancel(Caption, QString::fromLatin1(InvalidText),
                                        qel::ui::MessageKind::Warning))
         emptyAndFocus();
     else

@@ -18,7 +18,7 @@ class TExitPasswordForm : public QDialog {
     Q_DISABLE_COPY(TExitPasswordForm)
 
 public:
-    static constexpr const char* Caption = "Password required to exit...";
+    static inline const QString Caption = QStringLiteral("Password required to exit...");
     static constexpr const char* InvalidText = "Invalid Password! Try again!";
 
     using PasswordCheck = std::function<bool(const QString& typed)>;

@@ -33,7 +33,7 @@ TNameTagSetupForm::TNameTagSetupForm(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("NameTagSetupForm"));
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(Caption);
     const tDymoInfo& info = Program().GlobalDymoInfo;
     NameToPrintCombo = qel::ui::fixedListCombo(this, "NameToPrintCombo", NameTagFormatNames, info.NameTagNameFormat());
     cbIncludeTitle = named(new QCheckBox(QStringLiteral("Include title with name"), this), "cbIncludeTitle");
@@ -105,7 +105,7 @@ void TNameTagSetupForm::SaveButtonClick()
     copyInto(chosen);
     const qel::core::SettingsResult saved = chosen.SaveDymoInfo();
     if (!saved) {
-        qel::ui::prompts().error(QString::fromLatin1(Caption), saved.message);
+        qel::ui::prompts().error(Caption, saved.message);
         return;
     }
     Program().GlobalDymoInfo = chosen;

@@ -26,7 +26,7 @@ class TNameTagSetupForm : public QDialog {
     Q_DISABLE_COPY(TNameTagSetupForm)
 
 public:
-    static constexpr const char* Caption = "Name tag setup";
+    static inline const QString Caption = QStringLiteral("Name tag setup");
 
     explicit TNameTagSetupForm(QWidget* parent = nullptr);
 

@@ -41,7 +41,7 @@ TPrintBarCodeForm::TPrintBarCodeForm(const QString& nameLine, qint32 indivId, QW
     , indivId_(indivId)
 {
     setObjectName(QStringLiteral("PrintBarCodeForm"));
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(Caption);
     NTPLabel = named(new QLabel(nameLine, this), "NTPLabel");
     NTPLabel->setTextFormat(Qt::PlainText);
     QFont bold = NTPLabel->font();
@@ -91,7 +91,7 @@ void TPrintBarCodeForm::SaveButtonClick()
     chosen.setBarCodeLabelSource(qint16(LabelSourceCombo->currentIndex()));
     const qel::core::SettingsResult saved = chosen.SaveDymoInfo();
     if (!saved) {
-        qel::ui::prompts().error(QString::fromLatin1(Caption), saved.message);
+        qel::ui::prompts().error(Caption, saved.message);
         return;
     }
     Program().GlobalDymoInfo = chosen;
@@ -101,7 +101,7 @@ void TPrintBarCodeForm::SaveButtonClick()
 void TPrintBarCodeForm::PrintButtonClick()
 {
     if (Program().GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty()) {
-        qel::ui::prompts().information(QString::fromLatin1(Caption), QString::fromLatin1(NoLabelPrinterText));
+        qel::ui::prompts().information(Caption, QString::fromLatin1(NoLabelPrinterText));
         return;
     }
     // The stock and roll are the saved ones; the size chosen here only places the lines.

@@ -29,7 +29,7 @@ class TPrintBarCodeForm : public QDialog {
     Q_DISABLE_COPY(TPrintBarCodeForm)
 
 public:
-    static constexpr const char* Caption = "Print bar code";
+    static inline const QString Caption = QStringLiteral("Print bar code");
 
     // `nameLine` is the person's "Goes By" and "Last Name".
     TPrintBarCodeForm(const QString& nameLine, qint32 indivId, QWidget* parent = nullptr);

@@ -33,7 +33,6 @@ namespace qel::attendance {
 
 namespace {
 
-const QString Caption = QString::fromLatin1(TAttendanceForms::Caption);
 const QStringList NamesOrderColumns = {QStringLiteral("Last Name"), QStringLiteral("Goes By")};
 const QStringList UserDateOrderColumns = {QStringLiteral("Last Name"), QStringLiteral("First Name")};
 
@@ -101,7 +100,7 @@ TAttendanceForms::TAttendanceForms(qel::db::Connection& connection, QWidget* par
     , names_(connection)
 {
     setObjectName(QStringLiteral("AttendanceForms"));
-    setWindowTitle(Caption);
+    setWindowTitle(TAttendanceForms::Caption);
     names_.setName(QStringLiteral("tbSQLResult"));
     EditPickList = [this](int listNumber) {
         TEditMenusForm editor(this);
@@ -190,7 +189,7 @@ void TAttendanceForms::GroupComboChange()
     bool filled = true;
     guarded([&] { filled = FillGroupItems(connection_, group, *ListLabel, *ListItems); });
     if (!filled) {
-        qel::ui::prompts().information(Caption, NoDatesSavedText(group));
+        qel::ui::prompts().information(TAttendanceForms::Caption, NoDatesSavedText(group));
         const QSignalBlocker quiet(GroupCombo);
         GroupCombo->setCurrentIndex(0);
     }
@@ -224,9 +223,9 @@ void TAttendanceForms::PerformQuery(const qel::db::Select& select, const QString
 bool TAttendanceForms::refuse(const QString& text, bool warning)
 {
     if (warning)
-        qel::ui::prompts().warning(Caption, text);
+        qel::ui::prompts().warning(TAttendanceForms::Caption, text);
     else
-        qel::ui::prompts().information(Caption, text);
+        qel::ui::prompts().information(TAttendanceForms::Caption, text);
     printContinue_ = false;
     return false;
 }
@@ -281,7 +280,7 @@ void TAttendanceForms::CellsChange()
     const int value = CellsEdit->value();
     if (value >= 1 && value <= limit)
         return;
-    qel::ui::prompts().information(Caption, QStringLiteral("Cells value must be between 1 and %1.").arg(limit));
+    qel::ui::prompts().information(TAttendanceForms::Caption, QStringLiteral("Cells value must be between 1 and %1.").arg(limit));
     const QSignalBlocker quiet(CellsEdit);
     CellsEdit->setValue(std::clamp(value, 1, limit));
 }
@@ -291,7 +290,7 @@ void TAttendanceForms::BlankLinesChange()
     const int value = BlankLinesEdit->value();
     if (value >= 0 && value <= 255)
         return;
-    qel::ui::prompts().information(Caption, QStringLiteral("Blank Lines value must be between 0 and 255."));
+    qel::ui::prompts().information(TAttendanceForms::Caption, QStringLiteral("Blank Lines value must be between 0 and 255."));
     const QSignalBlocker quiet(BlankLinesEdit);
     BlankLinesEdit->setValue(std::clamp(value, 0, 255));
 }
@@ -363,7 +362,7 @@ bool TAttendanceForms::runReport()
     hooks.progressRange = [this](int maximum) { ProgressBar->setRange(1, qMax(1, maximum)); };
     hooks.progress = [this](int position) { ProgressBar->setValue(position); };
     const qel::report::RunResult result =
-        Column->Run({.caption = Caption,
+        Column->Run({.caption = TAttendanceForms::Caption,
                      .title = QStringLiteral("Report Preview"),
                      .fileTitle = QStringLiteral("AttendanceForms"),
                      .page = page},

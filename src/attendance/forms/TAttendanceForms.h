@@ -41,7 +41,7 @@ class TAttendanceForms : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TAttendanceForms)
 
 public:
-    static constexpr const char* Caption = "Print Attendance Forms";
+    static inline const QString Caption = QStringLiteral("Print Attendance Forms");
     static constexpr const char* NoSelection = "No Selection";
 
     explicit TAttendanceForms(qel::db::Connection& connection, QWidget* parent = nullptr);

@@ -26,12 +26,6 @@ using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
 
-namespace {
-
-const QString Caption = QStringLiteral("Change Attendance Event/Date");
-
-} // namespace
-
 TChangeAttEventNameForm::TChangeAttEventNameForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent), connection_(connection)
 {

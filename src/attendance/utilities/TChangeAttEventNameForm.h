@@ -24,6 +24,7 @@ class TChangeAttEventNameForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TChangeAttEventNameForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Change Attendance Event/Date");
     explicit TChangeAttEventNameForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
     void FormShow() override;

@@ -46,7 +46,7 @@ TVisitorAttendanceForm::TVisitorAttendanceForm(qel::db::Connection& connection, 
     : PersonGridForm(*Program().DM->tbVisAtt, QString(), parent)
 {
     setObjectName(QStringLiteral("VisitorAttendanceForm"));
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(Caption);
     EditPickList = [this](int listNumber) {
         TEditMenusForm editor(this);
         editor.Execute(listNumber);
@@ -57,7 +57,7 @@ TVisitorAttendanceForm::TVisitorAttendanceForm(qel::db::Connection& connection, 
     };
 
     VisAttGrid = named(grid_, "VisAttGrid");
-    VisAttGrid->setCaption(QString::fromLatin1(Caption));
+    VisAttGrid->setCaption(Caption);
     navigator_->setObjectName(QStringLiteral("DBNavigator1"));
 
     auto* filters = new QGroupBox(QStringLiteral(" Filters "), this);

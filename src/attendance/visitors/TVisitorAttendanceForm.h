@@ -25,7 +25,7 @@ class TVisitorAttendanceForm : public members::PersonGridForm {
     Q_DISABLE_COPY(TVisitorAttendanceForm)
 
 public:
-    static constexpr const char* Caption = "Visitor Attendance";
+    static inline const QString Caption = QStringLiteral("Visitor Attendance");
 
     explicit TVisitorAttendanceForm(qel::db::Connection& connection, QWidget* parent = nullptr);
     ~TVisitorAttendanceForm() override;

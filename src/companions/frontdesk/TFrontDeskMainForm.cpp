@@ -45,15 +45,10 @@ namespace qel::companions {
 
 namespace {
 
-const QString Caption = QStringLiteral("QEL Zeded Ozor 2009.1");
 using schema::FamilyIdField;
 using schema::IndivIdField;
 using schema::FamilyNameOrder;
 const QString LimitedGroup = QStringLiteral("Front Desk Limited Access");
-
-constexpr FinderHelp FamilyFinderHelp{3, 2};
-
-constexpr FinderHelp IndividualFinderHelp{4, 3};
 
 } // namespace
 

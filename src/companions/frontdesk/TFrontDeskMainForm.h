@@ -47,6 +47,10 @@ class TFrontDeskMainForm : public CompanionMainWindow {
     Q_DISABLE_COPY(TFrontDeskMainForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("QEL Zeded Ozor 2009.1");
+    // The help contexts of the two finders.
+    static constexpr FinderHelp FamilyFinderHelp{3, 2};
+    static constexpr FinderHelp IndividualFinderHelp{4, 3};
     explicit TFrontDeskMainForm(qel::core::TQELLoginForm* loginForm, QWidget* parent = nullptr);
     ~TFrontDeskMainForm() override;
 

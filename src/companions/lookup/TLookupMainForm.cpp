@@ -56,16 +56,12 @@ namespace qel::companions {
 
 namespace {
 
-const QString Caption = QStringLiteral("QEL Zideru 2009.1");
 const QString SoleUseRetryQuestion =
     QStringLiteral("\r\rThis ends when the other workstation's work on the data (a restore, for instance) is "
                    "done.\rTry again now? (No: Find Family tries again later.)");
 using schema::FamilyIdField;
 using schema::IndivIdField;
 using schema::FamilyNameOrder;
-
-constexpr FinderHelp FamilyFinderHelp{14, 13};
-constexpr FinderHelp IndividualFinderHelp{15, 14};
 
 // The member list tables, in MemberList order, with the field each shows.
 constexpr std::array<std::pair<const char*, const char*>, 5> MemberListTables = {{

@@ -42,6 +42,10 @@ class TLookupMainForm : public CompanionMainWindow {
     Q_DISABLE_COPY(TLookupMainForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("QEL Zideru 2009.1");
+    // The help contexts of the two finders.
+    static constexpr FinderHelp FamilyFinderHelp{14, 13};
+    static constexpr FinderHelp IndividualFinderHelp{15, 14};
     // The member list grid's item column, in pixels.
     static constexpr int ItemColumnWidth = 181;
     enum MemberList { mlOffices, mlTalents, mlActivities, mlUser1, mlUser2 };

@@ -42,6 +42,8 @@ class TAccountContribForm : public ui::ActivatedDialog {
 
 public:
     static inline const QString Caption = QStringLiteral("Account Contributors List");
+    // The window has no help topic of its own: Help opens the contents.
+    static constexpr int HelpContext = 1;
     // The items of the output-form list, in its order (the number the parameter record keeps).
     enum class OutputForm { NameOnly, NameAndAmount, MailingLabels, Postcards, Envelopes };
 

@@ -32,13 +32,6 @@ using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::namedRadio;
 
-namespace {
-
-// The help's contents page: the window has no topic of its own.
-constexpr int HelpContents = 1;
-
-} // namespace
-
 QWidget* TAccountContribForm::labelPage()
 {
     auto* page = new QGroupBox(QStringLiteral("Mailing Label Definition"), Notebook);
@@ -168,7 +161,7 @@ void TAccountContribForm::buildLayout()
     connect(EnvDefButton, &QPushButton::clicked, this, &TAccountContribForm::EnvDefButtonClick);
     connect(Column->Begin, &QPushButton::clicked, this, &TAccountContribForm::BeginPrintingButtonClick);
     connect(SaveParametersButton, &QPushButton::clicked, this, &TAccountContribForm::SaveAccConParms);
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
+    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContext); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -28,8 +28,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString Caption = QStringLiteral("Define Contributions Accounts");
-
 // At most 30 characters typed, the caret placed at the end; a changed line is taken only when
 // `mayChange` allows it.
 class AccountDelegate final : public QStyledItemDelegate {

@@ -20,6 +20,7 @@ class TDefineConAccForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY_MOVE(TDefineConAccForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Define Contributions Accounts");
     // The window has no help topic of its own: Help opens the contents.
     static constexpr int HelpContext = 1;
     static const QString LimitMessage;

@@ -35,13 +35,6 @@ using namespace qel::members;
 using qel::ui::named;
 using qel::ui::namedButton;
 
-namespace {
-
-// The help's contents page: the window has no topic of its own.
-constexpr int HelpContents = 1;
-
-} // namespace
-
 TGivingBreakdownForm::TGivingBreakdownForm(qel::db::Connection& connection, qel::db::Table& ranges, QWidget* parent)
     : ActivatedDialog(parent)
     , connection_(connection)
@@ -115,7 +108,7 @@ void TGivingBreakdownForm::buildLayout()
     columns->addWidget(amounts, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(Column->MakeDialogFoot(this, HelpContents));
+    layout->addLayout(Column->MakeDialogFoot(this, HelpContext));
 
     connect(rbAllAccounts, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAllAccountsClick);
     connect(rbAccount, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAccountClick);

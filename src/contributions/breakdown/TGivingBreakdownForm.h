@@ -31,6 +31,8 @@ class TGivingBreakdownForm : public ui::ActivatedDialog {
 
 public:
     static inline const QString Caption = QStringLiteral("Contributions breakdown reports");
+    // The window has no help topic of its own: Help opens the contents.
+    static constexpr int HelpContext = 1;
     // The items of the output-form list, in its order.
     enum class OutputForm { NumericSummary, GraphSummary, WithNames, WithNamesAndAmount };
 

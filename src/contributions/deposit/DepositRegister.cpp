@@ -24,6 +24,7 @@ using qel::db::Select;
 using qel::report::BoxLine;
 using qel::report::Justify;
 using qel::report::ReportCanvas;
+using qel::report::Tab;
 using qel::report::TabStop;
 
 namespace {
@@ -35,7 +36,6 @@ const QString AlphaChoice = QStringLiteral("Alpha order");
 const QString AlphaAccountChoice = QStringLiteral("Alpha account order");
 
 constexpr double LeftMargin = 0.625;
-const QString Tab(QLatin1Char('\t'));
 
 // The result columns the gifts are sorted by for a sort choice; the entry order last, so that
 // equal names keep the order they were entered in. Gifts whose giver is gone come after the

@@ -30,12 +30,6 @@ namespace qel::contributions {
 using namespace qel::core;
 using namespace qel::members;
 
-namespace {
-
-const QString Caption = QStringLiteral("Multi-year pledge reports");
-
-} // namespace
-
 TMultiYearPledgesForm::TMultiYearPledgesForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent)
     , connection_(connection)

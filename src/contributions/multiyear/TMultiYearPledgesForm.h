@@ -38,6 +38,7 @@ class TMultiYearPledgesForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TMultiYearPledgesForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Multi-year pledge reports");
     explicit TMultiYearPledgesForm(qel::db::Connection& connection, QWidget* parent = nullptr);
     ~TMultiYearPledgesForm() override;
 

@@ -19,11 +19,10 @@ using qel::db::Query;
 using qel::db::Select;
 using qel::report::Justify;
 using qel::report::ReportCanvas;
+using qel::report::Tab;
 using qel::report::TabStop;
 
 namespace {
-
-const QString Tab(QLatin1Char('\t'));
 
 void startReport(ReportCanvas& canvas, const tPledgersPrint& print, const QList<TabStop>& tabs)
 {

@@ -17,13 +17,6 @@ namespace qel::contributions {
 using qel::ui::named;
 using qel::ui::namedButton;
 
-namespace {
-
-// The help's contents page: the message editor has no topic of its own.
-constexpr int HelpContents = 1;
-
-} // namespace
-
 TEditMessageForm::TEditMessageForm(StatementMessage message, const qel::db::Connection& connection,
                                    const QString& folder, QWidget* parent)
     : QDialog(parent)
@@ -39,7 +32,7 @@ TEditMessageForm::TEditMessageForm(StatementMessage message, const qel::db::Conn
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
     QPushButton* clear = namedButton(this, QStringLiteral("ClearButton"), QStringLiteral("Clear"));
     connect(ok, &QPushButton::clicked, this, &TEditMessageForm::OKButtonClick);
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
+    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContext); });
     connect(clear, &QPushButton::clicked, this, &TEditMessageForm::ClearButtonClick);
 
     auto* buttons = new QHBoxLayout;

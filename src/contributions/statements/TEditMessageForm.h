@@ -25,6 +25,8 @@ class TEditMessageForm : public QDialog {
 
 public:
     static constexpr int MaxTypedLength = 600;
+    // The message editor has no help topic of its own: Help opens the contents.
+    static constexpr int HelpContext = 1;
 
     // `folder` is the data folder that holds the message files; the logged-in group's rights on
     // `connection` say whether OK may save.

@@ -40,12 +40,6 @@ using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
 
-namespace {
-
-const QString Caption = QStringLiteral("Print Contributions Statements");
-
-} // namespace
-
 TStatementsForm::TStatementsForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent)
     , connection_(connection)

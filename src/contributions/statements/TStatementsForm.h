@@ -39,6 +39,7 @@ class TStatementsForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TStatementsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Print Contributions Statements");
     TStatementsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
     ~TStatementsForm() override;
 

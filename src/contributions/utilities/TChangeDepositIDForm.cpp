@@ -22,12 +22,6 @@ using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
 
-namespace {
-
-const QString Caption = QStringLiteral("Change Deposit ID");
-
-} // namespace
-
 TChangeDepositIDForm::TChangeDepositIDForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent), connection_(connection)
 {

@@ -21,6 +21,7 @@ class TChangeDepositIDForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TChangeDepositIDForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Change Deposit ID");
     explicit TChangeDepositIDForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
     void FormShow() override;

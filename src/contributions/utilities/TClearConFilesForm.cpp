@@ -26,8 +26,6 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString ClearConFilesCaption = QStringLiteral("Clear contributions data");
-
 QStringList deletions(const contribrepairs::ClearCounts& c)
 {
     QStringList parts;
@@ -69,7 +67,7 @@ TClearConFilesForm::TClearConFilesForm(qel::core::TDM& dataModule, QWidget* pare
     : ActivatedDialog(parent), dm_(dataModule)
 {
     setObjectName(QStringLiteral("ClearConFilesForm"));
-    setWindowTitle(ClearConFilesCaption);
+    setWindowTitle(Caption);
 
     cbContributions = named(new QCheckBox(QStringLiteral("Contributions records"), this), "cbContributions");
     cbEnvelopes = named(new QCheckBox(QStringLiteral("Envelope numbers"), this), "cbEnvelopes");
@@ -104,7 +102,7 @@ void TClearConFilesForm::ClearClick()
     choice.pledges = cbPledges->isChecked();
     choice.addressees = cbAddressees->isChecked();
     if (!choice.any()) {
-        prompts().information(ClearConFilesCaption, QStringLiteral("You didn't select a file to be cleared!"));
+        prompts().information(Caption, QStringLiteral("You didn't select a file to be cleared!"));
         return;
     }
     qel::db::Connection& connection = dm_.QELDatabase();
@@ -112,12 +110,12 @@ void TClearConFilesForm::ClearClick()
     if (!guarded([&] { counts = contribrepairs::CountClear(connection, choice); }))
         return;
     if (counts.total() == 0) {
-        prompts().information(ClearConFilesCaption, QStringLiteral("There is nothing to clear: the selected data is empty already."));
+        prompts().information(Caption, QStringLiteral("There is nothing to clear: the selected data is empty already."));
         return;
     }
     const QString question = describe(counts, QStringLiteral("Delete"), QStringLiteral("empty")) + QLatin1Char('?');
     contribrepairs::ClearCounts done;
-    const bool cleared = qel::ui::confirmAndRun(ClearConFilesCaption, question, [&] {
+    const bool cleared = qel::ui::confirmAndRun(Caption, question, [&] {
         lblStatus->setText(QStringLiteral("Clearing requested information..."));
         // Nobody else may have a contribution table open while it is emptied.
         std::list<ExclusiveUse> sole;
@@ -134,7 +132,7 @@ void TClearConFilesForm::ClearClick()
     });
     lblStatus->clear();
     if (cleared)
-        prompts().information(ClearConFilesCaption, QStringLiteral("Finished.\r\r")
+        prompts().information(Caption, QStringLiteral("Finished.\r\r")
                                            + describe(done, QStringLiteral("Deleted"), QStringLiteral("emptied"))
                                            + QLatin1Char('.'));
 }

@@ -20,6 +20,7 @@ class TClearConFilesForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TClearConFilesForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Clear contributions data");
     explicit TClearConFilesForm(qel::core::TDM& dataModule, QWidget* parent = nullptr);
 
     void FormShow() override {}

@@ -19,17 +19,11 @@ using qel::ui::countOf;
 using qel::ui::namedButton;
 using qel::ui::prompts;
 
-namespace {
-
-const QString ClearConsWithNoSplitsCaption = QStringLiteral("Clear contributions with no splits");
-
-} // namespace
-
 TClearConsWithNoSplitsForm::TClearConsWithNoSplitsForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("ClearConsWithNoSplitsForm"));
-    setWindowTitle(ClearConsWithNoSplitsCaption);
+    setWindowTitle(Caption);
 
     auto* warning = new QLabel(QStringLiteral("Do NOT use these utilities unless directed to do so \n"
                                               "by Velmora. Please backup data first!"),
@@ -63,7 +57,7 @@ void TClearConsWithNoSplitsForm::ClearNoSplitsClick()
         }))
         return;
     if (gifts.isEmpty()) {
-        prompts().information(ClearConsWithNoSplitsCaption, QStringLiteral("Every contribution has splits: nothing was deleted."));
+        prompts().information(Caption, QStringLiteral("Every contribution has splits: nothing was deleted."));
         return;
     }
     // The statements count these gifts: the question names each, as the statement run does.
@@ -79,10 +73,10 @@ void TClearConsWithNoSplitsForm::ClearNoSplitsClick()
                  sum.toCurrencyText(), NoAccountText)
         + GiftsWithoutSplitsLines(gifts);
     int removed = 0;
-    if (!qel::ui::confirmAndRun(ClearConsWithNoSplitsCaption, question,
+    if (!qel::ui::confirmAndRun(Caption, question,
                                 [&] { removed = contribrepairs::RemoveGiftsWithoutSplits(connection_, ids); }))
         return;
-    prompts().information(ClearConsWithNoSplitsCaption, QStringLiteral("Finished.\r\r%1 deleted.")
+    prompts().information(Caption, QStringLiteral("Finished.\r\r%1 deleted.")
                                        .arg(countOf(removed, QStringLiteral("contribution"), QStringLiteral("contributions"))));
     accept();
 }
@@ -93,7 +87,7 @@ void TClearConsWithNoSplitsForm::ClearBlankSplitsClick()
     if (!guarded([&] { counts = contribrepairs::CountLoose(connection_); }))
         return;
     if (counts.splitsWithoutGift + counts.splitsWithoutAmount == 0) {
-        prompts().information(ClearConsWithNoSplitsCaption, QStringLiteral("Every split belongs to a contribution and has an amount: "
+        prompts().information(Caption, QStringLiteral("Every split belongs to a contribution and has an amount: "
                                                       "nothing was deleted."));
         return;
     }
@@ -105,10 +99,10 @@ void TClearConsWithNoSplitsForm::ClearBlankSplitsClick()
         parts << countOf(counts.splitsWithoutAmount, QStringLiteral("split"), QStringLiteral("splits"))
                      + QStringLiteral(" without an amount");
     int removed = 0;
-    if (!qel::ui::confirmAndRun(ClearConsWithNoSplitsCaption, QStringLiteral("Delete ") + qel::ui::listing(parts) + QLatin1Char('?'),
+    if (!qel::ui::confirmAndRun(Caption, QStringLiteral("Delete ") + qel::ui::listing(parts) + QLatin1Char('?'),
                                 [&] { removed = contribrepairs::RemoveLooseSplits(connection_); }))
         return;
-    prompts().information(ClearConsWithNoSplitsCaption, QStringLiteral("Finished.\r\r%1 deleted.")
+    prompts().information(Caption, QStringLiteral("Finished.\r\r%1 deleted.")
                                        .arg(countOf(removed, QStringLiteral("split"), QStringLiteral("splits"))));
     accept();
 }

@@ -18,6 +18,7 @@ class TClearConsWithNoSplitsForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TClearConsWithNoSplitsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Clear contributions with no splits");
     explicit TClearConsWithNoSplitsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
     void FormShow() override {}

@@ -28,8 +28,6 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString ClearYearsContribDataCaption = QStringLiteral("Clear specific year's contributions data");
-
 QString describeCleared(const contribrepairs::YearCounts& c, int year)
 {
     QStringList parts;
@@ -49,7 +47,7 @@ TClearYearsContribDataForm::TClearYearsContribDataForm(qel::db::Connection& conn
     : ActivatedDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("ClearYearsContribDataForm"));
-    setWindowTitle(ClearYearsContribDataCaption);
+    setWindowTitle(Caption);
 
     cbYear = named(new QComboBox(this), "cbYear");
     cbYear->setEditable(true);
@@ -98,7 +96,7 @@ void TClearYearsContribDataForm::ClearDataClick()
     bool ok = false;
     const int year = cbYear->currentText().toInt(&ok);
     if (!ok || year < 1) {
-        prompts().information(ClearYearsContribDataCaption, QStringLiteral("You must select the year to be cleared!"));
+        prompts().information(Caption, QStringLiteral("You must select the year to be cleared!"));
         cbYear->setFocus();
         return;
     }
@@ -106,11 +104,11 @@ void TClearYearsContribDataForm::ClearDataClick()
     if (!guarded([&] { counts = contribrepairs::CountYear(connection_, year); }))
         return;
     if (counts.total() == 0) {
-        prompts().information(ClearYearsContribDataCaption, QStringLiteral("No contributions or pledges of %1 were found.").arg(year));
+        prompts().information(Caption, QStringLiteral("No contributions or pledges of %1 were found.").arg(year));
         return;
     }
     contribrepairs::YearCounts done;
-    if (!qel::ui::confirmAndRun(ClearYearsContribDataCaption, QStringLiteral("Delete ") + describeCleared(counts, year) + QLatin1Char('?'), [&] {
+    if (!qel::ui::confirmAndRun(Caption, QStringLiteral("Delete ") + describeCleared(counts, year) + QLatin1Char('?'), [&] {
             qel::core::Program().ActiveModule = qel::core::amClearContribYears;
             // The whole year goes in one step: the date label names its first and last day.
             qel::ui::showWorking(*lblScanning, QStringLiteral("Scanning : "));
@@ -122,7 +120,7 @@ void TClearYearsContribDataForm::ClearDataClick()
         lblScanDate->hide();
         return;
     }
-    prompts().information(ClearYearsContribDataCaption, QStringLiteral("Finished.\r\rDeleted ") + describeCleared(done, year) + QLatin1Char('.'));
+    prompts().information(Caption, QStringLiteral("Finished.\r\rDeleted ") + describeCleared(done, year) + QLatin1Char('.'));
     accept();
 }
 

@@ -21,6 +21,7 @@ class TClearYearsContribDataForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TClearYearsContribDataForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Clear specific year's contributions data");
     explicit TClearYearsContribDataForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
     void FormShow() override;

@@ -21,8 +21,6 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString FindBlankContribsCaption = QStringLiteral("Find blank contributions");
-
 QStringList listed(const QListWidget& list)
 {
     QStringList lines;
@@ -37,7 +35,7 @@ TFindBlankContribsForm::TFindBlankContribsForm(qel::db::Connection& connection, 
     : ActivatedDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("FindBlankContribsForm"));
-    setWindowTitle(FindBlankContribsCaption);
+    setWindowTitle(Caption);
     ListOutput.destination = qel::report::Destination::Printer;
 
     btnScan = namedButton(this, QStringLiteral("btnScan"), QStringLiteral("Scan contributions"));
@@ -74,8 +72,8 @@ void TFindBlankContribsForm::ScanClick()
         const QString question = QStringLiteral("Delete %1 that %2 neither an account nor an amount?")
                                      .arg(countOf(empty, QStringLiteral("split"), QStringLiteral("splits")),
                                           empty == 1 ? QStringLiteral("has") : QStringLiteral("have"));
-        if (qel::ui::confirmAndRun(FindBlankContribsCaption, question, [&] { removed = contribrepairs::RemoveEmptySplits(connection_); }))
-            prompts().information(FindBlankContribsCaption, QStringLiteral("Finished.\r\r%1 deleted.")
+        if (qel::ui::confirmAndRun(Caption, question, [&] { removed = contribrepairs::RemoveEmptySplits(connection_); }))
+            prompts().information(Caption, QStringLiteral("Finished.\r\r%1 deleted.")
                                                .arg(countOf(removed, QStringLiteral("split"), QStringLiteral("splits"))));
     }
     QStringList lines;
@@ -83,12 +81,12 @@ void TFindBlankContribsForm::ScanClick()
         return;
     lbNames->addItems(lines);
     if (lines.isEmpty())
-        prompts().information(FindBlankContribsCaption, QStringLiteral("No contribution has an amount without an account."));
+        prompts().information(Caption, QStringLiteral("No contribution has an amount without an account."));
 }
 
 void TFindBlankContribsForm::PrintListClick()
 {
-    PrintPlainList(FindBlankContribsCaption, QStringLiteral("Names with Blank Accounts"), listed(*lbNames), ListOutput);
+    PrintPlainList(Caption, QStringLiteral("Names with Blank Accounts"), listed(*lbNames), ListOutput);
 }
 
 } // namespace qel::contributions

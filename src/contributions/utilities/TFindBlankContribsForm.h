@@ -20,6 +20,7 @@ class TFindBlankContribsForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TFindBlankContribsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Find blank contributions");
     explicit TFindBlankContribsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
     void FormShow() override {}

@@ -22,17 +22,11 @@ using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
 
-namespace {
-
-const QString FindOrphanedContribsCaption = QStringLiteral("Find orphaned contributions");
-
-} // namespace
-
 TFindOrphanedContribsForm::TFindOrphanedContribsForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent), FindIndividual([] { return ChooseIndividualInLookup(); }), connection_(connection)
 {
     setObjectName(QStringLiteral("FindOrphanedContribsForm"));
-    setWindowTitle(FindOrphanedContribsCaption);
+    setWindowTitle(Caption);
 
     lbOrphans = named(new QListWidget(this), "lbOrphans");
     btnScan = namedButton(this, QStringLiteral("btnScan"), QStringLiteral("Scan contributions data"));
@@ -43,7 +37,7 @@ TFindOrphanedContribsForm::TFindOrphanedContribsForm(qel::db::Connection& connec
     btnExecute = namedButton(this, QStringLiteral("btnExecute"), QStringLiteral("Execute Reassign"));
     btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
     btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
-    person_ = std::make_unique<PersonChoice>(connection_, lblName, FindOrphanedContribsCaption);
+    person_ = std::make_unique<PersonChoice>(connection_, lblName, Caption);
 
     auto* orphans = new QGroupBox(QStringLiteral("Orphaned Contributions Records"), this);
     auto* orphansLayout = new QVBoxLayout(orphans);
@@ -82,7 +76,7 @@ void TFindOrphanedContribsForm::ScanClick()
         return;
     lbOrphans->addItems(numbers);
     if (numbers.isEmpty())
-        prompts().information(FindOrphanedContribsCaption, QStringLiteral("No orphaned contributions were found: every contribution "
+        prompts().information(Caption, QStringLiteral("No orphaned contributions were found: every contribution "
                                                       "belongs to a person on file."));
 }
 
@@ -95,7 +89,7 @@ void TFindOrphanedContribsForm::ExecuteReassignClick()
 {
     const QListWidgetItem* selected = lbOrphans->currentItem();
     if (!selected || !person_->chosen()) {
-        prompts().information(FindOrphanedContribsCaption, QStringLiteral("You must select BOTH a name to which the data is\r\n"
+        prompts().information(Caption, QStringLiteral("You must select BOTH a name to which the data is\r\n"
                                                       " currently assigned, and a new name to which the\r"
                                                       "data will be assigned."));
         return;
@@ -107,7 +101,7 @@ void TFindOrphanedContribsForm::ExecuteReassignClick()
     move.toFamily = person_->FamilyID();
     move.toName = person_->Name();
     move.withEnvelope = false;
-    if (!ReassignGiving(FindOrphanedContribsCaption, connection_, move, *lblReassigning))
+    if (!ReassignGiving(Caption, connection_, move, *lblReassigning))
         return;
     person_->Reset();
     delete lbOrphans->takeItem(lbOrphans->row(selected));

@@ -23,6 +23,7 @@ class TFindOrphanedContribsForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TFindOrphanedContribsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Find orphaned contributions");
     explicit TFindOrphanedContribsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
     ~TFindOrphanedContribsForm() override;
 

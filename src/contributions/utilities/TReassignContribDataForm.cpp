@@ -22,8 +22,6 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString ReassignContribDataCaption = QStringLiteral("Reassign Contributions Data");
-
 QGroupBox* personGroup(QWidget* parent, const QString& title, QLabel* name, QPushButton* button)
 {
     auto* group = new QGroupBox(title, parent);
@@ -39,7 +37,7 @@ TReassignContribDataForm::TReassignContribDataForm(qel::db::Connection& connecti
     : ActivatedDialog(parent), FindIndividual([] { return ChooseIndividualInLookup(); }), connection_(connection)
 {
     setObjectName(QStringLiteral("ReassignContribDataForm"));
-    setWindowTitle(ReassignContribDataCaption);
+    setWindowTitle(Caption);
 
     lblCurrentName = named(new QLabel(this), "lblCurrentName");
     lblNewName = named(new QLabel(this), "lblNewName");
@@ -50,8 +48,8 @@ TReassignContribDataForm::TReassignContribDataForm(qel::db::Connection& connecti
     btnReassign = namedButton(this, QStringLiteral("btnReassign"), QStringLiteral("&Reassign"));
     btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
     btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
-    current_ = std::make_unique<PersonChoice>(connection_, lblCurrentName, ReassignContribDataCaption);
-    new_ = std::make_unique<PersonChoice>(connection_, lblNewName, ReassignContribDataCaption);
+    current_ = std::make_unique<PersonChoice>(connection_, lblCurrentName, Caption);
+    new_ = std::make_unique<PersonChoice>(connection_, lblNewName, Caption);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(personGroup(this, QStringLiteral(" Name contributions data is currently assigned to... "),
@@ -95,13 +93,13 @@ void TReassignContribDataForm::GetNewNameClick()
 void TReassignContribDataForm::ReassignClick()
 {
     if (!current_->chosen() || !new_->chosen()) {
-        prompts().information(ReassignContribDataCaption, QStringLiteral("You must select BOTH a name to which the data is\r\n"
+        prompts().information(Caption, QStringLiteral("You must select BOTH a name to which the data is\r\n"
                                                       " currently assigned, and a new name to which the\r"
                                                       "data will be assigned."));
         return;
     }
     if (current_->IndivID() == new_->IndivID()) {
-        prompts().information(ReassignContribDataCaption, QStringLiteral("The data is assigned to %1 already: choose another name "
+        prompts().information(Caption, QStringLiteral("The data is assigned to %1 already: choose another name "
                                                       "to assign it to.")
                                            .arg(current_->Name()));
         return;
@@ -112,7 +110,7 @@ void TReassignContribDataForm::ReassignClick()
     move.toIndiv = new_->IndivID();
     move.toFamily = new_->FamilyID();
     move.toName = new_->Name();
-    if (!ReassignGiving(ReassignContribDataCaption, connection_, move, *lblReassigning))
+    if (!ReassignGiving(Caption, connection_, move, *lblReassigning))
         return;
     current_->Reset();
     new_->Reset();

@@ -22,6 +22,7 @@ class TReassignContribDataForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TReassignContribDataForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Reassign Contributions Data");
     explicit TReassignContribDataForm(qel::db::Connection& connection, QWidget* parent = nullptr);
     ~TReassignContribDataForm() override;
 

@@ -30,17 +30,11 @@ using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
 
-namespace {
-
-const QString ScanAccountsCaption = QStringLiteral("Scan for Accounts Used");
-
-} // namespace
-
 TScanAccountsForm::TScanAccountsForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("ScanAccountsForm"));
-    setWindowTitle(ScanAccountsCaption);
+    setWindowTitle(Caption);
     ListOutput.destination = qel::report::Destination::Printer;
 
     lbAccounts = named(new QListWidget(this), "lbAccounts");
@@ -120,21 +114,21 @@ void TScanAccountsForm::PrintAccountsClick()
     QStringList lines;
     for (int i = 0; i < accounts_.size(); ++i)
         lines << QString::number(i + 1) + QStringLiteral("    ") + accounts_[i];
-    PrintPlainList(ScanAccountsCaption, QStringLiteral("Accounts List"), lines, ListOutput);
+    PrintPlainList(Caption, QStringLiteral("Accounts List"), lines, ListOutput);
 }
 
 void TScanAccountsForm::PrintNamesClick()
 {
     const int row = lbAccounts->currentRow();
     if (row < 0) {
-        prompts().information(ScanAccountsCaption, QStringLiteral("You must click on the account you want first."));
+        prompts().information(Caption, QStringLiteral("You must click on the account you want first."));
         return;
     }
     const QString account = accounts_[row];
     QStringList lines;
     if (!guarded([&] { lines = contribrepairs::AccountGiverLines(connection_, account, dtFrom->date(), dtTo->date()); }))
         return;
-    PrintPlainList(ScanAccountsCaption, QStringLiteral("Names who gave to ") + account, lines, ListOutput);
+    PrintPlainList(Caption, QStringLiteral("Names who gave to ") + account, lines, ListOutput);
 }
 
 void TScanAccountsForm::ChangeAccountsClick()
@@ -142,27 +136,27 @@ void TScanAccountsForm::ChangeAccountsClick()
     const int row = lbAccounts->currentRow();
     const QString newName = edNewAccount->text();
     if (row < 0 || newName.isEmpty()) {
-        prompts().information(ScanAccountsCaption, QStringLiteral("You must click on a choice in the Accounts List\r"
+        prompts().information(Caption, QStringLiteral("You must click on a choice in the Accounts List\r"
                                                       "AND you must specify a new account name!"));
         return;
     }
     const QString account = accounts_[row];
     if (newName == account) {
-        prompts().information(ScanAccountsCaption, QStringLiteral("The new account name is the same as the selected one."));
+        prompts().information(Caption, QStringLiteral("The new account name is the same as the selected one."));
         return;
     }
     qint64 count = 0;
     if (!guarded([&] { count = contribrepairs::AccountCount(connection_, account); }))
         return;
     if (count == 0) {
-        prompts().information(ScanAccountsCaption, QStringLiteral("No split has the account \"%1\" any more.").arg(account));
+        prompts().information(Caption, QStringLiteral("No split has the account \"%1\" any more.").arg(account));
         Scan();
         return;
     }
     const QString question = QStringLiteral("Change the account of %1 from \"%2\" to \"%3\"?")
                                  .arg(countOf(count, QStringLiteral("split"), QStringLiteral("splits")), account, newName);
     int changed = 0;
-    if (!qel::ui::confirmAndRun(ScanAccountsCaption, question, [&] {
+    if (!qel::ui::confirmAndRun(Caption, question, [&] {
             qel::ui::showProgress(*ProgBar, 0, 0);
             changed = contribrepairs::RenameAccount(connection_, account, newName);
             qel::ui::showProgress(*ProgBar, changed, changed);
@@ -170,7 +164,7 @@ void TScanAccountsForm::ChangeAccountsClick()
         return;
     edNewAccount->clear();
     Scan();
-    prompts().information(ScanAccountsCaption, QStringLiteral("Finished.\r\rThe account of %1 is now \"%2\".")
+    prompts().information(Caption, QStringLiteral("Finished.\r\rThe account of %1 is now \"%2\".")
                                        .arg(countOf(changed, QStringLiteral("split"), QStringLiteral("splits")), newName));
 }
 

@@ -26,6 +26,7 @@ class TScanAccountsForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TScanAccountsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Scan for Accounts Used");
     explicit TScanAccountsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
     void FormShow() override;

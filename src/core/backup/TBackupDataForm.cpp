@@ -24,7 +24,6 @@
 namespace qel::core {
 
 namespace {
-const QString Caption = QStringLiteral("Backup QEL Data");
 }
 
 TBackupDataForm::TBackupDataForm(QWidget* parent)

@@ -20,6 +20,7 @@ class TBackupDataForm : public QDialog {
     Q_DISABLE_COPY(TBackupDataForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Backup QEL Data");
     explicit TBackupDataForm(QWidget* parent = nullptr);
 
     void SetInitialFolder(const QString& folder) { initialFolder_ = folder; }

@@ -24,7 +24,6 @@ namespace qel::core {
 
 namespace {
 
-const QString BackupInfoCaption = QStringLiteral("Backup Information");
 constexpr int PathWidth = 60;
 
 QLabel* valueLabel(QWidget* parent, const char* name)
@@ -44,7 +43,7 @@ TBackupInfoForm::TBackupInfoForm(qel::db::Table& backupInfo, QWidget* parent)
     , backupInfo_(backupInfo)
 {
     setObjectName(QStringLiteral("BackupInfoForm"));
-    setWindowTitle(BackupInfoCaption);
+    setWindowTitle(Caption);
 
     auto* paths = new QGroupBox(QStringLiteral(" Backup Paths "), this);
     edAutoBackupPath = new QLineEdit(paths);
@@ -144,7 +143,7 @@ void TBackupInfoForm::FormActivate()
         lblLastExternal->setText(qel::text::shortDateText(backupInfo_.value(QStringLiteral("Last External Backup Date")).toDate()));
         active_ = true;
     } catch (const qel::db::Error& e) {
-        qel::ui::showError(BackupInfoCaption, e, qel::ui::MessageKind::Warning);
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }
 }
 
@@ -163,7 +162,7 @@ void TBackupInfoForm::FormClose()
         backupInfo_.post();
     } catch (const qel::db::Error& e) {
         backupInfo_.cancel();
-        qel::ui::showError(BackupInfoCaption, e, qel::ui::MessageKind::Warning);
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }
     if (openedHere_) {
         backupInfo_.close();
@@ -203,7 +202,7 @@ void TBackupInfoForm::browse(QLineEdit* edit, const QString& title, bool automat
         Program().GlobalLocalPreferences.setManualBackupPath(*folder);
     const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences();
     if (!saved.message.isEmpty())
-        qel::ui::prompts().warning(BackupInfoCaption, saved.message);
+        qel::ui::prompts().warning(Caption, saved.message);
 }
 
 void TBackupInfoForm::savePaths()
@@ -213,7 +212,7 @@ void TBackupInfoForm::savePaths()
     Program().GlobalLocalPreferences.setManualBackupPath(edManualBackupPath->text().trimmed());
     const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences();
     if (!saved.message.isEmpty())
-        qel::ui::prompts().warning(BackupInfoCaption, saved.message);
+        qel::ui::prompts().warning(Caption, saved.message);
 }
 
 } // namespace qel::core

@@ -21,6 +21,7 @@ class TBackupInfoForm : public QDialog {
     Q_DISABLE_COPY(TBackupInfoForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Backup Information");
     // `backupInfo` is the data module's BackupInfo table; it is opened when closed and left as found.
     explicit TBackupInfoForm(qel::db::Table& backupInfo, QWidget* parent = nullptr);
     ~TBackupInfoForm() override;

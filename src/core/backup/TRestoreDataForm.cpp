@@ -28,14 +28,13 @@
 namespace qel::core {
 
 namespace {
-const QString RestoreDataCaption = QStringLiteral("Restore QEL Data");
 }
 
 TRestoreDataForm::TRestoreDataForm(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("RestoreDataForm"));
-    setWindowTitle(RestoreDataCaption);
+    setWindowTitle(Caption);
 
     lblDescription = new QLabel(this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
@@ -125,7 +124,7 @@ void TRestoreDataForm::FindBackupFileClick()
 {
     const QString manual = Program().GlobalLocalPreferences.ManualBackupPath();
     const std::optional<QString> chosen = qel::ui::prompts().chooseOpenFile(
-        RestoreDataCaption, manual.isEmpty() ? QDir::homePath() : manual, QStringLiteral("Zip Files (*.Zip *.zip *.ZIP)"));
+        Caption, manual.isEmpty() ? QDir::homePath() : manual, QStringLiteral("Zip Files (*.Zip *.zip *.ZIP)"));
     contents_ = {};
     restored_ = false;
     backupFileName_.clear();
@@ -140,7 +139,7 @@ void TRestoreDataForm::FindBackupFileClick()
     QString error;
     const BackupContents contents = ExamineBackupArchive(*chosen, &error);
     if (!error.isEmpty()) {
-        qel::ui::prompts().warning(RestoreDataCaption, QStringLiteral("Can't open ") + *chosen + QStringLiteral("\r") + error);
+        qel::ui::prompts().warning(Caption, QStringLiteral("Can't open ") + *chosen + QStringLiteral("\r") + error);
         btnFindFile->setFocus();
         return;
     }
@@ -157,7 +156,7 @@ void TRestoreDataForm::FindBackupFileClick()
         btnRestore->setFocus();
         return;
     }
-    qel::ui::prompts().information(RestoreDataCaption, QStringLiteral("Sorry! There were no valid QEL 2009 data files,\r"
+    qel::ui::prompts().information(Caption, QStringLiteral("Sorry! There were no valid QEL 2009 data files,\r"
                                                            "preferences files, or pictures files found in\r"
                                                            "the zip file you selected."));
     btnFindFile->setFocus();
@@ -178,7 +177,7 @@ void TRestoreDataForm::RestoreDataClick()
                               "workstation, then logs in as the backup knew them.\r\r")
              : QString();
     if (!qel::ui::prompts().askIrreversible(
-            RestoreDataCaption,
+            Caption,
             QStringLiteral("The files of this QEL file%1 will be replaced by those of the backup file\r\r%2\r\r"
                            "%3Are you sure you want to restore now?")
                 .arg(restoredServerText(QStringLiteral("\r")), backupFileName_, logins),
@@ -214,7 +213,7 @@ void TRestoreDataForm::restore(bool data, bool settings, bool pictures)
     // workstation's when they were restored.
     const auto warnIfDamaged = [](const SettingsResult& loaded) {
         if (!loaded.message.isEmpty())
-            qel::ui::prompts().warning(RestoreDataCaption, loaded.message);
+            qel::ui::prompts().warning(Caption, loaded.message);
     };
     if (contents_.settings)
         warnIfDamaged(Program().GlobalPreferences.LoadPreferences());
@@ -226,7 +225,7 @@ void TRestoreDataForm::restore(bool data, bool settings, bool pictures)
                 LoadRestoredTablesIntoServer(FileInFolder(Program().DataPath, QString::fromLatin1(DataDictionaryFileName)))) {
             restored_ = false;
             lblProgress->setText(QStringLiteral("The tables were not restored."));
-            qel::ui::prompts().warning(RestoreDataCaption, QStringLiteral("The tables on the database server could not be "
+            qel::ui::prompts().warning(Caption, QStringLiteral("The tables on the database server could not be "
                                                                "replaced and were left as they were.\r\r")
                                                     + *failure);
             return;
@@ -242,7 +241,7 @@ void TRestoreDataForm::restore(bool data, bool settings, bool pictures)
                                  ? failure.reason
                                  : QStringLiteral("Can't open ") + failure.item + QStringLiteral("\r")
                                        + QStringLiteral("Error Code : ") + failure.reason;
-        qel::ui::prompts().warning(RestoreDataCaption, text + QStringLiteral("\r\rYour data files were left as they were."));
+        qel::ui::prompts().warning(Caption, text + QStringLiteral("\r\rYour data files were left as they were."));
     }
 }
 

@@ -20,6 +20,7 @@ class TRestoreDataForm : public QDialog {
     Q_DISABLE_COPY(TRestoreDataForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Restore QEL Data");
     explicit TRestoreDataForm(QWidget* parent = nullptr);
 
     // Shows the set and the target folder; only "&Find backup file" is usable.

@@ -16,7 +16,6 @@ namespace qel::core {
 namespace {
 
 constexpr int OpenFileHelp = 4;
-const QString Caption = QStringLiteral("Open QEL File");
 
 } // namespace
 

@@ -17,6 +17,7 @@ class TOpenQELFileForm : public QDialog {
     Q_DISABLE_COPY(TOpenQELFileForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Open QEL File");
     // `closeMainDataFiles` runs before the path values switch to the chosen set.
     TOpenQELFileForm(TConfigurationTable& table, std::function<void()> closeMainDataFiles,
                      QWidget* parent = nullptr);

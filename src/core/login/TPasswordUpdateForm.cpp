@@ -23,7 +23,6 @@ namespace qel::core {
 namespace {
 
 constexpr int PasswordUpdateHelp = 465;
-const QString Caption = QStringLiteral("Update User Password");
 
 } // namespace
 

@@ -15,6 +15,7 @@ class TPasswordUpdateForm : public QDialog {
     Q_DISABLE_COPY(TPasswordUpdateForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Update User Password");
     TPasswordUpdateForm(const QString& dictionaryPath, const QString& userName, QWidget* parent = nullptr);
 
     // "&Save new password": true when the window may close (saved, or a blank password declined).

@@ -35,7 +35,6 @@ using qel::ui::named;
 namespace {
 
 constexpr int UserAdminHelp = 495;
-const QString UserAdminCaption = QStringLiteral("User administration");
 
 } // namespace
 
@@ -44,7 +43,7 @@ TUserAdminForm::TUserAdminForm(const QString& dictionaryPath, QWidget* parent)
     , dictionaryPath_(dictionaryPath)
 {
     setObjectName(QStringLiteral("UserAdminForm"));
-    setWindowTitle(UserAdminCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, UserAdminHelp);
 
     auto* loginBox = new QGroupBox(QStringLiteral(" Login designation "), this);
@@ -183,7 +182,7 @@ bool TUserAdminForm::passwordGiven(const QString& password) const
 {
     if (!companion_ || !password.isEmpty())
         return true;
-    qel::ui::prompts().warning(UserAdminCaption, QStringLiteral("Please enter a password: a user without one is not allowed."));
+    qel::ui::prompts().warning(Caption, QStringLiteral("Please enter a password: a user without one is not allowed."));
     return false;
 }
 
@@ -193,7 +192,7 @@ bool TUserAdminForm::attempt(const std::function<void()>& change)
         change();
         return true;
     } catch (const qel::db::Error& e) {
-        qel::ui::showError(UserAdminCaption, e);
+        qel::ui::showError(Caption, e);
         return false;
     }
 }
@@ -219,7 +218,7 @@ void TUserAdminForm::Activate()
                                                              RemoveUserBtn, NewUserNameEdit, NewUserPasswordEdit, AddUserBtn})
         control->setEnabled(may);
     if (!may)
-        qel::ui::prompts().warning(UserAdminCaption, QStringLiteral("Only administrators may manage the users of this data file."));
+        qel::ui::prompts().warning(Caption, QStringLiteral("Only administrators may manage the users of this data file."));
     CloseBtn->setFocus();
 }
 
@@ -283,19 +282,19 @@ void TUserAdminForm::SavePassword()
     const QString user = selectedUser();
     if (user.isEmpty()) {
         qel::ui::prompts().information(
-            UserAdminCaption, QStringLiteral("You must select the user in the Users List\rbox before you can save a new password."));
+            Caption, QStringLiteral("You must select the user in the Users List\rbox before you can save a new password."));
         return;
     }
     if (!users_ || !mayManage() || !passwordGiven(ChangePasswordEdit->text()))
         return;
     // As in the password window: an empty box is a blank password only when the user says so.
     if (ChangePasswordEdit->text().isEmpty()
-        && !qel::ui::prompts().askIrreversible(UserAdminCaption, QStringLiteral("Do you wish to save a blank password?")))
+        && !qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Do you wish to save a blank password?")))
         return;
     if (!attempt([&] { users_->changePassword(user, ChangePasswordEdit->text()); }))
         return;
     ChangePasswordEdit->clear();
-    qel::ui::prompts().information(UserAdminCaption, QStringLiteral("New password saved."));
+    qel::ui::prompts().information(Caption, QStringLiteral("New password saved."));
 }
 
 void TUserAdminForm::RemoveUser()
@@ -303,7 +302,7 @@ void TUserAdminForm::RemoveUser()
     const QString user = selectedUser();
     if (user.isEmpty()) {
         qel::ui::prompts().information(
-            UserAdminCaption, QStringLiteral("You have to select a user for deletion\rfrom the Users List first!"));
+            Caption, QStringLiteral("You have to select a user for deletion\rfrom the Users List first!"));
         return;
     }
     if (!users_ || !mayManage())
@@ -316,13 +315,13 @@ void TUserAdminForm::RemoveUser()
         return;
     if (lastAdministrator) {
         qel::ui::prompts().warning(
-            UserAdminCaption, QStringLiteral("\"%1\" is the last user of the \"Administrative\" group and cannot be removed:\r"
+            Caption, QStringLiteral("\"%1\" is the last user of the \"Administrative\" group and cannot be removed:\r"
                                     "without an administrator nobody could manage the users of this data file.\r"
                                     "Add another Administrative user first.")
                          .arg(user));
         return;
     }
-    if (!qel::ui::prompts().askIrreversible(UserAdminCaption, QStringLiteral("Are you sure?")))
+    if (!qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Are you sure?")))
         return;
     if (attempt([&] { users_->removeUser(user); }))
         delete UsersList->takeItem(UsersList->row(UsersList->currentItem()));

@@ -27,6 +27,7 @@ class TUserAdminForm : public QDialog {
     Q_DISABLE_COPY(TUserAdminForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("User administration");
     explicit TUserAdminForm(const QString& dictionaryPath, QWidget* parent = nullptr);
     ~TUserAdminForm() override;
 

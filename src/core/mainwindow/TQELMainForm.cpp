@@ -62,7 +62,6 @@ namespace qel::core {
 
 namespace {
 
-const QString Caption = QStringLiteral("QEL");
 const QStringList QuickListItems = {
     QStringLiteral("qAddNames"),
     QStringLiteral("qListCats"),

@@ -29,6 +29,7 @@ class TQELMainForm : public QMainWindow {
     Q_DISABLE_COPY(TQELMainForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("QEL");
     using Credentials = LoginCredentials;
     using LoginPrompt = core::LoginPrompt;
 

@@ -38,7 +38,6 @@ using qel::ui::named;
 
 namespace {
 
-const QString Caption = QStringLiteral("Configuration Update");
 const QString Local = QStringLiteral("Local");
 
 QLabel* pathLabel(QWidget* parent, const char* name)

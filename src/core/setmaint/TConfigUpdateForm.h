@@ -22,6 +22,7 @@ class TConfigUpdateForm : public QDialog {
     Q_DISABLE_COPY(TConfigUpdateForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Configuration Update");
     static constexpr int HelpContext = 12;
 
     // `dm` is the data module; its connection is pointed at another set to clear it.

@@ -38,8 +38,6 @@ using qel::ui::named;
 
 namespace {
 
-const QString CreateFileCaption = QStringLiteral("Create New QEL File");
-
 QLabel* createFilePathLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
@@ -57,7 +55,7 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     , table_(table)
 {
     setObjectName(QStringLiteral("CreateFileForm"));
-    setWindowTitle(CreateFileCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     auto* dataGroup = new QGroupBox(QStringLiteral(" Data "), this);
@@ -208,7 +206,7 @@ bool TCreateFileForm::ValidPath()
             if (found.isEmpty() && QFileInfo::exists(dataPath + file))
                 found = file;
         if (!found.isEmpty()) {
-            qel::ui::prompts().confirm(CreateFileCaption,
+            qel::ui::prompts().confirm(Caption,
                                        QStringLiteral("The Path you have chosen: \r\r") + dataPath + QStringLiteral("\r\r")
                                            + QStringLiteral("is already in existence, and there is a") + QStringLiteral("\r")
                                            + QStringLiteral("\"") + found + QStringLiteral("\" file already there.")
@@ -230,7 +228,7 @@ bool TCreateFileForm::ValidPath()
 
 void TCreateFileForm::refuseFolderName()
 {
-    qel::ui::prompts().information(CreateFileCaption, QStringLiteral("The path you entered is not valid. Enter\r"
+    qel::ui::prompts().information(Caption, QStringLiteral("The path you entered is not valid. Enter\r"
                                                            "only a valid, 30 character name for the\r"
                                                            "folder which will hold the data for\r")
                                                 + edDescription->text());
@@ -255,7 +253,7 @@ bool TCreateFileForm::setUpDataFiles()
                     && QFileInfo::exists(Program().DataPath + QString::fromLatin1(DataDictionaryFileName));
     if (!ok) {
         lblProgress->setText(QString());
-        qel::ui::prompts().warning(CreateFileCaption, QStringLiteral("The data files could not be set up in\r\r%1\r\r%2")
+        qel::ui::prompts().warning(Caption, QStringLiteral("The data files could not be set up in\r\r%1\r\r%2")
                                                 .arg(Program().DataPath.str(), result.error));
         return false;
     }
@@ -281,7 +279,7 @@ bool TCreateFileForm::moveToServer()
     QString previous;
     for (;;) {
         const std::optional<QString> answer = qel::ui::prompts().askText(
-            CreateFileCaption, QStringLiteral("The database server of the new set (host:port/database/user):"), previous);
+            Caption, QStringLiteral("The database server of the new set (host:port/database/user):"), previous);
         const std::optional<qel::db::ServerAddress> server = answer ? ParseServerText(*answer) : std::nullopt;
         if (!answer) {
             QFile::remove(dictionary); // the folder may take a set again
@@ -290,7 +288,7 @@ bool TCreateFileForm::moveToServer()
         }
         previous = *answer;
         if (!server) {
-            qel::ui::prompts().warning(CreateFileCaption, QStringLiteral("Enter the server as host:port/database/user, "
+            qel::ui::prompts().warning(Caption, QStringLiteral("Enter the server as host:port/database/user, "
                                                                "for example office-pc:5432/qel/secretary."));
             continue;
         }
@@ -299,7 +297,7 @@ bool TCreateFileForm::moveToServer()
             MoveSetToServer(dictionary, *server);
             return true;
         } catch (const qel::db::Error& e) {
-            qel::ui::prompts().warning(CreateFileCaption, QStringLiteral("The set could not be put on the server.\r\r%1")
+            qel::ui::prompts().warning(Caption, QStringLiteral("The set could not be put on the server.\r\r%1")
                                                     .arg(qel::ui::errorText(e).value_or(QString())));
         }
     }
@@ -321,7 +319,7 @@ bool TCreateFileForm::foldersFit()
     row.VideoPath = videoFolder();
     const auto refusal = TConfigurationTable::WidthRefusal(row);
     if (refusal)
-        qel::ui::prompts().warning(CreateFileCaption, *refusal);
+        qel::ui::prompts().warning(Caption, *refusal);
     return !refusal;
 }
 
@@ -331,7 +329,7 @@ bool TCreateFileForm::OKClick()
     const QString previousDataPath = Program().DataPath;
     const std::optional<QString> areaCode = TPreferences::TypedAreaCode(edAreaCode->text());
     if (!areaCode) {
-        qel::ui::prompts().warning(CreateFileCaption, TPreferences::AreaCodeRefusal());
+        qel::ui::prompts().warning(Caption, TPreferences::AreaCodeRefusal());
         edAreaCode->setFocus();
         return false;
     }
@@ -341,7 +339,7 @@ bool TCreateFileForm::OKClick()
         return false;
     if (description.isEmpty() || !ValidPath()) {
         Program().DataPath = previousDataPath;
-        qel::ui::prompts().warning(CreateFileCaption, QStringLiteral("Can't set up the file yet. You must enter\r"
+        qel::ui::prompts().warning(Caption, QStringLiteral("Can't set up the file yet. You must enter\r"
                                                            "both a File Description and a valid path."));
         return false;
     }
@@ -364,7 +362,7 @@ bool TCreateFileForm::OKClick()
         table_.Append(row);
     } catch (const qel::db::Error& e) {
         Program().DataPath = previousDataPath;
-        qel::ui::showError(CreateFileCaption, e, qel::ui::MessageKind::Warning);
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
         return false;
     }
     Program().CurrentServerConnection = row.ServerConnection;
@@ -375,7 +373,7 @@ bool TCreateFileForm::OKClick()
     const SettingsResult saved = Program().GlobalPreferences.SetDefaultPreferences(*areaCode);
     Program().WebVideoEnabled = cbWebVideo->isChecked();
     if (!saved.message.isEmpty())
-        qel::ui::prompts().warning(CreateFileCaption, saved.message);
+        qel::ui::prompts().warning(Caption, saved.message);
 
     TInstallInfoForm info(defaultAdminPassword_, this);
     info.exec();

@@ -21,6 +21,7 @@ class TCreateFileForm : public QDialog {
     Q_DISABLE_COPY(TCreateFileForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Create New QEL File");
     static constexpr int HelpContext = 6;
 
     TCreateFileForm(TConfigurationTable& table, QWidget* parent = nullptr);

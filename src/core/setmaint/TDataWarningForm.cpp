@@ -24,7 +24,6 @@
 namespace qel::core {
 
 namespace {
-const QString DataWarningCaption = QStringLiteral("Data Warning!");
 }
 
 TDataWarningForm::TDataWarningForm(TDM& dm, QWidget* parent)
@@ -32,7 +31,7 @@ TDataWarningForm::TDataWarningForm(TDM& dm, QWidget* parent)
     , dm_(dm)
 {
     setObjectName(QStringLiteral("DataWarningForm"));
-    setWindowTitle(DataWarningCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     auto* heading = new QLabel(QStringLiteral("Warning! There is a major problem with your data!"), this);
@@ -131,11 +130,11 @@ bool TDataWarningForm::ResetClick()
     if (!connection.isOpen())
         failures << QStringLiteral("The QEL data file %1 cannot be opened.").arg(Program().DictionaryPath.str());
     if (!failures.isEmpty()) {
-        qel::ui::prompts().warning(DataWarningCaption, QStringLiteral("Some data files could not be reset:\r\r")
+        qel::ui::prompts().warning(Caption, QStringLiteral("Some data files could not be reset:\r\r")
                                                 + failures.join(QLatin1Char('\r')));
         return false;
     }
-    qel::ui::prompts().information(DataWarningCaption, QStringLiteral("Data files successfully reset. You must\r"
+    qel::ui::prompts().information(Caption, QStringLiteral("Data files successfully reset. You must\r"
                                                            "exit QEL and re-enter to continue."));
     return true;
 }

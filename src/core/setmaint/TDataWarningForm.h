@@ -15,6 +15,7 @@ class TDataWarningForm : public QDialog {
     Q_DISABLE_COPY(TDataWarningForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Data Warning!");
     static constexpr int HelpContext = 13;
 
     explicit TDataWarningForm(TDM& dm, QWidget* parent = nullptr);

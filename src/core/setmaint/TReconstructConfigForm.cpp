@@ -23,8 +23,6 @@
 namespace qel::core {
 
 namespace {
-const QString CreateCaption = QStringLiteral("Create/Reconstruct QEL Configuration File");
-const QString IncludeCaption = QStringLiteral("Include Another QEL File");
 }
 
 TReconstructConfigForm::TReconstructConfigForm(TConfigurationTable& table, QWidget* parent)

@@ -20,6 +20,8 @@ class TReconstructConfigForm : public QDialog {
     Q_DISABLE_COPY(TReconstructConfigForm)
 
 public:
+    static inline const QString IncludeCaption = QStringLiteral("Include Another QEL File");
+    static inline const QString CreateCaption = QStringLiteral("Create/Reconstruct QEL Configuration File");
     enum Mode { CreateMode = 0, IncludeMode = 1 };
 
     TReconstructConfigForm(TConfigurationTable& table, QWidget* parent = nullptr);

@@ -19,12 +19,6 @@ using qel::ui::namedButton;
 using qel::ui::namedCheck;
 using qel::ui::prompts;
 
-namespace {
-
-const QString Caption = QStringLiteral("Case conversion");
-
-} // namespace
-
 TCaseConversionForm::TCaseConversionForm(qel::db::Connection& connection, QWidget* parent)
     : QDialog(parent)
     , connection_(connection)

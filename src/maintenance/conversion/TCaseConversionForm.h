@@ -24,6 +24,7 @@ class TCaseConversionForm : public QDialog {
     Q_DISABLE_COPY(TCaseConversionForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Case conversion");
     explicit TCaseConversionForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
     QCheckBox* cbFamilyName = nullptr;

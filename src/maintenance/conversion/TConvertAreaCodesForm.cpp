@@ -22,8 +22,6 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString ConvertAreaCodesCaption = QStringLiteral("Convert Area Codes");
-
 bool holdsNoNumber(const QLineEdit& entry)
 {
     bool number = false;
@@ -38,7 +36,7 @@ TConvertAreaCodesForm::TConvertAreaCodesForm(qel::db::Connection& connection, QW
     , connection_(connection)
 {
     setObjectName(QStringLiteral("ConvertAreaCodesForm"));
-    setWindowTitle(ConvertAreaCodesCaption);
+    setWindowTitle(Caption);
     CityEdit = named(new QLineEdit(this), "CityEdit");
     CityEdit->setMaxLength(20);
     OldACEdit = named(new QLineEdit(this), "OldACEdit");
@@ -86,7 +84,7 @@ void TConvertAreaCodesForm::OldACEditExit()
 {
     if (!holdsNoNumber(*OldACEdit))
         return;
-    prompts().warning(ConvertAreaCodesCaption, QStringLiteral("Must enter a valid number"));
+    prompts().warning(Caption, QStringLiteral("Must enter a valid number"));
     OldACEdit->setFocus();
 }
 
@@ -94,7 +92,7 @@ void TConvertAreaCodesForm::NewACEditExit()
 {
     if (!holdsNoNumber(*NewACEdit))
         return;
-    prompts().warning(ConvertAreaCodesCaption, QStringLiteral("Must be a valid number"));
+    prompts().warning(Caption, QStringLiteral("Must be a valid number"));
     NewACEdit->setFocus();
 }
 
@@ -105,7 +103,7 @@ void TConvertAreaCodesForm::OKButtonClick()
     const QString newCode = NewACEdit->text();
     // A shorter code would match every phone that begins with it, or put part of a code in place.
     if (!IsAreaCode(oldCode) || !IsAreaCode(newCode)) {
-        prompts().warning(ConvertAreaCodesCaption, QStringLiteral("Enter three digits as the current and the new area code."));
+        prompts().warning(Caption, QStringLiteral("Enter three digits as the current and the new area code."));
         (IsAreaCode(oldCode) ? NewACEdit : OldACEdit)->setFocus();
         return;
     }
@@ -113,14 +111,14 @@ void TConvertAreaCodesForm::OKButtonClick()
     AddAreaCodeChange(change, city, oldCode, newCode);
     ConvertingLabel->show();
     const QString households = city.isEmpty() ? QStringLiteral("all families") : QStringLiteral("the families of %1").arg(city);
-    const auto outcome = change.run(ConvertAreaCodesCaption, [&](qint64 count) {
+    const auto outcome = change.run(Caption, [&](qint64 count) {
         return QStringLiteral("Change area code %1 to %2 in %3 of %4 and their members?")
             .arg(oldCode, newCode, countOf(count, QStringLiteral("phone number"), QStringLiteral("phone numbers")),
                  households);
     });
     ConvertingLabel->hide();
     if (outcome == BulkChange::Outcome::NothingToDo)
-        prompts().information(ConvertAreaCodesCaption, QStringLiteral("No phone number of %1 or their members begins with %2.")
+        prompts().information(Caption, QStringLiteral("No phone number of %1 or their members begins with %2.")
                                            .arg(households, oldCode));
     if (outcome == BulkChange::Outcome::Done) {
         ProgBar->setValue(ProgBar->maximum());

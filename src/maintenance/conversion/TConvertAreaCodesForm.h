@@ -23,6 +23,7 @@ class TConvertAreaCodesForm : public QDialog {
     Q_DISABLE_COPY(TConvertAreaCodesForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Convert Area Codes");
     static constexpr int HelpContext = 426;
 
     explicit TConvertAreaCodesForm(qel::db::Connection& connection, QWidget* parent = nullptr);

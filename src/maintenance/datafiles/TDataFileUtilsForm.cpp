@@ -31,7 +31,6 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString DataFileUtilsCaption = QStringLiteral("Data file utilities");
 const QString Finished = QStringLiteral("Finished.");
 
 struct Toggle {
@@ -66,7 +65,7 @@ TDataFileUtilsForm::TDataFileUtilsForm(TDM& dm, QWidget* parent)
     , dm_(dm)
 {
     setObjectName(QStringLiteral("DataFileUtilsForm"));
-    setWindowTitle(DataFileUtilsCaption);
+    setWindowTitle(Caption);
     Notebook = named(new QTabWidget(this), "Notebook");
 
     auto* openPage = new QWidget(Notebook);
@@ -181,7 +180,7 @@ void TDataFileUtilsForm::FormActivate()
 void TDataFileUtilsForm::ToggleClick(int button)
 {
     Table& table = toggleTable(button);
-    qel::ui::runShowingErrors(DataFileUtilsCaption, [&] {
+    qel::ui::runShowingErrors(Caption, [&] {
         if (table.isOpen())
             table.close();
         else
@@ -200,13 +199,13 @@ bool TDataFileUtilsForm::mayChangeFiles()
 {
     if (qel::core::Program().AdminUser || qel::core::Program().SuperUser)
         return true;
-    prompts().information(DataFileUtilsCaption, NoRightsMessage);
+    prompts().information(Caption, NoRightsMessage);
     return false;
 }
 
 bool TDataFileUtilsForm::askFirst(const QString& question)
 {
-    return prompts().askYesNo(DataFileUtilsCaption, question);
+    return prompts().askYesNo(Caption, question);
 }
 
 void TDataFileUtilsForm::ActionButtonClick()
@@ -219,12 +218,12 @@ void TDataFileUtilsForm::ActionButtonClick()
         // A row that cannot be cleared now is refused before the question, which says what goes.
         QString question = QStringLiteral("Are you sure? There is no undo for this action!");
         const int row = selectedRow();
-        if (row >= 0 && !qel::ui::runShowingErrors(DataFileUtilsCaption, [&] {
+        if (row >= 0 && !qel::ui::runShowingErrors(Caption, [&] {
                 CheckClearDataFileRow(dm_, row);
                 question = ClearDataFileQuestion(dm_, row);
             }))
             return;
-        if (prompts().askIrreversible(DataFileUtilsCaption, question))
+        if (prompts().askIrreversible(Caption, question))
             ClearData();
     } else if (rbPack->isChecked()) {
         if (mayChangeFiles())
@@ -236,12 +235,12 @@ void TDataFileUtilsForm::ReindexData()
 {
     const int row = selectedRow();
     if (row < 0) {
-        prompts().information(DataFileUtilsCaption, QStringLiteral("You must select a data file to reindex first!"));
+        prompts().information(Caption, QStringLiteral("You must select a data file to reindex first!"));
         return;
     }
     const qel::ui::HourglassCursor wait;
-    if (qel::ui::runShowingErrors(DataFileUtilsCaption, [&] { ReindexDataFileRow(dm_, row); }))
-        prompts().information(DataFileUtilsCaption, Finished);
+    if (qel::ui::runShowingErrors(Caption, [&] { ReindexDataFileRow(dm_, row); }))
+        prompts().information(Caption, Finished);
     FormActivate();
 }
 
@@ -249,12 +248,12 @@ void TDataFileUtilsForm::ClearData()
 {
     const int row = selectedRow();
     if (row < 0) {
-        prompts().information(DataFileUtilsCaption, QStringLiteral("You must select a data file to clear first!"));
+        prompts().information(Caption, QStringLiteral("You must select a data file to clear first!"));
         return;
     }
     const qel::ui::HourglassCursor wait;
-    if (qel::ui::runShowingErrors(DataFileUtilsCaption, [&] { ClearDataFileRow(dm_, row); }))
-        prompts().information(DataFileUtilsCaption, Finished);
+    if (qel::ui::runShowingErrors(Caption, [&] { ClearDataFileRow(dm_, row); }))
+        prompts().information(Caption, Finished);
     FormActivate();
 }
 
@@ -262,26 +261,26 @@ void TDataFileUtilsForm::PackData()
 {
     const int row = selectedRow();
     if (row < 0) {
-        prompts().information(DataFileUtilsCaption, QStringLiteral("You must select a data file to pack first!"));
+        prompts().information(Caption, QStringLiteral("You must select a data file to pack first!"));
         return;
     }
     QStringList unindexed;
     {
         const qel::ui::HourglassCursor wait;
-        if (!qel::ui::runShowingErrors(DataFileUtilsCaption, [&] { unindexed = PackDataFileRow(dm_, row); })) {
+        if (!qel::ui::runShowingErrors(Caption, [&] { unindexed = PackDataFileRow(dm_, row); })) {
             FormActivate();
             return;
         }
     }
     showUnindexed(unindexed);
-    prompts().information(DataFileUtilsCaption, Finished);
+    prompts().information(Caption, Finished);
     FormActivate();
 }
 
 void TDataFileUtilsForm::showUnindexed(const QStringList& tables)
 {
     for ([[maybe_unused]] const QString& table : tables)
-        prompts().information(DataFileUtilsCaption, QStringLiteral("No Index."));
+        prompts().information(Caption, QStringLiteral("No Index."));
 }
 
 void TDataFileUtilsForm::showProgress(const QString& prompt)
@@ -308,7 +307,7 @@ void TDataFileUtilsForm::dfReindexAllFilesClick()
     {
         const qel::ui::HourglassCursor wait;
         showProgress(QStringLiteral("Re-indexing...   "));
-        done = qel::ui::runShowingErrors(DataFileUtilsCaption, [&] {
+        done = qel::ui::runShowingErrors(Caption, [&] {
             for (int row = 0; row < DataFileRowCount; ++row) {
                 ProgBar->setValue(row);
                 ProgBar->repaint();
@@ -317,7 +316,7 @@ void TDataFileUtilsForm::dfReindexAllFilesClick()
         });
     }
     if (done)
-        prompts().information(DataFileUtilsCaption, QStringLiteral("Finished global re-index."));
+        prompts().information(Caption, QStringLiteral("Finished global re-index."));
     hideProgress();
     FormActivate();
 }
@@ -331,7 +330,7 @@ void TDataFileUtilsForm::dfPackClick()
     {
         const qel::ui::HourglassCursor wait;
         showProgress(QStringLiteral("Packing...   "));
-        done = qel::ui::runShowingErrors(DataFileUtilsCaption, [&] {
+        done = qel::ui::runShowingErrors(Caption, [&] {
             for (int row = 0; row < DataFileRowCount; ++row) {
                 ProgBar->setValue(row);
                 ProgBar->repaint();
@@ -341,7 +340,7 @@ void TDataFileUtilsForm::dfPackClick()
     }
     showUnindexed(unindexed);
     if (done)
-        prompts().information(DataFileUtilsCaption, QStringLiteral("Finished global file pack."));
+        prompts().information(Caption, QStringLiteral("Finished global file pack."));
     hideProgress();
     FormActivate();
 }
@@ -358,16 +357,16 @@ void TDataFileUtilsForm::dfEraseAllIndexFilesClick()
         Prompt->show();
         Prompt->repaint();
         dm_.CloseMainDataFiles();
-        done = qel::ui::runShowingErrors(DataFileUtilsCaption, [&] { RebuildIndexes(dm_); });
+        done = qel::ui::runShowingErrors(Caption, [&] { RebuildIndexes(dm_); });
         Prompt->hide();
     }
     if (!done) {
         // Nothing was changed: the set stays in use.
-        qel::ui::runShowingErrors(DataFileUtilsCaption, [&] { dm_.OpenMainDataFiles(); });
+        qel::ui::runShowingErrors(Caption, [&] { dm_.OpenMainDataFiles(); });
         FormActivate();
         return;
     }
-    prompts().information(DataFileUtilsCaption, QStringLiteral("Finished erasing indices.\rYou must restart QEL now."));
+    prompts().information(Caption, QStringLiteral("Finished erasing indices.\rYou must restart QEL now."));
     programMustEnd_ = true;
     accept();
 }

@@ -32,6 +32,7 @@ class TDataFileUtilsForm : public QDialog {
     Q_DISABLE_COPY(TDataFileUtilsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Data file utilities");
     static constexpr int HelpContext = 431;
     static constexpr int ToggleCount = 13;
 

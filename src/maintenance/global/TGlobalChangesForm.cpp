@@ -24,8 +24,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString Caption = QStringLiteral("Global Field Changes Utility");
-
 struct YesNoField {
     const char* item;
     const char* table;

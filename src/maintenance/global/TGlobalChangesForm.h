@@ -22,6 +22,7 @@ class TGlobalChangesForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TGlobalChangesForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Global Field Changes Utility");
     static constexpr int HelpContext = 432;
 
     explicit TGlobalChangesForm(qel::db::Connection& connection, QWidget* parent = nullptr);

@@ -21,7 +21,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString MemberHouseholdSetupCaption = QStringLiteral("Member Household Field Setup");
 const QString MemberHouseholdField = QStringLiteral("Member Household");
 const QString IncludeFamilyField = QStringLiteral("Include Family in Directory");
 
@@ -32,7 +31,7 @@ TMemberHouseholdSetupForm::TMemberHouseholdSetupForm(qel::db::Connection& connec
     , connection_(connection)
 {
     setObjectName(QStringLiteral("MemberHouseholdSetupForm"));
-    setWindowTitle(MemberHouseholdSetupCaption);
+    setWindowTitle(Caption);
     auto* options = new QGroupBox(QStringLiteral(" Select an option "), this);
     rbSetAsIncludeInDir = named(new QRadioButton(QStringLiteral("Match Include In Church Directory field"), options),
                                 "rbSetAsIncludeInDir");
@@ -77,7 +76,7 @@ void TMemberHouseholdSetupForm::SetButtonClick()
     Label1->setText(QStringLiteral("Working..."));
     Label1->show();
     Label1->repaint();
-    const auto outcome = change.run(MemberHouseholdSetupCaption, [&](qint64 count) {
+    const auto outcome = change.run(Caption, [&](qint64 count) {
         return question.arg(countOf(count, QStringLiteral("family"), QStringLiteral("families")));
     });
     if (outcome == BulkChange::Outcome::Declined || outcome == BulkChange::Outcome::Failed) {

@@ -23,6 +23,7 @@ class TMemberHouseholdSetupForm : public QDialog {
     Q_DISABLE_COPY(TMemberHouseholdSetupForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Member Household Field Setup");
     static constexpr int HelpContext = 436;
 
     explicit TMemberHouseholdSetupForm(qel::db::Connection& connection, QWidget* parent = nullptr);

@@ -25,7 +25,6 @@ using qel::ui::named;
 using qel::ui::namedButton;
 
 namespace {
-const QString Caption = QStringLiteral("Import pick list");
 }
 
 TImportPickListForm::TImportPickListForm(std::unique_ptr<qel::core::PickListStore> store, QWidget* parent)

@@ -22,6 +22,7 @@ class TImportPickListForm : public QDialog {
     Q_DISABLE_COPY(TImportPickListForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Import pick list");
     static constexpr int HelpTopic = 446;
 
     explicit TImportPickListForm(std::unique_ptr<qel::core::PickListStore> store, QWidget* parent = nullptr);

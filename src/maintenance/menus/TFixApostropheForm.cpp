@@ -24,7 +24,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString FixApostropheCaption = QStringLiteral("Remove apostrophe from menu field");
 const QChar Apostrophe = QLatin1Char('\'');
 
 // In the order of the field box; items 6 to 8 take the user captions.
@@ -47,7 +46,7 @@ TFixApostropheForm::TFixApostropheForm(qel::db::Connection& connection, QWidget*
     , connection_(connection)
 {
     setObjectName(QStringLiteral("FixApostropheForm"));
-    setWindowTitle(FixApostropheCaption);
+    setWindowTitle(Caption);
     FieldCombo = named(new QComboBox(this), "FieldCombo");
     FieldCombo->setEditable(true);
     FieldCombo->setInsertPolicy(QComboBox::NoInsert);
@@ -99,12 +98,12 @@ void TFixApostropheForm::OKButtonClick()
     BulkChange change(connection_);
     change.rewrite(def.table, Filter::where(def.field, Op::Contains, QString(Apostrophe)), def.field,
                    [](const QVariant& value) { return QVariant(WithoutFirstApostrophe(value.toString())); });
-    const auto outcome = change.run(FixApostropheCaption, [&](qint64 count) {
+    const auto outcome = change.run(Caption, [&](qint64 count) {
         return QStringLiteral("Remove the first apostrophe from %1 of \"%2\"?")
             .arg(countOf(count, QStringLiteral("value"), QStringLiteral("values")), def.name);
     });
     if (outcome == BulkChange::Outcome::Done || outcome == BulkChange::Outcome::NothingToDo)
-        qel::ui::prompts().information(FixApostropheCaption, QStringLiteral("Done."));
+        qel::ui::prompts().information(Caption, QStringLiteral("Done."));
 }
 
 } // namespace qel::maintenance

@@ -23,6 +23,7 @@ class TFixApostropheForm : public QDialog {
     Q_DISABLE_COPY(TFixApostropheForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Remove apostrophe from menu field");
     static constexpr int HelpContext = 438;
 
     explicit TFixApostropheForm(qel::db::Connection& connection, QWidget* parent = nullptr);

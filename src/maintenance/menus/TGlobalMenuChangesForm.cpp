@@ -31,8 +31,6 @@ using qel::ui::namedRadio;
 
 namespace {
 
-const QString GlobalMenuChangesCaption = QStringLiteral("Global Menu Field Changes");
-
 void fillBox(QComboBox& box, MenuField field)
 {
     box.clear();
@@ -67,7 +65,7 @@ QString noneHolding(const MenuFieldDef& def, const QString& item)
 void showOutcome(BulkChange::Outcome outcome, QProgressBar& bar, const QString& nothingToChange)
 {
     if (outcome == BulkChange::Outcome::NothingToDo)
-        qel::ui::prompts().information(GlobalMenuChangesCaption, QStringLiteral("Nothing to change: ") + nothingToChange + QLatin1Char('.'));
+        qel::ui::prompts().information(TGlobalMenuChangesForm::Caption, QStringLiteral("Nothing to change: ") + nothingToChange + QLatin1Char('.'));
     if (outcome == BulkChange::Outcome::Done || outcome == BulkChange::Outcome::NothingToDo)
         bar.setValue(bar.maximum());
 }
@@ -79,7 +77,7 @@ TGlobalMenuChangesForm::TGlobalMenuChangesForm(qel::db::Connection& connection, 
     , connection_(connection)
 {
     setObjectName(QStringLiteral("GlobalMenuChangesForm"));
-    setWindowTitle(GlobalMenuChangesCaption);
+    setWindowTitle(Caption);
     buildWindow();
 }
 
@@ -233,7 +231,7 @@ void TGlobalMenuChangesForm::ReplaceDataButtonClick()
     const auto field = ticked(replaceChoices_);
     if (find.isEmpty() || replacement.isEmpty() || !field) {
         qel::ui::prompts().information(
-            GlobalMenuChangesCaption, QStringLiteral("You must select or enter something in\rBOTH the Find and Replace edit boxes."));
+            Caption, QStringLiteral("You must select or enter something in\rBOTH the Find and Replace edit boxes."));
         return;
     }
     replaceData(menuField(*field), find, replacement);
@@ -244,7 +242,7 @@ void TGlobalMenuChangesForm::replaceData(const MenuFieldDef& def, const QString&
     BulkChange change(connection_);
     change.update(def.table, Filter::where(def.field, Op::Equal, find), {{def.field, replacement}});
     ProgBar1->setValue(0);
-    const auto outcome = change.run(GlobalMenuChangesCaption, [&](qint64 count) {
+    const auto outcome = change.run(Caption, [&](qint64 count) {
         return QStringLiteral("Replace \"%1\" with \"%2\" in \"%3\" for %4?")
             .arg(find, replacement, def.name, rowsOf(def, count));
     });
@@ -260,7 +258,7 @@ void TGlobalMenuChangesForm::RemoveItemButtonClick()
     const MenuFieldDef def = menuField(*field);
     if (cbRemoveBlankItems->isChecked()) {
         if (!def.perPerson) {
-            qel::ui::prompts().information(GlobalMenuChangesCaption,
+            qel::ui::prompts().information(Caption,
                                            QStringLiteral("You can only remove blanks from Offices, Talents, User1, or User2."));
             return;
         }
@@ -269,7 +267,7 @@ void TGlobalMenuChangesForm::RemoveItemButtonClick()
     }
     const QString item = RemoveCombo->currentText();
     if (item.isEmpty()) {
-        qel::ui::prompts().information(GlobalMenuChangesCaption, QStringLiteral("You must enter something in the Remove edit box."));
+        qel::ui::prompts().information(Caption, QStringLiteral("You must enter something in the Remove edit box."));
         return;
     }
     removeItem(def, item);
@@ -289,7 +287,7 @@ void TGlobalMenuChangesForm::removeItem(const MenuFieldDef& def, const QString& 
     }
     ProgBar2->setValue(0);
     const auto outcome = change.run(
-        GlobalMenuChangesCaption, [&](qint64 count) { return question.arg(rowsOf(def, count), def.name, item); });
+        Caption, [&](qint64 count) { return question.arg(rowsOf(def, count), def.name, item); });
     showOutcome(outcome, *ProgBar2, noneHolding(def, item));
 }
 
@@ -299,7 +297,7 @@ void TGlobalMenuChangesForm::removeBlanks(const MenuFieldDef& def)
     change.remove(def.table, Filter::where(def.field, Op::IsEmpty));
     ProgBar2->setValue(0);
     const auto outcome = change.run(
-        GlobalMenuChangesCaption,
+        Caption,
         [&](qint64 count) {
             return QStringLiteral("Delete %1 of \"%2\" with a blank item?").arg(rowsOf(def, count), def.name);
         });
@@ -332,7 +330,7 @@ void TGlobalMenuChangesForm::ClearDataButtonClick()
                                                                names.join(QStringLiteral(", ")))
             + QStringLiteral("Are you sure? There is no restore feature available\rexcept for restoring from a data "
                              "backup. Proceed?");
-        if (!qel::ui::prompts().askIrreversible(GlobalMenuChangesCaption, question))
+        if (!qel::ui::prompts().askIrreversible(Caption, question))
             return;
         // The shared tables open before are open again afterwards, also after a failure.
         QList<qel::db::Table*> reopen;
@@ -347,7 +345,7 @@ void TGlobalMenuChangesForm::ClearDataButtonClick()
         if (!emptied)
             return;
     }
-    qel::ui::prompts().information(GlobalMenuChangesCaption, QStringLiteral("Done."));
+    qel::ui::prompts().information(Caption, QStringLiteral("Done."));
 }
 
 void TGlobalMenuChangesForm::EditMenusButtonClick()

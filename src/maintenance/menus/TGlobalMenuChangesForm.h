@@ -30,6 +30,7 @@ class TGlobalMenuChangesForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TGlobalMenuChangesForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Global Menu Field Changes");
     static constexpr int HelpContext = 433;
 
     explicit TGlobalMenuChangesForm(qel::db::Connection& connection, QWidget* parent = nullptr);

@@ -25,8 +25,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString Caption = QStringLiteral("Menu Scans");
-
 struct ScanItem {
     const char* text;
     MenuField field;

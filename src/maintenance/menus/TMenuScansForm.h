@@ -27,6 +27,7 @@ class TMenuScansForm : public QDialog {
     Q_DISABLE_COPY(TMenuScansForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Menu Scans");
     static constexpr int HelpContext = 437;
     enum ReportKinds { rkResults = 0, rkBlanks = 1 };
 

@@ -23,18 +23,12 @@ using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 
-namespace {
-
-const QString CheckOrphansCaption = QStringLiteral("Check for Orphaned Names/Families");
-
-} // namespace
-
 TCheckOrphansForm::TCheckOrphansForm(qel::db::Connection& connection, QWidget* parent)
     : QDialog(parent)
     , connection_(connection)
 {
     setObjectName(QStringLiteral("CheckOrphansForm"));
-    setWindowTitle(CheckOrphansCaption);
+    setWindowTitle(Caption);
     auto* progress = new QLabel(QStringLiteral("Progress..."), this);
     QFont bold = progress->font();
     bold.setBold(true);
@@ -93,7 +87,7 @@ void TCheckOrphansForm::CheckIndButtonClick()
     const qel::ui::HourglassCursor wait;
     bool lonely = false;
     QList<OrphanLine> lines;
-    if (!qel::ui::runShowingErrors(CheckOrphansCaption, [&] {
+    if (!qel::ui::runShowingErrors(Caption, [&] {
             lines = OrphanedNames(connection_);
             lonely = AnyFamilyWithoutIndividuals(connection_);
         }))
@@ -101,7 +95,7 @@ void TCheckOrphansForm::CheckIndButtonClick()
     fill(lines);
     if (lonely)
         qel::ui::prompts().information(
-            CheckOrphansCaption, QStringLiteral("You have some families with no individuals. Click the\rCheck Families button to list "
+            Caption, QStringLiteral("You have some families with no individuals. Click the\rCheck Families button to list "
                                     "them. Then go to any names\rlisted and add individuals to the family record!"));
 }
 
@@ -113,7 +107,7 @@ void TCheckOrphansForm::CheckFamiliesButtonClick()
     lines_.clear();
     const qel::ui::HourglassCursor wait;
     QList<OrphanLine> lines;
-    if (qel::ui::runShowingErrors(CheckOrphansCaption, [&] { lines = FamiliesWithoutIndividuals(connection_); }))
+    if (qel::ui::runShowingErrors(Caption, [&] { lines = FamiliesWithoutIndividuals(connection_); }))
         fill(lines);
 }
 
@@ -138,13 +132,13 @@ void TCheckOrphansForm::DeleteItemButtonClick()
     if (listKind_ != OrphanListKind::Names || row < 0 || !ListBox->item(row)->isSelected())
         return;
     const QString text = ListBox->item(row)->text();
-    if (!qel::ui::prompts().askIrreversible(CheckOrphansCaption, QStringLiteral("Delete \"%1\" with the person's offices, talents, "
+    if (!qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Delete \"%1\" with the person's offices, talents, "
                                                                     "activities and other lists?")
                                                          .arg(text)))
         return;
     const qint32 id = ListBox->item(row)->data(Qt::UserRole).toInt();
     bool deleted = false;
-    if (!qel::ui::runShowingErrors(CheckOrphansCaption, [&] { deleted = DeleteOrphanedName(connection_, id); }) || !deleted)
+    if (!qel::ui::runShowingErrors(Caption, [&] { deleted = DeleteOrphanedName(connection_, id); }) || !deleted)
         return;
     delete ListBox->takeItem(row);
     lines_.removeAt(row);

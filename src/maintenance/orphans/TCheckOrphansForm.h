@@ -25,6 +25,7 @@ class TCheckOrphansForm : public QDialog {
     Q_DISABLE_COPY(TCheckOrphansForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Check for Orphaned Names/Families");
     static constexpr int HelpContext = 428;
 
     explicit TCheckOrphansForm(qel::db::Connection& connection, QWidget* parent = nullptr);

@@ -22,18 +22,12 @@ using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
 
-namespace {
-
-const QString TransferPicsCaption = QStringLiteral("Transfer pictures from QEL data files to separate data files");
-
-} // namespace
-
 TTransferPicsForm::TTransferPicsForm(qel::core::TDM& dm, QWidget* parent)
     : QDialog(parent)
     , dm_(dm)
 {
     setObjectName(QStringLiteral("TransferPicsForm"));
-    setWindowTitle(TransferPicsCaption);
+    setWindowTitle(Caption);
     StatusLabel = named(new QLabel(this), "StatusLabel");
     StatusLabel->hide();
     ProgBar = named(new QProgressBar(this), "ProgBar");
@@ -70,7 +64,7 @@ void TTransferPicsForm::DoTransferButtonClick()
 {
     const QString folder = qel::core::Program().PicturesFolder.str();
     if (folder.isEmpty()) {
-        prompts().information(TransferPicsCaption, QStringLiteral("You must define a path for your pictures first. set the path\rby "
+        prompts().information(Caption, QStringLiteral("You must define a path for your pictures first. set the path\rby "
                                                       "going to File | Configuration | Configuration Update."));
         accept();
         return;
@@ -81,7 +75,7 @@ void TTransferPicsForm::DoTransferButtonClick()
         const qel::ui::HourglassCursor wait;
         bool onPeople = false;
         status(QStringLiteral("Transferring family pics..."));
-        ran = qel::ui::runShowingErrors(TransferPicsCaption, [&] {
+        ran = qel::ui::runShowingErrors(Caption, [&] {
             outcome = TransferStoredPictures(dm_.QELDatabase(), folder, [&](int done, int total, bool people) {
                 if (people && !onPeople) {
                     onPeople = true;
@@ -100,9 +94,9 @@ void TTransferPicsForm::DoTransferButtonClick()
                                                  QStringLiteral("individual pictures")),
                                          folder);
         if (outcome.problem.isEmpty())
-            prompts().information(TransferPicsCaption, written);
+            prompts().information(Caption, written);
         else
-            prompts().warning(TransferPicsCaption, outcome.problem + QStringLiteral("\r\r") + written
+            prompts().warning(Caption, outcome.problem + QStringLiteral("\r\r") + written
                                            + QStringLiteral("\rThe other pictures stay in the data files; run the "
                                                             "transfer again once the folder can be written."));
     }
@@ -111,7 +105,7 @@ void TTransferPicsForm::DoTransferButtonClick()
 
 void TTransferPicsForm::ClearOldButtonClick()
 {
-    if (!prompts().askIrreversible(TransferPicsCaption,
+    if (!prompts().askIrreversible(Caption,
                                    QStringLiteral("Use this function ONLY after you have transferred\ryour pictures and "
                                                   "have verified that they all\rtransferred correctly. Continue?"),
                                    qel::ui::MessageKind::Warning))
@@ -119,12 +113,12 @@ void TTransferPicsForm::ClearOldButtonClick()
     RecoveryOutcome outcome;
     const qel::ui::HourglassCursor wait;
     status(QStringLiteral("Clearing out family and individual pictures..."));
-    if (!qel::ui::runShowingErrors(TransferPicsCaption, [&] {
+    if (!qel::ui::runShowingErrors(Caption, [&] {
             outcome = ClearTransferredPictures(dm_.QELDatabase(), qel::core::Program().PicturesFolder.str());
         }))
         return;
     status(QStringLiteral("Packing data files..."));
-    const bool packed = qel::ui::runShowingErrors(TransferPicsCaption, [&] {
+    const bool packed = qel::ui::runShowingErrors(Caption, [&] {
         const LookupTablesClosed lookups({dm_.tbFamilyInfo, dm_.tbIndivInfo});
         dm_.PackFile(*dm_.tbFamilyInfo);
         dm_.PackFile(*dm_.tbIndivInfo);
@@ -135,7 +129,7 @@ void TTransferPicsForm::ClearOldButtonClick()
         message += QStringLiteral("\r%1 kept: the pictures folder does not hold the same picture under the "
                                   "\"Pic File\" name.")
                        .arg(countOf(outcome.kept, QStringLiteral("stored picture was"), QStringLiteral("stored pictures were")));
-    prompts().information(TransferPicsCaption, message);
+    prompts().information(Caption, message);
     if (packed)
         status(QStringLiteral("Done!"));
 }

@@ -21,6 +21,7 @@ class TTransferPicsForm : public QDialog {
     Q_DISABLE_COPY(TTransferPicsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Transfer pictures from QEL data files to separate data files");
     static constexpr int HelpContext = 404;
 
     explicit TTransferPicsForm(qel::core::TDM& dm, QWidget* parent = nullptr);

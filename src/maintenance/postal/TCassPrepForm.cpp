@@ -27,7 +27,6 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString Caption = QStringLiteral("CASS Preparation");
 const QString ExchangeFilters = QStringLiteral("Exchange files (*.EXP *.exp);;All files (*)");
 
 QString inDataFolder(const QString& name)

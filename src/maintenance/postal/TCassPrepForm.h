@@ -21,6 +21,7 @@ class TCassPrepForm : public QDialog {
     Q_DISABLE_COPY(TCassPrepForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("CASS Preparation");
     static constexpr int HelpContext = 427;
 
     explicit TCassPrepForm(qel::db::Connection& connection, QWidget* parent = nullptr);

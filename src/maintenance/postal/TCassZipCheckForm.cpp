@@ -14,18 +14,12 @@ namespace qel::maintenance {
 using qel::ui::named;
 using qel::ui::namedButton;
 
-namespace {
-
-const QString CassZipCheckCaption = QStringLiteral("Zip Code Inspect");
-
-} // namespace
-
 TCassZipCheckForm::TCassZipCheckForm(qel::db::Connection& connection, QWidget* parent)
     : QDialog(parent)
     , connection_(connection)
 {
     setObjectName(QStringLiteral("CassZipCheckForm"));
-    setWindowTitle(CassZipCheckCaption);
+    setWindowTitle(Caption);
     ProgBar = named(new QProgressBar(this), "ProgBar");
     ProgBar->setRange(0, 1);
     ProgBar->setValue(0);
@@ -47,7 +41,7 @@ TCassZipCheckForm::TCassZipCheckForm(qel::db::Connection& connection, QWidget* p
 
 void TCassZipCheckForm::BeginScanButtonClick()
 {
-    if (RunZipScan(this, connection_, *ProgBar, CassZipCheckCaption))
+    if (RunZipScan(this, connection_, *ProgBar, Caption))
         accept();
 }
 

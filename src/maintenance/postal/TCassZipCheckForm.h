@@ -18,6 +18,7 @@ class TCassZipCheckForm : public QDialog {
     Q_DISABLE_COPY(TCassZipCheckForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Zip Code Inspect");
     static constexpr int HelpContext = 439;
 
     explicit TCassZipCheckForm(qel::db::Connection& connection, QWidget* parent = nullptr);

@@ -45,7 +45,6 @@ using qel::ui::namedEdit;
 
 namespace {
 
-const QString Caption = QStringLiteral("Child Registry");
 using schema::IndivIdField;
 using schema::GraduationDateField;
 using schema::LevelField;

@@ -34,6 +34,7 @@ class TChildRegistryForm : public QDialog {
     Q_DISABLE_COPY_MOVE(TChildRegistryForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Child Registry");
     static constexpr int HelpContext = 440;
 
     // The caller sets the caption ("Child Registry for " and the child's names).

@@ -31,8 +31,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString Caption = QStringLiteral("Envelope Preferences");
-
 // The font rows of the window, top to bottom.
 enum class FontChoice { ReturnName, ReturnAddress, Delivery };
 
@@ -75,7 +73,7 @@ double typedInches(qel::ui::InchEdit* box, double stored)
 void warnIfFailed(const SettingsResult& result)
 {
     if (!result.message.isEmpty())
-        qel::ui::prompts().warning(Caption, result.message);
+        qel::ui::prompts().warning(TEnvelopeDefinitionForm::Caption, result.message);
 }
 
 } // namespace

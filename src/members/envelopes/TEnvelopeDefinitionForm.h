@@ -25,6 +25,7 @@ namespace qel::members {
 class TEnvelopeDefinitionForm : public QDialog {
     Q_OBJECT
 public:
+    static inline const QString Caption = QStringLiteral("Envelope Preferences");
     explicit TEnvelopeDefinitionForm(QWidget* parent = nullptr);
 
     // Reads the layout from its file again and shows it (each time the window is shown).

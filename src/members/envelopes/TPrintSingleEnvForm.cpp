@@ -32,13 +32,11 @@ using qel::ui::named;
 using qel::ui::namedButton;
 
 namespace {
-const QString Caption = QStringLiteral("Print single envelope or label");
-constexpr int HelpContext = 503;
 
 void showSettingsProblem(const SettingsResult& result)
 {
     if (!result.message.isEmpty())
-        qel::ui::prompts().warning(Caption, result.message);
+        qel::ui::prompts().warning(TPrintSingleEnvForm::Caption, result.message);
 }
 } // namespace
 

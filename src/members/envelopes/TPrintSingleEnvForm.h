@@ -34,6 +34,8 @@ class NameOptionsBox;
 class TPrintSingleEnvForm : public QDialog {
     Q_OBJECT
 public:
+    static inline const QString Caption = QStringLiteral("Print single envelope or label");
+    static constexpr int HelpContext = 503;
     explicit TPrintSingleEnvForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
     // The companion programs' form of the window: envelopes only, no label printer, their own

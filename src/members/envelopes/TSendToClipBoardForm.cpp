@@ -17,7 +17,6 @@ namespace qel::members {
 using namespace qel::core;
 
 namespace {
-const QString SendToClipBoardCaption = QStringLiteral("Send data to clipboard...");
 constexpr int SendToClipBoardHelpContext = 504;
 } // namespace
 
@@ -25,7 +24,7 @@ TSendToClipBoardForm::TSendToClipBoardForm(qel::db::Connection& connection, QWid
     : QDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("SendToClipBoardForm"));
-    setWindowTitle(SendToClipBoardCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, SendToClipBoardHelpContext);
 
     auto* data = new QGroupBox(QStringLiteral(" Data to send "), this);
@@ -54,7 +53,7 @@ TSendToClipBoardForm::TSendToClipBoardForm(qel::db::Connection& connection, QWid
     send->setDefault(true);
     QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel"));
     QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(send, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(SendToClipBoardCaption, [this] { SendDataButtonClick(); }); });
+    connect(send, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { SendDataButtonClick(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(SendToClipBoardHelpContext); });
 

@@ -22,6 +22,7 @@ class NameOptionsBox;
 class TSendToClipBoardForm : public QDialog {
     Q_OBJECT
 public:
+    static inline const QString Caption = QStringLiteral("Send data to clipboard...");
     explicit TSendToClipBoardForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
     // False when the person is not there.

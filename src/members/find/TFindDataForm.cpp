@@ -25,7 +25,6 @@ namespace {
 constexpr int FindHelp = 18;
 constexpr int ProgressStep = 30; // rows between progress-bar updates
 
-const QString Caption = QStringLiteral("Find Data");
 const QString SearchCaption = QStringLiteral("&Search");
 const QString SearchAgainCaption = QStringLiteral("Search again");
 const QString UncheckAllCaption = QStringLiteral("Uncheck all options");

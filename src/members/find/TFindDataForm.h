@@ -25,6 +25,7 @@ class TFindDataForm : public QDialog {
     Q_DISABLE_COPY(TFindDataForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Find Data");
     static constexpr int MaxSearchLength = 40;
 
     explicit TFindDataForm(qel::db::Connection& connection, QWidget* parent = nullptr);

@@ -43,7 +43,6 @@ using qel::db::Table;
 using qel::ui::named;
 
 namespace {
-const QString HotListCaption = QStringLiteral("Hot List");
 // The grid keeps its column widths (in characters) between runs in this section of a file in the
 // program folder.
 const QString GridLayoutSection = QStringLiteral("HotList Grid");
@@ -65,7 +64,7 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     : QDialog(parent), hotList_(hotList), connection_(connection)
 {
     setObjectName(QStringLiteral("HotListForm"));
-    setWindowTitle(HotListCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     resize(960, 600);
 
@@ -89,8 +88,8 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     QAction* addNew = addMenu->addAction(QStringLiteral("Add a name to a new family"));
     QAction* addExisting = addMenu->addAction(QStringLiteral("Add a name to an existing family"));
     AddButton->setMenu(addMenu);
-    connect(addNew, &QAction::triggered, this, [this] { qel::ui::runShowingErrors(HotListCaption, [this] { AddItemClick(true); }); });
-    connect(addExisting, &QAction::triggered, this, [this] { qel::ui::runShowingErrors(HotListCaption, [this] { AddItemClick(false); }); });
+    connect(addNew, &QAction::triggered, this, [this] { qel::ui::runShowingErrors(Caption, [this] { AddItemClick(true); }); });
+    connect(addExisting, &QAction::triggered, this, [this] { qel::ui::runShowingErrors(Caption, [this] { AddItemClick(false); }); });
 
     HotListGrid = named(new DatasetGrid(this), "HotListGrid");
     wwDBNavigator1 = named(new RecordNavigator(this), "wwDBNavigator1");
@@ -122,7 +121,7 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     // Out of the Tab order: Tab from the name goes on to the phone, where a space typed would
     // otherwise press this button and send the rest of the number into the lookup.
     NameFromPersonButton->setFocusPolicy(Qt::ClickFocus);
-    connect(NameFromPersonButton, &QToolButton::clicked, this, [this] { qel::ui::runShowingErrors(HotListCaption, [this] { NameFromPerson(); }); });
+    connect(NameFromPersonButton, &QToolButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { NameFromPerson(); }); });
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(NameEdit, 1);
     nameRow->addWidget(NameFromPersonButton);
@@ -188,10 +187,10 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
         HotListGrid->setColumnWidthChars(column, width > 0 && width < 1000 ? width : DefaultWidths.at(size_t(column)));
     }
     connect(HotListGrid->dataModel(), &qel::ui::DataTableModel::editFailed, this,
-            [](const QString& message) { qel::ui::prompts().refusal(HotListCaption, message); });
+            [](const QString& message) { qel::ui::prompts().refusal(Caption, message); });
     wwDBNavigator1->setTable(&hotList_);
     connect(CategoryFilterEdit, &QComboBox::currentIndexChanged, this,
-            [this](int index) { qel::ui::runShowingErrors(HotListCaption, [this, index] { CategoryFilterEditChange(index); }); });
+            [this](int index) { qel::ui::runShowingErrors(Caption, [this, index] { CategoryFilterEditChange(index); }); });
     RefreshAdd();
 }
 
@@ -213,7 +212,7 @@ bool THotListForm::FormClose()
 {
     if (!hotList_.isOpen())
         return true;
-    if (!qel::ui::SettleTypedRows(*this, {&hotList_}, HotListCaption, QStringLiteral("Save this hot list entry?")))
+    if (!qel::ui::SettleTypedRows(*this, {&hotList_}, Caption, QStringLiteral("Save this hot list entry?")))
         return false;
     hotList_.setFiltered(false);
     hotList_.close();
@@ -262,7 +261,7 @@ bool THotListForm::TakeNameFromPerson(const IndividualLookupResult& chosen)
     const auto person = LoadRecord(connection_, QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num Order"),
                                    chosen.IndivID);
     if (!family || !person) {
-        qel::ui::prompts().information(HotListCaption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
+        qel::ui::prompts().information(Caption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
                                                     .arg(chosen.FamilyID)
                                                     .arg(chosen.IndivID)
                                                     .arg(chosen.RankOrder));

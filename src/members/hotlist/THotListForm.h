@@ -36,6 +36,7 @@ class THotListForm : public QDialog {
     Q_DISABLE_COPY_MOVE(THotListForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Hot List");
     static constexpr int HelpContext = 550;
     static const QStringList Categories;
     static const QStringList PhoneTypes;

@@ -18,7 +18,6 @@ using namespace qel::core;
 using qel::ui::namedButton;
 
 namespace {
-constexpr int HelpContext = 550;
 constexpr std::array<const char*, PersonPhoneCount> Labels{"Home Phone", "Work Phone", "Cell", "Pager", "Fax", "Other Phone"};
 constexpr std::array<const char*, PersonPhoneCount> TextNames{"HomeText", "WorkText", "CellText", "PagerText", "FaxText", "OtherText"};
 constexpr std::array<const char*, PersonPhoneCount> ComboNames{"HomeCombo", "WorkCombo", "CellCombo", "PagerCombo", "FaxCombo", "OtherCombo"};

@@ -19,6 +19,7 @@ class TMapPhonesForm : public QDialog {
     Q_DISABLE_COPY_MOVE(TMapPhonesForm)
 
 public:
+    static constexpr int HelpContext = 550;
     explicit TMapPhonesForm(QWidget* parent = nullptr);
 
     // Fills the phones, the caption and the proposed slots.

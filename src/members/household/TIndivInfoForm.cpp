@@ -21,14 +21,13 @@ using namespace qel::core;
 using qel::ui::named;
 
 namespace {
-const QString WindowCaption = QStringLiteral("Individual Information");
 }
 
 TIndivInfoForm::TIndivInfoForm(qel::db::Connection& connection, qint32 indivId, QWidget* parent)
     : QDialog(parent), connection_(connection), indivId_(indivId)
 {
     setObjectName(QStringLiteral("IndivInfoForm"));
-    setWindowTitle(WindowCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     auto* form = new QFormLayout;
@@ -75,22 +74,22 @@ TIndivInfoForm::TIndivInfoForm(qel::db::Connection& connection, qint32 indivId, 
             goesBy_ = person->value(QStringLiteral("Goes By")).toString();
         }
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(WindowCaption, error);
+        qel::ui::showError(Caption, error);
     }
 }
 
 void TIndivInfoForm::CreateNewFamButtonClick()
 {
     if (!FamilyNameFits(lastName_, goesBy_)
-        && !qel::ui::prompts().askOkCancel(WindowCaption, FamilyNameShortenedMessage(lastName_, goesBy_),
+        && !qel::ui::prompts().askOkCancel(Caption, FamilyNameShortenedMessage(lastName_, goesBy_),
                                            qel::ui::MessageKind::Warning))
         return;
-    if (!qel::ui::prompts().askIrreversible(WindowCaption, QStringLiteral("Are you sure?")))
+    if (!qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Are you sure?")))
         return;
     try {
         NewFamilyID = CreateFamilyFromMember(connection_, indivId_, cbKeepAddress->isChecked(), Program().GlobalPreferences);
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(WindowCaption, error);
+        qel::ui::showError(Caption, error);
         return;
     }
     FamilyCreated = true;

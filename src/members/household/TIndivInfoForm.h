@@ -20,6 +20,7 @@ class TIndivInfoForm : public QDialog {
     Q_DISABLE_COPY_MOVE(TIndivInfoForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Individual Information");
     static constexpr int HelpContext = 448;
 
     // Shows the person whose "Indiv ID Num" is `indivId`.

@@ -35,8 +35,6 @@ using qel::ui::namedEdit;
 
 namespace {
 
-const QString QuickNameEntryWindowCaption = QStringLiteral("Quick Name Entry");
-
 QComboBox* listOnly(QWidget* parent, const char* name)
 {
     auto* box = named(new QComboBox(parent), name);
@@ -56,7 +54,7 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     : QDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("QuickNameEntryForm"));
-    setWindowTitle(QuickNameEntryWindowCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     ChooseFamily = [] { return ChooseFamilyInLookup(); };
@@ -213,11 +211,11 @@ bool TQuickNameEntryForm::PrepareExistingFamily(qint32 familyId)
         auto families = OpenOwnTable(connection_, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY ID NUM ORDER"));
         family = ReadRowByKey(*families, familyId);
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(QuickNameEntryWindowCaption, error);
+        qel::ui::showError(Caption, error);
         return false;
     }
     if (!family) {
-        qel::ui::prompts().information(QuickNameEntryWindowCaption, QStringLiteral("This family is no longer in the data file."));
+        qel::ui::prompts().information(Caption, QStringLiteral("This family is no longer in the data file."));
         return false;
     }
     familyId_ = familyId;
@@ -309,12 +307,12 @@ bool TQuickNameEntryForm::SaveButtonClick()
 {
     const QuickEntry entry = Entry();
     if (!QuickEntryHasNames(entry)) {
-        qel::ui::prompts().warning(QuickNameEntryWindowCaption, QuickEntryNamesMessage);
+        qel::ui::prompts().warning(Caption, QuickEntryNamesMessage);
         FirstNameEdit->setFocus();
         return false;
     }
     if (!familyId_ && !FamilyNameFits(entry.lastName, entry.firstName)
-        && !qel::ui::prompts().askOkCancel(QuickNameEntryWindowCaption, FamilyNameShortenedMessage(entry.lastName, entry.firstName),
+        && !qel::ui::prompts().askOkCancel(Caption, FamilyNameShortenedMessage(entry.lastName, entry.firstName),
                                            qel::ui::MessageKind::Warning)) {
         FirstNameEdit->setFocus();
         return false;
@@ -324,7 +322,7 @@ bool TQuickNameEntryForm::SaveButtonClick()
     try {
         NewIndivID = SaveQuickEntry(connection_, entry, familyId_, Program().GlobalPreferences);
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(QuickNameEntryWindowCaption, error);
+        qel::ui::showError(Caption, error);
         return false;
     }
     if (Program().DM)

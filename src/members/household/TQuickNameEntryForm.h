@@ -31,6 +31,7 @@ class TQuickNameEntryForm : public QDialog {
     Q_DISABLE_COPY_MOVE(TQuickNameEntryForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Quick Name Entry");
     static constexpr int HelpContext = 110;
 
     explicit TQuickNameEntryForm(qel::db::Connection& connection, QWidget* parent = nullptr);

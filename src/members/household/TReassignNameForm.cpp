@@ -25,7 +25,6 @@ using namespace qel::widgets;
 
 namespace {
 
-const QString ReassignNameWindowCaption = QStringLiteral("Reassign a name to a different family");
 using schema::GoesByOrder;
 using schema::FirstNameOrder;
 
@@ -38,7 +37,7 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
       familyId_(familyId)
 {
     setObjectName(QStringLiteral("ReassignNameForm"));
-    setWindowTitle(ReassignNameWindowCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     table_->setObjectName(QStringLiteral("rtbIndivInfo"));
 
@@ -72,7 +71,7 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
         table_->setIndexName(UseGoesBy ? GoesByOrder : FirstNameOrder);
         table_->open();
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(ReassignNameWindowCaption, error);
+        qel::ui::showError(Caption, error);
     }
     search_->setTable(*table_, {});
     search_->NamesList()->horizontalHeader()->setStretchLastSection(true);
@@ -92,7 +91,7 @@ void TReassignNameForm::applyMode()
     for (int i = 0; i < 5; ++i)
         search_->NamesList()->setColumnWidthChars(i, widths[i]);
     if (table_->isOpen()) {
-        qel::ui::runShowingErrors(ReassignNameWindowCaption, [this] {
+        qel::ui::runShowingErrors(Caption, [this] {
             table_->setIndexName(UseGoesBy ? GoesByOrder : FirstNameOrder);
         });
     }
@@ -114,7 +113,7 @@ void TReassignNameForm::SwapFirstNameButtonClick()
         Program().GlobalPreferences.setPickersUseGoesBy(UseGoesBy);
         const SettingsResult saved = Program().GlobalPreferences.SavePreferences();
         if (!saved)
-            qel::ui::prompts().error(ReassignNameWindowCaption, saved.message);
+            qel::ui::prompts().error(Caption, saved.message);
     }
     search_->FocusSearch();
 }
@@ -134,7 +133,7 @@ void TReassignNameForm::ReassignButtonClick()
     } catch (const qel::db::Error& error) {
         if (table_->isEditing())
             table_->cancel();
-        qel::ui::showError(ReassignNameWindowCaption, error);
+        qel::ui::showError(Caption, error);
         return;
     }
     table_->close();

@@ -21,6 +21,7 @@ class TReassignNameForm : public QDialog {
     Q_DISABLE_COPY_MOVE(TReassignNameForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Reassign a name to a different family");
     static constexpr int HelpContext = 42;
 
     // The household the person moves into; `familyName` titles the button. Opens its own table of

@@ -28,7 +28,6 @@ using namespace qel::widgets;
 
 namespace {
 
-const QString Caption = QStringLiteral("Select individuals for printing");
 using schema::GoesByOrder;
 using schema::FirstNameOrder;
 

@@ -31,6 +31,7 @@ class SelectIndividualsForm : public qel::ui::ActivatedDialog {
     Q_DISABLE_COPY(SelectIndividualsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Select individuals for printing");
     SelectIndividualsForm(qel::db::Table& individuals, QStringList& chosen, const QString& gridSection,
                           QWidget* parent = nullptr);
 

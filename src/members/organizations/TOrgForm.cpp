@@ -53,7 +53,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString OrgCaption = QStringLiteral("Organizations");
 constexpr int EntryHelp = 351;
 constexpr int PrintHelp = 353;
 constexpr int OrganizationTypesList = 15;
@@ -96,7 +95,7 @@ TOrgForm::TOrgForm(qel::db::Connection& connection, qel::db::Table& organization
     : QDialog(parent), connection_(connection), organizations_(organizations)
 {
     setObjectName(QStringLiteral("OrgForm"));
-    setWindowTitle(OrgCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, EntryHelp);
     binder_ = new qel::ui::FieldBinder(organizations_, this);
 
@@ -197,9 +196,9 @@ QWidget* TOrgForm::buildEntryPage()
     QPushButton* findContact = namedButton(page, QStringLiteral("FindContactButton"), QStringLiteral("Find &contact"));
     QPushButton* help = namedButton(page, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     QPushButton* close = namedButton(page, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    connect(findOrg, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(OrgCaption, [this] { FindOrgButtonClick(); }); });
+    connect(findOrg, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { FindOrgButtonClick(); }); });
     connect(findContact, &QPushButton::clicked, this,
-            [this] { qel::ui::runShowingErrors(OrgCaption, [this] { FindContactButtonClick(); }); });
+            [this] { qel::ui::runShowingErrors(Caption, [this] { FindContactButtonClick(); }); });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(EntryHelp); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -234,9 +233,9 @@ QWidget* TOrgForm::buildCommentsPage()
                                   RecordNavigator::nbCancel, RecordNavigator::nbRefresh});
     QPushButton* findOrg = namedButton(page, QStringLiteral("FindOrgButton2"), QStringLiteral("Find &organization"));
     QPushButton* findContact = namedButton(page, QStringLiteral("FindContactButton2"), QStringLiteral("Find &contact"));
-    connect(findOrg, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(OrgCaption, [this] { FindOrgButtonClick(); }); });
+    connect(findOrg, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { FindOrgButtonClick(); }); });
     connect(findContact, &QPushButton::clicked, this,
-            [this] { qel::ui::runShowingErrors(OrgCaption, [this] { FindContactButtonClick(); }); });
+            [this] { qel::ui::runShowingErrors(Caption, [this] { FindContactButtonClick(); }); });
 
     auto* heading = new QFormLayout;
     heading->addRow(QStringLiteral("Organization"), name);
@@ -347,7 +346,7 @@ QWidget* TOrgForm::buildPrintPage()
     cbTopOfFile->setChecked(true);
     PrintButton = Column->Begin;
     QPushButton* help = namedButton(control, QStringLiteral("PrintHelpButton"), QStringLiteral("&Help"));
-    connect(PrintButton, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(OrgCaption, [this] { PrintButtonClick(); }); });
+    connect(PrintButton, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { PrintButtonClick(); }); });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(PrintHelp); });
     auto* controlForm = new QFormLayout;
     controlForm->addRow(QStringLiteral("Output Form"), OutputFormCombo);
@@ -395,7 +394,7 @@ void TOrgForm::done(int result)
     try {
         organizations_.checkBrowseMode();
     } catch (const qel::db::Error& e) {
-        qel::ui::showError(OrgCaption, e);
+        qel::ui::showError(Caption, e);
         return;
     }
     QDialog::done(result);
@@ -427,7 +426,7 @@ void TOrgForm::FormActivate()
     Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     const SettingsResult loaded = Program().GlobalEnvDef.LoadEnvDef();
     if (!loaded.message.isEmpty())
-        qel::ui::prompts().warning(OrgCaption, loaded.message);
+        qel::ui::prompts().warning(Caption, loaded.message);
 }
 
 bool TOrgForm::eventFilter(QObject* watched, QEvent* event)
@@ -474,7 +473,7 @@ bool TOrgForm::ShowPrintAllMessage()
 {
     if (!cbPrintAll->isChecked())
         return false;
-    qel::ui::prompts().information(OrgCaption, NoCriteriaMessage);
+    qel::ui::prompts().information(Caption, NoCriteriaMessage);
     cbPrintAll->setFocus();
     return true;
 }
@@ -582,7 +581,7 @@ void TOrgForm::PrintButtonClick()
         rows = ReadOrgRows(selection);
     }
     if (rows.empty()) {
-        qel::ui::prompts().information(OrgCaption, QStringLiteral("Sorry. No Organizations fit the criteria you specified."));
+        qel::ui::prompts().information(Caption, QStringLiteral("Sorry. No Organizations fit the criteria you specified."));
         Column->Display().showRunEnd({qel::report::RunOutcome::Empty, QString(), 0, {}});
         return;
     }
@@ -618,7 +617,7 @@ void TOrgForm::DoMailMerge(const std::vector<OrgRow>& rows)
         file += QStringLiteral(".txt");
     const qel::report::OutputResult written = WriteOrgMailMerge(file, rows);
     if (!written.ok()) {
-        qel::ui::prompts().error(OrgCaption, written.message());
+        qel::ui::prompts().error(Caption, written.message());
         PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
         return;
     }
@@ -663,7 +662,7 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
             std::function<qel::ui::Answer(const OrgRow&)> ask;
             if (singleFeed) {
                 ask = [](const OrgRow& row) {
-                    return qel::ui::prompts().confirm(OrgCaption, QStringLiteral("Print envelope for ") + row.name,
+                    return qel::ui::prompts().confirm(Caption, QStringLiteral("Print envelope for ") + row.name,
                                                       qel::ui::Buttons::YesNoCancel);
                 };
             }
@@ -674,7 +673,7 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
         case OutputForm::MailMerge: break;
         }
     };
-    Column->Run({.caption = OrgCaption,
+    Column->Run({.caption = Caption,
                  .title = QStringLiteral("Organizations Report Preview"),
                  .fileTitle = QStringLiteral("Organizations"),
                  .page = page},

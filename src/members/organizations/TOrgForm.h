@@ -38,6 +38,7 @@ namespace qel::members {
 class TOrgForm : public QDialog {
     Q_OBJECT
 public:
+    static inline const QString Caption = QStringLiteral("Organizations");
     // The items of the output-form list, in its order.
     enum class OutputForm {
         Labels2Up,

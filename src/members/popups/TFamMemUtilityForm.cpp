@@ -26,7 +26,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString Caption = QStringLiteral("Reorder Family Member Tab Order");
 using schema::IndivIdField;
 using schema::FamilyIdField;
 

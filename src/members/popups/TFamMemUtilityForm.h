@@ -31,6 +31,7 @@ class TFamMemUtilityForm : public QDialog {
     Q_DISABLE_COPY(TFamMemUtilityForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Reorder Family Member Tab Order");
     static constexpr int HelpContext = 44;
 
     explicit TFamMemUtilityForm(QWidget* parent = nullptr);

@@ -18,7 +18,6 @@ using namespace qel::widgets;
 using qel::ui::namedButton;
 
 namespace {
-const QString Caption = QStringLiteral("Print Profile");
 const QString Gone = QStringLiteral("This record is no longer in the data files.");
 } // namespace
 

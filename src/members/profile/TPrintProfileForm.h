@@ -19,6 +19,7 @@ class TPrintProfileForm : public QDialog {
     Q_DISABLE_COPY_MOVE(TPrintProfileForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Print Profile");
     static constexpr int HelpContext = 108;
 
     TPrintProfileForm(qel::db::Connection& connection, qint32 indivId, qint32 familyId, QWidget* parent = nullptr);

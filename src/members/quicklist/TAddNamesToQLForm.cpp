@@ -34,16 +34,10 @@ using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
 
-namespace {
-
-const QString AddNamesToQLCaption = QStringLiteral("Add Names to Quick List");
-
-} // namespace
-
 TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLiteral("Search"), parent)
 {
     setObjectName(QStringLiteral("AddNamesToQLForm"));
-    setWindowTitle(AddNamesToQLCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     AddNameButton = named(new QPushButton(QStringLiteral("&Add name to category"), this), "AddNameButton");
@@ -146,12 +140,12 @@ void TAddNamesToQLForm::AddToQLButtonClick()
     // Blanks typed around the name are no part of it.
     const QString name = NewCatEdit->text().trimmed();
     if (name.isEmpty()) {
-        prompts().information(AddNamesToQLCaption, QStringLiteral("You cannot leave the New Category Edit box blank!"));
+        prompts().information(Caption, QStringLiteral("You cannot leave the New Category Edit box blank!"));
         NewCatEdit->setFocus();
         return;
     }
     if (name.contains(QLatin1Char('\''))) {
-        prompts().information(AddNamesToQLCaption, QStringLiteral("You cannot use an apostrophe in a Quick List Category name."));
+        prompts().information(Caption, QStringLiteral("You cannot use an apostrophe in a Quick List Category name."));
         NewCatEdit->setFocus();
         return;
     }
@@ -167,7 +161,7 @@ void TAddNamesToQLForm::AddToQLButtonClick()
 void TAddNamesToQLForm::AddNameButtonClick()
 {
     if (QLCatsList->count() == 0 || QLCatsList->currentRow() < 0) {
-        prompts().information(AddNamesToQLCaption, categoriesFound_ ? QStringLiteral("You must select a Category first!")
+        prompts().information(Caption, categoriesFound_ ? QStringLiteral("You must select a Category first!")
                                                         : QStringLiteral("You must create a Category first!"));
         return;
     }
@@ -179,7 +173,7 @@ void TAddNamesToQLForm::AddNameButtonClick()
         // The next click adds the next person.
         all.next();
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(AddNamesToQLCaption, error);
+        qel::ui::showError(Caption, error);
     }
     ClearSearchKeepRow();
 }

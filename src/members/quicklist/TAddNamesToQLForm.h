@@ -18,6 +18,7 @@ class TAddNamesToQLForm : public QLPeopleForm {
     Q_DISABLE_COPY(TAddNamesToQLForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Add Names to Quick List");
     static constexpr int HelpContext = 375;
 
     explicit TAddNamesToQLForm(QWidget* parent = nullptr);

@@ -32,16 +32,10 @@ using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
 
-namespace {
-
-const QString ListQLCatsCaption = QStringLiteral("List/Delete/Maintain Quick List Names");
-
-} // namespace
-
 TListQLCatsForm::TListQLCatsForm(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("ListQLCatsForm"));
-    setWindowTitle(ListQLCatsCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     QLCatsList = named(new QListWidget(this), "QLCatsList");
@@ -142,7 +136,7 @@ void TListQLCatsForm::DeleteNameButtonClick()
         return;
     const QString question = QStringLiteral("Delete %1 from the category %2?")
                                  .arg(quickList.value(QStringLiteral("QLName")).toString(), CurrentCategory());
-    if (!prompts().askIrreversible(ListQLCatsCaption, question))
+    if (!prompts().askIrreversible(Caption, question))
         return;
     guarded([&] {
         quickList.deleteRecord();
@@ -157,7 +151,7 @@ void TListQLCatsForm::EraseCategoryClick()
 {
     if (QLCatsList->currentRow() < 0)
         return;
-    if (!prompts().askIrreversible(ListQLCatsCaption, QStringLiteral("Are you sure?")))
+    if (!prompts().askIrreversible(Caption, QStringLiteral("Are you sure?")))
         return;
     guarded([] {
         const qel::ui::HourglassCursor busy;

@@ -19,6 +19,7 @@ class TListQLCatsForm : public qel::ui::ActivatedDialog {
     Q_DISABLE_COPY(TListQLCatsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("List/Delete/Maintain Quick List Names");
     static constexpr int HelpContext = 376;
 
     explicit TListQLCatsForm(QWidget* parent = nullptr);

@@ -29,16 +29,10 @@ using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
 
-namespace {
-
-const QString QLAddToSeveralCatsCaption = QStringLiteral("Add a Name to Multiple Quick List Categories");
-
-} // namespace
-
 TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm(QStringLiteral("Search"), parent)
 {
     setObjectName(QStringLiteral("QLAddToSeveralCatsForm"));
-    setWindowTitle(QLAddToSeveralCatsCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     PersonCategories = named(new QListView(this), "PersonCategories");
@@ -102,7 +96,7 @@ void TQLAddToSeveralCatsForm::FormShow()
     if (qel::ui::DataTableModel* names = names_->NamesList()->dataModel(); !names->isEditable()) {
         names->setEditable(true);
         connect(names, &qel::ui::DataTableModel::editFailed, this,
-                [](const QString& message) { prompts().refusal(QLAddToSeveralCatsCaption, message); });
+                [](const QString& message) { prompts().refusal(Caption, message); });
     }
     quickList.first();
     names_->FocusSearch();
@@ -119,7 +113,7 @@ void TQLAddToSeveralCatsForm::AddNameButtonClick()
             if (CategoryChecks->item(i)->checkState() == Qt::Checked)
                 quicklist::AddPerson(*Program().DM->tbQL, all, CategoryChecks->item(i)->text());
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(QLAddToSeveralCatsCaption, error);
+        qel::ui::showError(Caption, error);
     }
     if (cbClearSelections->isChecked())
         for (int i = 0; i < CategoryChecks->count(); ++i)

@@ -18,6 +18,7 @@ class TQLAddToSeveralCatsForm : public QLPeopleForm {
     Q_DISABLE_COPY(TQLAddToSeveralCatsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Add a Name to Multiple Quick List Categories");
     static constexpr int HelpContext = 378;
 
     explicit TQLAddToSeveralCatsForm(QWidget* parent = nullptr);

@@ -28,7 +28,6 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString UtilitiesCaption = QStringLiteral("Quick List Individual Names Utilities");
 const QString Permanent = QStringLiteral("Are you sure? This is permanent!");
 
 } // namespace
@@ -36,7 +35,7 @@ const QString Permanent = QStringLiteral("Are you sure? This is permanent!");
 TQLIndivNameUtilsForm::TQLIndivNameUtilsForm(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("QLIndivNameUtilsForm"));
-    setWindowTitle(UtilitiesCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     NamesList = named(new QListWidget(this), "NamesList");
@@ -126,7 +125,7 @@ void TQLIndivNameUtilsForm::RemoveFromSelectedClick()
     const QList<QListWidgetItem*> selected = QLCatsList->selectedItems();
     if (NamesList->currentRow() < 0 || selected.isEmpty())
         return;
-    if (!prompts().askIrreversible(UtilitiesCaption, Permanent))
+    if (!prompts().askIrreversible(Caption, Permanent))
         return;
     QStringList categories;
     for (const QListWidgetItem* item : selected)
@@ -153,7 +152,7 @@ void TQLIndivNameUtilsForm::RemoveFromAllClick()
 {
     if (NamesList->currentRow() < 0)
         return;
-    if (!prompts().askIrreversible(UtilitiesCaption, Permanent))
+    if (!prompts().askIrreversible(Caption, Permanent))
         return;
     guarded([this] {
         const qel::ui::HourglassCursor busy;
@@ -170,14 +169,14 @@ void TQLIndivNameUtilsForm::CleanQuickListClick()
         stale = quicklist::StaleRows(Program().DM->QELDatabase());
     });
     if (stale.isEmpty()) {
-        prompts().information(UtilitiesCaption, QStringLiteral("The Quick List is clean: every name belongs to a person "
+        prompts().information(Caption, QStringLiteral("The Quick List is clean: every name belongs to a person "
                                                       "with that last name."));
         return;
     }
     const QString question = QStringLiteral("%1 Quick List row(s) belong to people who were deleted or whose last "
                                             "name has changed.\r\rRemove them?")
                                  .arg(stale.size());
-    if (!prompts().askIrreversible(UtilitiesCaption, question))
+    if (!prompts().askIrreversible(Caption, question))
         return;
     guarded([&] {
         const qel::ui::HourglassCursor busy;

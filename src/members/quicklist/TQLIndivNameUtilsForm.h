@@ -16,6 +16,7 @@ class TQLIndivNameUtilsForm : public qel::ui::ActivatedDialog {
     Q_DISABLE_COPY(TQLIndivNameUtilsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Quick List Individual Names Utilities");
     static constexpr int HelpContext = 377;
 
     explicit TQLIndivNameUtilsForm(QWidget* parent = nullptr);

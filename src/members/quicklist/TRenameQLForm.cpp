@@ -18,7 +18,6 @@ using qel::ui::named;
 using qel::ui::namedButton;
 
 namespace {
-constexpr int HelpContext = 376;
 }
 
 TRenameQLForm::TRenameQLForm(QWidget* parent) : QDialog(parent)

@@ -16,6 +16,7 @@ class TRenameQLForm : public QDialog {
     Q_DISABLE_COPY(TRenameQLForm)
 
 public:
+    static constexpr int HelpContext = 376;
     explicit TRenameQLForm(QWidget* parent = nullptr);
     ~TRenameQLForm() override;
 

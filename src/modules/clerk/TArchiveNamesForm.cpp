@@ -41,7 +41,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString Caption = QStringLiteral("Archive file");
 const QString ArchiveNameOrder = QStringLiteral("Last Name and Goes By Order");
 const QString ArchiveDateOrder = QStringLiteral("Archive Date Order");
 

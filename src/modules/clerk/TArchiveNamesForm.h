@@ -46,6 +46,7 @@ class TArchiveNamesForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TArchiveNamesForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Archive file");
     static constexpr int HelpContext = 705;
     static inline const QString AllNames = QStringLiteral("All names in archive file");
 

@@ -51,7 +51,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString ClerkPrintControlCaption = QStringLiteral("Clerk Reports");
 const QString DefaultTitle = QStringLiteral("Clerk's Membership Report");
 const QString JoiningMethodField = QStringLiteral("Joining Method");
 
@@ -71,7 +70,7 @@ TClerkPrintControl::TClerkPrintControl(qel::db::Connection& connection, PickList
     , tbClerkIndiv_(std::make_unique<qel::db::Table>(connection, *schema::findTable(QStringLiteral("Individuals"))))
 {
     setObjectName(QStringLiteral("ClerkPrintControl"));
-    setWindowTitle(ClerkPrintControlCaption);
+    setWindowTitle(Caption);
     FindIndividual = []() -> std::optional<qint32> {
         const auto chosen = ChooseIndividualInLookup();
         return chosen ? std::optional(chosen->IndivID) : std::nullopt;
@@ -291,7 +290,7 @@ void TClerkPrintControl::LoadClerkPrintParms()
     if (const qel::core::ParmsLoadResult loaded = parms.Load(QString(Program().DataPath)); loaded.loaded()) {
         // Damaged values came back at the defaults: told.
         if (!loaded.message.isEmpty())
-            qel::ui::prompts().warning(ClerkPrintControlCaption, loaded.message);
+            qel::ui::prompts().warning(Caption, loaded.message);
         ApplyParms(parms);
         return;
     }
@@ -327,7 +326,7 @@ void TClerkPrintControl::SaveParametersButtonClick()
 {
     const qel::core::ParmsSaveResult saved = ParmsFromWindow().Save(QString(Program().DataPath));
     if (!saved)
-        qel::ui::prompts().error(ClerkPrintControlCaption, saved.message);
+        qel::ui::prompts().error(Caption, saved.message);
 }
 
 // ---- a run
@@ -364,13 +363,13 @@ void TClerkPrintControl::BeginPrintingButtonClick()
 {
     if (MembersList.isEmpty()) {
         qel::ui::prompts().information(
-            ClerkPrintControlCaption, QStringLiteral("You have not yet selected the items from the\rMembership Status field that designate "
+            Caption, QStringLiteral("You have not yet selected the items from the\rMembership Status field that designate "
                                     "members.\rThese items must be selected before you can print\ra clerk report.\r\r"
                                     "Click the Select button beside the Members List\rdrop-down combo box to select members "
                                     "from the\rMembership Status list."));
         return;
     }
-    if (!qel::modules::TakeDateRange(StartDateEdit, EndDateEdit, ClerkPrintControlCaption,
+    if (!qel::modules::TakeDateRange(StartDateEdit, EndDateEdit, Caption,
                                      QStringLiteral("You must select a date range for this report!")))
         return;
     const ClerkReportChoices choices = Choices();
@@ -385,7 +384,7 @@ void TClerkPrintControl::BeginPrintingButtonClick()
     LastGathering = data;
     if (choices.form != ClerkOutputForm::IncomingPreview && data.listedMethodCount != data.incomingCount)
         qel::ui::prompts().information(
-            ClerkPrintControlCaption, QStringLiteral("There are some names who came in to your church during\rthe time period you specified "
+            Caption, QStringLiteral("There are some names who came in to your church during\rthe time period you specified "
                                     "for whom there is no entry\rin their Joining Method field.\r\rYou can see the list "
                                     "of the names you should update by\rselecting and printing the \"Incoming Name "
                                     "Preview\"\rOutput Form."));
@@ -403,7 +402,7 @@ void TClerkPrintControl::runReport(const ClerkGathering& data, const ClerkReport
     const QString fileTitle = dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir()
                                   ? QStringLiteral("Clerk")
                                   : QDir(dataFolder).filePath(QStringLiteral("Clerk"));
-    Column->Run({.caption = ClerkPrintControlCaption, .title = QStringLiteral("QEL Clerk Report Preview"), .fileTitle = fileTitle, .page = page},
+    Column->Run({.caption = Caption, .title = QStringLiteral("QEL Clerk Report Preview"), .fileTitle = fileTitle, .page = page},
                 [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
                     ClerkReport report(canvas, run, data, choices, Column->Display());
                     report.Print();

@@ -50,6 +50,7 @@ class TClerkPrintControl : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TClerkPrintControl)
 
 public:
+    static inline const QString Caption = QStringLiteral("Clerk Reports");
     static constexpr int HelpContext = 700;
     static inline const QString NoSelection = QStringLiteral("No Selection");
 

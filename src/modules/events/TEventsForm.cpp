@@ -42,7 +42,6 @@ using namespace qel::members;
 
 namespace {
 
-const QString Caption = QStringLiteral("Events");
 // A cast list of nobody: the rows shown, or those with a name, are none.
 const QString NoCastText =
     QStringLiteral("No names were found in the cast with the choices you selected.\rChoose others to print.");

@@ -38,6 +38,7 @@ class TEventsForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TEventsForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Events");
     static constexpr int HelpContext = 740;
     static inline const QString PrintPrompt = QStringLiteral("Open here to print cast list");
 

@@ -28,12 +28,12 @@ using qel::db::Op;
 using qel::db::Query;
 using qel::db::Select;
 using qel::report::ReportCanvas;
+using qel::report::Tab;
 using qel::report::TabStop;
 using namespace qel::printing;
 
 namespace {
 
-const QString Tab = QStringLiteral("\t");
 const QString IntlAddressField = QStringLiteral("IntlAddress");
 const QString OtherPhoneLabelField = QStringLiteral("Other Phone Label");
 

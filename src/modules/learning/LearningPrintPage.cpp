@@ -48,8 +48,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString Caption = QStringLiteral("Christian Learning");
-
 PageSetup oriented(Orientation orientation)
 {
     PageSetup page;

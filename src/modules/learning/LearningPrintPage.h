@@ -42,6 +42,7 @@ class LearningPrintPage : public QWidget {
     Q_DISABLE_COPY(LearningPrintPage)
 
 public:
+    static inline const QString Caption = QStringLiteral("Christian Learning");
     // The items of the output-form list, in its order.
     enum class OutputForm {
         AllExperiences,

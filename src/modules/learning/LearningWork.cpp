@@ -1,5 +1,6 @@
 #include "modules/learning/LearningWork.h"
 
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -21,7 +22,7 @@ using qel::db::Select;
 namespace {
 
 const QString Learning = QStringLiteral("Learning");
-const QString IndivId = QStringLiteral("Indiv ID Num");
+using qel::core::schema::IndivIdField;
 const QString ExperienceField = QStringLiteral("Experience");
 const QString TemplateIdField = QStringLiteral("Learn TM ID Num");
 
@@ -59,7 +60,7 @@ Filter rosterRows(const RosterChoice& choice, const QString& table)
 qel::db::RowSet personRows(qel::db::Connection& connection, qint32 indivId, const QString& experience)
 {
     return qel::db::RowSet(connection, learningDef(),
-                           Filter::where(IndivId, Op::Equal, indivId)
+                           Filter::where(IndivIdField, Op::Equal, indivId)
                                && Filter::where(ExperienceField, Op::Equal, experience));
 }
 
@@ -69,7 +70,7 @@ int appendTopicRows(qel::db::Connection& connection, qint32 indivId, const QStri
     const std::optional<LearningTemplate> found = FindTemplate(connection, experience);
     const QList<LearningTopic> topics = found ? TemplateTopics(connection, found->id) : QList<LearningTopic>();
     qel::db::BulkAppend rows(connection, learningDef(),
-                             {IndivId, ExperienceField, QStringLiteral("Topic"), QStringLiteral("Teacher"),
+                             {IndivIdField, ExperienceField, QStringLiteral("Topic"), QStringLiteral("Teacher"),
                               QStringLiteral("Date"), QStringLiteral("Sequence")});
     if (topics.isEmpty())
         rows.append({indivId, experience, QVariant(), QVariant(), QVariant(), QVariant()});
@@ -151,7 +152,7 @@ int DeleteLearningRows(qel::db::Connection& connection, qint32 indivId, const st
 {
     qel::db::Transaction work(connection);
     const int removed = experience ? personRows(connection, indivId, *experience).remove()
-                                   : qel::db::RowSet(connection, learningDef(), Filter::where(IndivId, Op::Equal, indivId)).remove();
+                                   : qel::db::RowSet(connection, learningDef(), Filter::where(IndivIdField, Op::Equal, indivId)).remove();
     work.commit();
     return removed;
 }
@@ -168,7 +169,7 @@ int EraseExperience(qel::db::Connection& connection, const QString& experience)
 QStringList FindNamesAlreadyEntered(qel::db::Connection& connection, const LearningValues& values)
 {
     qel::db::Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
-    select.join(Learning, QStringLiteral("l"), IndivId, QStringLiteral("i.Indiv ID Num"))
+    select.join(Learning, QStringLiteral("l"), IndivIdField, QStringLiteral("i.Indiv ID Num"))
         .column(QStringLiteral("i.Goes By"))
         .column(QStringLiteral("i.Last Name"))
         .where(Filter::where(QStringLiteral("l.Experience"), Op::Equal, values.experience)
@@ -193,7 +194,7 @@ void SetRosterStatement(qel::db::Connection& connection, qel::db::Query& roster,
 {
     const Filter where = rosterRows(choice, QStringLiteral("l."));
     qel::db::Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
-    select.join(Learning, QStringLiteral("l"), IndivId, QStringLiteral("i.Indiv ID Num"))
+    select.join(Learning, QStringLiteral("l"), IndivIdField, QStringLiteral("i.Indiv ID Num"))
         .column(QStringLiteral("i.Last Name"))
         .column(QStringLiteral("i.Goes By"))
         .column(QStringLiteral("i.Indiv ID Num"))

@@ -53,7 +53,6 @@ using qel::db::Table;
 
 namespace {
 
-const QString CaptionText = QString::fromLatin1(TLearningForm::Caption);
 const QString LearningIndivId = QStringLiteral("Indiv ID Num");
 const QString TemplateId = QStringLiteral("Learn TM ID Num");
 const QString LearningExperienceField = QStringLiteral("Experience");
@@ -90,7 +89,7 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
     , roster_(connection)
 {
     setObjectName(QStringLiteral("LearningForm"));
-    setWindowTitle(CaptionText);
+    setWindowTitle(TLearningForm::Caption);
     roster_.setName(QStringLiteral("tbRosterIndiv"));
     LookupIndividual = [this]() -> std::optional<LookupChoice> {
         const auto chosen = ChooseIndividualInLookup();
@@ -418,7 +417,7 @@ void TLearningForm::bnDeleteTopicsClick()
     const QString question = experience
         ? QStringLiteral("Do you wish to delete all topics of the\rselected learning experience for this name?")
         : QStringLiteral("Do you wish to delete ALL learning\rexperience topics for the selected name?");
-    if (!qel::ui::prompts().askIrreversible(CaptionText, question))
+    if (!qel::ui::prompts().askIrreversible(TLearningForm::Caption, question))
         return;
     learning().cancel();
     DeleteLearningRows(connection_, *person, experience);
@@ -590,7 +589,7 @@ bool TLearningForm::mayMark(const QString& experience, const QString& topic)
 {
     if (!experience.isEmpty() && !topic.isEmpty())
         return true;
-    qel::ui::prompts().information(CaptionText, BothNeeded);
+    qel::ui::prompts().information(TLearningForm::Caption, BothNeeded);
     return false;
 }
 
@@ -713,7 +712,7 @@ bool TLearningForm::MayReplaceEarlierMarks(const LearningValues& values)
     const QString what = earlier.dates && earlier.responses ? QStringLiteral("date and response")
                          : earlier.dates                    ? QStringLiteral("date")
                                                             : QStringLiteral("response");
-    return qel::ui::prompts().askIrreversible(CaptionText,
+    return qel::ui::prompts().askIrreversible(TLearningForm::Caption,
                                               QStringLiteral("Marking a name replaces the %1 its row of this roster holds "
                                                              "already. Go on?")
                                                   .arg(what));
@@ -735,7 +734,7 @@ void TLearningForm::brAddNewNameToRosterButtonClick()
         const qel::ui::HourglassCursor wait;
         learning().checkBrowseMode();
         if (!AddNameToRoster(connection_, chosen->indivId, values.experience)) {
-            qel::ui::prompts().information(CaptionText, QStringLiteral("That name is already associated with ")
+            qel::ui::prompts().information(TLearningForm::Caption, QStringLiteral("That name is already associated with ")
                                                             + values.experience + QLatin1Char('.'));
         }
     }
@@ -788,7 +787,7 @@ void TLearningForm::deEraseDataFromNamesButtonClick()
     const QString experience = templates().value(LearningExperienceField).toString().trimmed();
     const QString question = QStringLiteral("This action removes all instances of the selected\rLearning Experience "
                                             "from all names in the data file.\r\rContinue? (Yes/No)");
-    if (!qel::ui::prompts().askIrreversible(CaptionText, question, qel::ui::MessageKind::Information))
+    if (!qel::ui::prompts().askIrreversible(TLearningForm::Caption, question, qel::ui::MessageKind::Information))
         return;
     learning().cancel();
     EraseExperience(connection_, experience);

@@ -46,7 +46,7 @@ class TLearningForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TLearningForm)
 
 public:
-    static constexpr const char* Caption = "Christian Learning";
+    static inline const QString Caption = QStringLiteral("Christian Learning");
     enum Page { pgByName, pgByExperience, pgByRoster, pgDefine, pgPrint };
     enum SortChoice { soSequence, soDate, soDateDescending, soTeacher };
 

@@ -108,7 +108,7 @@ QWidget* TLearningForm::buildByNamePage()
     AddButton->setToolTip(QStringLiteral("Add a new name or family to your QEL file"));
 
     bnLearningGrid = named(new qel::ui::EditableGrid(page), "bnLearningGrid");
-    bnLearningGrid->setCaption(QString::fromLatin1(Caption));
+    bnLearningGrid->setCaption(Caption);
     bnCommentsMemo = memo(page, "bnCommentsMemo", false);
     bnNavigator = named(new RecordNavigator(page), "bnNavigator");
     bnExperienceFilterCombo = LearningPickBox(page, "bnExperienceFilterCombo", false);
@@ -237,13 +237,13 @@ QWidget* TLearningForm::buildDefinePage()
 {
     auto* page = new QWidget(this);
     deExperiencesGrid = named(new qel::ui::EditableGrid(page), "deExperiencesGrid");
-    deExperiencesGrid->setCaption(QString::fromLatin1(Caption));
+    deExperiencesGrid->setCaption(Caption);
     deNavBar1 = named(new RecordNavigator(page), "deNavBar1");
     deNavBar1->setVisibleButtons({RecordNavigator::nbInsert, RecordNavigator::nbDelete, RecordNavigator::nbEdit,
                                   RecordNavigator::nbPost, RecordNavigator::nbCancel, RecordNavigator::nbRefresh});
     deResponseMemo = memo(page, "deResponseMemo", false);
     deTopicGrid = named(new qel::ui::EditableGrid(page), "deTopicGrid");
-    deTopicGrid->setCaption(QString::fromLatin1(Caption));
+    deTopicGrid->setCaption(Caption);
     deNavBar2 = named(new RecordNavigator(page), "deNavBar2");
     deNotesMemo = memo(page, "deNotesMemo", false);
     auto* erase = new QGroupBox(QStringLiteral(" Erase learning experience data "), page);

@@ -37,12 +37,6 @@ using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 
-namespace {
-
-const QString Caption = QStringLiteral("Church Office Terms and Nominating Committee Functions");
-
-} // namespace
-
 NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* parent)
     : QWidget(parent)
     , connection_(connection)

@@ -37,6 +37,7 @@ class NomComPrintPage : public QWidget {
     Q_DISABLE_COPY(NomComPrintPage)
 
 public:
+    static inline const QString Caption = QStringLiteral("Church Office Terms and Nominating Committee Functions");
     // The items of the output-form list, in its order (also the set-up pages).
     enum class OutputForm { NominationForms, FullCommittee, SubCommittees, OfficeRoster };
 

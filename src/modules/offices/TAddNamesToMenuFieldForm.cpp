@@ -5,6 +5,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
@@ -42,8 +43,7 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString CaptionText = QString::fromLatin1(TAddNamesToMenuFieldForm::Caption);
-const QString IndivId = QStringLiteral("Indiv ID Num");
+using qel::core::schema::IndivIdField;
 
 struct MenuTable {
     const char* table;
@@ -76,7 +76,7 @@ TAddNamesToMenuFieldForm::TAddNamesToMenuFieldForm(qel::db::Connection& connecti
     , connection_(connection)
 {
     setObjectName(QStringLiteral("AddNamesToMenuFieldForm"));
-    setWindowTitle(CaptionText);
+    setWindowTitle(TAddNamesToMenuFieldForm::Caption);
     QuickNameEntry = [this](bool newFamily) {
         TQuickNameEntryForm entry(connection_, this);
         entry.Execute(newFamily);
@@ -196,7 +196,7 @@ void TAddNamesToMenuFieldForm::MenuItemComboChange()
     holders_.clear();
     guarded([&] {
         qel::db::Select select(connection_, QString::fromLatin1(list.table), QStringLiteral("l"));
-        select.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivId, QStringLiteral("l.Indiv ID Num"))
+        select.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("l.Indiv ID Num"))
             .column(QStringLiteral("i.Goes By"))
             .column(QStringLiteral("i.Last Name"))
             .column(QStringLiteral("i.Indiv ID Num"))
@@ -211,7 +211,7 @@ void TAddNamesToMenuFieldForm::MenuItemComboChange()
         for (int row = 0; row < rows.recordCount(); ++row) {
             rows.moveTo(row);
             holders_.push_back({QString::fromLatin1(list.table), QString::fromLatin1(list.key),
-                                rows.value(QString::fromLatin1(list.key)).toInt(), rows.value(IndivId).toInt()});
+                                rows.value(QString::fromLatin1(list.key)).toInt(), rows.value(IndivIdField).toInt()});
             CurrentNamesList->addItem(listedName(rows));
         }
     });
@@ -222,7 +222,7 @@ void TAddNamesToMenuFieldForm::AddNameButtonClick()
 {
     const QString item = MenuItemCombo->currentIndex() < 0 ? QString() : MenuItemCombo->currentText();
     if (item.isEmpty()) {
-        qel::ui::prompts().information(CaptionText, QStringLiteral("You have not selected a menu item yet!"));
+        qel::ui::prompts().information(TAddNamesToMenuFieldForm::Caption, QStringLiteral("You have not selected a menu item yet!"));
         return;
     }
     qel::db::Table& people = *Program().DM->tbIndivInfo;
@@ -230,7 +230,7 @@ void TAddNamesToMenuFieldForm::AddNameButtonClick()
         return;
     const MenuTable& list = menuTable(menu_);
     guarded([&] {
-        const qint32 indivId = people.value(IndivId).toInt();
+        const qint32 indivId = people.value(IndivIdField).toInt();
         const qint32 key = qel::modules::AppendItemRow(connection_, QString::fromLatin1(list.table),
                                                        QString::fromLatin1(list.item), indivId, item);
         holders_.push_back({QString::fromLatin1(list.table), QString::fromLatin1(list.key), key, indivId});
@@ -246,11 +246,11 @@ void TAddNamesToMenuFieldForm::RemoveSelectedHolder()
 {
     const int line = CurrentNamesList->currentRow();
     if (line < 0 || line >= int(holders_.size()) || !CurrentNamesList->currentItem()->isSelected()) {
-        qel::ui::prompts().information(CaptionText, QStringLiteral("You must click on a name first and then\r"
+        qel::ui::prompts().information(TAddNamesToMenuFieldForm::Caption, QStringLiteral("You must click on a name first and then\r"
                                                                    "right click on the name to delete it."));
         return;
     }
-    if (!qel::ui::prompts().askIrreversible(CaptionText, QStringLiteral("Delete this name from the list\r"
+    if (!qel::ui::prompts().askIrreversible(TAddNamesToMenuFieldForm::Caption, QStringLiteral("Delete this name from the list\r"
                                                                         "of names for this menu item?")))
         return;
     const Holder holder = holders_[size_t(line)];
@@ -270,7 +270,7 @@ void TAddNamesToMenuFieldForm::NamesListMouseUp()
     if (!people.hasRecord())
         return;
     const qint32 familyId = people.value(QStringLiteral("Family ID Num")).toInt();
-    const qint32 indivId = people.value(IndivId).toInt();
+    const qint32 indivId = people.value(IndivIdField).toInt();
     guarded([&] { ShowFamily(familyId, indivId); });
     Names->ClearSearchKeepRow();
     Names->FocusSearch();

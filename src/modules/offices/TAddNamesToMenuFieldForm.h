@@ -39,7 +39,7 @@ class TAddNamesToMenuFieldForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TAddNamesToMenuFieldForm)
 
 public:
-    static constexpr const char* Caption = "Add names to a menu field";
+    static inline const QString Caption = QStringLiteral("Add names to a menu field");
     enum Menu { mnOffices, mnTalents, mnActivities, mnUser1, mnUser2 };
     static constexpr int MenuCount = 5;
 

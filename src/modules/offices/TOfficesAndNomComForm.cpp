@@ -54,7 +54,6 @@ using qel::db::Table;
 
 namespace {
 
-const QString OfficesAndNomComCaptionText = QString::fromLatin1(TOfficesAndNomComForm::Caption);
 const QString OfficesAndNomComIndivId = QStringLiteral("Indiv ID Num");
 const QString OfficeField = QStringLiteral("Office");
 const QString PositionField = QStringLiteral("Position");
@@ -110,7 +109,7 @@ TOfficesAndNomComForm::TOfficesAndNomComForm(qel::db::Connection& connection, QW
 {
     Program().ActiveModule = amOfficesNomCom;
     setObjectName(QStringLiteral("OfficesAndNomComForm"));
-    setWindowTitle(OfficesAndNomComCaptionText);
+    setWindowTitle(TOfficesAndNomComForm::Caption);
     holders_.setName(QStringLiteral("OTSQL"));
     LookupIndividual = []() -> std::optional<qint32> {
         const auto chosen = ChooseIndividualInLookup();
@@ -545,7 +544,7 @@ void TOfficesAndNomComForm::AddANameButtonClick()
 {
     const QString office = SelectedOffice();
     if (office.isEmpty()) {
-        qel::ui::prompts().information(OfficesAndNomComCaptionText, QStringLiteral("You must select an office first."));
+        qel::ui::prompts().information(TOfficesAndNomComForm::Caption, QStringLiteral("You must select an office first."));
         return;
     }
     guarded([&] {
@@ -574,7 +573,7 @@ void TOfficesAndNomComForm::RemoveButtonClick()
         return;
     const QString name = holders_.value(QStringLiteral("Goes By")).toString() + QLatin1Char(' ')
                        + holders_.value(QStringLiteral("Last Name")).toString();
-    if (!qel::ui::prompts().askIrreversible(OfficesAndNomComCaptionText, QStringLiteral("Are you sure you want to remove ") + name
+    if (!qel::ui::prompts().askIrreversible(TOfficesAndNomComForm::Caption, QStringLiteral("Are you sure you want to remove ") + name
                                                              + QStringLiteral("\rfrom the ") + SelectedOffice()
                                                              + QStringLiteral(" list?")))
         return;
@@ -657,7 +656,7 @@ void TOfficesAndNomComForm::ClearAllButtonClick()
                 qel::db::RowSet(connection_, table->definition()).checkRemove();
         }))
         return;
-    if (!qel::ui::prompts().askIrreversible(OfficesAndNomComCaptionText, QStringLiteral("Are you sure? This erases EVERYTHING!")))
+    if (!qel::ui::prompts().askIrreversible(TOfficesAndNomComForm::Caption, QStringLiteral("Are you sure? This erases EVERYTHING!")))
         return;
     // All three or none: sole use of each is taken first and they are emptied together.
     guarded([&] { Program().DM->ClearTablesTogether(committees); });
@@ -666,7 +665,7 @@ void TOfficesAndNomComForm::ClearAllButtonClick()
 
 void TOfficesAndNomComForm::clearCommitteeRows(const QString& table)
 {
-    if (!committeeOpen() || !qel::ui::prompts().askIrreversible(OfficesAndNomComCaptionText, QStringLiteral("Are you sure?")))
+    if (!committeeOpen() || !qel::ui::prompts().askIrreversible(TOfficesAndNomComForm::Caption, QStringLiteral("Are you sure?")))
         return;
     guarded([&] {
         Program().DM->tbNomComID->checkBrowseMode();

@@ -44,7 +44,7 @@ class TOfficesAndNomComForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TOfficesAndNomComForm)
 
 public:
-    static constexpr const char* Caption = "Church Office Terms and Nominating Committee Functions";
+    static inline const QString Caption = QStringLiteral("Church Office Terms and Nominating Committee Functions");
     enum Page { pgByName, pgByOffice, pgCommittees, pgPrint };
     enum View { vwCurrent, vwHistory, vwInterests };
 

@@ -86,7 +86,7 @@ QWidget* TOfficesAndNomComForm::buildNamesPage()
     viewLayout->addWidget(rbInterests);
 
     OfficesGrid = named(new qel::ui::EditableGrid(page), "OfficesGrid");
-    OfficesGrid->setCaption(QString::fromLatin1(Caption));
+    OfficesGrid->setCaption(Caption);
     OffsNav = named(new RecordNavigator(page), "OffsNav");
     OffsNav->setVisibleButtons({RecordNavigator::nbPrior, RecordNavigator::nbNext, RecordNavigator::nbInsert,
                                 RecordNavigator::nbDelete, RecordNavigator::nbEdit, RecordNavigator::nbPost,
@@ -183,13 +183,13 @@ QWidget* TOfficesAndNomComForm::buildCommitteesPage()
 {
     auto* page = new QWidget(this);
     ComIDGrid = named(new qel::ui::EditableGrid(page), "ComIDGrid");
-    ComIDGrid->setCaption(QString::fromLatin1(Caption));
+    ComIDGrid->setCaption(Caption);
     CommNav = named(new RecordNavigator(page), "CommNav");
     MembersGrid = named(new qel::ui::EditableGrid(page), "MembersGrid");
-    MembersGrid->setCaption(QString::fromLatin1(Caption));
+    MembersGrid->setCaption(Caption);
     MemNav = named(new RecordNavigator(page), "MemNav");
     OfficesGrid2 = named(new qel::ui::EditableGrid(page), "OfficesGrid2");
-    OfficesGrid2->setCaption(QString::fromLatin1(Caption));
+    OfficesGrid2->setCaption(Caption);
     OfficeNav = named(new RecordNavigator(page), "OfficeNav");
     for (RecordNavigator* nav : {MemNav, OfficeNav})
         nav->setVisibleButtons({RecordNavigator::nbPrior, RecordNavigator::nbNext, RecordNavigator::nbInsert,

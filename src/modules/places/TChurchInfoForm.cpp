@@ -17,7 +17,7 @@ using qel::core::tChurchInfo;
 TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(parent), info_(info)
 {
     setObjectName(QStringLiteral("ChurchInfoForm"));
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(Caption);
     auto* form = new QFormLayout;
     const auto box = [&](QLineEdit*& edit, const char* name, const char* label, int width, int chars) {
         edit = new QLineEdit(this);

@@ -20,7 +20,7 @@ class TChurchInfoForm : public QDialog {
     Q_DISABLE_COPY(TChurchInfoForm)
 
 public:
-    static constexpr const char* Caption = "Church information";
+    static inline const QString Caption = QStringLiteral("Church information");
 
     // `info` is the record to edit (the program's own by default); it outlives the window.
     explicit TChurchInfoForm(qel::core::tChurchInfo& info, QWidget* parent = nullptr);

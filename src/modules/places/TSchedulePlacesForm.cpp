@@ -59,7 +59,6 @@ using qel::db::Table;
 
 namespace {
 
-const QString SchedulePlacesCaptionText = QString::fromLatin1(TSchedulePlacesForm::Caption);
 const QString PlaceField = QStringLiteral("Place");
 const QString PlacesId = QStringLiteral("Places ID Num");
 const QString AttendantRequired = QStringLiteral("Attendant Required");
@@ -91,7 +90,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
 {
     Program().ActiveModule = amPlacesList;
     setObjectName(QStringLiteral("SchedulePlacesForm"));
-    setWindowTitle(SchedulePlacesCaptionText);
+    setWindowTitle(TSchedulePlacesForm::Caption);
     // Escape that closes the place or type list (both drop down by themselves) leaves the window open.
     qel::ui::GuardListEscape();
     const RecordsWindowLinks links = RecordsWindowLinks::Defaults();
@@ -163,7 +162,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     BlackoutsGrid->setTimeColumn(QStringLiteral("Time Start"));
     BlackoutsGrid->setTimeColumn(QStringLiteral("Time End"));
     BlackoutsGrid->setColumnWidthChars(QStringLiteral("Day"), 14);
-    BlackoutsGrid->setCaption(SchedulePlacesCaptionText);
+    BlackoutsGrid->setCaption(TSchedulePlacesForm::Caption);
     ResNav->setTable(&Reservations());
     PlacesNav->setTable(&Places());
     qel::ui::focusOnInsert(Places(), PlaceEdit);
@@ -296,7 +295,7 @@ void TSchedulePlacesForm::FormShow()
         Reservations().first();
     });
     if (const auto loaded = Program().GlobalChurchInfo.LoadChurchInfo(); !loaded.message.isEmpty())
-        qel::ui::prompts().error(SchedulePlacesCaptionText, loaded.message);
+        qel::ui::prompts().error(TSchedulePlacesForm::Caption, loaded.message);
     Column->Printer->ShowPrinter();
     fillPlaceLists();
     showReservationExtras();
@@ -318,7 +317,7 @@ bool TSchedulePlacesForm::FormClose()
 {
     Table& res = Reservations();
     // A reservation without a place is never kept.
-    if (!qel::ui::SettleTypedRows(*this, {&res}, SchedulePlacesCaptionText, QStringLiteral("Save this reservation?"),
+    if (!qel::ui::SettleTypedRows(*this, {&res}, TSchedulePlacesForm::Caption, QStringLiteral("Save this reservation?"),
                                   res.isOpen() && hasPlace(res)))
         return false;
     Program().ActiveModule = amPlacesList;
@@ -552,7 +551,7 @@ bool TSchedulePlacesForm::TimeTyped(const QString& field, const QString& typed)
     const QString text = typed.trimmed();
     const auto time = qel::text::timeFromText(text);
     if (!text.isEmpty() && !time) {
-        qel::ui::prompts().error(SchedulePlacesCaptionText, QStringLiteral("'%1' is not a valid time.").arg(text));
+        qel::ui::prompts().error(TSchedulePlacesForm::Caption, QStringLiteral("'%1' is not a valid time.").arg(text));
         return false;
     }
     return guarded([&] {
@@ -655,7 +654,7 @@ void TSchedulePlacesForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QSt
         return;
     if (const auto edited = EditHistory(caption, box->historyItems())) {
         if (!box->setHistoryItems(*edited))
-            qel::ui::prompts().error(SchedulePlacesCaptionText, QStringLiteral("The history list could not be saved."));
+            qel::ui::prompts().error(TSchedulePlacesForm::Caption, QStringLiteral("The history list could not be saved."));
         reservation_->refresh();
     }
 }

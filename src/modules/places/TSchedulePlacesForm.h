@@ -55,7 +55,7 @@ class TSchedulePlacesForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TSchedulePlacesForm)
 
 public:
-    static constexpr const char* Caption = "Schedule Places";
+    static inline const QString Caption = QStringLiteral("Schedule Places");
     enum Page { pgList, pgReservation, pgPlaces, pgPrint };
     enum PrintKind { pkFinishedForm, pkRequestForm, pkReservationList, pkPlaceList };
 

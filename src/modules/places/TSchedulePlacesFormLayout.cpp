@@ -44,7 +44,6 @@ using qel::ui::named;
 
 namespace {
 
-const QString CaptionText = QString::fromLatin1(TSchedulePlacesForm::Caption);
 const QString GroupNameField = QStringLiteral("Group Name");
 
 QLineEdit* lineBox(QWidget* parent, const char* name, int chars, bool readOnly = false)
@@ -363,7 +362,7 @@ void TSchedulePlacesForm::BeginPrinting()
     const PrintKind kind = ChosenPrintKind();
     Reservations().checkBrowseMode();
     if (kind == pkFinishedForm && Reservations().isEmpty()) {
-        qel::ui::prompts().information(CaptionText, QStringLiteral("There is no reservation to print."));
+        qel::ui::prompts().information(TSchedulePlacesForm::Caption, QStringLiteral("There is no reservation to print."));
         return;
     }
     if (kind == pkReservationList) {
@@ -371,11 +370,11 @@ void TSchedulePlacesForm::BeginPrinting()
         qel::report::ReportCanvas probe;
         if (!qel::modules::PrintListOfReservations(probe, connection_, Program().GlobalChurchInfo, RoomCombo->currentText(),
                                                    GroupListCombo->currentText(), FromDateEdit->date(), ToDateEdit->date())) {
-            qel::ui::prompts().information(CaptionText, QStringLiteral("No reservations matched your list criteria."));
+            qel::ui::prompts().information(TSchedulePlacesForm::Caption, QStringLiteral("No reservations matched your list criteria."));
             return;
         }
     }
-    Column->Run({.caption = CaptionText, .title = QStringLiteral("Reservations Preview"), .fileTitle = QStringLiteral("Reservations")},
+    Column->Run({.caption = TSchedulePlacesForm::Caption, .title = QStringLiteral("Reservations Preview"), .fileTitle = QStringLiteral("Reservations")},
                 [this, kind](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { Print(canvas, kind); });
 }
 

@@ -8,6 +8,7 @@
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/preferences/TPreferencesForm.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -54,15 +55,13 @@ using qel::db::Table;
 
 namespace {
 
-const QString SchoolInfoCaptionText = QString::fromLatin1(TSchoolInfoForm::Caption);
-const QString IndivId = QStringLiteral("Indiv ID Num");
+using qel::core::schema::IndivIdField;
 const QString SchoolNameField = QStringLiteral("School Name");
 const QString NoSelection = QStringLiteral("No Selection");
 constexpr int AffiliationListNumber = 8; // the affiliation list of the pick-list editor
 const QStringList SchoolFields{QStringLiteral("School Name"), QStringLiteral("School Address"), QStringLiteral("School City"),
                                QStringLiteral("School State"), QStringLiteral("School Zip"), QStringLiteral("School Phone"),
                                QStringLiteral("Level")};
-
 
 } // namespace
 
@@ -71,7 +70,7 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
     , connection_(connection)
 {
     setObjectName(QStringLiteral("SchoolInfoForm"));
-    setWindowTitle(SchoolInfoCaptionText);
+    setWindowTitle(TSchoolInfoForm::Caption);
     EditPickList = [this](int listNumber) {
         TEditMenusForm editor(this);
         editor.Execute(listNumber);
@@ -326,7 +325,7 @@ void TSchoolInfoForm::ShowSettingsOfChild()
             .column(QStringLiteral("Level"))
             .column(QStringLiteral("Graduation Date"))
             .column(QStringLiteral("Child Registry ID Num"))
-            .where(qel::db::Filter::where(IndivId, qel::db::Op::Equal, Individuals().value(IndivId)));
+            .where(qel::db::Filter::where(IndivIdField, qel::db::Op::Equal, Individuals().value(IndivIdField)));
         qel::db::Query row(connection_);
         row.setSelect(select);
         row.setSortOrder({QStringLiteral("Child Registry ID Num")});
@@ -354,22 +353,22 @@ bool TSchoolInfoForm::CallNameButtonClick()
     if (!date.isValid() && !grade.isEmpty()) {
         fromGrade = GraduationFromGrade(grade, Now());
         if (!fromGrade) {
-            qel::ui::prompts().error(SchoolInfoCaptionText, QStringLiteral("'%1' is not a grade. Type P, K or 1 to 12.").arg(grade));
+            qel::ui::prompts().error(TSchoolInfoForm::Caption, QStringLiteral("'%1' is not a grade. Type P, K or 1 to 12.").arg(grade));
             GradeEdit->setFocus();
             return false;
         }
     }
     if (school.isEmpty() && !date.isValid() && !fromGrade) {
-        qel::ui::prompts().information(SchoolInfoCaptionText, QStringLiteral("Set a school, a graduation date or a grade first."));
+        qel::ui::prompts().information(TSchoolInfoForm::Caption, QStringLiteral("Set a school, a graduation date or a grade first."));
         return false;
     }
-    const qint32 child = Individuals().value(IndivId).toInt();
+    const qint32 child = Individuals().value(IndivIdField).toInt();
     const bool saved = guarded([&] {
         Table& reg = *registry_;
         reg.setRange({child}, {child});
         if (reg.isEmpty()) {
             reg.insert();
-            reg.setValue(IndivId, child);
+            reg.setValue(IndivIdField, child);
         } else {
             reg.first();
             reg.edit();
@@ -525,7 +524,7 @@ void TSchoolInfoForm::OKButtonClick()
 {
     const SchoolChoices choices = Choices();
     if (choices.children == ccSpecificGrade && choices.grades.isEmpty()) {
-        qel::ui::prompts().information(SchoolInfoCaptionText, QStringLiteral("Tick the grades to print under \"Select grades\"."));
+        qel::ui::prompts().information(TSchoolInfoForm::Caption, QStringLiteral("Tick the grades to print under \"Select grades\"."));
         return;
     }
     Column->Status.progress->reset();
@@ -545,7 +544,7 @@ void TSchoolInfoForm::OKButtonClick()
     display.setStatusText(QStringLiteral("  Printing..."));
     display.setCountText(QStringLiteral("  0"));
     const qel::report::RunResult result = Column->Run(
-        {.caption = SchoolInfoCaptionText, .title = QStringLiteral("School Information Preview"), .fileTitle = QStringLiteral("School Information"), .page = page},
+        {.caption = TSchoolInfoForm::Caption, .title = QStringLiteral("School Information Preview"), .fileTitle = QStringLiteral("School Information"), .page = page},
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
             SheetLoop loop;
             loop.keepGoing = [&run] { return run.keepGoing(); };
@@ -557,7 +556,7 @@ void TSchoolInfoForm::OKButtonClick()
         display.setProgress(Column->Status.progress->maximum());
     // Nobody selected draws nothing: the run says so rather than end in silence.
     if (result.outcome == qel::report::RunOutcome::Empty && Column->KeepGoing())
-        qel::ui::prompts().information(SchoolInfoCaptionText, QStringLiteral("No children were found with the choices you selected."));
+        qel::ui::prompts().information(TSchoolInfoForm::Caption, QStringLiteral("No children were found with the choices you selected."));
 }
 
 } // namespace qel::modules

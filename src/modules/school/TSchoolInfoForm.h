@@ -44,7 +44,7 @@ class TSchoolInfoForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TSchoolInfoForm)
 
 public:
-    static constexpr const char* Caption = "School information";
+    static inline const QString Caption = QStringLiteral("School information");
     enum Group { grAllChildren, grMinorChildren, grIndependentMinors, grAdultChildren };
 
     explicit TSchoolInfoForm(qel::db::Connection& connection, QWidget* parent = nullptr);

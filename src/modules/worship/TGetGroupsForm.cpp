@@ -43,7 +43,7 @@ TRowChoiceForm::TRowChoiceForm(qel::db::Table& table, const QString& caption, co
 }
 
 TGetGroupsForm::TGetGroupsForm(qel::db::Table& groups, QWidget* parent)
-    : TRowChoiceForm(groups, QString::fromLatin1(Caption), {QStringLiteral("Group Name"), QStringLiteral("Group Leader")},
+    : TRowChoiceForm(groups, Caption, {QStringLiteral("Group Name"), QStringLiteral("Group Leader")},
                      {QStringLiteral("Group Name"), QStringLiteral("Group Leader")}, parent)
 {
     setObjectName(QStringLiteral("GetGroupsForm"));

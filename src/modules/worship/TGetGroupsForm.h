@@ -34,7 +34,7 @@ class TGetGroupsForm : public TRowChoiceForm {
     Q_DISABLE_COPY_MOVE(TGetGroupsForm)
 
 public:
-    static constexpr const char* Caption = "Select group for worship";
+    static inline const QString Caption = QStringLiteral("Select group for worship");
     explicit TGetGroupsForm(qel::db::Table& groups, QWidget* parent = nullptr);
 };
 

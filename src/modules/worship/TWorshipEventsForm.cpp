@@ -60,7 +60,6 @@ using qel::db::Table;
 
 namespace {
 
-const QString CaptionText = QString::fromLatin1(TWorshipEventsForm::Caption);
 const QString EventId = QStringLiteral("Event ID Num");
 const QString EventDateField = QStringLiteral("Event Date");
 const QString EventNameField = QStringLiteral("Event Name");
@@ -119,7 +118,7 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
     : ActivatedDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("WorshipEventsForm"));
-    setWindowTitle(CaptionText);
+    setWindowTitle(TWorshipEventsForm::Caption);
     LookupPerson = [this]() -> std::optional<WorshipParticipant> {
         const auto chosen = ChooseIndividualInLookup();
         return chosen ? participantOf(connection_, chosen->IndivID) : std::nullopt;
@@ -340,7 +339,7 @@ void TWorshipEventsForm::openTables()
 bool TWorshipEventsForm::FormClose()
 {
     guarded([this] { dropBlankElement(); });
-    if (!qel::ui::SettleTypedRows(*this, {&elements(), &praise(), &groups(), &events()}, CaptionText,
+    if (!qel::ui::SettleTypedRows(*this, {&elements(), &praise(), &groups(), &events()}, TWorshipEventsForm::Caption,
                                   QStringLiteral("Save the changes to this worship event?")))
         return false;
     closeTables();
@@ -393,7 +392,7 @@ void TWorshipEventsForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QStr
 {
     if (const auto edited = EditHistory(caption, box->historyItems())) {
         if (!box->setHistoryItems(*edited))
-            qel::ui::prompts().error(CaptionText, QStringLiteral("The history list could not be saved."));
+            qel::ui::prompts().error(TWorshipEventsForm::Caption, QStringLiteral("The history list could not be saved."));
         eventBinder_->refresh();
         EventsGrid->setPickColumn(box == EventNameEdit ? QStringLiteral("Event Name") : QStringLiteral("Event Location"),
                                   box->historyItems());
@@ -463,7 +462,7 @@ void TWorshipEventsForm::PraiseNavInsert()
 {
     const auto eventId = currentEvent();
     if (!eventId) {
-        qel::ui::prompts().information(CaptionText, QStringLiteral("Choose a worship event first."));
+        qel::ui::prompts().information(TWorshipEventsForm::Caption, QStringLiteral("Choose a worship event first."));
         return;
     }
     guarded([&] {
@@ -556,7 +555,7 @@ void TWorshipEventsForm::ElementsNavInsert()
 {
     const auto eventId = currentEvent();
     if (!eventId) {
-        qel::ui::prompts().information(CaptionText, QStringLiteral("Choose a worship event first."));
+        qel::ui::prompts().information(TWorshipEventsForm::Caption, QStringLiteral("Choose a worship event first."));
         return;
     }
     settleElement();
@@ -708,7 +707,7 @@ void TWorshipEventsForm::FirstElementStartTimeExit()
     if (!typed.isEmpty()) {
         time = qel::text::timeFromText(typed);
         if (!time) {
-            qel::ui::prompts().error(CaptionText, QStringLiteral("'%1' is not a valid time.").arg(typed));
+            qel::ui::prompts().error(TWorshipEventsForm::Caption, QStringLiteral("'%1' is not a valid time.").arg(typed));
             FirstElementStartTimeEdit->setText(WorshipTimeText(stored));
             return;
         }
@@ -788,7 +787,7 @@ void TWorshipEventsForm::Saveastemplate1Click()
 void TWorshipEventsForm::Button1Click()
 {
     const auto eventId = currentEvent();
-    if (!eventId || !qel::ui::prompts().askIrreversible(CaptionText, QStringLiteral("Are you sure?")))
+    if (!eventId || !qel::ui::prompts().askIrreversible(TWorshipEventsForm::Caption, QStringLiteral("Are you sure?")))
         return;
     if (elements().isEditing())
         elements().cancel();

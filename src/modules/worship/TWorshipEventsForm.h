@@ -54,7 +54,7 @@ class TWorshipEventsForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TWorshipEventsForm)
 
 public:
-    static constexpr const char* Caption = "Worship Planner";
+    static inline const QString Caption = QStringLiteral("Worship Planner");
     enum Page { pgEvents, pgGroups, pgElements, pgPrint };
 
     explicit TWorshipEventsForm(qel::db::Connection& connection, QWidget* parent = nullptr);

@@ -47,7 +47,7 @@ QToolButton* menuButton(QWidget* parent, const char* name, const QString& text)
 qel::ui::EditableGrid* grid(QWidget* parent, const char* name)
 {
     auto* grid = named(new qel::ui::EditableGrid(parent), name);
-    grid->setCaption(QString::fromLatin1(TWorshipEventsForm::Caption));
+    grid->setCaption(TWorshipEventsForm::Caption);
     return grid;
 }
 

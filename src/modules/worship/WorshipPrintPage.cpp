@@ -31,12 +31,6 @@ using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 
-namespace {
-
-const QString Caption = QStringLiteral("Worship Planner");
-
-} // namespace
-
 WorshipPrintPage::WorshipPrintPage(qel::db::Connection& connection, QWidget* parent)
     : QWidget(parent), connection_(connection)
 {

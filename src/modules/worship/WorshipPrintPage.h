@@ -27,6 +27,7 @@ class WorshipPrintPage : public QWidget {
     Q_DISABLE_COPY(WorshipPrintPage)
 
 public:
+    static inline const QString Caption = QStringLiteral("Worship Planner");
     enum OutputForm { ofFlowSheet, ofPersonnel };
 
     explicit WorshipPrintPage(qel::db::Connection& connection, QWidget* parent = nullptr);

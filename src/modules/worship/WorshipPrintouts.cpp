@@ -25,11 +25,11 @@ using qel::db::Query;
 using qel::db::Select;
 using qel::report::Justify;
 using qel::report::ReportCanvas;
+using qel::report::Tab;
 using qel::report::TabStop;
 
 namespace {
 
-const QString Tab = QStringLiteral("\t");
 const QString ConfirmRemind = QStringLiteral("______    ______");
 
 const QString EventIdField = QStringLiteral("Event ID Num");

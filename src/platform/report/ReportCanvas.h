@@ -55,6 +55,10 @@ enum class PictureFit : quint8 { Stretch, KeepAspect };
 //
 // Drawing is recorded into a ReportDocument of pages of primitives; back ends render that. The
 // first page is made by the first thing drawn, so a report that draws nothing has no pages.
+
+// The character that moves printed text on to the next tab stop.
+inline const QString Tab = QStringLiteral("\t");
+
 class ReportCanvas {
 public:
     explicit ReportCanvas(const PageSetup& setup = PageSetup());

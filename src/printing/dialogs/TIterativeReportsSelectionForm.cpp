@@ -23,8 +23,6 @@ namespace qel::printing {
 
 namespace {
 
-const QString Caption = QStringLiteral("Iterative reports selection");
-
 const QStringList& listOf(IterativeField field)
 {
     switch (field) {

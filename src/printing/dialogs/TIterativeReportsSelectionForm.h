@@ -21,6 +21,7 @@ class TIterativeReportsSelectionForm : public QDialog {
     Q_DISABLE_COPY(TIterativeReportsSelectionForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Iterative reports selection");
     // What the dialog chooses for the window.
     struct Choice {
         QStringList items;                   // IterativeItems, in the order of the selected list

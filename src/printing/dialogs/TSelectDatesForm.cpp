@@ -24,8 +24,6 @@ namespace qel::printing {
 
 namespace {
 
-const QString SelectDatesCaption = QStringLiteral("Select Dates for Printing");
-
 QStringList monthNames()
 {
     QStringList months;
@@ -52,7 +50,7 @@ TSelectDatesForm::TSelectDatesForm(DateCriterion& values, QWidget* parent)
     , values_(values)
 {
     setObjectName(QStringLiteral("SelectDatesForm"));
-    setWindowTitle(SelectDatesCaption);
+    setWindowTitle(Caption);
 
     dateCombo_ = qel::ui::named(new QComboBox(this), "DateCombo");
     for (const char* field : DateCriterionFields)
@@ -199,7 +197,7 @@ bool TSelectDatesForm::OKButtonClick()
     chosen.field = DateField(dateCombo_->currentIndex());
     chosen.kind = chosenKind();
     const auto refuse = [this](QWidget* field, const QString& text) {
-        qel::ui::prompts().warning(SelectDatesCaption, text);
+        qel::ui::prompts().warning(Caption, text);
         field->setFocus(Qt::OtherFocusReason);
         return false;
     };

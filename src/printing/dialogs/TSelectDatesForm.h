@@ -22,6 +22,7 @@ class TSelectDatesForm : public QDialog {
     Q_DISABLE_COPY(TSelectDatesForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Select Dates for Printing");
     explicit TSelectDatesForm(DateCriterion& values, QWidget* parent = nullptr);
 
     // Shows the criterion chosen before, with the user-date captions of the preferences.

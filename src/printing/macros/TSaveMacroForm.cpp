@@ -20,12 +20,10 @@ namespace qel::printing {
 
 namespace {
 
-const QString Caption = QStringLiteral("Save as Macro");
-
 void tell(const std::optional<QString>& message)
 {
     if (message)
-        qel::ui::prompts().information(Caption, *message);
+        qel::ui::prompts().information(TSaveMacroForm::Caption, *message);
 }
 
 } // namespace

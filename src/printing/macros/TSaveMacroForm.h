@@ -20,6 +20,7 @@ class TSaveMacroForm : public QDialog {
     Q_DISABLE_COPY(TSaveMacroForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Save as Macro");
     TSaveMacroForm(PrintNamesMacros& macros, PrintNamesModel& window, QWidget* parent = nullptr);
 
     void SaveNewButtonClick();

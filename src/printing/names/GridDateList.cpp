@@ -1,5 +1,6 @@
 #include "printing/names/GridDateList.h"
 
+#include "printing/text/PrintNamesCaption.h"
 #include "core/ProgramState.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/GuardedFile.h"
@@ -15,7 +16,6 @@ namespace qel::printing {
 
 namespace {
 
-const QString GridDateListCaption = QStringLiteral("Print Names");
 const QString Filter = QStringLiteral("Attendance Grid files (*.AGR)");
 const QString Retrieve = QStringLiteral("Retrieve");
 const QString Save = QStringLiteral("Save");
@@ -145,8 +145,8 @@ void GridDateList::GridSaveButtonClick()
     qel::ui::Prompts& prompts = qel::ui::prompts();
     const bool saving = saveCaption_ == Save;
     const QString folder = Program().DataPath.str();
-    const std::optional<QString> chosen = saving ? prompts.chooseSaveFile(GridDateListCaption, folder, Filter)
-                                                 : prompts.chooseOpenFile(GridDateListCaption, folder, Filter);
+    const std::optional<QString> chosen = saving ? prompts.chooseSaveFile(PrintNamesCaption, folder, Filter)
+                                                 : prompts.chooseOpenFile(PrintNamesCaption, folder, Filter);
     if (!chosen)
         return;
     QString path = *chosen;
@@ -154,9 +154,9 @@ void GridDateList::GridSaveButtonClick()
         path += QStringLiteral(".AGR");
     const std::optional<Notice> notice = saving ? SaveToFile(path) : RetrieveFromFile(path);
     if (notice && notice->error)
-        prompts.error(GridDateListCaption, notice->text);
+        prompts.error(PrintNamesCaption, notice->text);
     else if (notice)
-        prompts.information(GridDateListCaption, notice->text);
+        prompts.information(PrintNamesCaption, notice->text);
 }
 
 } // namespace qel::printing

@@ -31,7 +31,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString ReturnEnvelopesCaption = QStringLiteral("Print Return Address on Envelopes");
 constexpr int ReturnAddressPage = 7;
 
 } // namespace
@@ -49,7 +48,7 @@ void PrintReturnEnvelopes(qel::report::ReportCanvas& canvas, const tEnvDef& layo
 TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("PrintRetEnvForm"));
-    setWindowTitle(ReturnEnvelopesCaption);
+    setWindowTitle(Caption);
     EditReturnAddresses = [](QWidget* owner) {
         TPreferencesForm preferences(owner);
         preferences.SetTag(ReturnAddressPage);
@@ -109,7 +108,7 @@ void TPrintRetEnvForm::FormShow()
     Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     const SettingsResult read = Program().GlobalEnvDef.LoadEnvDef();
     if (!read.message.isEmpty())
-        qel::ui::prompts().warning(ReturnEnvelopesCaption, read.message);
+        qel::ui::prompts().warning(Caption, read.message);
 }
 
 void TPrintRetEnvForm::EditReturnAddressClick()
@@ -131,7 +130,7 @@ std::optional<int> TPrintRetEnvForm::EnvelopeCount() const
     bool ok = false;
     const int count = NumToPrintEdit->text().trimmed().toInt(&ok);
     if (!ok) {
-        qel::ui::prompts().warning(ReturnEnvelopesCaption, QStringLiteral("Invalid number of envelopes to print!"));
+        qel::ui::prompts().warning(Caption, QStringLiteral("Invalid number of envelopes to print!"));
         return std::nullopt;
     }
     return count;
@@ -150,7 +149,7 @@ void TPrintRetEnvForm::PrintEnvelopesClick()
     const ReturnAddress address = ChosenReturnAddress();
     const tEnvDef layout = Program().GlobalEnvDef;
     if (*count > 0)
-        Destination->Run({.caption = ReturnEnvelopesCaption, .title = QStringLiteral("Return address envelopes"), .page = EnvelopePage(layout)},
+        Destination->Run({.caption = Caption, .title = QStringLiteral("Return address envelopes"), .page = EnvelopePage(layout)},
                          [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
                              PrintReturnEnvelopes(canvas, layout, address, *count);
                          });

@@ -22,6 +22,7 @@ namespace qel::printing {
 class TPrintRetEnvForm : public ui::ActivatedDialog {
     Q_OBJECT
 public:
+    static inline const QString Caption = QStringLiteral("Print Return Address on Envelopes");
     explicit TPrintRetEnvForm(QWidget* parent = nullptr);
 
     // Opens the preferences window on its return-address page (tests replace it).

@@ -39,8 +39,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString PrintReturnLabelsCaption = QStringLiteral("Print Return Address Labels");
-
 std::optional<int> wholeNumber(const QString& text)
 {
     bool ok = false;
@@ -63,7 +61,7 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     : ActivatedDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("PrintReturnLabelsForm"));
-    setWindowTitle(PrintReturnLabelsCaption);
+    setWindowTitle(Caption);
     ChoosePerson = []() -> std::optional<ChosenPerson> {
         if (!Members().IndividualNameLookupForm || Members().IndividualNameLookupForm->Execute() == QDialog::Rejected)
             return std::nullopt;
@@ -175,7 +173,7 @@ void TPrintReturnLabelsForm::FormShow()
     offsets_ = ReadLabelOffsets(Program().DataPath, &problem);
     // Told once the window stands on the screen: a box within its showing would leave it unsized.
     if (!problem.isEmpty())
-        QTimer::singleShot(0, this, [problem] { qel::ui::prompts().warning(PrintReturnLabelsCaption, problem); });
+        QTimer::singleShot(0, this, [problem] { qel::ui::prompts().warning(Caption, problem); });
     FromLeftEdit->setInches(offsets_.fromLeft);
     FromTopEdit->setInches(offsets_.fromTop);
     Printer->ShowPrinter();
@@ -189,7 +187,7 @@ bool TPrintReturnLabelsForm::offsetExit(qel::ui::InchEdit* edit, const char* cap
         return true;
     }
     qel::ui::prompts().information(
-        PrintReturnLabelsCaption, QStringLiteral("You must enter a valid real number in the \"%1\"\r"
+        Caption, QStringLiteral("You must enter a valid real number in the \"%1\"\r"
                                 "edit box. Use a leading 0 if the number is less than 1.\r\r"
                                 "Examples:   0.125      1.25      0.05      2.215")
                      .arg(QLatin1String(caption)));
@@ -204,7 +202,7 @@ bool TPrintReturnLabelsForm::NumPagesEditExit()
 {
     if (wholeNumber(NumPagesEdit->text()))
         return true;
-    qel::ui::prompts().information(PrintReturnLabelsCaption, QStringLiteral("You must enter a valid integer in the \"Number to Print\"\r"
+    qel::ui::prompts().information(Caption, QStringLiteral("You must enter a valid integer in the \"Number to Print\"\r"
                                                            "edit box between 1 and 999."));
     refocus(NumPagesEdit);
     return false;
@@ -213,7 +211,7 @@ bool TPrintReturnLabelsForm::NumPagesEditExit()
 void TPrintReturnLabelsForm::SaveOffsetsClick()
 {
     if (const std::optional<QString> problem = WriteLabelOffsets(Program().DataPath, offsets_))
-        qel::ui::prompts().error(PrintReturnLabelsCaption, *problem);
+        qel::ui::prompts().error(Caption, *problem);
 }
 
 void TPrintReturnLabelsForm::GetNameClick()
@@ -245,7 +243,7 @@ std::optional<ReturnLabelJob> TPrintReturnLabelsForm::Job() const
 {
     const std::optional<int> pages = wholeNumber(NumPagesEdit->text());
     if (!pages) {
-        qel::ui::prompts().error(PrintReturnLabelsCaption, QStringLiteral("'%1' is not a valid integer value").arg(NumPagesEdit->text()));
+        qel::ui::prompts().error(Caption, QStringLiteral("'%1' is not a valid integer value").arg(NumPagesEdit->text()));
         return std::nullopt;
     }
     ReturnLabelJob job;
@@ -275,7 +273,7 @@ void TPrintReturnLabelsForm::PrintLabelsClick()
     if (!job)
         return;
     PrintingLabel->show();
-    Destination->Run({.caption = PrintReturnLabelsCaption, .title = QStringLiteral("Return address labels")},
+    Destination->Run({.caption = Caption, .title = QStringLiteral("Return address labels")},
                      [&job](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { PrintReturnLabels(canvas, *job); });
     PrintingLabel->hide();
     PrintButton->setFocus();

@@ -31,6 +31,7 @@ namespace qel::printing {
 class TPrintReturnLabelsForm : public ui::ActivatedDialog {
     Q_OBJECT
 public:
+    static inline const QString Caption = QStringLiteral("Print Return Address Labels");
     explicit TPrintReturnLabelsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
     // The person lookup (tests answer it): the person's "Indiv ID Num" and "Family ID Num".

@@ -37,7 +37,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-const QString ResponseCardsCaption = QStringLiteral("Print postcard message or response cards");
 const QString MessageFilters = QLatin1String(MessageFileFilter);
 
 QSpinBox* cardCount(QWidget* parent, const char* name)
@@ -53,7 +52,7 @@ QSpinBox* cardCount(QWidget* parent, const char* name)
 TResponseCardsForm::TResponseCardsForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ResponseCardsForm"));
-    setWindowTitle(ResponseCardsCaption);
+    setWindowTitle(Caption);
 
     // The stock is fixed: the cards are laid out for the pre-stamped card in landscape.
     PCSelectionCombo = named(new QComboBox(this), "PCSelectionCombo");
@@ -131,7 +130,7 @@ TResponseCardsForm::TResponseCardsForm(QWidget* parent) : QDialog(parent)
     Destination = new DestinationGroup(this);
 
     const auto guarded = [this](auto handler) {
-        return [this, handler] { qel::ui::runShowingErrors(ResponseCardsCaption, [this, handler] { (this->*handler)(); }); };
+        return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };
     };
     connect(RetAddCombo, &QComboBox::activated, this, guarded(&TResponseCardsForm::RetAddComboChange));
     connect(AddressButton, &QPushButton::clicked, this, guarded(&TResponseCardsForm::AddressPostcardsClick));
@@ -194,7 +193,7 @@ void TResponseCardsForm::run(Mode mode)
 {
     qel::report::PageSetup page;
     page.orientation = qel::report::Orientation::Landscape;
-    Destination->Run({.caption = ResponseCardsCaption,
+    Destination->Run({.caption = Caption,
                       .title = mode == Mode::Message ? QStringLiteral("Postcard message") : QStringLiteral("Response cards"),
                       .page = page},
                      [this, mode](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawCards(canvas, mode); });
@@ -231,7 +230,7 @@ bool TResponseCardsForm::LoadMessage(const QString& path)
     QString problem;
     const std::optional<qel::report::RtfText> text = ReadMessageFile(path, &problem);
     if (!text) {
-        qel::ui::prompts().error(ResponseCardsCaption, problem);
+        qel::ui::prompts().error(Caption, problem);
         return false;
     }
     SetMessageRtf(*MessageMemo->document(), *text);
@@ -241,7 +240,7 @@ bool TResponseCardsForm::LoadMessage(const QString& path)
 bool TResponseCardsForm::SaveMessage(const QString& path)
 {
     if (const std::optional<QString> problem = WriteMessageFile(path, *MessageMemo->document())) {
-        qel::ui::prompts().error(ResponseCardsCaption, *problem);
+        qel::ui::prompts().error(Caption, *problem);
         return false;
     }
     return true;

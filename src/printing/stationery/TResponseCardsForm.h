@@ -26,6 +26,7 @@ namespace qel::printing {
 class TResponseCardsForm : public QDialog {
     Q_OBJECT
 public:
+    static inline const QString Caption = QStringLiteral("Print postcard message or response cards");
     explicit TResponseCardsForm(QWidget* parent = nullptr);
 
     enum class Mode { Message, Addressing };

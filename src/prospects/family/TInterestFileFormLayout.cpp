@@ -50,7 +50,8 @@ QLabel* label(QWidget* parent, const QString& text, QWidget* buddy = nullptr)
     return caption;
 }
 
-QComboBox* fixedCombo(QWidget* parent, const char* name, const QStringList& items)
+// A pick-list drop-down holding the items of a fixed list.
+QComboBox* fixedPickBox(QWidget* parent, const char* name, const QStringList& items)
 {
     auto* combo = named(new qel::ui::PickListComboBox(parent), name);
     combo->addItems(items);
@@ -177,8 +178,8 @@ QWidget* TInterestFileForm::buildProspectBlock()
     auto* grid = new QGridLayout(block);
     MaritalStatusCombo = named(new qel::ui::PickListComboBox(block), "MaritalStatusCombo");
     MaritalStatusCombo->setEditable(true);
-    FamilyStatusCombo = fixedCombo(block, "FamilyStatusCombo", FixedListItems(PickBox::FamilyStatus));
-    GenderCombo = fixedCombo(block, "GenderCombo", FixedListItems(PickBox::Gender));
+    FamilyStatusCombo = fixedPickBox(block, "FamilyStatusCombo", FixedListItems(PickBox::FamilyStatus));
+    GenderCombo = fixedPickBox(block, "GenderCombo", FixedListItems(PickBox::Gender));
     OccupationEdit = HistoryBox(block, QStringLiteral("OccupationEdit"), QStringLiteral("Occupation"), true);
     cbRetired = named(new QCheckBox(QStringLiteral("Retired"), block), "cbRetired");
     ReligiousBackgroundMemo = named(new QPlainTextEdit(block), "ReligiousBackgroundMemo");

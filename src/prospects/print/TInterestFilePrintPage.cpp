@@ -18,6 +18,7 @@
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/PrinterSetup.h"
+#include "platform/ui/FixedListCombo.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
@@ -44,6 +45,7 @@ using namespace qel::core;
 using namespace qel::printing;
 using namespace qel::widgets;
 using namespace qel::members;
+using qel::ui::fixedListCombo;
 using qel::ui::named;
 using qel::ui::namedCheck;
 using qel::ui::namedRadio;
@@ -52,12 +54,10 @@ namespace qel::prospects {
 
 namespace {
 
-const QString& Caption = InterestPrintCaption;
-
 void tell(const SettingsResult& result)
 {
     if (!result)
-        qel::ui::prompts().error(Caption, result.message);
+        qel::ui::prompts().error(InterestPrintCaption, result.message);
 }
 
 void applyRule(QCheckBox* box, BoxRule rule)
@@ -68,13 +68,6 @@ void applyRule(QCheckBox* box, BoxRule rule)
     case BoxRule::UntickedEnabled: box->setChecked(false); box->setEnabled(true); return;
     case BoxRule::TickedEnabled: box->setChecked(true); box->setEnabled(true); return;
     }
-}
-
-QComboBox* fixedCombo(QWidget* parent, const char* name, const QStringList& items)
-{
-    QComboBox* combo = named(new QComboBox(parent), name);
-    combo->addItems(items);
-    return combo;
 }
 
 std::optional<QString> typed(const QCheckBox* box, const QComboBox* combo)
@@ -159,9 +152,9 @@ QGroupBox* TInterestFilePrintPage::buildParametersGroup()
     RetAddCombo = named(new QComboBox(group), "RetAddCombo");
     HeaderEdit = named(new QLineEdit(group), "HeaderEdit");
     HeaderEdit->setMaxLength(50);
-    CaseCombo = fixedCombo(group, "CaseCombo",
-                           {QStringLiteral("Print Info As Is"), QStringLiteral("Last Name in Upper Case"),
-                            QStringLiteral("Full Name in Upper Case"), QStringLiteral("Name & Address in Upper Case")});
+    CaseCombo = fixedListCombo(group, "CaseCombo",
+                               std::array{"Print Info As Is", "Last Name in Upper Case", "Full Name in Upper Case",
+                                          "Name & Address in Upper Case"});
     form->addRow(QStringLiteral("Return Address"), RetAddCombo);
     form->addRow(QStringLiteral("Page Headline"), HeaderEdit);
     form->addRow(QStringLiteral("Case Status"), CaseCombo);
@@ -215,10 +208,10 @@ QWidget* TInterestFilePrintPage::buildLabelPage()
 
     DymoSetupPanel = named(new QWidget(page), "DymoSetupPanel");
     auto* dymo = new QFormLayout(DymoSetupPanel);
-    alLabelSizeCombo = fixedCombo(DymoSetupPanel, "alLabelSizeCombo",
-                                  {QStringLiteral("3/4  x  2 inches"), QStringLiteral("1-1/8  x  3-1/2 inches")});
-    alLabelSourceCombo = fixedCombo(DymoSetupPanel, "alLabelSourceCombo",
-                                    {QStringLiteral("Automatic"), QStringLiteral("Left roll"), QStringLiteral("Right roll")});
+    alLabelSizeCombo = fixedListCombo(DymoSetupPanel, "alLabelSizeCombo",
+                                      std::array{"3/4  x  2 inches", "1-1/8  x  3-1/2 inches"});
+    alLabelSourceCombo = fixedListCombo(DymoSetupPanel, "alLabelSourceCombo",
+                                        std::array{"Automatic", "Left roll", "Right roll"});
     alDymoPrinterNameLabel = named(new QLabel(DymoSetupPanel), "alDymoPrinterNameLabel");
     dymo->addRow(QStringLiteral("Label Size:"), alLabelSizeCombo);
     dymo->addRow(QStringLiteral("Label Source:"), alLabelSourceCombo);
@@ -269,9 +262,9 @@ QWidget* TInterestFilePrintPage::buildEMailPage()
 {
     auto* page = new QWidget;
     auto* layout = new QFormLayout(page);
-    EMailSetupCombo = fixedCombo(page, "EMailSetupCombo",
-                                 {QStringLiteral("Outlook e-mail client"), QStringLiteral("Clipboard/comma as delimiter"),
-                                  QStringLiteral("Clipboard/semi-colon delimiter")});
+    EMailSetupCombo = fixedListCombo(page, "EMailSetupCombo",
+                                     std::array{"Outlook e-mail client", "Clipboard/comma as delimiter",
+                                                "Clipboard/semi-colon delimiter"});
     layout->addRow(QStringLiteral("Send e-mail addresses to..."), EMailSetupCombo);
     QPushButton* save = qel::ui::namedButton(page, QStringLiteral("SaveEMailTypeButton"), QStringLiteral("Save e-mail setup"));
     layout->addRow(save);
@@ -313,7 +306,6 @@ QGroupBox* TInterestFilePrintPage::buildOutputGroup()
     connect(OutputFormCombo, &QComboBox::activated, this, &TInterestFilePrintPage::OutputFormComboChange);
     return group;
 }
-
 
 // ---- set-up and rules -----------------------------------------------------------------------------
 
@@ -439,7 +431,7 @@ void TInterestFilePrintPage::SaveOffsetsButtonClick()
     const std::optional<double> top = FromTopEdit->inches();
     const std::optional<double> left = FromLeftEdit->inches();
     if (!top || !left) {
-        qel::ui::prompts().error(Caption, QStringLiteral("The label offsets must be numbers of inches, such as 0.1."));
+        qel::ui::prompts().error(InterestPrintCaption, QStringLiteral("The label offsets must be numbers of inches, such as 0.1."));
         return;
     }
     Program().GlobalLocalPreferences.setLabelOffsetTop(*top);
@@ -450,7 +442,7 @@ void TInterestFilePrintPage::SaveOffsetsButtonClick()
 void TInterestFilePrintPage::DymoPrinterSetupButtonClick()
 {
     if (qel::report::currentPrinterName().isEmpty()) {
-        qel::ui::prompts().information(Caption, QStringLiteral("No printers installed!"));
+        qel::ui::prompts().information(InterestPrintCaption, QStringLiteral("No printers installed!"));
         return;
     }
     // The label printer is chosen here; the printer of the other printouts stays.

@@ -25,17 +25,11 @@ using qel::ui::prompts;
 
 namespace qel::prospects {
 
-namespace {
-
-const QString TifDeleteFamilyCaption = QStringLiteral("Delete or transfer a name or a family from the Interest File");
-
-} // namespace
-
 TifDeleteFamilyForm::TifDeleteFamilyForm(qel::db::Connection& connection, qint32 familyId, QWidget* parent)
     : QDialog(parent), connection_(connection), familyId_(familyId)
 {
     setObjectName(QStringLiteral("ifDeleteFamilyForm"));
-    setWindowTitle(TifDeleteFamilyCaption);
+    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     Program().ActiveModule = amInterestDeleteFamily;
 
@@ -86,7 +80,7 @@ TifDeleteFamilyForm::TifDeleteFamilyForm(qel::db::Connection& connection, qint32
     connect(rbTransfer, &QRadioButton::toggled, this, [this](bool on) { on ? ChooseTransfer() : ChooseDelete(); });
     connect(DeleteButton, &QPushButton::clicked, this, &TifDeleteFamilyForm::DeleteButtonClick);
 
-    qel::ui::runShowingErrors(TifDeleteFamilyCaption, [&] { lines_ = HouseholdMembersToList(connection_, familyId_); });
+    qel::ui::runShowingErrors(Caption, [&] { lines_ = HouseholdMembersToList(connection_, familyId_); });
     for (const DeleteLine& line : std::as_const(lines_)) {
         auto* item = new QListWidgetItem(line.goesBy, DeleteListBox);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -135,14 +129,14 @@ void TifDeleteFamilyForm::deleteTicked()
         ticked << (DeleteListBox->item(i)->checkState() == Qt::Checked);
     if (!ticked.contains(true))
         return;
-    if (!prompts().askIrreversible(TifDeleteFamilyCaption, *DeleteArchiveQuestion(false, true), qel::ui::MessageKind::Warning))
+    if (!prompts().askIrreversible(Caption, *DeleteArchiveQuestion(false, true), qel::ui::MessageKind::Warning))
         return;
     DeleteOutcome outcome;
-    if (!qel::ui::runShowingErrors(TifDeleteFamilyCaption, [&] { outcome = DeleteProspects(connection_, familyId_, lines_, ticked); }))
+    if (!qel::ui::runShowingErrors(Caption, [&] { outcome = DeleteProspects(connection_, familyId_, lines_, ticked); }))
         return;
     if (const QString skipped = SkippedPeopleMessage(outcome.skipped); !skipped.isEmpty())
-        prompts().warning(TifDeleteFamilyCaption, skipped);
-    prompts().information(TifDeleteFamilyCaption, QStringLiteral("All requested deletions are done."));
+        prompts().warning(Caption, skipped);
+    prompts().information(Caption, QStringLiteral("All requested deletions are done."));
     accept();
 }
 
@@ -153,9 +147,9 @@ void TifDeleteFamilyForm::transfer()
     options.transferPersonalInfo = cbTransferPersonalInfo->isChecked();
     options.includeFamilyInDirectory = cbIncludeFamInDir->isChecked();
     options.frontDesk = cbFrontDesk->isChecked();
-    if (!qel::ui::runShowingErrors(TifDeleteFamilyCaption, [&] { TransferProspectFamily(connection_, familyId_, options); }))
+    if (!qel::ui::runShowingErrors(Caption, [&] { TransferProspectFamily(connection_, familyId_, options); }))
         return;
-    prompts().information(TifDeleteFamilyCaption,
+    prompts().information(Caption,
                           QStringLiteral("Transfer complete. This family will\rno longer appear in the Interest File."));
     accept();
 }

@@ -23,6 +23,7 @@ class TifDeleteFamilyForm : public QDialog {
     Q_DISABLE_COPY_MOVE(TifDeleteFamilyForm)
 
 public:
+    static inline const QString Caption = QStringLiteral("Delete or transfer a name or a family from the Interest File");
     static constexpr int HelpContext = 701;
 
     // Lists the members of household `familyId`; sets ActiveModule to amInterestDeleteFamily.
