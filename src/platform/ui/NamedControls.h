@@ -2,7 +2,6 @@
 
 // The named check boxes, radio buttons and one-line boxes the windows build.
 
-#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QCheckBox>
