@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/OlderSetDates.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/quicklist/QuickListRows.h"
 #include "platform/db/Connection.h"
@@ -16,11 +17,12 @@ using qel::db::Select;
 
 namespace qel::attendance {
 
+using qel::core::schema::IndivIdField;
+using qel::core::schema::PersonTable;
+
 namespace {
 
-const QString Indiv = QStringLiteral("Individuals");
-
-QString I(const char* field) { return Indiv + QLatin1Char('.') + QLatin1String(field); }
+QString I(QAnyStringView field) { return PersonTable + QLatin1Char('.') + field.toString(); }
 
 // The second table of a group and the field that holds the chosen item.
 struct JoinedItem {
@@ -154,7 +156,7 @@ QStringList GroupListItems(qel::db::Connection& connection, AttendanceGroup grou
 QList<QDate> StoredUserDates(qel::db::Connection& connection, AttendanceGroup group)
 {
     const QString field = UserDateField(group);
-    Select s(connection, Indiv);
+    Select s(connection, PersonTable);
     s.column(field).distinct().where(Filter::where(field, Op::Greater, qel::core::NoDateOfOlderSets));
     qel::db::Query dates(connection);
     dates.setSelect(s);
@@ -168,14 +170,15 @@ QList<QDate> StoredUserDates(qel::db::Connection& connection, AttendanceGroup gr
 
 Select GroupSelect(const qel::db::Connection& connection, AttendanceGroup group, const QVariant& item)
 {
-    Select s(connection, Indiv);
+    Select s(connection, PersonTable);
     const auto joined = joinedItem(group);
     if (joined) {
         const QString table = QString::fromLatin1(joined->table);
-        s.join(table, table, QStringLiteral("Indiv ID Num"), I("Indiv ID Num"));
+        s.join(table, table, IndivIdField, I(IndivIdField));
     }
-    for (const char* field : {"Family ID Num", "Indiv ID Num", "Last Name", "Goes By", "First Name", "Title",
-                              "Suffix", "Affiliation"})
+    for (const QString& field : {QStringLiteral("Family ID Num"), IndivIdField, QStringLiteral("Last Name"),
+                                 QStringLiteral("Goes By"), QStringLiteral("First Name"), QStringLiteral("Title"),
+                                 QStringLiteral("Suffix"), QStringLiteral("Affiliation")})
         s.column(I(field));
     switch (group) {
     case AttendanceGroup::AllNames: break;
@@ -189,7 +192,7 @@ Select GroupSelect(const qel::db::Connection& connection, AttendanceGroup group,
     case AttendanceGroup::UserDate2:
     case AttendanceGroup::UserDate3:
     case AttendanceGroup::UserDate4:
-        s.where(Filter::where(Indiv + QLatin1Char('.') + UserDateField(group), Op::Equal, item.toDate()));
+        s.where(Filter::where(PersonTable + QLatin1Char('.') + UserDateField(group), Op::Equal, item.toDate()));
         break;
     default:
         s.where(Filter::where(QString::fromLatin1(joined->table) + QLatin1Char('.') + QLatin1String(joined->field),

@@ -1,6 +1,7 @@
 #include "attendance/entry/GroupAttribute.h"
 
 #include "core/data/TDM.h"
+#include "core/schema/CommonNames.h"
 #include "members/quicklist/QuickListRows.h"
 #include "platform/db/Table.h"
 
@@ -10,9 +11,9 @@ using qel::db::Table;
 
 namespace qel::attendance {
 
-namespace {
+using qel::core::schema::IndivIdField;
 
-const QString GroupAttributeIndivIdField = QStringLiteral("Indiv ID Num");
+namespace {
 
 void editPerson(Table& people, const QString& field, const QString& item)
 {
@@ -50,7 +51,7 @@ void appendItem(Table& table, qint32 indivId, const QString& field, const QStrin
     withOpen(table, [&] {
         table.append();
         try {
-            table.setValue(GroupAttributeIndivIdField, indivId);
+            table.setValue(IndivIdField, indivId);
             table.setValue(field, item);
             table.post();
         } catch (...) {
@@ -65,7 +66,7 @@ void appendItem(Table& table, qint32 indivId, const QString& field, const QStrin
 bool GiveGroupAttribute(TDM& dm, AttendanceGroup group, qint32 indivId, const QString& item)
 {
     Table& people = *dm.tbIndivInfo;
-    if (!people.locate({GroupAttributeIndivIdField}, {indivId}))
+    if (!people.locate({IndivIdField}, {indivId}))
         return false;
     switch (group) {
     case AttendanceGroup::SSClass: editPerson(people, QStringLiteral("SS Dept"), item); break;

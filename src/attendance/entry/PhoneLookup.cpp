@@ -1,5 +1,6 @@
 #include "attendance/entry/PhoneLookup.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 
@@ -7,6 +8,8 @@ using qel::db::Filter;
 using qel::db::Op;
 
 namespace qel::attendance {
+
+using qel::core::schema::IndivIdField;
 
 namespace {
 
@@ -58,7 +61,7 @@ QList<PhoneMatch> FindByPhoneEnding(qel::db::Connection& connection, const QStri
                             rows.value(QStringLiteral("Goes By")).toString(),
                             rows.value(QStringLiteral("Last Name")).toString(),
                             rows.value(QStringLiteral("Suffix")).toString(),
-                            rows.value(QStringLiteral("Indiv ID Num")).toInt(),
+                            rows.value(IndivIdField).toInt(),
                             rows.value(QStringLiteral("First Name")).toString()};
     }
     return found;

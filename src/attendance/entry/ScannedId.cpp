@@ -1,6 +1,7 @@
 #include "attendance/entry/ScannedId.h"
 
 #include "attendance/entry/AttendanceRows.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 
@@ -9,11 +10,11 @@ using qel::db::Op;
 
 namespace qel::attendance {
 
-namespace {
+using qel::core::schema::GoesByField;
+using qel::core::schema::IndivIdField;
+using qel::core::schema::LastNameField;
 
-const QString IdField = QStringLiteral("Indiv ID Num");
-const QString LastField = QStringLiteral("Last Name");
-const QString GoesByField = QStringLiteral("Goes By");
+namespace {
 
 bool sameText(const QVariant& a, const QString& b)
 {
@@ -38,13 +39,13 @@ std::optional<qint32> ScannedId(const QString& text)
 ScanResult FindScannedPerson(qel::db::Connection& connection, qel::db::Query& names, qint32 id)
 {
     qel::db::Select person(connection, QStringLiteral("Individuals"));
-    person.column(LastField).column(GoesByField).where(Filter::where(IdField, Op::Equal, id));
+    person.column(LastNameField).column(GoesByField).where(Filter::where(IndivIdField, Op::Equal, id));
     qel::db::Query stored(connection);
     stored.setSelect(person);
     stored.open();
     if (stored.isEmpty())
         return {ScanResult::Outcome::UnknownId, QString()};
-    const QString last = stored.value(LastField).toString();
+    const QString last = stored.value(LastNameField).toString();
     const QString goesBy = stored.value(GoesByField).toString();
     const QString nameLine = NameLine(goesBy, last);
     if (!names.isOpen() || names.isEmpty())
@@ -54,17 +55,17 @@ ScanResult FindScannedPerson(qel::db::Connection& connection, qel::db::Query& na
     // The list is in name order: the person stands among the namesakes that the search finds first.
     if (names.findKey({last, goesBy})) {
         for (;;) {
-            if (names.value(IdField).toInt() == id)
+            if (names.value(IndivIdField).toInt() == id)
                 return {ScanResult::Outcome::Found, nameLine};
             const auto row = names.position();
             names.next();
-            if (names.position() == row || !sameText(names.value(LastField), last)
+            if (names.position() == row || !sameText(names.value(LastNameField), last)
                 || !sameText(names.value(GoesByField), goesBy))
                 break;
         }
     }
     // Names that the list's order compares otherwise than above: look at every row.
-    if (names.locate({IdField}, {id}))
+    if (names.locate({IndivIdField}, {id}))
         return {ScanResult::Outcome::Found, nameLine};
     if (before)
         names.gotoBookmark(*before);

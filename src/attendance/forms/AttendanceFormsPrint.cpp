@@ -2,6 +2,7 @@
 
 #include "core/BarCodeIdText.h"
 #include "core/ProgramState.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportCanvas.h"
 
@@ -11,6 +12,8 @@ using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
 namespace qel::attendance {
+
+using qel::core::schema::IndivIdField;
 
 namespace {
 
@@ -161,7 +164,7 @@ private:
             printNameLine(row);
             return;
         }
-        const qint64 id = row.value(QStringLiteral("Indiv ID Num")).toLongLong();
+        const qint64 id = row.value(IndivIdField).toLongLong();
         c_.printBarcode(c_.x(), c_.y() - 0.25, qel::core::BarCodeIdText(id, BarCodeDigits), qel::report::BarcodeStyle{});
         c_.print(QStringLiteral("\t"));
         printNameLine(row);

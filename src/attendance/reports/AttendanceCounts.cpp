@@ -1,5 +1,6 @@
 #include "attendance/reports/AttendanceCounts.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Filter.h"
 #include "platform/db/Query.h"
@@ -13,6 +14,8 @@ using qel::db::Query;
 using qel::db::Select;
 
 namespace qel::attendance {
+
+using qel::core::schema::IndivIdField;
 
 namespace {
 
@@ -73,7 +76,7 @@ QList<DatedCount> AttendanceTotals(qel::db::Connection& connection, const QStrin
 
     // Rows whose person is on file, counted by date in one statement.
     Select counted(connection, QStringLiteral("Attendance"));
-    counted.join(QStringLiteral("Individuals"), QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"),
+    counted.join(QStringLiteral("Individuals"), QStringLiteral("Individuals"), IndivIdField,
                  QStringLiteral("Attendance.Indiv ID Num"));
     Filter wanted = held;
     if (affiliation)

@@ -16,11 +16,12 @@ using qel::db::TableDef;
 
 namespace qel::attendance {
 
+using qel::core::schema::EventDateField;
+
 namespace attendancerepairs {
 
 namespace {
 
-const QString EventDateField = QStringLiteral("Event Date");
 const QString EventField = QStringLiteral("Event");
 
 const TableDef& attendanceTable()

@@ -7,6 +7,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
+#include "core/schema/CommonNames.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
@@ -31,13 +32,14 @@ using qel::ui::namedButton;
 
 namespace qel::attendance {
 
+using qel::core::schema::AffiliationField;
+
 namespace {
 
 const QString SetFilters = QStringLiteral("Set filters");
 const QString ClearFilters = QStringLiteral("Clear filters");
 const QString DateField = QStringLiteral("Attendance Date");
 const QString VisitorEventField = QStringLiteral("Attendance Event");
-const QString AffiliationField = QStringLiteral("Affiliation");
 const QString VisitorsField = QStringLiteral("Number of Visitors");
 
 } // namespace

@@ -22,6 +22,8 @@ using namespace qel::core;
 
 namespace qel::companions {
 
+using qel::core::schema::IndivIdField;
+
 namespace {
 
 using schema::GraduationDateField;
@@ -41,7 +43,7 @@ TluChildRegistryForm::TluChildRegistryForm(qel::db::Connection& connection, qel:
     setObjectName(QStringLiteral("ChildRegistry"));
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     table_->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
-    table_->setMasterLink(individuals, QStringLiteral("Indiv ID Num"));
+    table_->setMasterLink(individuals, IndivIdField);
 
     auto* form = new QFormLayout;
     const QList<QPair<QString, QString>> shown = {

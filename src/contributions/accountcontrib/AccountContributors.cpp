@@ -3,6 +3,7 @@
 #include "contributions/giving/GiftLines.h"
 #include "contributions/state/ContributionsState.h"
 #include "contributions/state/GiverRecords.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -10,6 +11,7 @@
 
 namespace qel::contributions {
 
+using qel::core::schema::IndivIdField;
 using qel::db::Filter;
 using qel::db::Op;
 
@@ -21,13 +23,13 @@ qel::db::Select giftLines(qel::db::Connection& connection, const QString& accoun
     const QString date = QStringLiteral("r.Con Date");
     qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
     JoinGiftLines(s, QStringLiteral("r"));
-    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"), QStringLiteral("r.Indiv ID Num"))
+    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("r.Indiv ID Num"))
         .where(Filter::where(date, Op::GreaterOrEqual, from) && Filter::where(date, Op::LessOrEqual, to));
     WhereAccountIs(s, connection.dialect(), QStringLiteral("s.Account"), account);
     return s;
 }
 
-const QStringList GiverNameOrder{QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Indiv ID Num")};
+const QStringList GiverNameOrder{QStringLiteral("Last Name"), QStringLiteral("First Name"), IndivIdField};
 
 } // namespace
 
@@ -47,7 +49,7 @@ std::vector<AccConGiver> AccountContributors(qel::db::Connection& connection, co
     std::vector<AccConGiver> givers;
     givers.reserve(size_t(q.recordCount()));
     for (q.first(); !q.eof(); q.next())
-        givers.push_back({qint32(q.fieldByName(QStringLiteral("Indiv ID Num")).asInteger()),
+        givers.push_back({qint32(q.fieldByName(IndivIdField).asInteger()),
                           q.fieldByName(QStringLiteral("Goes By")).asString(),
                           q.fieldByName(QStringLiteral("Last Name")).asString(),
                           q.fieldByName(QStringLiteral("First Name")).asString()});
@@ -71,7 +73,7 @@ std::vector<AccConLine> AccountContributionLines(qel::db::Connection& connection
     std::vector<AccConLine> lines;
     lines.reserve(size_t(q.recordCount()));
     for (q.first(); !q.eof(); q.next())
-        lines.push_back({qint32(q.fieldByName(QStringLiteral("Indiv ID Num")).asInteger()),
+        lines.push_back({qint32(q.fieldByName(IndivIdField).asInteger()),
                          q.fieldByName(QStringLiteral("Goes By")).asString(),
                          q.fieldByName(QStringLiteral("Last Name")).asString(),
                          q.fieldByName(QStringLiteral("Con Date")).asDate().value_or(QDate()),

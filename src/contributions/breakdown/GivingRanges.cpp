@@ -1,6 +1,7 @@
 #include "contributions/breakdown/GivingRanges.h"
 
 #include "contributions/giving/GiftLines.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Field.h"
@@ -11,6 +12,7 @@
 
 namespace qel::contributions {
 
+using qel::core::schema::IndivIdField;
 using qel::db::Dialect;
 using qel::db::Filter;
 using qel::db::Op;
@@ -47,7 +49,7 @@ std::vector<GiftLine> BreakdownGiftLines(qel::db::Connection& connection, const 
     const Filter where = Filter::where(date, Op::GreaterOrEqual, from) && Filter::where(date, Op::LessOrEqual, to);
     qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
     JoinGiftLines(s, QStringLiteral("r"));
-    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"), QStringLiteral("r.Indiv ID Num"))
+    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("r.Indiv ID Num"))
         .column(QStringLiteral("i.Goes By"))
         .column(QStringLiteral("i.Last Name"))
         .column(QStringLiteral("i.First Name"))

@@ -2,6 +2,7 @@
 
 #include "contributions/giving/CheckNumberRules.h"
 #include "contributions/giving/GiftLines.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -16,6 +17,7 @@
 
 namespace qel::contributions {
 
+using qel::core::schema::IndivIdField;
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -305,7 +307,7 @@ QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QS
                                        tDepositReportType type, int sort)
 {
     Select g(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
-    g.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"),
+    g.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField,
            QStringLiteral("r.Indiv ID Num"), Select::Join::Left)
         .column(QStringLiteral("r.Con ID Num"))
         .column(QStringLiteral("r.Indiv ID Num"))
@@ -345,7 +347,7 @@ QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QS
     for (rows.first(); !rows.eof(); rows.next()) {
         tDepositGift gift;
         gift.ConId = qint32(rows.fieldByName(QStringLiteral("Con ID Num")).asInteger());
-        gift.IndivId = qint32(rows.fieldByName(QStringLiteral("Indiv ID Num")).asInteger());
+        gift.IndivId = qint32(rows.fieldByName(IndivIdField).asInteger());
         gift.OnFile = !rows.value(QStringLiteral("Giver")).isNull();
         gift.LastName = rows.value(QStringLiteral("Last Name")).toString();
         gift.GoesBy = rows.value(QStringLiteral("Goes By")).toString();

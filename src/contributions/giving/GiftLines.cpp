@@ -1,6 +1,7 @@
 #include "contributions/giving/GiftLines.h"
 
 #include "core/DateTexts.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace qel::contributions {
+
+using qel::core::schema::IndivIdField;
 
 const QString NoAccountText = QStringLiteral("(no account)");
 
@@ -93,7 +96,7 @@ QList<GiftWithoutSplits> AllGiftsWithoutSplits(qel::db::Connection& connection)
 {
     qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("g"));
     JoinGiftLines(s, QStringLiteral("g"));
-    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"),
+    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField,
            QStringLiteral("g.Indiv ID Num"), qel::db::Select::Join::Left);
     for (const char* column : {"g.Con ID Num", "g.Indiv ID Num", "g.Con Date", "g.Total", "i.Last Name", "i.First Name"})
         s.column(QString::fromLatin1(column));
@@ -109,7 +112,7 @@ QList<GiftWithoutSplits> AllGiftsWithoutSplits(qel::db::Connection& connection)
     };
     std::vector<Named> named;
     for (rows.first(); !rows.eof(); rows.next()) {
-        const qint32 giver = qint32(rows.fieldByName(QStringLiteral("Indiv ID Num")).asInteger());
+        const qint32 giver = qint32(rows.fieldByName(IndivIdField).asInteger());
         const QString last = rows.fieldByName(QStringLiteral("Last Name")).asString();
         const QString first = rows.fieldByName(QStringLiteral("First Name")).asString();
         const QString name = rows.value(QStringLiteral("Giver")).isNull() ? QStringLiteral("%1 (not on file)").arg(giver)

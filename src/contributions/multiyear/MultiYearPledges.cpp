@@ -11,6 +11,7 @@
 
 namespace qel::contributions {
 
+using qel::core::schema::IndivIdField;
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -32,7 +33,7 @@ QString yearColumn(int year)
 std::vector<MultiYearPledger> ReadMultiYearPledgers(qel::db::Connection& connection, const MultiYearRange& range)
 {
     Select s(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
-    s.join(QStringLiteral("ContribPledges"), QStringLiteral("p"), QStringLiteral("Indiv ID Num"),
+    s.join(QStringLiteral("ContribPledges"), QStringLiteral("p"), IndivIdField,
            QStringLiteral("i.Indiv ID Num"));
     for (const char* column : {"i.Indiv ID Num", "i.Family ID Num", "i.First Name", "i.Last Name", "p.Pledge Year",
                                "p.Pledge Amount"})
@@ -118,7 +119,7 @@ MultiYearGiving ReadMultiYearGiving(qel::db::Connection& connection, const Multi
 
     MultiYearGiving giving;
     for (sums.first(); !sums.eof(); sums.next()) {
-        const qint32 indivID = sums.value(QStringLiteral("Indiv ID Num")).toInt();
+        const qint32 indivID = sums.value(IndivIdField).toInt();
         giving.total.insert(indivID, sums.fieldByName(QStringLiteral("Given")).asCurrency());
         if (years == 0)
             continue;

@@ -1,6 +1,7 @@
 #include "contributions/pledgers/PledgersList.h"
 
 #include "contributions/giving/GiftLines.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Query.h"
@@ -12,6 +13,7 @@
 
 namespace qel::contributions {
 
+using qel::core::schema::IndivIdField;
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -41,7 +43,7 @@ void startReport(ReportCanvas& canvas, const tPledgersPrint& print, const QList<
 Select pledgesWithNames(const qel::db::Connection& connection)
 {
     Select s(connection, QStringLiteral("ContribPledges"), QStringLiteral("p"));
-    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"), QStringLiteral("p.Indiv ID Num"))
+    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("p.Indiv ID Num"))
         .column(QStringLiteral("i.Last Name"))
         .column(QStringLiteral("i.First Name"))
         .column(QStringLiteral("i.Suffix"))
@@ -105,7 +107,7 @@ QList<tPledgeLine> PledgesByPledger(qel::db::Connection& connection, std::option
         s.where(Filter::where(QStringLiteral("p.Pledge Year"), Op::Equal, *year));
     Query pledges(connection);
     pledges.setSelect(s);
-    pledges.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Indiv ID Num"),
+    pledges.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("First Name"), IndivIdField,
                           QStringLiteral("Pledge Year"), QStringLiteral("Pledge Account")});
     pledges.open();
     QList<tPledgeLine> lines;
@@ -137,7 +139,7 @@ QList<tProgressLine> PledgeProgressLines(qel::db::Connection& connection, const 
     giving.open();
     QHash<qint64, Currency> given;
     for (giving.first(); !giving.eof(); giving.next())
-        given.insert(giving.fieldByName(QStringLiteral("Indiv ID Num")).asInteger(),
+        given.insert(giving.fieldByName(IndivIdField).asInteger(),
                      giving.fieldByName(QStringLiteral("TotalAmt")).asCurrency());
 
     Select s = pledgesWithNames(connection);
@@ -145,7 +147,7 @@ QList<tProgressLine> PledgeProgressLines(qel::db::Connection& connection, const 
     WhereAccountIs(s, connection.dialect(), QStringLiteral("p.Pledge Account"), account);
     Query pledgers(connection);
     pledgers.setSelect(s);
-    pledgers.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Indiv ID Num")});
+    pledgers.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("First Name"), IndivIdField});
     pledgers.open();
     QList<tProgressLine> lines;
     for (pledgers.first(); !pledgers.eof(); pledgers.next())
@@ -154,7 +156,7 @@ QList<tProgressLine> PledgeProgressLines(qel::db::Connection& connection, const 
                                pledgers.value(QStringLiteral("Suffix")).toString(),
                                pledgers.value(QStringLiteral("Pledge Interval")).toString(),
                                pledgers.fieldByName(QStringLiteral("Pledge Amount")).asCurrency(),
-                               given.value(pledgers.fieldByName(QStringLiteral("Indiv ID Num")).asInteger())};
+                               given.value(pledgers.fieldByName(IndivIdField).asInteger())};
     return lines;
 }
 

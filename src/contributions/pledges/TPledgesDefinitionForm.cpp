@@ -32,6 +32,7 @@ namespace qel::contributions {
 
 using namespace qel::core;
 using namespace qel::widgets;
+using qel::core::schema::PledgeYearField;
 using qel::db::Currency;
 using qel::db::Table;
 using qel::ui::named;
@@ -48,7 +49,6 @@ const QString TPledgesDefinitionForm::AmountMessage =
 
 namespace {
 
-const QString YearField = QStringLiteral("Pledge Year");
 const QString PledgeAccountField = QStringLiteral("Pledge Account");
 const QString PledgeAmountField = QStringLiteral("Pledge Amount");
 const QString IntervalField = QStringLiteral("Pledge Interval");
@@ -281,7 +281,7 @@ tPledgeValues TPledgesDefinitionForm::currentPledge() const
     tPledgeValues values;
     if (!pledge.isOpen() || !pledge.hasRecord())
         return values;
-    if (const QVariant year = pledge.value(YearField); !year.isNull())
+    if (const QVariant year = pledge.value(PledgeYearField); !year.isNull())
         values.Year = year.toInt();
     values.Account = pledge.value(PledgeAccountField).toString();
     values.Amount = Currency::fromRaw(pledge.value(PledgeAmountField).toLongLong());
@@ -330,7 +330,7 @@ void TPledgesDefinitionForm::showTyped()
 {
     const Table& pledge = pledges();
     const bool row = pledge.isOpen() && pledge.hasRecord();
-    const QVariant year = row ? pledge.value(YearField) : QVariant();
+    const QVariant year = row ? pledge.value(PledgeYearField) : QVariant();
     PledgeYearCombo->setEditText(year.isNull() ? QString() : QString::number(year.toInt()));
     yearTyped_ = false;
     const QVariant amount = row ? pledge.value(PledgeAmountField) : QVariant();
@@ -346,7 +346,7 @@ bool TPledgesDefinitionForm::yearUntaken() const
     const Table& pledge = pledges();
     if (!pledge.isOpen() || !yearTyped_)
         return false;
-    const QVariant year = pledge.hasRecord() ? pledge.value(YearField) : QVariant();
+    const QVariant year = pledge.hasRecord() ? pledge.value(PledgeYearField) : QVariant();
     return PledgeYearCombo->currentText().trimmed() != (year.isNull() ? QString() : QString::number(year.toInt()));
 }
 
@@ -381,7 +381,7 @@ bool TPledgesDefinitionForm::PledgeYearExit()
     const bool taken = guarded([year] {
         if (!pledges().isEditing())
             pledges().edit();
-        pledges().setValue(YearField, year);
+        pledges().setValue(PledgeYearField, year);
     });
     yearTyped_ = !taken;
     return taken;

@@ -1,5 +1,6 @@
 #include "contributions/setup/RegularContributors.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
@@ -9,6 +10,7 @@
 
 namespace qel::contributions {
 
+using qel::core::schema::IndivIdField;
 using qel::db::Filter;
 using qel::db::Op;
 
@@ -20,7 +22,7 @@ const QString ContributorField = QStringLiteral("Contributor");
 QVariantList giversBetween(qel::db::Connection& connection, const QDate& from, const QDate& to)
 {
     qel::db::Select s(connection, QStringLiteral("ContribRecords"));
-    s.column(QStringLiteral("Indiv ID Num"))
+    s.column(IndivIdField)
         .distinct()
         .where(Filter::where(QStringLiteral("Con Date"), Op::GreaterOrEqual, from)
                && Filter::where(QStringLiteral("Con Date"), Op::LessOrEqual, to));
@@ -29,7 +31,7 @@ QVariantList giversBetween(qel::db::Connection& connection, const QDate& from, c
     givers.open();
     QVariantList ids;
     for (givers.first(); !givers.eof(); givers.next())
-        if (const QVariant id = givers.value(QStringLiteral("Indiv ID Num")); !id.isNull())
+        if (const QVariant id = givers.value(IndivIdField); !id.isNull())
             ids << id;
     return ids;
 }
@@ -55,7 +57,7 @@ tRegularSetupResult RunRegularContributorSetup(qel::db::Connection& connection, 
             result.NoGivers = true;
             return result;
         }
-        changing = changing && Filter::where(QStringLiteral("Indiv ID Num"), Op::InList, givers);
+        changing = changing && Filter::where(IndivIdField, Op::InList, givers);
     }
     result.Changed = qel::db::RowSet(connection, *people, changing)
                          .update({{ContributorField, mark}, {QStringLiteral("Last Update"), today}});

@@ -18,6 +18,7 @@ namespace qel::contributions {
 
 using namespace qel::core;
 using qel::core::schema::FamilyIdField;
+using qel::core::schema::IndivIdField;
 
 namespace {
 
@@ -28,7 +29,7 @@ struct GiverField {
 };
 
 const GiverField GiverFields[] = {
-    {QStringLiteral("Indiv ID Num"), [](tGiver& g, const QVariant& v) { g.IndivID = v.toInt(); }},
+    {IndivIdField, [](tGiver& g, const QVariant& v) { g.IndivID = v.toInt(); }},
     {QStringLiteral("Family ID Num"), [](tGiver& g, const QVariant& v) { g.FamilyID = v.toInt(); }},
     {QStringLiteral("Title"), [](tGiver& g, const QVariant& v) { g.Name.Title = v.toString(); }},
     {QStringLiteral("First Name"), [](tGiver& g, const QVariant& v) { g.Name.FirstName = v.toString(); }},

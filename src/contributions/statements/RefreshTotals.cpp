@@ -15,6 +15,7 @@
 
 namespace qel::contributions {
 
+using qel::core::schema::ConIdField;
 using qel::ui::ProgressStep;
 using qel::core::schema::GiftsTable;
 using qel::db::Currency;
@@ -22,7 +23,6 @@ using qel::db::Dialect;
 
 namespace {
 
-const QString GiftKeyField = QStringLiteral("Con ID Num");
 const QString TotalField = QStringLiteral("Total");
 
 struct GiftSum {
@@ -43,7 +43,7 @@ std::vector<GiftSum> giftSums(qel::db::Connection& connection)
     s.whereSql(QStringLiteral("NOT (%1)").arg(lines.withoutSplits()));
     qel::db::Query rows(connection);
     rows.setSelect(s);
-    rows.setSortOrder({GiftKeyField});
+    rows.setSortOrder({ConIdField});
     rows.open();
 
     std::vector<GiftSum> sums;
@@ -51,7 +51,7 @@ std::vector<GiftSum> giftSums(qel::db::Connection& connection)
     for (rows.first(); !rows.eof(); rows.next()) {
         const QVariant total = rows.value(TotalField);
         const Currency sum = rows.fieldByName(QStringLiteral("Splits")).asCurrency();
-        sums.push_back({rows.fieldByName(GiftKeyField).asInteger(),
+        sums.push_back({rows.fieldByName(ConIdField).asInteger(),
                         !total.isNull() && rows.fieldByName(TotalField).asCurrency() == sum, sum});
     }
     return sums;
@@ -78,7 +78,7 @@ RefreshTotalsResult RefreshGiftTotals(qel::db::Connection& connection,
                 throw qel::db::RightsError(*refusal);
 
     const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                               .arg(Dialect::quote(GiftsTable), Dialect::quote(TotalField), Dialect::quote(GiftKeyField));
+                               .arg(Dialect::quote(GiftsTable), Dialect::quote(TotalField), Dialect::quote(ConIdField));
     qel::db::Transaction work(connection);
     int done = 0;
     for (const GiftSum& gift : sums) {

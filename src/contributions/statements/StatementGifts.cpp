@@ -21,6 +21,8 @@
 namespace qel::contributions {
 
 using qel::core::schema::GiftsTable;
+using qel::core::schema::PersonTable;
+using qel::core::schema::SplitsTable;
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::core::schema::FamilyIdField;
@@ -31,13 +33,10 @@ using qel::db::Select;
 
 namespace {
 
-const QString People = QStringLiteral("Individuals");
-const QString Splits = QStringLiteral("ContribSplits");
-
 void refuseWithoutRights(const qel::db::Connection& connection)
 {
     if (const qel::db::AccessPolicy* policy = connection.accessPolicy())
-        for (const QString& table : {People, GiftsTable, Splits})
+        for (const QString& table : {PersonTable, GiftsTable, SplitsTable})
             if (const std::optional<QString> refusal = policy->refuseOpen(table))
                 throw qel::db::RightsError(*refusal);
 }
@@ -56,8 +55,8 @@ Filter pickedGivers(const StatementGiftRange& range)
 // Individuals joined to their gifts of the range (and, with `withSplits`, to their splits).
 Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRange& range, bool withSplits)
 {
-    Select s(connection, People, QStringLiteral("i"));
-    s.join(GiftsTable, QStringLiteral("g"), QStringLiteral("Indiv ID Num"), QStringLiteral("i.Indiv ID Num"));
+    Select s(connection, PersonTable, QStringLiteral("i"));
+    s.join(GiftsTable, QStringLiteral("g"), IndivIdField, QStringLiteral("i.Indiv ID Num"));
     if (withSplits)
         JoinGiftLines(s, QStringLiteral("g"));
     s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
@@ -171,11 +170,11 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     refuseWithoutRights(connection);
     // Each person asked once whether a gift of the range is there, on the index of giver and
     // date, rather than every gift of the range joined and grouped by giver.
-    Select s(connection, People, QStringLiteral("i"));
+    Select s(connection, PersonTable, QStringLiteral("i"));
     s.where(pickedGivers(range));
-    const auto quote = [](const char* name) { return qel::db::Dialect::quote(QString::fromLatin1(name)); };
+    const auto quote = [](const QString& name) { return qel::db::Dialect::quote(name); };
     s.whereSql(QStringLiteral("EXISTS (SELECT 1 FROM %1 g WHERE g.%2 = %3 AND g.%4 >= ? AND g.%4 <= ?)")
-                   .arg(qel::db::Dialect::quote(GiftsTable), quote("Indiv ID Num"), s.sql(QStringLiteral("i.Indiv ID Num")),
+                   .arg(qel::db::Dialect::quote(GiftsTable), quote(IndivIdField), s.sql(QStringLiteral("i.Indiv ID Num")),
                         quote("Con Date")),
                {boundGiftDate(connection, range.from), boundGiftDate(connection, range.to)});
     for (const char* column : {"i.Indiv ID Num", "i.Last Name", "i.First Name"})

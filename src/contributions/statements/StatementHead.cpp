@@ -40,7 +40,13 @@ struct Description {
     Box box;
 };
 
-enum Kind { Detail, Summary, PeriodOnly, YearToDate, PledgeTwoLines, PledgeOneLine, KindCount };
+enum class Kind { Detail, Summary, PeriodOnly, YearToDate, PledgeTwoLines, PledgeOneLine, Count };
+
+// A kind's place in the tables of descriptions below.
+constexpr std::size_t index(Kind kind)
+{
+    return static_cast<std::size_t>(kind);
+}
 
 constexpr DescriptionStep StandardDetail[] = {
     {Step::Center, 4.25, "Detailed record of donations received"}, {Step::NewLine, 0, nullptr},
@@ -81,7 +87,7 @@ constexpr DescriptionStep WindowPledgeOne[] = {
     {Step::NewLine, 0, nullptr}, {Step::Center, 6.03, "Record of donations received toward pledges"},
     {Step::NewLine, 0, nullptr}, {Step::Center, 6.03, "between %1 and %3."}};
 
-const std::array<Description, KindCount> StandardDescriptions = {{
+const std::array<Description, index(Kind::Count)> StandardDescriptions = {{
     {StandardDetail, {2.85, 1.70, 5.64, 2.25}},
     {StandardSummary, {1.75, 1.70, 6.74, 2.25}},
     {StandardPeriod, {2.00, 1.70, 6.49, 2.06}},
@@ -89,7 +95,7 @@ const std::array<Description, KindCount> StandardDescriptions = {{
     {StandardPledgeTwo, {1.50, 1.70, 6.99, 2.25}},
     {StandardPledgeOne, {1.50, 1.70, 6.99, 2.06}},
 }};
-const std::array<Description, KindCount> WindowDescriptions = {{
+const std::array<Description, index(Kind::Count)> WindowDescriptions = {{
     {WindowDetail, {4.88, 0.80, 7.67, 1.78}},
     {WindowSummary, {4.78, 0.68, 7.67, 2.05}},
     {WindowPeriod, {2.00, 1.70, 6.49, 2.06}},
@@ -104,13 +110,14 @@ constexpr std::array<double, 3> AddressLeft = {0.4, 1.0, 0.5};
 Kind kindOf(StatementType statementType, bool pledgeLayout)
 {
     if (pledgeLayout)
-        return statementType == StatementType::Pledge2 || statementType == StatementType::Pledge4 ? PledgeTwoLines
-                                                                                                    : PledgeOneLine;
+        return statementType == StatementType::Pledge2 || statementType == StatementType::Pledge4
+                   ? Kind::PledgeTwoLines
+                   : Kind::PledgeOneLine;
     switch (statementType) {
-    case StatementType::Summary: return Summary;
-    case StatementType::ReportPeriodOnly: return PeriodOnly;
-    case StatementType::YearToDate: return YearToDate;
-    default: return Detail;
+    case StatementType::Summary: return Kind::Summary;
+    case StatementType::ReportPeriodOnly: return Kind::PeriodOnly;
+    case StatementType::YearToDate: return Kind::YearToDate;
+    default: return Kind::Detail;
     }
 }
 
@@ -156,8 +163,9 @@ void StatementFrame::SetAddressTabs()
 
 void StatementFrame::printDescription(bool pledgeLayout)
 {
-    const Description& description =
-        (choices.envelopeType == StatementEnvelope::Standard ? StandardDescriptions : WindowDescriptions)[kindOf(headingType, pledgeLayout)];
+    const auto& descriptions =
+        choices.envelopeType == StatementEnvelope::Standard ? StandardDescriptions : WindowDescriptions;
+    const Description& description = descriptions[index(kindOf(headingType, pledgeLayout))];
     const QString prior = dateText(choices.priorStart);
     const QString from = dateText(choices.periodStart);
     const QString to = dateText(choices.periodEnd);

@@ -17,10 +17,17 @@
 
 namespace qel::contributions {
 
+using qel::core::schema::ConIdField;
 using qel::core::schema::EnvNumField;
 using qel::core::schema::FamilyIdField;
 using qel::core::schema::GiftsTable;
+using qel::core::schema::GoesByField;
 using qel::core::schema::IndivIdField;
+using qel::core::schema::LastNameField;
+using qel::core::schema::LastUpdateField;
+using qel::core::schema::PersonTable;
+using qel::core::schema::PledgeYearField;
+using qel::core::schema::SplitsTable;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::RowSet;
@@ -34,20 +41,13 @@ const QString BlankAccountMessage = QStringLiteral("You cannot save a blank acco
 
 namespace {
 
-const QString SplitsTable = QStringLiteral("ContribSplits");
 const QString PledgesTable = QStringLiteral("ContribPledges");
-const QString PeopleTable = QStringLiteral("Individuals");
 
-const QString ConIdField = QStringLiteral("Con ID Num");
 const QString DepositField = QStringLiteral("Deposit");
 const QString ConDateField = QStringLiteral("Con Date");
 const QString AccountField = QStringLiteral("Account");
 const QString AmountField = QStringLiteral("Amount");
-const QString PledgeYearField = QStringLiteral("Pledge Year");
 const QString AddressToField = QStringLiteral("Address Statement To");
-const QString LastUpdateField = QStringLiteral("Last Update");
-const QString LastNameField = QStringLiteral("Last Name");
-const QString GoesByField = QStringLiteral("Goes By");
 
 const TableDef& table(const QString& name)
 {
@@ -57,7 +57,7 @@ const TableDef& table(const QString& name)
 RowSet giftRows(Connection& c, const Filter& where = {}) { return RowSet(c, table(GiftsTable), where); }
 RowSet splitRows(Connection& c, const Filter& where = {}) { return RowSet(c, table(SplitsTable), where); }
 RowSet pledgeRows(Connection& c, const Filter& where = {}) { return RowSet(c, table(PledgesTable), where); }
-RowSet personRows(Connection& c, const Filter& where = {}) { return RowSet(c, table(PeopleTable), where); }
+RowSet personRows(Connection& c, const Filter& where = {}) { return RowSet(c, table(PersonTable), where); }
 
 // "The contribution of this split exists (and passes `giftWhere`)."
 Filter ofGift(const Filter& giftWhere = {})
@@ -101,7 +101,7 @@ Select splitsWithGiftAndPerson(Connection& connection)
 {
     Select select(connection, SplitsTable, QStringLiteral("s"));
     select.join(GiftsTable, QStringLiteral("r"), ConIdField, QStringLiteral("s.Con ID Num"), Select::Join::Left)
-        .join(PeopleTable, QStringLiteral("i"), IndivIdField, QStringLiteral("s.Indiv ID Num"), Select::Join::Left)
+        .join(PersonTable, QStringLiteral("i"), IndivIdField, QStringLiteral("s.Indiv ID Num"), Select::Join::Left)
         .column(QStringLiteral("s.Con ID Num"))
         .column(QStringLiteral("s.Split ID Num"))
         .column(QStringLiteral("s.Indiv ID Num"))
@@ -112,19 +112,26 @@ Select splitsWithGiftAndPerson(Connection& connection)
     return select;
 }
 
-enum SplitColumn { SplitGift, SplitKey, SplitPerson, SplitDate, PersonKey, PersonLast, PersonGoesBy };
+// The columns of splitsWithGiftAndPerson(), in its order.
+enum class SplitColumn { Gift, Key, Person, Date, PersonKey, PersonLast, PersonGoesBy };
+
+const QVariant& cell(const QVariantList& row, SplitColumn column)
+{
+    return row[static_cast<qsizetype>(column)];
+}
 
 QString listedName(const QVariantList& row)
 {
-    return ListedName(row[SplitPerson].toInt(), row[PersonLast], row[PersonGoesBy], !row[PersonKey].isNull());
+    return ListedName(cell(row, SplitColumn::Person).toInt(), cell(row, SplitColumn::PersonLast),
+                      cell(row, SplitColumn::PersonGoesBy), !cell(row, SplitColumn::PersonKey).isNull());
 }
 
-void sortBy(QList<QVariantList>& rows, std::initializer_list<int> columns)
+void sortBy(QList<QVariantList>& rows, std::initializer_list<SplitColumn> columns)
 {
     std::stable_sort(rows.begin(), rows.end(), [columns](const QVariantList& a, const QVariantList& b) {
-        for (int column : columns) {
-            const qint64 x = a[column].toLongLong();
-            const qint64 y = b[column].toLongLong();
+        for (SplitColumn column : columns) {
+            const qint64 x = cell(a, column).toLongLong();
+            const qint64 y = cell(b, column).toLongLong();
             if (x != y)
                 return x < y;
         }
@@ -376,7 +383,7 @@ void MoveGiving(Connection& connection, qint32 fromIndiv, qint32 toIndiv, qint32
 
 QStringList OrphanNumbers(Connection& connection)
 {
-    const Filter orphan = !Filter::exists(table(PeopleTable), {IndivIdField});
+    const Filter orphan = !Filter::exists(table(PersonTable), {IndivIdField});
     QStringList numbers;
     for (const QVariantList& row : giftRows(connection, orphan).distinct({IndivIdField}))
         numbers << (row.first().isNull() ? QString() : QString::number(row.first().toInt()));
@@ -415,10 +422,10 @@ QStringList BlankAccountLines(Connection& connection)
                  && !(Filter::where(QStringLiteral("s.Amount"), Op::IsEmpty)
                       || Filter::where(QStringLiteral("s.Amount"), Op::Equal, 0)));
     QList<QVariantList> rows = rowsOf(connection, select);
-    sortBy(rows, {SplitGift, SplitKey});
+    sortBy(rows, {SplitColumn::Gift, SplitColumn::Key});
     QStringList lines;
     for (const QVariantList& row : rows)
-        lines << listedName(row) + QStringLiteral("  ") + qel::text::shortDateText(row[SplitDate].toDate());
+        lines << listedName(row) + QStringLiteral("  ") + qel::text::shortDateText(cell(row, SplitColumn::Date).toDate());
     return lines;
 }
 
@@ -452,10 +459,10 @@ QStringList AccountGiverLines(Connection& connection, const QString& account, co
                  && Filter::where(QStringLiteral("r.Con Date"), Op::GreaterOrEqual, from)
                  && Filter::where(QStringLiteral("r.Con Date"), Op::LessOrEqual, to));
     QList<QVariantList> rows = rowsOf(connection, select);
-    sortBy(rows, {SplitKey});
+    sortBy(rows, {SplitColumn::Key});
     QStringList lines;
     for (const QVariantList& row : rows)
-        lines << qel::text::shortDateText(row[SplitDate].toDate()) + QStringLiteral("    ") + listedName(row);
+        lines << qel::text::shortDateText(cell(row, SplitColumn::Date).toDate()) + QStringLiteral("    ") + listedName(row);
     return lines;
 }
 

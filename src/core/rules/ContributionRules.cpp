@@ -8,6 +8,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"
 #include "core/rules/RuleSupport.h"
+#include "core/schema/CommonNames.h"
 
 namespace qel::core {
 
@@ -38,7 +39,7 @@ void RecordRules::installContributionRules()
     };
 
     splits->events().onNewRecord = [this](Table& split) {
-        split.setValue("Indiv ID Num", dm_.tbIndivInfo->value("Indiv ID Num"));
+        split.setValue(schema::IndivIdField, dm_.tbIndivInfo->value(schema::IndivIdField));
     };
     splits->events().beforePost = [](Table& split, Refusal& refusal) {
         if (Program().ActiveModule == amScanAccounts)

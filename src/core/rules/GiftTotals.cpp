@@ -1,6 +1,7 @@
 #include "core/rules/GiftTotals.h"
 
 #include "core/data/TDM.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Error.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Table.h"
@@ -10,6 +11,7 @@
 
 namespace qel::core {
 
+using qel::core::schema::ConIdField;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::RowSet;
@@ -19,7 +21,6 @@ const QString GiftDeletedMessage =
 
 namespace {
 
-const QString ConIdField = QStringLiteral("Con ID Num");
 // The name of the hold every open contribution entry shares (a lock file of the data folder).
 const QString GiftEntryLock = QStringLiteral("ContribEntry");
 

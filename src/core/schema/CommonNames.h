@@ -16,17 +16,32 @@ inline const QString IndivIdField = QStringLiteral("Indiv ID Num");
 inline const QString FamilyTable = QStringLiteral("FamilyRecords");
 inline const QString PersonTable = QStringLiteral("Individuals");
 inline const QString GiftsTable = QStringLiteral("ContribRecords");
+inline const QString SplitsTable = QStringLiteral("ContribSplits");
+inline const QString InterestFileTable = QStringLiteral("InterestFile");
 
 // The names of a household and of a person
 inline const QString FamilyNameField = QStringLiteral("Family Name");
 inline const QString LastNameField = QStringLiteral("Last Name");
 inline const QString FirstNameField = QStringLiteral("First Name");
+inline const QString GoesByField = QStringLiteral("Goes By");
+
+// Fields of a person or household that several subsystems read or change
+inline const QString HomePhoneField = QStringLiteral("Home Phone");
+inline const QString WorkPhoneField = QStringLiteral("Work Phone");
+inline const QString AffiliationField = QStringLiteral("Affiliation");
+inline const QString PicFileField = QStringLiteral("Pic File");
+inline const QString LastUpdateField = QStringLiteral("Last Update");
 
 // An envelope number of a person
 inline const QString EnvNumField = QStringLiteral("Env Num");
 
-// The key of an attendance row.
+// The key of an attendance row, and the date of an attendance row or a worship event.
 inline const QString AttIdField = QStringLiteral("Att ID Num");
+inline const QString EventDateField = QStringLiteral("Event Date");
+
+// The key of a gift, and the year of a pledge.
+inline const QString ConIdField = QStringLiteral("Con ID Num");
+inline const QString PledgeYearField = QStringLiteral("Pledge Year");
 
 // Child registry
 inline const QString GraduationDateField = QStringLiteral("Graduation Date");

@@ -2,6 +2,7 @@
 // are declared here so that the data module can hold them, but they are not part of the data
 // template.
 
+#include "CommonNames.h"
 #include "SchemaAreas.h"
 #include "SchemaBuilders.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 TableDef listTable(const char* table, const char* key, const char* item)
 {
-    return {table, {autoInc(key), int32("Indiv ID Num"), text(item, 30)},
-            {index("INDIV ID NUM ORDER", {"Indiv ID Num", item})}, {}, std::nullopt};
+    return {table, {autoInc(key), int32(IndivIdField), text(item, 30)},
+            {index("INDIV ID NUM ORDER", {IndivIdField, item})}, {}, std::nullopt};
 }
 
 } // namespace
@@ -33,12 +34,12 @@ QList<TableDef> eDirTables()
               std::nullopt});
 
     t.append({"eDirIndividuals",
-              {autoInc("eDir Ind ID Num"), int32("Indiv ID Num"), int32("Family ID Num"), int16("Family Rank Order"),
+              {autoInc("eDir Ind ID Num"), int32(IndivIdField), int32("Family ID Num"), int16("Family Rank Order"),
                text("Title", 10), text("Goes By", 20), text("First Name", 20), text("Middle Name", 20),
                text("Last Name", 20), text("Suffix", 6), text("EMail Address", 40), logical("Member"),
                text("Family Status", 20), text("Work Phone", 20), text("Fax", 20), text("Cell", 20),
                text("Pager", 20), text("Other Phone Label", 8), text("Other Phone", 20)},
-              {index("INDIV ID NUM ORDER", {"Indiv ID Num"}),
+              {index("INDIV ID NUM ORDER", {IndivIdField}),
                index("FAMILY ID NUM ORDER", {"Family ID Num"}),
                index("LAST NAME AND GOES BY ORDER", {"Last Name", "Goes By"}),
                index("LAST NAME AND FIRST NAME ORDER", {"Last Name", "First Name"}),

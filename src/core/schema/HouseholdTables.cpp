@@ -1,5 +1,6 @@
 // Households, people and the per-person lists.
 
+#include "CommonNames.h"
 #include "SchemaAreas.h"
 #include "SchemaBuilders.h"
 
@@ -32,7 +33,7 @@ QList<TableDef> householdTables()
               std::nullopt});
 
     t.append({"Individuals",
-              {autoInc("Indiv ID Num"), int32("Family ID Num"), int16("Family Rank Order"), text("Last Name", 20),
+              {autoInc(IndivIdField), int32("Family ID Num"), int16("Family Rank Order"), text("Last Name", 20),
                text("Title", 10), text("Goes By", 20), text("First Name", 20), text("Middle Name", 20),
                text("Suffix", 6), text("Quick Comments", 40), text("ID Num", 15), int32("Env Num"),
                text("Address Statement To", 12), text("EMail Address", 40), logical("EMail OK"),
@@ -51,110 +52,110 @@ QList<TableDef> householdTables()
                logical("Interest File Name")},
               {index("FAMILY ID RANK ORDER", {"Family ID Num", "Family Rank Order"}),
                index("ENV NUM ORDER", {"Env Num"}),
-               index("INDIV ID NUM ORDER", {"Indiv ID Num"}),
+               index("INDIV ID NUM ORDER", {IndivIdField}),
                index("SS DEPT ORDER", {"SS Dept", "Last Name", "Goes By"}),
                index("LAST NAME AND FIRST NAME ORDER", {"Last Name", "First Name"}),
                index("LAST NAME AND GOES BY ORDER", {"Last Name", "Goes By"}),
-               index("FAMILY ID NUM ORDER", {"Family ID Num", "Indiv ID Num"})},
+               index("FAMILY ID NUM ORDER", {"Family ID Num", IndivIdField})},
               {},
               detailOf("FamilyRecords", "Family ID Num")});
 
     t.append({"Offices",
-              {autoInc("Offices ID Num"), int32("Indiv ID Num"), text("Office", 30), text("Position", 20),
+              {autoInc("Offices ID Num"), int32(IndivIdField), text("Office", 30), text("Position", 20),
                date("Term Start"), date("Term End")},
               {index("OFFICE ID NUM ORDER", {"Offices ID Num"}),
                index("OFFICE ITEM ORDER", {"Office"}),
-               index("INDIV ID NUM ORDER", {"Indiv ID Num", "Office"})},
+               index("INDIV ID NUM ORDER", {IndivIdField, "Office"})},
               {},
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     // "OFFICE ITEM ORDER" is selected on the three office tables by the attendance windows.
     t.append({"OfficesHistory",
-              {autoInc("Offices History ID Num"), int32("Indiv ID Num"), text("Office", 30), text("Position", 20),
+              {autoInc("Offices History ID Num"), int32(IndivIdField), text("Office", 30), text("Position", 20),
                date("Term Start"), date("Term End")},
               {index("OFFICES HISTORY ID NUM ORDER", {"Offices History ID Num"}),
-               index("INDIV ID NUM ORDER", {"Indiv ID Num", "Office"}),
+               index("INDIV ID NUM ORDER", {IndivIdField, "Office"}),
                index("OFFICE ORDER", {"Office"}),
                index("OFFICE ITEM ORDER", {"Office"})},
               {},
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"OfficesInterest",
-              {autoInc("Offices Interest ID Num"), int32("Indiv ID Num"), text("Office", 30), text("Position", 20)},
-              {index("INDIV ID NUM ORDER", {"Indiv ID Num"}),
+              {autoInc("Offices Interest ID Num"), int32(IndivIdField), text("Office", 30), text("Position", 20)},
+              {index("INDIV ID NUM ORDER", {IndivIdField}),
                index("OFFICE ITEM ORDER", {"Office"})},
               {},
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"Talents",
-              {autoInc("Talents ID Num"), int32("Indiv ID Num"), text("Talent", 30)},
-              {index("INDIV ID NUM ORDER", {"Indiv ID Num"}),
+              {autoInc("Talents ID Num"), int32(IndivIdField), text("Talent", 30)},
+              {index("INDIV ID NUM ORDER", {IndivIdField}),
                index("TALENT ITEM ORDER", {"Talent"})},
               {},
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"Activities",
-              {autoInc("Activities ID Num"), int32("Indiv ID Num"), text("Activity", 30)},
-              {index("INDIV ID NUM ORDER", {"Indiv ID Num"})},
+              {autoInc("Activities ID Num"), int32(IndivIdField), text("Activity", 30)},
+              {index("INDIV ID NUM ORDER", {IndivIdField})},
               {},
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"User1",
-              {autoInc("User1 ID Num"), int32("Indiv ID Num"), text("User 1 Item", 20)},
+              {autoInc("User1 ID Num"), int32(IndivIdField), text("User 1 Item", 20)},
               {index("USER1 ID NUM ORDER", {"User1 ID Num"}),
                index("USER 1 ITEM ORDER", {"User 1 Item"}),
-               index("INDIV ID NUM ORDER", {"Indiv ID Num", "User 1 Item"})},
+               index("INDIV ID NUM ORDER", {IndivIdField, "User 1 Item"})},
               {},
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"User2",
-              {autoInc("User2 ID Num"), int32("Indiv ID Num"), text("User 2 Item", 30)},
-              {index("INDIV ID NUM ORDER", {"Indiv ID Num"}),
+              {autoInc("User2 ID Num"), int32(IndivIdField), text("User 2 Item", 30)},
+              {index("INDIV ID NUM ORDER", {IndivIdField}),
                index("USER 2 ITEM ORDER", {"User 2 Item"})},
               {},
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"Attendance",
-              {autoInc("Att ID Num"), int32("Indiv ID Num"), date("Event Date"), text("Event", 20)},
-              {index("INDIV ID NUM ORDER", {"Indiv ID Num", "Event Date"}),
-               index("INDIV ID NUM REVERSE ORDER", {"Indiv ID Num", "Event Date"})},
+              {autoInc("Att ID Num"), int32(IndivIdField), date("Event Date"), text("Event", 20)},
+              {index("INDIV ID NUM ORDER", {IndivIdField, "Event Date"}),
+               index("INDIV ID NUM REVERSE ORDER", {IndivIdField, "Event Date"})},
               {},
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"Visits",
-              {autoInc("Visit ID Num"), int32("Indiv ID Num"), date("Visit Date"), text("Visitor", 30),
+              {autoInc("Visit ID Num"), int32(IndivIdField), date("Visit Date"), text("Visitor", 30),
                text("Visit Type", 15), memo("Visitor Comments")},
               {index("VISIT ID NUM ORDER", {"Visit ID Num"}),
-               index("INDIV ID NUM ORDER", {"Indiv ID Num", "Visit Date"}),
+               index("INDIV ID NUM ORDER", {IndivIdField, "Visit Date"}),
                index("VISITOR ORDER", {"Visitor", "Visit Date"}),
-               index("INDIV ID NUM REVERSE ORDER", {"Indiv ID Num", "Visit Date"})},
+               index("INDIV ID NUM REVERSE ORDER", {IndivIdField, "Visit Date"})},
               {},
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"QuickList",
-              {autoInc("QL ID Num"), int32("Indiv ID Num"), int32("Family ID Num"), text("QLCat", 30),
+              {autoInc("QL ID Num"), int32(IndivIdField), int32("Family ID Num"), text("QLCat", 30),
                text("QLName", 40)},
               {index("QLCAT ORDER", {"QLCat", "QLName"}),
-               index("INDIV ID NUM ORDER", {"Indiv ID Num"}),
+               index("INDIV ID NUM ORDER", {IndivIdField}),
                index("FAMILY ID NUM ORDER", {"Family ID Num"}),
                index("QL ID NUM ORDER", {"QL ID Num"}),
                index("QLNAME ORDER", {"QLName"})},
               "INDIV ID NUM ORDER",
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"ChildRegistry",
-              {autoInc("Child Registry ID Num"), int32("Indiv ID Num"), text("Church Aff", 40),
+              {autoInc("Child Registry ID Num"), int32(IndivIdField), text("Church Aff", 40),
                text("Denomination", 40), date("Dedication Date"), text("School Name", 40),
                text("School Address", 40), text("School City", 20), text("School State", 4),
                text("School Zip", 10), text("School Phone", 12), text("Level", 11), text("Teacher", 30),
                date("Graduation Date")},
               {index("CHILD REGISTRY ID NUM ORDER", {"Child Registry ID Num"}),
-               index("INDIV ID NUM ORDER", {"Indiv ID Num"})},
+               index("INDIV ID NUM ORDER", {IndivIdField})},
               "INDIV ID NUM ORDER",
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"InterestFile",
-              {autoInc("Interest ID Num"), int32("Indiv ID Num"), int32("Family ID Num"),
+              {autoInc("Interest ID Num"), int32(IndivIdField), int32("Family ID Num"),
                text("Marital Status", 30), text("Family Status", 20), text("Gender", 10), text("Occupation", 30),
                logical("Retired"), memo("Religious Background"), text("Source 1", 30), text("Source 2", 30),
                text("Degree", 30), text("Learning", 30), memo("Decisions"), memo("Materials"),
@@ -163,11 +164,11 @@ QList<TableDef> householdTables()
                date("Reserve 3"), logical("Reserve 4"), logical("Reserve 5"), logical("Reserve 6"),
                logical("Reserve 7"), memo("Reserve 8")},
               {index("INTEREST ID NUM ORDER", {"Interest ID Num"}),
-               index("INDIV ID NUM ORDER", {"Indiv ID Num"}),
+               index("INDIV ID NUM ORDER", {IndivIdField}),
                index("FIRST CONTACT ORDER", {"First Contact"}),
                index("FIRST CONTACT DESCENDING ORDER", {"First Contact"})},
               "INDIV ID NUM ORDER",
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"PictorialDirectoryInfo",
               {autoInc("Pic Dir Rec Num"), int32("Family ID Num"), text("Family Name", 40), memo("Name Definition"),

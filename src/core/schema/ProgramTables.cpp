@@ -1,6 +1,7 @@
 // Visitor counts and the church program modules: worship planner, nominating committees, schools,
 // Christian learning, places and the cast of events.
 
+#include "CommonNames.h"
 #include "SchemaAreas.h"
 #include "SchemaBuilders.h"
 
@@ -31,7 +32,7 @@ QList<TableDef> programTables()
               std::nullopt});
 
     t.append({"WorshipEventElements",
-              {autoInc("Element ID Num"), int32("Event ID Num"), int32("Indiv ID Num"), int16("Element Order"),
+              {autoInc("Element ID Num"), int32("Event ID Num"), int32(IndivIdField), int16("Element Order"),
                text("Element Participant Type", 12), text("Element Participant Name", 40), text("Home Phone", 12),
                text("Work Phone", 20), text("Element", 40), text("Element Title", 40), int16("Element Time"),
                text("Element Location", 40), text("Element Audio", 40), text("Element Visual", 40),
@@ -85,11 +86,11 @@ QList<TableDef> programTables()
               std::nullopt});
 
     t.append({"NomComMembers",
-              {autoInc("Comm Mem ID Num"), int32("Comm ID Num"), int32("Indiv ID Num"), text("Last Name", 20),
+              {autoInc("Comm Mem ID Num"), int32("Comm ID Num"), int32(IndivIdField), text("Last Name", 20),
                text("Goes By", 20)},
               {index("COMM MEM ID NUM ORDER", {"Comm Mem ID Num"}),
                index("COMM ID NUM ORDER", {"Comm ID Num"}),
-               index("INDIV ID NUM ORDER", {"Indiv ID Num"}),
+               index("INDIV ID NUM ORDER", {IndivIdField}),
                index("LAST NAME ORDER", {"Comm ID Num", "Last Name", "Goes By"})},
               "LAST NAME ORDER",
               detailOf("NomComID", "Comm ID Num")});
@@ -110,16 +111,16 @@ QList<TableDef> programTables()
               std::nullopt});
 
     t.append({"Learning",
-              {autoInc("CL ID Num"), int32("Indiv ID Num"), text("Experience", 40), text("Topic", 40),
+              {autoInc("CL ID Num"), int32(IndivIdField), text("Experience", 40), text("Topic", 40),
                text("Teacher", 30), date("Date"), text("Response", 20), memo("Comments"), int16("Sequence")},
-              {index("TEACHER ORDER", {"Indiv ID Num", "Teacher", "Topic"}),
-               index("EXPERIENCE DATE DESC ORDER", {"Indiv ID Num", "Experience", "Date"}),
-               index("EXPERIENCE DATE ORDER", {"Indiv ID Num", "Experience", "Date"}),
-               index("SEQUENCE ORDER", {"Indiv ID Num", "Experience", "Sequence"}),
-               index("INDIV ID NUM ORDER", {"Indiv ID Num"}),
+              {index("TEACHER ORDER", {IndivIdField, "Teacher", "Topic"}),
+               index("EXPERIENCE DATE DESC ORDER", {IndivIdField, "Experience", "Date"}),
+               index("EXPERIENCE DATE ORDER", {IndivIdField, "Experience", "Date"}),
+               index("SEQUENCE ORDER", {IndivIdField, "Experience", "Sequence"}),
+               index("INDIV ID NUM ORDER", {IndivIdField}),
                index("CL ID NUM ORDER", {"CL ID Num"})},
               "INDIV ID NUM ORDER",
-              detailOf("Individuals", "Indiv ID Num")});
+              detailOf("Individuals", IndivIdField)});
 
     t.append({"LearningTM",
               {autoInc("Learn TM ID Num"), text("Experience", 40), memo("Response")},

@@ -5,6 +5,8 @@
 
 #include "platform/db/Schema.h"
 
+#include <QAnyStringView>
+
 namespace qel::core::schema {
 
 using qel::db::FieldDef;
@@ -13,30 +15,30 @@ using qel::db::IndexDef;
 using qel::db::MasterLink;
 using qel::db::TableDef;
 
-inline FieldDef autoInc(const char* name) { return {QString::fromLatin1(name), FieldType::AutoInc, 0}; }
-inline FieldDef int16(const char* name) { return {QString::fromLatin1(name), FieldType::Int16, 0}; }
-inline FieldDef int32(const char* name) { return {QString::fromLatin1(name), FieldType::Int32, 0}; }
-inline FieldDef money(const char* name) { return {QString::fromLatin1(name), FieldType::Money, 0}; }
-inline FieldDef logical(const char* name) { return {QString::fromLatin1(name), FieldType::Logical, 0}; }
-inline FieldDef date(const char* name) { return {QString::fromLatin1(name), FieldType::Date, 0}; }
-inline FieldDef time(const char* name) { return {QString::fromLatin1(name), FieldType::Time, 0}; }
-inline FieldDef memo(const char* name) { return {QString::fromLatin1(name), FieldType::Memo, 0}; }
-inline FieldDef binary(const char* name) { return {QString::fromLatin1(name), FieldType::Binary, 0}; }
-inline FieldDef text(const char* name, int width) { return {QString::fromLatin1(name), FieldType::Text, width}; }
+inline FieldDef autoInc(QAnyStringView name) { return {name.toString(), FieldType::AutoInc, 0}; }
+inline FieldDef int16(QAnyStringView name) { return {name.toString(), FieldType::Int16, 0}; }
+inline FieldDef int32(QAnyStringView name) { return {name.toString(), FieldType::Int32, 0}; }
+inline FieldDef money(QAnyStringView name) { return {name.toString(), FieldType::Money, 0}; }
+inline FieldDef logical(QAnyStringView name) { return {name.toString(), FieldType::Logical, 0}; }
+inline FieldDef date(QAnyStringView name) { return {name.toString(), FieldType::Date, 0}; }
+inline FieldDef time(QAnyStringView name) { return {name.toString(), FieldType::Time, 0}; }
+inline FieldDef memo(QAnyStringView name) { return {name.toString(), FieldType::Memo, 0}; }
+inline FieldDef binary(QAnyStringView name) { return {name.toString(), FieldType::Binary, 0}; }
+inline FieldDef text(QAnyStringView name, int width) { return {name.toString(), FieldType::Text, width}; }
 
-inline IndexDef index(const char* name, std::initializer_list<const char*> fields)
+inline IndexDef index(const char* name, std::initializer_list<QAnyStringView> fields)
 {
     IndexDef def;
     def.name = QString::fromLatin1(name);
-    for (const char* f : fields)
-        def.fields << QString::fromLatin1(f);
+    for (QAnyStringView f : fields)
+        def.fields << f.toString();
     return def;
 }
 
 // A detail of `masterTable` on `field` (the same field name on both sides).
-inline MasterLink detailOf(const char* masterTable, const char* field)
+inline MasterLink detailOf(const char* masterTable, QAnyStringView field)
 {
-    return MasterLink{QString::fromLatin1(masterTable), QString::fromLatin1(field), {}};
+    return MasterLink{QString::fromLatin1(masterTable), field.toString(), {}};
 }
 
 } // namespace qel::core::schema

@@ -1,6 +1,7 @@
 // The small shared tables: archive, address-change log, organizations, hot list, pick lists, backup
 // information and saved print selections.
 
+#include "CommonNames.h"
 #include "SchemaAreas.h"
 #include "SchemaBuilders.h"
 
@@ -11,7 +12,7 @@ QList<TableDef> sharedTables()
     QList<TableDef> t;
 
     t.append({"Archive",
-              {autoInc("Arc ID Num"), int32("Indiv ID Num"), text("Last Name", 20), text("Title", 10), text("First Name", 20),
+              {autoInc("Arc ID Num"), int32(IndivIdField), text("Last Name", 20), text("Title", 10), text("First Name", 20),
                text("Goes By", 20), text("Middle Name", 20), text("Suffix", 6), text("Address1", 40),
                text("Address2", 40), text("City", 20), text("State", 4), text("Zip", 10), text("Home Phone", 12),
                text("Work Phone", 20), text("Last Mem Stat", 20), text("Affiliation", 20), date("Birth"),
@@ -22,7 +23,7 @@ QList<TableDef> sharedTables()
                index("LAST NAME AND GOES BY ORDER", {"Last Name", "Goes By"}),
                index("LAST NAME AND FIRST NAME ORDER", {"Last Name", "First Name"}),
                index("ARCHIVE DATE ORDER", {"Archive Date", "Last Name", "Goes By"}),
-               index("INDIV ID NUM ORDER", {"Indiv ID Num"})},
+               index("INDIV ID NUM ORDER", {IndivIdField})},
               {},
               std::nullopt});
 
@@ -53,7 +54,7 @@ QList<TableDef> sharedTables()
     // "AllPhones" and "Cats" are calculated, not stored (see calculatedFields()).
     t.append({"HotList",
               {autoInc("Hot List ID Num"), text("Category", 20), text("Subcategory", 20), text("Name", 40),
-               int32("Family ID Num"), int32("Indiv ID Num"), text("Phone1", 20), text("Phone2", 20),
+               int32("Family ID Num"), int32(IndivIdField), text("Phone1", 20), text("Phone2", 20),
                text("Phone3", 20), text("Phone4", 20), text("Phone1Type", 7), text("Phone2Type", 7),
                text("Phone3Type", 7), text("Phone4Type", 7)},
               {index("NAME ORDER", {"Name"}),

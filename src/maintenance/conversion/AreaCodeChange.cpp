@@ -8,6 +8,7 @@
 
 namespace qel::maintenance {
 
+using qel::core::schema::FamilyTable;
 using qel::core::schema::PersonTable;
 using qel::db::Filter;
 using qel::db::Op;
@@ -15,7 +16,6 @@ using qel::db::TextCase;
 
 namespace {
 
-const QString HouseholdTable = QStringLiteral("FamilyRecords");
 const QString ResidenceCityField = QStringLiteral("resCity");
 constexpr int CodeLength = 3;
 
@@ -44,12 +44,12 @@ void AddAreaCodeChange(BulkChange& change, const QString& cityEntry, const QStri
                               : Filter::where(ResidenceCityField, Op::Equal, cityEntry, TextCase::Insensitive);
     const Filter ofHouseholdInCity =
         cityEntry.isEmpty() ? Filter()
-                            : Filter::exists(*qel::core::schema::findTable(HouseholdTable),
+                            : Filter::exists(*qel::core::schema::findTable(FamilyTable),
                                              {qel::core::schema::FamilyIdField}, {}, TextCase::Sensitive, inCity);
     const auto replace = [newCode](const QVariant& phone) { return QVariant(ReplaceAreaCode(phone.toString(), newCode)); };
     for (const char* phone : HouseholdPhones) {
         const QString field = QString::fromLatin1(phone);
-        change.rewrite(HouseholdTable, Filter::where(field, Op::StartsWith, oldCode) && inCity, field, replace);
+        change.rewrite(FamilyTable, Filter::where(field, Op::StartsWith, oldCode) && inCity, field, replace);
     }
     for (const char* phone : PersonPhones) {
         const QString field = QString::fromLatin1(phone);

@@ -13,13 +13,12 @@
 
 namespace qel::maintenance {
 
+using qel::core::schema::LastUpdateField;
 using qel::core::schema::PersonTable;
 using qel::db::Filter;
 using qel::db::Op;
 
 namespace {
-
-const QString LastUpdateField = QStringLiteral("Last Update");
 
 // What the person rule stamps on every person posted.
 qel::db::Assignments stamped(const QString& table, qel::db::Assignments assignments)

@@ -1,5 +1,6 @@
 #include "maintenance/import/Conversions.h"
 
+#include "core/schema/CommonNames.h"
 #include "maintenance/import/OldDataSource.h"
 #include "maintenance/import/ValueCheck.h"
 
@@ -14,6 +15,7 @@
 
 namespace qel::maintenance {
 
+using qel::core::schema::IndivIdField;
 using qel::db::FieldDef;
 using qel::db::FieldType;
 using qel::db::FieldValue;
@@ -21,11 +23,11 @@ using qel::db::TableDef;
 
 namespace {
 
-QList<FieldCopy> same(std::initializer_list<const char*> names)
+QList<FieldCopy> same(std::initializer_list<QAnyStringView> names)
 {
     QList<FieldCopy> copies;
-    for (const char* name : names)
-        copies << FieldCopy{QString::fromLatin1(name), From::Same, QString()};
+    for (QAnyStringView name : names)
+        copies << FieldCopy{name.toString(), From::Same, QString()};
     return copies;
 }
 
@@ -74,7 +76,7 @@ QList<FieldCopy> familyCopies(const ImportMember& member)
 
 QList<FieldCopy> individualCopies(const ImportMember& member)
 {
-    QList<FieldCopy> copies = same({"Indiv ID Num", "Family ID Num", "Family Rank Order", "Last Name", "Title", "Goes By",
+    QList<FieldCopy> copies = same({IndivIdField, "Family ID Num", "Family Rank Order", "Last Name", "Title", "Goes By",
                                     "First Name", "Middle Name", "Suffix", "Quick Comments", "ID Num", "Env Num"});
     copies << given("Address Statement To", member.addressStatementTo ? From::Same : From::Empty);
     copies << same({"EMail Address", "EMail OK", "Work Phone", "Fax", "Cell", "Pager", "Other Phone",
@@ -130,13 +132,13 @@ Conversion ConversionOf(const ImportStep& step, const ImportMember& member)
         c.copies = familyCopies(member);
         break;
     case StepKind::Individuals:
-        c.key = QStringLiteral("Indiv ID Num");
+        c.key = IndivIdField;
         c.copies = individualCopies(member);
         break;
     case StepKind::Gifts:
         c.key = QStringLiteral("Con ID Num");
         // "Total" is money: read exactly to four places.
-        c.copies = same({"Con ID Num", "Indiv ID Num", "Family ID Num", "Deposit", "Check Number", "Con Date", "Locked",
+        c.copies = same({"Con ID Num", IndivIdField, "Family ID Num", "Deposit", "Check Number", "Con Date", "Locked",
                          "Total"});
         break;
     case StepKind::Committees:
@@ -270,7 +272,7 @@ int CopyWholeTable(const OldDataSource& source, qel::db::Connection& db, const Q
 const QStringList& StatementAddressFields()
 {
     // The columns of the 2001 statement-preferences table, not of today's tables.
-    static const QStringList oldColumns{QStringLiteral("Indiv ID Num"), QStringLiteral("Address To")};
+    static const QStringList oldColumns{IndivIdField, QStringLiteral("Address To")};
     return oldColumns;
 }
 

@@ -1,5 +1,6 @@
 #include "maintenance/import/ImportRun.h"
 
+#include "core/schema/CommonNames.h"
 #include "maintenance/import/OldDataSource.h"
 #include "maintenance/import/SourceCheck.h"
 #include "maintenance/import/SqliteOldData.h"
@@ -21,6 +22,7 @@
 
 namespace qel::maintenance {
 
+using qel::core::schema::InterestFileTable;
 using qel::ui::prompts;
 
 namespace {
@@ -36,8 +38,6 @@ bool holdsFile(const QString& folder, const QString& name)
             return true;
     return false;
 }
-
-const QString InterestFileTable = QStringLiteral("InterestFile");
 
 QString convertedFile(const QString& folder)
 {

@@ -24,6 +24,7 @@ namespace qel::maintenance {
 
 using namespace qel::widgets;
 using namespace qel::members;
+using qel::core::schema::PicFileField;
 
 using qel::db::Filter;
 using qel::db::Op;
@@ -32,8 +33,6 @@ using qel::ui::named;
 using qel::ui::namedButton;
 
 namespace {
-
-const QString PicFileField = QStringLiteral("Pic File");
 
 Filter withPicture()
 {

@@ -22,6 +22,7 @@
 namespace qel::maintenance {
 
 using namespace qel::members;
+using qel::core::schema::PicFileField;
 
 using qel::ui::ProgressStep;
 using qel::core::schema::FamilyIdField;
@@ -33,7 +34,6 @@ using qel::db::Op;
 namespace {
 
 constexpr int NameLength = 26;
-const QString PictureTransferPicFileField = QStringLiteral("Pic File");
 
 // What differs between the two tables.
 struct PictureTable {
@@ -94,7 +94,7 @@ int countRows(qel::db::Connection& connection, const PictureTable& t)
 // What a row of `t` gets once its picture is the file `name`.
 qel::db::Assignments pointAt(const PictureTable& t, const QString& name)
 {
-    qel::db::Assignments values{{PictureTransferPicFileField, name}};
+    qel::db::Assignments values{{PicFileField, name}};
     if (t.people)
         values.append({QStringLiteral("Last Update"), QDate::currentDate()});
     return values;
@@ -251,7 +251,7 @@ RecoveryOutcome ClearTransferredPictures(qel::db::Connection& connection, const 
     qel::db::Transaction work(connection);
     for (const PictureTable* t : {&Families, &People}) {
         QVariantList clear;
-        for (const QVariantList& row : rowsWithPictures(connection, *t, {PictureTransferPicFileField})) {
+        for (const QVariantList& row : rowsWithPictures(connection, *t, {PicFileField})) {
             const qint64 key = row[0].toLongLong();
             const QByteArray bytes = storedBytes(connection, *t, key);
             if (bytes.isEmpty())

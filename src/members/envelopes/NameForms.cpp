@@ -1,11 +1,13 @@
 #include "members/envelopes/NameForms.h"
 
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 
 namespace qel::members {
 
 using namespace qel::core;
+using qel::core::schema::IndivIdField;
 
 namespace {
 
@@ -110,7 +112,7 @@ std::optional<EnvelopeNames> LoadEnvelopeNames(qel::db::Connection& connection, 
     const int members = people.recordCount();
     people.first();
     for (int row = 0; row < members; ++row, people.next()) {
-        const bool self = people.fieldByName(QStringLiteral("Indiv ID Num")).asInteger() == indivId;
+        const bool self = people.fieldByName(IndivIdField).asInteger() == indivId;
         if (!self && people.fieldByName(QStringLiteral("Family Status")).asString() == *wanted) {
             names.spouse = SpouseName{people.fieldByName(QStringLiteral("Title")).asString(),
                                       people.fieldByName(QStringLiteral("First Name")).asString(),

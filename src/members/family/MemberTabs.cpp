@@ -1,17 +1,20 @@
 #include "members/family/MemberTabs.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/Dataset.h"
 
 #include <algorithm>
 
 namespace qel::members {
 
+using qel::core::schema::IndivIdField;
+
 QList<MemberTab> ReadMemberTabs(const qel::db::Dataset& people)
 {
     QList<MemberTab> tabs;
     if (!people.isOpen())
         return tabs;
-    const int idField = people.requireField(QStringLiteral("Indiv ID Num"));
+    const int idField = people.requireField(IndivIdField);
     const int goesBy = people.requireField(QStringLiteral("Goes By"));
     const int rank = people.requireField(QStringLiteral("Family Rank Order"));
     const int count = people.recordCount();

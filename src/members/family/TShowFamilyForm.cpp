@@ -2,6 +2,7 @@
 
 #include "core/DateTexts.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/family/NameLine.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
@@ -20,6 +21,7 @@ namespace qel::members {
 
 using namespace qel::core;
 using namespace qel::widgets;
+using qel::core::schema::IndivIdField;
 
 namespace {
 
@@ -119,7 +121,7 @@ void TShowFamilyForm::FormShow()
     if (Tag == 0 || !table_->isOpen())
         return;
     table_->first();
-    while (!table_->eof() && table_->fieldByName(QStringLiteral("Indiv ID Num")).asInteger() != Tag)
+    while (!table_->eof() && table_->fieldByName(IndivIdField).asInteger() != Tag)
         table_->next();
 }
 
@@ -136,7 +138,7 @@ void TShowFamilyForm::ShowIndivPicButtonClick()
 {
     if (!table_->isOpen() || table_->isEmpty())
         return;
-    const auto indivId = qint32(table_->fieldByName(QStringLiteral("Indiv ID Num")).asInteger());
+    const auto indivId = qint32(table_->fieldByName(IndivIdField).asInteger());
     {
         TShowIndividualPictureForm picture(connection_, this);
         picture.Execute(indivId);

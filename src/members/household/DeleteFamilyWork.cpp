@@ -36,7 +36,7 @@ void checkRights(const qel::db::Connection& connection, const DeleteRequest& req
         return;
     std::optional<QString> refusal;
     if (request.archive.contains(true)) {
-        QStringList fields = {"Indiv ID Num", "Last Name", "Archive Date", "Leave Reason"};
+        QStringList fields = {IndivIdField, QStringLiteral("Last Name"), QStringLiteral("Archive Date"), QStringLiteral("Leave Reason")};
         if (!request.details.confidentialComments.isEmpty())
             fields << QStringLiteral("Confidential Comments");
         refusal = policy->refusePost(QStringLiteral("Archive"), fields);
@@ -88,7 +88,9 @@ bool ArchiveDetailsComplete(const ArchiveDetails& details)
 FieldValues ArchiveRow(const QVariantMap& person, const QVariantMap& family, const ArchiveDetails& details)
 {
     FieldValues row;
-    for (const char* field : {"Indiv ID Num", "Last Name", "Title", "First Name", "Goes By", "Middle Name", "Suffix"})
+    for (const QString& field : {IndivIdField, QStringLiteral("Last Name"), QStringLiteral("Title"),
+                                 QStringLiteral("First Name"), QStringLiteral("Goes By"), QStringLiteral("Middle Name"),
+                                 QStringLiteral("Suffix")})
         row.append({field, person.value(field)});
     for (const auto& [archive, household] : {std::pair{"Address1", "resAddress1"}, {"Address2", "resAddress2"},
                                              {"City", "resCity"}, {"State", "resState"}, {"Zip", "resZip"},

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/household/QuickEntryRows.h"
 #include "platform/ui/ErrorBox.h"
@@ -18,6 +19,7 @@
 namespace qel::members {
 
 using namespace qel::core;
+using qel::core::schema::IndivIdField;
 using qel::ui::named;
 
 namespace {
@@ -67,9 +69,10 @@ TIndivInfoForm::TIndivInfoForm(qel::db::Connection& connection, qint32 indivId, 
         auto people = OpenOwnTable(connection_, QStringLiteral("Individuals"), QStringLiteral("INDIV ID NUM ORDER"));
         if (const auto person = ReadRowByKey(*people, indivId)) {
             for (const auto& [label, field] :
-                 {std::pair{FirstNameText, "First Name"}, {LastNameText, "Last Name"}, {FamilyIDText, "Family ID Num"},
-                  {IndivIDText, "Indiv ID Num"}, {FamilyRankText, "Family Rank Order"}})
-                label->setText(person->value(QString::fromLatin1(field)).toString());
+                 {std::pair{FirstNameText, QStringLiteral("First Name")}, {LastNameText, QStringLiteral("Last Name")},
+                  {FamilyIDText, QStringLiteral("Family ID Num")}, {IndivIDText, IndivIdField},
+                  {FamilyRankText, QStringLiteral("Family Rank Order")}})
+                label->setText(person->value(field).toString());
             lastName_ = person->value(QStringLiteral("Last Name")).toString();
             goesBy_ = person->value(QStringLiteral("Goes By")).toString();
         }

@@ -22,6 +22,7 @@ namespace qel::members {
 
 using namespace qel::core;
 using namespace qel::widgets;
+using qel::core::schema::IndivIdField;
 
 namespace {
 
@@ -124,7 +125,7 @@ void TReassignNameForm::ReassignButtonClick()
     if (MovedIndivID || !table_->isOpen() || table_->isEmpty())
         return;
     try {
-        const auto indivId = qint32(table_->value(QStringLiteral("Indiv ID Num")).toLongLong());
+        const auto indivId = qint32(table_->value(IndivIdField).toLongLong());
         table_->edit();
         table_->setValue(QStringLiteral("Family ID Num"), familyId_);
         table_->setValue(QStringLiteral("Family Rank Order"), ReassignRank);

@@ -4,6 +4,7 @@
 #include "core/data/TDM.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/picklists/TQELListsForm.h"
+#include "core/schema/CommonNames.h"
 #include "members/childregistry/TChildRegistryForm.h"
 #include "members/comments/TFamilyCommentsForm.h"
 #include "members/comments/TIndividualCommentsForm.h"
@@ -33,6 +34,7 @@
 namespace qel::members {
 
 using namespace qel::core;
+using qel::core::schema::IndivIdField;
 
 RecordsWindowLinks RecordsWindowLinks::Defaults()
 {
@@ -117,7 +119,7 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
         qel::ui::showModal(window);
     };
     links.ChildRegistry = [](const QString& caption) {
-        const auto indivId = qint32(Program().DM->tbIndivInfo->value(QStringLiteral("Indiv ID Num")).toLongLong());
+        const auto indivId = qint32(Program().DM->tbIndivInfo->value(IndivIdField).toLongLong());
         TChildRegistryForm window(Program().DM->QELDatabase(), indivId, QApplication::activeWindow());
         window.setWindowTitle(caption);
         qel::ui::showModal(window);

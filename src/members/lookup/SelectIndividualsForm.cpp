@@ -25,6 +25,7 @@ namespace qel::members {
 
 using namespace qel::core;
 using namespace qel::widgets;
+using qel::core::schema::IndivIdField;
 
 namespace {
 
@@ -121,7 +122,7 @@ void SelectIndividualsForm::AddNameButtonClick()
         return;
     const QString first = individuals_.value(useGoesBy_ ? QStringLiteral("Goes By") : QStringLiteral("First Name")).toString();
     selected_->addItem(individuals_.value(QStringLiteral("Last Name")).toString() + QStringLiteral(", ") + first);
-    chosen_ << QString::number(individuals_.value(QStringLiteral("Indiv ID Num")).toLongLong());
+    chosen_ << QString::number(individuals_.value(IndivIdField).toLongLong());
     guarded([this] { individuals_.next(); });
     names_->ClearSearchKeepRow();
     names_->FocusSearch();

@@ -3,6 +3,7 @@
 #include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/pictures/PictureFile.h"
 #include "platform/ui/ErrorBox.h"
@@ -19,11 +20,11 @@
 namespace qel::members {
 
 using namespace qel::core;
+using qel::core::schema::PicFileField;
 
 namespace {
 
 constexpr int PictureHelp = 502;
-const QString PicFileField = QStringLiteral("Pic File");
 
 } // namespace
 

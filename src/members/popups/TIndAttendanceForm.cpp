@@ -7,6 +7,7 @@
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/rules/RecordRules.h"
+#include "core/schema/CommonNames.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
@@ -23,6 +24,7 @@
 namespace qel::members {
 
 using namespace qel::core;
+using qel::core::schema::IndivIdField;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::ui::named;
@@ -98,7 +100,7 @@ void TIndAttendanceForm::FormShow()
         attendance.setIndexName(QStringLiteral("Indiv ID Num Order"));
         const auto link = attendance.masterLink();
         if (!link || link->master != Program().DM->tbIndivInfo)
-            attendance.setMasterLink(*Program().DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+            attendance.setMasterLink(*Program().DM->tbIndivInfo, IndivIdField);
         if (!attendance.isOpen())
             attendance.open();
     });

@@ -4,6 +4,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
@@ -27,6 +28,7 @@
 namespace qel::members {
 
 using namespace qel::core;
+using qel::core::schema::IndivIdField;
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -147,7 +149,7 @@ bool TPickFromMenuForm::Prepare(PickListId list)
     table_ = std::make_unique<Table>(Program().DM->QELDatabase(), *schema::findTable(QString::fromLatin1(info->table)));
     table_->setObjectName(QStringLiteral("tb") + QString::fromLatin1(info->table));
     table_->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
-    table_->setMasterLink(*Program().DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+    table_->setMasterLink(*Program().DM->tbIndivInfo, IndivIdField);
     delete model_;
     model_ = new qel::ui::DataTableModel(*table_, {itemField()}, this);
     SelectionsList->setModel(model_);

@@ -5,6 +5,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/rules/RecordRules.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
@@ -25,6 +26,7 @@
 namespace qel::members {
 
 using namespace qel::core;
+using qel::core::schema::IndivIdField;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -110,7 +112,7 @@ void TVisitationForm::FormShow()
         visits.setIndexName(QStringLiteral("Indiv ID Num Reverse Order"));
         const auto link = visits.masterLink();
         if (!link || link->master != Program().DM->tbIndivInfo)
-            visits.setMasterLink(*Program().DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+            visits.setMasterLink(*Program().DM->tbIndivInfo, IndivIdField);
         if (!visits.isOpen())
             visits.open();
     });

@@ -1,6 +1,7 @@
 #include "members/profile/ProfilePrinting.h"
 
 #include "core/ProgramState.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
@@ -9,6 +10,7 @@
 namespace qel::members {
 
 using namespace qel::core;
+using qel::core::schema::IndivIdField;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -107,7 +109,7 @@ std::optional<FamilyProfile> LoadFamilyProfile(qel::db::Connection& connection, 
     FamilyProfile profile;
     profile.family = *family;
     for (const RecordValues& person : HouseholdMembers(connection, familyId))
-        profile.members << FamilyProfileMember{person, LoadPersonLists(connection, person.number(QStringLiteral("Indiv ID Num")))};
+        profile.members << FamilyProfileMember{person, LoadPersonLists(connection, person.number(IndivIdField))};
     return profile;
 }
 

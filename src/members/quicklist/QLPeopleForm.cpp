@@ -1,6 +1,7 @@
 #include "members/quicklist/QLPeopleForm.h"
 
 #include "core/data/TDM.h"
+#include "core/schema/CommonNames.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "widgets/SearchingList.h"
@@ -16,6 +17,7 @@ namespace qel::members {
 
 using namespace qel::core;
 using namespace qel::widgets;
+using qel::core::schema::IndivIdField;
 using qel::db::Table;
 
 QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : ActivatedDialog(parent)
@@ -78,7 +80,7 @@ void QLPeopleForm::NamesListMouseUp()
     if (!all.isOpen() || !all.position())
         return;
     TShowFamilyForm::Execute(Program().DM->QELDatabase(), qint32(all.value(QStringLiteral("Family ID Num")).toLongLong()),
-                             qint32(all.value(QStringLiteral("Indiv ID Num")).toLongLong()), this);
+                             qint32(all.value(IndivIdField).toLongLong()), this);
     ClearSearchKeepRow();
 }
 

@@ -89,7 +89,7 @@ QString AddPerson(Table& quickList, const Table& people, const QString& category
                                  people.value(QStringLiteral("Goes By")).toString());
     quickList.append();
     try {
-        quickList.setValue(QStringLiteral("Indiv ID Num"), people.value(QStringLiteral("Indiv ID Num")));
+        quickList.setValue(IndivIdField, people.value(IndivIdField));
         quickList.setValue(QStringLiteral("Family ID Num"), people.value(QStringLiteral("Family ID Num")));
         quickList.setValue(QStringLiteral("QLCat"), category);
         quickList.setValue(QStringLiteral("QLName"), name);
@@ -140,10 +140,10 @@ void ReplicateRows(Table& quickList, const QList<qint64>& rows, const QString& c
         for (qint64 id : rows) {
             if (!own.findKey({id}))
                 continue;
-            const QVariantList copy = {own.value(QStringLiteral("Indiv ID Num")), own.value(QStringLiteral("Family ID Num")),
+            const QVariantList copy = {own.value(IndivIdField), own.value(QStringLiteral("Family ID Num")),
                                        own.value(QStringLiteral("QLName"))};
             own.append();
-            own.setValue(QStringLiteral("Indiv ID Num"), copy[0]);
+            own.setValue(IndivIdField, copy[0]);
             own.setValue(QStringLiteral("Family ID Num"), copy[1]);
             own.setValue(QStringLiteral("QLCat"), category);
             own.setValue(QStringLiteral("QLName"), copy[2]);

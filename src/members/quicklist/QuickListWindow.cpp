@@ -1,6 +1,7 @@
 #include "members/quicklist/QuickListWindow.h"
 
 #include "core/data/TDM.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Table.h"
 
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 namespace qel::members {
 
 using namespace qel::core;
+using qel::core::schema::IndivIdField;
 
 QGroupBox* TitledGroup(QWidget* parent, const QString& title, QWidget* content)
 {
@@ -33,7 +35,7 @@ void ReleaseSharedQuickList()
     qel::db::Table& quickList = *Program().DM->tbQL;
     try {
         quickList.setFiltered(false);
-        quickList.setMasterLink(*Program().DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+        quickList.setMasterLink(*Program().DM->tbIndivInfo, IndivIdField);
         quickList.close();
     } catch (const qel::db::Error&) {
         // Nothing is pending in the quick-list table: the windows save each change as it is made.

@@ -2,6 +2,7 @@
 
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "members/quicklist/QuickListRows.h"
 #include "members/quicklist/QuickListWindow.h"
 #include "widgets/SearchingList.h"
@@ -24,6 +25,7 @@
 namespace qel::members {
 
 using namespace qel::core;
+using qel::core::schema::IndivIdField;
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -83,7 +85,7 @@ void TQLAddToSeveralCatsForm::FormShow()
     Table& quickList = *Program().DM->tbQL;
     quickList.setIndexName(QStringLiteral("Indiv ID Num Order"));
     quickList.setFiltered(false);
-    quickList.setMasterLink(*Program().DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+    quickList.setMasterLink(*Program().DM->tbIndivInfo, IndivIdField);
     if (!quickList.isOpen())
         quickList.open();
     CategoryChecks->clear();

@@ -6,6 +6,7 @@
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
+#include "core/schema/CommonNames.h"
 #include "members/family/ChosenHousehold.h"
 #include "members/householdpages/FamilyPages.h"
 #include "platform/db/Table.h"
@@ -20,6 +21,7 @@
 namespace qel::members {
 
 using namespace qel::core;
+using qel::core::schema::IndivIdField;
 using qel::db::Table;
 
 void TEnterModifyNamesForm::connectHouseholdWindows()
@@ -63,7 +65,7 @@ void TEnterModifyNamesForm::NamePagesRightClick()
     Table& person = *Program().DM->tbIndivInfo;
     if (!links_.NewFamilyFromMember || !NamePages->isEnabled() || !pages_->postIfEditing(person, true))
         return;
-    const QVariant indivId = person.isOpen() && person.position() ? person.value(QStringLiteral("Indiv ID Num"))
+    const QVariant indivId = person.isOpen() && person.position() ? person.value(IndivIdField)
                                                                   : QVariant();
     if (indivId.isNull())
         return;

@@ -11,7 +11,9 @@
 namespace qel::modules {
 
 using qel::core::NoDateOfOlderSets;
+using qel::core::schema::AffiliationField;
 using qel::core::schema::FamilyIdField;
+using qel::core::schema::IndivIdField;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Query;
@@ -21,7 +23,6 @@ namespace {
 
 const QString JoiningField = QStringLiteral("Joining");
 const QString ArchiveDateField = QStringLiteral("Archive Date");
-const QString AffiliationField = QStringLiteral("Affiliation");
 
 Filter between(const QString& field, const QDate& from, const QDate& to)
 {
@@ -44,7 +45,7 @@ Filter memberStatus(const QStringList& members)
         any = any.isEmpty() ? one : any || one;
     }
     // An empty list names no member.
-    return any.isEmpty() ? Filter::where(QStringLiteral("Indiv ID Num"), Op::Less, 0) : any;
+    return any.isEmpty() ? Filter::where(IndivIdField, Op::Less, 0) : any;
 }
 
 qint32 membersAtStart(qel::db::Connection& connection, const ClerkPeriod& period, const QStringList& members)

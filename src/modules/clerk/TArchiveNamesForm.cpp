@@ -1,5 +1,6 @@
 #include "modules/clerk/TArchiveNamesForm.h"
 
+#include "core/schema/CommonNames.h"
 #include "modules/clerk/TArchiveLookupForm.h"
 #include "modules/clerk/tArcPrintParms.h"
 #include "core/ProgramState.h"
@@ -37,11 +38,11 @@ namespace qel::modules {
 using namespace qel::core;
 using namespace qel::printing;
 using namespace qel::widgets;
+using qel::core::schema::GoesByOrder;
 using qel::ui::namedButton;
 
 namespace {
 
-const QString ArchiveNameOrder = QStringLiteral("Last Name and Goes By Order");
 const QString ArchiveDateOrder = QStringLiteral("Archive Date Order");
 
 } // namespace
@@ -228,7 +229,7 @@ void TArchiveNamesForm::SearchButtonClick()
     guarded([this] {
         archive_.setIndexName(QStringLiteral("Arc ID Num Order"));
         archive_.findKey({Modules().LookupArcID});
-        archive_.setIndexName(ArchiveNameOrder);
+        archive_.setIndexName(GoesByOrder);
     });
 }
 
@@ -252,7 +253,7 @@ void TArchiveNamesForm::SortOrderComboExit()
     if (!archive_.isOpen())
         return;
     guarded([this] {
-        archive_.setIndexName(SortOrderCombo->currentIndex() == int(ArchiveSortOrder::ArchiveDate) ? ArchiveDateOrder : ArchiveNameOrder);
+        archive_.setIndexName(SortOrderCombo->currentIndex() == int(ArchiveSortOrder::ArchiveDate) ? ArchiveDateOrder : GoesByOrder);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "core/rules/RecordRules.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
@@ -39,6 +40,7 @@ using namespace qel::core;
 using namespace qel::printing;
 using namespace qel::widgets;
 using namespace qel::members;
+using qel::core::schema::IndivIdField;
 
 namespace {
 
@@ -256,7 +258,7 @@ void TEventsForm::CopyFromNames()
             .column(QStringLiteral("First Name"))
             .column(QStringLiteral("Cell"))
             .column(QStringLiteral("EMail Address"))
-            .where(qel::db::Filter::where(QStringLiteral("Indiv ID Num"), qel::db::Op::Equal, chosen->IndivID));
+            .where(qel::db::Filter::where(IndivIdField, qel::db::Op::Equal, chosen->IndivID));
         qel::db::Query person(db);
         person.setSelect(personSelect);
         person.open();

@@ -63,7 +63,7 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
 {
     setObjectName(QStringLiteral("PrintPage"));
     OfferOutputOptions = [this](const PageSetup& page, const qel::report::ReportRun::Body& body) {
-        return TOutputOptionsForm::Print(window(), QStringLiteral("Christian Learning"), page, body, {}, true);
+        return TOutputOptionsForm::Print(window(), Caption, page, body, {}, true);
     };
     AskEnvelope = [](const QString& name) {
         return qel::ui::prompts().confirm(Caption, QStringLiteral("Print envelope for ") + name,

@@ -4,6 +4,7 @@
 // experience (a list, labels, envelopes, a name/phone list) and the person's printout of the page
 // "By Name", with the printer, font, status panels and the abort button.
 
+#include "modules/learning/ChristianLearningCaption.h"
 #include "modules/learning/LearningReports.h"
 #include "platform/report/ReportRun.h"
 
@@ -42,7 +43,7 @@ class LearningPrintPage : public QWidget {
     Q_DISABLE_COPY(LearningPrintPage)
 
 public:
-    static inline const QString Caption = QStringLiteral("Christian Learning");
+    static inline const QString& Caption = ChristianLearningCaption;
     // The items of the output-form list, in its order.
     enum class OutputForm {
         AllExperiences,

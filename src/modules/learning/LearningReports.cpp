@@ -1,5 +1,6 @@
 #include "modules/learning/LearningReports.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
@@ -10,16 +11,17 @@
 
 namespace qel::modules {
 
+using qel::core::schema::IndivIdField;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Query;
 using qel::db::Select;
 using qel::report::ReportCanvas;
+using qel::report::Tab;
 using qel::report::TabStop;
 
 namespace {
 
-const QString LearningReportsTab = QStringLiteral("\t");
 constexpr double MemoRight = 7.5;
 
 QString dateText(const std::optional<QDate>& date) { return date ? qel::text::shortDateText(*date) : QString(); }
@@ -77,7 +79,7 @@ public:
         if (settings_.headline.isEmpty())
             return;
         canvas_.setBold(true);
-        canvas_.println(LearningReportsTab + settings_.headline);
+        canvas_.println(Tab + settings_.headline);
         canvas_.setBold(false);
         canvas_.println();
     }
@@ -99,7 +101,7 @@ public:
         canvas_.home();
         if (!settings_.headline.isEmpty()) {
             canvas_.setBold(true);
-            canvas_.println(LearningReportsTab + settings_.headline + QStringLiteral(" - ") + QString::number(pageCounter_));
+            canvas_.println(Tab + settings_.headline + QStringLiteral(" - ") + QString::number(pageCounter_));
             canvas_.setBold(false);
             canvas_.println();
         }
@@ -166,7 +168,7 @@ void printTopicWithNotes(LearningPage& page, const TemplatePrintRow::Topic& topi
 void printTopicLine(LearningPage& page, const TemplatePrintRow::Topic& topic)
 {
     page.shadeRow();
-    page.canvas().println(LearningReportsTab + topic.topic.topic + LearningReportsTab + topic.topic.teacher + LearningReportsTab + dateText(topic.topic.date));
+    page.canvas().println(Tab + topic.topic.topic + Tab + topic.topic.teacher + Tab + dateText(topic.topic.date));
     page.checkLines();
 }
 
@@ -274,7 +276,7 @@ QList<NameLearningRow> NamesByExperience(qel::db::Connection& connection, const 
     if (!query.response.isEmpty())
         where = where && Filter::where(QStringLiteral("l.Response"), Op::Equal, query.response);
     Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
-    select.join(QStringLiteral("Learning"), QStringLiteral("l"), QStringLiteral("Indiv ID Num"),
+    select.join(QStringLiteral("Learning"), QStringLiteral("l"), IndivIdField,
                 QStringLiteral("i.Indiv ID Num"))
         .column(QStringLiteral("i.Last Name"))
         .column(QStringLiteral("i.Goes By"))
@@ -293,7 +295,7 @@ QList<NameLearningRow> NamesByExperience(qel::db::Connection& connection, const 
     if (perRow)
         order << QStringLiteral("Date") << QStringLiteral("Topic") << QStringLiteral("CL ID Num");
     else
-        order << QStringLiteral("Indiv ID Num");
+        order << IndivIdField;
     rows.setSortOrder(order);
     rows.open();
     QList<NameLearningRow> found;
@@ -301,7 +303,7 @@ QList<NameLearningRow> NamesByExperience(qel::db::Connection& connection, const 
     const int lastName = rows.requireField(QStringLiteral("Last Name"));
     const int goesBy = rows.requireField(QStringLiteral("Goes By"));
     const int familyId = rows.requireField(QStringLiteral("Family ID Num"));
-    const int indivId = rows.requireField(QStringLiteral("Indiv ID Num"));
+    const int indivId = rows.requireField(IndivIdField);
     for (int r = 0; r < rows.recordCount(); ++r) {
         NameLearningRow entry;
         entry.lastName = rows.valueAt(r, lastName).toString().trimmed();
@@ -333,7 +335,7 @@ void PrintIndividual(ReportCanvas& canvas, const QString& name, const std::optio
     else
         setTabs(canvas, 0.65, 2.25, {2.25, 2.25, 1.15, 2.0});
     canvas.home();
-    canvas.println(experience ? LearningReportsTab + *experience + QStringLiteral(" for ") + name
+    canvas.println(experience ? Tab + *experience + QStringLiteral(" for ") + name
                               : QStringLiteral("\tAll learning experiences for ") + name);
     canvas.setBold(false);
     canvas.println();
@@ -346,8 +348,8 @@ void PrintIndividual(ReportCanvas& canvas, const QString& name, const std::optio
         if (!page.goesOn())
             break;
         page.shadeRow();
-        canvas.println(LearningReportsTab + (experience ? QString() : row.experience + LearningReportsTab) + row.topic + LearningReportsTab + row.teacher + LearningReportsTab
-                       + dateText(row.date) + LearningReportsTab + row.response);
+        canvas.println(Tab + (experience ? QString() : row.experience + Tab) + row.topic + Tab + row.teacher + Tab
+                       + dateText(row.date) + Tab + row.response);
         if (canvas.linesLeft() <= 0) {
             canvas.newPage();
             canvas.home();
@@ -364,7 +366,7 @@ void PrintIndividualWithComments(ReportCanvas& canvas, const QString& name, cons
     setLabelTabs(canvas, 1.4, 1.54);
     canvas.home();
     canvas.setBold(true);
-    canvas.println(experience ? LearningReportsTab + *experience + QStringLiteral(" for ") + name
+    canvas.println(experience ? Tab + *experience + QStringLiteral(" for ") + name
                               : QStringLiteral("\tAll learning experiences for ") + name);
     canvas.setBold(false);
     canvas.println();
@@ -375,7 +377,7 @@ void PrintIndividualWithComments(ReportCanvas& canvas, const QString& name, cons
         if (!experience && previous != row.experience) {
             canvas.setBold(true);
             canvas.setUnderline(true);
-            canvas.println(LearningReportsTab + row.experience);
+            canvas.println(Tab + row.experience);
             canvas.setBold(false);
             canvas.setUnderline(false);
             canvas.println();
@@ -415,7 +417,7 @@ void PrintAllExperiences(ReportCanvas& canvas, const QList<TemplatePrintRow>& te
             canvas.setTabShade(0);
             page.checkLines();
             canvas.setBold(true);
-            canvas.println(LearningReportsTab + experience.experience);
+            canvas.println(Tab + experience.experience);
             canvas.setBold(false);
             canvas.println();
             page.checkLines();
@@ -433,7 +435,7 @@ void PrintAllExperiences(ReportCanvas& canvas, const QList<TemplatePrintRow>& te
             setTabs(canvas, 0.65, 3.35, {2.85, 0.875});
             page.checkLines();
             canvas.setBold(true);
-            canvas.println(LearningReportsTab + experience.experience);
+            canvas.println(Tab + experience.experience);
             canvas.setBold(false);
             canvas.println();
             canvas.setUnderline(true);
@@ -516,7 +518,7 @@ void PrintNamesByExperience(ReportCanvas& canvas, const QList<NameLearningRow>& 
         if (!ticked)
             continue;
         canvas.addTab(TabStop::following(stop.first));
-        heading += LearningReportsTab + QLatin1String(stop.second);
+        heading += Tab + QLatin1String(stop.second);
     }
     canvas.home();
     canvas.setBold(true);
@@ -525,22 +527,22 @@ void PrintNamesByExperience(ReportCanvas& canvas, const QList<NameLearningRow>& 
     canvas.println();
     canvas.println();
     canvas.setUnderline(true);
-    canvas.println(all ? heading + LearningReportsTab : heading);
+    canvas.println(all ? heading + Tab : heading);
     canvas.setUnderline(false);
     canvas.println();
     for (const NameLearningRow& entry : rows) {
         if (!page.goesOn())
             break;
         page.shadeRow();
-        QString line = LearningReportsTab + nameOf(entry);
+        QString line = Tab + nameOf(entry);
         if (columns.topic)
-            line += LearningReportsTab + entry.row.topic;
+            line += Tab + entry.row.topic;
         if (columns.teacher)
-            line += LearningReportsTab + entry.row.teacher;
+            line += Tab + entry.row.teacher;
         if (columns.date)
-            line += LearningReportsTab + dateText(entry.row.date);
+            line += Tab + dateText(entry.row.date);
         if (columns.response)
-            line += LearningReportsTab + entry.row.response;
+            line += Tab + entry.row.response;
         canvas.println(line);
         page.checkLines();
     }

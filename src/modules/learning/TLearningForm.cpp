@@ -47,13 +47,13 @@ namespace qel::modules {
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
+using qel::core::schema::IndivIdField;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;
 
 namespace {
 
-const QString LearningIndivId = QStringLiteral("Indiv ID Num");
 const QString TemplateId = QStringLiteral("Learn TM ID Num");
 const QString LearningExperienceField = QStringLiteral("Experience");
 const QString TopicField = QStringLiteral("Topic");
@@ -98,7 +98,7 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
         qel::db::Select select(connection_, QStringLiteral("Individuals"));
         select.column(QStringLiteral("Goes By"))
             .column(QStringLiteral("Last Name"))
-            .where(Filter::where(LearningIndivId, Op::Equal, chosen->IndivID));
+            .where(Filter::where(IndivIdField, Op::Equal, chosen->IndivID));
         qel::db::Query row(connection_);
         row.setSelect(select);
         row.open();
@@ -315,12 +315,12 @@ std::optional<qint32> TLearningForm::CurrentIndivId() const
 {
     if (!Individuals().hasRecord())
         return std::nullopt;
-    return Individuals().value(LearningIndivId).toInt();
+    return Individuals().value(IndivIdField).toInt();
 }
 
 void TLearningForm::linkLearningToPerson()
 {
-    learning().setMasterLink(Individuals(), LearningIndivId);
+    learning().setMasterLink(Individuals(), IndivIdField);
 }
 
 void TLearningForm::peopleByName()

@@ -9,6 +9,7 @@
 // window's MarkingMode (the page last entered) decides whether a new learning row takes the focus
 // to the learning grid.
 
+#include "modules/learning/ChristianLearningCaption.h"
 #include "modules/learning/LearningWork.h"
 #include "platform/ui/ActivatedDialog.h"
 #include "platform/db/Query.h"
@@ -46,7 +47,7 @@ class TLearningForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TLearningForm)
 
 public:
-    static inline const QString Caption = QStringLiteral("Christian Learning");
+    static inline const QString& Caption = ChristianLearningCaption;
     enum Page { pgByName, pgByExperience, pgByRoster, pgDefine, pgPrint };
     enum SortChoice { soSequence, soDate, soDateDescending, soTeacher };
 

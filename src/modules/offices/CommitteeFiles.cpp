@@ -1,8 +1,9 @@
 #include "modules/offices/CommitteeFiles.h"
 
+#include "core/schema/CommonNames.h"
 #include "modules/offices/OfficeTexts.h"
-#include "modules/printouts/RowText.h"
 #include "modules/printouts/TrimPhones.h"
+#include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
@@ -14,10 +15,13 @@
 
 namespace qel::modules {
 
+using qel::core::schema::IndivIdField;
+using qel::db::columnText;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Query;
 using qel::db::Select;
+using qel::db::Trim;
 
 namespace {
 
@@ -45,9 +49,9 @@ std::vector<Holder> holdersOf(qel::db::Connection& connection, const QString& of
         {office});
     std::vector<Holder> holders;
     while (rows.next())
-        holders.push_back({textOf(rows, QStringLiteral("First Name")), textOf(rows, QStringLiteral("Goes By")),
-                           textOf(rows, QStringLiteral("Last Name")), textOf(rows, QStringLiteral("Home Phone")),
-                           textOf(rows, QStringLiteral("Work Phone")), textOf(rows, QStringLiteral("Position")),
+        holders.push_back({columnText(rows, QStringLiteral("First Name"), Trim::BothEnds), columnText(rows, QStringLiteral("Goes By"), Trim::BothEnds),
+                           columnText(rows, QStringLiteral("Last Name"), Trim::BothEnds), columnText(rows, QStringLiteral("Home Phone"), Trim::BothEnds),
+                           columnText(rows, QStringLiteral("Work Phone"), Trim::BothEnds), columnText(rows, QStringLiteral("Position"), Trim::BothEnds),
                            QDate::fromString(rows.value(QStringLiteral("Term End")).toString(), Qt::ISODate)});
     return holders;
 }
@@ -92,9 +96,9 @@ QString SubCommitteesText(qel::db::Connection& connection, bool invertNames)
             "SELECT \"Comm ID Num\", \"Comm Title\", \"Leader\", \"Pastor\", \"Secretary\" FROM \"NomComID\" "
             "ORDER BY \"Comm Title\", \"Comm ID Num\""));
         while (rows.next())
-            committees.push_back({rows.value(QStringLiteral("Comm ID Num")), textOf(rows, QStringLiteral("Comm Title")),
-                                  {textOf(rows, QStringLiteral("Leader")), textOf(rows, QStringLiteral("Pastor")),
-                                   textOf(rows, QStringLiteral("Secretary"))}});
+            committees.push_back({rows.value(QStringLiteral("Comm ID Num")), columnText(rows, QStringLiteral("Comm Title"), Trim::BothEnds),
+                                  {columnText(rows, QStringLiteral("Leader"), Trim::BothEnds), columnText(rows, QStringLiteral("Pastor"), Trim::BothEnds),
+                                   columnText(rows, QStringLiteral("Secretary"), Trim::BothEnds)}});
     }
     QString text;
     for (const Committee& committee : committees) {
@@ -102,7 +106,7 @@ QString SubCommitteesText(qel::db::Connection& connection, bool invertNames)
         // Members whose person is gone are left out.
         Select select(connection, QStringLiteral("NomComMembers"), QStringLiteral("m"));
         select
-            .join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"),
+            .join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField,
                   QStringLiteral("m.Indiv ID Num"))
             .join(QStringLiteral("FamilyRecords"), QStringLiteral("f"), QStringLiteral("Family ID Num"),
                   QStringLiteral("i.Family ID Num"), Select::Join::Left)
@@ -117,9 +121,9 @@ QString SubCommitteesText(qel::db::Connection& connection, bool invertNames)
         members.setSortOrder({QStringLiteral("Comm Mem ID Num")});
         members.open();
         for (members.first(); !members.eof(); members.next())
-            text += HolderName(textOf(members, QStringLiteral("Goes By")), textOf(members, QStringLiteral("Last Name")),
+            text += HolderName(columnText(members, QStringLiteral("Goes By"), Trim::BothEnds), columnText(members, QStringLiteral("Last Name"), Trim::BothEnds),
                                invertNames)
-                  + phoneColumns(textOf(members, QStringLiteral("Home Phone")), textOf(members, QStringLiteral("Work Phone"))) + End;
+                  + phoneColumns(columnText(members, QStringLiteral("Home Phone"), Trim::BothEnds), columnText(members, QStringLiteral("Work Phone"), Trim::BothEnds)) + End;
         text += End;
         const char* captions[] = {"Leader: ", "Pastor: ", "Secretary: "};
         for (int i = 0; i < 3; ++i)

@@ -5,6 +5,7 @@
 
 #include "modules/offices/CommitteeFiles.h"
 #include "modules/offices/NomComReports.h"
+#include "modules/offices/OfficesAndNomComCaption.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -37,7 +38,7 @@ class NomComPrintPage : public QWidget {
     Q_DISABLE_COPY(NomComPrintPage)
 
 public:
-    static inline const QString Caption = QStringLiteral("Church Office Terms and Nominating Committee Functions");
+    static inline const QString& Caption = OfficesAndNomComCaption;
     // The items of the output-form list, in its order (also the set-up pages).
     enum class OutputForm { NominationForms, FullCommittee, SubCommittees, OfficeRoster };
 

@@ -1,8 +1,9 @@
 #include "modules/offices/NomComReports.h"
 
+#include "core/schema/CommonNames.h"
 #include "modules/offices/OfficeTexts.h"
-#include "modules/printouts/RowText.h"
 #include "modules/printouts/TrimPhones.h"
+#include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
@@ -14,6 +15,9 @@
 
 namespace qel::modules {
 
+using qel::core::schema::IndivIdField;
+using qel::db::columnText;
+using qel::db::Trim;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -51,10 +55,10 @@ std::vector<Nominee> nomComHoldersOf(qel::db::Connection& connection, const QStr
         {office});
     std::vector<Nominee> holders;
     while (rows.next())
-        holders.push_back({HolderName(textOf(rows, QStringLiteral("Goes By")), textOf(rows, QStringLiteral("Last Name")),
+        holders.push_back({HolderName(columnText(rows, QStringLiteral("Goes By"), Trim::BothEnds), columnText(rows, QStringLiteral("Last Name"), Trim::BothEnds),
                                       invert),
-                           textOf(rows, QStringLiteral("Home Phone")), textOf(rows, QStringLiteral("Work Phone")),
-                           textOf(rows, QStringLiteral("Position")),
+                           columnText(rows, QStringLiteral("Home Phone"), Trim::BothEnds), columnText(rows, QStringLiteral("Work Phone"), Trim::BothEnds),
+                           columnText(rows, QStringLiteral("Position"), Trim::BothEnds),
                            QDate::fromString(rows.value(QStringLiteral("Term End")).toString(), Qt::ISODate)});
     return holders;
 }
@@ -179,7 +183,7 @@ void PrintNominationPages(ReportCanvas& canvas, qel::report::ReportRun* run, qel
                                         {choices.commId});
     QStringList names;
     while (offices.next())
-        names << textOf(offices, QStringLiteral("Office"));
+        names << columnText(offices, QStringLiteral("Office"), Trim::BothEnds);
     for (const QString& office : names) {
         if (run && !run->keepGoing())
             return;
@@ -236,12 +240,12 @@ void PrintFullNomComList(ReportCanvas& canvas, qel::report::ReportRun* run, qel:
             columnHeading(true);
         }
         // A member whose person is gone keeps his row but prints no line.
-        if (!members.value(QStringLiteral("Indiv ID Num")).isNull()) {
+        if (!members.value(IndivIdField).isNull()) {
             canvas.println(QStringLiteral("\t")
-                           + HolderName(textOf(members, QStringLiteral("Goes By")), textOf(members, QStringLiteral("Last Name")),
+                           + HolderName(columnText(members, QStringLiteral("Goes By"), Trim::BothEnds), columnText(members, QStringLiteral("Last Name"), Trim::BothEnds),
                                         choices.invertNames)
-                           + QStringLiteral("\t") + TrimPhones(textOf(members, QStringLiteral("Home Phone")))
-                           + QStringLiteral("\t") + TrimPhones(textOf(members, QStringLiteral("Work Phone"))));
+                           + QStringLiteral("\t") + TrimPhones(columnText(members, QStringLiteral("Home Phone"), Trim::BothEnds))
+                           + QStringLiteral("\t") + TrimPhones(columnText(members, QStringLiteral("Work Phone"), Trim::BothEnds)));
             if (run)
                 run->countPrinted();
         }

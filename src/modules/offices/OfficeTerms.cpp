@@ -1,5 +1,6 @@
 #include "modules/offices/OfficeTerms.h"
 
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
@@ -8,12 +9,11 @@
 
 namespace qel::modules {
 
+using qel::core::schema::IndivIdField;
 using qel::db::Filter;
 using qel::db::Op;
 
 namespace {
-
-const QString OfficeTermsIndivId = QStringLiteral("Indiv ID Num");
 
 const qel::db::TableDef& catalogued(const char* name)
 {
@@ -29,12 +29,12 @@ Filter OfficeRowFilter(qint32 officesId)
 
 Filter PersonOfficesFilter(qint32 indivId)
 {
-    return Filter::where(OfficeTermsIndivId, Op::Equal, indivId);
+    return Filter::where(IndivIdField, Op::Equal, indivId);
 }
 
 int CopyOfficesToHistory(qel::db::Connection& connection, const Filter& which)
 {
-    static const QStringList copied{OfficeTermsIndivId, QStringLiteral("Office"), QStringLiteral("Position"),
+    static const QStringList copied{IndivIdField, QStringLiteral("Office"), QStringLiteral("Position"),
                                     QStringLiteral("Term Start"), QStringLiteral("Term End")};
     return qel::db::RowSet(connection, catalogued("Offices"), which)
         .orderedBy({OfficesId})
@@ -63,7 +63,7 @@ bool FillEmptyTermDate(qel::db::Table& offices, const QString& field, const QDat
 void SetOfficeHoldersQuery(qel::db::Connection& connection, qel::db::Query& holders, const QString& office)
 {
     qel::db::Select select(connection, QStringLiteral("Offices"), QStringLiteral("o"));
-    select.join(QStringLiteral("Individuals"), QStringLiteral("i"), OfficeTermsIndivId, QStringLiteral("o.Indiv ID Num"))
+    select.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("o.Indiv ID Num"))
         .column(QStringLiteral("i.Goes By"))
         .column(QStringLiteral("i.Last Name"))
         .column(QStringLiteral("i.Indiv ID Num"))

@@ -1,5 +1,6 @@
 #include "modules/offices/TOfficesAndNomComForm.h"
 
+#include "core/schema/CommonNames.h"
 #include "modules/offices/CommitteeWork.h"
 #include "modules/offices/ItemRows.h"
 #include "modules/offices/TAddNamesToMenuFieldForm.h"
@@ -50,17 +51,17 @@ namespace qel::modules {
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
+using qel::core::schema::GoesByOrder;
+using qel::core::schema::IndivIdField;
+using qel::core::schema::IndivIdOrder;
 using qel::db::Table;
 
 namespace {
 
-const QString OfficesAndNomComIndivId = QStringLiteral("Indiv ID Num");
 const QString OfficeField = QStringLiteral("Office");
 const QString PositionField = QStringLiteral("Position");
 const QString TermStart = QStringLiteral("Term Start");
 const QString TermEnd = QStringLiteral("Term End");
-const QString NamesOrder = QStringLiteral("Last Name and Goes By Order");
-const QString OfficesByPerson = QStringLiteral("Indiv ID Num Order");
 constexpr int OfficesListNumber = 3; // the offices list of the pick-list editor
 
 const QStringList OfficeColumns{OfficeField, PositionField, TermStart, TermEnd};
@@ -73,7 +74,7 @@ std::optional<std::pair<QString, QString>> storedGoesByAndLast(qel::db::Connecti
     qel::db::Select select(connection, QStringLiteral("Individuals"));
     select.column(QStringLiteral("Goes By"))
         .column(QStringLiteral("Last Name"))
-        .where(qel::db::Filter::where(OfficesAndNomComIndivId, qel::db::Op::Equal, indivId));
+        .where(qel::db::Filter::where(IndivIdField, qel::db::Op::Equal, indivId));
     qel::db::Query row(connection);
     row.setSelect(select);
     row.open();
@@ -182,7 +183,7 @@ TOfficesAndNomComForm::~TOfficesAndNomComForm()
     const auto link = offices().masterLink();
     if (link && link->master == &holders_) {
         try {
-            offices().setMasterLink(Individuals(), OfficesAndNomComIndivId);
+            offices().setMasterLink(Individuals(), IndivIdField);
         } catch (const qel::db::Error&) {
             // The link drops itself with the holders list either way.
         }
@@ -309,7 +310,7 @@ bool TOfficesAndNomComForm::FormClose()
         holders_.close();
         offices().close();
         offices().setFiltered(false);
-        offices().setMasterLink(Individuals(), OfficesAndNomComIndivId);
+        offices().setMasterLink(Individuals(), IndivIdField);
         Program().DM->tbOfficesHistory->close();
         Program().DM->tbOfficesInterest->close();
         closeCommitteeTables();
@@ -327,7 +328,7 @@ void TOfficesAndNomComForm::closeCommitteeTables()
 void TOfficesAndNomComForm::peopleByName()
 {
     Individuals().removeMasterLink();
-    Individuals().setIndexName(NamesOrder);
+    Individuals().setIndexName(GoesByOrder);
     if (Individuals().isOpen())
         Individuals().first();
 }
@@ -346,9 +347,9 @@ void TOfficesAndNomComForm::NomComPagesPageChange(int page)
         holders_.close();
         closeCommitteeTables();
         Individuals().removeMasterLink();
-        Individuals().setIndexName(NamesOrder);
-        offices().setIndexName(OfficesByPerson);
-        offices().setMasterLink(Individuals(), OfficesAndNomComIndivId);
+        Individuals().setIndexName(GoesByOrder);
+        offices().setIndexName(IndivIdOrder);
+        offices().setMasterLink(Individuals(), IndivIdField);
         offices().setFiltered(false);
         Names->ClearSearch();
         if (Individuals().isOpen())
@@ -361,7 +362,7 @@ void TOfficesAndNomComForm::NomComPagesPageChange(int page)
             OfficesCombo->setCurrentIndex(-1);
         }
         holders_.close();
-        offices().setIndexName(OfficesByPerson);
+        offices().setIndexName(IndivIdOrder);
         // Each holder line is one Offices row: the editors beside the list edit exactly that row.
         offices().setMasterLink(holders_, OfficesId);
         break;
@@ -414,7 +415,7 @@ void TOfficesAndNomComForm::NamesListMouseUp()
     if (!Individuals().hasRecord())
         return;
     const qint32 familyId = Individuals().value(QStringLiteral("Family ID Num")).toInt();
-    const qint32 indivId = Individuals().value(OfficesAndNomComIndivId).toInt();
+    const qint32 indivId = Individuals().value(IndivIdField).toInt();
     guarded([&] { ShowFamily(familyId, indivId); });
     // The offices shown stay those of the person looked at.
     Names->ClearSearchKeepRow();
@@ -472,7 +473,7 @@ void TOfficesAndNomComForm::Copyallofnamesitemstohistory1Click()
         offices().checkBrowseMode();
         if (Individuals().hasRecord())
             qel::modules::CopyOfficesToHistory(connection_,
-                                               qel::modules::PersonOfficesFilter(Individuals().value(OfficesAndNomComIndivId).toInt()));
+                                               qel::modules::PersonOfficesFilter(Individuals().value(IndivIdField).toInt()));
     });
 }
 
@@ -579,7 +580,7 @@ void TOfficesAndNomComForm::RemoveButtonClick()
         return;
     guarded([this] {
         qel::modules::RemoveItemRow(connection_, QStringLiteral("Offices"), OfficesId,
-                                    holders_.value(OfficesId).toInt(), holders_.value(OfficesAndNomComIndivId).toInt());
+                                    holders_.value(OfficesId).toInt(), holders_.value(IndivIdField).toInt());
         reopenHolders();
     });
 }
@@ -632,7 +633,7 @@ void TOfficesAndNomComForm::MemberInserted()
             return; // the new row stays for the user to fill or give up
         members.setValue(QStringLiteral("Goes By"), name->first);
         members.setValue(QStringLiteral("Last Name"), name->second);
-        members.setValue(OfficesAndNomComIndivId, *chosen);
+        members.setValue(IndivIdField, *chosen);
         members.post();
     });
 }

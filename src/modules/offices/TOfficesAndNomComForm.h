@@ -8,6 +8,7 @@
 // follows the person of the names list on page 0 and the holder chosen in the holders list on
 // page 1; the committee tables are open on pages 2 and 3 only.
 
+#include "modules/offices/OfficesAndNomComCaption.h"
 #include "platform/ui/ActivatedDialog.h"
 #include "platform/db/Query.h"
 
@@ -44,7 +45,7 @@ class TOfficesAndNomComForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TOfficesAndNomComForm)
 
 public:
-    static inline const QString Caption = QStringLiteral("Church Office Terms and Nominating Committee Functions");
+    static inline const QString& Caption = OfficesAndNomComCaption;
     enum Page { pgByName, pgByOffice, pgCommittees, pgPrint };
     enum View { vwCurrent, vwHistory, vwInterests };
 

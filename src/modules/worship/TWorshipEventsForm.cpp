@@ -1,5 +1,6 @@
 #include "modules/worship/TWorshipEventsForm.h"
 
+#include "core/schema/CommonNames.h"
 #include "members/householdpages/RecordsWindowLinks.h"
 #include "modules/worship/ElementLists.h"
 #include "modules/worship/TGetGroupsForm.h"
@@ -56,12 +57,14 @@ namespace qel::modules {
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
+using qel::core::schema::EventDateField;
+using qel::core::schema::HomePhoneField;
+using qel::core::schema::WorkPhoneField;
 using qel::db::Table;
 
 namespace {
 
 const QString EventId = QStringLiteral("Event ID Num");
-const QString EventDateField = QStringLiteral("Event Date");
 const QString EventNameField = QStringLiteral("Event Name");
 const QString EventLocationField = QStringLiteral("Event Location");
 const QString EventThemeField = QStringLiteral("Event Theme");
@@ -69,8 +72,6 @@ const QString ParticipantNameField = QStringLiteral("Element Participant Name");
 const QString ElementField = QStringLiteral("Element");
 const QString ElementTimeField = QStringLiteral("Element Time");
 const QString FirstStartField = QStringLiteral("Event First Element Start Time");
-const QString HomePhone = QStringLiteral("Home Phone");
-const QString WorkPhone = QStringLiteral("Work Phone");
 constexpr int HistoryEntries = 12;
 constexpr int RecentNames = 4;
 
@@ -103,7 +104,7 @@ std::optional<WorshipParticipant> participantOf(qel::db::Connection& connection,
         return std::nullopt;
     return WorshipParticipant{row.value(QStringLiteral("Goes By")).toString().trimmed() + QLatin1Char(' ')
                                   + row.value(QStringLiteral("Last Name")).toString().trimmed(),
-                              row.value(HomePhone).toString().trimmed(), row.value(WorkPhone).toString().trimmed()};
+                              row.value(HomePhoneField).toString().trimmed(), row.value(WorkPhoneField).toString().trimmed()};
 }
 
 void ensureEditing(Table& table)
@@ -137,8 +138,8 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
     EditParticipantPhones = [this] {
         RecordViewForm view(elements(), QStringLiteral("Worship Participant Name and Phone Entry"),
                             {{"NameEdit", QStringLiteral("Participant Name"), ParticipantNameField},
-                             {"HomePhoneEdit", QStringLiteral("Home Phone"), HomePhone},
-                             {"WorkPhoneEdit", QStringLiteral("Work Phone"), WorkPhone}},
+                             {"HomePhoneEdit", QStringLiteral("Home Phone"), HomePhoneField},
+                             {"WorkPhoneEdit", QStringLiteral("Work Phone"), WorkPhoneField}},
                             this);
         qel::ui::showModal(view);
     };
@@ -204,7 +205,7 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
     PraiseEventsGrid->setColumnWidthChars(0, 22);
     PraiseEventsGrid->setColumnWidthChars(1, 11);
     PraiseGrid->setTable(praise(),
-                         {QStringLiteral("Name"), QStringLiteral("Role"), HomePhone, WorkPhone},
+                         {QStringLiteral("Name"), QStringLiteral("Role"), HomePhoneField, WorkPhoneField},
                          {QStringLiteral("Name"), QStringLiteral("Role"), QStringLiteral("Home"), QStringLiteral("Work")});
     PraiseGrid->setLookupColumn(QStringLiteral("Name"), [this] { PraiseNameComboDropDown(); });
     PraiseGrid->setPickColumn(QStringLiteral("Role"), PraiseTeamRoles());
@@ -441,8 +442,8 @@ void TWorshipEventsForm::takePerson(Table& table, const QString& nameField, cons
     ensureEditing(table);
     table.setValue(nameField, person.name);
     const bool group = &table == &groups();
-    table.setValue(group ? QStringLiteral("Group Leader Home Phone") : HomePhone, person.homePhone);
-    table.setValue(group ? QStringLiteral("Group Leader Work Phone") : WorkPhone, person.workPhone);
+    table.setValue(group ? QStringLiteral("Group Leader Home Phone") : HomePhoneField, person.homePhone);
+    table.setValue(group ? QStringLiteral("Group Leader Work Phone") : WorkPhoneField, person.workPhone);
 }
 
 void TWorshipEventsForm::GroupsComboDropDown()
@@ -643,8 +644,8 @@ void TWorshipEventsForm::ParticipantTypeComboChange()
             ParticipantNameEdit->setFocus();
     } else if (type == CongregationType) {
         elements().setValue(ParticipantNameField, CongregationType);
-        elements().setValue(HomePhone, QString());
-        elements().setValue(WorkPhone, QString());
+        elements().setValue(HomePhoneField, QString());
+        elements().setValue(WorkPhoneField, QString());
         setElementItems(CongregationElements());
         openElementList();
     }

@@ -6,6 +6,7 @@
 // printouts. It works on the data module's worship tables, open only while it is up, and sets
 // ActiveModule to 12 while it is active.
 
+#include "modules/worship/WorshipPlannerCaption.h"
 #include "platform/ui/ActivatedDialog.h"
 
 #include <QStringList>
@@ -54,7 +55,7 @@ class TWorshipEventsForm : public ui::ActivatedDialog {
     Q_DISABLE_COPY(TWorshipEventsForm)
 
 public:
-    static inline const QString Caption = QStringLiteral("Worship Planner");
+    static inline const QString& Caption = WorshipPlannerCaption;
     enum Page { pgEvents, pgGroups, pgElements, pgPrint };
 
     explicit TWorshipEventsForm(qel::db::Connection& connection, QWidget* parent = nullptr);

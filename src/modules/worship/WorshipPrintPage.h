@@ -3,6 +3,7 @@
 // The "Print" page of the worship planner: the flow sheet or the personnel list of the event
 // chosen in its events grid, in landscape, to the printer, the preview or a PDF file.
 
+#include "modules/worship/WorshipPlannerCaption.h"
 #include "modules/worship/WorshipPrintouts.h"
 
 #include <QWidget>
@@ -27,7 +28,7 @@ class WorshipPrintPage : public QWidget {
     Q_DISABLE_COPY(WorshipPrintPage)
 
 public:
-    static inline const QString Caption = QStringLiteral("Worship Planner");
+    static inline const QString& Caption = WorshipPlannerCaption;
     enum OutputForm { ofFlowSheet, ofPersonnel };
 
     explicit WorshipPrintPage(qel::db::Connection& connection, QWidget* parent = nullptr);

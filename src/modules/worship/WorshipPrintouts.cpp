@@ -1,9 +1,10 @@
 #include "modules/worship/WorshipPrintouts.h"
 
-#include "modules/printouts/RowText.h"
+#include "core/schema/CommonNames.h"
 #include "modules/printouts/TrimPhones.h"
 #include "modules/worship/ElementLists.h"
 #include "modules/worship/WorshipTimes.h"
+#include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
@@ -19,10 +20,14 @@
 
 namespace qel::modules {
 
+using qel::core::schema::HomePhoneField;
+using qel::core::schema::WorkPhoneField;
+using qel::db::columnText;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Query;
 using qel::db::Select;
+using qel::db::Trim;
 using qel::report::Justify;
 using qel::report::ReportCanvas;
 using qel::report::Tab;
@@ -34,8 +39,6 @@ const QString ConfirmRemind = QStringLiteral("______    ______");
 
 const QString EventIdField = QStringLiteral("Event ID Num");
 const QString ParticipantField = QStringLiteral("Element Participant Name");
-const QString HomePhoneField = QStringLiteral("Home Phone");
-const QString WorkPhoneField = QStringLiteral("Work Phone");
 
 // The elements of one event in their order.
 Query& inElementOrder(Query& elements)
@@ -65,10 +68,10 @@ Event eventOf(qel::db::Connection& connection, qint32 eventId)
     row.open();
     if (row.isEmpty())
         return {};
-    return {textOf(row, QStringLiteral("Event Name")),
+    return {columnText(row, QStringLiteral("Event Name"), Trim::BothEnds),
             QDate::fromString(row.value(QStringLiteral("Event Date")).toString(), Qt::ISODate),
-            StoredTime(row.value(QStringLiteral("Event Start Time"))), textOf(row, QStringLiteral("Event Location")),
-            textOf(row, QStringLiteral("Event Theme")), row.value(QStringLiteral("Event Comments")).toString()};
+            StoredTime(row.value(QStringLiteral("Event Start Time"))), columnText(row, QStringLiteral("Event Location"), Trim::BothEnds),
+            columnText(row, QStringLiteral("Event Theme"), Trim::BothEnds), row.value(QStringLiteral("Event Comments")).toString()};
 }
 
 // ---- flow sheet
@@ -294,7 +297,7 @@ void PrintFlowSheet(ReportCanvas& canvas, qel::report::ReportRun* run, qel::db::
         QStringList cells{WorshipTimeText(StoredTime(rows.value(QStringLiteral("Element Running Time")))),
                           minutes.isNull() ? QString() : QString::number(minutes.toInt())};
         for (const QString& field : std::as_const(textFields))
-            cells << textOf(rows, field);
+            cells << columnText(rows, field, Trim::BothEnds);
         sheet.element(cells);
     }
     sheet.comments();
@@ -321,7 +324,7 @@ QStringList ParticipatingGroups(qel::db::Connection& connection, qint32 eventId)
     rows.open();
     QStringList names;
     for (rows.first(); !rows.eof(); rows.next())
-        if (const QString name = textOf(rows, ParticipantField); !names.contains(name))
+        if (const QString name = columnText(rows, ParticipantField, Trim::BothEnds); !names.contains(name))
             names << name;
     names.sort(Qt::CaseInsensitive);
     return names;
@@ -374,8 +377,8 @@ void PrintPersonnelList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::
         return inElementOrder(rows);
     };
     const auto elementCells = [](const Query& rows) {
-        return textOf(rows, ParticipantField) + Tab + textOf(rows, QStringLiteral("Element")) + Tab
-             + textOf(rows, QStringLiteral("Element Title"));
+        return columnText(rows, ParticipantField, Trim::BothEnds) + Tab + columnText(rows, QStringLiteral("Element"), Trim::BothEnds) + Tab
+             + columnText(rows, QStringLiteral("Element Title"), Trim::BothEnds);
     };
     const auto goOn = [run] { return !run || run->keepGoing(); };
 
@@ -386,7 +389,7 @@ void PrintPersonnelList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::
         Query rows(connection);
         for (elementsOf(rows, IndividualType).first(); !rows.eof() && goOn(); rows.next())
             line(Tab + elementCells(rows) + Tab
-                 + phoneCells(textOf(rows, HomePhoneField), textOf(rows, WorkPhoneField)) + Tab + ConfirmRemind);
+                 + phoneCells(columnText(rows, HomePhoneField, Trim::BothEnds), columnText(rows, WorkPhoneField, Trim::BothEnds)) + Tab + ConfirmRemind);
     }
     if (choices.praiseTeam) {
         shading.restart();
@@ -401,9 +404,9 @@ void PrintPersonnelList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::
         for (rows.first(); !rows.eof() && goOn(); rows.next()) {
             if (std::exchange(first, false))
                 canvas.println();
-            line(Tab + textOf(rows, QStringLiteral("Name")) + Tab + QStringLiteral("Praise Team") + Tab
-                 + textOf(rows, QStringLiteral("Role")) + Tab
-                 + phoneCells(textOf(rows, HomePhoneField), textOf(rows, WorkPhoneField)) + Tab + ConfirmRemind);
+            line(Tab + columnText(rows, QStringLiteral("Name"), Trim::BothEnds) + Tab + QStringLiteral("Praise Team") + Tab
+                 + columnText(rows, QStringLiteral("Role"), Trim::BothEnds) + Tab
+                 + phoneCells(columnText(rows, HomePhoneField, Trim::BothEnds), columnText(rows, WorkPhoneField, Trim::BothEnds)) + Tab + ConfirmRemind);
         }
     }
     if (choices.groupsLeaders) {
@@ -434,10 +437,10 @@ void PrintPersonnelList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::
                 leader.setSortOrder({QStringLiteral("Group ID Num")});
                 leader.open();
                 if (!leader.isEmpty())
-                    line(Tab + textOf(leader, QStringLiteral("Group Name")) + Tab
-                         + textOf(leader, QStringLiteral("Group Leader")) + Tab
-                         + phoneCells(textOf(leader, QStringLiteral("Group Leader Home Phone")),
-                                      textOf(leader, QStringLiteral("Group Leader Work Phone"))));
+                    line(Tab + columnText(leader, QStringLiteral("Group Name"), Trim::BothEnds) + Tab
+                         + columnText(leader, QStringLiteral("Group Leader"), Trim::BothEnds) + Tab
+                         + phoneCells(columnText(leader, QStringLiteral("Group Leader Home Phone"), Trim::BothEnds),
+                                      columnText(leader, QStringLiteral("Group Leader Work Phone"), Trim::BothEnds)));
             }
         }
     }

@@ -9,13 +9,23 @@ namespace qel::report {
 namespace {
 
 // How one length of an item is kept: two bits each, the ten lengths from the lowest bits.
-enum Length : quint32 { Zero = 0, AsBefore = 1, Written = 2, AsLeft = 3 };
+enum class Length : quint32 { Zero = 0, AsBefore = 1, Written = 2, AsLeft = 3 };
 // How the font, resource, tab index and text are kept, above the lengths.
-constexpr int kFontShift = 20;    // two bits: none, as before, written
+constexpr size_t kFontShift = 20;    // two bits: none, as before, written
 constexpr quint32 HasResource = 1u << 22;
 constexpr quint32 HasTabIndex = 1u << 23;
 constexpr quint32 HasText = 1u << 24;
 constexpr quint32 Latin1Text = 1u << 25;
+
+// The two bits of `length` placed at `shift` of an item's code, and read back from there.
+constexpr quint32 bitsOf(Length length, size_t shift)
+{
+    return static_cast<quint32>(length) << shift;
+}
+constexpr Length lengthAt(quint32 how, size_t shift)
+{
+    return static_cast<Length>((how >> shift) & 3);
+}
 
 // The ten lengths of an item, in the order of their bits.
 template <typename Item>
@@ -69,13 +79,16 @@ QByteArray packItems(const std::vector<Primitive>& items)
         const auto previous = lengths(*before);
         for (size_t i = 0; i < values.size(); ++i) {
             const double value = *values[i];
-            const quint32 kept = same(value, 0.0) ? Zero
-                : same(value, *previous[i])      ? AsBefore
-                : i > 0 && same(value, item.x)   ? AsLeft
-                                                 : Written;
-            how |= kept << (2 * i);
+            const Length kept = same(value, 0.0) ? Length::Zero
+                : same(value, *previous[i])      ? Length::AsBefore
+                : i > 0 && same(value, item.x)   ? Length::AsLeft
+                                                 : Length::Written;
+            how |= bitsOf(kept, 2 * i);
         }
-        how |= quint32(item.font == -1 ? Zero : item.font == before->font ? AsBefore : Written) << kFontShift;
+        how |= bitsOf(item.font == -1             ? Length::Zero
+                      : item.font == before->font ? Length::AsBefore
+                                                  : Length::Written,
+                      kFontShift);
         if (item.resource != -1)
             how |= HasResource;
         if (item.tabIndex)
@@ -87,9 +100,9 @@ QByteArray packItems(const std::vector<Primitive>& items)
         put(bytes, item.shade);
         put(bytes, how);
         for (size_t i = 0; i < values.size(); ++i)
-            if (((how >> (2 * i)) & 3) == Written)
+            if (lengthAt(how, 2 * i) == Length::Written)
                 put(bytes, *values[i]);
-        if (((how >> kFontShift) & 3) == Written)
+        if (lengthAt(how, kFontShift) == Length::Written)
             put(bytes, qint32(item.font));
         if (how & HasResource)
             put(bytes, qint32(item.resource));
@@ -122,16 +135,16 @@ void unpackItems(const QByteArray& packed, std::vector<Primitive>& items)
         const auto values = lengths(item);
         const auto previous = lengths(*before);
         for (size_t i = 0; i < values.size(); ++i) {
-            switch ((how >> (2 * i)) & 3) {
-            case Zero: break;
-            case AsBefore: *values[i] = *previous[i]; break;
-            case AsLeft: *values[i] = item.x; break;
-            case Written: *values[i] = take<double>(at); break;
+            switch (lengthAt(how, 2 * i)) {
+            case Length::Zero: break;
+            case Length::AsBefore: *values[i] = *previous[i]; break;
+            case Length::AsLeft: *values[i] = item.x; break;
+            case Length::Written: *values[i] = take<double>(at); break;
             }
         }
-        switch ((how >> kFontShift) & 3) {
-        case AsBefore: item.font = before->font; break;
-        case Written: item.font = take<qint32>(at); break;
+        switch (lengthAt(how, kFontShift)) {
+        case Length::AsBefore: item.font = before->font; break;
+        case Length::Written: item.font = take<qint32>(at); break;
         default: break;
         }
         if (how & HasResource)

@@ -18,6 +18,7 @@
 
 namespace qel::printing {
 
+using qel::core::schema::IndivIdField;
 using qel::db::Dialect;
 using qel::db::resultColumn;
 using qel::text::CsvField;
@@ -33,7 +34,6 @@ const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions{
     "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Family ID"};
 
 namespace {
-
 
 // The person's fields the name lookups do not keep, with the family's label text.
 const char* const DetailFields[] = {"Quick Comments", "ID Num", "Membership Status", "SS Dept", "User 3", "User 4",
@@ -165,7 +165,7 @@ void ExportASCIIFields(PrintRunContext& run)
             header << CsvField(QString::fromLatin1(AsciiFieldCaptions.at(size_t(field))));
 
     WriteExport(run, laidOut(header, linePerValue), [&] {
-        const qint32 personId = run.RowInt(QStringLiteral("Indiv ID Num"));
+        const qint32 personId = run.RowInt(IndivIdField);
         const PersonRow* person = run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), personId);
         const std::optional<PersonDetails> details = readDetails(run.connection(), personId);
         if (!person || !details)

@@ -1,6 +1,7 @@
 #include "printing/outputs/AttendanceBarCodes.h"
 
 #include "core/ProgramState.h"
+#include "core/schema/CommonNames.h"
 #include "printing/outputs/EachName.h"
 
 #include "core/settings/TLocalPreferences.h"
@@ -14,6 +15,7 @@
 namespace qel::printing {
 
 using namespace qel::members;
+using qel::core::schema::IndivIdField;
 
 using qel::report::ReportCanvas;
 
@@ -89,7 +91,7 @@ SheetPlace BarCodeLabelPlace(int index)
 
 void PrintAttendanceBarCode(PrintRunContext& run)
 {
-    PrintIdBarCode(run.canvas(), run.RowInt(QStringLiteral("Indiv ID Num")));
+    PrintIdBarCode(run.canvas(), run.RowInt(IndivIdField));
 }
 
 void PrintBarCodeCards(PrintRunContext& run)
@@ -127,7 +129,7 @@ void PrintBarCodeDymo(PrintRunContext& run)
         if (index > 0)
             canvas.newPage();
         run.BuildPersonNameLine();
-        DrawIdBarCodeLabel(canvas, size, run.CurrentNameLine, run.RowInt(QStringLiteral("Indiv ID Num")));
+        DrawIdBarCodeLabel(canvas, size, run.CurrentNameLine, run.RowInt(IndivIdField));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "printing/outputs/AttendanceGrid.h"
 
 #include "core/ProgramState.h"
+#include "core/schema/CommonNames.h"
 #include "printing/outputs/PrintRunContext.h"
 
 #include "core/settings/TLocalPreferences.h"
@@ -10,6 +11,7 @@
 
 namespace qel::printing {
 
+using qel::core::schema::IndivIdField;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -116,7 +118,7 @@ void PrintAttendanceGrid(PrintRunContext& run)
     for (run.First(); run.Continues(); run.Next()) {
         run.RowScanned();
         // The person's attendance is one read, for the names choice and the marks alike.
-        const QList<PersonLookups::Attendance> rows = run.lookups().attendance(run.RowInt(QStringLiteral("Indiv ID Num")));
+        const QList<PersonLookups::Attendance> rows = run.lookups().attendance(run.RowInt(IndivIdField));
         if ((!choices.attendanceAllNames && rows.isEmpty()) || !run.NamePassesFilters())
             continue;
         run.CountName();

@@ -1,5 +1,6 @@
 #include "printing/outputs/ChildRegistryPages.h"
 
+#include "core/schema/CommonNames.h"
 #include "printing/outputs/EachName.h"
 
 #include "core/ProgramState.h"
@@ -10,6 +11,7 @@
 namespace qel::printing {
 
 using namespace qel::members;
+using qel::core::schema::IndivIdField;
 
 void PrintChildRegistryPage(PrintRunContext& run)
 {
@@ -18,7 +20,7 @@ void PrintChildRegistryPage(PrintRunContext& run)
     const UserCaptions captions = CurrentUserCaptions();
     const bool comments = CommentsForm::MayAccessComments();
     ForEachPassingName(run, [&](int index) {
-        auto sheet = LoadChildRegistrySheet(run.connection(), run.RowInt(QStringLiteral("Indiv ID Num")), now);
+        auto sheet = LoadChildRegistrySheet(run.connection(), run.RowInt(IndivIdField), now);
         if (!sheet)
             return;
         if (index > 0)

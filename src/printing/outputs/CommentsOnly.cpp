@@ -4,12 +4,12 @@
 #include "printing/text/PrintNamesCaption.h"
 
 #include "core/schema/CommonNames.h"
+#include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
-#include "platform/text/Blanks.h"
 #include "platform/ui/Prompts.h"
 
 #include <QSqlQuery>
@@ -18,6 +18,7 @@
 
 namespace qel::printing {
 
+using qel::core::schema::IndivIdField;
 using qel::db::Dialect;
 
 namespace {
@@ -32,7 +33,7 @@ std::optional<QString> personComments(qel::db::Connection& connection, qint32 pe
                                   {personId});
     if (!q.next())
         return std::nullopt;
-    return qel::text::withoutTrailingBlanks(q.value(qel::db::resultColumn(q, commentsField)).toString());
+    return qel::db::columnText(q, qel::db::resultColumn(q, commentsField));
 }
 
 } // namespace
@@ -54,7 +55,7 @@ void PrintCommentsOnly(PrintRunContext& run)
         run.RowScanned();
         if (!run.NamePassesFilters())
             continue;
-        const std::optional<QString> comments = personComments(run.connection(), run.RowInt(QStringLiteral("Indiv ID Num")));
+        const std::optional<QString> comments = personComments(run.connection(), run.RowInt(IndivIdField));
         if (!comments)
             continue;
         if (!comments->trimmed().isEmpty()) {

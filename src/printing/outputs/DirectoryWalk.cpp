@@ -21,6 +21,7 @@
 using namespace qel::core;
 using namespace qel::members;
 using qel::core::schema::FamilyIdField;
+using qel::core::schema::IndivIdField;
 
 using qel::db::Dialect;
 
@@ -42,7 +43,7 @@ const QStringList HouseholdFields = {
     "altAddress2", "altCity", "altState", "altZip", "altCountry", "IntlAddress", "Home Phone",
     "Home Phone Confidential", "alt Home Phone", "alt Home Phone Confidential", "Pic File", "Family Name"};
 const QStringList PeopleFields = {
-    "Indiv ID Num", "Title", "First Name", "Middle Name", "Last Name", "Goes By", "Suffix", "EMail Address",
+    IndivIdField, "Title", "First Name", "Middle Name", "Last Name", "Goes By", "Suffix", "EMail Address",
     "Occupation", "Family Status", "Membership Status", "Birth", "Anniversary", "Include in Directory",
     "Work Phone", "Fax", "Cell", "Pager", "Other Phone", "Work Phone Confidential", "Fax Confidential",
     "Cell Confidential", "Pager Confidential", "Other Phone Confidential", "Family Rank Order",
@@ -123,8 +124,8 @@ DirectoryHousehold readHousehold(const Value& value, const HouseholdPlaces& plac
 struct PersonPlaces {
     explicit PersonPlaces(const QSqlQuery& q)
     {
-        const auto at = [&q](const char* field) { return qel::db::resultColumn(q, QLatin1String(field)); };
-        id = at("Indiv ID Num");
+        const auto at = [&q](const QString& field) { return qel::db::resultColumn(q, field); };
+        id = at(IndivIdField);
         title = at("Title");
         firstName = at("First Name");
         middleName = at("Middle Name");

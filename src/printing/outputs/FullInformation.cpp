@@ -25,6 +25,7 @@
 using namespace qel::core;
 
 namespace qel::printing {
+using qel::core::schema::IndivIdField;
 using qel::report::MemoBuffer;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -268,7 +269,7 @@ private:
             {options.user1, List::User1, caption(TPreferences::ufUser1) + QLatin1Char(':')},
             {options.user2, List::User2, caption(TPreferences::ufUser2) + QLatin1Char(':')},
         };
-        const qint32 personId = p.value(QStringLiteral("Indiv ID Num")).toInt();
+        const qint32 personId = p.value(IndivIdField).toInt();
         for (const auto& list : lists) {
             if (!list.ticked)
                 continue;

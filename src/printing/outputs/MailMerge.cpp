@@ -1,5 +1,6 @@
 // The mail-merge file and the couple names both exports share.
 #include "printing/outputs/ExportFile.h"
+#include "core/schema/CommonNames.h"
 #include "printing/outputs/Exports.h"
 
 #include "printing/outputs/NameLines.h"
@@ -12,10 +13,10 @@
 
 namespace qel::printing {
 
+using qel::core::schema::IndivIdField;
 using qel::text::CsvField;
 
 namespace {
-
 
 QString joined(const QString& a, const QString& b, const QString& separator, int width)
 {
@@ -27,7 +28,7 @@ QString joined(const QString& a, const QString& b, const QString& separator, int
 CoupleMergeTexts CoupleMergeNames(PrintRunContext& run)
 {
     const qint32 familyId = run.RowInt(QStringLiteral("Family ID Num"));
-    const qint32 personId = run.RowInt(QStringLiteral("Indiv ID Num"));
+    const qint32 personId = run.RowInt(IndivIdField);
     const PersonRow* self = run.lookups().person(familyId, personId);
     if (!self)
         return {};
@@ -92,7 +93,7 @@ void ExportMailMerge(PrintRunContext& run)
 
     WriteExport(run, header.join(QLatin1Char(',')) + ExportFile::LineEnd, [&run, &ticked] {
         const PersonRow* person =
-            run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), run.RowInt(QStringLiteral("Indiv ID Num")));
+            run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), run.RowInt(IndivIdField));
         const PersonRow none;
         const PersonRow& p = person ? *person : none;
         const CoupleMergeTexts names = CoupleMergeNames(run);

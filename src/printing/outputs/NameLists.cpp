@@ -1,6 +1,7 @@
 #include "printing/outputs/NameLists.h"
 
 #include "core/ProgramState.h"
+#include "core/schema/CommonNames.h"
 #include "printing/outputs/PrintRunContext.h"
 
 #include "core/BarCodeIdText.h"
@@ -18,6 +19,7 @@ using namespace qel::core;
 using namespace qel::members;
 
 namespace qel::printing {
+using qel::core::schema::IndivIdField;
 using qel::report::BoxLine;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -50,7 +52,7 @@ void phoneListLoop(PrintRunContext& run, bool withAddress, Entry entry)
         if (!run.NamePassesFilters() || !run.PassesCoupleRule())
             continue;
         const PersonRow* person =
-            run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), run.RowInt(QStringLiteral("Indiv ID Num")));
+            run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), run.RowInt(IndivIdField));
         const RowPhoneTexts phones =
             PhoneTextsForPrint(run.ShownHomePhone(), person ? run.ShownPhonesOf(person->name) : PersonPhoneTexts{},
                                run.choices().areaCodeMode, Program().GlobalPreferences.DefaultAreaCode());
@@ -239,7 +241,7 @@ void signInSheet(PrintRunContext& run, bool families)
                 canvas.println();
         }
         if (barCodes) {
-            const QString data = BarCodeIdText(run.RowInt(QStringLiteral("Indiv ID Num")), 4);
+            const QString data = BarCodeIdText(run.RowInt(IndivIdField), 4);
             canvas.printBarcode(canvas.x(), canvas.y() - 0.25, data, qel::report::BarcodeStyle{});
         }
         canvas.println(QStringLiteral("\t  ") + text + QLatin1Char('\t'));

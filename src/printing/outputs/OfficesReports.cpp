@@ -1,5 +1,6 @@
 #include "printing/outputs/OfficesReports.h"
 
+#include "core/schema/CommonNames.h"
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/outputs/VisitationReports.h"
 #include "printing/text/PersonDetailTables.h"
@@ -15,6 +16,7 @@ using namespace qel::core;
 namespace qel::printing {
 
 using namespace qel::members;
+using qel::core::schema::IndivIdField;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 using List = PersonLookups::DetailList;
@@ -44,7 +46,7 @@ public:
                 continue;
             run_.CountName();
             PersonDetailRecord person;
-            tables_.fill(person, run_.RowInt(QStringLiteral("Indiv ID Num")),
+            tables_.fill(person, run_.RowInt(IndivIdField),
                                    run_.RowInt(QStringLiteral("Family ID Num")));
             run_.BuildLabelNameLine();
             if (!first)
@@ -196,7 +198,7 @@ void PrintOfficesNamePhone(PrintRunContext& run)
         const int blockLines = int(address.size()) + 3;
         const double below = canvas.lineTop();
 
-        run.CurrentIndivID = run.RowInt(QStringLiteral("Indiv ID Num"));
+        run.CurrentIndivID = run.RowInt(IndivIdField);
         canvas.setLineTop(top);
         run.PrintChildItemsMemo(QString(), List::Offices, 3.75, RightEdge);
         // A list longer than the block ends with an empty line; a shorter one leaves the block's.

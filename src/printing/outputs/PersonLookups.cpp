@@ -3,11 +3,11 @@
 #include "core/OlderSetDates.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/AccessPolicy.h"
+#include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/KeyBatch.h"
 #include "platform/db/ResultColumn.h"
-#include "platform/text/Blanks.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -21,14 +21,11 @@ namespace qel::printing {
 
 using qel::core::schema::FamilyIdField;
 using qel::core::schema::IndivIdField;
+using qel::db::columnText;
 using qel::db::resultColumn;
+using qel::db::Trim;
 
 namespace {
-
-QString cutText(const QSqlQuery& q, int column, int width)
-{
-    return qel::text::withoutTrailingBlanks(q.value(column).toString()).left(width);
-}
 
 const char* const AddressColumns[] = {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map"};
 const char* const AddressKinds[] = {"res", "mail", "alt"};
@@ -120,9 +117,9 @@ void PersonLookups::readFamilies(const QList<qint32>& familyIds)
             QString* fields[] = {&a->address1, &a->address2, &a->city, &a->state, &a->zip, &a->deliveryPoint,
                                  &a->mapCode};
             for (int i = 0; i < 7; ++i)
-                *fields[i] = cutText(*q, *place++, AddressWidths[i]);
+                *fields[i] = columnText(*q, *place++, Trim::TrailingBlanks, AddressWidths[i]);
         }
-        row.homePhone = cutText(*q, homePhone, 20);
+        row.homePhone = columnText(*q, homePhone, Trim::TrailingBlanks, 20);
         row.homePhoneConfidential = q->value(homePhoneConfidential).toInt() != 0;
         families_.insert(q->value(familyId).toInt(), row);
     }
@@ -193,7 +190,7 @@ void PersonLookups::readMembers(const QList<qint32>& familyIds)
         n.familyId = q->value(familyId).toInt();
         n.personId = q->value(personId).toInt();
         for (size_t i = 0; i < textPlaces.size(); ++i)
-            n.*nameFields[i].first = cutText(*q, textPlaces[i], nameFields[i].second.second);
+            n.*nameFields[i].first = columnText(*q, textPlaces[i], Trim::TrailingBlanks, nameFields[i].second.second);
         for (size_t i = 0; i < datePlaces.size(); ++i)
             p.dates[i] = StoredDate(q->value(datePlaces[i]));
         for (size_t i = 0; i < confidentialPlaces.size(); ++i)
@@ -220,7 +217,7 @@ QStringList PersonLookups::detailItems(DetailList list, qint32 personId)
     const int item = resultColumn(*q, source.field);
     QStringList items;
     while (q->next())
-        items << qel::text::withoutTrailingBlanks(q->value(item).toString());
+        items << columnText(*q, item);
     return items;
 }
 
@@ -233,7 +230,7 @@ QHash<qint32, QStringList> PersonLookups::allDetailItems(DetailList list)
     const int item = resultColumn(*q, source.field);
     QHash<qint32, QStringList> items;
     while (q->next())
-        items[q->value(personId).toInt()] << qel::text::withoutTrailingBlanks(q->value(item).toString());
+        items[q->value(personId).toInt()] << columnText(*q, item);
     return items;
 }
 
@@ -261,7 +258,7 @@ QList<PersonLookups::Visit> PersonLookups::visits(qint32 personId)
     const int commentsText = resultColumn(*q, commentsField);
     while (q->next())
         result << Visit{StoredDate(q->value(date)), q->value(visitor).toString().trimmed(), q->value(type).toString().trimmed(),
-                        comments ? qel::text::withoutTrailingBlanks(q->value(commentsText).toString()) : QString()};
+                        comments ? columnText(*q, commentsText) : QString()};
     std::stable_sort(result.begin(), result.end(), [](const Visit& a, const Visit& b) {
         return a.date.isValid() && b.date.isValid() ? a.date < b.date : !a.date.isValid() && b.date.isValid();
     });

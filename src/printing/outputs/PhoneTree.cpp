@@ -1,5 +1,6 @@
 #include "printing/outputs/PhoneTree.h"
 
+#include "core/schema/CommonNames.h"
 #include "printing/outputs/ExportFile.h"
 #include "printing/outputs/PrintRunContext.h"
 
@@ -7,6 +8,7 @@
 
 namespace qel::printing {
 
+using qel::core::schema::IndivIdField;
 using qel::text::CsvField;
 
 void ExportPhoneTree(PrintRunContext& run)
@@ -16,7 +18,7 @@ void ExportPhoneTree(PrintRunContext& run)
         run, QStringLiteral("Name,E-Mail,Phone") + lineEnd,
         [&run, &lineEnd] {
             const qint32 familyId = run.RowInt(QStringLiteral("Family ID Num"));
-            const PersonRow* person = run.lookups().person(familyId, run.RowInt(QStringLiteral("Indiv ID Num")));
+            const PersonRow* person = run.lookups().person(familyId, run.RowInt(IndivIdField));
             const FamilyAddressRow* family = run.lookups().family(familyId);
             if (!person || !family)
                 return QString();

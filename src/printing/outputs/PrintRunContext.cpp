@@ -1,5 +1,6 @@
 #include "printing/outputs/PrintRunContext.h"
 
+#include "core/schema/CommonNames.h"
 #include "printing/outputs/SecondaryFilters.h"
 #include "printing/params/OutputFormList.h"
 #include "printing/text/PrintNamesCaption.h"
@@ -7,6 +8,7 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
+#include "platform/db/ColumnText.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
@@ -19,6 +21,8 @@ using namespace qel::core;
 using namespace qel::widgets;
 
 namespace qel::printing {
+
+using qel::core::schema::IndivIdField;
 
 namespace {
 
@@ -200,7 +204,7 @@ void PrintRunContext::PrintNamesTotal()
 bool PrintRunContext::NamePassesFilters()
 {
     return PassesSecondaryFilters(choices_, lookups_, RowInt(QStringLiteral("Family ID Num")),
-                                  RowInt(QStringLiteral("Indiv ID Num")));
+                                  RowInt(IndivIdField));
 }
 
 void PrintRunContext::CollectCoupleFamilies()
@@ -215,7 +219,7 @@ void PrintRunContext::CollectCoupleFamilies()
         if (status == FamilyStatus::Husband)
             family.husbandPasses = true;
         else if (status == FamilyStatus::Partner && family.firstPartner == 0)
-            family.firstPartner = RowInt(QStringLiteral("Indiv ID Num"));
+            family.firstPartner = RowInt(IndivIdField);
     }
 }
 
@@ -237,7 +241,7 @@ bool PrintRunContext::PassesCoupleRule()
     if (status == FamilyStatus::Wife)
         return !family->husbandPasses;
     if (status == FamilyStatus::Partner) {
-        if (family->firstPartner != RowInt(QStringLiteral("Indiv ID Num")))
+        if (family->firstPartner != RowInt(IndivIdField))
             return false;
         SpouseInNameLine = true;
     }
@@ -261,7 +265,7 @@ NameLineStyle PrintRunContext::nameStyle() const
 PersonNameRecord PrintRunContext::rowName() const
 {
     PersonNameRecord p;
-    p.personId = RowInt(QStringLiteral("Indiv ID Num"));
+    p.personId = RowInt(IndivIdField);
     p.familyId = RowInt(QStringLiteral("Family ID Num"));
     p.title = RowText(QStringLiteral("Title")).left(10);
     p.firstName = RowText(QStringLiteral("First Name")).left(20);
@@ -447,7 +451,7 @@ std::optional<int> PrintRunContext::columnIndex(const QString& column) const
 QString PrintRunContext::RowText(const QString& column) const
 {
     const auto field = columnIndex(column);
-    return field ? query_.value(*field).toString().trimmed() : QString();
+    return field ? qel::db::columnText(query_, *field, qel::db::Trim::BothEnds) : QString();
 }
 
 qint32 PrintRunContext::RowInt(const QString& column) const

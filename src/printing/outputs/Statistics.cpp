@@ -5,12 +5,12 @@
 
 #include "core/settings/TPreferences.h"
 #include "core/schema/CommonNames.h"
+#include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
-#include "platform/text/Blanks.h"
 #include "platform/text/ShortDate.h"
 
 #include <QHash>
@@ -23,6 +23,7 @@ using namespace qel::core;
 
 namespace qel::printing {
 using qel::core::schema::IndivIdField;
+using qel::db::columnText;
 using qel::db::Select;
 using qel::report::Justify;
 using qel::report::ReportCanvas;
@@ -34,11 +35,6 @@ constexpr double FirstPageTop = 0.75;
 
 const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
-
-QString columnText(const QSqlQuery& q, int column)
-{
-    return qel::text::withoutTrailingBlanks(q.value(column).toString());
-}
 
 QSqlQuery rowsOf(qel::db::Connection& connection, const Select& select)
 {
@@ -340,7 +336,7 @@ void PrintIndividualStatistics(PrintRunContext& run)
             continue;
         collectionProgress(run);
         ++counted;
-        const qint32 id = run.RowInt(QStringLiteral("Indiv ID Num"));
+        const qint32 id = run.RowInt(IndivIdField);
         const auto person = people.constFind(id);
         if (person == people.constEnd())
             continue;

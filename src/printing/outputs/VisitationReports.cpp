@@ -1,6 +1,7 @@
 #include "printing/outputs/VisitationReports.h"
 
 #include "core/ProgramState.h"
+#include "core/schema/CommonNames.h"
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/text/PersonDetailTables.h"
 
@@ -12,6 +13,7 @@
 using namespace qel::core;
 
 namespace qel::printing {
+using qel::core::schema::IndivIdField;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 using List = PersonLookups::DetailList;
@@ -29,7 +31,7 @@ bool passes(PrintRunContext& run)
         return false;
     const VisitationNames names = run.choices().officesVisits.visitationNames;
     return names == VisitationNames::All
-        || PassesVisitationFileTest(names, !run.lookups().visits(run.RowInt(QStringLiteral("Indiv ID Num"))).isEmpty());
+        || PassesVisitationFileTest(names, !run.lookups().visits(run.RowInt(IndivIdField)).isEmpty());
 }
 
 // A row's name when it passes: counted, its name line and address built.
@@ -54,7 +56,7 @@ public:
     {
         PrintVisitCardSheets(run_, [this] {
             PersonDetailRecord p;
-            tables_.fill(p, run_.RowInt(QStringLiteral("Indiv ID Num")), run_.RowInt(QStringLiteral("Family ID Num")));
+            tables_.fill(p, run_.RowInt(IndivIdField), run_.RowInt(QStringLiteral("Family ID Num")));
             run_.CurrentIndivID = p.personId;
             printCard(p);
         });
@@ -229,7 +231,7 @@ void PrintVisits(PrintRunContext& run, VisitsShown shown)
     for (run.First(); run.Continues(); run.Next()) {
         if (!takeName(run))
             continue;
-        QList<PersonLookups::Visit> visits = run.lookups().visits(run.RowInt(QStringLiteral("Indiv ID Num")));
+        QList<PersonLookups::Visit> visits = run.lookups().visits(run.RowInt(IndivIdField));
         if (visits.isEmpty()) {
             list.breakWhenFull();
             canvas.println(QLatin1Char('\t') + run.CurrentNameLine);

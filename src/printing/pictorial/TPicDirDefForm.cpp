@@ -33,6 +33,7 @@ namespace qel::printing {
 
 using namespace qel::widgets;
 using namespace qel::members;
+using qel::core::schema::PicFileField;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;
@@ -42,7 +43,6 @@ using qel::ui::namedButton;
 namespace {
 
 constexpr int PicDirDefHelp = 540;
-const QString PicFileField = QStringLiteral("Pic File");
 // The picture types the view can show.
 const QString PictureFilters = QStringLiteral(
     "Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff);;JPG (*.jpg *.jpeg);;PNG (*.png);;BMP (*.bmp);;"

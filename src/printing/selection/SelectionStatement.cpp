@@ -1,5 +1,6 @@
 #include "printing/selection/SelectionStatement.h"
 
+#include "core/schema/CommonNames.h"
 #include "printing/params/OutputFormList.h"
 
 #include "platform/db/Connection.h"
@@ -7,6 +8,9 @@
 
 namespace qel::printing {
 
+using qel::core::schema::FamilyTable;
+using qel::core::schema::IndivIdField;
+using qel::core::schema::PersonTable;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Select;
@@ -14,24 +18,21 @@ using qel::db::TextCase;
 
 namespace {
 
-const QString Indiv = QStringLiteral("Individuals");
-const QString Family = QStringLiteral("FamilyRecords");
-
 constexpr auto I = IndividualsColumn;
 constexpr auto F = FamilyColumn;
 
 // FROM Individuals joined to their families, or FamilyRecords alone / first.
 Select personSelect(const qel::db::Connection& c)
 {
-    Select s(c, Indiv);
-    s.join(Family, Family, QStringLiteral("Family ID Num"), I("Family ID Num"));
+    Select s(c, PersonTable);
+    s.join(FamilyTable, FamilyTable, QStringLiteral("Family ID Num"), I("Family ID Num"));
     return s;
 }
 
 Select familySelect(const qel::db::Connection& c)
 {
-    Select s(c, Family);
-    s.join(Indiv, Indiv, QStringLiteral("Family ID Num"), F("Family ID Num"));
+    Select s(c, FamilyTable);
+    s.join(PersonTable, PersonTable, QStringLiteral("Family ID Num"), F("Family ID Num"));
     return s;
 }
 
@@ -49,12 +50,12 @@ QStringList nameColumns()
 // The columns of each output form.
 Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
 {
-    const QString dateColumn = Indiv + QLatin1Char('.') + o.dateColumn;
+    const QString dateColumn = PersonTable + QLatin1Char('.') + o.dateColumn;
     switch (o.outputForm) {
     case OutputForm::MailingLabels: case OutputForm::Postcards: case OutputForm::Envelopes: {
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
-            I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I("Family Status"), I("Indiv ID Num"),
+            I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I("Family Status"), I(IndivIdField),
             I("Family ID Num"), F("resAddress1"), F("resAddress2"), F("resCity"), F("resState"), F("resZip"),
             F("resDPBC"), F("Label Text"), F("mailAddress1"), F("mailAddress2"), F("mailCity"), F("mailState"),
             F("mailZip"), F("mailDPBC"), F("IntlAddress")});
@@ -66,13 +67,13 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
     case OutputForm::EDirectoryExport: case OutputForm::RotaryCards: {
         Select s = familySelect(c);
         columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), I("Family ID Num"), F("Home Phone"),
-                    F("alt Home Phone"), F("IntlAddress"), I("Indiv ID Num")});
+                    F("alt Home Phone"), F("IntlAddress"), I(IndivIdField)});
         return s;
     }
     case OutputForm::NameAddressPhone: case OutputForm::NamePhone: {
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
-            I("Family Status"), I("Indiv ID Num"), I("Family ID Num"), I("Work Phone"), I("Fax"), I("Cell"),
+            I("Family Status"), I(IndivIdField), I("Family ID Num"), I("Work Phone"), I("Fax"), I("Cell"),
             I("Pager"), I("Other Phone"), I("Other Phone Label"), F("resAddress1"), F("resAddress2"),
             F("resCity"), F("resState"), F("resZip"), F("Label Text"), I("EMail Address"), F("IntlAddress"),
             F("Home Phone")});
@@ -80,7 +81,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
     }
     case OutputForm::FamilyNameOnly: {
         // With every name, families without people are listed too.
-        Select s = o.firstStep == FirstStep::AllNames ? Select(c, Family) : familySelect(c);
+        Select s = o.firstStep == FirstStep::AllNames ? Select(c, FamilyTable) : familySelect(c);
         columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), F("Family ID Num")});
         s.distinct();
         return s;
@@ -88,7 +89,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
     case OutputForm::OfficesReports: case OutputForm::VisitationReports: case OutputForm::Dates: {
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
-            I("Family Status"), I("Indiv ID Num"), I("Family ID Num"), F("resAddress1"), F("resAddress2"),
+            I("Family Status"), I(IndivIdField), I("Family ID Num"), F("resAddress1"), F("resAddress2"),
             F("resCity"), F("resState"), F("resZip"), F("resMap"), F("IntlAddress"), F("Home Phone"),
             F("Label Text")});
         if (o.outputForm != OutputForm::OfficesReports)
@@ -102,12 +103,12 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
         if (o.statisticsFamilyData)
             s.distinct();
         else
-            s.column(I("Indiv ID Num"));
+            s.column(I(IndivIdField));
         return s;
     }
     case OutputForm::MailMerge: case OutputForm::ASCIIExport: case OutputForm::ZipCodeBreakdown: {
         Select s = personSelect(c);
-        columns(s, {I("Indiv ID Num"), I("Family ID Num"), I("Family Status"), F("resAddress1"),
+        columns(s, {I(IndivIdField), I("Family ID Num"), I("Family Status"), F("resAddress1"),
                     F("resAddress2"), F("resCity"), F("resState"), F("resZip"), F("resDPBC"),
                     F("IntlAddress"), F("Home Phone")});
         return s;
@@ -115,7 +116,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
     default: {  // the other forms: a name and its family
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
-            I("Family Status"), I("Indiv ID Num"), I("Family ID Num"), F("resAddress1"), F("Label Text"),
+            I("Family Status"), I(IndivIdField), I("Family ID Num"), F("resAddress1"), F("Label Text"),
             I("EMail Address")});
         return s;
     }
@@ -222,14 +223,14 @@ Filter fieldBasedConditions(const SelectionCriteria& c, const QDate& today)
 QList<qint64> quickListMembers(qel::db::Connection& connection, const QString& category)
 {
     Select s(connection, QStringLiteral("QuickList"));
-    s.column(QStringLiteral("Indiv ID Num"));
+    s.column(IndivIdField);
     s.where(Filter::where(QStringLiteral("QLCat"), Op::Equal, category));
     qel::db::Query q(connection);
     q.setSelect(s);
     q.open();
     QList<qint64> ids;
     for (; !q.eof(); q.next())
-        ids << q.value(QStringLiteral("Indiv ID Num")).toLongLong();
+        ids << q.value(IndivIdField).toLongLong();
     q.close();
     return ids;
 }
@@ -274,7 +275,7 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
             QVariantList ids;
             for (qint64 id : o.chosenIndividualIds)
                 ids << id;
-            s.where(Filter::where(I("Indiv ID Num"), Op::InList, ids));
+            s.where(Filter::where(I(IndivIdField), Op::InList, ids));
         }
         break;
     case FirstStep::QuickListCategory: {
@@ -282,14 +283,14 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
         QVariantList ids;
         for (qint64 id : quickListMembers(connection, o.quickListCategory))
             ids << id;
-        s.where(Filter::where(I("Indiv ID Num"), Op::InList, ids));
+        s.where(Filter::where(I(IndivIdField), Op::InList, ids));
         break;
     }
     case FirstStep::IterativeReport: {
         const QString column = IterativeColumn(o.iterativeField);
         if (const auto detail = detailTableOf(o.iterativeField)) {
             const QString table = QLatin1String(detail->table);
-            s.join(table, table, QStringLiteral("Indiv ID Num"), I("Indiv ID Num"));
+            s.join(table, table, IndivIdField, I(IndivIdField));
             s.column(column);
         }
         Filter f = Filter::where(column, Op::Equal, o.iterativeItem);
@@ -336,8 +337,8 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
     }
     // Equal names keep one order from run to run.
     if (!(familyOnly || (o.outputForm == OutputForm::Statistics && o.statisticsFamilyData))) {
-        ensureColumn(s, I("Indiv ID Num"), QStringLiteral("Indiv ID Num"));
-        st.sortColumns << QStringLiteral("Indiv ID Num");
+        ensureColumn(s, I(IndivIdField), IndivIdField);
+        st.sortColumns << IndivIdField;
     } else {
         st.sortColumns << QStringLiteral("Family ID Num");
     }
@@ -354,14 +355,14 @@ void OpenSelection(qel::db::Query& query, const SelectionStatement& statement)
     query.open();
 }
 
-QString IndividualsColumn(const char* field)
+QString IndividualsColumn(QAnyStringView field)
 {
-    return Indiv + QLatin1Char('.') + QLatin1String(field);
+    return PersonTable + QLatin1Char('.') + field.toString();
 }
 
-QString FamilyColumn(const char* field)
+QString FamilyColumn(QAnyStringView field)
 {
-    return Family + QLatin1Char('.') + QLatin1String(field);
+    return FamilyTable + QLatin1Char('.') + field.toString();
 }
 
 } // namespace qel::printing

@@ -4,6 +4,7 @@
 #include "platform/db/Select.h"
 #include "printing/selection/SelectionOptions.h"
 
+#include <QAnyStringView>
 #include <QDate>
 #include <QStringList>
 
@@ -36,8 +37,8 @@ void OpenSelection(qel::db::Query& query, const SelectionStatement& statement);
 
 // "Individuals.<field>" and "FamilyRecords.<field>": the qualified columns of a selection of people
 // joined to their households.
-QString IndividualsColumn(const char* field);
-QString FamilyColumn(const char* field);
+QString IndividualsColumn(QAnyStringView field);
+QString FamilyColumn(QAnyStringView field);
 
 // The qualified column an iterative report compares with its item ("Offices.Office", ...).
 QString IterativeColumn(IterativeField field);

@@ -1,28 +1,29 @@
 #include "printing/selection/SelectionTables.h"
 
 #include "core/data/TDM.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Error.h"
 
 using namespace qel::core;
 
 namespace qel::printing {
 
-namespace {
+using qel::core::schema::IndivIdField;
+using qel::core::schema::IndivIdOrder;
 
-const QString ByPerson = QStringLiteral("Indiv ID Num Order");
-const QString PersonKey = QStringLiteral("Indiv ID Num");
+namespace {
 
 void openDetached(qel::db::Table& t)
 {
     t.open();
     t.removeMasterLink();
-    t.setIndexName(ByPerson);
+    t.setIndexName(IndivIdOrder);
 }
 
 void closeAttached(TDM& dm, qel::db::Table& t)
 {
     t.close();
-    t.setMasterLink(*dm.tbIndivInfo, PersonKey);
+    t.setMasterLink(*dm.tbIndivInfo, IndivIdField);
 }
 
 } // namespace
@@ -38,7 +39,7 @@ void OpenSelectionTables(TDM& dm)
     }
     openDetached(*dm.tbAttendance);
     dm.tbIndivInfo->removeMasterLink();
-    dm.tbQL->setIndexName(ByPerson);
+    dm.tbQL->setIndexName(IndivIdOrder);
     dm.tbQL->open();
     dm.tbQL->removeMasterLink();
     dm.tbMacros->setIndexName(QStringLiteral("Macro Name Order"));

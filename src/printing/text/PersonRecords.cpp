@@ -1,17 +1,18 @@
 #include "printing/text/PersonRecords.h"
 
 #include "core/OlderSetDates.h"
+#include "core/schema/CommonNames.h"
+#include "platform/db/ColumnText.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
 namespace qel::printing {
 
-namespace {
+using qel::core::schema::IndivIdField;
+using qel::db::columnText;
+using qel::db::Trim;
 
-QString textOf(const qel::db::Dataset& row, const char* field, int width)
-{
-    return row.value(QString::fromLatin1(field)).toString().left(width);
-}
+namespace {
 
 QDate dateOf(const qel::db::Dataset& row, const char* field)
 {
@@ -28,21 +29,21 @@ bool flagOf(const qel::db::Dataset& row, const char* field)
 template <class Record>
 void readCommonPersonFields(Record& record, const qel::db::Dataset& row)
 {
-    record.title = textOf(row, "Title", 10);
-    record.firstName = textOf(row, "First Name", 20);
-    record.middleName = textOf(row, "Middle Name", 20);
-    record.lastName = textOf(row, "Last Name", 20);
-    record.goesBy = textOf(row, "Goes By", 20);
-    record.suffix = textOf(row, "Suffix", 6);
-    record.email = textOf(row, "EMail Address", 40);
-    record.membershipStatus = textOf(row, "Membership Status", 30);
-    record.maritalStatus = textOf(row, "Marital Status", 20);
-    record.familyStatus = textOf(row, "Family Status", 20);
-    record.workPhone = textOf(row, "Work Phone", 20);
-    record.fax = textOf(row, "Fax", 20);
-    record.cell = textOf(row, "Cell", 20);
-    record.pager = textOf(row, "Pager", 20);
-    record.otherPhone = textOf(row, "Other Phone", 20);
+    record.title = columnText(row, "Title", Trim::TrailingBlanks, 10);
+    record.firstName = columnText(row, "First Name", Trim::TrailingBlanks, 20);
+    record.middleName = columnText(row, "Middle Name", Trim::TrailingBlanks, 20);
+    record.lastName = columnText(row, "Last Name", Trim::TrailingBlanks, 20);
+    record.goesBy = columnText(row, "Goes By", Trim::TrailingBlanks, 20);
+    record.suffix = columnText(row, "Suffix", Trim::TrailingBlanks, 6);
+    record.email = columnText(row, "EMail Address", Trim::TrailingBlanks, 40);
+    record.membershipStatus = columnText(row, "Membership Status", Trim::TrailingBlanks, 30);
+    record.maritalStatus = columnText(row, "Marital Status", Trim::TrailingBlanks, 20);
+    record.familyStatus = columnText(row, "Family Status", Trim::TrailingBlanks, 20);
+    record.workPhone = columnText(row, "Work Phone", Trim::TrailingBlanks, 20);
+    record.fax = columnText(row, "Fax", Trim::TrailingBlanks, 20);
+    record.cell = columnText(row, "Cell", Trim::TrailingBlanks, 20);
+    record.pager = columnText(row, "Pager", Trim::TrailingBlanks, 20);
+    record.otherPhone = columnText(row, "Other Phone", Trim::TrailingBlanks, 20);
 }
 
 } // namespace
@@ -54,10 +55,10 @@ void ClearPersonNameRecord(PersonNameRecord& record)
 
 void FillPersonNameRecord(PersonNameRecord& record, const qel::db::Dataset& row, PrintCaseMode caseMode)
 {
-    record.personId = qint32(row.value(QStringLiteral("Indiv ID Num")).toLongLong());
+    record.personId = qint32(row.value(IndivIdField).toLongLong());
     record.familyId = qint32(row.value(QStringLiteral("Family ID Num")).toLongLong());
     readCommonPersonFields(record, row);
-    record.gender = textOf(row, "Gender", 20);
+    record.gender = columnText(row, "Gender", Trim::TrailingBlanks, 20);
     record.birth = dateOf(row, "Birth");
     record.anniversary = dateOf(row, "Anniversary");
     record.baptism = dateOf(row, "Baptism");
@@ -92,32 +93,32 @@ bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 
 
     const qel::db::Table& p = individuals;
     readCommonPersonFields(record, p);
-    record.quickComments = textOf(p, "Quick Comments", 40);
+    record.quickComments = columnText(p, "Quick Comments", Trim::TrailingBlanks, 40);
     record.emailOk = flagOf(p, "EMail OK");
-    record.otherPhoneLabel = textOf(p, "Other Phone Label", 8);
-    record.ssClass = textOf(p, "SS Dept", 30);
-    record.affiliation = textOf(p, "Affiliation", 30);
+    record.otherPhoneLabel = columnText(p, "Other Phone Label", Trim::TrailingBlanks, 8);
+    record.ssClass = columnText(p, "SS Dept", Trim::TrailingBlanks, 30);
+    record.affiliation = columnText(p, "Affiliation", Trim::TrailingBlanks, 30);
     record.includeInDirectory = flagOf(p, "Include in Directory");
     record.getsNewsletter = flagOf(p, "Get Newsletter");
     record.regularAttender = flagOf(p, "Regular Attender");
-    record.gender = textOf(p, "Gender", 10);
-    record.occupation = textOf(p, "Occupation", 30);
+    record.gender = columnText(p, "Gender", Trim::TrailingBlanks, 10);
+    record.occupation = columnText(p, "Occupation", Trim::TrailingBlanks, 30);
     record.retired = flagOf(p, "Retired");
-    record.user4 = textOf(p, "User 4", 30);
-    record.picFile = textOf(p, "Pic File", 45);
+    record.user4 = columnText(p, "User 4", Trim::TrailingBlanks, 30);
+    record.picFile = columnText(p, "Pic File", Trim::TrailingBlanks, 45);
     const char* dateFields[] = {"Birth", "Anniversary", "Baptism", "Joining", "Last Visit",
                                 "User Date 1", "User Date 2", "User Date 3", "User Date 4"};
     for (size_t i = 0; i < record.dates.size(); ++i)
         record.dates[i] = dateOf(p, dateFields[i]);
 
     const qel::db::Table& f = families;
-    record.resAddress1 = textOf(f, "resAddress1", 40);
-    record.resAddress2 = textOf(f, "resAddress2", 40);
-    record.resCity = textOf(f, "resCity", 20);
-    record.resState = textOf(f, "resState", 4);
-    record.resZip = textOf(f, "resZip", 10);
-    record.resMap = textOf(f, "resMap", 10);
-    record.homePhone = textOf(f, "Home Phone", 12);
+    record.resAddress1 = columnText(f, "resAddress1", Trim::TrailingBlanks, 40);
+    record.resAddress2 = columnText(f, "resAddress2", Trim::TrailingBlanks, 40);
+    record.resCity = columnText(f, "resCity", Trim::TrailingBlanks, 20);
+    record.resState = columnText(f, "resState", Trim::TrailingBlanks, 4);
+    record.resZip = columnText(f, "resZip", Trim::TrailingBlanks, 10);
+    record.resMap = columnText(f, "resMap", Trim::TrailingBlanks, 10);
+    record.homePhone = columnText(f, "Home Phone", Trim::TrailingBlanks, 12);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "prospects/print/InterestFileSelection.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "printing/selection/SelectionStatement.h"
 
@@ -11,16 +12,16 @@ using qel::db::TextCase;
 namespace qel::prospects {
 
 using namespace qel::printing;
+using qel::core::schema::FamilyTable;
+using qel::core::schema::IndivIdField;
+using qel::core::schema::InterestFileTable;
+using qel::core::schema::PersonTable;
 
 namespace {
 
-const QString Indiv = QStringLiteral("Individuals");
-const QString Family = QStringLiteral("FamilyRecords");
-const QString Prospect = QStringLiteral("InterestFile");
-
 constexpr auto I = IndividualsColumn;
 constexpr auto F = FamilyColumn;
-QString P(const char* field) { return Prospect + QLatin1Char('.') + QLatin1String(field); }
+QString P(QAnyStringView field) { return InterestFileTable + QLatin1Char('.') + field.toString(); }
 
 QStringList residence()
 {
@@ -43,38 +44,38 @@ void formColumns(Select& s, InterestOutputForm form)
     case InterestOutputForm::MailingLabels:
     case InterestOutputForm::Envelopes:
         c = QStringList{I("Title"), I("First Name"), I("Middle Name"), I("Last Name"), I("Goes By"), I("Suffix"),
-                        I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I("Indiv ID Num"),
+                        I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I(IndivIdField),
                         I("Family ID Num"), P("Family Status")}
             + residence();
         break;
     case InterestOutputForm::AddressEMail:
-        c = {I("First Name"), I("Last Name"), I("EMail Address"), I("Indiv ID Num")};
+        c = {I("First Name"), I("Last Name"), I("EMail Address"), I(IndivIdField)};
         break;
     case InterestOutputForm::FullInformation:
         c = {F("Family Name"), I("Title"), I("First Name"), I("Goes By"), I("Middle Name"), I("Last Name"),
-             I("Suffix"), I("Indiv ID Num"), I("Family ID Num")};
+             I("Suffix"), I(IndivIdField), I("Family ID Num")};
         break;
     case InterestOutputForm::NameEMailList:
-        c = {I("Title"), I("First Name"), I("Goes By"), I("Last Name"), I("EMail Address"), I("Indiv ID Num")};
+        c = {I("Title"), I("First Name"), I("Goes By"), I("Last Name"), I("EMail Address"), I(IndivIdField)};
         break;
     case InterestOutputForm::NamePhoneList:
     case InterestOutputForm::NameAddressPhoneList:
         c = QStringList{I("Title"), I("First Name"), I("Middle Name"), I("Last Name"), I("Goes By"), I("Suffix"),
-                        I("Indiv ID Num"), I("Family ID Num"), P("Family Status"), I("Work Phone"), I("Cell")}
+                        I(IndivIdField), I("Family ID Num"), P("Family Status"), I("Work Phone"), I("Cell")}
             + residence() + QStringList{I("EMail Address"), F("Home Phone"),
                                         // "All phone numbers" of the phone definition page
                                         I("Fax"), I("Pager"), I("Other Phone"), I("Other Phone Label")};
         break;
     case InterestOutputForm::VisitationForms:
         c = {I("Title"), I("First Name"), I("Goes By"), I("Middle Name"), I("Last Name"), I("Suffix"),
-             I("Indiv ID Num"), I("Family ID Num")};
+             I(IndivIdField), I("Family ID Num")};
         break;
     case InterestOutputForm::MailMerge:
-        c = QStringList{I("Indiv ID Num"), I("Family ID Num")} + residence()
+        c = QStringList{I(IndivIdField), I("Family ID Num")} + residence()
             + QStringList{F("Home Phone"), P("Family Status")};
         break;
     default:  // "Name count only"
-        c = {I("First Name"), I("Last Name"), I("Indiv ID Num")};
+        c = {I("First Name"), I("Last Name"), I(IndivIdField)};
         break;
     }
     for (const QString& column : c)
@@ -106,9 +107,9 @@ SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, c
 {
     // The prospect rows lead: they are few beside the people, whom a planner without statistics
     // would otherwise walk all in name order to spare itself the sort.
-    Select s(connection, Prospect);
-    s.join(Indiv, Indiv, QStringLiteral("Indiv ID Num"), P("Indiv ID Num"), Select::Join::InnerInOrder);
-    s.join(Family, Family, QStringLiteral("Family ID Num"), I("Family ID Num"));
+    Select s(connection, InterestFileTable);
+    s.join(PersonTable, PersonTable, IndivIdField, P(IndivIdField), Select::Join::InnerInOrder);
+    s.join(FamilyTable, FamilyTable, QStringLiteral("Family ID Num"), I("Family ID Num"));
     formColumns(s, selection.outputForm);
 
     // Everyone with a prospect row: a transferred family's people keep theirs and are still selected.
@@ -117,7 +118,7 @@ SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, c
         QVariantList ids;
         for (qint64 id : selection.chosenIds)
             ids << id;
-        add(where, Filter::where(I("Indiv ID Num"), Op::InList, ids));
+        add(where, Filter::where(I(IndivIdField), Op::InList, ids));
     }
     if (selection.mode == FirstStep::FieldBased) {
         const InterestCriteria& c = selection.criteria;
@@ -142,16 +143,16 @@ SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, c
             st.select.column(I(column));
     }
     // Equal names keep one order from run to run.
-    st.sortColumns = {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Indiv ID Num")};
+    st.sortColumns = {QStringLiteral("Last Name"), QStringLiteral("First Name"), IndivIdField};
     return st;
 }
 
 Filter PrintableProspects(const qel::db::Connection& connection)
 {
-    const qel::db::TableDef* prospects = connection.catalogueTable(Prospect);
-    const qel::db::TableDef* families = connection.catalogueTable(Family);
+    const qel::db::TableDef* prospects = connection.catalogueTable(InterestFileTable);
+    const qel::db::TableDef* families = connection.catalogueTable(FamilyTable);
     Q_ASSERT(prospects && families);
-    return Filter::exists(*prospects, {QStringLiteral("Indiv ID Num")})
+    return Filter::exists(*prospects, {IndivIdField})
         && Filter::exists(*families, {QStringLiteral("Family ID Num")});
 }
 

@@ -1,5 +1,6 @@
 #include "prospects/print/InterestFullInformation.h"
 
+#include "core/schema/CommonNames.h"
 #include "printing/outputs/FullInfoFrame.h"
 #include "printing/outputs/PersonLookups.h"
 #include "printing/outputs/PrintRunContext.h"
@@ -7,10 +8,10 @@
 #include "printing/text/PrintedPhones.h"
 
 #include "core/DateTexts.h"
+#include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
-#include "platform/text/Blanks.h"
 #include "members/envelopes/HouseholdAddress.h"
 
 #include <QRegularExpression>
@@ -24,6 +25,7 @@ using qel::report::TabStop;
 namespace qel::prospects {
 
 using namespace qel::printing;
+using qel::core::schema::IndivIdField;
 
 namespace {
 
@@ -54,13 +56,13 @@ QList<Member> members(qel::db::Connection& connection, qint32 familyId, PrintCas
                        "WHERE i.\"Family ID Num\" = ? ORDER BY i.\"Family Rank Order\", i.\"Indiv ID Num\""),
         {familyId});
     const auto text = [&q](const char* field, int width = 0) {
-        const QString value = qel::text::withoutTrailingBlanks(q.value(QLatin1String(field)).toString());
+        const QString value = qel::db::columnText(q, QLatin1String(field));
         return width > 0 ? value.left(width) : value;
     };
     QList<Member> people;
     while (q.next()) {
         Member m;
-        m.name.personId = q.value(QStringLiteral("Indiv ID Num")).toInt();
+        m.name.personId = q.value(IndivIdField).toInt();
         m.name.familyId = familyId;
         m.name.title = text("Title", 10);
         m.name.firstName = text("First Name", 20);
