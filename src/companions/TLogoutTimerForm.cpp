@@ -3,6 +3,7 @@
 #include "companions/CompanionsState.h"
 #include "companions/LogoutInterval.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -36,18 +37,13 @@ TLogoutTimerForm::TLogoutTimerForm(HelpTopics help, QWidget* parent) : QDialog(p
     TimerCombo->setMinimumContentsLength(32);
 
     SaveButton = qel::ui::namedButton(this, QStringLiteral("SaveButton"), QStringLiteral("&Save timer settings"));
-    QPushButton* helpButton = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    QPushButton* closeButton = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    closeButton->setProperty(TUseHTMLHelp::HelpContextProperty, help.closeButton);
-    connect(SaveButton, &QPushButton::clicked, this, &TLogoutTimerForm::SaveButtonClick);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    const int topic = help.window;
-    connect(helpButton, &QPushButton::clicked, this, [topic] { ShowHelpContext(topic); });
-
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SaveButton);
-    buttons->addWidget(helpButton);
-    buttons->addWidget(closeButton);
+    const int topic = help.window;
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [topic] { ShowHelpContext(topic); }, {.closeText = QStringLiteral("Close")});
+    closing.close->setProperty(TUseHTMLHelp::HelpContextProperty, help.closeButton);
+    connect(SaveButton, &QPushButton::clicked, this, &TLogoutTimerForm::SaveButtonClick);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Click on the amount of idle program time until this"), this));
     layout->addWidget(new QLabel(QStringLiteral("program disconnects from your QEL network data:"), this));

@@ -1,6 +1,7 @@
 #include "widgets/PrintColumn.h"
 
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 #include "widgets/PrinterFontBox.h"
 
@@ -67,16 +68,14 @@ QHBoxLayout* PrintColumn::buttonRow(const QList<QWidget*>& buttons, bool gap) co
 
 QVBoxLayout* PrintColumn::MakeDialogFoot(QDialog* dialog, int helpContext)
 {
-    QPushButton* help = qel::ui::namedButton(dialog, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    QPushButton* close = qel::ui::namedButton(dialog, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    connect(help, &QPushButton::clicked, dialog, [helpContext] { qel::core::ShowHelpContext(helpContext); });
-    connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     auto* foot = new QVBoxLayout;
     foot->addLayout(Status.layout);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    for (QPushButton* button : {Abort, Begin, help, close})
+    for (QPushButton* button : {Abort, Begin})
         row->addWidget(button);
+    qel::ui::addHelpAndClose(
+        *dialog, *row, [helpContext] { qel::core::ShowHelpContext(helpContext); }, qel::ui::plainAcceptingRow());
     foot->addLayout(row);
     return foot;
 }

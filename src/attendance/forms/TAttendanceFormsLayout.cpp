@@ -4,6 +4,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/NamedWidget.h"
@@ -27,7 +28,6 @@
 using namespace qel::widgets;
 
 using qel::ui::named;
-using qel::ui::namedButton;
 
 namespace qel::attendance {
 
@@ -144,9 +144,6 @@ void TAttendanceForms::buildWindow()
     PrintButton = Column->Begin;
     PrintButton->setDefault(true);
     AbortPrintingButton = Column->Abort;
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
 
     auto* right = new QVBoxLayout;
     right->addWidget(kind);
@@ -161,8 +158,8 @@ void TAttendanceForms::buildWindow()
     buttons->addStretch(1);
     buttons->addWidget(PrintButton);
     buttons->addWidget(AbortPrintingButton);
-    buttons->addWidget(help);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { qel::core::ShowHelpContext(HelpContents); }, qel::ui::plainAcceptingRow()).close;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(output);
@@ -181,7 +178,6 @@ void TAttendanceForms::wire()
     connect(BlankLinesEdit, &QSpinBox::valueChanged, this, [this] { BlankLinesChange(); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
     connect(AbortPrintingButton, &QPushButton::clicked, this, [this] { AbortPrintingButtonClick(); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     qel::ui::onDoubleClick(ChurchAffCombo, [this] { EditAffiliationList(); });
     qel::ui::onDoubleClick(ShadingEdit, [this] { EditShading(); });
 }

@@ -5,6 +5,7 @@
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/text/ShortDate.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
@@ -20,7 +21,6 @@
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::ui::named;
-using qel::ui::namedButton;
 
 namespace qel::attendance {
 
@@ -61,14 +61,12 @@ AttendanceReportForm::AttendanceReportForm(qel::db::Connection& connection, cons
     Destination = Column->Destination;
     PrintButton = Column->Begin;
     PrintButton->setDefault(true);
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Column->Abort);
     buttons->addStretch(1);
     buttons->addWidget(PrintButton);
-    buttons->addWidget(help);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(AttendanceReportHelpContents); }, qel::ui::plainAcceptingRow()).close;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(range);
@@ -80,8 +78,6 @@ AttendanceReportForm::AttendanceReportForm(qel::db::Connection& connection, cons
     layout->addLayout(buttons);
 
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(AttendanceReportHelpContents); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 AttendanceReportForm::~AttendanceReportForm() = default;

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -43,8 +44,6 @@ TChangeAttEventNameForm::TChangeAttEventNameForm(qel::db::Connection& connection
     ProgBar->setValue(0);
     btnMakeChanges = namedButton(this, QStringLiteral("btnMakeChanges"), QStringLiteral("&Make changes"));
     btnMakeChanges->setDefault(true);
-    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
-    btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
 
     auto* list = new QGroupBox(QStringLiteral("Current Attendance Events/Dates List"), this);
     (new QVBoxLayout(list))->addWidget(lbPairs);
@@ -55,8 +54,15 @@ TChangeAttEventNameForm::TChangeAttEventNameForm(qel::db::Connection& connection
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnMakeChanges);
     buttons->addStretch(1);
-    buttons->addWidget(btnHelp);
-    buttons->addWidget(btnClose);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { qel::core::ShowHelpContext(0); },
+        {.helpName = QStringLiteral("btnHelp"),
+         .closeName = QStringLiteral("btnClose"),
+         .helpText = QStringLiteral("Help"),
+         .closeText = QStringLiteral("Close"),
+         .closeRole = qel::ui::CloseRole::Accept});
+    btnHelp = closing.help;
+    btnClose = closing.close;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list, 1);
     layout->addWidget(change);
@@ -66,8 +72,6 @@ TChangeAttEventNameForm::TChangeAttEventNameForm(qel::db::Connection& connection
 
     connect(lbPairs, &QListWidget::currentRowChanged, this, &TChangeAttEventNameForm::PairsListClick);
     connect(btnMakeChanges, &QPushButton::clicked, this, &TChangeAttEventNameForm::MakeChangesClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TChangeAttEventNameForm::FormShow()

@@ -11,6 +11,7 @@
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
@@ -77,8 +78,6 @@ TVisitorAttendanceForm::TVisitorAttendanceForm(qel::db::Connection& connection, 
     EditEventsButton = namedButton(this, QStringLiteral("EditEventsButton"), QStringLiteral("Edit attendance events list"));
     EditAffiliationsButton = namedButton(this, QStringLiteral("EditAffiliationsButton"), QStringLiteral("Edit affiliation pick list"));
     PrintButton = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("Print visitor attendance"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(VisAttGrid, 1);
@@ -92,8 +91,8 @@ TVisitorAttendanceForm::TVisitorAttendanceForm(qel::db::Connection& connection, 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PrintButton);
     buttons->addStretch(1);
-    buttons->addWidget(help);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(1); }, qel::ui::plainAcceptingRow()).close;
     layout->addLayout(buttons);
     resize(640, 520);
 
@@ -106,8 +105,6 @@ TVisitorAttendanceForm::TVisitorAttendanceForm(qel::db::Connection& connection, 
         if (postPending())
             guarded([this] { OpenReport(); });
     });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(1); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TVisitorAttendanceForm::~TVisitorAttendanceForm() = default;

@@ -7,6 +7,7 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -40,18 +41,14 @@ TluAttendanceForm::TluAttendanceForm(qel::db::Connection& connection, qel::db::T
     EventsCombo->setMinimumContentsLength(20);
     FilterButton = qel::ui::namedButton(this, QStringLiteral("FilterButton"), FilterCaption);
     connect(FilterButton, &QPushButton::clicked, this, &TluAttendanceForm::FilterButtonClick);
-    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    QPushButton* close = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(EventsCombo, 1);
     filterRow->addWidget(FilterButton);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(help);
-    buttons->addWidget(close);
+    qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); }, {.closeText = QStringLiteral("Close")});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Navigator);
     layout->addWidget(Grid, 1);

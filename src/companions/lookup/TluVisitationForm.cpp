@@ -7,6 +7,7 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
@@ -42,16 +43,11 @@ TluVisitationForm::TluVisitationForm(qel::db::Connection& connection, qel::db::T
     auto* binder = new qel::ui::FieldBinder(table(), this);
     binder->bind(CommentsMemo, QStringLiteral("Visitor Comments"));
 
-    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(VisitsHelp); });
-    QPushButton* close = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    close->setProperty(TUseHTMLHelp::HelpContextProperty, NavigatorHelp);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(help);
-    buttons->addWidget(close);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(VisitsHelp); }, {.closeText = QStringLiteral("Close")});
+    closing.close->setProperty(TUseHTMLHelp::HelpContextProperty, NavigatorHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Navigator);
     layout->addWidget(Grid, 2);

@@ -2,6 +2,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -25,14 +26,12 @@ TluWorkInfoForm::TluWorkInfoForm(qel::db::Table& individuals, QWidget* parent) :
     auto* binder = new qel::ui::FieldBinder(individuals, this);
     binder->bind(InfoMemo, QStringLiteral("Occupation Info"));
 
-    QPushButton* close = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(close);
-    buttons->addWidget(help);
+    qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        {.closeText = QStringLiteral("Close"),
+         .order = qel::ui::HelpCloseOrder::CloseFirst});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(InfoMemo, 1);
     layout->addLayout(buttons);

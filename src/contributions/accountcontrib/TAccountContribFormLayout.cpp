@@ -5,6 +5,7 @@
 #include "widgets/MarginBox.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
@@ -135,11 +136,11 @@ void TAccountContribForm::buildLayout()
                                     .buttons = {.disk = true}});
     Column->Begin->setDefault(true);
     SaveParametersButton = namedButton(this, QStringLiteral("SaveParametersButton"), QStringLiteral("Save pa&rameters"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {Column->Begin, Column->Abort, SaveParametersButton, help, close})
+    for (QPushButton* button : {Column->Begin, Column->Abort, SaveParametersButton})
         buttons->addWidget(button);
+    qel::ui::addHelpAndClose(
+        *this, *buttons, [] { qel::core::ShowHelpContext(HelpContext); }, qel::ui::plainAcceptingRow());
     buttons->addStretch(1);
 
     auto* left = new QVBoxLayout;
@@ -161,8 +162,6 @@ void TAccountContribForm::buildLayout()
     connect(EnvDefButton, &QPushButton::clicked, this, &TAccountContribForm::EnvDefButtonClick);
     connect(Column->Begin, &QPushButton::clicked, this, &TAccountContribForm::BeginPrintingButtonClick);
     connect(SaveParametersButton, &QPushButton::clicked, this, &TAccountContribForm::SaveAccConParms);
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContext); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 } // namespace qel::contributions

@@ -5,6 +5,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListStore.h"
 #include "core/picklists/PickListsTableStore.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/OpenEditor.h"
 #include "platform/ui/Prompts.h"
@@ -86,12 +87,15 @@ TDefineConAccForm::TDefineConAccForm(QWidget* parent) : ActivatedDialog(parent)
     SaveButton->setDefault(true);
     InsertLineButton = namedButton(this, QStringLiteral("InsertLineButton"), QStringLiteral("Insert Line"));
     DeleteLineButton = namedButton(this, QStringLiteral("DeleteLineButton"), QStringLiteral("Delete Line"));
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {SaveButton, InsertLineButton, DeleteLineButton, HelpButton, CloseButton})
+    for (QPushButton* b : {SaveButton, InsertLineButton, DeleteLineButton})
         buttons->addWidget(b);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        {.helpText = QStringLiteral("Help"), .closeText = QStringLiteral("Close")});
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     buttons->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(AccountsEdit, 1);
@@ -112,8 +116,6 @@ TDefineConAccForm::TDefineConAccForm(QWidget* parent) : ActivatedDialog(parent)
     connect(SaveButton, &QPushButton::clicked, this, &TDefineConAccForm::SaveButtonClick);
     connect(InsertLineButton, &QPushButton::clicked, this, &TDefineConAccForm::InsertLineButtonClick);
     connect(DeleteLineButton, &QPushButton::clicked, this, &TDefineConAccForm::DeleteLineButtonClick);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TDefineConAccForm::~TDefineConAccForm() = default;

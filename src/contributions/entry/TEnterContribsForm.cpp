@@ -18,7 +18,6 @@
 #include "core/ProgramState.h"
 #include "core/data/OpenTables.h"
 #include "core/data/TDM.h"
-#include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/rules/GiftTotals.h"
@@ -211,8 +210,6 @@ void TEnterContribsForm::wire()
             [this] { LaunchModal(std::make_unique<TDepositRegisterForm>(Program().DM->QELDatabase(), this)); });
     connect(ListEnvNumsButton, &QPushButton::clicked, this, &TEnterContribsForm::ListEnvNumsButtonClick);
     qel::ui::onRightButtonDown(RegularContributorCheck, [this] { RegularContributorRightClick(); });
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ColorsButton->menu(), &QMenu::aboutToShow, this, [this] {
         const int code = Program().GlobalLocalPreferences.ContribEntryColour();
         for (QAction* item : ColorsButton->menu()->actions())

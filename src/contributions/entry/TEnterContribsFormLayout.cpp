@@ -7,6 +7,7 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatePicker.h"
 #include "widgets/SearchingList.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -216,16 +217,16 @@ void TEnterContribsForm::buildLayout()
     BreakdownButton = namedButton(allGroup, QStringLiteral("BreakdownButton"), QStringLiteral("Display total/breakdown"));
     DepositRegisterButton =
         namedButton(allGroup, QStringLiteral("DepositRegisterButton"), QStringLiteral("Print deposit register"));
-    HelpButton = namedButton(allGroup, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(allGroup, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* all = new QVBoxLayout(allGroup);
     all->addWidget(AllContribsList, 1);
     all->addWidget(ContribsNavigator);
     all->addWidget(BreakdownButton);
     all->addWidget(DepositRegisterButton);
     auto* helpClose = new QHBoxLayout;
-    helpClose->addWidget(HelpButton);
-    helpClose->addWidget(CloseButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *helpClose, [] { qel::core::ShowHelpContext(HelpContext); }, qel::ui::plainAcceptingRow());
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     all->addLayout(helpClose);
 
     auto* left = new QVBoxLayout;

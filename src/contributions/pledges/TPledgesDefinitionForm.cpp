@@ -12,6 +12,7 @@
 #include "core/schema/CommonNames.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
@@ -162,8 +163,6 @@ void TPledgesDefinitionForm::buildLayout()
 
     PrintButton = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("&Print pledge info"));
     PrintButton->setEnabled(false);
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* figures = new QVBoxLayout;
     figures->addWidget(actual);
@@ -175,8 +174,10 @@ void TPledgesDefinitionForm::buildLayout()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PrintButton);
     buttons->addStretch(1);
-    buttons->addWidget(HelpButton);
-    buttons->addWidget(CloseButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); }, qel::ui::plainAcceptingRow());
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
@@ -192,8 +193,6 @@ void TPledgesDefinitionForm::buildLayout()
 void TPledgesDefinitionForm::wire()
 {
     connect(UpdateProgressButton, &QPushButton::clicked, this, &TPledgesDefinitionForm::UpdateProgressButtonClick);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 
     // The record rules ask for the figures while this window is the active module.
     connect(&RuleRequests(), &RecordRulesNotifier::PledgeScrolled, this, [this] {

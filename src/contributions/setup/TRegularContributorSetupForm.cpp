@@ -4,6 +4,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "widgets/DatePicker.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -47,8 +48,6 @@ TRegularContributorSetupForm::TRegularContributorSetupForm(QWidget* parent) : Ac
     ProgressBar = named(new QProgressBar(this), "ProgressBar");
     ProgressBar->hide();
     ExecuteButton = namedButton(this, QStringLiteral("ExecuteButton"), QStringLiteral("  &Execute selected setup"));
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* period = new QHBoxLayout;
     period->addSpacing(24);
@@ -65,8 +64,12 @@ TRegularContributorSetupForm::TRegularContributorSetupForm(QWidget* parent) : Ac
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ExecuteButton);
     buttons->addStretch(1);
-    buttons->addWidget(HelpButton);
-    buttons->addWidget(CloseButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        {.helpText = QStringLiteral("Help"),
+         .closeText = QStringLiteral("Close")});
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ClearAllButton);
     layout->addWidget(SetAllButton);
@@ -77,8 +80,6 @@ TRegularContributorSetupForm::TRegularContributorSetupForm(QWidget* parent) : Ac
     layout->addLayout(buttons);
 
     connect(ExecuteButton, &QPushButton::clicked, this, &TRegularContributorSetupForm::ExecuteButtonClick);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TRegularContributorSetupForm::~TRegularContributorSetupForm() = default;

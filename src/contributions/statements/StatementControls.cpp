@@ -6,6 +6,7 @@
 #include "widgets/MarginBox.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QAction>
@@ -80,17 +81,13 @@ RunControls MakeRunControls(QDialog* window, DestinationButtons buttons, const Q
     made.column->Printer->Grid()->addWidget(made.column->Destination, 2, 0, 1, 2);
     for (QLabel* panel : {made.column->Status.status, made.column->Status.count})
         panel->setFrameShape(QFrame::StyledPanel);
-    QPushButton* help = namedButton(window, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    QPushButton* close = namedButton(window, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    QObject::connect(help, &QPushButton::clicked, window, [] { qel::core::ShowHelpContext(HelpContents); });
-    QObject::connect(close, &QPushButton::clicked, window, &QDialog::accept);
     made.buttons = new QVBoxLayout;
     made.buttons->addWidget(made.column->Begin);
     made.buttons->addWidget(made.column->Abort);
     for (QPushButton* button : extra)
         made.buttons->addWidget(button);
-    made.buttons->addWidget(help);
-    made.buttons->addWidget(close);
+    qel::ui::addHelpAndClose(
+        *window, *made.buttons, [] { qel::core::ShowHelpContext(HelpContents); }, qel::ui::plainAcceptingRow());
     made.buttons->addStretch(1);
     return made;
 }

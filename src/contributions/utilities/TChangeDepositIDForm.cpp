@@ -1,6 +1,7 @@
 #include "contributions/utilities/TChangeDepositIDForm.h"
 
 #include "contributions/utilities/ContribRepairs.h"
+#include "contributions/utilities/UtilityButtonRow.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/NamedWidget.h"
@@ -35,8 +36,6 @@ TChangeDepositIDForm::TChangeDepositIDForm(qel::db::Connection& connection, QWid
     edNewDeposit->setMaxLength(15);
     lblStatus = named(new QLabel(this), "lblStatus");
     btnMakeChange = namedButton(this, QStringLiteral("btnMakeChange"), QStringLiteral("&Make change"));
-    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
-    btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Current Deposit ID's"), cbCurrentDeposit);
@@ -44,16 +43,16 @@ TChangeDepositIDForm::TChangeDepositIDForm(qel::db::Connection& connection, QWid
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnMakeChange);
     buttons->addStretch(1);
-    buttons->addWidget(btnHelp);
-    buttons->addWidget(btnClose);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { qel::core::ShowHelpContext(0); }, UtilityHelpAndCloseRow());
+    btnHelp = closing.help;
+    btnClose = closing.close;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(lblStatus);
     layout->addLayout(buttons);
 
     connect(btnMakeChange, &QPushButton::clicked, this, &TChangeDepositIDForm::MakeChangeClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TChangeDepositIDForm::FormShow()

@@ -1,6 +1,7 @@
 #include "contributions/utilities/TClearConFilesForm.h"
 
 #include "contributions/utilities/ContribRepairs.h"
+#include "contributions/utilities/UtilityButtonRow.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/db/ExclusiveUse.h"
@@ -75,8 +76,6 @@ TClearConFilesForm::TClearConFilesForm(qel::core::TDM& dataModule, QWidget* pare
     cbAddressees = named(new QCheckBox(QStringLiteral("To whom statements are addressed"), this), "cbAddressees");
     lblStatus = named(new QLabel(this), "lblStatus");
     btnClear = namedButton(this, QStringLiteral("btnClear"), QStringLiteral("Clear selected contributions data"));
-    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
-    btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
 
     auto* layout = new QVBoxLayout(this);
     for (QCheckBox* box : {cbContributions, cbEnvelopes, cbPledges, cbAddressees})
@@ -85,13 +84,13 @@ TClearConFilesForm::TClearConFilesForm(qel::core::TDM& dataModule, QWidget* pare
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnClear);
     buttons->addStretch(1);
-    buttons->addWidget(btnHelp);
-    buttons->addWidget(btnClose);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { qel::core::ShowHelpContext(0); }, UtilityHelpAndCloseRow());
+    btnHelp = closing.help;
+    btnClose = closing.close;
     layout->addLayout(buttons);
 
     connect(btnClear, &QPushButton::clicked, this, &TClearConFilesForm::ClearClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TClearConFilesForm::ClearClick()

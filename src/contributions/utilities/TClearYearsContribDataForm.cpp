@@ -1,6 +1,7 @@
 #include "contributions/utilities/TClearYearsContribDataForm.h"
 
 #include "contributions/utilities/ContribRepairs.h"
+#include "contributions/utilities/UtilityButtonRow.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -59,8 +60,6 @@ TClearYearsContribDataForm::TClearYearsContribDataForm(qel::db::Connection& conn
     lblScanDate = named(new QLabel(this), "lblScanDate");
     lblScanDate->hide();
     btnClearData = namedButton(this, QStringLiteral("btnClearData"), QStringLiteral("Clear data"));
-    btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
-    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Select the year's contributions\ndata you wish to have cleared:"), this));
@@ -72,13 +71,14 @@ TClearYearsContribDataForm::TClearYearsContribDataForm(qel::db::Connection& conn
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnClearData);
     buttons->addStretch(1);
-    buttons->addWidget(btnClose);
-    buttons->addWidget(btnHelp);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { qel::core::ShowHelpContext(0); },
+        UtilityHelpAndCloseRow(qel::ui::HelpCloseOrder::CloseFirst));
+    btnHelp = closing.help;
+    btnClose = closing.close;
     layout->addLayout(buttons);
 
     connect(btnClearData, &QPushButton::clicked, this, &TClearYearsContribDataForm::ClearDataClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TClearYearsContribDataForm::FormShow()

@@ -2,6 +2,7 @@
 
 #include "contributions/utilities/ContribRepairs.h"
 #include "contributions/utilities/PlainListPrintout.h"
+#include "contributions/utilities/UtilityButtonRow.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/NamedWidget.h"
@@ -41,8 +42,6 @@ TFindBlankContribsForm::TFindBlankContribsForm(qel::db::Connection& connection, 
     btnScan = namedButton(this, QStringLiteral("btnScan"), QStringLiteral("Scan contributions"));
     lbNames = named(new QListWidget(this), "lbNames");
     btnPrint = namedButton(this, QStringLiteral("btnPrint"), QStringLiteral("Print list"));
-    btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
-    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(btnScan);
@@ -50,15 +49,16 @@ TFindBlankContribsForm::TFindBlankContribsForm(qel::db::Connection& connection, 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnPrint);
     buttons->addStretch(1);
-    buttons->addWidget(btnClose);
-    buttons->addWidget(btnHelp);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { qel::core::ShowHelpContext(0); },
+        UtilityHelpAndCloseRow(qel::ui::HelpCloseOrder::CloseFirst));
+    btnHelp = closing.help;
+    btnClose = closing.close;
     layout->addLayout(buttons);
     resize(460, 420);
 
     connect(btnScan, &QPushButton::clicked, this, &TFindBlankContribsForm::ScanClick);
     connect(btnPrint, &QPushButton::clicked, this, &TFindBlankContribsForm::PrintListClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TFindBlankContribsForm::ScanClick()

@@ -2,6 +2,7 @@
 
 #include "contributions/utilities/ContribRepairs.h"
 #include "contributions/utilities/GivingMove.h"
+#include "contributions/utilities/UtilityButtonRow.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/lookup/NameLookups.h"
 #include "platform/ui/NamedWidget.h"
@@ -35,8 +36,6 @@ TFindOrphanedContribsForm::TFindOrphanedContribsForm(qel::db::Connection& connec
     lblReassigning = named(new QLabel(QStringLiteral("Reassigning data..."), this), "lblReassigning");
     lblReassigning->hide();
     btnExecute = namedButton(this, QStringLiteral("btnExecute"), QStringLiteral("Execute Reassign"));
-    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
-    btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
     person_ = std::make_unique<PersonChoice>(connection_, lblName, Caption);
 
     auto* orphans = new QGroupBox(QStringLiteral("Orphaned Contributions Records"), this);
@@ -50,8 +49,10 @@ TFindOrphanedContribsForm::TFindOrphanedContribsForm(qel::db::Connection& connec
     assignLayout->addWidget(btnExecute);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(btnHelp);
-    buttons->addWidget(btnClose);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { qel::core::ShowHelpContext(0); }, UtilityHelpAndCloseRow());
+    btnHelp = closing.help;
+    btnClose = closing.close;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(orphans, 1);
     layout->addWidget(assign);
@@ -62,8 +63,6 @@ TFindOrphanedContribsForm::TFindOrphanedContribsForm(qel::db::Connection& connec
     connect(btnScan, &QPushButton::clicked, this, &TFindOrphanedContribsForm::ScanClick);
     connect(btnGetName, &QPushButton::clicked, this, &TFindOrphanedContribsForm::GetNameClick);
     connect(btnExecute, &QPushButton::clicked, this, &TFindOrphanedContribsForm::ExecuteReassignClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TFindOrphanedContribsForm::~TFindOrphanedContribsForm() = default;

@@ -1,6 +1,7 @@
 #include "contributions/utilities/TReassignContribDataForm.h"
 
 #include "contributions/utilities/GivingMove.h"
+#include "contributions/utilities/UtilityButtonRow.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/lookup/NameLookups.h"
 #include "platform/ui/NamedWidget.h"
@@ -46,8 +47,6 @@ TReassignContribDataForm::TReassignContribDataForm(qel::db::Connection& connecti
     lblReassigning = named(new QLabel(QStringLiteral("Reassigning data..."), this), "lblReassigning");
     lblReassigning->hide();
     btnReassign = namedButton(this, QStringLiteral("btnReassign"), QStringLiteral("&Reassign"));
-    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
-    btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
     current_ = std::make_unique<PersonChoice>(connection_, lblCurrentName, Caption);
     new_ = std::make_unique<PersonChoice>(connection_, lblNewName, Caption);
 
@@ -60,16 +59,16 @@ TReassignContribDataForm::TReassignContribDataForm(qel::db::Connection& connecti
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnReassign);
     buttons->addStretch(1);
-    buttons->addWidget(btnHelp);
-    buttons->addWidget(btnClose);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { qel::core::ShowHelpContext(0); }, UtilityHelpAndCloseRow());
+    btnHelp = closing.help;
+    btnClose = closing.close;
     layout->addLayout(buttons);
     resize(520, 220);
 
     connect(btnGetCurrentName, &QPushButton::clicked, this, &TReassignContribDataForm::GetCurrentNameClick);
     connect(btnGetNewName, &QPushButton::clicked, this, &TReassignContribDataForm::GetNewNameClick);
     connect(btnReassign, &QPushButton::clicked, this, &TReassignContribDataForm::ReassignClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TReassignContribDataForm::~TReassignContribDataForm() = default;

@@ -3,6 +3,7 @@
 #include "contributions/giving/ContribDates.h"
 #include "contributions/utilities/ContribRepairs.h"
 #include "contributions/utilities/PlainListPrintout.h"
+#include "contributions/utilities/UtilityButtonRow.h"
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -48,8 +49,6 @@ TScanAccountsForm::TScanAccountsForm(qel::db::Connection& connection, QWidget* p
     edNewAccount = named(new QLineEdit(this), "edNewAccount");
     edNewAccount->setMaxLength(30);
     btnChangeAccounts = namedButton(this, QStringLiteral("btnChangeAccounts"), QStringLiteral("Change account names"));
-    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
-    btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
 
     auto* used = new QGroupBox(QStringLiteral("Accounts Used"), this);
     auto* usedLayout = new QVBoxLayout(used);
@@ -76,8 +75,10 @@ TScanAccountsForm::TScanAccountsForm(qel::db::Connection& connection, QWidget* p
     right->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(btnHelp);
-    buttons->addWidget(btnClose);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { qel::core::ShowHelpContext(0); }, UtilityHelpAndCloseRow());
+    btnHelp = closing.help;
+    btnClose = closing.close;
     right->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(used, 1);
@@ -87,8 +88,6 @@ TScanAccountsForm::TScanAccountsForm(qel::db::Connection& connection, QWidget* p
     connect(btnPrintAccounts, &QPushButton::clicked, this, &TScanAccountsForm::PrintAccountsClick);
     connect(btnPrintNames, &QPushButton::clicked, this, &TScanAccountsForm::PrintNamesClick);
     connect(btnChangeAccounts, &QPushButton::clicked, this, &TScanAccountsForm::ChangeAccountsClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TScanAccountsForm::FormShow()

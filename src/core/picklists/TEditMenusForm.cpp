@@ -8,6 +8,7 @@
 #include "core/picklists/ShownPickList.h"
 #include "core/data/TDM.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -132,10 +133,8 @@ TEditMenusForm::TEditMenusForm(std::unique_ptr<PickListStore> owned, PickListSto
     select->setMenu(selectMenu_);
 
     buttons->addStretch();
-    connect(addButton(this, buttons, QStringLiteral("HelpButton"), QStringLiteral("&Help")),
-            &QPushButton::clicked, this, [] { HTMLHelp().HtmlHelpHook(TUseHTMLHelp::HELP_KEY, QString()); });
-    connect(addButton(this, buttons, QStringLiteral("CloseButton"), QStringLiteral("&Close")),
-            &QPushButton::clicked, this, &QDialog::accept);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { HTMLHelp().HtmlHelpHook(TUseHTMLHelp::HELP_KEY, QString()); },
+                             {.closeRole = qel::ui::CloseRole::Accept});
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(editor_, 1);

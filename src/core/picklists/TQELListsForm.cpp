@@ -1,6 +1,7 @@
 #include "core/picklists/TQELListsForm.h"
 
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -49,11 +50,6 @@ TQELListsForm::TQELListsForm(QWidget* parent)
     connect(blank, &QPushButton::clicked, this, &TQELListsForm::InsertBlankLine);
     QPushButton* sort = qel::ui::namedButton(this, QStringLiteral("SortButton"), QStringLiteral("Sort items"));
     connect(sort, &QPushButton::clicked, this, &TQELListsForm::SortItems);
-    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(help, &QPushButton::clicked, this,
-            [] { HTMLHelp().HtmlHelpHook(TUseHTMLHelp::HELP_KEY, QString()); });
-    QPushButton* close = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* entryRow = new QHBoxLayout;
     entryRow->addWidget(newEntry_, 1);
@@ -63,8 +59,8 @@ TQELListsForm::TQELListsForm(QWidget* parent)
     for (QPushButton* button : {clearAll, blank, sort})
         buttons->addWidget(button);
     buttons->addStretch();
-    buttons->addWidget(help);
-    buttons->addWidget(close);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { HTMLHelp().HtmlHelpHook(TUseHTMLHelp::HELP_KEY, QString()); },
+                             {.closeRole = qel::ui::CloseRole::Accept});
 
     auto* left = new QVBoxLayout;
     left->addWidget(list_, 1);

@@ -9,6 +9,7 @@
 #include "core/settings/SharedSettingsRights.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/InchEdit.h"
 #include "platform/ui/NamedControls.h"
@@ -161,23 +162,16 @@ void TPreferencesForm::BuildPages()
             accept();
     });
 
-    helpBtn_ = new QPushButton(QStringLiteral("&Help"), this);
-    helpBtn_->setObjectName(QStringLiteral("HelpBtn"));
-    helpBtn_->setAutoDefault(false);
-    connect(helpBtn_, &QPushButton::clicked, this, [this] { ShowHelpContext(CurrentHelpContext()); });
-
-    // Closing discards the edits, so it must not first run the check of the box being left.
-    closeBtn_ = new QPushButton(QStringLiteral("&Close"), this);
-    closeBtn_->setObjectName(QStringLiteral("CloseBtn"));
-    closeBtn_->setAutoDefault(false);
-    closeBtn_->setFocusPolicy(Qt::NoFocus);
-    connect(closeBtn_, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(savePrefsBtn_);
-    buttons->addWidget(helpBtn_);
-    buttons->addWidget(closeBtn_);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [this] { ShowHelpContext(CurrentHelpContext()); },
+        {.helpName = QStringLiteral("HelpBtn"), .closeName = QStringLiteral("CloseBtn")});
+    helpBtn_ = closing.help;
+    closeBtn_ = closing.close;
+    // Closing discards the edits, so it must not first run the check of the box being left.
+    closeBtn_->setFocusPolicy(Qt::NoFocus);
 
     sharedReadOnlyNote_ = new QLabel(SharedSettingsRefusal()
                                          + QStringLiteral(" Only this workstation's line shading, merge path and "

@@ -2,7 +2,8 @@
 
 #include "maintenance/conversion/AreaCodeChange.h"
 #include "maintenance/frame/BulkChange.h"
-#include "maintenance/frame/HelpAndClose.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QEvent>
@@ -56,7 +57,7 @@ TConvertAreaCodesForm::TConvertAreaCodesForm(qel::db::Connection& connection, QW
     fields->addRow(QStringLiteral("New Area Code:"), NewACEdit);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OKButton);
-    AddHelpAndClose(*this, *buttons, HelpContext);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(HelpContext); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(ConvertingLabel);

@@ -2,8 +2,9 @@
 
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
 #include "maintenance/datafiles/DataFileRows.h"
-#include "maintenance/frame/HelpAndClose.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
@@ -128,7 +129,7 @@ TDataFileUtilsForm::TDataFileUtilsForm(TDM& dm, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    AddHelpAndClose(*this, *buttons, HelpContext);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(HelpContext); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Notebook);
     layout->addLayout(buttons);

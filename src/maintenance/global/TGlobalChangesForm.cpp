@@ -2,7 +2,8 @@
 
 #include "maintenance/frame/BulkChange.h"
 #include "maintenance/frame/ComboChoice.h"
-#include "maintenance/frame/HelpAndClose.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QComboBox>
@@ -69,7 +70,7 @@ TGlobalChangesForm::TGlobalChangesForm(qel::db::Connection& connection, QWidget*
     layout->addWidget(actions);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MakeChangesButton);
-    AddHelpAndClose(*this, *buttons, HelpContext);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(HelpContext); });
     layout->addLayout(buttons);
     layout->addWidget(ProgBar);
 

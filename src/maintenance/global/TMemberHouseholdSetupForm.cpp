@@ -1,8 +1,9 @@
 #include "maintenance/global/TMemberHouseholdSetupForm.h"
 
+#include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "maintenance/frame/BulkChange.h"
-#include "maintenance/frame/HelpAndClose.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QGroupBox>
@@ -50,7 +51,7 @@ TMemberHouseholdSetupForm::TMemberHouseholdSetupForm(qel::db::Connection& connec
     layout->addWidget(options);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SetButton);
-    AddHelpAndClose(*this, *buttons, HelpContext);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(HelpContext); });
     layout->addLayout(buttons);
     layout->addWidget(Label1);
 

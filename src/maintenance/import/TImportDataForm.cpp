@@ -1,11 +1,11 @@
 #include "maintenance/import/TImportDataForm.h"
 
-#include "maintenance/frame/HelpAndClose.h"
 #include "maintenance/import/SqliteOldData.h"
 
 #include "core/CoreDesktop.h"
 #include "core/FileInFolder.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QDir>
@@ -59,7 +59,7 @@ TImportDataForm::TImportDataForm(qel::core::TDM& dm, const ImportMember& member,
     layout->addWidget(ProgressBar1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    AddHelpAndClose(*this, *buttons, member.helpTopic);
+    qel::ui::addHelpAndClose(*this, *buttons, [context = member.helpTopic] { qel::core::ShowHelpContext(context); });
     layout->addLayout(buttons);
     setMinimumWidth(460);
     for (QPushButton* button : findChildren<QPushButton*>())

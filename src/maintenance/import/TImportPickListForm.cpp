@@ -1,6 +1,5 @@
 #include "maintenance/import/TImportPickListForm.h"
 
-#include "maintenance/frame/HelpAndClose.h"
 #include "maintenance/import/PickListFileImport.h"
 
 #include "core/CoreDesktop.h"
@@ -8,6 +7,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListsTableStore.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -53,7 +53,7 @@ TImportPickListForm::TImportPickListForm(std::unique_ptr<qel::core::PickListStor
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ImportButton);
     buttons->addStretch();
-    AddHelpAndClose(*this, *buttons, HelpTopic);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(HelpTopic); });
     layout->addLayout(buttons);
     setMinimumSize(420, 380);
 

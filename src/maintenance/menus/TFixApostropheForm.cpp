@@ -1,10 +1,11 @@
 #include "maintenance/menus/TFixApostropheForm.h"
 
+#include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListCaptions.h"
 #include "maintenance/frame/BulkChange.h"
 #include "maintenance/frame/ComboChoice.h"
-#include "maintenance/frame/HelpAndClose.h"
 #include "maintenance/frame/MenuFields.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QComboBox>
@@ -64,7 +65,7 @@ TFixApostropheForm::TFixApostropheForm(qel::db::Connection& connection, QWidget*
     layout->addWidget(MenuList);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OKButton);
-    AddHelpAndClose(*this, *buttons, HelpContext);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(HelpContext); });
     layout->addLayout(buttons);
 
     connect(FieldCombo, &QComboBox::currentTextChanged, this, [this] { FillMenuList(); });

@@ -1,12 +1,13 @@
 #include "maintenance/menus/TGlobalMenuChangesForm.h"
 
 #include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListCaptions.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "maintenance/frame/BulkChange.h"
-#include "maintenance/frame/HelpAndClose.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
@@ -162,7 +163,7 @@ void TGlobalMenuChangesForm::buildWindow()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(EditMenusButton);
     buttons->addStretch();
-    CloseButton = AddHelpAndClose(*this, *buttons, HelpContext);
+    CloseButton = qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(HelpContext); }).close;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(replaceBox);

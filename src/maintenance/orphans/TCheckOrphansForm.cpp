@@ -1,7 +1,8 @@
 #include "maintenance/orphans/TCheckOrphansForm.h"
 
-#include "maintenance/frame/HelpAndClose.h"
+#include "core/help/TUseHTMLHelp.h"
 #include "widgets/TOutputOptionsForm.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
@@ -51,7 +52,7 @@ TCheckOrphansForm::TCheckOrphansForm(qel::db::Connection& connection, QWidget* p
     buttons->addWidget(DeleteItemButton);
     buttons->addStretch();
     auto* closing = new QHBoxLayout;
-    AddHelpAndClose(*this, *closing, HelpContext);
+    qel::ui::addHelpAndClose(*this, *closing, [] { qel::core::ShowHelpContext(HelpContext); });
     buttons->addLayout(closing);
 
     auto* layout = new QGridLayout(this);

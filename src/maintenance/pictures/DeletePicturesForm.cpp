@@ -6,12 +6,12 @@
 #include "core/rules/RecordRulesNotifier.h"
 #include "core/schema/CommonNames.h"
 #include "maintenance/frame/BulkChange.h"
-#include "maintenance/frame/HelpAndClose.h"
 #include "members/pictures/PictureFile.h"
 #include "members/pictures/PictureView.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/TableStateGuard.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -59,7 +59,7 @@ DeletePicturesForm::DeletePicturesForm(qel::core::TDM& dm, const Kind& kind, QWi
     buttons->addWidget(DeleteOneButton);
     buttons->addWidget(DeleteAllButton);
     buttons->addStretch();
-    AddHelpAndClose(*this, *buttons, kind.helpContext);
+    qel::ui::addHelpAndClose(*this, *buttons, [context = kind.helpContext] { qel::core::ShowHelpContext(context); });
     auto* top = new QHBoxLayout;
     top->addWidget(Names, 1);
     top->addWidget(Picture, 1);

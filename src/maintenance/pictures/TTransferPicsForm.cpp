@@ -2,10 +2,11 @@
 
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
 #include "maintenance/datafiles/LookupTablesClosed.h"
 #include "maintenance/frame/BulkChange.h"
-#include "maintenance/frame/HelpAndClose.h"
 #include "maintenance/pictures/PictureTransfer.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
@@ -41,7 +42,7 @@ TTransferPicsForm::TTransferPicsForm(qel::core::TDM& dm, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DoTransferButton);
     buttons->addStretch();
-    AddHelpAndClose(*this, *buttons, HelpContext);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(HelpContext); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(StatusLabel);
     layout->addWidget(ProgBar);

@@ -2,11 +2,12 @@
 
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
-#include "maintenance/frame/HelpAndClose.h"
+#include "core/help/TUseHTMLHelp.h"
 #include "maintenance/postal/CassExchange.h"
 #include "maintenance/postal/TCassAddressUpdateForm.h"
 #include "maintenance/postal/TZipEditForm.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -60,7 +61,7 @@ TCassPrepForm::TCassPrepForm(qel::db::Connection& connection, QWidget* parent)
     layout->addWidget(ProgBar);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    AddHelpAndClose(*this, *buttons, HelpContext);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(HelpContext); });
     layout->addLayout(buttons);
 
     connect(ZipCodeInspectButton, &QPushButton::clicked, this, [this] { ZipCodeInspectButtonClick(); });

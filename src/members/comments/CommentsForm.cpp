@@ -4,6 +4,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/users/GroupRights.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
@@ -49,14 +50,10 @@ CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QW
     for (QPushButton* button : {edit, save, cancel, refresh})
         navigator->addWidget(button);
     navigator->addStretch(1);
-    QPushButton* close = qel::ui::namedButton(this, "CloseButton", QStringLiteral("Close"));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* help = qel::ui::namedButton(this, "HelpButton", QStringLiteral("&Help"));
-    // The window's topic, which a caller may change (the lookup program's viewers have their own).
-    connect(help, &QPushButton::clicked, this,
-            [this] { ShowHelpContext(property(TUseHTMLHelp::HelpContextProperty).toInt()); });
-    navigator->addWidget(close);
-    navigator->addWidget(help);
+    // Help opens the window's topic, which a caller may change (the lookup program's viewers have their own).
+    qel::ui::addHelpAndClose(
+        *this, *navigator, [this] { ShowHelpContext(property(TUseHTMLHelp::HelpContextProperty).toInt()); },
+        {.closeText = QStringLiteral("Close"), .order = qel::ui::HelpCloseOrder::CloseFirst});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(memo_, 1);

@@ -9,6 +9,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "widgets/DestinationGroup.h"
 #include "platform/report/PrinterSetup.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -101,8 +102,6 @@ TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidge
     print->setDefault(true);
     QPushButton* prefs = namedButton(this, QStringLiteral("EnvPrefsButton"), QStringLiteral("Envelope Preferences"));
     QPushButton* printer = namedButton(this, QStringLiteral("SelectPrinterButton"), QStringLiteral("Select printer"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     const auto guarded = [this](void (TPrintSingleEnvForm::*handler)()) {
         return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };
@@ -113,16 +112,15 @@ TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidge
     connect(dymoSetup, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::DymoPrinterSetupButtonClick));
     connect(saveDymo, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::SaveDymoSettingsButtonClick));
     connect(printLabel, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::PrintDymoLabelButtonClick));
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(property(TUseHTMLHelp::HelpContextProperty).toInt()); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print);
     buttons->addWidget(prefs);
     buttons->addWidget(printer);
     buttons->addStretch(1);
-    buttons->addWidget(help);
-    buttons->addWidget(close);
+    qel::ui::addHelpAndClose(
+        *this, *buttons, [this] { ShowHelpContext(property(TUseHTMLHelp::HelpContextProperty).toInt()); },
+        {.closeText = QStringLiteral("Close")});
     auto* middle = new QHBoxLayout;
     middle->addLayout(envelope, 1);
     middle->addWidget(dymo, 1);

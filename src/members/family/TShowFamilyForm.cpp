@@ -8,6 +8,7 @@
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
 #include "widgets/DatasetGrid.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -66,19 +67,15 @@ TShowFamilyForm::TShowFamilyForm(qel::db::Connection& connection, QWidget* paren
 
     QPushButton* familyPicture = qel::ui::namedButton(this, "ShowPictureButton", QStringLiteral("Show family picture"));
     QPushButton* personPicture = qel::ui::namedButton(this, "ShowIndivPicButton", QStringLiteral("Show individual picture"));
-    closeButton_ = qel::ui::namedButton(this, "CloseButton", QStringLiteral("&Close"));
-    QPushButton* help = qel::ui::namedButton(this, "HelpButton", QStringLiteral("&Help"));
     connect(familyPicture, &QPushButton::clicked, this, &TShowFamilyForm::ShowPictureButtonClick);
     connect(personPicture, &QPushButton::clicked, this, &TShowFamilyForm::ShowIndivPicButtonClick);
-    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(FamilyListHelp); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(familyPicture);
     buttons->addWidget(personPicture);
     buttons->addStretch(1);
-    buttons->addWidget(closeButton_);
-    buttons->addWidget(help);
+    closeButton_ = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(FamilyListHelp); }, {.order = qel::ui::HelpCloseOrder::CloseFirst}).close;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);
     layout->addLayout(buttons);

@@ -2,6 +2,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListCaptions.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
@@ -121,22 +122,13 @@ TFindDataForm::TFindDataForm(qel::db::Connection& connection, QWidget* parent)
     }
     results->setColumnStretch(1, 1);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("CloseButton"));
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("HelpButton"));
-    help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(FindHelp); });
-
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(findEdit_, 1);
     searchRow->addWidget(searchButton_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(close);
-    buttons->addWidget(help);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(FindHelp); },
+                             {.closeText = QStringLiteral("Close"), .order = qel::ui::HelpCloseOrder::CloseFirst});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Text to find:"), this));
     layout->addLayout(searchRow);

@@ -7,6 +7,7 @@
 #include "core/picklists/TEditMenusForm.h"
 #include "core/users/GroupRights.h"
 #include "widgets/DatePicker.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
@@ -99,16 +100,16 @@ TDeleteFamilyForm::TDeleteFamilyForm(qel::db::Connection& connection, qint32 fam
 
     DeleteArchiveButton = qel::ui::namedButton(this, QStringLiteral("DeleteArchiveButton"),
                                                QStringLiteral("Delete/archive names"));
-    CloseButton = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    HelpButton = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     connect(DeleteArchiveButton, &QPushButton::clicked, this, &TDeleteFamilyForm::DeleteArchiveButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DeleteArchiveButton);
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        {.closeText = QStringLiteral("Close"),
+         .order = qel::ui::HelpCloseOrder::CloseFirst});
+    HelpButton = closing.help;
+    CloseButton = closing.close;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);

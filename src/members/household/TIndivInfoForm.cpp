@@ -5,6 +5,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/household/QuickEntryRows.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -49,16 +50,16 @@ TIndivInfoForm::TIndivInfoForm(qel::db::Connection& connection, qint32 indivId, 
     cbKeepAddress->setChecked(true);
     CreateNewFamButton = qel::ui::namedButton(this, QStringLiteral("CreateNewFamButton"),
                                               QStringLiteral("Create and reassign to own new family"));
-    CloseButton = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    HelpButton = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     connect(CreateNewFamButton, &QPushButton::clicked, this, &TIndivInfoForm::CreateNewFamButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        {.closeText = QStringLiteral("Close"),
+         .order = qel::ui::HelpCloseOrder::CloseFirst});
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(cbKeepAddress);

@@ -19,6 +19,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HourglassCursor.h"
@@ -194,20 +195,16 @@ QWidget* TOrgForm::buildEntryPage()
     navigator->setTable(&organizations_);
     QPushButton* findOrg = namedButton(page, QStringLiteral("FindOrgButton"), QStringLiteral("Find &organization"));
     QPushButton* findContact = namedButton(page, QStringLiteral("FindContactButton"), QStringLiteral("Find &contact"));
-    QPushButton* help = namedButton(page, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    QPushButton* close = namedButton(page, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     connect(findOrg, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { FindOrgButtonClick(); }); });
     connect(findContact, &QPushButton::clicked, this,
             [this] { qel::ui::runShowingErrors(Caption, [this] { FindContactButtonClick(); }); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(EntryHelp); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(navigator);
     buttons->addStretch(1);
     buttons->addWidget(findOrg);
     buttons->addWidget(findContact);
-    buttons->addWidget(help);
-    buttons->addWidget(close);
+    qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(EntryHelp); }, {.closeText = QStringLiteral("Close")});
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(form);

@@ -11,6 +11,7 @@
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -55,8 +56,6 @@ TIndAttendanceForm::TIndAttendanceForm(QWidget* parent) : PersonGridForm(*Progra
     FilterSelectCombo->setMinimumContentsLength(20);
     FilterButton = namedButton(this, QStringLiteral("FilterButton"), FilterOn);
     AttEventsList = namedButton(this, QStringLiteral("AttEventsList"), QStringLiteral("Edit attendance events list"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AttGrid, 1);
@@ -68,15 +67,16 @@ TIndAttendanceForm::TIndAttendanceForm(QWidget* parent) : PersonGridForm(*Progra
     layout->addWidget(AttEventsList);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        qel::ui::plainAcceptingRow(qel::ui::HelpCloseOrder::CloseFirst));
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     layout->addLayout(buttons);
     resize(420, 460);
 
     connect(FilterButton, &QPushButton::clicked, this, &TIndAttendanceForm::FilterButtonClick);
     connect(AttEventsList, &QPushButton::clicked, this, &TIndAttendanceForm::AttEventsListClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     // A new row starts in its date.
     connect(&RuleRequests(), &RecordRulesNotifier::AttendanceInserted, this,
             [this] {

@@ -10,6 +10,7 @@
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
@@ -28,7 +29,6 @@ namespace qel::members {
 using namespace qel::core;
 using qel::core::schema::IndivIdField;
 using qel::ui::named;
-using qel::ui::namedButton;
 
 namespace {
 
@@ -59,8 +59,6 @@ TVisitationForm::TVisitationForm(QWidget* parent)
     printMenu->addAction(QStringLiteral("Visitation record"))->setEnabled(false);
     printMenu->addAction(QStringLiteral("Visitation card"))->setEnabled(false);
     PrintButton->setMenu(printMenu);
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(VisitsGrid, 3);
@@ -70,13 +68,14 @@ TVisitationForm::TVisitationForm(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PrintButton);
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        qel::ui::plainAcceptingRow(qel::ui::HelpCloseOrder::CloseFirst));
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     layout->addLayout(buttons);
     resize(620, 520);
 
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     connect(&RuleRequests(), &RecordRulesNotifier::VisitPosted, this, [this] { VisitPosted = true; });
     connect(&RuleRequests(), &RecordRulesNotifier::VisitInserted, this,
             [this] {

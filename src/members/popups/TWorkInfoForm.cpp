@@ -3,6 +3,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -16,7 +17,6 @@ namespace qel::members {
 
 using namespace qel::core;
 using qel::ui::named;
-using qel::ui::namedButton;
 
 TWorkInfoForm::TWorkInfoForm(QWidget* parent) : QDialog(parent)
 {
@@ -24,15 +24,15 @@ TWorkInfoForm::TWorkInfoForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Work Information"));
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     OccMemo = named(new QPlainTextEdit(this), "OccMemo");
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    CloseButton->setDefault(false);
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(OccMemo, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        qel::ui::plainAcceptingRow(qel::ui::HelpCloseOrder::CloseFirst));
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     layout->addLayout(buttons);
     resize(420, 260);
 
@@ -42,8 +42,6 @@ TWorkInfoForm::TWorkInfoForm(QWidget* parent) : QDialog(parent)
                        + QLatin1Char(' ') + person.value(QStringLiteral("Last Name")).toString());
     binder_ = new qel::ui::FieldBinder(person, this);
     binder_->bind(OccMemo, QStringLiteral("Occupation Info"));
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 }
 
 TWorkInfoForm::~TWorkInfoForm() = default;

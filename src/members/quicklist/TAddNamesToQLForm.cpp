@@ -7,6 +7,7 @@
 #include "members/quicklist/QuickListWindow.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/EnterKey.h"
 #include "platform/ui/ErrorBox.h"
@@ -50,8 +51,6 @@ TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLite
     NewCatEdit->setMaxLength(30);
     AddToQLButton = namedButton(this, QStringLiteral("AddToQLButton"), QStringLiteral("Add New Category"));
     QLCatsList = named(new QListWidget(this), "QLCatsList");
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
 
     auto* choose = new QWidget(this);
     auto* chooseLayout = new QVBoxLayout(choose);
@@ -73,8 +72,13 @@ TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLite
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AddButton);
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        {.helpText = QStringLiteral("Help"),
+         .order = qel::ui::HelpCloseOrder::CloseFirst,
+         .closeRole = qel::ui::CloseRole::Accept});
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     grid->addLayout(buttons, 3, 0, 1, 3);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
@@ -91,8 +95,6 @@ TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLite
         if (row >= 0 && QLCatsList->item(row)->text() != Program().CurrentQLCategory.str())
             QLCatsListClick(row);
     });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 }
 
 TAddNamesToQLForm::~TAddNamesToQLForm() = default;

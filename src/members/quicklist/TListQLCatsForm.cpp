@@ -6,6 +6,7 @@
 #include "members/quicklist/QuickListWindow.h"
 #include "members/quicklist/TRenameQLForm.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
@@ -61,8 +62,6 @@ TListQLCatsForm::TListQLCatsForm(QWidget* parent) : ActivatedDialog(parent)
     RenameCategory = menu->addAction(QStringLiteral("&Rename category"));
     ReplicateCategory = menu->addAction(QStringLiteral("Re&plicate category"));
     OtherFunctionsButton->setMenu(menu);
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
 
     auto* categories = new QGroupBox(QStringLiteral(" Quick List Categories "), this);
     (new QVBoxLayout(categories))->addWidget(QLCatsList);
@@ -81,8 +80,11 @@ TListQLCatsForm::TListQLCatsForm(QWidget* parent) : ActivatedDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OtherFunctionsButton);
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        qel::ui::plainAcceptingRow(qel::ui::HelpCloseOrder::CloseFirst));
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     grid->addLayout(buttons, 1, 0, 1, 2);
     resize(620, 460);
 
@@ -91,8 +93,6 @@ TListQLCatsForm::TListQLCatsForm(QWidget* parent) : ActivatedDialog(parent)
     connect(EraseCategory, &QAction::triggered, this, &TListQLCatsForm::EraseCategoryClick);
     connect(RenameCategory, &QAction::triggered, this, &TListQLCatsForm::RenameCategoryClick);
     connect(ReplicateCategory, &QAction::triggered, this, &TListQLCatsForm::ReplicateCategoryClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 }
 
 TListQLCatsForm::~TListQLCatsForm() = default;

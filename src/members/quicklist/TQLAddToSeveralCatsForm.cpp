@@ -7,6 +7,7 @@
 #include "members/quicklist/QuickListWindow.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -28,7 +29,6 @@ using namespace qel::core;
 using qel::core::schema::IndivIdField;
 using qel::db::Table;
 using qel::ui::named;
-using qel::ui::namedButton;
 using qel::ui::prompts;
 
 TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm(QStringLiteral("Search"), parent)
@@ -46,8 +46,6 @@ TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm
     cbClearSelections->setChecked(true);
     AddNameButton = named(new QPushButton(QStringLiteral("&Add name to selected categories"), this), "AddNameButton");
     AddNameButton->setDefault(true);
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
 
     // Last names and Goes By may be corrected in place here.
     names_->NamesList()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -66,16 +64,17 @@ TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AddButton);
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        qel::ui::plainAcceptingRow(qel::ui::HelpCloseOrder::CloseFirst));
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     grid->addLayout(buttons, 2, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     resize(760, 540);
 
     connect(AddNameButton, &QPushButton::clicked, this, &TQLAddToSeveralCatsForm::AddNameButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 }
 
 TQLAddToSeveralCatsForm::~TQLAddToSeveralCatsForm() = default;

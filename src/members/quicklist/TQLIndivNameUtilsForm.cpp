@@ -5,6 +5,7 @@
 #include "members/quicklist/QuickListRows.h"
 #include "members/quicklist/QuickListWindow.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -46,8 +47,6 @@ TQLIndivNameUtilsForm::TQLIndivNameUtilsForm(QWidget* parent) : ActivatedDialog(
     RemoveFromAllButton = namedButton(this, QStringLiteral("RemoveFromAllButton"),
                                       QStringLiteral("Remove selected name from all categories"));
     CleanButton = namedButton(this, QStringLiteral("CleanButton"), QStringLiteral("Clean Quick List"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
 
     auto* names = new QGroupBox(QStringLiteral(" Names in Quick List File "), this);
     (new QVBoxLayout(names))->addWidget(NamesList);
@@ -63,8 +62,11 @@ TQLIndivNameUtilsForm::TQLIndivNameUtilsForm(QWidget* parent) : ActivatedDialog(
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CleanButton);
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        qel::ui::plainAcceptingRow(qel::ui::HelpCloseOrder::CloseFirst));
+    HelpButton = closing.help;
+    CloseButton = closing.close;
     grid->addLayout(buttons, 1, 0, 1, 2);
     resize(640, 460);
 
@@ -72,8 +74,6 @@ TQLIndivNameUtilsForm::TQLIndivNameUtilsForm(QWidget* parent) : ActivatedDialog(
     connect(RemoveFromSelectedButton, &QPushButton::clicked, this, &TQLIndivNameUtilsForm::RemoveFromSelectedClick);
     connect(RemoveFromAllButton, &QPushButton::clicked, this, &TQLIndivNameUtilsForm::RemoveFromAllClick);
     connect(CleanButton, &QPushButton::clicked, this, &TQLIndivNameUtilsForm::CleanQuickListClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 }
 
 TQLIndivNameUtilsForm::~TQLIndivNameUtilsForm() = default;

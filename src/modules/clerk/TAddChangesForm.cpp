@@ -10,6 +10,7 @@
 #include "platform/db/Permissions.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
@@ -92,8 +93,6 @@ TAddChangesForm::TAddChangesForm(qel::db::Table& log, qel::db::Connection& conne
     RemoveEntryButton = namedButton(this, QStringLiteral("RemoveEntryButton"), QStringLiteral("Remove selected name(s)"));
     ClearBlanksButton = namedButton(this, QStringLiteral("ClearBlanksButton"), QStringLiteral("Clear blank items"));
     ClearAddChangeFile = namedButton(this, QStringLiteral("ClearAddChangeFile"), QStringLiteral("Clear address change file"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* addresses = new QVBoxLayout;
     addresses->addWidget(old);
@@ -106,8 +105,8 @@ TAddChangesForm::TAddChangesForm(qel::db::Table& log, qel::db::Connection& conne
     for (QPushButton* b : {RemoveEntryButton, ClearBlanksButton, ClearAddChangeFile})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    buttons->addWidget(help);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); }, qel::ui::plainAcceptingRow()).close;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Click a family name to see old and current address information"), this));
     layout->addLayout(top, 1);
@@ -124,8 +123,6 @@ TAddChangesForm::TAddChangesForm(qel::db::Table& log, qel::db::Connection& conne
     connect(RemoveEntryButton, &QPushButton::clicked, this, [this] { RemoveEntryButtonClick(); });
     connect(ClearBlanksButton, &QPushButton::clicked, this, [this] { ClearBlanksButtonClick(); });
     connect(ClearAddChangeFile, &QPushButton::clicked, this, [this] { ClearAddChangeFileClick(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     resize(820, 460);
 }
 

@@ -6,6 +6,7 @@
 #include "modules/state/ModulesState.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -37,23 +38,21 @@ TArchiveLookupForm::TArchiveLookupForm(qel::db::Connection& connection, TPrefere
     SwapFirstNameButton = qel::ui::namedButton(this, QStringLiteral("SwapFirstNameButton"), QString());
     CallNameButton = qel::ui::named(new QPushButton(QStringLiteral("&Call name"), this), "CallNameButton");
     CallNameButton->setDefault(true);
-    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    QPushButton* close = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     connect(SwapFirstNameButton, &QPushButton::clicked, this,
             [this] { qel::ui::runShowingErrors(windowTitle(), [this] { SwapFirstNameButtonClick(); }); });
     connect(CallNameButton, &QPushButton::clicked, this,
             [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallNameButtonClick(); }); });
     connect(list_->NamesList(), &QAbstractItemView::doubleClicked, this,
             [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallNameButtonClick(); }); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SwapFirstNameButton);
     buttons->addStretch(1);
     buttons->addWidget(CallNameButton);
-    buttons->addWidget(help);
-    buttons->addWidget(close);
+    qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); },
+        {.helpText = QStringLiteral("Help"),
+         .closeText = QStringLiteral("Close")});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);

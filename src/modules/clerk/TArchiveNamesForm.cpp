@@ -16,6 +16,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HourglassCursor.h"
@@ -39,7 +40,6 @@ using namespace qel::core;
 using namespace qel::printing;
 using namespace qel::widgets;
 using qel::core::schema::GoesByOrder;
-using qel::ui::namedButton;
 
 namespace {
 
@@ -62,12 +62,10 @@ TArchiveNamesForm::TArchiveNamesForm(qel::db::Table& archive, qel::db::Connectio
     Pages = qel::ui::named(new QTabWidget(this), "Pages");
     Pages->addTab(buildBrowsePage(), QStringLiteral("Browse/Update"));
     Pages->addTab(buildPrintPage(), QStringLiteral("Print"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(help);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); }, qel::ui::plainAcceptingRow()).close;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Pages);
     layout->addLayout(buttons);
@@ -87,8 +85,6 @@ TArchiveNamesForm::TArchiveNamesForm(qel::db::Table& archive, qel::db::Connectio
             [this](int index) { Program().AffiliationChoiceIndex = index; });
     connect(SaveParametersButton, &QPushButton::clicked, this, [this] { SaveArcPrintParms(); });
     connect(Column->Begin, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     resize(760, 620);
 }
 

@@ -21,11 +21,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
-#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -47,7 +47,6 @@ namespace qel::modules {
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
-using qel::ui::namedButton;
 
 namespace {
 
@@ -90,12 +89,10 @@ TClerkPrintControl::TClerkPrintControl(qel::db::Connection& connection, PickList
     Pages->setObjectName(QStringLiteral("Pages"));
     Pages->addTab(buildPrintPage(), QStringLiteral("Clerk Print Control"));
     Pages->addTab(buildUpdatePage(), QStringLiteral("Update Names for Clerk Report"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(help);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(HelpContext); }, qel::ui::plainAcceptingRow()).close;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Pages);
     layout->addLayout(buttons);
@@ -124,8 +121,6 @@ TClerkPrintControl::TClerkPrintControl(qel::db::Connection& connection, PickList
     });
     connect(Column->Begin, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
     connect(FindIndividualsButton, &QPushButton::clicked, this, [this] { FindIndividualsButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     resize(720, 640);
 }
 

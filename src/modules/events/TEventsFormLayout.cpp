@@ -6,6 +6,7 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/HistoryBox.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FocusOnInsert.h"
 #include "platform/ui/HistoryComboBox.h"
@@ -79,16 +80,13 @@ TEventsForm::TEventsForm(qel::db::Table& cast, QWidget* parent)
     Pages = named(new QTabWidget(this), "Pages");
     Pages->addTab(buildCastPage(), QStringLiteral("Cast"));
     Pages->addTab(buildCostumesPage(), QStringLiteral("Costumes"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* top = new QFormLayout;
     top->addRow(QStringLiteral("Event"), EventCombo);
     top->addRow(QStringLiteral("Move to Event"), MoveToCombo);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(help);
-    buttons->addWidget(close);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(HelpContext); }, qel::ui::plainAcceptingRow());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Pages, 1);
@@ -96,8 +94,6 @@ TEventsForm::TEventsForm(qel::db::Table& cast, QWidget* parent)
 
     connect(EventCombo, &QComboBox::currentTextChanged, this, [this] { EventComboChange(); });
     connect(Pages, &QTabWidget::currentChanged, this, [this](int page) { PageChange(page); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
     resize(980, 680);
 }
 

@@ -8,15 +8,24 @@
 
 namespace qel::ui {
 
-QPushButton* addHelpAndClose(QDialog& window, QBoxLayout& row, std::function<void()> help)
+HelpAndCloseButtons addHelpAndClose(QDialog& window, QBoxLayout& row, std::function<void()> help,
+                                    const HelpAndCloseRow& style)
 {
-    QPushButton* helpButton = namedButton(&window, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    QPushButton* close = namedButton(&window, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
-    row.addWidget(helpButton);
-    row.addWidget(close);
-    QObject::connect(helpButton, &QPushButton::clicked, &window, std::move(help));
-    QObject::connect(close, &QPushButton::clicked, &window, &QDialog::reject);
-    return close;
+    // Made in the order shown, so that Tab visits them from left to right.
+    HelpAndCloseButtons made;
+    const bool helpFirst = style.order == HelpCloseOrder::HelpFirst;
+    for (const bool isHelp : {helpFirst, !helpFirst}) {
+        QPushButton* button = isHelp ? namedButton(&window, style.helpName, style.helpText)
+                                     : namedButton(&window, style.closeName, style.closeText);
+        (isHelp ? made.help : made.close) = button;
+        row.addWidget(button);
+    }
+    QObject::connect(made.help, &QPushButton::clicked, &window, std::move(help));
+    if (style.closeRole == CloseRole::Accept)
+        QObject::connect(made.close, &QPushButton::clicked, &window, &QDialog::accept);
+    else
+        QObject::connect(made.close, &QPushButton::clicked, &window, &QDialog::reject);
+    return made;
 }
 
 QPushButton* addOkCancel(QDialog& dialog, QBoxLayout& row, std::function<bool()> ok, const QString& okCaption)

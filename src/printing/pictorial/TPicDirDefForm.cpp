@@ -12,6 +12,7 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/TableStateGuard.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HourglassCursor.h"
@@ -102,10 +103,6 @@ TPicDirDefForm::TPicDirDefForm(TDM& dm, QWidget* parent) : QDialog(parent), dm_(
     pictureLayout->addWidget(DispImage, 1);
     pictureLayout->addLayout(pictureButtons);
 
-    QPushButton* help = namedButton(this, "HelpButton", QStringLiteral("&Help"));
-    QPushButton* close = namedButton(this, "CloseButton", QStringLiteral("Close"));
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(PicDirDefHelp); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* left = new QVBoxLayout;
     left->addWidget(Families, 1);
@@ -118,8 +115,10 @@ TPicDirDefForm::TPicDirDefForm(TDM& dm, QWidget* parent) : QDialog(parent), dm_(
     top->addLayout(right, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(help);
-    buttons->addWidget(close);
+    qel::ui::addHelpAndClose(
+        *this, *buttons, [] { ShowHelpContext(PicDirDefHelp); },
+        {.closeText = QStringLiteral("Close"),
+         .closeRole = qel::ui::CloseRole::Accept});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);

@@ -6,6 +6,7 @@
 #include "widgets/DestinationGroup.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -65,14 +66,10 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : ActivatedDialog(parent)
     Destination->Choose(DestinationGroup::Choice::Printer);
     PrintButton = named(new QPushButton(QStringLiteral("&Print envelopes"), this), "PrintEnvelopesButton");
     PrintButton->setDefault(true);
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    help->setEnabled(false);
 
     connect(prefs, &QPushButton::clicked, this, [this] { guarded([this] { EnvelopePrefsClick(); }); });
     connect(addresses, &QPushButton::clicked, this, [this] { EditReturnAddressClick(); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { guarded([this] { PrintEnvelopesClick(); }); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Select Return Address"), RetAddCombo);
@@ -84,8 +81,10 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : ActivatedDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PrintButton);
     buttons->addStretch(1);
-    buttons->addWidget(close);
-    buttons->addWidget(help);
+    // Help stays off: the window has no topic.
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] {}, {.closeText = QStringLiteral("Close"), .order = qel::ui::HelpCloseOrder::CloseFirst});
+    closing.help->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Destination);

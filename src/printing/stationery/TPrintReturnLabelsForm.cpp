@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -121,14 +122,10 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     PrintingLabel->hide();
     PrintButton = named(new QPushButton(QStringLiteral("&Print labels"), this), "PrintLabelsButton");
     PrintButton->setDefault(true);
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    help->setEnabled(false);
 
     connect(getName, &QPushButton::clicked, this, [this] { guarded([this] { GetNameClick(); }); });
     connect(saveOffsets, &QPushButton::clicked, this, [this] { guarded([this] { SaveOffsetsClick(); }); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { guarded([this] { PrintLabelsClick(); }); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* right = new QVBoxLayout;
     right->addWidget(type);
@@ -142,8 +139,10 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     buttons->addWidget(PrintButton);
     buttons->addWidget(PrintingLabel);
     buttons->addStretch(1);
-    buttons->addWidget(close);
-    buttons->addWidget(help);
+    // Help stays off: the window has no topic.
+    const qel::ui::HelpAndCloseButtons closing = qel::ui::addHelpAndClose(
+        *this, *buttons, [] {}, {.closeText = QStringLiteral("Close"), .order = qel::ui::HelpCloseOrder::CloseFirst});
+    closing.help->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Printer);

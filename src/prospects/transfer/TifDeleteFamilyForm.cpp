@@ -70,7 +70,7 @@ TifDeleteFamilyForm::TifDeleteFamilyForm(qel::db::Connection& connection, qint32
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DeleteButton);
     buttons->addStretch(1);
-    CloseButton = qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(HelpContext); });
+    CloseButton = qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(HelpContext); }).close;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

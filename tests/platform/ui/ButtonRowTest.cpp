@@ -72,9 +72,10 @@ TEST(ButtonRow, HelpRunsItsActionAndLeavesTheWindowOpenWhileCloseRejects)
     QDialog dialog;
     auto* row = new QHBoxLayout(&dialog);
     int helps = 0;
-    QPushButton* close = qel::ui::addHelpAndClose(dialog, *row, [&helps] { ++helps; });
-    QPushButton* help = buttonOf(dialog, "HelpButton");
-    ASSERT_NE(help, nullptr);
+    const qel::ui::HelpAndCloseButtons made = qel::ui::addHelpAndClose(dialog, *row, [&helps] { ++helps; });
+    QPushButton* help = made.help;
+    QPushButton* close = made.close;
+    ASSERT_EQ(help, buttonOf(dialog, "HelpButton"));
     ASSERT_EQ(close, buttonOf(dialog, "CloseButton"));
     EXPECT_EQ(help->text(), "&Help");
     EXPECT_EQ(close->text(), "&Close");
@@ -92,4 +93,56 @@ TEST(ButtonRow, HelpRunsItsActionAndLeavesTheWindowOpenWhileCloseRejects)
     EXPECT_EQ(helps, 1);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(ButtonRow, HelpAndCloseTakeTheWindowsOwnNamesTextsOrderAndCloseRole)
+{
+    using qel::ui::HelpCloseOrder;
+    const struct {
+        const char* name;
+        qel::ui::HelpAndCloseRow style;
+        const char* shown[2]; // object names, left to right
+        const char* helpText;
+        const char* closeText;
+        int result;
+    } cases[] = {
+        {"the usual row", {}, {"HelpButton", "CloseButton"}, "&Help", "&Close", QDialog::Rejected},
+        {"Close first", {.order = HelpCloseOrder::CloseFirst}, {"CloseButton", "HelpButton"}, "&Help", "&Close",
+         QDialog::Rejected},
+        {"the older windows' row, Close first", qel::ui::plainAcceptingRow(HelpCloseOrder::CloseFirst),
+         {"CloseButton", "HelpButton"}, "Help", "Close", QDialog::Accepted},
+        {"own names and texts",
+         {.helpName = QStringLiteral("btnHelp"),
+          .closeName = QStringLiteral("btnClose"),
+          .helpText = QStringLiteral("Help"),
+          .closeText = QStringLiteral("Close")},
+         {"btnHelp", "btnClose"}, "Help", "Close", QDialog::Rejected},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog dialog;
+        auto* row = new QHBoxLayout(&dialog);
+        int helps = 0;
+        const qel::ui::HelpAndCloseButtons made =
+            qel::ui::addHelpAndClose(dialog, *row, [&helps] { ++helps; }, c.style);
+        ASSERT_EQ(row->count(), 2);
+        QWidget* left = row->itemAt(0)->widget();
+        QWidget* right = row->itemAt(1)->widget();
+        EXPECT_EQ(left->objectName(), c.shown[0]);
+        EXPECT_EQ(right->objectName(), c.shown[1]);
+        // Tab visits them as they are shown.
+        EXPECT_EQ(left->nextInFocusChain(), right);
+        EXPECT_EQ(made.help->text(), c.helpText);
+        EXPECT_EQ(made.close->text(), c.closeText);
+        EXPECT_FALSE(made.help->autoDefault());
+        EXPECT_FALSE(made.close->autoDefault());
+
+        dialog.show();
+        made.help->click();
+        EXPECT_EQ(helps, 1);
+        EXPECT_TRUE(dialog.isVisible());
+        made.close->click();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), c.result);
+    }
 }
