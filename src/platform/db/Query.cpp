@@ -3,10 +3,13 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/FieldValue.h"
+#include "platform/db/SqliteRows.h"
 
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace qel::db {
 
@@ -174,13 +177,44 @@ void Query::ensureFields()
     setFields(fields, int(fields.size()));
 }
 
+bool Query::loadDirect(const QString& sql, const QVariantList& values)
+{
+    if (!select_)
+        return false;
+    auto rows = connection_.readDirect(sql, values);
+    if (!rows)
+        return false;
+    ensureFields();
+    const QList<FieldDef> fields = this->fields();
+    const auto typedBySelect = [this](const FieldDef& field) {
+        return std::any_of(select_->resultFields().begin(), select_->resultFields().end(),
+                           [&](const FieldDef& known) { return known.name.compare(field.name, Qt::CaseInsensitive) == 0; });
+    };
+    if (!std::all_of(fields.begin(), fields.end(), typedBySelect))
+        return false;
+    std::vector<QVector<QVariant>> read;
+    while (rows->next()) {
+        QVector<QVariant> row(fields.size());
+        for (int i = 0; i < fields.size(); ++i)
+            row[i] = FieldValue::fromDatabase(fields[i], rows->value(i));
+        read.push_back(std::move(row));
+    }
+    rows_ = std::move(read);
+    return true;
+}
+
 void Query::load()
 {
-    QVariantList values;
     const bool plain = (!filtered_ || filter_.isEmpty()) && sortColumns_.isEmpty() && !link_.isAttached();
     if (!plain)
         ensureFields();
-    const CachedQuery query = connection_.run(statement(values), values);
+    QVariantList values;
+    const QString sql = statement(values);
+    if (loadDirect(sql, values)) {
+        shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
+        return;
+    }
+    const CachedQuery query = connection_.run(sql, values);
     const QSqlRecord record = query->record();
     QList<FieldDef> fields;
     for (int i = 0; i < record.count(); ++i)
