@@ -36,6 +36,20 @@ FieldType typeOf(const QSqlField& field)
 
 const QString ResultAlias = QStringLiteral("qel_q");
 
+// Every row of `rows` (a driver's query or the engine's own rows), each value as its field holds it.
+template <typename Rows>
+std::vector<QVector<QVariant>> readRows(Rows& rows, const QList<FieldDef>& fields)
+{
+    std::vector<QVector<QVariant>> read;
+    while (rows.next()) {
+        QVector<QVariant> row(fields.size());
+        for (int i = 0; i < fields.size(); ++i)
+            row[i] = FieldValue::fromDatabase(fields[i], rows.value(i));
+        read.push_back(std::move(row));
+    }
+    return read;
+}
+
 } // namespace
 
 Query::Query(Connection& connection, QObject* parent) : Dataset(parent), connection_(connection) {}
@@ -181,6 +195,7 @@ bool Query::loadDirect(const QString& sql, const QVariantList& values)
 {
     if (!select_)
         return false;
+    // A server set answers nothing here, before any statement for the fields goes to it.
     auto rows = connection_.readDirect(sql, values);
     if (!rows)
         return false;
@@ -192,14 +207,7 @@ bool Query::loadDirect(const QString& sql, const QVariantList& values)
     };
     if (!std::all_of(fields.begin(), fields.end(), typedBySelect))
         return false;
-    std::vector<QVector<QVariant>> read;
-    while (rows->next()) {
-        QVector<QVariant> row(fields.size());
-        for (int i = 0; i < fields.size(); ++i)
-            row[i] = FieldValue::fromDatabase(fields[i], rows->value(i));
-        read.push_back(std::move(row));
-    }
-    rows_ = std::move(read);
+    rows_ = readRows(*rows, fields);
     return true;
 }
 
@@ -219,13 +227,7 @@ void Query::load()
     QList<FieldDef> fields;
     for (int i = 0; i < record.count(); ++i)
         fields << typedField(record.fieldName(i), record.field(i).tableName(), typeOf(record.field(i)));
-    std::vector<QVector<QVariant>> rows;
-    while (query->next()) {
-        QVector<QVariant> row(fields.size());
-        for (int i = 0; i < fields.size(); ++i)
-            row[i] = FieldValue::fromDatabase(fields[i], query->value(i));
-        rows.push_back(std::move(row));
-    }
+    std::vector<QVector<QVariant>> rows = readRows(*query, fields);
     setFields(fields, int(fields.size()));
     rows_ = std::move(rows);
     shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
