@@ -3,10 +3,13 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/FieldValue.h"
+#include "platform/db/SqliteRows.h"
 
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace qel::db {
 
@@ -32,6 +35,20 @@ FieldType typeOf(const QSqlField& field)
 }
 
 const QString ResultAlias = QStringLiteral("qel_q");
+
+// Every row of `rows` (a driver's query or the engine's own rows), each value as its field holds it.
+template <typename Rows>
+std::vector<QVector<QVariant>> readRows(Rows& rows, const QList<FieldDef>& fields)
+{
+    std::vector<QVector<QVariant>> read;
+    while (rows.next()) {
+        QVector<QVariant> row(fields.size());
+        for (int i = 0; i < fields.size(); ++i)
+            row[i] = FieldValue::fromDatabase(fields[i], rows.value(i));
+        read.push_back(std::move(row));
+    }
+    return read;
+}
 
 } // namespace
 
@@ -174,24 +191,43 @@ void Query::ensureFields()
     setFields(fields, int(fields.size()));
 }
 
+bool Query::loadDirect(const QString& sql, const QVariantList& values)
+{
+    if (!select_)
+        return false;
+    // A server set answers nothing here, before any statement for the fields goes to it.
+    auto rows = connection_.readDirect(sql, values);
+    if (!rows)
+        return false;
+    ensureFields();
+    const QList<FieldDef> fields = this->fields();
+    const auto typedBySelect = [this](const FieldDef& field) {
+        return std::any_of(select_->resultFields().begin(), select_->resultFields().end(),
+                           [&](const FieldDef& known) { return known.name.compare(field.name, Qt::CaseInsensitive) == 0; });
+    };
+    if (!std::all_of(fields.begin(), fields.end(), typedBySelect))
+        return false;
+    rows_ = readRows(*rows, fields);
+    return true;
+}
+
 void Query::load()
 {
-    QVariantList values;
     const bool plain = (!filtered_ || filter_.isEmpty()) && sortColumns_.isEmpty() && !link_.isAttached();
     if (!plain)
         ensureFields();
-    const CachedQuery query = connection_.run(statement(values), values);
+    QVariantList values;
+    const QString sql = statement(values);
+    if (loadDirect(sql, values)) {
+        shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
+        return;
+    }
+    const CachedQuery query = connection_.run(sql, values);
     const QSqlRecord record = query->record();
     QList<FieldDef> fields;
     for (int i = 0; i < record.count(); ++i)
         fields << typedField(record.fieldName(i), record.field(i).tableName(), typeOf(record.field(i)));
-    std::vector<QVector<QVariant>> rows;
-    while (query->next()) {
-        QVector<QVariant> row(fields.size());
-        for (int i = 0; i < fields.size(); ++i)
-            row[i] = FieldValue::fromDatabase(fields[i], query->value(i));
-        rows.push_back(std::move(row));
-    }
+    std::vector<QVector<QVariant>> rows = readRows(*query, fields);
     setFields(fields, int(fields.size()));
     rows_ = std::move(rows);
     shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;

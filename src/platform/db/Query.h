@@ -85,6 +85,9 @@ protected:
 
 private:
     void load();
+    // The rows read straight from a local engine, where the Select types every column of the
+    // result (the driver's types then decide nothing); false where the driver reads them.
+    bool loadDirect(const QString& sql, const QVariantList& values);
     // The fields of the result, from a run that returns no rows, when not known yet.
     void ensureFields();
     std::optional<ColumnRef> resolve(const QString& name) const;

@@ -63,6 +63,37 @@ TEST_P(QueryTest, AmountsKeepTheirTypeThroughStatementsAndSums)
     EXPECT_EQ(written.fieldByName(QStringLiteral("Total")).asString(), QStringLiteral("50000.05"));
 }
 
+// A Select's rows may be read straight from the engine: each type, NULL included, must read as the
+// driver reads the same statement written out.
+TEST_P(QueryTest, ASelectReadsEveryTypeAsAWrittenStatement)
+{
+    c().exec(QStringLiteral("UPDATE \"People\" SET \"Start Time\" = ?, \"Comments\" = ?, \"Picture\" = ? WHERE \"Goes By\" = ?"),
+             {QStringLiteral("09:30:00"), QStringLiteral("Line one\r\nLine two é"), QByteArray("\x00\xff\x10", 3),
+              QStringLiteral("Amy")});
+    Select s(c(), QStringLiteral("People"), QStringLiteral("p"));
+    s.allColumns(QStringLiteral("p"));
+    Query read(c());
+    read.setSelect(s);
+    read.setSortOrder({QStringLiteral("Indiv ID Num")});
+    read.open();
+    Query written(c());
+    written.setSql(QStringLiteral("SELECT * FROM \"People\" ORDER BY \"Indiv ID Num\""));
+    written.open();
+    ASSERT_EQ(read.recordCount(), 5);
+    ASSERT_EQ(read.fields().size(), qel::test::peopleDef().fields.size());
+    for (; !written.eof(); written.next(), read.next()) {
+        for (const FieldDef& field : read.fields()) {
+            const QString& name = field.name;
+            SCOPED_TRACE(name.toStdString() + " of " + written.fieldByName(QStringLiteral("Goes By")).asString().toStdString());
+            EXPECT_EQ(field.type, written.fieldByName(name).type());
+            EXPECT_EQ(read.fieldByName(name).isNull(), written.fieldByName(name).isNull());
+            EXPECT_EQ(read.fieldByName(name).value(), written.fieldByName(name).value());
+            EXPECT_EQ(read.fieldByName(name).value().typeId(), written.fieldByName(name).value().typeId());
+            EXPECT_EQ(read.fieldByName(name).asString(), written.fieldByName(name).asString());
+        }
+    }
+}
+
 TEST_P(QueryTest, SelectOverAJoinIsACursor)
 {
     Select s(c(), QStringLiteral("People"), QStringLiteral("p"));
