@@ -357,6 +357,8 @@ private:
     // processor caches beside the engine's pages; twice as many made scrolling a third slower.
     static constexpr int CacheLimit = 2048;
     mutable QHash<qint64, QVector<QVariant>> cache_;
+    // Reads of whole rows in a row that went on from the rows read before them (a scroll).
+    mutable int scrollReads_ = 0;
     int autoIncField_ = -1;
     bool appending_ = false;
     // A post or delete is writing its row: a master that moves meanwhile (its rows re-read after
