@@ -447,11 +447,11 @@ QVector<QVariant> Table::rowValues(int row) const
 
 void Table::fetchWindow(int row) const
 {
-    if (cache_.size() > CacheLimit)
-        cache_.clear();
     const int at = row - base_; // idAt() put the row in the window
     const bool scrollingOn = at > 0 && cache_.contains(keys_.id(at - 1));
     const bool scrollingBack = !scrollingOn && at + 1 < keys_.size() && cache_.contains(keys_.id(at + 1));
+    if (cache_.size() > CacheLimit)
+        cache_.clear(); // a scroll goes on reading as much as it read before
     // Each read that goes on from the one before reads twice as many rows, up to a limit: a long
     // scroll then costs a few statements (each its own read of the file), a look at one screen
     // no more than it did. No read holds the file between two of them.
