@@ -279,6 +279,8 @@ private:
     std::optional<qint64> idAt(int row) const;
     qint64 requireId(int row) const; // throws when the row is gone
     std::optional<int> rowOfId(qint64 id) const;
+    // The place of a row in the window of keys; nothing when it is not there.
+    std::optional<int> windowRowOf(qint64 id) const;
     void fetchWindow(int row) const;
     QVector<QVariant> readRow(qint64 id) const;
     // The value of the i-th column after a row's id, as the driver gives it.
