@@ -13,6 +13,7 @@ namespace {
 
 constexpr int JumpWindow = 8;    // after a jump: the row and a few below it (a typing search reads one)
 constexpr int ScrollWindow = 64; // while scrolling on from cached rows
+constexpr int ScrollGrowth = 4;  // a long scroll reads up to ScrollWindow << ScrollGrowth rows at once
 
 } // namespace
 
@@ -446,32 +447,42 @@ QVector<QVariant> Table::rowValues(int row) const
 
 void Table::fetchWindow(int row) const
 {
-    if (cache_.size() > CacheLimit)
-        cache_.clear();
-    QVariantList ids;
     const int at = row - base_; // idAt() put the row in the window
+    const bool scrollingOn = at > 0 && cache_.contains(keys_.id(at - 1));
+    const bool scrollingBack = !scrollingOn && at + 1 < keys_.size() && cache_.contains(keys_.id(at + 1));
+    if (cache_.size() > CacheLimit)
+        cache_.clear(); // a scroll goes on reading as much as it read before
+    // Each read that goes on from the one before reads twice as many rows, up to a limit: a long
+    // scroll then costs a few statements (each its own read of the file), a look at one screen
+    // no more than it did. No read holds the file between two of them.
+    scrollReads_ = scrollingOn || scrollingBack ? scrollReads_ + 1 : 0;
+    const int span = scrollReads_ == 0 ? JumpWindow : ScrollWindow << std::min(scrollReads_ - 1, ScrollGrowth);
     int from = at;
-    int to = at + JumpWindow;
-    if (at > 0 && cache_.contains(keys_.id(at - 1))) {
-        to = at + ScrollWindow;
-    } else if (at + 1 < keys_.size() && cache_.contains(keys_.id(at + 1))) {
-        from = at - ScrollWindow + 1;
+    int to = at + span;
+    if (scrollingBack) {
+        from = at - span + 1;
         to = at + 1;
     }
     from = std::max(0, from);
     to = std::min(keys_.size(), to);
+    QVariantList ids;
+    ids.reserve(span);
     for (int r = from; r < to; ++r)
         if (!cache_.contains(keys_.id(r)))
             ids << keys_.id(r);
-    QStringList marks(ids.size(), QStringLiteral("?"));
+    const qsizetype wanted = ids.size();
+    // One statement text a size of read: a short one repeats its first row, which the IN list reads once.
+    while (ids.size() < span)
+        ids << ids.front();
+    QStringList marks(span, QStringLiteral("?"));
     const Dialect& dialect = connection_.dialect();
     eachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
                 .arg(selectColumns(), Dialect::quote(def_.name), dialect.rowIdColumn, marks.join(QStringLiteral(", "))),
             ids, [this](qint64 id, const ColumnValue& column) { cache_.insert(id, storedRow(column)); });
     // A row another user deleted since the last reload reads as empty until the next refresh.
-    for (const QVariant& id : std::as_const(ids))
-        if (!cache_.contains(id.toLongLong()))
-            cache_.insert(id.toLongLong(), QVector<QVariant>(fields().size()));
+    for (qsizetype i = 0; i < wanted; ++i)
+        if (!cache_.contains(ids[i].toLongLong()))
+            cache_.insert(ids[i].toLongLong(), QVector<QVariant>(fields().size()));
 }
 
 QVector<QVariant> Table::readRow(qint64 id) const

@@ -279,6 +279,8 @@ private:
     std::optional<qint64> idAt(int row) const;
     qint64 requireId(int row) const; // throws when the row is gone
     std::optional<int> rowOfId(qint64 id) const;
+    // The place of a row in the window of keys; nothing when it is not there.
+    std::optional<int> windowRowOf(qint64 id) const;
     void fetchWindow(int row) const;
     QVector<QVariant> readRow(qint64 id) const;
     // The value of the i-th column after a row's id, as the driver gives it.
@@ -357,6 +359,8 @@ private:
     // processor caches beside the engine's pages; twice as many made scrolling a third slower.
     static constexpr int CacheLimit = 2048;
     mutable QHash<qint64, QVector<QVariant>> cache_;
+    // Reads of whole rows in a row that went on from the rows read before them (a scroll).
+    mutable int scrollReads_ = 0;
     int autoIncField_ = -1;
     bool appending_ = false;
     // A post or delete is writing its row: a master that moves meanwhile (its rows re-read after

@@ -361,21 +361,34 @@ std::optional<qint64> Table::idAt(int row) const
     return keys_.id(row - base_);
 }
 
+std::optional<int> Table::windowRowOf(qint64 id) const
+{
+    // The keys of a row read whole are at hand: a binary search finds it where they still sort it.
+    // A row changed since its keys were read (or never read) is looked for id by id.
+    const auto row = cache_.constFind(id);
+    if (keys_.keyCount() == 0 || row != cache_.constEnd()) {
+        const int at = keys_.insertionPoint(id, keys_.keyCount() == 0 ? QVector<QVariant>() : keyValuesOf(*row));
+        if (at < keys_.size() && keys_.id(at) == id)
+            return at;
+    }
+    return keys_.rowOf(id);
+}
+
 std::optional<int> Table::rowOfId(qint64 id) const
 {
-    if (const auto row = keys_.rowOf(id))
+    if (const auto row = windowRowOf(id))
         return base_ + *row;
     if (base_ == 0 && keys_.size() == visibleCount_)
         return std::nullopt;
     if (visibleCount_ <= keyListLimit()) {
         readWholeKeys();
-        return keys_.rowOf(id);
+        return windowRowOf(id);
     }
     const auto anchor = storedAnchor(id, true);
     if (!anchor)
         return std::nullopt;
     const int row = anchorWindow(*anchor, rowsBefore(*anchor, false));
-    return keys_.rowOf(id) ? std::optional(row) : std::nullopt;
+    return windowRowOf(id) ? std::optional(row) : std::nullopt;
 }
 
 int Table::rowAtOrAfter(const QVariantList& key, bool matching) const

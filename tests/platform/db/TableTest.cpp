@@ -96,6 +96,27 @@ TEST_P(TableTest, IndexSwitchKeepsTheCurrentRow)
     }
 }
 
+// Another writer renamed the row after the cursor read its keys, and the cursor has read the row
+// anew since: switching away and back to the order of those keys finds it where they put it.
+TEST_P(TableTest, IndexSwitchKeepsARowAnotherWriterRenamed)
+{
+    Table t(c(), qel::test::peopleDef());
+    t.open();
+    c().exec(QStringLiteral("UPDATE \"People\" SET \"Last Name\" = ? WHERE \"Goes By\" = ?"),
+             {QStringLiteral("Aaron"), QStringLiteral("Zoe")});
+    ASSERT_TRUE(t.locate({QStringLiteral("Goes By")}, {QStringLiteral("Zoe")}));
+    EXPECT_EQ(who(t), QStringLiteral("Aaron/Zoe"));
+    EXPECT_EQ(t.position(), 2); // where baker stood
+    t.setIndexName(QStringLiteral("birth date order"));
+    EXPECT_EQ(who(t), QStringLiteral("Aaron/Zoe"));
+    t.setIndexName(QStringLiteral("LAST NAME AND GOES BY ORDER")); // the keys read before the rename
+    EXPECT_EQ(who(t), QStringLiteral("Aaron/Zoe"));
+    EXPECT_EQ(t.position(), 2);
+    t.refresh();
+    EXPECT_EQ(who(t), QStringLiteral("Aaron/Zoe"));
+    EXPECT_EQ(t.position(), 0);
+}
+
 // A post that moves its row stands on it where the order puts it now: the rows before and after
 // it are its neighbours in that order.
 TEST_P(TableTest, APostedRowStandsBetweenItsNewNeighbours)
