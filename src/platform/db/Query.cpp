@@ -38,7 +38,7 @@ const QString ResultAlias = QStringLiteral("qel_q");
 
 // Every row of `rows` (a driver's query or the engine's own rows), each value as its field holds it.
 template <typename Rows>
-std::vector<QVector<QVariant>> readRows(Rows& rows, const QList<FieldDef>& fields)
+std::vector<QVector<QVariant>> fieldRows(Rows& rows, const QList<FieldDef>& fields)
 {
     std::vector<QVector<QVariant>> read;
     while (rows.next()) {
@@ -207,7 +207,7 @@ bool Query::loadDirect(const QString& sql, const QVariantList& values)
     };
     if (!std::all_of(fields.begin(), fields.end(), typedBySelect))
         return false;
-    rows_ = readRows(*rows, fields);
+    rows_ = fieldRows(*rows, fields);
     return true;
 }
 
@@ -227,7 +227,7 @@ void Query::load()
     QList<FieldDef> fields;
     for (int i = 0; i < record.count(); ++i)
         fields << typedField(record.fieldName(i), record.field(i).tableName(), typeOf(record.field(i)));
-    std::vector<QVector<QVariant>> rows = readRows(*query, fields);
+    std::vector<QVector<QVariant>> rows = fieldRows(*query, fields);
     setFields(fields, int(fields.size()));
     rows_ = std::move(rows);
     shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
