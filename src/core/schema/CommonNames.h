@@ -60,8 +60,8 @@ inline const QString IndivIdReverseOrder = QStringLiteral("Indiv ID Num Reverse 
 // time): copied into a template when it is saved and back into an event when it is loaded.
 inline const QStringList TemplateElementFields{
     QStringLiteral("Element Order"),    QStringLiteral("Element Participant Type"),
-    QStringLiteral("Element Participant Name"), QStringLiteral("Home Phone"),
-    QStringLiteral("Work Phone"),       QStringLiteral("Element"),
+    QStringLiteral("Element Participant Name"), HomePhoneField,
+    WorkPhoneField,                     QStringLiteral("Element"),
     QStringLiteral("Element Title"),    QStringLiteral("Element Location"),
     QStringLiteral("Element Audio"),    QStringLiteral("Element Visual"),
     QStringLiteral("Element Lighting"), QStringLiteral("Element Deacon"),
