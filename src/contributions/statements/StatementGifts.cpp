@@ -4,7 +4,6 @@
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "core/schema/CommonNames.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Filter.h"
 #include "platform/db/ResultColumn.h"
@@ -52,11 +51,14 @@ Filter pickedGivers(const StatementGiftRange& range)
     return Filter::where(QStringLiteral("i.Indiv ID Num"), Op::InList, ids);
 }
 
-// Individuals joined to their gifts of the range (and, with `withSplits`, to their splits).
+// Individuals joined to their gifts of the range (and, with `withSplits`, to their splits). The
+// gifts are read giver by giver on the index of giver and date, which holds a gift's number, so
+// a giver's gifts and splits come from neighbouring pages; read in date order instead, each gift
+// of a period costs a page of its own.
 Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRange& range, bool withSplits)
 {
     Select s(connection, PersonTable, QStringLiteral("i"));
-    s.join(GiftsTable, QStringLiteral("g"), IndivIdField, QStringLiteral("i.Indiv ID Num"));
+    s.join(GiftsTable, QStringLiteral("g"), IndivIdField, QStringLiteral("i.Indiv ID Num"), Select::Join::InnerInOrder);
     if (withSplits)
         JoinGiftLines(s, QStringLiteral("g"));
     s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
@@ -108,6 +110,41 @@ void settleSums(std::vector<StatementAccountSum>& sums)
         return std::tie(a.withoutSplits, a.account) < std::tie(b.withoutSplits, b.account);
     });
 }
+
+// For the notice before a run, to a select grouped by stored account: the splits of each, and
+// the gifts without splits (one row each in the join to their splits).
+void addLineCounts(Select& s, const GiftLines& lines)
+{
+    s.expression(QStringLiteral("COUNT(%1)").arg(s.sql(QStringLiteral("s.Split ID Num"))), QStringLiteral("Splits"),
+                 qel::db::FieldType::Int32);
+    s.expression(QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END)").arg(lines.withoutSplits()),
+                 QStringLiteral("WithoutSplits"), qel::db::FieldType::Int32);
+}
+
+// Reads the counts of addLineCounts() row by row.
+class LineCountColumns {
+public:
+    explicit LineCountColumns(const QSqlQuery& rows)
+        : account_(resultColumn(rows, QStringLiteral("Account")))
+        , splits_(resultColumn(rows, QStringLiteral("Splits")))
+        , withoutSplits_(resultColumn(rows, QStringLiteral("WithoutSplits")))
+    {
+    }
+
+    QString account(const QSqlQuery& rows) const { return rows.value(account_).toString(); }
+
+    void add(const QSqlQuery& rows, StatementLineCounts& counts) const
+    {
+        if (const int splits = rows.value(splits_).toInt(); splits > 0)
+            counts.splitsByAccount[account(rows)] += splits;
+        counts.giftsWithoutSplits += rows.value(withoutSplits_).toInt();
+    }
+
+private:
+    int account_;
+    int splits_;
+    int withoutSplits_;
+};
 
 } // namespace
 
@@ -188,6 +225,7 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
         order_ << rows.value(indivID).toInt();
     if (range_.withGifts)
         return;
+    lineCounts_.emplace();
     // Batches of givers by number rather than by name: each reads neighbouring stretches of the
     // index of giver and date, not pages all over it, and no page again for the next batch.
     QList<qint32> byNumber = order_;
@@ -271,32 +309,23 @@ void StatementGiftReader::readSums(const StatementGiftRange& batch)
     s.expression(sumOf(lines.splitAmount(), false), QStringLiteral("CurrentSplits"), amountType, {currentFrom});
     s.expression(sumOf(lines.storedTotal(), true), QStringLiteral("PriorWithoutSplits"), amountType, {currentFrom});
     s.expression(sumOf(lines.storedTotal(), false), QStringLiteral("CurrentWithoutSplits"), amountType, {currentFrom});
-    // For the notice before the run: the splits of each stored account, and the gifts without splits.
-    s.expression(QStringLiteral("COUNT(%1)").arg(s.sql(QStringLiteral("s.Split ID Num"))), QStringLiteral("Splits"),
-                 qel::db::FieldType::Int32);
-    s.expression(QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END)").arg(lines.withoutSplits()),
-                 QStringLiteral("WithoutSplits"), qel::db::FieldType::Int32);
+    addLineCounts(s, lines);
     QVariantList values;
     QSqlQuery rows = connection_.exec(s.statement(dialect, values), values);
     const int indivID = resultColumn(rows, IndivIdField);
     const int familyID = resultColumn(rows, FamilyIdField);
-    const int account = resultColumn(rows, QStringLiteral("Account"));
     const int priorSplits = resultColumn(rows, QStringLiteral("PriorSplits"));
     const int currentSplits = resultColumn(rows, QStringLiteral("CurrentSplits"));
     const int priorWithoutSplits = resultColumn(rows, QStringLiteral("PriorWithoutSplits"));
     const int currentWithoutSplits = resultColumn(rows, QStringLiteral("CurrentWithoutSplits"));
-    const int splitCount = resultColumn(rows, QStringLiteral("Splits"));
-    const int withoutSplitsCount = resultColumn(rows, QStringLiteral("WithoutSplits"));
+    const LineCountColumns counted(rows);
     while (rows.next()) {
         StatementGiver& giver = summed_[rows.value(indivID).toInt()];
         giver.familyID = rows.value(familyID).toInt();
-        const QString stored = rows.value(account).toString();
         const auto amount = [&](int column) { return Currency::fromRaw(rows.value(column).toLongLong()); };
-        addSum(giver.sums, AccountKey(stored), false, amount(priorSplits), amount(currentSplits));
+        addSum(giver.sums, AccountKey(counted.account(rows)), false, amount(priorSplits), amount(currentSplits));
         addSum(giver.sums, QString(), true, amount(priorWithoutSplits), amount(currentWithoutSplits));
-        if (const int splits = rows.value(splitCount).toInt(); splits > 0)
-            splitsByAccount_[stored] += splits;
-        giftsWithoutSplits_ += rows.value(withoutSplitsCount).toInt();
+        counted.add(rows, *lineCounts_);
     }
     for (const qint32 indivID : batch.givers)
         if (auto found = summed_.find(indivID); found != summed_.end()) {
@@ -349,41 +378,35 @@ QList<OffListAccount> offListOf(const QMap<QString, int>& splitsByAccount, const
 
 } // namespace
 
+const StatementLineCounts& StatementGiftReader::lineCounts() const
+{
+    if (!lineCounts_) {
+        Select s = rangeSelect(connection_, range_, true);
+        s.column(QStringLiteral("s.Account")).groupBy(QStringLiteral("s.Account"));
+        addLineCounts(s, GiftLines(s, QStringLiteral("g")));
+        QVariantList values;
+        QSqlQuery rows = connection_.exec(s.statement(connection_.dialect(), values), values);
+        const LineCountColumns counted(rows);
+        StatementLineCounts counts;
+        while (rows.next())
+            counted.add(rows, counts);
+        lineCounts_ = std::move(counts);
+    }
+    return *lineCounts_;
+}
+
 QList<OffListAccount> StatementGiftReader::offListAccounts(const QStringList& accounts) const
 {
-    if (range_.withGifts)
-        return OffListAccounts(connection_, range_, accounts);
-    return offListOf(splitsByAccount_, accounts);
+    return offListOf(lineCounts().splitsByAccount, accounts);
 }
 
 QList<GiftWithoutSplits> StatementGiftReader::giftsWithoutSplits() const
 {
-    // The sums counted them; only their names are still to read.
-    if (!range_.withGifts && giftsWithoutSplits_ == 0)
+    // Only their names are still to read, and only when there are some.
+    if (lineCounts().giftsWithoutSplits == 0)
         return {};
     return GiftsWithoutSplits(connection_, range_);
 }
-
-QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const StatementGiftRange& range,
-                                      const QStringList& accounts)
-{
-    refuseWithoutRights(connection);
-    Select s = rangeSelect(connection, range, true);
-    s.column(QStringLiteral("s.Account"));
-    s.expression(QStringLiteral("COUNT(%1)").arg(s.sql(QStringLiteral("s.Split ID Num"))), QStringLiteral("Splits"),
-                 qel::db::FieldType::Int32);
-    s.where(Filter::where(QStringLiteral("s.Split ID Num"), Op::IsNotEmpty));
-    s.groupBy(QStringLiteral("s.Account"));
-    QVariantList values;
-    QSqlQuery rows = connection.exec(s.statement(connection.dialect(), values), values);
-    const int account = resultColumn(rows, QStringLiteral("Account"));
-    const int splits = resultColumn(rows, QStringLiteral("Splits"));
-    QMap<QString, int> splitsByAccount;
-    while (rows.next())
-        splitsByAccount[rows.value(account).toString()] += rows.value(splits).toInt();
-    return offListOf(splitsByAccount, accounts);
-}
-
 
 QList<GiftWithoutSplits> GiftsWithoutSplits(qel::db::Connection& connection, const StatementGiftRange& range)
 {

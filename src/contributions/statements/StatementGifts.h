@@ -86,6 +86,13 @@ struct OffListAccount {
     int splits = 0;
 };
 
+// The lines of a run's gifts that its account lines cannot show, counted: the splits by stored
+// account (NULL as ""), and the gifts without splits.
+struct StatementLineCounts {
+    QMap<QString, int> splitsByAccount;
+    int giftsWithoutSplits = 0;
+};
+
 class StatementGiftReader {
 public:
     // Reads the givers' order, and every giver's sums where the range reads no gifts; a refusal
@@ -98,16 +105,20 @@ public:
     // The next giver with all of its gifts; nothing at the end.
     std::optional<StatementGiver> nextGiver();
 
-    // What the run's account lines cannot show: as OffListAccounts() and GiftsWithoutSplits()
-    // find it over the reader's range, taken from the sums already read where there are sums.
+    // What the run's account lines cannot show over the reader's range: the splits of accounts off
+    // `accounts`, and the gifts without splits (GiftsWithoutSplits()). Counted with the sums where
+    // there are sums, else in one pass over the range when first asked; the gifts without splits
+    // are read by name only when there are some.
     QList<OffListAccount> offListAccounts(const QStringList& accounts) const;
     QList<GiftWithoutSplits> giftsWithoutSplits() const;
 
 private:
     // The next batch of givers with their gifts, into batch_.
     void readGifts();
-    // The sums of the batch's givers, into summed_.
+    // The sums of the batch's givers, into summed_, counting their lines into lineCounts_.
     void readSums(const StatementGiftRange& batch);
+    // The line counts, counted over the range the first time a run with gifts asks.
+    const StatementLineCounts& lineCounts() const;
 
     qel::db::Connection& connection_;
     StatementGiftRange range_;
@@ -115,13 +126,8 @@ private:
     qsizetype nextInOrder_ = 0;
     std::deque<StatementGiver> batch_;
     QHash<qint32, StatementGiver> summed_;  // by "Indiv ID Num", until given out
-    // Counted as the sums are read: the splits by stored account, and the gifts without splits.
-    QMap<QString, int> splitsByAccount_;
-    int giftsWithoutSplits_ = 0;
+    mutable std::optional<StatementLineCounts> lineCounts_;
 };
-
-QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const StatementGiftRange& range,
-                                      const QStringList& accounts);
 
 // The run's gifts that have no split rows, in name and date order: who gave, when, and the
 // stored total they count with.

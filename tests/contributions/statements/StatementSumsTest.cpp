@@ -100,6 +100,8 @@ protected:
         const QString notice = StatementRunNotice(StatementGiftReader(db, StatementRangeOf(choices, false)), choices.accounts);
         EXPECT_EQ(notice, StatementRunNotice(StatementGiftReader(db, StatementRangeOf(choices, true)), choices.accounts));
         EXPECT_TRUE(notice.contains(QStringLiteral("MISSIONS: "))) << qPrintable(notice);
+        EXPECT_TRUE(notice.contains(QStringLiteral("have no splits"))) << qPrintable(notice);
+        EXPECT_TRUE(notice.contains(QStringLiteral("\nBrown, Bob: "))) << qPrintable(notice);
     }
 
     std::vector<StatementAccountSum> sumsOf(qint32 giver)
