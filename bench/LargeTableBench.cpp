@@ -411,11 +411,12 @@ void Table_FirstSpouseLookup(benchmark::State& state)
     }
 }
 
-// What the user pays a lookup once the window shows: the keys are read by a first lookup, untimed.
+// What the user pays a lookup once the window shows: the keys are read by a first lookup, untimed,
+// of someone outside the couples. Each couple once, as a statement run meets them.
 void Table_SpouseLookups(benchmark::State& state)
 {
     const auto people = openPeople();
-    lookUpSpouse(*people, 1);
+    lookUpSpouse(*people, 2 * kCouples + 1);
     for (auto _ : state)
         for (int id = 1; id <= 2 * kCouples; id += 2)
             lookUpSpouse(*people, id);
@@ -462,8 +463,8 @@ public:
                 std::printf("  %-16s %10.2fx  (%.3f ms vs %.3f ms)\n", name.substr(6).c_str(), time / plain->second, time,
                             plain->second);
         }
-        const auto lookups = times_.find("Table_SpouseLookups");
-        const auto plainLookups = times_.find("Plain_SpouseLookups");
+        const auto lookups = times_.find("Table_SpouseLookups/iterations:1");
+        const auto plainLookups = times_.find("Plain_SpouseLookups/iterations:1");
         const auto first = times_.find("Table_FirstSpouseLookup");
         if (lookups != times_.end() && plainLookups != times_.end() && first != times_.end())
             std::printf("  a spouse lookup: %.1f us vs %.1f us; the first after opening, which reads both orders' "
@@ -490,8 +491,8 @@ BENCHMARK(Plain_JumpToRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Table_PostMovingRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_PostMovingRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Table_FirstSpouseLookup)->Unit(benchmark::kMillisecond);
-BENCHMARK(Table_SpouseLookups)->Unit(benchmark::kMillisecond);
-BENCHMARK(Plain_SpouseLookups)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_SpouseLookups)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Plain_SpouseLookups)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
