@@ -1,8 +1,9 @@
 // The dataset layer on large tables, each task beside the plain statement that does the same on
 // the same SQLite file: a 500,000-row attendance-like table and a 50,000-person table. Opening on
 // an index, switching index, setting a range, typing searches, scrolling one screen, a jump to a
-// row by its number, a post that moves its row in the index; a loop that looks up the spouses of 2,000 couples the way the
-// contribution statements do (switch the people table to its id order, find, switch back); and
+// row by its number, a post that moves its row in the index; a loop that looks up the spouses of
+// 2,000 couples the way the contribution statements do (switch the people table to its id order,
+// find, switch back) once the first lookup has read the keys, and that first lookup alone; and
 // the resident memory that opening the large table on an index takes. Prints layer/plain ratios.
 #include <benchmark/benchmark.h>
 
@@ -380,20 +381,45 @@ void Plain_PostMovingRow(benchmark::State& state)
     }
 }
 
+// One spouse looked up as the statements do it: switch the people table to its id order, find,
+// switch back.
+void lookUpSpouse(Table& people, int id)
+{
+    people.setIndexName(kById);
+    people.findKey({id + 1});
+    benchmark::DoNotOptimize(people.value(QStringLiteral("Goes By")));
+    people.setIndexName(kByName);
+}
+
+std::unique_ptr<Table> openPeople()
+{
+    auto people = std::make_unique<Table>(fixture().connection, peopleDef());
+    people->setIndexName(kByName);
+    people->open();
+    return people;
+}
+
+// The first lookup after the table opens reads the keys of both orders, once, as a window's first
+// display does; timed on its own.
+void Table_FirstSpouseLookup(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto people = openPeople();
+        state.ResumeTiming();
+        lookUpSpouse(*people, 1);
+    }
+}
+
+// What the user pays a lookup once the window shows: the keys are read by a first lookup, untimed,
+// of someone outside the couples. Each couple once, as a statement run meets them.
 void Table_SpouseLookups(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    Table people(f.connection, peopleDef());
-    people.setIndexName(kByName);
-    people.open();
-    for (auto _ : state) {
-        for (int id = 1; id <= 2 * kCouples; id += 2) {
-            people.setIndexName(kById);
-            people.findKey({id + 1});
-            benchmark::DoNotOptimize(people.value(QStringLiteral("Goes By")));
-            people.setIndexName(kByName);
-        }
-    }
+    const auto people = openPeople();
+    lookUpSpouse(*people, 2 * kCouples + 1);
+    for (auto _ : state)
+        for (int id = 1; id <= 2 * kCouples; id += 2)
+            lookUpSpouse(*people, id);
 }
 
 void Plain_SpouseLookups(benchmark::State& state)
@@ -437,6 +463,13 @@ public:
                 std::printf("  %-16s %10.2fx  (%.3f ms vs %.3f ms)\n", name.substr(6).c_str(), time / plain->second, time,
                             plain->second);
         }
+        const auto lookups = times_.find("Table_SpouseLookups/iterations:1");
+        const auto plainLookups = times_.find("Plain_SpouseLookups/iterations:1");
+        const auto first = times_.find("Table_FirstSpouseLookup");
+        if (lookups != times_.end() && plainLookups != times_.end() && first != times_.end())
+            std::printf("  a spouse lookup: %.1f us vs %.1f us; the first after opening, which reads both orders' "
+                        "keys: %.1f ms\n",
+                        1000 * lookups->second / kCouples, 1000 * plainLookups->second / kCouples, first->second);
         std::printf("  resident memory for the %d-row table open on an index: +%.1f MB\n", kAttendance, openedMb);
     }
 };
@@ -457,6 +490,7 @@ BENCHMARK(Table_JumpToRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_JumpToRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Table_PostMovingRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_PostMovingRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_FirstSpouseLookup)->Unit(benchmark::kMillisecond);
 BENCHMARK(Table_SpouseLookups)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Plain_SpouseLookups)->Unit(benchmark::kMillisecond)->Iterations(1);
 

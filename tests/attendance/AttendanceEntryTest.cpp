@@ -223,6 +223,36 @@ TEST_P(AttendanceEntryTest, MarksGetListAndRemovalKeepTheTwoListsTogether)
     EXPECT_EQ(dm->tbAttendance->masterLink()->master, &form->SQLAttIndivInfo());
 }
 
+TEST_P(AttendanceEntryTest, MarksSeeWhatAnotherDeskSavedMeanwhile)
+{
+    const auto form = openEntryForm();
+    {
+        // Another desk marks Quinn and renames one of the two Pats after the list was read.
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        qel::db::Table attendance(otherDesk, *qel::core::schema::findTable(QStringLiteral("Attendance")));
+        attendance.open();
+        AppendAttendance(attendance, Sunday, Church, quinn);
+        otherDesk.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Last Name\" = ? WHERE \"Indiv ID Num\" = ?"),
+                       {QStringLiteral("Byrne"), patMarys});
+    }
+    // The renamed person is still found by the number, under the name the list shows.
+    scan(*form, patMarys);
+    EXPECT_EQ(attendanceRows(patMarys), 1);
+    EXPECT_EQ(form->MarkedLabel->text(), QStringLiteral("Pat O'Brien marked present."));
+    scan(*form, quinn);
+    EXPECT_EQ(attendanceRows(quinn), 2);
+    EXPECT_EQ(prompts.shown().size(), 0u);
+    // The attendance table shows both of Quinn's rows, the other desk's among them.
+    ASSERT_TRUE(form->SQLAttIndivInfo().locate({QStringLiteral("Indiv ID Num")}, {quinn}));
+    EXPECT_EQ(dm->tbAttendance->recordCount(), 2);
+    // Get list shows the other desk's mark beside this window's two.
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("Continue?"));
+    form->GetListButtonClick();
+    EXPECT_EQ(form->MarkedIDs().size(), 3);
+    EXPECT_TRUE(form->MarkedNamesList->findItems(QStringLiteral("Pat Byrne"), Qt::MatchExactly).size() == 1);
+}
+
 TEST_P(AttendanceEntryTest, ARowIsDeletedOnlyWhenItIsThePersonsRow)
 {
     const auto form = openEntryForm();

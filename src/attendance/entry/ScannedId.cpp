@@ -53,15 +53,21 @@ ScanResult FindScannedPerson(qel::db::Connection& connection, qel::db::Query& na
 
     const auto before = names.bookmark();
     // The list is in name order: the person stands among the namesakes that the search finds first.
+    // They are read where they stand: the cursor, and the table that follows it, moves to the one
+    // found, not through each namesake before it.
     if (names.findKey({last, goesBy})) {
-        for (;;) {
-            if (names.value(IndivIdField).toInt() == id)
-                return {ScanResult::Outcome::Found, nameLine};
-            const auto row = names.position();
-            names.next();
-            if (names.position() == row || !sameText(names.value(LastNameField), last)
-                || !sameText(names.value(GoesByField), goesBy))
+        const int idAt = names.requireField(IndivIdField);
+        const int lastAt = names.requireField(LastNameField);
+        const int goesByAt = names.requireField(GoesByField);
+        const int found = *names.position();
+        for (int row = found; row < names.recordCount(); ++row) {
+            if (row > found
+                && (!sameText(names.valueAt(row, lastAt), last) || !sameText(names.valueAt(row, goesByAt), goesBy)))
                 break;
+            if (names.valueAt(row, idAt).toInt() == id) {
+                names.moveTo(row);
+                return {ScanResult::Outcome::Found, nameLine};
+            }
         }
     }
     // Names that the list's order compares otherwise than above: look at every row.

@@ -19,6 +19,7 @@
 #include "members/household/TQuickNameEntryForm.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
+#include "platform/db/Transaction.h"
 #include "platform/report/PrinterOutput.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportPreviewDialog.h"
@@ -318,38 +319,61 @@ void TAttendanceUpdateForm::SaveButtonClick()
         qel::ui::prompts().information(TAttendanceUpdateForm::Caption, QStringLiteral("You must select both a date and\ran event to mark attendance!"));
         return;
     }
+    const auto id = ScannedId(SearchEdit->text());
+    if (!id && !names_.hasRecord()) {
+        focusSearch();
+        return;
+    }
     guarded([&] {
-        if (const auto id = ScannedId(SearchEdit->text())) {
-            const ScanResult scan = FindScannedPerson(connection_, names_, *id);
-            if (scan.outcome == ScanResult::Outcome::UnknownId) {
-                refuseScan(QStringLiteral("No one on file has the ID number %1.\rNobody was marked present.").arg(*id));
-                return;
-            }
-            if (scan.outcome == ScanResult::Outcome::NotInList) {
-                refuseScan(QStringLiteral("%1 (ID %2) is not in the list of names being processed.\r"
-                                          "Nobody was marked present.")
-                               .arg(scan.nameLine.trimmed())
-                               .arg(*id));
-                return;
-            }
-        } else if (!names_.hasRecord()) {
+        std::optional<QString> refusal;
+        std::optional<MarkedRow> marked;
+        {
+            // The search, the mark and the move on are one piece of work: their statements share
+            // one lock of the file instead of taking it and checking the file again each. The
+            // lock is let go before any message or name tag waits for the user, and the mark is
+            // shown once it is stored.
+            std::optional<qel::db::Transaction> work;
+            if (MarkMode)
+                work.emplace(connection_);
+            if (id)
+                refusal = findScanned(*id);
+            if (!refusal && MarkMode)
+                marked = MarkedRow{nameLineOf(names_), names_.value(IndivIdField).toInt(),
+                                   AppendAttendance(*Program().DM->tbAttendance, date, event)};
+            if (!refusal && !NameTagMode)
+                names_.next();
+            if (work)
+                work->commit();
+        }
+        if (refusal) {
+            refuseScan(*refusal);
             return;
         }
-        if (MarkMode) {
-            const qint32 indivId = names_.value(IndivIdField).toInt();
-            const qint32 attId = AppendAttendance(*Program().DM->tbAttendance, date, event);
-            const QString nameLine = nameLineOf(names_);
-            MarkedLabel->setText(nameLine + QStringLiteral(" marked present."));
-            marked_->add({nameLine, indivId, attId});
+        if (marked) {
+            MarkedLabel->setText(marked->nameLine + QStringLiteral(" marked present."));
+            marked_->add(*marked);
             MarkedNamesList->scrollToBottom();
         }
         if (NameTagMode) {
             NameTagSource = TagSource::NamesList;
             PrintTheNameTag();
+            names_.next();
         }
-        names_.next();
     });
     focusSearch();
+}
+
+std::optional<QString> TAttendanceUpdateForm::findScanned(qint32 id)
+{
+    const ScanResult scan = FindScannedPerson(connection_, names_, id);
+    if (scan.outcome == ScanResult::Outcome::UnknownId)
+        return QStringLiteral("No one on file has the ID number %1.\rNobody was marked present.").arg(id);
+    if (scan.outcome == ScanResult::Outcome::NotInList)
+        return QStringLiteral("%1 (ID %2) is not in the list of names being processed.\r"
+                              "Nobody was marked present.")
+            .arg(scan.nameLine.trimmed())
+            .arg(id);
+    return std::nullopt;
 }
 
 void TAttendanceUpdateForm::GetListButtonClick()

@@ -193,6 +193,8 @@ private:
     void applyAffiliationFilter();
     void rerunGroup();
     void refuseScan(const QString& text);
+    // Stands on the scanned person; the text of a refused scan, nothing when found.
+    std::optional<QString> findScanned(qint32 id);
     void focusSearch();
     void setFunction(bool mark, bool tag);
     // A tag drawn by `draw` goes to the label printer; refused while the printer has no name.
