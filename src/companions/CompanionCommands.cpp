@@ -11,6 +11,7 @@
 #include "members/envelopes/TSendToClipBoardForm.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
@@ -19,7 +20,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -66,10 +66,7 @@ void ShowCompanionAbout(QWidget* owner, const QString& title, const QStringList&
     auto* layout = new QVBoxLayout(&about);
     for (const QString& line : lines)
         layout->addWidget(new QLabel(line, &about), 0, Qt::AlignHCenter);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &about);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &about, &QDialog::accept);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    qel::ui::addHelpAndClose(about, *layout, {}, qel::ui::noticeOkRow(QString()));
     qel::ui::showModal(about);
 }
 

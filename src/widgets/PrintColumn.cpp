@@ -13,7 +13,9 @@
 
 namespace qel::widgets {
 
+using qel::ui::FocusedEnter;
 using qel::ui::named;
+using qel::ui::namedButton;
 
 PrintColumn::PrintColumn(QWidget* page, const PrintColumnParts& parts)
     : QObject(page),
@@ -21,8 +23,8 @@ PrintColumn::PrintColumn(QWidget* page, const PrintColumnParts& parts)
                     "PrinterBox")),
       Destination(new DestinationGroup(page, parts.buttons)),
       Status(MakePrintStatusRow(page, parts.progressName)),
-      Abort(named(new QPushButton(parts.abortCaption, page), parts.abortName)),
-      Begin(named(new QPushButton(parts.beginCaption, page), parts.beginName)),
+      Abort(namedButton(page, QString::fromLatin1(parts.abortName), parts.abortCaption, FocusedEnter::Presses)),
+      Begin(namedButton(page, QString::fromLatin1(parts.beginName), parts.beginCaption, FocusedEnter::Presses)),
       display_(Status.status, Status.count, Status.progress, Abort)
 {
     Abort->setEnabled(false);

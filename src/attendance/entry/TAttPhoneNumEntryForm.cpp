@@ -27,7 +27,6 @@ QPushButton* keyButton(QWidget* parent, const QString& name, const QString& text
 {
     QPushButton* button = qel::ui::namedButton(parent, name, text);
     button->setMinimumSize(KeySize, KeySize);
-    button->setAutoDefault(false);
     QFont font = button->font();
     font.setPointSize(18);
     button->setFont(font);

@@ -1,6 +1,7 @@
 // The controls of the attendance entry window and what they call.
 #include "attendance/entry/TAttendanceUpdateForm.h"
 
+#include "platform/ui/ButtonRow.h"
 #include "widgets/SearchingList.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
@@ -28,6 +29,7 @@
 
 using namespace qel::widgets;
 
+using qel::ui::FocusedEnter;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -96,7 +98,8 @@ void TAttendanceUpdateForm::buildWindow()
     NamesList->setColumnWidthChars(1, 20);
     NamesList->setColumnWidthChars(2, 6);
     // Not the default button: Enter in the event box must never mark whoever is highlighted.
-    SaveButton = named(new QPushButton(QStringLiteral("&Mark name present"), this), "SaveButton");
+    SaveButton = namedButton(this, QStringLiteral("SaveButton"),
+                             QStringLiteral("&Mark name present"), FocusedEnter::Presses);
     AddButton = named(new QToolButton(this), "AddButton");
     AddButton->setText(QStringLiteral("Add  "));
     AddButton->setPopupMode(QToolButton::InstantPopup);
@@ -137,10 +140,11 @@ void TAttendanceUpdateForm::buildWindow()
     markedLayout->addWidget(MarkedLabel);
     markedLayout->addWidget(GetListButton);
 
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* right = new QVBoxLayout;
     right->addWidget(markedBox, 1);
-    right->addWidget(CloseButton, 0, Qt::AlignRight);
+    qel::ui::HelpAndCloseRow closeRow = qel::ui::closeAloneRow();
+    closeRow.alignment = Qt::AlignRight;
+    CloseButton = qel::ui::addHelpAndClose(*this, *right, {}, closeRow).close;
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(new qel::ui::ScrollingPage(leftPanel, this), 3);
@@ -204,7 +208,6 @@ void TAttendanceUpdateForm::wire()
         qel::ui::runOnEnter(box, [this] { SaveButtonClick(); });
     connect(NamesList, &DatasetGrid::rightButtonReleased, this, [this] { ShowFamilyOfCurrentName(); });
     connect(MarkedNamesList, &QListWidget::customContextMenuRequested, this, [this] { RemoveMarkedName(); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     qel::ui::onDoubleClick(EventCombo, [this] { EditEventsList(); });
     qel::ui::onDoubleClick(ChurchAffCombo, [this] { EditAffiliationList(); });
 }

@@ -1,5 +1,6 @@
 #include "attendance/utilities/AttendanceCleanupForm.h"
 
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -21,14 +22,12 @@ AttendanceCleanupForm::AttendanceCleanupForm(qel::db::Connection& connection, Cl
     setWindowTitle(cleanup_.caption);
     lblStatus = qel::ui::named(new QLabel(QStringLiteral("Scanning..."), this), "lblStatus");
     lblStatus->setMinimumWidth(320);
-    btnClose = qel::ui::namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblStatus);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(btnClose);
+    btnClose = qel::ui::addHelpAndClose(*this, *buttons, {}, qel::ui::closeAloneRow(QStringLiteral("btnClose"))).close;
     layout->addLayout(buttons);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AttendanceCleanupForm::FormShow()

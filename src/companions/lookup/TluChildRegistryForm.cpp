@@ -6,6 +6,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -76,14 +77,9 @@ TluChildRegistryForm::TluChildRegistryForm(qel::db::Connection& connection, qel:
                                    "NotSavedLabel");
     NotSavedLabel->hide();
 
-    QPushButton* ok = qel::ui::namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(help);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(HelpContext); }, qel::ui::okAndHelpRow());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(NotSavedLabel);

@@ -1,5 +1,6 @@
 #include "contributions/breakdown/TBreakdownChartForm.h"
 
+#include "platform/ui/ButtonRow.h"
 #include "widgets/ReportRequest.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/NamedWidget.h"
@@ -42,17 +43,15 @@ TBreakdownChartForm::TBreakdownChartForm(std::vector<GivingRange> ranges, QWidge
     PageControl->addTab(GiversChart, QStringLiteral("Breakdown by Givers"));
     PageControl->addTab(AmountsChart, QStringLiteral("Breakdown by Amounts"));
     PrintButton = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("Print"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(PrintButton);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(*this, *buttons, {}, qel::ui::closeAloneRow()).close;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
     layout->addLayout(buttons);
     resize(820, 640);
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TBreakdownChartForm::~TBreakdownChartForm() = default;

@@ -5,6 +5,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QGroupBox>
@@ -64,12 +65,11 @@ TContribShowBreakdownForm::TContribShowBreakdownForm(qint32 indivID, QWidget* pa
     auto* periodLayout = new QVBoxLayout(period);
     for (QRadioButton* b : {CurrentYearButton, LastYearButton, AllDataButton})
         periodLayout->addWidget(b);
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* right = new QVBoxLayout;
     right->addWidget(period);
     right->addStretch(1);
-    right->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(*this, *right, {}, qel::ui::closeAloneRow()).close;
     auto* left = new QVBoxLayout;
     left->addWidget(RepGrid, 1);
     left->addWidget(RepGridFooter);
@@ -86,7 +86,6 @@ TContribShowBreakdownForm::TContribShowBreakdownForm(qint32 indivID, QWidget* pa
     choose(CurrentYearButton, tBreakdownPeriod::CurrentYear);
     choose(LastYearButton, tBreakdownPeriod::LastYear);
     choose(AllDataButton, tBreakdownPeriod::AllData);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TContribShowBreakdownForm::~TContribShowBreakdownForm() = default;

@@ -6,6 +6,7 @@
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
+#include "platform/ui/ButtonRow.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/TOutputOptionsForm.h"
 #include "platform/db/TableStateGuard.h"
@@ -64,13 +65,12 @@ TListEnvNumsForm::TListEnvNumsForm(qel::db::Connection& connection, QWidget* par
     printedLayout->addWidget(rbLabels);
 
     PrintButton = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("&Print list"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* side = new QVBoxLayout;
     side->addWidget(sort);
     side->addWidget(printed);
     side->addStretch(1);
     side->addWidget(PrintButton);
-    side->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(*this, *side, {}, qel::ui::closeAloneRow()).close;
 
     auto* left = new QVBoxLayout;
     left->addWidget(EnvNumsGrid, 1);
@@ -83,7 +83,6 @@ TListEnvNumsForm::TListEnvNumsForm(qel::db::Connection& connection, QWidget* par
     connect(rbEnvSort, &QRadioButton::clicked, this, [this] { SortClick(); });
     connect(rbAlphaSort, &QRadioButton::clicked, this, [this] { SortClick(); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TListEnvNumsForm::~TListEnvNumsForm() = default;

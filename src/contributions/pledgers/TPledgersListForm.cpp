@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
+#include "platform/ui/ButtonRow.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/PrinterFontBox.h"
 #include "widgets/TOutputOptionsForm.h"
@@ -51,7 +52,6 @@ TPledgersListForm::TPledgersListForm(qel::db::Connection& connection, QWidget* p
     FontEdit = printer_->FontEdit;
     PrintButton = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("&Print list"));
     PrintButton->setDefault(true);
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* choices = new QGridLayout;
     choices->addWidget(rbPledgesOnly, 0, 0);
@@ -63,7 +63,7 @@ TPledgersListForm::TPledgersListForm(qel::db::Connection& connection, QWidget* p
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(PrintButton);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(*this, *buttons, {}, qel::ui::closeAloneRow()).close;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices, 1);
     layout->addWidget(printer_);
@@ -74,7 +74,6 @@ TPledgersListForm::TPledgersListForm(qel::db::Connection& connection, QWidget* p
     connect(wwDBGrid1, &DatasetGrid::clicked, this, [this] { rbPledgesAndGiving->setChecked(true); });
     connect(YearEdit, &QComboBox::activated, this, [this] { rbPledgesOnly->setChecked(true); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TPledgersListForm::~TPledgersListForm() = default;

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/LimitedTextEdit.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -28,17 +29,17 @@ TEditMessageForm::TEditMessageForm(StatementMessage message, const qel::db::Conn
     setWindowTitle(MessageEditorCaption(message));
     MessageMemo = named(new qel::ui::LimitedTextEdit(MaxTypedLength, this), "MessageMemo");
     MessageMemo->setTabChangesFocus(true);
+    // OK saves before it closes, so it is not the row's Close.
     QPushButton* ok = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    QPushButton* clear = namedButton(this, QStringLiteral("ClearButton"), QStringLiteral("Clear"));
     connect(ok, &QPushButton::clicked, this, &TEditMessageForm::OKButtonClick);
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContext); });
-    connect(clear, &QPushButton::clicked, this, &TEditMessageForm::ClearButtonClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);
-    buttons->addWidget(help);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(HelpContext); },
+                             {.helpText = QStringLiteral("Help"), .buttons = qel::ui::RowButtons::HelpOnly});
+    QPushButton* clear = namedButton(this, QStringLiteral("ClearButton"), QStringLiteral("Clear"));
+    connect(clear, &QPushButton::clicked, this, &TEditMessageForm::ClearButtonClick);
     buttons->addWidget(clear);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MessageMemo, 1);

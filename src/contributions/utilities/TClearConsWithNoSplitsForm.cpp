@@ -2,6 +2,7 @@
 
 #include "contributions/giving/GiftLines.h"
 #include "contributions/utilities/ContribRepairs.h"
+#include "contributions/utilities/UtilityButtonRow.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/NamedWidget.h"
@@ -32,7 +33,6 @@ TClearConsWithNoSplitsForm::TClearConsWithNoSplitsForm(qel::db::Connection& conn
     btnClearNoSplits = namedButton(this, QStringLiteral("btnClearNoSplits"), QStringLiteral("&Clear contribs with no splits"));
     btnClearBlankSplits = namedButton(this, QStringLiteral("btnClearBlankSplits"),
                                       QStringLiteral("Clear splits that are blank or without reference"));
-    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(warning);
@@ -40,12 +40,13 @@ TClearConsWithNoSplitsForm::TClearConsWithNoSplitsForm(qel::db::Connection& conn
     layout->addWidget(btnClearBlankSplits);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(btnHelp);
+    qel::ui::HelpAndCloseRow helpAlone = UtilityHelpAndCloseRow();
+    helpAlone.buttons = qel::ui::RowButtons::HelpOnly;
+    btnHelp = qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(0); }, helpAlone).help;
     layout->addLayout(buttons);
 
     connect(btnClearNoSplits, &QPushButton::clicked, this, &TClearConsWithNoSplitsForm::ClearNoSplitsClick);
     connect(btnClearBlankSplits, &QPushButton::clicked, this, &TClearConsWithNoSplitsForm::ClearBlankSplitsClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
 }
 
 void TClearConsWithNoSplitsForm::ClearNoSplitsClick()

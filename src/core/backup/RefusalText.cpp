@@ -1,7 +1,10 @@
 #include "RefusalText.h"
 
+#include "platform/ui/ButtonRow.h"
+
+
+
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::core {
@@ -17,14 +20,10 @@ void BuildRefusalWindow(QDialog& window, const QString& caption, const QString& 
     title->setFont(bold);
     auto* text = new QLabel(lines.join(QLatin1Char('\n')), &window);
     text->setObjectName(QStringLiteral("TextLabel"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), &window);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(title, 0, Qt::AlignHCenter);
     layout->addWidget(text);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    qel::ui::addHelpAndClose(window, *layout, {}, qel::ui::noticeOkRow(QStringLiteral("OKBtn")));
 }
 
 QStringList ConnectedNowLines(const QStringList& connected)

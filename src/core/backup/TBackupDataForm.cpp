@@ -9,6 +9,8 @@
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetTransfer.h"
+#include "platform/ui/ButtonRow.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -49,22 +51,20 @@ TBackupDataForm::TBackupDataForm(QWidget* parent)
     choiceLayout->addSpacing(6);
     choiceLayout->addWidget(rbPictures);
 
-    btnBackup = new QPushButton(QStringLiteral("&Backup data"), this);
-    btnBackup->setObjectName(QStringLiteral("btnBackup"));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnBackup = qel::ui::namedButton(this, QStringLiteral("btnBackup"),
+                                     QStringLiteral("&Backup data"), qel::ui::FocusedEnter::Presses);
     lblProgress = new QLabel(this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
     lblProgress->setMinimumWidth(320);
 
     connect(rbDataFiles, &QRadioButton::toggled, this, &TBackupDataForm::choiceChanged);
     connect(btnBackup, &QPushButton::clicked, this, &TBackupDataForm::BackupClick);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnBackup);
     buttons->addStretch(1);
-    buttons->addWidget(btnClose);
+    const auto closeRow = qel::ui::closeAloneRow(QStringLiteral("btnClose"), qel::ui::FocusedEnter::Presses);
+    btnClose = qel::ui::addHelpAndClose(*this, *buttons, {}, closeRow).close;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Choose what to back up, then click \"Backup data\"."), this));
     layout->addWidget(choice);

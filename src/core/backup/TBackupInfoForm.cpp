@@ -6,7 +6,9 @@
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -52,10 +54,10 @@ TBackupInfoForm::TBackupInfoForm(qel::db::Table& backupInfo, QWidget* parent)
     edManualBackupPath->setObjectName(QStringLiteral("edManualBackupPath"));
     for (QLineEdit* edit : {edAutoBackupPath, edManualBackupPath})
         edit->setMaxLength(PathWidth);
-    btnBrowseAuto = new QPushButton(QStringLiteral("Browse"), paths);
-    btnBrowseAuto->setObjectName(QStringLiteral("btnBrowseAuto"));
-    btnBrowseManual = new QPushButton(QStringLiteral("Browse"), paths);
-    btnBrowseManual->setObjectName(QStringLiteral("btnBrowseManual"));
+    btnBrowseAuto = qel::ui::namedButton(paths, QStringLiteral("btnBrowseAuto"),
+                                         QStringLiteral("Browse"), qel::ui::FocusedEnter::Presses);
+    btnBrowseManual = qel::ui::namedButton(paths, QStringLiteral("btnBrowseManual"),
+                                           QStringLiteral("Browse"), qel::ui::FocusedEnter::Presses);
     auto* pathGrid = new QGridLayout(paths);
     pathGrid->addWidget(new QLabel(QStringLiteral("Automatic backup path"), paths), 0, 0);
     pathGrid->addWidget(edAutoBackupPath, 1, 0);
@@ -102,9 +104,6 @@ TBackupInfoForm::TBackupInfoForm(qel::db::Table& backupInfo, QWidget* parent)
     dateGrid->addWidget(new QLabel(QStringLiteral("User-directed backup:"), dates), 1, 0);
     dateGrid->addWidget(lblLastExternal, 1, 1);
 
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnBrowseAuto, &QPushButton::clicked, this, &TBackupInfoForm::BrowseAutoClick);
     connect(btnBrowseManual, &QPushButton::clicked, this, &TBackupInfoForm::BrowseManualClick);
 
@@ -112,7 +111,10 @@ TBackupInfoForm::TBackupInfoForm(qel::db::Table& backupInfo, QWidget* parent)
     layout->addWidget(paths);
     layout->addWidget(frequency);
     layout->addWidget(dates);
-    layout->addWidget(btnClose, 0, Qt::AlignRight);
+    qel::ui::HelpAndCloseRow closeRow =
+        qel::ui::closeAloneRow(QStringLiteral("btnClose"), qel::ui::FocusedEnter::Presses);
+    closeRow.alignment = Qt::AlignRight;
+    btnClose = qel::ui::addHelpAndClose(*this, *layout, {}, closeRow).close;
     resize(460, sizeHint().height());
     FormActivate();
 }

@@ -13,6 +13,8 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
+#include "platform/ui/ButtonRow.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -57,15 +59,12 @@ TRestoreDataForm::TRestoreDataForm(QWidget* parent)
     groupLayout->addWidget(cbPreferences);
     groupLayout->addWidget(cbPictures);
 
-    btnFindFile = new QPushButton(QStringLiteral("&Find backup file"), this);
-    btnFindFile->setObjectName(QStringLiteral("btnFindFile"));
-    btnRestore = new QPushButton(QStringLiteral("&Restore data"), this);
-    btnRestore->setObjectName(QStringLiteral("btnRestore"));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnFindFile = qel::ui::namedButton(this, QStringLiteral("btnFindFile"),
+                                       QStringLiteral("&Find backup file"), qel::ui::FocusedEnter::Presses);
+    btnRestore = qel::ui::namedButton(this, QStringLiteral("btnRestore"),
+                                      QStringLiteral("&Restore data"), qel::ui::FocusedEnter::Presses);
     connect(btnFindFile, &QPushButton::clicked, this, &TRestoreDataForm::FindBackupFileClick);
     connect(btnRestore, &QPushButton::clicked, this, &TRestoreDataForm::RestoreDataClick);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("QEL File Description:"), lblDescription);
@@ -75,7 +74,8 @@ TRestoreDataForm::TRestoreDataForm(QWidget* parent)
     buttons->addWidget(btnFindFile);
     buttons->addWidget(btnRestore);
     buttons->addStretch(1);
-    buttons->addWidget(btnClose);
+    const auto closeRow = qel::ui::closeAloneRow(QStringLiteral("btnClose"), qel::ui::FocusedEnter::Presses);
+    btnClose = qel::ui::addHelpAndClose(*this, *buttons, {}, closeRow).close;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(groups);

@@ -1,5 +1,6 @@
 #include "TVerifyForm.h"
 
+#include "platform/ui/ButtonRow.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QLabel>
@@ -18,15 +19,15 @@ TVerifyForm::TVerifyForm(QWidget* parent)
     FileNameLabel->setObjectName(QStringLiteral("FileNameLabel"));
     ItemList = new QListWidget(this);
     ItemList->setObjectName(QStringLiteral("ItemList"));
-    CloseBtn = new QPushButton(QStringLiteral("Close"), this);
-    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    CloseBtn->setDefault(true);
-    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FileNameLabel);
     layout->addWidget(ItemList, 1);
-    layout->addWidget(CloseBtn, 0, Qt::AlignRight);
+    qel::ui::HelpAndCloseRow closeRow =
+        qel::ui::closeAloneRow(QStringLiteral("CloseBtn"), qel::ui::FocusedEnter::Presses);
+    closeRow.closeDefault = qel::ui::CloseDefault::Yes;
+    closeRow.alignment = Qt::AlignRight;
+    CloseBtn = qel::ui::addHelpAndClose(*this, *layout, {}, closeRow).close;
     resize(460, 420);
 }
 

@@ -30,7 +30,9 @@
 
 namespace qel::core {
 
+using qel::ui::FocusedEnter;
 using qel::ui::named;
+using qel::ui::namedButton;
 
 namespace {
 
@@ -67,18 +69,21 @@ TUserAdminForm::TUserAdminForm(const QString& dictionaryPath, QWidget* parent)
     auto* passwordBox = new QGroupBox(QStringLiteral(" Change password "), this);
     ChangePasswordEdit = named(new QLineEdit(passwordBox), "ChangePasswordEdit");
     MakePasswordEdit(ChangePasswordEdit);
-    SavePasswordBtn = named(new QPushButton(QStringLiteral("Save password"), passwordBox), "SavePasswordBtn");
+    SavePasswordBtn = namedButton(passwordBox, QStringLiteral("SavePasswordBtn"),
+                                  QStringLiteral("Save password"), FocusedEnter::Presses);
     auto* passwordLayout = new QHBoxLayout(passwordBox);
     passwordLayout->addWidget(ChangePasswordEdit);
     passwordLayout->addWidget(SavePasswordBtn);
 
-    RemoveUserBtn = named(new QPushButton(QStringLiteral("Remove user"), this), "RemoveUserBtn");
+    RemoveUserBtn = namedButton(this, QStringLiteral("RemoveUserBtn"),
+                                QStringLiteral("Remove user"), FocusedEnter::Presses);
 
     auto* addBox = new QGroupBox(QStringLiteral(" Add new users "), this);
     NewUserNameEdit = named(new QLineEdit(addBox), "NewUserNameEdit");
     NewUserPasswordEdit = named(new QLineEdit(addBox), "NewUserPasswordEdit");
     MakePasswordEdit(NewUserPasswordEdit);
-    AddUserBtn = named(new QPushButton(QStringLiteral("Add new user to selected group"), addBox), "AddUserBtn");
+    AddUserBtn = namedButton(addBox, QStringLiteral("AddUserBtn"),
+                             QStringLiteral("Add new user to selected group"), FocusedEnter::Presses);
     auto* addLayout = new QGridLayout(addBox);
     addLayout->addWidget(new QLabel(QStringLiteral("User name"), addBox), 0, 0);
     addLayout->addWidget(NewUserNameEdit, 0, 1);
@@ -86,8 +91,8 @@ TUserAdminForm::TUserAdminForm(const QString& dictionaryPath, QWidget* parent)
     addLayout->addWidget(NewUserPasswordEdit, 1, 1);
     addLayout->addWidget(AddUserBtn, 2, 0, 1, 2);
 
-    CloseBtn = named(new QPushButton(QStringLiteral("Close"), this), "CloseBtn");
-    HelpBtn = named(new QPushButton(QStringLiteral("Help"), this), "HelpBtn");
+    CloseBtn = namedButton(this, QStringLiteral("CloseBtn"), QStringLiteral("Close"), FocusedEnter::Presses);
+    HelpBtn = namedButton(this, QStringLiteral("HelpBtn"), QStringLiteral("Help"), FocusedEnter::Presses);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(RemoveUserBtn);

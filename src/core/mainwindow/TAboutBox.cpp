@@ -1,7 +1,10 @@
 #include "TAboutBox.h"
 
+#include "platform/ui/ButtonRow.h"
+
+
+
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::core {
@@ -19,15 +22,11 @@ TAboutBox::TAboutBox(QWidget* parent)
     product->setFont(big);
     auto* version = new QLabel(QStringLiteral("QEL for Windows 2009.1"), this);
     version->setObjectName(QStringLiteral("Version"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(product, 0, Qt::AlignHCenter);
     layout->addWidget(version, 0, Qt::AlignHCenter);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    qel::ui::addHelpAndClose(*this, *layout, {}, qel::ui::noticeOkRow(QStringLiteral("OKButton")));
 }
 
 } // namespace qel::core

@@ -154,8 +154,8 @@ void TPreferencesForm::BuildPages()
     // All nine captions in view, rather than behind scroll arrows.
     pageControl_->setMinimumWidth(pageControl_->tabBar()->sizeHint().width() + 8);
 
-    savePrefsBtn_ = new QPushButton(QStringLiteral("&Save preferences"), this);
-    savePrefsBtn_->setObjectName(QStringLiteral("SavePrefsBtn"));
+    savePrefsBtn_ = qel::ui::namedButton(this, QStringLiteral("SavePrefsBtn"),
+                                         QStringLiteral("&Save preferences"), qel::ui::FocusedEnter::Presses);
     savePrefsBtn_->setDefault(true);
     connect(savePrefsBtn_, &QPushButton::clicked, this, [this] {
         if (SavePreferences())
@@ -266,8 +266,8 @@ QWidget* TPreferencesForm::BuildMenuDefaultsPage()
     form->addRow(newUser4Label_, newUser4_);
     form->addRow(QStringLiteral("Affiliation"), newAffiliation_);
 
-    editMenusBtn_ = new QPushButton(QStringLiteral("Edit Menus"));
-    editMenusBtn_->setObjectName(QStringLiteral("EditMenusBtn"));
+    editMenusBtn_ = qel::ui::namedButton(nullptr, QStringLiteral("EditMenusBtn"),
+                                         QStringLiteral("Edit Menus"), qel::ui::FocusedEnter::Presses);
     editMenusBtn_->setAutoDefault(false);
     connect(editMenusBtn_, &QPushButton::clicked, this, &TPreferencesForm::EditMenus);
     auto* buttonRow = new QHBoxLayout;
@@ -371,8 +371,8 @@ QWidget* TPreferencesForm::BuildPathDefaultsPage()
     backup->addWidget(new QLabel(QStringLiteral("Default path for data backups ")));
     backupPath_ = namedEdit(nullptr, QStringLiteral("BackupPathEdit"), MergePathLength);
     backup->addWidget(backupPath_);
-    auto* getBackupPath = new QPushButton(QStringLiteral("Get backup path"));
-    getBackupPath->setObjectName(QStringLiteral("GetBackupPathBtn"));
+    auto* getBackupPath = qel::ui::namedButton(nullptr, QStringLiteral("GetBackupPathBtn"),
+                                               QStringLiteral("Get backup path"), qel::ui::FocusedEnter::Presses);
     getBackupPath->setAutoDefault(false);
     connect(getBackupPath, &QPushButton::clicked, this, &TPreferencesForm::GetBackupPath);
     backup->addWidget(getBackupPath, 0, Qt::AlignLeft);
@@ -382,8 +382,8 @@ QWidget* TPreferencesForm::BuildPathDefaultsPage()
     mergePath_ = namedEdit(nullptr, QStringLiteral("MergePath"), MergePathLength);
     mergePath_->setMinimumWidth(420);
     layout->addWidget(mergePath_);
-    getMergePathBtn_ = new QPushButton(QStringLiteral("Get merge path"));
-    getMergePathBtn_->setObjectName(QStringLiteral("GetMergePathBtn"));
+    getMergePathBtn_ = qel::ui::namedButton(nullptr, QStringLiteral("GetMergePathBtn"),
+                                            QStringLiteral("Get merge path"), qel::ui::FocusedEnter::Presses);
     getMergePathBtn_->setAutoDefault(false);
     connect(getMergePathBtn_, &QPushButton::clicked, this, &TPreferencesForm::GetMergePath);
     layout->addWidget(getMergePathBtn_, 0, Qt::AlignLeft);

@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
@@ -34,7 +35,8 @@
 
 namespace qel::core {
 
-using qel::ui::named;
+using qel::ui::FocusedEnter;
+using qel::ui::namedButton;
 
 namespace {
 
@@ -88,7 +90,8 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
 
     auto* dataGroup = new QGroupBox(QStringLiteral(" Data Files Path "), this);
     lblDataPath = pathLabel(dataGroup, "lblDataPath");
-    btnGetDataPath = named(new QPushButton(QStringLiteral("Get path"), dataGroup), "btnGetDataPath");
+    btnGetDataPath = namedButton(dataGroup, QStringLiteral("btnGetDataPath"),
+                                 QStringLiteral("Get path"), FocusedEnter::Presses);
     auto* dataLayout = new QGridLayout(dataGroup);
     dataLayout->addWidget(new QLabel(QStringLiteral("Current Path:"), dataGroup), 0, 0);
     dataLayout->addWidget(lblDataPath, 0, 1);
@@ -101,10 +104,12 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
 
     auto* picGroup = new QGroupBox(QStringLiteral(" Pictures Path "), this);
     lblPicPath = pathLabel(picGroup, "lblPicPath");
-    btnGetPicPath = named(new QPushButton(QStringLiteral("Get path"), picGroup), "btnGetPicPath");
+    btnGetPicPath = namedButton(picGroup, QStringLiteral("btnGetPicPath"),
+                                QStringLiteral("Get path"), FocusedEnter::Presses);
     edPicFolder = new QLineEdit(picGroup);
     edPicFolder->setObjectName(QStringLiteral("edPicFolder"));
-    btnCreatePicFolder = named(new QPushButton(QStringLiteral("Create folder"), picGroup), "btnCreatePicFolder");
+    btnCreatePicFolder = namedButton(picGroup, QStringLiteral("btnCreatePicFolder"),
+                                     QStringLiteral("Create folder"), FocusedEnter::Presses);
     auto* picLayout = new QGridLayout(picGroup);
     picLayout->addWidget(new QLabel(QStringLiteral("Current Path:"), picGroup), 0, 0);
     picLayout->addWidget(lblPicPath, 0, 1);
@@ -114,10 +119,12 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
 
     auto* videoGroup = new QGroupBox(QStringLiteral(" Video Training Path  "), this);
     lblVideoPath = pathLabel(videoGroup, "lblVideoPath");
-    btnGetVideoPath = named(new QPushButton(QStringLiteral("Get path"), videoGroup), "btnGetVideoPath");
+    btnGetVideoPath = namedButton(videoGroup, QStringLiteral("btnGetVideoPath"),
+                                  QStringLiteral("Get path"), FocusedEnter::Presses);
     edVideoFolder = new QLineEdit(videoGroup);
     edVideoFolder->setObjectName(QStringLiteral("edVideoFolder"));
-    btnCreateVideoFolder = named(new QPushButton(QStringLiteral("Create folder"), videoGroup), "btnCreateVideoFolder");
+    btnCreateVideoFolder = namedButton(videoGroup, QStringLiteral("btnCreateVideoFolder"),
+                                       QStringLiteral("Create folder"), FocusedEnter::Presses);
     cbWebVideo = new QCheckBox(QStringLiteral("Use web-based video training"), videoGroup);
     cbWebVideo->setObjectName(QStringLiteral("cbWebVideo"));
     auto* videoLayout = new QGridLayout(videoGroup);
@@ -128,11 +135,11 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
     videoLayout->addWidget(btnCreateVideoFolder, 1, 2);
     videoLayout->addWidget(cbWebVideo, 2, 1);
 
-    btnClearData = named(new QPushButton(QStringLiteral("Clear all data from THIS file"), this), "btnClearData");
-    btnRemove = named(new QPushButton(QStringLiteral("Remove THIS data file from use"), this), "btnRemove");
-    btnSave = named(new QPushButton(QStringLiteral("&Save changes"), this), "btnSave");
-    btnHelp = named(new QPushButton(QStringLiteral("Help"), this), "btnHelp");
-    btnClose = named(new QPushButton(QStringLiteral("Close"), this), "btnClose");
+    btnClearData = namedButton(this, QStringLiteral("btnClearData"),
+                               QStringLiteral("Clear all data from THIS file"), FocusedEnter::Presses);
+    btnRemove = namedButton(this, QStringLiteral("btnRemove"),
+                            QStringLiteral("Remove THIS data file from use"), FocusedEnter::Presses);
+    btnSave = namedButton(this, QStringLiteral("btnSave"), QStringLiteral("&Save changes"), FocusedEnter::Presses);
 
     connect(cbSelectDataFile, &QComboBox::textActivated, this, &TConfigUpdateForm::ShowSet);
     connect(edDescription, &QLineEdit::textEdited, this, &TConfigUpdateForm::markChanged);
@@ -152,8 +159,6 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
     connect(btnSave, &QPushButton::clicked, this, &TConfigUpdateForm::SaveChangesClick);
     connect(btnClearData, &QPushButton::clicked, this, &TConfigUpdateForm::ClearDataClick);
     connect(btnRemove, &QPushButton::clicked, this, &TConfigUpdateForm::RemoveFileClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(QStringLiteral("Select Data File"), this), 0, 0);
@@ -169,8 +174,14 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnSave);
     buttons->addStretch(1);
-    buttons->addWidget(btnHelp);
-    buttons->addWidget(btnClose);
+    qel::ui::HelpAndCloseRow helpAndClose = qel::ui::plainAcceptingRow();
+    helpAndClose.helpName = QStringLiteral("btnHelp");
+    helpAndClose.closeName = QStringLiteral("btnClose");
+    helpAndClose.enter = FocusedEnter::Presses;
+    const qel::ui::HelpAndCloseButtons made =
+        qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(HelpContext); }, helpAndClose);
+    btnHelp = made.help;
+    btnClose = made.close;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(dataGroup);

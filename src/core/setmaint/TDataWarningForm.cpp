@@ -9,8 +9,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
@@ -44,18 +46,16 @@ TDataWarningForm::TDataWarningForm(TDM& dm, QWidget* parent)
                                            "course of action at this point."),
                             this);
     auto* actions = new QGroupBox(QStringLiteral("Possible Actions"), this);
-    btnBackup = new QPushButton(QStringLiteral("Backup data to send to ZRV"), actions);
-    btnBackup->setObjectName(QStringLiteral("btnBackup"));
-    btnReset = new QPushButton(QStringLiteral("Reset QEL data files"), actions);
-    btnReset->setObjectName(QStringLiteral("btnReset"));
-    btnCloseQEL = new QPushButton(QStringLiteral("  &Close QEL"), actions);
-    btnCloseQEL->setObjectName(QStringLiteral("btnCloseQEL"));
+    btnBackup = qel::ui::namedButton(actions, QStringLiteral("btnBackup"),
+                                     QStringLiteral("Backup data to send to ZRV"), qel::ui::FocusedEnter::Presses);
+    btnReset = qel::ui::namedButton(actions, QStringLiteral("btnReset"),
+                                    QStringLiteral("Reset QEL data files"), qel::ui::FocusedEnter::Presses);
+    btnCloseQEL = qel::ui::namedButton(actions, QStringLiteral("btnCloseQEL"),
+                                       QStringLiteral("  &Close QEL"), qel::ui::FocusedEnter::Presses);
     auto* actionLayout = new QVBoxLayout(actions);
     actionLayout->addWidget(btnBackup);
     actionLayout->addWidget(btnReset);
     actionLayout->addWidget(btnCloseQEL);
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
 
     connect(btnBackup, &QPushButton::clicked, this, &TDataWarningForm::BackupClick);
     connect(btnReset, &QPushButton::clicked, this, [this] {
@@ -63,13 +63,17 @@ TDataWarningForm::TDataWarningForm(TDM& dm, QWidget* parent)
         accept();
     });
     connect(btnCloseQEL, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(text);
     layout->addWidget(actions);
-    layout->addWidget(btnHelp, 0, Qt::AlignRight);
+    const qel::ui::HelpAndCloseRow helpAlone{.helpName = QStringLiteral("btnHelp"),
+                                             .helpText = QStringLiteral("Help"),
+                                             .buttons = qel::ui::RowButtons::HelpOnly,
+                                             .enter = qel::ui::FocusedEnter::Presses,
+                                             .alignment = Qt::AlignRight};
+    btnHelp = qel::ui::addHelpAndClose(*this, *layout, [] { ShowHelpContext(HelpContext); }, helpAlone).help;
 }
 
 void TDataWarningForm::showEvent(QShowEvent* event)

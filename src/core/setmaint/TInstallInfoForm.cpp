@@ -1,6 +1,7 @@
 #include "TInstallInfoForm.h"
 
 #include "core/schema/NewDataSet.h"
+#include "platform/ui/NamedWidget.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,8 +29,8 @@ TInstallInfoForm::TInstallInfoForm(const QString& defaultPassword, QWidget* pare
         this);
     text->setObjectName(QStringLiteral("TextLabel"));
     text->setWordWrap(true);
-    auto* go = new QPushButton(QStringLiteral("Click here to continue..."), this);
-    go->setObjectName(QStringLiteral("btnContinue"));
+    auto* go = qel::ui::namedButton(this, QStringLiteral("btnContinue"),
+                                    QStringLiteral("Click here to continue..."), qel::ui::FocusedEnter::Presses);
     go->setDefault(true);
     connect(go, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

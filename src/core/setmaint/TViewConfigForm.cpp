@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/config/ConfigurationRow.h"
 #include "core/config/SetNaming.h"
+#include "platform/ui/ButtonRow.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -27,10 +28,6 @@ TViewConfigForm::TViewConfigForm(const ConfigurationRow& current, const QString&
     lblServerConnection = value(current.ServerConnection, "lblServerConnection");
     lblUserName = value(userName, "lblUserName");
     lblGroup = value(Program().UserGroup, "lblGroup");
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("File Description: "), lblDescription);
@@ -49,7 +46,11 @@ TViewConfigForm::TViewConfigForm(const ConfigurationRow& current, const QString&
     form->addRow(QStringLiteral("Group Membership:"), lblGroup);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    qel::ui::HelpAndCloseRow closeRow =
+        qel::ui::closeAloneRow(QStringLiteral("btnClose"), qel::ui::FocusedEnter::Presses);
+    closeRow.closeDefault = qel::ui::CloseDefault::Yes;
+    closeRow.alignment = Qt::AlignRight;
+    qel::ui::addHelpAndClose(*this, *layout, {}, closeRow);
 }
 
 } // namespace qel::core

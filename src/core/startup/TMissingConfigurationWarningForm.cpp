@@ -9,6 +9,8 @@
 #include "core/setmaint/TCreateFileForm.h"
 #include "core/setmaint/TReconstructConfigForm.h"
 #include "core/startup/TMissingDataFileForm.h"
+#include "platform/ui/ButtonRow.h"
+#include "platform/ui/NamedWidget.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,15 +44,14 @@ TMissingConfigurationWarningForm::TMissingConfigurationWarningForm(QWidget* pare
     setWindowTitle(QStringLiteral("Quellary Initialization"));
     setProperty(TUseHTMLHelp::HelpContextProperty, InitializationHelp);
 
-    CreateNewFileBtn = new QPushButton(QStringLiteral("Create New QEL File"), this);
-    CreateNewFileBtn->setObjectName(QStringLiteral("CreateNewFileBtn"));
-    CreateConfigOnlyBtn = new QPushButton(QStringLiteral("Create Configuration File Only"), this);
-    CreateConfigOnlyBtn->setObjectName(QStringLiteral("CreateConfigOnlyBtn"));
-    CancelBtn = new QPushButton(
-        QStringLiteral("&Cancel QEL for now. I'm not ready to take either of the above actions yet."), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+    CreateNewFileBtn = qel::ui::namedButton(this, QStringLiteral("CreateNewFileBtn"),
+                                            QStringLiteral("Create New QEL File"), qel::ui::FocusedEnter::Presses);
+    CreateConfigOnlyBtn = qel::ui::namedButton(this, QStringLiteral("CreateConfigOnlyBtn"),
+                                               QStringLiteral("Create Configuration File Only"),
+                                               qel::ui::FocusedEnter::Presses);
+    CancelBtn = qel::ui::namedButton(this, QStringLiteral("CancelBtn"),
+                                     QStringLiteral("&Cancel QEL for now. I'm not ready to take either of the above actions yet."),
+                                     qel::ui::FocusedEnter::Presses);
 
     connect(CreateNewFileBtn, &QPushButton::clicked, this, [this] {
         if (CreateNewFileClick())
@@ -61,7 +62,6 @@ TMissingConfigurationWarningForm::TMissingConfigurationWarningForm(QWidget* pare
         accept();
     });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(InitializationHelp); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("To initialize your Quellary software, please"), this));
@@ -78,7 +78,11 @@ TMissingConfigurationWarningForm::TMissingConfigurationWarningForm(QWidget* pare
         CreateConfigOnlyBtn));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CancelBtn, 1);
-    buttons->addWidget(HelpBtn);
+    const qel::ui::HelpAndCloseRow helpAlone{.helpName = QStringLiteral("HelpBtn"),
+                                             .helpText = QStringLiteral("Help"),
+                                             .buttons = qel::ui::RowButtons::HelpOnly,
+                                             .enter = qel::ui::FocusedEnter::Presses};
+    HelpBtn = qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(InitializationHelp); }, helpAlone).help;
     layout->addLayout(buttons);
     resize(560, sizeHint().height());
 }

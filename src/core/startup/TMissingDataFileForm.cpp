@@ -1,7 +1,10 @@
 #include "TMissingDataFileForm.h"
 
+#include "platform/ui/ButtonRow.h"
+
+
+
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::core {
@@ -25,15 +28,11 @@ TMissingDataFileForm::TMissingDataFileForm(QWidget* parent)
                        "Once the file is in place, you can create a new QEL file."),
         this);
     text->setWordWrap(true);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(text);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    qel::ui::addHelpAndClose(*this, *layout, {}, qel::ui::noticeOkRow(QStringLiteral("OKBtn")));
     resize(440, sizeHint().height());
 }
 

@@ -2,6 +2,7 @@
 
 #include "maintenance/conversion/CaseChange.h"
 #include "maintenance/frame/BulkChange.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/WorkingSigns.h"
@@ -38,7 +39,6 @@ TCaseConversionForm::TCaseConversionForm(qel::db::Connection& connection, QWidge
     ProgressLabel = named(new QLabel(QStringLiteral("Converting family information..."), this), "ProgressLabel");
     ProgressLabel->hide();
     ConvertButton = namedButton(this, QStringLiteral("ConvertButton"), QStringLiteral("&Convert selected items"));
-    auto* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Check items to be changed to lower case with first letter in upper case:"), this));
@@ -48,11 +48,10 @@ TCaseConversionForm::TCaseConversionForm(qel::db::Connection& connection, QWidge
     layout->addWidget(ProgBar);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ConvertButton);
-    buttons->addWidget(close);
+    qel::ui::addHelpAndClose(*this, *buttons, {}, {.buttons = qel::ui::RowButtons::CloseOnly});
     layout->addLayout(buttons);
 
     connect(ConvertButton, &QPushButton::clicked, this, [this] { ConvertButtonClick(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TCaseConversionForm::ConvertButtonClick()

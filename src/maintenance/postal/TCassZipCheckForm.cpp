@@ -2,6 +2,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "maintenance/postal/TZipEditForm.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QHBoxLayout>
@@ -25,18 +26,17 @@ TCassZipCheckForm::TCassZipCheckForm(qel::db::Connection& connection, QWidget* p
     ProgBar->setValue(0);
     BeginScanButton = namedButton(this, QStringLiteral("BeginScanButton"), QStringLiteral("&Begin scan"));
     BeginScanButton->setDefault(true);
-    auto* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Scanning progress..."), this));
     layout->addWidget(ProgBar);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BeginScanButton);
-    buttons->addWidget(help);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { qel::core::ShowHelpContext(HelpContext); },
+                             {.buttons = qel::ui::RowButtons::HelpOnly});
     layout->addLayout(buttons);
 
     connect(BeginScanButton, &QPushButton::clicked, this, [this] { BeginScanButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContext); });
 }
 
 void TCassZipCheckForm::BeginScanButtonClick()

@@ -9,6 +9,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "members/childregistry/TSchoolsListForm.h"
 #include "members/comments/CommentsForm.h"
+#include "platform/ui/ButtonRow.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatePicker.h"
 #include "platform/ui/ErrorBox.h"
@@ -128,8 +129,6 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     DBNavigator1->setTable(tbChildReg_.get());
     Destination = new DestinationGroup(this);
     QPushButton* print = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("Print registry page"));
-    QPushButton* ok = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
 
     binder_ = new qel::ui::FieldBinder(*tbChildReg_, this);
     binder_->bind(ChurchAffEdit, QStringLiteral("Church Aff"), qel::ui::ComboValue::Text);
@@ -155,8 +154,6 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
             [this](int row) { qel::ui::runShowingErrors(Caption, [this, row] { SchoolChosen(row); }); });
     connect(editSchools, &QPushButton::clicked, this, guarded(&TChildRegistryForm::EditSchoolsButtonClick));
     connect(print, &QPushButton::clicked, this, guarded(&TChildRegistryForm::PrintButtonClick));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     for (QComboBox* box : {static_cast<QComboBox*>(ChurchAffEdit), static_cast<QComboBox*>(DenomEdit)})
         box->lineEdit()->installEventFilter(this);
 
@@ -167,8 +164,7 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DBNavigator1);
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(help);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(HelpContext); }, qel::ui::okAndHelpRow());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(church);
     layout->addWidget(school);

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/EnvelopePrinting.h"
+#include "platform/ui/ButtonRow.h"
 #include "widgets/DestinationGroup.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/FontCaption.h"
@@ -140,12 +141,10 @@ TEnvelopeDefinitionForm::TEnvelopeDefinitionForm(QWidget* parent)
     QPushButton* defaults = namedButton(this, QStringLiteral("ReturnToDefaultsButton"), QStringLiteral("&Get defaults"));
     QPushButton* test = namedButton(this, QStringLiteral("PrintTestButton"), QStringLiteral("Print test envelope"));
     QPushButton* printer = namedButton(this, QStringLiteral("SelectPrinterButton"), QStringLiteral("Select Printer"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     connect(save, &QPushButton::clicked, this, &TEnvelopeDefinitionForm::EnvOKButtonClick);
     connect(defaults, &QPushButton::clicked, this, &TEnvelopeDefinitionForm::ReturnToDefaultsButtonClick);
     connect(test, &QPushButton::clicked, this, &TEnvelopeDefinitionForm::PrintTestButtonClick);
     connect(printer, &QPushButton::clicked, this, &TEnvelopeDefinitionForm::SelectPrinterButtonClick);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     connect(FeedPositionCombo, &QComboBox::activated, this, &TEnvelopeDefinitionForm::FeedPositionComboChange);
     connect(OrientationCombo, &QComboBox::activated, this, &TEnvelopeDefinitionForm::OrientationComboChange);
@@ -157,7 +156,9 @@ TEnvelopeDefinitionForm::TEnvelopeDefinitionForm(QWidget* parent)
     buttons->addWidget(save);
     buttons->addWidget(defaults);
     buttons->addStretch(1);
-    buttons->addWidget(close);
+    qel::ui::HelpAndCloseRow closeRow = qel::ui::closeAloneRow();
+    closeRow.closeRole = qel::ui::CloseRole::Reject;
+    qel::ui::addHelpAndClose(*this, *buttons, {}, closeRow);
     auto* printing = new QHBoxLayout;
     printing->addWidget(test);
     printing->addWidget(Destination);

@@ -29,6 +29,7 @@ namespace qel::members {
 
 using namespace qel::core;
 using namespace qel::widgets;
+using qel::ui::FocusedEnter;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -87,9 +88,12 @@ TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidge
     dymoForm->addRow(QStringLiteral("Dymo printer name:"), DymoPrinterLabel);
     dymoForm->addRow(QStringLiteral("Label Size:"), LabelSizeCombo);
     dymoForm->addRow(QStringLiteral("Label Source:"), LabelSourceCombo);
-    QPushButton* dymoSetup = namedButton(dymo, QStringLiteral("DymoPrinterSetupButton"), QStringLiteral("Dymo printer setup"));
-    QPushButton* saveDymo = namedButton(dymo, QStringLiteral("SaveDymoSettingsButton"), QStringLiteral("Save settings"));
-    QPushButton* printLabel = namedButton(dymo, QStringLiteral("PrintDymoLabelButton"), QStringLiteral("Print Dymo label"));
+    QPushButton* dymoSetup = namedButton(dymo, QStringLiteral("DymoPrinterSetupButton"),
+                                         QStringLiteral("Dymo printer setup"));
+    QPushButton* saveDymo = namedButton(dymo, QStringLiteral("SaveDymoSettingsButton"),
+                                        QStringLiteral("Save settings"));
+    QPushButton* printLabel = namedButton(dymo, QStringLiteral("PrintDymoLabelButton"),
+                                          QStringLiteral("Print Dymo label"));
     auto* dymoButtons = new QHBoxLayout;
     dymoButtons->addWidget(dymoSetup);
     dymoButtons->addWidget(saveDymo);
@@ -98,7 +102,8 @@ TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidge
     dymoLayout->addLayout(dymoForm);
     dymoLayout->addLayout(dymoButtons);
 
-    QPushButton* print = named(new QPushButton(QStringLiteral("&Print envelope"), this), "PrintButton");
+    QPushButton* print = namedButton(this, QStringLiteral("PrintButton"),
+                                     QStringLiteral("&Print envelope"), FocusedEnter::Presses);
     print->setDefault(true);
     QPushButton* prefs = namedButton(this, QStringLiteral("EnvPrefsButton"), QStringLiteral("Envelope Preferences"));
     QPushButton* printer = namedButton(this, QStringLiteral("SelectPrinterButton"), QStringLiteral("Select printer"));

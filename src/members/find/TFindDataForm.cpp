@@ -5,6 +5,7 @@
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -80,8 +81,8 @@ TFindDataForm::TFindDataForm(qel::db::Connection& connection, QWidget* parent)
         searchButton_->setText(SearchCaption); // any change starts a new search
     });
 
-    searchButton_ = new QPushButton(SearchCaption, this);
-    searchButton_->setObjectName(QStringLiteral("SearchButton"));
+    searchButton_ = qel::ui::namedButton(this, QStringLiteral("SearchButton"),
+                                         SearchCaption, qel::ui::FocusedEnter::Presses);
     searchButton_->setDefault(true);
     connect(searchButton_, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { SearchButtonClick(); }); });
 
@@ -100,8 +101,8 @@ TFindDataForm::TFindDataForm(qel::db::Connection& connection, QWidget* parent)
         boxes_.append(box);
         fieldsLayout->addWidget(box, i % 8, i / 8);
     }
-    uncheckAllButton_ = new QPushButton(UncheckAllCaption, this);
-    uncheckAllButton_->setObjectName(QStringLiteral("UncheckAllButton"));
+    uncheckAllButton_ = qel::ui::namedButton(this, QStringLiteral("UncheckAllButton"),
+                                             UncheckAllCaption, qel::ui::FocusedEnter::Presses);
     uncheckAllButton_->setAutoDefault(false);
     connect(uncheckAllButton_, &QPushButton::clicked, this, &TFindDataForm::UncheckAllButtonClick);
     fieldsLayout->addWidget(uncheckAllButton_, 8, 0, 1, 2);

@@ -1,6 +1,7 @@
 #include "members/hotlist/TMapPhonesForm.h"
 
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -41,15 +42,11 @@ TMapPhonesForm::TMapPhonesForm(QWidget* parent)
         PhoneTexts.at(size_t(phone)) = text;
         SlotCombos.at(size_t(phone)) = combo;
     }
-    QPushButton* ok = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(help);
+    qel::ui::HelpAndCloseRow okAndHelp = qel::ui::okAndHelpRow();
+    okAndHelp.closeDefault = qel::ui::CloseDefault::Yes;
+    qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(HelpContext); }, okAndHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

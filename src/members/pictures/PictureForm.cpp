@@ -6,6 +6,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/pictures/PictureFile.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
@@ -50,18 +51,17 @@ PictureForm::PictureForm(qel::db::Connection& connection, const Kind& kind, QWid
     // Escape closes the window and changes nothing: were it to press Clear picture, a key meant to
     // cancel would wipe the stored file name.
     QPushButton* clear = qel::ui::namedButton(this, "ClearButton", QStringLiteral("&Clear picture"));
-    QPushButton* help = qel::ui::namedButton(this, "HelpButton", QStringLiteral("&Help"));
     connect(find, &QPushButton::clicked, this, &PictureForm::FindPictureButtonClick);
     connect(save, &QPushButton::clicked, this, &PictureForm::SaveButtonClick);
     connect(clear, &QPushButton::clicked, this, &PictureForm::ClearButtonClick);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(PictureHelp); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(find);
     buttons->addWidget(save);
     buttons->addWidget(clear);
     buttons->addStretch(1);
-    buttons->addWidget(help);
+    qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(PictureHelp); },
+                             {.buttons = qel::ui::RowButtons::HelpOnly});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dispImage_, 1);
     layout->addLayout(buttons);

@@ -5,6 +5,7 @@
 #include "core/schema/CommonNames.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -76,7 +77,6 @@ TFamMemUtilityForm::TFamMemUtilityForm(QWidget* parent) : QDialog(parent)
     sbDown->setEnabled(false);
     SaveChangesButton = namedButton(this, QStringLiteral("SaveChangesButton"), QStringLiteral("&Save changes"));
     SaveChangesButton->setDefault(true);
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hint);
@@ -92,7 +92,9 @@ TFamMemUtilityForm::TFamMemUtilityForm(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(SaveChangesButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::HelpAndCloseRow helpAlone{.helpText = QStringLiteral("Help"),
+                                             .buttons = qel::ui::RowButtons::HelpOnly};
+    HelpButton = qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(HelpContext); }, helpAlone).help;
     layout->addLayout(buttons);
     resize(340, 320);
 
@@ -104,7 +106,6 @@ TFamMemUtilityForm::TFamMemUtilityForm(QWidget* parent) : QDialog(parent)
     connect(sbUp, &QToolButton::clicked, this, &TFamMemUtilityForm::sbUpClick);
     connect(sbDown, &QToolButton::clicked, this, &TFamMemUtilityForm::sbDownClick);
     connect(SaveChangesButton, &QPushButton::clicked, this, &TFamMemUtilityForm::SaveChangesButtonClick);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 }
 
 TFamMemUtilityForm::~TFamMemUtilityForm() = default;

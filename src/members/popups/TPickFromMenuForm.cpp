@@ -8,6 +8,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
@@ -87,11 +88,8 @@ TPickFromMenuForm::TPickFromMenuForm(QWidget* parent) : QDialog(parent)
     CopyToButton = namedButton(this, QStringLiteral("CopyToButton"), QStringLiteral("Add picks to list"));
     RemoveItemButton = namedButton(this, QStringLiteral("RemoveItemButton"), QStringLiteral("Remove selected item"));
     EditListButton = namedButton(this, QStringLiteral("EditListButton"), QString::fromLatin1(Lists[0].editCaption));
-    OKButton = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    OKButton->setDefault(true);
     // Escape removes the selected item, as in the original window; the close box still closes.
     RemoveItemButton->setShortcut(QKeySequence(Qt::Key_Escape));
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(ListLabel, 0, 0);
@@ -103,8 +101,13 @@ TPickFromMenuForm::TPickFromMenuForm(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(EditListButton);
     buttons->addStretch(1);
-    buttons->addWidget(OKButton);
-    buttons->addWidget(HelpButton);
+    qel::ui::HelpAndCloseRow okAndHelp = qel::ui::okAndHelpRow();
+    okAndHelp.helpText = QStringLiteral("Help");
+    okAndHelp.closeDefault = qel::ui::CloseDefault::Yes;
+    const qel::ui::HelpAndCloseButtons made = qel::ui::addHelpAndClose(
+        *this, *buttons, [this] { ShowHelpContext(property(TUseHTMLHelp::HelpContextProperty).toInt()); }, okAndHelp);
+    OKButton = made.close;
+    HelpButton = made.help;
     grid->addLayout(buttons, 4, 0, 1, 3);
     grid->setRowStretch(3, 1); // the lists take the height, not the captions
     resize(560, 380);
@@ -113,8 +116,6 @@ TPickFromMenuForm::TPickFromMenuForm(QWidget* parent) : QDialog(parent)
     connect(CopyToButton, &QPushButton::clicked, this, &TPickFromMenuForm::CopyToButtonClick);
     connect(RemoveItemButton, &QPushButton::clicked, this, &TPickFromMenuForm::RemoveItemButtonClick);
     connect(EditListButton, &QPushButton::clicked, this, &TPickFromMenuForm::EditListButtonClick);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(HelpButton, &QPushButton::clicked, this, [this] { ShowHelpContext(property(TUseHTMLHelp::HelpContextProperty).toInt()); });
 }
 
 TPickFromMenuForm::~TPickFromMenuForm() = default;

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/DestinationGroup.h"
 #include "platform/report/ReportCanvas.h"
@@ -34,18 +35,17 @@ TPrintProfileForm::TPrintProfileForm(qel::db::Connection& connection, qint32 ind
     QPushButton* family = namedButton(this, QStringLiteral("PrintFamilyProfileButton"),
                                       QStringLiteral("Print family profile"));
     Destination = new DestinationGroup(this);
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     connect(personal, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { PrintPersonalProfileButtonClick(); }); });
     connect(family, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { PrintFamilyProfileButtonClick(); }); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* closing = new QHBoxLayout;
-    closing->addWidget(help);
+    qel::ui::addHelpAndClose(*this, *closing, [] { ShowHelpContext(HelpContext); },
+                             {.buttons = qel::ui::RowButtons::HelpOnly});
     closing->addStretch(1);
-    closing->addWidget(CloseButton);
+    const qel::ui::HelpAndCloseRow closeRow{.closeText = QStringLiteral("Close"),
+                                           .buttons = qel::ui::RowButtons::CloseOnly};
+    CloseButton = qel::ui::addHelpAndClose(*this, *closing, {}, closeRow).close;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(personal);
     layout->addWidget(family);

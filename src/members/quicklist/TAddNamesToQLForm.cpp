@@ -31,6 +31,7 @@ using namespace qel::widgets;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;
+using qel::ui::FocusedEnter;
 using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
@@ -41,7 +42,8 @@ TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLite
     setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
-    AddNameButton = named(new QPushButton(QStringLiteral("&Add name to category"), this), "AddNameButton");
+    AddNameButton = namedButton(this, QStringLiteral("AddNameButton"),
+                                QStringLiteral("&Add name to category"), FocusedEnter::Presses);
     AddNameButton->setDefault(true);
     CategoryNames = named(new QListView(this), "CategoryNames");
     CategoryNames->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -28,7 +28,9 @@ namespace qel::members {
 using namespace qel::core;
 using qel::core::schema::IndivIdField;
 using qel::db::Table;
+using qel::ui::FocusedEnter;
 using qel::ui::named;
+using qel::ui::namedButton;
 using qel::ui::prompts;
 
 TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm(QStringLiteral("Search"), parent)
@@ -44,7 +46,8 @@ TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm
     cbClearSelections = named(new QCheckBox(QStringLiteral("Clear selections after each add operation"), this),
                               "cbClearSelections");
     cbClearSelections->setChecked(true);
-    AddNameButton = named(new QPushButton(QStringLiteral("&Add name to selected categories"), this), "AddNameButton");
+    AddNameButton = namedButton(this, QStringLiteral("AddNameButton"),
+                                QStringLiteral("&Add name to selected categories"), FocusedEnter::Presses);
     AddNameButton->setDefault(true);
 
     // Last names and Goes By may be corrected in place here.

@@ -43,7 +43,9 @@ using namespace qel::core;
 using namespace qel::widgets;
 using qel::ui::ComboValue;
 using qel::ui::HistoryComboBox;
+using qel::ui::FocusedEnter;
 using qel::ui::named;
+using qel::ui::namedButton;
 using qel::ui::namedCheck;
 using qel::ui::namedEdit;
 
@@ -218,12 +220,12 @@ QWidget* TEnterModifyNamesForm::buildAddressPage(const QString& prefix, bool wit
     grid->addWidget(label(page, QStringLiteral("Map")), 3, 4);
     grid->addWidget(map, 3, 5);
     if (withMap) {
-        GetMapButton = named(new QPushButton(QStringLiteral("Map"), page), "GetMapButton");
+        GetMapButton = namedButton(page, QStringLiteral("GetMapButton"), QStringLiteral("Map"), FocusedEnter::Presses);
         GetMapButton->setToolTip(QStringLiteral("Get internet map"));
         grid->addWidget(GetMapButton, 4, 5);
     }
     if (withSwap) {
-        SwapButton = named(new QPushButton(QStringLiteral("Swap"), page), "SwapButton");
+        SwapButton = namedButton(page, QStringLiteral("SwapButton"), QStringLiteral("Swap"), FocusedEnter::Presses);
         grid->addWidget(SwapButton, 4, 5);
     }
     grid->setColumnStretch(1, 1);
@@ -264,9 +266,12 @@ QWidget* TEnterModifyNamesForm::buildFamilyButtons()
         FamilyNavBar->setHint(static_cast<RecordNavigator::Button>(i), hints[i]);
     FamilyNavBar->setShortcut(RecordNavigator::nbInsert, QKeySequence(QStringLiteral("Ctrl+N")));
 
-    FindFamilyButton = named(new QPushButton(QStringLiteral("Find &family"), bar), "FindFamilyButton");
-    FindIndividualButton = named(new QPushButton(QStringLiteral("Find &individual"), bar), "FindIndividualButton");
-    FamilyPictureButton = named(new QPushButton(QStringLiteral("Family picture"), bar), "FamilyPictureButton");
+    FindFamilyButton = namedButton(bar, QStringLiteral("FindFamilyButton"),
+                                   QStringLiteral("Find &family"), FocusedEnter::Presses);
+    FindIndividualButton = namedButton(bar, QStringLiteral("FindIndividualButton"),
+                                       QStringLiteral("Find &individual"), FocusedEnter::Presses);
+    FamilyPictureButton = namedButton(bar, QStringLiteral("FamilyPictureButton"),
+                                      QStringLiteral("Family picture"), FocusedEnter::Presses);
     FamilyPictureButton->setProperty(TUseHTMLHelp::HelpContextProperty, 502);
     HotListButton = speedButton(bar, "HotListButton", QStringLiteral("Hot"), QStringLiteral("Hot List"));
     VideoButton = speedButton(bar, "VideoButton", QStringLiteral("Video"),
@@ -491,11 +496,14 @@ QWidget* TEnterModifyNamesForm::buildListArea()
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QVBoxLayout;
-    OfficesButton = named(new QPushButton(QStringLiteral("Offices"), area), "OfficesButton");
-    TalentsButton = named(new QPushButton(QStringLiteral("Talents"), area), "TalentsButton");
-    ActivitiesButton = named(new QPushButton(QStringLiteral("Activities"), area), "ActivitiesButton");
-    User1Button = named(new QPushButton(QStringLiteral("User 1"), area), "User1Button");
-    User2Button = named(new QPushButton(QStringLiteral("User 2"), area), "User2Button");
+    OfficesButton = namedButton(area, QStringLiteral("OfficesButton"),
+                                QStringLiteral("Offices"), FocusedEnter::Presses);
+    TalentsButton = namedButton(area, QStringLiteral("TalentsButton"),
+                                QStringLiteral("Talents"), FocusedEnter::Presses);
+    ActivitiesButton = namedButton(area, QStringLiteral("ActivitiesButton"),
+                                   QStringLiteral("Activities"), FocusedEnter::Presses);
+    User1Button = namedButton(area, QStringLiteral("User1Button"), QStringLiteral("User 1"), FocusedEnter::Presses);
+    User2Button = namedButton(area, QStringLiteral("User2Button"), QStringLiteral("User 2"), FocusedEnter::Presses);
     const std::array<QPushButton*, 5> listButtons{OfficesButton, TalentsButton, ActivitiesButton, User1Button, User2Button};
     for (int i = 0; i < 5; ++i) {
         listButtons[i]->setFlat(true);
@@ -541,7 +549,8 @@ QWidget* TEnterModifyNamesForm::buildPersonButtons()
     sbIndivPicture = speedButton(bar, "sbIndivPicture", QStringLiteral("Picture"),
                                  QStringLiteral("Define/view individual picture"));
     sbProfile = speedButton(bar, "sbProfile", QStringLiteral("Profile"), QStringLiteral("Print profile"));
-    WorkInfoButton = named(new QPushButton(QStringLiteral("Work/School Information"), bar), "WorkInfoButton");
+    WorkInfoButton = namedButton(bar, QStringLiteral("WorkInfoButton"),
+                                 QStringLiteral("Work/School Information"), FocusedEnter::Presses);
     WorkInfoButton->setProperty(TUseHTMLHelp::HelpContextProperty, 101);
     FlexButton = speedButton(bar, "FlexButton", QStringLiteral("Comments"), QString());
     FlexButton->setProperty(TUseHTMLHelp::HelpContextProperty, 106);
@@ -551,7 +560,7 @@ QWidget* TEnterModifyNamesForm::buildPersonButtons()
     FlexVisitation = flexMenu->addAction(QStringLiteral("Visitation"));
     FlexAttendance = flexMenu->addAction(QStringLiteral("Attendance"));
     FlexButton->setMenu(flexMenu);
-    HelpButton = named(new QPushButton(QStringLiteral("Help"), bar), "HelpButton");
+    HelpButton = namedButton(bar, QStringLiteral("HelpButton"), QStringLiteral("Help"), FocusedEnter::Presses);
 
     row->addWidget(DBNavigator1);
     for (QWidget* w : std::initializer_list<QWidget*>{sbMoveFamilyMember, sbPrintEnv, sbIndivPicture, sbProfile,

@@ -36,7 +36,8 @@ TArchiveLookupForm::TArchiveLookupForm(qel::db::Connection& connection, TPrefere
 
     list_ = new SearchingList(QStringLiteral("Enter Individual for Search..."), this);
     SwapFirstNameButton = qel::ui::namedButton(this, QStringLiteral("SwapFirstNameButton"), QString());
-    CallNameButton = qel::ui::named(new QPushButton(QStringLiteral("&Call name"), this), "CallNameButton");
+    CallNameButton = qel::ui::namedButton(this, QStringLiteral("CallNameButton"),
+                                          QStringLiteral("&Call name"), qel::ui::FocusedEnter::Presses);
     CallNameButton->setDefault(true);
     connect(SwapFirstNameButton, &QPushButton::clicked, this,
             [this] { qel::ui::runShowingErrors(windowTitle(), [this] { SwapFirstNameButtonClick(); }); });

@@ -5,6 +5,7 @@
 #include "modules/dateminder/TDateFlagsPrefsForm.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -72,7 +73,6 @@ TDateFlagsForm::TDateFlagsForm(qel::db::Connection& connection, TPreferences& pr
 
     RefreshButton = namedButton(this, QStringLiteral("RefreshButton"), QStringLiteral("Refresh view"));
     DateFlagPrefsButton = namedButton(this, QStringLiteral("DateFlagPrefsButton"), QStringLiteral("Date Minder Preferences"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* side = new QVBoxLayout;
     side->addWidget(Calendar);
@@ -80,7 +80,7 @@ TDateFlagsForm::TDateFlagsForm(qel::db::Connection& connection, TPreferences& pr
     side->addWidget(RefreshButton);
     side->addWidget(DateFlagPrefsButton);
     side->addStretch(1);
-    side->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(*this, *side, {}, qel::ui::closeAloneRow()).close;
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side);
     layout->addWidget(Grid, 1);
@@ -98,7 +98,6 @@ TDateFlagsForm::TDateFlagsForm(qel::db::Connection& connection, TPreferences& pr
     connect(DateCombo, &QComboBox::currentIndexChanged, this, [this] { DateComboChange(); });
     connect(RefreshButton, &QPushButton::clicked, this, [this] { RefreshButtonClick(); });
     connect(DateFlagPrefsButton, &QPushButton::clicked, this, [this] { DateFlagPrefsButtonClick(); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TDateFlagsForm::~TDateFlagsForm() = default;

@@ -2,6 +2,7 @@
 
 #include "core/settings/TPreferences.h"
 #include "modules/dateminder/DateMinder.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -49,11 +50,12 @@ TDateFlagsPrefsForm::TDateFlagsPrefsForm(TPreferences& preferences, QWidget* par
 
     SaveFlagsButton = namedButton(this, QStringLiteral("SaveFlagsButton"), QStringLiteral("&Save date minder prefs"));
     SaveFlagsButton->setDefault(true);
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(SaveFlagsButton);
-    buttons->addWidget(CloseButton);
+    qel::ui::HelpAndCloseRow closeRow = qel::ui::closeAloneRow();
+    closeRow.closeRole = qel::ui::CloseRole::Reject;
+    CloseButton = qel::ui::addHelpAndClose(*this, *buttons, {}, closeRow).close;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -64,7 +66,6 @@ TDateFlagsPrefsForm::TDateFlagsPrefsForm(TPreferences& preferences, QWidget* par
         if (SaveFlagsButtonClick())
             accept();
     });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
     FormActivate();
 }
 

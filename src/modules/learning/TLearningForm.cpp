@@ -245,7 +245,6 @@ void TLearningForm::wire()
         return true;
     });
     connect(deEraseDataFromNamesButton, &QPushButton::clicked, this, [this] { guarded([this] { deEraseDataFromNamesButtonClick(); }); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 bool TLearningForm::eventFilter(QObject* watched, QEvent* event)

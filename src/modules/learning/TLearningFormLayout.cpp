@@ -4,6 +4,7 @@
 
 #include "modules/learning/LearningPickBox.h"
 #include "modules/learning/LearningPrintPage.h"
+#include "platform/ui/ButtonRow.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/AddNameButton.h"
 #include "widgets/SearchingList.h"
@@ -88,12 +89,11 @@ void TLearningForm::buildWindow()
     LearningNotebook->addTab(buildDefinePage(), QStringLiteral("Define Experiences"));
     PrintPage = new LearningPrintPage(connection_, LearningNotebook);
     LearningNotebook->addTab(PrintPage, QStringLiteral("Print reports"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LearningNotebook, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(*this, *buttons, {}, qel::ui::closeAloneRow()).close;
     layout->addLayout(buttons);
     resize(1000, 680);
 }

@@ -241,7 +241,6 @@ void TOfficesAndNomComForm::wire()
     connect(AddAllOfficesButton, &QPushButton::clicked, this, [this] { AddAllOfficesClick(); });
     connect(ClearAllButton, &QPushButton::clicked, this, [this] { ClearAllButtonClick(); });
     connect(&RuleRequests(), &RecordRulesNotifier::CommitteeInserted, this, [this] { CommitteeInserted(); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 bool TOfficesAndNomComForm::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include "modules/offices/TOfficesAndNomComForm.h"
 
 #include "modules/offices/NomComPrintPage.h"
+#include "platform/ui/ButtonRow.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/AddNameButton.h"
 #include "widgets/DatasetGrid.h"
@@ -55,13 +56,12 @@ void TOfficesAndNomComForm::buildWindow()
     NomComPages->addTab(buildCommitteesPage(), QStringLiteral("  Define nominating committees  "));
     PrintPage = new NomComPrintPage(connection_, NomComPages);
     NomComPages->addTab(PrintPage, QStringLiteral("  Print  "));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(NomComPages, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(*this, *buttons, {}, qel::ui::closeAloneRow()).close;
     layout->addLayout(buttons);
     resize(1000, 640);
 }

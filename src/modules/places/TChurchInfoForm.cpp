@@ -1,7 +1,9 @@
 #include "modules/places/TChurchInfoForm.h"
 
 #include "core/settings/tChurchInfo.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/CaseValidator.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QFormLayout>
@@ -37,15 +39,16 @@ TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(p
     for (QLineEdit* edit : {StateEdit, ZipEdit})
         edit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, edit));
 
-    SaveButton = new QPushButton(QStringLiteral("&Save"), this);
-    SaveButton->setObjectName(QStringLiteral("SaveButton"));
+    SaveButton = qel::ui::namedButton(this, QStringLiteral("SaveButton"),
+                                      QStringLiteral("&Save"), qel::ui::FocusedEnter::Presses);
     SaveButton->setDefault(true);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(SaveButton);
-    buttons->addWidget(CloseButton);
+    qel::ui::HelpAndCloseRow closeRow =
+        qel::ui::closeAloneRow(QStringLiteral("CloseButton"), qel::ui::FocusedEnter::Presses);
+    closeRow.closeRole = qel::ui::CloseRole::Reject;
+    CloseButton = qel::ui::addHelpAndClose(*this, *buttons, {}, closeRow).close;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
@@ -54,7 +57,6 @@ TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(p
         if (SaveButtonClick())
             accept();
     });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
     FormActivate();
 }
 

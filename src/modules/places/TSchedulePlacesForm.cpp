@@ -11,6 +11,7 @@
 #include "core/rules/RecordRulesNotifier.h"
 #include "core/settings/tChurchInfo.h"
 #include "platform/db/Permissions.h"
+#include "platform/ui/ButtonRow.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/PrintColumn.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TypedRows.h"
+#include "platform/ui/NamedWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,13 +109,12 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     PlacesPages->addTab(buildReservationPage(), QStringLiteral("Make reservations or view reservation details"));
     PlacesPages->addTab(buildPlacesPage(), QStringLiteral("Define places"));
     PlacesPages->addTab(buildPrintPage(), QStringLiteral("Print"));
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PlacesPages);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(CloseButton);
+    const auto closeRow = qel::ui::closeAloneRow(QStringLiteral("CloseButton"), qel::ui::FocusedEnter::Presses);
+    CloseButton = qel::ui::addHelpAndClose(*this, *bottom, {}, closeRow).close;
     layout->addLayout(bottom);
 
     reservation_ = std::make_unique<qel::ui::FieldBinder>(Reservations(), this);
@@ -249,7 +250,6 @@ void TSchedulePlacesForm::wire()
         });
     connect(Column->Begin, &QPushButton::clicked, this, [this] { guarded([this] { BeginPrinting(); }); });
     connect(ChurchInfoButton, &QPushButton::clicked, this, [this] { EditChurchInfo(); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 bool TSchedulePlacesForm::eventFilter(QObject* watched, QEvent* event)

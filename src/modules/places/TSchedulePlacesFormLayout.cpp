@@ -17,6 +17,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -40,7 +41,9 @@ namespace qel::modules {
 
 using namespace qel::core;
 using namespace qel::widgets;
+using qel::ui::FocusedEnter;
 using qel::ui::named;
+using qel::ui::namedButton;
 
 namespace {
 
@@ -48,7 +51,7 @@ const QString GroupNameField = QStringLiteral("Group Name");
 
 QLineEdit* lineBox(QWidget* parent, const char* name, int chars, bool readOnly = false)
 {
-    auto* edit = named(new QLineEdit(parent), name);
+    QLineEdit* edit = qel::ui::namedEdit(parent, QString::fromLatin1(name));
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * chars);
     edit->setReadOnly(readOnly);
     return edit;
@@ -88,7 +91,8 @@ QWidget* TSchedulePlacesForm::buildListPage()
     auto* page = new QWidget;
     ViewPlaceCombo = named(new QComboBox(page), "ViewPlaceCombo");
     ViewPlaceCombo->setMinimumWidth(ViewPlaceCombo->fontMetrics().averageCharWidth() * 32);
-    ViewAllButton = named(new QPushButton(QStringLiteral("View all reservations"), page), "ViewAllButton");
+    ViewAllButton = namedButton(page, QStringLiteral("ViewAllButton"),
+                                QStringLiteral("View all reservations"), FocusedEnter::Presses);
     DateRangeButton = named(new QToolButton(page), "DateRangeButton");
     DateRangeButton->setText(QStringLiteral("Date range to view"));
     DateRangeButton->setPopupMode(QToolButton::InstantPopup);
@@ -135,7 +139,8 @@ QWidget* TSchedulePlacesForm::buildReservationPage()
     // Created in the order the keyboard goes through them.
     TakenByCombo = HistoryBox(page, QStringLiteral("TakenByCombo"), QStringLiteral("Place Reservations Reserved By Field"), true, 0);
     AttendantRequiredLabel = named(new QLabel(page), "AttendantRequiredLabel");
-    ChangeAttendantButton = named(new QPushButton(QStringLiteral("Change Attendant Requirement"), page), "ChangeAttendantButton");
+    ChangeAttendantButton = namedButton(page, QStringLiteral("ChangeAttendantButton"),
+                                        QStringLiteral("Change Attendant Requirement"), FocusedEnter::Presses);
     AttendantNameLabel = new QLabel(QStringLiteral("Attendant name"), page);
     AttendantEdit = lineBox(page, "AttendantEdit", 24);
     AttendantLookupButton = ellipsis(page, "AttendantLookupButton");
@@ -306,7 +311,8 @@ QWidget* TSchedulePlacesForm::buildPrintPage()
     FromDateEdit = DatePicker(page, "FromDateEdit");
     ToDateEdit = DatePicker(page, "ToDateEdit");
     Column = new PrintColumn(page, {.beginCaption = QStringLiteral("&Begin printing"), .fonts = false});
-    ChurchInfoButton = named(new QPushButton(QStringLiteral("Update church information"), page), "ChurchInfoButton");
+    ChurchInfoButton = namedButton(page, QStringLiteral("ChurchInfoButton"),
+                                   QStringLiteral("Update church information"), FocusedEnter::Presses);
 
     auto* kinds = new QGroupBox(QStringLiteral("Form"), page);
     auto* kindsLayout = new QVBoxLayout(kinds);

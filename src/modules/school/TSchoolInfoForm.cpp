@@ -14,6 +14,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/childregistry/TSchoolsListForm.h"
 #include "platform/db/Permissions.h"
+#include "platform/ui/ButtonRow.h"
 #include "widgets/DatePicker.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -50,7 +51,9 @@ namespace qel::modules {
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
+using qel::ui::FocusedEnter;
 using qel::ui::named;
+using qel::ui::namedButton;
 using qel::db::Table;
 
 namespace {
@@ -86,12 +89,12 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
     SchoolPages = named(new QTabWidget(this), "SchoolPages");
     SchoolPages->addTab(buildDefinePage(), QStringLiteral("Define/View"));
     SchoolPages->addTab(buildPrintPage(), QStringLiteral("Print School Information"));
-    CloseButton = named(new QPushButton(QStringLiteral("Close"), this), "CloseButton");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SchoolPages);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(CloseButton);
+    const auto closeRow = qel::ui::closeAloneRow(QStringLiteral("CloseButton"), FocusedEnter::Presses);
+    CloseButton = qel::ui::addHelpAndClose(*this, *bottom, {}, closeRow).close;
     layout->addLayout(bottom);
 
     guarded([this] {
@@ -129,7 +132,6 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
     connect(ClearAllButton, &QPushButton::clicked, this, [this] { ClearAllButtonClick(); });
     connect(ChurchAffCombo, &QComboBox::activated, this, [this](int index) { Program().AffiliationChoiceIndex = index; });
     connect(Column->Begin, &QPushButton::clicked, this, [this] { guarded([this] { OKButtonClick(); }); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     applyRights();
     ChildrenComboChange();
 }
@@ -148,7 +150,8 @@ QWidget* TSchoolInfoForm::buildDefinePage()
     CurrentSchoolLabel = named(new QLabel(page), "CurrentSchoolLabel");
     SetSchoolCombo = named(new QComboBox(page), "SetSchoolCombo");
     SetSchoolCombo->setMinimumWidth(SetSchoolCombo->fontMetrics().averageCharWidth() * 30);
-    EditSchoolsButton = named(new QPushButton(QStringLiteral("Edit schools"), page), "EditSchoolsButton");
+    EditSchoolsButton = namedButton(page, QStringLiteral("EditSchoolsButton"),
+                                    QStringLiteral("Edit schools"), FocusedEnter::Presses);
     GradDateEdit = DatePicker(page, "GradDateEdit");
     GradeEdit = named(new QLineEdit(page), "GradeEdit");
     GradeEdit->setMaxLength(2);
@@ -157,7 +160,8 @@ QWidget* TSchoolInfoForm::buildDefinePage()
     TeacherEdit = named(new QLineEdit(page), "TeacherEdit");
     TeacherEdit->setMaxLength(30);
     qel::ui::selectWholeValueOnClick(*TeacherEdit);
-    CallNameButton = named(new QPushButton(QStringLiteral("Save settings to name"), page), "CallNameButton");
+    CallNameButton = namedButton(page, QStringLiteral("CallNameButton"),
+                                 QStringLiteral("Save settings to name"), FocusedEnter::Presses);
     CallNameButton->setDefault(true);
     LastSavedLabel = named(new QLabel(page), "LastSavedLabel");
     LastSavedLabel->setWordWrap(true);
@@ -211,7 +215,8 @@ QWidget* TSchoolInfoForm::buildPrintPage()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    ClearAllButton = named(new QPushButton(QStringLiteral("Clear all"), page), "ClearAllButton");
+    ClearAllButton = namedButton(page, QStringLiteral("ClearAllButton"),
+                                 QStringLiteral("Clear all"), FocusedEnter::Presses);
     ChurchAffCombo = named(new QComboBox(page), "ChurchAffCombo");
     ChurchAffCombo->addItems(AffiliationList);
     ChurchAffCombo->setCurrentIndex(-1);

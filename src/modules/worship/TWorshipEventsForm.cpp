@@ -312,7 +312,6 @@ void TWorshipEventsForm::wire()
         });
     });
     connect(ClearElementsButton, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TWorshipEventsForm::applyRights()

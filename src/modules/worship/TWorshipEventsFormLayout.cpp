@@ -4,6 +4,7 @@
 
 #include "modules/worship/ElementLists.h"
 #include "modules/worship/WorshipPrintPage.h"
+#include "platform/ui/ButtonRow.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/AddNameButton.h"
 #include "widgets/DatasetGrid.h"
@@ -61,13 +62,12 @@ void TWorshipEventsForm::buildWindow()
     WorshipNotebook->addTab(buildElementsPage(), QStringLiteral("Worship Elements"));
     PrintPage = new WorshipPrintPage(connection_, WorshipNotebook);
     WorshipNotebook->addTab(PrintPage, QStringLiteral("Print"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WorshipNotebook, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(CloseButton);
+    CloseButton = qel::ui::addHelpAndClose(*this, *buttons, {}, qel::ui::closeAloneRow()).close;
     layout->addLayout(buttons);
     resize(1100, 680);
 }

@@ -15,12 +15,19 @@ HelpAndCloseButtons addHelpAndClose(QDialog& window, QBoxLayout& row, std::funct
     HelpAndCloseButtons made;
     const bool helpFirst = style.order == HelpCloseOrder::HelpFirst;
     for (const bool isHelp : {helpFirst, !helpFirst}) {
-        QPushButton* button = isHelp ? namedButton(&window, style.helpName, style.helpText)
-                                     : namedButton(&window, style.closeName, style.closeText);
+        if (style.buttons == (isHelp ? RowButtons::CloseOnly : RowButtons::HelpOnly))
+            continue;
+        QPushButton* button = isHelp ? namedButton(&window, style.helpName, style.helpText, style.enter)
+                                     : namedButton(&window, style.closeName, style.closeText, style.enter);
         (isHelp ? made.help : made.close) = button;
-        row.addWidget(button);
+        row.addWidget(button, 0, style.alignment);
     }
-    QObject::connect(made.help, &QPushButton::clicked, &window, std::move(help));
+    if (made.help)
+        QObject::connect(made.help, &QPushButton::clicked, &window, std::move(help));
+    if (!made.close)
+        return made;
+    if (style.closeDefault == CloseDefault::Yes)
+        made.close->setDefault(true);
     if (style.closeRole == CloseRole::Accept)
         QObject::connect(made.close, &QPushButton::clicked, &window, &QDialog::accept);
     else

@@ -2,13 +2,14 @@
 
 // The button rows that end many windows: Help and Close, or OK and Cancel.
 
+#include "platform/ui/NamedWidget.h"
+
 #include <QString>
 
 #include <functional>
 
 class QBoxLayout;
 class QDialog;
-class QPushButton;
 
 namespace qel::ui {
 
@@ -18,6 +19,12 @@ enum class HelpCloseOrder { HelpFirst, CloseFirst };
 // What Close ends the window with.
 enum class CloseRole { Reject, Accept };
 
+// Which of the two buttons the row has.
+enum class RowButtons { HelpAndClose, CloseOnly, HelpOnly };
+
+// Whether Close is the window's default button, pressed by Enter wherever the focus is.
+enum class CloseDefault { No, Yes };
+
 // How a window's Help and Close row differs from the usual one.
 struct HelpAndCloseRow {
     QString helpName = QStringLiteral("HelpButton");
@@ -26,6 +33,10 @@ struct HelpAndCloseRow {
     QString closeText = QStringLiteral("&Close");
     HelpCloseOrder order = HelpCloseOrder::HelpFirst;
     CloseRole closeRole = CloseRole::Reject;
+    RowButtons buttons = RowButtons::HelpAndClose;
+    FocusedEnter enter = FocusedEnter::PassesOn;
+    CloseDefault closeDefault = CloseDefault::No;
+    Qt::Alignment alignment = {}; // of each button in its row
 };
 
 // "Help" and "Close" with no underlined key, Close accepting: the row of the older windows.
@@ -37,13 +48,46 @@ inline HelpAndCloseRow plainAcceptingRow(HelpCloseOrder order = HelpCloseOrder::
             .closeRole = CloseRole::Accept};
 }
 
+// A lone "Close" that accepts the window.
+inline HelpAndCloseRow closeAloneRow(const QString& closeName = QStringLiteral("CloseButton"),
+                                     FocusedEnter enter = FocusedEnter::PassesOn)
+{
+    HelpAndCloseRow row = plainAcceptingRow();
+    row.closeName = closeName;
+    row.buttons = RowButtons::CloseOnly;
+    row.enter = enter;
+    return row;
+}
+
+// OK, accepting the window, then Help.
+inline HelpAndCloseRow okAndHelpRow()
+{
+    return {.closeName = QStringLiteral("OKButton"),
+            .closeText = QStringLiteral("OK"),
+            .order = HelpCloseOrder::CloseFirst,
+            .closeRole = CloseRole::Accept};
+}
+
+// The small notices' row: a lone, centred OK that accepts the window and that Enter presses.
+inline HelpAndCloseRow noticeOkRow(const QString& okName)
+{
+    return {.closeName = okName,
+            .closeText = QStringLiteral("OK"),
+            .closeRole = CloseRole::Accept,
+            .buttons = RowButtons::CloseOnly,
+            .enter = FocusedEnter::Presses,
+            .closeDefault = CloseDefault::Yes,
+            .alignment = Qt::AlignHCenter};
+}
+
 struct HelpAndCloseButtons {
     QPushButton* help = nullptr;
     QPushButton* close = nullptr;
 };
 
 // Makes Help (running `help`, leaving the window open) and Close (ending `window`) in the order
-// they are added to `row`. Enter presses neither.
+// they are added to `row`; a button the row leaves out is returned as null. Unless `style` says
+// otherwise, Enter presses neither.
 HelpAndCloseButtons addHelpAndClose(QDialog& window, QBoxLayout& row, std::function<void()> help,
                                     const HelpAndCloseRow& style = {});
 

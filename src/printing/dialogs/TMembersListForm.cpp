@@ -102,8 +102,6 @@ TMembersListForm::TMembersListForm(PickListStore& store, QWidget* parent)
     list_ = qel::ui::named(new QListWidget(this), "MembersListBox");
     QPushButton* pick = qel::ui::namedButton(this, QStringLiteral("PickItemsButton"), QStringLiteral("Pick items for list"));
     connect(pick, &QPushButton::clicked, this, &TMembersListForm::PickItemsClick);
-    QPushButton* close = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Membership statuses that count as members"), this));
@@ -111,7 +109,8 @@ TMembersListForm::TMembersListForm(PickListStore& store, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(pick);
     buttons->addStretch();
-    buttons->addWidget(close);
+    qel::ui::addHelpAndClose(*this, *buttons, {},
+                             {.closeRole = qel::ui::CloseRole::Accept, .buttons = qel::ui::RowButtons::CloseOnly});
     layout->addLayout(buttons);
     resize(300, 360);
     FormActivate();

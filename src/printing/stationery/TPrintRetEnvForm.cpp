@@ -27,6 +27,7 @@ namespace qel::printing {
 
 using namespace qel::widgets;
 using namespace qel::members;
+using qel::ui::FocusedEnter;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -60,11 +61,13 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : ActivatedDialog(parent)
     RetAddCombo->installEventFilter(this);
     NumToPrintEdit = named(new QLineEdit(QStringLiteral("1"), this), "NumToPrintEdit");
     QPushButton* prefs = namedButton(this, QStringLiteral("EnvPrefsButton"), QStringLiteral("&Envelope Preferences"));
-    QPushButton* addresses = namedButton(this, QStringLiteral("EditReturnAddressButton"), QStringLiteral("Add/edit return address"));
+    QPushButton* addresses = namedButton(this, QStringLiteral("EditReturnAddressButton"),
+                                         QStringLiteral("Add/edit return address"));
     Printer = new PrinterFontBox(this, QStringLiteral(" Printer Information "), QStringLiteral("&Select Printer"), false);
     Destination = new DestinationGroup(this);
     Destination->Choose(DestinationGroup::Choice::Printer);
-    PrintButton = named(new QPushButton(QStringLiteral("&Print envelopes"), this), "PrintEnvelopesButton");
+    PrintButton = namedButton(this, QStringLiteral("PrintEnvelopesButton"),
+                              QStringLiteral("&Print envelopes"), FocusedEnter::Presses);
     PrintButton->setDefault(true);
 
     connect(prefs, &QPushButton::clicked, this, [this] { guarded([this] { EnvelopePrefsClick(); }); });

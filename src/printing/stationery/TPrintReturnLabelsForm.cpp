@@ -35,6 +35,7 @@ namespace qel::printing {
 
 using namespace qel::widgets;
 using namespace qel::members;
+using qel::ui::FocusedEnter;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -99,7 +100,8 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     FromLeftEdit = MakeOffsetEdit(offsets, "FromLeftEdit");
     for (QLineEdit* edit : {FromTopEdit, FromLeftEdit})
         edit->installEventFilter(this);
-    QPushButton* saveOffsets = namedButton(offsets, QStringLiteral("SaveOffsetsButton"), QStringLiteral("&Save offsets"));
+    QPushButton* saveOffsets = namedButton(offsets, QStringLiteral("SaveOffsetsButton"),
+                                           QStringLiteral("&Save offsets"));
     auto* offsetsLayout = new QGridLayout(offsets);
     offsetsLayout->addWidget(new QLabel(QStringLiteral("From Top"), offsets), 0, 0);
     offsetsLayout->addWidget(FromTopEdit, 0, 1);
@@ -120,7 +122,8 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     Destination->Choose(DestinationGroup::Choice::Printer);
     PrintingLabel = named(new QLabel(QStringLiteral("Printing..."), this), "PrintingLabel");
     PrintingLabel->hide();
-    PrintButton = named(new QPushButton(QStringLiteral("&Print labels"), this), "PrintLabelsButton");
+    PrintButton = namedButton(this, QStringLiteral("PrintLabelsButton"),
+                              QStringLiteral("&Print labels"), FocusedEnter::Presses);
     PrintButton->setDefault(true);
 
     connect(getName, &QPushButton::clicked, this, [this] { guarded([this] { GetNameClick(); }); });

@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -13,6 +15,18 @@ QPushButton* buttonOf(QDialog& dialog, const char* name)
 {
     return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
 }
+
+// A dialog holding one row made as `style` says, counting the presses of Help.
+struct MadeRow {
+    explicit MadeRow(const qel::ui::HelpAndCloseRow& style)
+        : row(new QHBoxLayout(&dialog)), buttons(qel::ui::addHelpAndClose(dialog, *row, [this] { ++helps; }, style))
+    {
+    }
+    QDialog dialog;
+    QHBoxLayout* row;
+    int helps = 0;
+    qel::ui::HelpAndCloseButtons buttons;
+};
 
 } // namespace
 
@@ -117,14 +131,12 @@ TEST(ButtonRow, HelpAndCloseTakeTheWindowsOwnNamesTextsOrderAndCloseRole)
           .helpText = QStringLiteral("Help"),
           .closeText = QStringLiteral("Close")},
          {"btnHelp", "btnClose"}, "Help", "Close", QDialog::Rejected},
+        {"OK and Help", qel::ui::okAndHelpRow(), {"OKButton", "HelpButton"}, "&Help", "OK", QDialog::Accepted},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QDialog dialog;
-        auto* row = new QHBoxLayout(&dialog);
-        int helps = 0;
-        const qel::ui::HelpAndCloseButtons made =
-            qel::ui::addHelpAndClose(dialog, *row, [&helps] { ++helps; }, c.style);
+        MadeRow shown(c.style);
+        QHBoxLayout* row = shown.row;
         ASSERT_EQ(row->count(), 2);
         QWidget* left = row->itemAt(0)->widget();
         QWidget* right = row->itemAt(1)->widget();
@@ -132,17 +144,103 @@ TEST(ButtonRow, HelpAndCloseTakeTheWindowsOwnNamesTextsOrderAndCloseRole)
         EXPECT_EQ(right->objectName(), c.shown[1]);
         // Tab visits them as they are shown.
         EXPECT_EQ(left->nextInFocusChain(), right);
-        EXPECT_EQ(made.help->text(), c.helpText);
-        EXPECT_EQ(made.close->text(), c.closeText);
-        EXPECT_FALSE(made.help->autoDefault());
-        EXPECT_FALSE(made.close->autoDefault());
+        EXPECT_EQ(shown.buttons.help->text(), c.helpText);
+        EXPECT_EQ(shown.buttons.close->text(), c.closeText);
+        EXPECT_FALSE(shown.buttons.help->autoDefault());
+        EXPECT_FALSE(shown.buttons.close->autoDefault());
 
-        dialog.show();
-        made.help->click();
-        EXPECT_EQ(helps, 1);
-        EXPECT_TRUE(dialog.isVisible());
-        made.close->click();
-        EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(dialog.result(), c.result);
+        shown.dialog.show();
+        shown.buttons.help->click();
+        EXPECT_EQ(shown.helps, 1);
+        EXPECT_TRUE(shown.dialog.isVisible());
+        shown.buttons.close->click();
+        EXPECT_FALSE(shown.dialog.isVisible());
+        EXPECT_EQ(shown.dialog.result(), c.result);
     }
+}
+
+TEST(ButtonRow, ARowOfOneButtonMakesOnlyThatOne)
+{
+    using qel::ui::RowButtons;
+    const struct {
+        const char* name;
+        RowButtons buttons;
+        const char* made;
+    } cases[] = {
+        {"Close alone", RowButtons::CloseOnly, "CloseButton"},
+        {"Help alone", RowButtons::HelpOnly, "HelpButton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MadeRow shown({.buttons = c.buttons});
+        ASSERT_EQ(shown.row->count(), 1);
+        EXPECT_EQ(shown.row->itemAt(0)->widget()->objectName(), c.made);
+        EXPECT_EQ(shown.dialog.findChildren<QPushButton*>().size(), 1);
+        EXPECT_EQ(shown.buttons.help == nullptr, c.buttons == RowButtons::CloseOnly);
+        EXPECT_EQ(shown.buttons.close == nullptr, c.buttons == RowButtons::HelpOnly);
+
+        shown.dialog.show();
+        if (shown.buttons.help) {
+            shown.buttons.help->click();
+            EXPECT_EQ(shown.helps, 1);
+            EXPECT_TRUE(shown.dialog.isVisible());
+        } else {
+            shown.buttons.close->click();
+            EXPECT_FALSE(shown.dialog.isVisible());
+        }
+    }
+}
+
+TEST(ButtonRow, EnterPressesTheFocusedButtonOrADefaultCloseOnlyWhenTheRowSaysSo)
+{
+    using qel::ui::CloseDefault;
+    using qel::ui::FocusedEnter;
+    const struct {
+        const char* name;
+        FocusedEnter enter;
+        CloseDefault closeDefault;
+        bool focusHelp; // else a box elsewhere in the window has the focus
+        int helps;
+        bool stillOpen;
+    } cases[] = {
+        {"the usual row, Help focused", FocusedEnter::PassesOn, CloseDefault::No, true, 0, true},
+        {"the usual row, a box focused", FocusedEnter::PassesOn, CloseDefault::No, false, 0, true},
+        {"the focused button pressed", FocusedEnter::Presses, CloseDefault::No, true, 1, true},
+        {"Close the default, a box focused", FocusedEnter::PassesOn, CloseDefault::Yes, false, 0, false},
+        {"Close the default, Help focused", FocusedEnter::PassesOn, CloseDefault::Yes, true, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MadeRow shown({.enter = c.enter, .closeDefault = c.closeDefault});
+        auto* box = new QLineEdit(&shown.dialog);
+        shown.row->addWidget(box);
+        EXPECT_EQ(shown.buttons.help->autoDefault(), c.enter == FocusedEnter::Presses);
+        EXPECT_EQ(shown.buttons.close->isDefault(), c.closeDefault == CloseDefault::Yes);
+
+        shown.dialog.show();
+        QWidget* focused = c.focusHelp ? static_cast<QWidget*>(shown.buttons.help) : box;
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Return);
+        EXPECT_EQ(shown.helps, c.helps);
+        EXPECT_EQ(shown.dialog.isVisible(), c.stillOpen);
+    }
+}
+
+TEST(ButtonRow, TheNoticesOkIsACentredDefaultThatAccepts)
+{
+    QDialog dialog;
+    auto* column = new QVBoxLayout(&dialog);
+    const qel::ui::HelpAndCloseButtons made =
+        qel::ui::addHelpAndClose(dialog, *column, {}, qel::ui::noticeOkRow(QStringLiteral("OKBtn")));
+    ASSERT_EQ(made.help, nullptr);
+    ASSERT_EQ(made.close, buttonOf(dialog, "OKBtn"));
+    EXPECT_EQ(made.close->text(), "OK");
+    EXPECT_EQ(column->itemAt(0)->alignment(), Qt::AlignHCenter);
+    EXPECT_TRUE(made.close->isDefault());
+    EXPECT_TRUE(made.close->autoDefault());
+
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
