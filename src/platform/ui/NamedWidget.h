@@ -21,12 +21,18 @@ W* named(W* widget, const QString& name)
     return widget;
 }
 
-// A named push button that Enter does not press unless it has the focus.
-inline QPushButton* namedButton(QWidget* parent, const QString& name, const QString& text)
+// What Enter does while a push button has the focus: nothing of its own (the window's default
+// button, if any, is pressed), or, in a dialog, press the button, as Qt's dialog buttons do.
+enum class FocusedEnter { PassesOn, Presses };
+
+// A named push button; by default Enter does not press it even when it has the focus.
+inline QPushButton* namedButton(QWidget* parent, const QString& name, const QString& text,
+                                FocusedEnter enter = FocusedEnter::PassesOn)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setAutoDefault(false);
+    if (enter == FocusedEnter::PassesOn)
+        button->setAutoDefault(false);
     return button;
 }
 
