@@ -1,6 +1,7 @@
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 
 #include "contributions/state/ContributionsState.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
@@ -9,14 +10,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace qel::contributions {
 
 using qel::ui::named;
-using qel::ui::namedButton;
 using qel::ui::namedRadio;
 
 namespace {
@@ -53,11 +52,9 @@ TPledgeStatementOptionsForm::TPledgeStatementOptionsForm(QWidget* parent)
         named(new QCheckBox(QStringLiteral("Show non-pledge giving as well"), this), "ShowNonPledgeCheck");
     UnpaidBalanceRadio = namedRadio(this, "UnpaidBalanceRadio", QStringLiteral("Use \"Unpaid Balance\""));
     AmountRemainingRadio = namedRadio(this, "AmountRemainingRadio", QStringLiteral("Use \"Amount Remaining\""));
-    QPushButton* ok = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    QPushButton* cancel = namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TPledgeStatementOptionsForm::OKButtonClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    qel::ui::addOkCancel(*this, *buttons, qel::ui::ClosesItself{[this] { OKButtonClick(); }},
+                         {.okText = QStringLiteral("OK")});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group(this, " Statements for names with pledges ", {OnlyPledgeRadio, AlsoAlternativeRadio}));
@@ -66,10 +63,6 @@ TPledgeStatementOptionsForm::TPledgeStatementOptionsForm(QWidget* parent)
                              AlternativeRadios[4]}));
     layout->addWidget(ShowNonPledgeCheck);
     layout->addWidget(group(this, " Unpaid Balance wording ", {UnpaidBalanceRadio, AmountRemainingRadio}));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     layout->addLayout(buttons);
     FormActivate();
 }

@@ -3,12 +3,12 @@
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::core {
@@ -35,28 +35,19 @@ TOpenQELFileForm::TOpenQELFileForm(TConfigurationTable& table, std::function<voi
         FileList->addItem(row.FileDescription);
     FileList->setCurrentRow(table_.RecNo());
 
-    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    auto* buttons = new QHBoxLayout;
+    const qel::ui::OkCancelButtons made =
+        qel::ui::addOkCancel(*this, *buttons, [this] { return OKClick(); }, qel::ui::loginRow());
+    OKBtn = made.ok;
+    CancelBtn = made.cancel;
 
     connect(FileList, &QListWidget::currentRowChanged, this, &TOpenQELFileForm::selectionChanged);
     connect(FileList, &QListWidget::itemDoubleClicked, this, &TOpenQELFileForm::ListDoubleClick);
-    connect(OKBtn, &QPushButton::clicked, this, [this] {
-        if (OKClick())
-            accept();
-    });
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* text = new QVBoxLayout;
     for (const char* line : {"Select the QEL", "Data File you ", "wish to use:"})
         text->addWidget(new QLabel(QString::fromLatin1(line), this));
     text->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     auto* top = new QHBoxLayout;
     top->addLayout(text);
     top->addWidget(FileList, 1);

@@ -8,6 +8,7 @@
 #include "core/users/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::core {
@@ -44,25 +44,17 @@ TPasswordUpdateForm::TPasswordUpdateForm(const QString& dictionaryPath, const QS
     for (QLineEdit* edit : {CurrentEdit, PasswordEdit, ConfirmEdit})
         MakePasswordEdit(edit);
 
-    SaveBtn = new QPushButton(QStringLiteral("&Save new password"), this);
-    SaveBtn->setObjectName(QStringLiteral("SaveBtn"));
-    SaveBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    connect(SaveBtn, &QPushButton::clicked, this, [this] {
-        if (SaveNewPassword())
-            accept();
-    });
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    const qel::ui::OkCancelButtons made =
+        qel::ui::addOkCancel(*this, *buttons, [this] { return SaveNewPassword(); },
+                             qel::ui::loginRow(QStringLiteral("SaveBtn"), QStringLiteral("&Save new password")));
+    SaveBtn = made.ok;
+    CancelBtn = made.cancel;
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Current :"), CurrentEdit);
     fields->addRow(QStringLiteral("Password :"), PasswordEdit);
     fields->addRow(QStringLiteral("Confirm :"), ConfirmEdit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SaveBtn);
-    buttons->addWidget(CancelBtn);
     DefaultPasswordNotice = new QLabel(
         QStringLiteral("You logged in with the default password of a new QEL data file. Anyone who\n"
                        "knows it can use your data: choose a password of your own now."),

@@ -3,12 +3,12 @@
 #include "PasswordEdit.h"
 
 #include "core/config/SetNaming.h"
+#include "platform/ui/ButtonRow.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::core {
@@ -48,21 +48,15 @@ TQELLoginForm::TQELLoginForm(QWidget* parent)
     PasswordEdit->setObjectName(QStringLiteral("PasswordEdit"));
     MakePasswordEdit(PasswordEdit);
 
-    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    const qel::ui::OkCancelButtons made =
+        qel::ui::addOkCancel(*this, *buttons, [] { return true; }, qel::ui::loginRow());
+    OKBtn = made.ok;
+    CancelBtn = made.cancel;
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("User Name "), UserNameEdit);
     fields->addRow(QStringLiteral("Password"), PasswordEdit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Label2);

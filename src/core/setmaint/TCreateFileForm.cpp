@@ -11,6 +11,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/DataTemplate.h"
 #include "core/schema/NewDataSet.h"
+#include "core/setmaint/SetupButtonRow.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ErrorBox.h"
@@ -62,7 +63,9 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     edFolderName = qel::ui::namedEdit(dataGroup, "edFolderName", 30);
     edDescription = qel::ui::namedEdit(dataGroup, "edDescription", TConfigurationTable::DescriptionWidth());
     lblDataParent = createFilePathLabel(dataGroup, "lblDataParent");
-    btnChangeDataPath = named(new QPushButton(QStringLiteral("Change path"), dataGroup), "btnChangeDataPath");
+    // Enter in a box is OK, never the folder choice of a "Change path" button.
+    btnChangeDataPath =
+        qel::ui::namedButton(dataGroup, QStringLiteral("btnChangeDataPath"), QStringLiteral("Change path"));
     edAreaCode = qel::ui::namedEdit(dataGroup, "edAreaCode", 3);
     edAreaCode->setMaximumWidth(50);
     auto* dataGrid = new QGridLayout(dataGroup);
@@ -79,7 +82,8 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     auto* picGroup = new QGroupBox(QStringLiteral(" Pictures "), this);
     edPicFolderName = qel::ui::namedEdit(picGroup, "edPicFolderName", 30);
     lblPicParent = createFilePathLabel(picGroup, "lblPicParent");
-    btnChangePicPath = named(new QPushButton(QStringLiteral("Change path"), picGroup), "btnChangePicPath");
+    btnChangePicPath =
+        qel::ui::namedButton(picGroup, QStringLiteral("btnChangePicPath"), QStringLiteral("Change path"));
     auto* picGrid = new QGridLayout(picGroup);
     picGrid->addWidget(new QLabel(QStringLiteral("Pictures Folder Name"), picGroup), 0, 0);
     picGrid->addWidget(edPicFolderName, 0, 1);
@@ -90,7 +94,8 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     auto* videoGroup = new QGroupBox(QStringLiteral(" Video Training "), this);
     edVideoFolderName = qel::ui::namedEdit(videoGroup, "edVideoFolderName", 30);
     lblVideoParent = createFilePathLabel(videoGroup, "lblVideoParent");
-    btnChangeVideoPath = named(new QPushButton(QStringLiteral("Change path"), videoGroup), "btnChangeVideoPath");
+    btnChangeVideoPath =
+        qel::ui::namedButton(videoGroup, QStringLiteral("btnChangeVideoPath"), QStringLiteral("Change path"));
     cbWebVideo = new QCheckBox(QStringLiteral("Use web-based video training"), videoGroup);
     cbWebVideo->setObjectName(QStringLiteral("cbWebVideo"));
     auto* videoGrid = new QGridLayout(videoGroup);
@@ -105,31 +110,22 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
     lblProgress = new QLabel(QStringLiteral("Setting up data files..."), this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
-    btnHelp = named(new QPushButton(QStringLiteral("Help"), this), "btnHelp");
-    btnOK = named(new QPushButton(QStringLiteral("OK"), this), "btnOK");
-    btnCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel");
-    // Enter in a box is OK, never the folder choice of a "Change path" button.
-    for (auto* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
-    btnOK->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblProgress);
+    const qel::ui::OkCancelButtons made = qel::ui::addOkCancel(
+        *this, *buttons, [this] { return OKClick(); },
+        SetupButtonRow({qel::ui::OkRowButton::Help, qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel},
+                       qel::ui::FocusedEnter::PassesOn),
+        [] { ShowHelpContext(HelpContext); });
+    btnHelp = made.help;
+    btnOK = made.ok;
+    btnCancel = made.cancel;
 
     connect(cbWebVideo, &QCheckBox::toggled, this, &TCreateFileForm::applyVideoRule);
     connect(btnChangeDataPath, &QPushButton::clicked, this, &TCreateFileForm::ChangeDataPathClick);
     connect(btnChangePicPath, &QPushButton::clicked, this, &TCreateFileForm::ChangePicPathClick);
     connect(btnChangeVideoPath, &QPushButton::clicked, this, &TCreateFileForm::ChangeVideoPathClick);
-    connect(btnOK, &QPushButton::clicked, this, [this] {
-        if (OKClick())
-            accept();
-    });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(lblProgress);
-    buttons->addStretch(1);
-    buttons->addWidget(btnHelp);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dataGroup);
     layout->addWidget(picGroup);

@@ -7,6 +7,7 @@
 #include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/NewDataSet.h"
+#include "core/setmaint/SetupButtonRow.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
@@ -40,27 +41,22 @@ TReconstructConfigForm::TReconstructConfigForm(TConfigurationTable& table, QWidg
     lblSelectedPath->setFrameShape(QFrame::Panel);
     lblSelectedPath->setFrameShadow(QFrame::Sunken);
     lblSelectedPath->setMinimumWidth(300);
-    btnGetPath = new QPushButton(QStringLiteral("Get path"), this);
-    btnGetPath->setObjectName(QStringLiteral("btnGetPath"));
+    btnGetPath = qel::ui::namedButton(this, QStringLiteral("btnGetPath"), QStringLiteral("Get path"),
+                                      qel::ui::FocusedEnter::Presses);
     cbNetwork = new QCheckBox(QStringLiteral("Network database server (PostgreSQL) is installed"), this);
     cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-
     // Enter in the description is OK, never the folder choice of "Get path".
-    btnOK->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    const qel::ui::OkCancelButtons made = qel::ui::addOkCancel(
+        *this, *buttons, [this] { return OKClick(); },
+        SetupButtonRow({qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help},
+                       qel::ui::FocusedEnter::Presses),
+        [this] { ShowHelpContext(HelpContext()); });
+    btnOK = made.ok;
+    btnCancel = made.cancel;
+    btnHelp = made.help;
 
     connect(btnGetPath, &QPushButton::clicked, this, &TReconstructConfigForm::GetPathClick);
-    connect(btnOK, &QPushButton::clicked, this, [this] {
-        if (OKClick())
-            accept();
-    });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpContext(HelpContext()); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("File Description"), this), 0, 0);
@@ -70,11 +66,6 @@ TReconstructConfigForm::TReconstructConfigForm(TConfigurationTable& table, QWidg
     grid->addWidget(lblSelectedPath, 2, 1);
     grid->addWidget(btnGetPath, 2, 2);
     grid->addWidget(cbNetwork, 3, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

@@ -3,8 +3,9 @@
 #include "core/ProgramState.h"
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ModalShow.h"
-#include "platform/ui/NamedWidget.h"
+#include "platform/ui/NamedControls.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -15,7 +16,7 @@
 namespace qel::members {
 
 using namespace qel::core;
-using qel::ui::named;
+using qel::ui::namedRadio;
 
 TEnvelopePrintDefinition::TEnvelopePrintDefinition(QWidget* parent)
     : QDialog(parent)
@@ -24,33 +25,29 @@ TEnvelopePrintDefinition::TEnvelopePrintDefinition(QWidget* parent)
     setWindowTitle(QStringLiteral("Envelope Print Definition"));
 
     auto* returnBox = new QGroupBox(QStringLiteral(" Return Address "), this);
-    rbNoRetAdd = named(new QRadioButton(QStringLiteral("No Return Address"), returnBox), "rbNoRetAdd");
-    rbUseRetAdd = named(new QRadioButton(QStringLiteral("Use Return Address"), returnBox), "rbUseRetAdd");
+    rbNoRetAdd = namedRadio(returnBox, "rbNoRetAdd", QStringLiteral("No Return Address"));
+    rbUseRetAdd = namedRadio(returnBox, "rbUseRetAdd", QStringLiteral("Use Return Address"));
     auto* returnLayout = new QVBoxLayout(returnBox);
     returnLayout->addWidget(rbNoRetAdd);
     returnLayout->addWidget(rbUseRetAdd);
 
     auto* feedBox = new QGroupBox(QStringLiteral(" Envelopes "), this);
-    rbSingle = named(new QRadioButton(QStringLiteral("Single Feed"), feedBox), "rbSingle");
-    rbContinuous = named(new QRadioButton(QStringLiteral("Continuous"), feedBox), "rbContinuous");
+    rbSingle = namedRadio(feedBox, "rbSingle", QStringLiteral("Single Feed"));
+    rbContinuous = namedRadio(feedBox, "rbContinuous", QStringLiteral("Continuous"));
     rbContinuous->setChecked(true);
     auto* feedLayout = new QVBoxLayout(feedBox);
     feedLayout->addWidget(rbSingle);
     feedLayout->addWidget(rbContinuous);
 
     QPushButton* define = qel::ui::namedButton(this, QStringLiteral("EnvDefButton"), QStringLiteral("Define Envelope Preferences"));
-    QPushButton* ok = named(new QPushButton(QStringLiteral("&OK"), this), "OKButton");
-    ok->setDefault(true);
     connect(define, &QPushButton::clicked, this, &TEnvelopePrintDefinition::EnvDefButtonClick);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(define);
+    qel::ui::addOkCancel(*this, *buttons, [] { return true; }, {.buttons = {qel::ui::OkRowButton::Ok}});
 
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(returnBox);
     boxes->addWidget(feedBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(define);
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     layout->addLayout(buttons);

@@ -3,7 +3,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "members/envelopes/NameOptionsBox.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/NamedWidget.h"
+#include "platform/ui/ButtonRow.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -49,19 +49,15 @@ TSendToClipBoardForm::TSendToClipBoardForm(qel::db::Connection& connection, QWid
     dataOptions_[ClipboardData::NameHomeAddress]->setChecked(true);
     NameOptions = new NameOptionsBox(this);
 
-    QPushButton* send = qel::ui::named(new QPushButton(QStringLiteral("&Send data"), this), "SendDataButton");
-    send->setDefault(true);
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel"));
-    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(send, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { SendDataButtonClick(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(SendToClipBoardHelpContext); });
-
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(send);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    qel::ui::addOkCancel(
+        *this, *buttons,
+        qel::ui::ClosesItself{[this] { qel::ui::runShowingErrors(Caption, [this] { SendDataButtonClick(); }); }},
+        {.okName = QStringLiteral("SendDataButton"),
+         .okText = QStringLiteral("&Send data"),
+         .cancelText = QStringLiteral("&Cancel"),
+         .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help}},
+        [] { ShowHelpContext(SendToClipBoardHelpContext); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(data);
     layout->addWidget(NameOptions);

@@ -9,6 +9,7 @@
 #include "members/family/RecordFieldRules.h"
 #include "members/household/QuickEntryRows.h"
 #include "members/lookup/NameLookups.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
@@ -24,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::members {
@@ -138,18 +138,16 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     flags->addWidget(cbGetsNews, 0, 1);
     flags->addWidget(cbRegularAttender, 1, 1);
 
-    SaveButton = named(new QPushButton(QStringLiteral("&Save"), this), "SaveButton");
-    SaveButton->setDefault(true);
-    CancelButton = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    HelpButton = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(SaveButton, &QPushButton::clicked, this, &TQuickNameEntryForm::SaveButtonClick);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(SaveButton);
-    buttons->addWidget(CancelButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::OkCancelButtons made = qel::ui::addOkCancel(
+        *this, *buttons, qel::ui::ClosesItself{[this] { SaveButtonClick(); }},
+        {.okName = QStringLiteral("SaveButton"),
+         .okText = QStringLiteral("&Save"),
+         .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help}},
+        [] { ShowHelpContext(HelpContext); });
+    SaveButton = made.ok;
+    CancelButton = made.cancel;
+    HelpButton = made.help;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ALabel);

@@ -10,6 +10,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "widgets/SearchingList.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -44,23 +45,20 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
 
     search_ = new SearchingList(QStringLiteral("Enter Individual for Search..."), this);
     SwapFirstNameButton = qel::ui::namedButton(this, QStringLiteral("SwapFirstNameButton"), QString());
-    ReassignButton = qel::ui::named(new QPushButton(this), "ReassignButton");
-    ReassignButton->setDefault(true);
-    ReassignButton->setText(QStringLiteral("Reassign name to ") + DoubleFirstAmpersand(familyName));
-    CancelButton = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    HelpButton = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(ReassignButton, &QPushButton::clicked, this, &TReassignNameForm::ReassignButtonClick);
-    connect(search_->NamesList(), &DatasetGrid::chosen, this, &TReassignNameForm::ReassignButtonClick);
-    connect(SwapFirstNameButton, &QPushButton::clicked, this, &TReassignNameForm::SwapFirstNameButtonClick);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SwapFirstNameButton);
-    buttons->addStretch(1);
-    buttons->addWidget(ReassignButton);
-    buttons->addWidget(CancelButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::OkCancelButtons made = qel::ui::addOkCancel(
+        *this, *buttons, qel::ui::ClosesItself{[this] { ReassignButtonClick(); }},
+        {.okName = QStringLiteral("ReassignButton"),
+         .okText = QStringLiteral("Reassign name to ") + DoubleFirstAmpersand(familyName),
+         .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help}},
+        [] { ShowHelpContext(HelpContext); });
+    ReassignButton = made.ok;
+    CancelButton = made.cancel;
+    HelpButton = made.help;
+    connect(search_->NamesList(), &DatasetGrid::chosen, this, &TReassignNameForm::ReassignButtonClick);
+    connect(SwapFirstNameButton, &QPushButton::clicked, this, &TReassignNameForm::SwapFirstNameButtonClick);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(search_, 1);
     layout->addLayout(buttons);

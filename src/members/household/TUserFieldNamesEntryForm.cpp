@@ -3,20 +3,18 @@
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
-#include "platform/ui/NamedWidget.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/Prompts.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::members {
 
 using namespace qel::core;
-using qel::ui::named;
 
 TUserFieldNamesEntryForm::TUserFieldNamesEntryForm(QWidget* parent) : QDialog(parent)
 {
@@ -47,21 +45,15 @@ TUserFieldNamesEntryForm::TUserFieldNamesEntryForm(QWidget* parent) : QDialog(pa
     for (int i = 0; i < 8; ++i)
         boxes[i]->setObjectName(QString::fromLatin1(names[i]));
 
-    OKButton = named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
-    OKButton->setDefault(true);
-    CancelButton = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    HelpButton = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(OKButton, &QPushButton::clicked, this, [this] {
-        if (OKButtonClick())
-            accept();
-    });
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
-    buttons->addWidget(HelpButton);
+    const qel::ui::OkCancelButtons made = qel::ui::addOkCancel(
+        *this, *buttons, [this] { return OKButtonClick(); },
+        {.okText = QStringLiteral("OK"),
+         .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help}},
+        [] { ShowHelpContext(HelpContext); });
+    OKButton = made.ok;
+    CancelButton = made.cancel;
+    HelpButton = made.help;
     layout->addLayout(buttons);
 
     for (int i = 0; i < 8; ++i)

@@ -7,6 +7,7 @@
 #include "core/settings/TPreferences.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/HistoryLists.h"
@@ -55,11 +56,17 @@ SelectIndividualsForm::SelectIndividualsForm(qel::db::Table& individuals, QStrin
     connect(remove, &QPushButton::clicked, this, &SelectIndividualsForm::RemoveNameButtonClick);
     modeButton_ = qel::ui::namedButton(this, QStringLiteral("SwapNameButton"), QString());
     connect(modeButton_, &QPushButton::clicked, this, &SelectIndividualsForm::ModeButtonClick);
-    printButton_ =
-        qel::ui::namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("&Print list of Individuals"));
-    connect(printButton_, &QPushButton::clicked, this, &QDialog::accept);
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addWidget(modeButton_);
+    // Enter adds the name found; printing is a click away.
+    printButton_ = qel::ui::addOkCancel(*this, *buttons, [] { return true; },
+                                        {.okName = QStringLiteral("PrintButton"),
+                                         .okText = QStringLiteral("&Print list of Individuals"),
+                                         .cancelText = QStringLiteral("&Cancel"),
+                                         .okDefault = qel::ui::OkDefault::No})
+                       .ok;
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(names_, 0, 0);
@@ -67,13 +74,6 @@ SelectIndividualsForm::SelectIndividualsForm(qel::db::Table& individuals, QStrin
     right->addWidget(new QLabel(QStringLiteral("Selected names"), this));
     right->addWidget(selected_, 1);
     grid->addLayout(right, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(remove);
-    buttons->addWidget(modeButton_);
-    buttons->addStretch();
-    buttons->addWidget(printButton_);
-    buttons->addWidget(cancel);
     grid->addLayout(buttons, 1, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);

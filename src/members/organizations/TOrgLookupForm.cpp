@@ -4,11 +4,10 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/SearchingList.h"
-#include "platform/ui/NamedWidget.h"
+#include "platform/ui/ButtonRow.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::members {
@@ -35,23 +34,17 @@ TOrgLookupForm::TOrgLookupForm(qel::db::Connection& connection, Mode mode, QWidg
     list_ = new SearchingList(contacts ? QStringLiteral("Enter contact for search...")
                                        : QStringLiteral("Enter organization for search..."),
                               this);
-    QPushButton* call = qel::ui::named(
-        new QPushButton(contacts ? QStringLiteral("Call contact") : QStringLiteral("Call organization"), this),
-        "CallOrgButton");
-    call->setDefault(true);
-    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(call, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallOrgButtonClick(); }); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(OrgLookupHelpContext); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    qel::ui::addOkCancel(
+        *this, *buttons,
+        qel::ui::ClosesItself{[this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallOrgButtonClick(); }); }},
+        {.okName = QStringLiteral("CallOrgButton"),
+         .okText = contacts ? QStringLiteral("Call contact") : QStringLiteral("Call organization"),
+         .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Help, qel::ui::OkRowButton::Cancel}},
+        [] { ShowHelpContext(OrgLookupHelpContext); });
     connect(list_->NamesList(), &QAbstractItemView::doubleClicked, this,
             [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallOrgButtonClick(); }); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(call);
-    buttons->addWidget(help);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);

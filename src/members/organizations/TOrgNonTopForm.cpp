@@ -1,6 +1,7 @@
 #include "members/organizations/TOrgNonTopForm.h"
 
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::members {
@@ -56,19 +56,14 @@ TOrgNonTopForm::TOrgNonTopForm(const std::vector<OrgRow>& rows, QWidget* parent)
     });
     connect(NamesList, &QListWidget::itemDoubleClicked, this, &TOrgNonTopForm::CallOrgButtonClick);
 
-    QPushButton* call = qel::ui::named(new QPushButton(QStringLiteral("Call organization"), this), "CallOrgButton");
-    call->setDefault(true);
-    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(call, &QPushButton::clicked, this, &TOrgNonTopForm::CallOrgButtonClick);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(OrgNonTopHelpContext); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(call);
-    buttons->addWidget(help);
-    buttons->addWidget(cancel);
+    using qel::ui::OkRowButton;
+    qel::ui::addOkCancel(*this, *buttons, qel::ui::ClosesItself{[this] { CallOrgButtonClick(); }},
+                         {.okName = QStringLiteral("CallOrgButton"),
+                          .okText = QStringLiteral("Call organization"),
+                          .buttons = {OkRowButton::Ok, OkRowButton::Help, OkRowButton::Cancel}},
+                         [] { ShowHelpContext(OrgNonTopHelpContext); });
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Enter organization for search..."), this));
     layout->addWidget(SearchEdit);

@@ -1,6 +1,7 @@
 #include "members/quicklist/TRenameQLForm.h"
 
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -8,14 +9,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::members {
 
 using namespace qel::core;
 using qel::ui::named;
-using qel::ui::namedButton;
 
 namespace {
 }
@@ -28,22 +27,19 @@ TRenameQLForm::TRenameQLForm(QWidget* parent) : QDialog(parent)
     NameEdit = named(new QLineEdit(this), "NameEdit");
     NameEdit->setMaxLength(30);
     label->setBuddy(NameEdit);
-    OKButton = named(new QPushButton(QStringLiteral("&OK"), this), "OKButton");
-    OKButton->setDefault(true);
-    CancelButton = namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    auto* buttons = new QHBoxLayout;
+    const qel::ui::OkCancelButtons made = qel::ui::addOkCancel(
+        *this, *buttons, qel::ui::ClosesItself{[this] { OKButtonClick(); }},
+        {.helpText = QStringLiteral("Help"),
+         .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help}},
+        [] { ShowHelpContext(HelpContext); });
+    OKButton = made.ok;
+    CancelButton = made.cancel;
+    HelpButton = made.help;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(NameEdit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
-    buttons->addWidget(HelpButton);
     layout->addLayout(buttons);
-    connect(OKButton, &QPushButton::clicked, this, &TRenameQLForm::OKButtonClick);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 }
 
 TRenameQLForm::~TRenameQLForm() = default;

@@ -2,6 +2,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 #include "printing/dialogs/MembersListEditing.h"
 
@@ -36,8 +37,13 @@ TSelectMembersListForm::TSelectMembersListForm(PickListStore& store, QWidget* pa
     CopyToButton = namedButton(this, QStringLiteral("CopyToButton"), QStringLiteral("Add picks to list"));
     RemoveItemButton = namedButton(this, QStringLiteral("RemoveItemButton"), QStringLiteral("Remove selected item"));
     EditListButton = namedButton(this, QStringLiteral("EditListButton"), QStringLiteral("Edit Pick List"));
-    OKButton = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("&OK"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    auto* buttons = new QHBoxLayout;
+    OKButton = qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); },
+                                    {.helpText = QStringLiteral("Help"),
+                                     .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Help},
+                                     .okDefault = qel::ui::OkDefault::No},
+                                    [] { ShowHelpContext(HelpContext); })
+                   .ok;
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Membership Status Pick List "), this), 0, 0);
@@ -47,20 +53,11 @@ TSelectMembersListForm::TSelectMembersListForm(PickListStore& store, QWidget* pa
     grid->addWidget(CopyToButton, 2, 0);
     grid->addWidget(RemoveItemButton, 2, 1);
     grid->addWidget(EditListButton, 3, 0);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OKButton);
-    buttons->addWidget(help);
     grid->addLayout(buttons, 3, 1);
 
     connect(CopyToButton, &QPushButton::clicked, this, &TSelectMembersListForm::CopyToButtonClick);
     connect(RemoveItemButton, &QPushButton::clicked, this, &TSelectMembersListForm::RemoveItemButtonClick);
     connect(EditListButton, &QPushButton::clicked, this, &TSelectMembersListForm::EditListButtonClick);
-    connect(OKButton, &QPushButton::clicked, this, [this] {
-        if (OKButtonClick())
-            accept();
-    });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     resize(520, 380);
     FormActivate();
 }

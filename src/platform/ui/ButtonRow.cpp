@@ -1,7 +1,5 @@
 #include "platform/ui/ButtonRow.h"
 
-#include "platform/ui/NamedWidget.h"
-
 #include <QBoxLayout>
 #include <QDialog>
 #include <QPushButton>
@@ -35,20 +33,54 @@ HelpAndCloseButtons addHelpAndClose(QDialog& window, QBoxLayout& row, std::funct
     return made;
 }
 
-QPushButton* addOkCancel(QDialog& dialog, QBoxLayout& row, std::function<bool()> ok, const QString& okCaption)
+namespace {
+
+OkCancelButtons addOkRow(QDialog& dialog, QBoxLayout& row, std::function<void()> pressed, const OkCancelRow& style,
+                         std::function<void()> help)
 {
-    QPushButton* okButton = namedButton(&dialog, QStringLiteral("OKButton"), okCaption);
-    okButton->setDefault(true);
-    QObject::connect(okButton, &QPushButton::clicked, &dialog, [&dialog, ok = std::move(ok)] {
-        if (ok())
-            dialog.accept();
-    });
-    QPushButton* cancel = namedButton(&dialog, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    OkCancelButtons made;
     row.addStretch();
-    row.addWidget(okButton);
-    row.addWidget(cancel);
-    return okButton;
+    for (const OkRowButton kind : style.buttons) {
+        QPushButton* button = nullptr;
+        switch (kind) {
+        case OkRowButton::Ok:
+            button = made.ok = namedButton(&dialog, style.okName, style.okText, style.enter);
+            if (style.okDefault == OkDefault::Yes)
+                button->setDefault(true);
+            QObject::connect(button, &QPushButton::clicked, &dialog, std::move(pressed));
+            break;
+        case OkRowButton::Cancel:
+            button = made.cancel = namedButton(&dialog, style.cancelName, style.cancelText, style.enter);
+            QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::reject);
+            break;
+        case OkRowButton::Help:
+            button = made.help = namedButton(&dialog, style.helpName, style.helpText, style.enter);
+            QObject::connect(button, &QPushButton::clicked, &dialog, std::move(help));
+            break;
+        }
+        row.addWidget(button);
+    }
+    return made;
+}
+
+} // namespace
+
+OkCancelButtons addOkCancel(QDialog& dialog, QBoxLayout& row, std::function<bool()> check, const OkCancelRow& style,
+                            std::function<void()> help)
+{
+    return addOkRow(
+        dialog, row,
+        [&dialog, check = std::move(check)] {
+            if (check())
+                dialog.accept();
+        },
+        style, std::move(help));
+}
+
+OkCancelButtons addOkCancel(QDialog& dialog, QBoxLayout& row, ClosesItself ok, const OkCancelRow& style,
+                            std::function<void()> help)
+{
+    return addOkRow(dialog, row, std::move(ok.click), style, std::move(help));
 }
 
 } // namespace qel::ui

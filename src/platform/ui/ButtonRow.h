@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QBoxLayout;
 class QDialog;
@@ -91,9 +92,57 @@ struct HelpAndCloseButtons {
 HelpAndCloseButtons addHelpAndClose(QDialog& window, QBoxLayout& row, std::function<void()> help,
                                     const HelpAndCloseRow& style = {});
 
-// Adds a stretch, OK (the default button) and Cancel to `row`. OK runs `ok` and closes the
-// dialog as accepted when it returns true; Cancel rejects. Returns the OK button.
-QPushButton* addOkCancel(QDialog& dialog, QBoxLayout& row, std::function<bool()> ok,
-                         const QString& okCaption = QStringLiteral("&OK"));
+// The buttons an OK row can hold.
+enum class OkRowButton { Ok, Cancel, Help };
+
+// Whether OK is the window's default button, pressed by Enter wherever the focus is.
+enum class OkDefault { Yes, No };
+
+// How a window's OK row differs from the usual "&OK" and "Cancel".
+struct OkCancelRow {
+    QString okName = QStringLiteral("OKButton");
+    QString cancelName = QStringLiteral("CancelButton");
+    QString helpName = QStringLiteral("HelpButton");
+    QString okText = QStringLiteral("&OK");
+    QString cancelText = QStringLiteral("Cancel");
+    QString helpText = QStringLiteral("&Help");
+    std::vector<OkRowButton> buttons = {OkRowButton::Ok, OkRowButton::Cancel}; // left to right
+    OkDefault okDefault = OkDefault::Yes;
+    FocusedEnter enter = FocusedEnter::PassesOn;
+};
+
+// "&OK" and "&Cancel" named OKBtn and CancelBtn, Enter pressing the one that has the focus: the
+// row of the log-in and data-set windows.
+inline OkCancelRow loginRow(const QString& okName = QStringLiteral("OKBtn"),
+                            const QString& okText = QStringLiteral("&OK"))
+{
+    return {.okName = okName,
+            .cancelName = QStringLiteral("CancelBtn"),
+            .okText = okText,
+            .cancelText = QStringLiteral("&Cancel"),
+            .enter = FocusedEnter::Presses};
+}
+
+// An OK whose click is the window's own and ends the window itself when it is done.
+struct ClosesItself {
+    std::function<void()> click;
+};
+
+// The buttons made; one the row leaves out is null.
+struct OkCancelButtons {
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+};
+
+// Adds a stretch and the row's buttons to `row`, made in the order shown so that Tab visits
+// them from left to right. OK runs `check` and closes the dialog as accepted when it returns
+// true; Cancel rejects; Help runs `help` and leaves the window open.
+OkCancelButtons addOkCancel(QDialog& dialog, QBoxLayout& row, std::function<bool()> check,
+                            const OkCancelRow& style = {}, std::function<void()> help = {});
+
+// The same row, OK only running the window's own click.
+OkCancelButtons addOkCancel(QDialog& dialog, QBoxLayout& row, ClosesItself ok, const OkCancelRow& style = {},
+                            std::function<void()> help = {});
 
 } // namespace qel::ui

@@ -102,7 +102,7 @@ TAttendanceSelectForm::TAttendanceSelectForm(AttendanceCriterion& values, QStrin
     grid->addWidget(countMode_, 3, 2, 1, 2);
     grid->addWidget(datesPanel_, 4, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
-    ok_ = qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); });
+    ok_ = qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); }).ok;
     grid->addLayout(buttons, 5, 0, 1, 4);
     grid->setRowStretch(4, 1);
     showControls();

@@ -2,13 +2,13 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::printing {
@@ -23,18 +23,12 @@ TEMailSetupForm::TEMailSetupForm(QWidget* parent)
     combo_ = qel::ui::named(new QComboBox(this), "EMailSetupCombo");
     combo_->addItems({QStringLiteral("Outlook e-mail client"), QStringLiteral("Clipboard/comma as delimiter"),
                       QStringLiteral("Clipboard/semi-colon delimiter")});
-    QPushButton* save = qel::ui::namedButton(this, QStringLiteral("SaveButton"), QStringLiteral("&Save"));
-    save->setDefault(true);
-    connect(save, &QPushButton::clicked, this, &TEMailSetupForm::SaveButtonClick);
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    qel::ui::addOkCancel(*this, *buttons, qel::ui::ClosesItself{[this] { SaveButtonClick(); }},
+                         {.okName = QStringLiteral("SaveButton"), .okText = QStringLiteral("&Save")});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(combo_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
     layout->addLayout(buttons);
     FormActivate();
 }

@@ -99,7 +99,8 @@ TIterativeReportsSelectionForm::TIterativeReportsSelectionForm(Choice& choice, Q
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("Only names of the affiliation"), this));
     bottom->addWidget(affiliation_, 1);
-    qel::ui::addOkCancel(*this, *bottom, [this] { return FinishedClick(); }, QStringLiteral("Finished with selections"));
+    qel::ui::addOkCancel(*this, *bottom, [this] { return FinishedClick(); },
+                         {.okText = QStringLiteral("Finished with selections")});
     grid->addLayout(bottom, 4, 0, 1, 2);
     resize(620, 460);
     FormActivate();

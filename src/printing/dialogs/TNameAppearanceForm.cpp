@@ -65,7 +65,7 @@ TNameAppearanceForm::TNameAppearanceForm(tPrintParms& parms, QWidget* parent)
             OKButtonClick();
             return true;
         },
-        QStringLiteral("OK"));
+        {.okText = QStringLiteral("OK")});
     layout->addLayout(buttons);
     FormActivate();
 }

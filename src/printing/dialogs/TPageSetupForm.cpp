@@ -85,7 +85,9 @@ TPageSetupForm::TPageSetupForm(tPrintParms& parms, SaveParms save, QWidget* pare
     layout->addWidget(newPage_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(defaults);
-    ok_ = qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
+    ok_ = qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); },
+                               {.okText = QStringLiteral("OK")})
+              .ok;
     layout->addLayout(buttons);
     FormActivate();
 }

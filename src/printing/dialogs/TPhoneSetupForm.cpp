@@ -41,7 +41,7 @@ TPhoneSetupForm::TPhoneSetupForm(tPrintParms& parms, SaveParms save, QWidget* pa
     groups->addWidget(others);
     layout->addLayout(groups);
     auto* buttons = new QHBoxLayout;
-    qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
+    qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); }, {.okText = QStringLiteral("OK")});
     layout->addLayout(buttons);
     FormActivate();
 }

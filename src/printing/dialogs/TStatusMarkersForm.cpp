@@ -56,7 +56,7 @@ TStatusMarkersForm::TStatusMarkersForm(tPrintParms& parms, SaveParms save, QWidg
     layout->addWidget(grid_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(clear);
-    qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
+    qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); }, {.okText = QStringLiteral("OK")});
     layout->addLayout(buttons);
     resize(380, 460);
     FormActivate();

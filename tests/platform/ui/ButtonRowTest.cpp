@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QPushButton* buttonOf(QDialog& dialog, const char* name)
@@ -51,9 +54,9 @@ TEST(ButtonRow, OkClosesTheDialogOnlyWhenItsCheckPassesAndCancelAlwaysRejects)
         auto* row = new QHBoxLayout(&dialog);
         int checks = 0;
         QPushButton* ok = qel::ui::addOkCancel(dialog, *row, [&] {
-            ++checks;
-            return c.checkPasses;
-        });
+                              ++checks;
+                              return c.checkPasses;
+                          }).ok;
         ASSERT_EQ(ok, buttonOf(dialog, "OKButton"));
         EXPECT_EQ(ok->text(), "&OK");
         EXPECT_TRUE(ok->isDefault());
@@ -73,12 +76,144 @@ TEST(ButtonRow, OkKeepsTheCaptionItIsGivenAndSitsBeforeCancelAfterAStretch)
 {
     QDialog dialog;
     auto* row = new QHBoxLayout(&dialog);
-    QPushButton* ok = qel::ui::addOkCancel(dialog, *row, [] { return true; }, QStringLiteral("Finished with selections"));
+    QPushButton* ok = qel::ui::addOkCancel(dialog, *row, [] { return true; },
+                                           {.okText = QStringLiteral("Finished with selections")})
+                          .ok;
     EXPECT_EQ(ok->text(), "Finished with selections");
     ASSERT_EQ(row->count(), 3);
     EXPECT_NE(row->itemAt(0)->spacerItem(), nullptr);
     EXPECT_EQ(row->itemAt(1)->widget(), ok);
     EXPECT_EQ(row->itemAt(2)->widget(), buttonOf(dialog, "CancelButton"));
+}
+
+TEST(ButtonRow, OkRowTakesTheWindowsOwnButtonsNamesAndTextsInItsOrder)
+{
+    using qel::ui::OkRowButton;
+    const struct {
+        const char* name;
+        qel::ui::OkCancelRow style;
+        std::vector<const char*> shown; // object names, left to right
+        std::vector<const char*> texts;
+    } cases[] = {
+        {"the usual row", {}, {"OKButton", "CancelButton"}, {"&OK", "Cancel"}},
+        {"with Help last",
+         {.buttons = {OkRowButton::Ok, OkRowButton::Cancel, OkRowButton::Help}},
+         {"OKButton", "CancelButton", "HelpButton"},
+         {"&OK", "Cancel", "&Help"}},
+        {"Help between",
+         {.buttons = {OkRowButton::Ok, OkRowButton::Help, OkRowButton::Cancel}},
+         {"OKButton", "HelpButton", "CancelButton"},
+         {"&OK", "&Help", "Cancel"}},
+        {"Help first, own names and texts",
+         {.okName = QStringLiteral("btnOK"),
+          .cancelName = QStringLiteral("btnCancel"),
+          .helpName = QStringLiteral("btnHelp"),
+          .okText = QStringLiteral("OK"),
+          .cancelText = QStringLiteral("&Cancel"),
+          .helpText = QStringLiteral("Help"),
+          .buttons = {OkRowButton::Help, OkRowButton::Ok, OkRowButton::Cancel}},
+         {"btnHelp", "btnOK", "btnCancel"},
+         {"Help", "OK", "&Cancel"}},
+        {"OK and Help, no Cancel",
+         {.buttons = {OkRowButton::Ok, OkRowButton::Help}},
+         {"OKButton", "HelpButton"},
+         {"&OK", "&Help"}},
+        {"OK alone", {.buttons = {OkRowButton::Ok}}, {"OKButton"}, {"&OK"}},
+        {"the log-in row", qel::ui::loginRow(), {"OKBtn", "CancelBtn"}, {"&OK", "&Cancel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog dialog;
+        auto* row = new QHBoxLayout(&dialog);
+        int helps = 0;
+        const qel::ui::OkCancelButtons made =
+            qel::ui::addOkCancel(dialog, *row, [] { return true; }, c.style, [&helps] { ++helps; });
+        ASSERT_EQ(row->count(), int(c.shown.size()) + 1);
+        EXPECT_NE(row->itemAt(0)->spacerItem(), nullptr);
+        for (size_t i = 0; i < c.shown.size(); ++i) {
+            QWidget* button = row->itemAt(int(i) + 1)->widget();
+            EXPECT_EQ(button->objectName(), c.shown[i]);
+            EXPECT_EQ(static_cast<QPushButton*>(button)->text(), c.texts[i]);
+            // Tab visits them as they are shown.
+            if (i > 0) {
+                EXPECT_EQ(row->itemAt(int(i))->widget()->nextInFocusChain(), button);
+            }
+        }
+        const auto has = [&c](OkRowButton kind) {
+            return std::ranges::find(c.style.buttons, kind) != c.style.buttons.end();
+        };
+        EXPECT_EQ(made.cancel != nullptr, has(OkRowButton::Cancel));
+        EXPECT_EQ(made.help != nullptr, has(OkRowButton::Help));
+        dialog.show();
+        if (made.help) {
+            made.help->click();
+            EXPECT_EQ(helps, 1);
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        made.ok->click();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+}
+
+TEST(ButtonRow, EnterPressesOkOnlyAsTheRowSays)
+{
+    using qel::ui::FocusedEnter;
+    using qel::ui::OkDefault;
+    const struct {
+        const char* name;
+        OkDefault okDefault;
+        FocusedEnter enter;
+        bool focusCancel;
+        bool stillOpen;
+        int result;
+    } cases[] = {
+        {"OK the default", OkDefault::Yes, FocusedEnter::PassesOn, false, false, QDialog::Accepted},
+        {"OK the default, Cancel focused but passing Enter on", OkDefault::Yes, FocusedEnter::PassesOn, true, false,
+         QDialog::Accepted},
+        {"Cancel focused and pressed by Enter", OkDefault::Yes, FocusedEnter::Presses, true, false, QDialog::Rejected},
+        {"no default button", OkDefault::No, FocusedEnter::PassesOn, false, true, QDialog::Rejected},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* box = new QLineEdit(&dialog);
+        layout->addWidget(box);
+        auto* row = new QHBoxLayout;
+        layout->addLayout(row);
+        const qel::ui::OkCancelButtons made =
+            qel::ui::addOkCancel(dialog, *row, [] { return true; }, {.okDefault = c.okDefault, .enter = c.enter});
+        EXPECT_EQ(made.ok->isDefault(), c.okDefault == OkDefault::Yes);
+        dialog.show();
+        QWidget* focus = c.focusCancel ? static_cast<QWidget*>(made.cancel) : box;
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_EQ(dialog.isVisible(), c.stillOpen);
+        EXPECT_EQ(dialog.result(), c.result);
+    }
+}
+
+TEST(ButtonRow, AnOkThatClosesItselfIsOnlyRun)
+{
+    QDialog dialog;
+    auto* row = new QHBoxLayout(&dialog);
+    int clicks = 0;
+    bool done = false;
+    const qel::ui::OkCancelButtons made = qel::ui::addOkCancel(dialog, *row, qel::ui::ClosesItself{[&] {
+                                                                   ++clicks;
+                                                                   if (done)
+                                                                       dialog.done(7);
+                                                               }});
+    dialog.show();
+    made.ok->click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    done = true;
+    made.ok->click();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 7);
 }
 
 TEST(ButtonRow, HelpRunsItsActionAndLeavesTheWindowOpenWhileCloseRejects)
