@@ -216,7 +216,7 @@ QVariant Dataset::value(int field) const
     if (isEditing())
         return editValue(field);
     if (const auto row = currentPosition())
-        return rowValues(*row).value(field);
+        return rowValue(*row, field);
     return {};
 }
 
@@ -229,7 +229,7 @@ QVariant Dataset::valueAt(int row, int field) const
         return editValue(field);
     if (row < 0 || row >= rowCount())
         return {};
-    return rowValues(row).value(field);
+    return rowValue(row, field);
 }
 
 void Dataset::setValue(int field, const QVariant& value)

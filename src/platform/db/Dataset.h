@@ -139,6 +139,8 @@ protected:
     virtual int rowCount() const = 0;
     // Stored and calculated values of a visible row.
     virtual QVector<QVariant> rowValues(int row) const = 0;
+    // One value of a visible row; a cursor that keeps its rows unconverted gives just that one.
+    virtual QVariant rowValue(int row, int field) const { return rowValues(row).value(field); }
     virtual qint64 bookmarkOf(int row) const = 0;
     virtual std::optional<int> rowOfBookmark(qint64 id) const = 0;
     // The edit buffer's value while editing.

@@ -36,9 +36,8 @@ FieldType typeOf(const QSqlField& field)
 
 const QString ResultAlias = QStringLiteral("qel_q");
 
-// Every row of `rows` (a driver's query or the engine's own rows), each value as its field holds it.
-template <typename Rows>
-std::vector<QVector<QVariant>> fieldRows(Rows& rows, const QList<FieldDef>& fields)
+// Every row of a driver's query, each value as its field holds it.
+std::vector<QVector<QVariant>> fieldRows(QSqlQuery& rows, const QList<FieldDef>& fields)
 {
     std::vector<QVector<QVariant>> read;
     while (rows.next()) {
@@ -207,7 +206,11 @@ bool Query::loadDirect(const QString& sql, const QVariantList& values)
     };
     if (!std::all_of(fields.begin(), fields.end(), typedBySelect))
         return false;
-    rows_ = fieldRows(*rows, fields);
+    StoredRows read;
+    read.readAll(*rows, int(fields.size()));
+    stored_ = std::move(read);
+    rows_.clear();
+    direct_ = true;
     return true;
 }
 
@@ -230,6 +233,8 @@ void Query::load()
     std::vector<QVector<QVariant>> rows = fieldRows(*query, fields);
     setFields(fields, int(fields.size()));
     rows_ = std::move(rows);
+    stored_.clear();
+    direct_ = false;
     shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
 }
 
@@ -253,6 +258,8 @@ void Query::close()
         return;
     connection_.unregisterDataset(this);
     rows_.clear();
+    stored_.clear();
+    direct_ = false;
     setState(DatasetState::Inactive);
     resetCursor(std::nullopt, false);
     emit afterClose();
@@ -366,16 +373,16 @@ int Query::lowerBound(const QVariantList& key) const
     QList<int> columns;
     for (const QString& column : sortColumns_)
         columns << *fieldIndex(resolve(column)->field.name);
-    auto compare = [&](const QVector<QVariant>& row) {
+    auto compare = [&](int row) {
         int c = 0;
         for (int i = 0; i < key.size() && i < columns.size() && c == 0; ++i)
-            c = FieldValue::compareKeys(fields().at(columns[i]), row[columns[i]], key[i], dialect);
+            c = FieldValue::compareKeys(fields().at(columns[i]), rowValue(row, columns[i]), key[i], dialect);
         return descending_ ? -c : c;
     };
     int low = 0, high = rowCount();
     while (low < high) {
         const int mid = low + (high - low) / 2;
-        if (compare(rows_[size_t(mid)]) < 0)
+        if (compare(mid) < 0)
             low = mid + 1;
         else
             high = mid;
@@ -402,7 +409,7 @@ bool Query::findKey(const QVariantList& values)
         return false;
     for (int i = 0; i < key.size(); ++i) {
         const FieldDef& field = resolve(sortColumns_[i])->field;
-        if (!FieldValue::keysEqual(field, rows_[size_t(row)][*fieldIndex(field.name)], key[i], connection_.dialect()))
+        if (!FieldValue::keysEqual(field, rowValue(row, *fieldIndex(field.name)), key[i], connection_.dialect()))
             return false;
     }
     scrollTo(row);
@@ -416,9 +423,28 @@ bool Query::findNearest(const QVariantList& values)
     return standNearest(lowerBound(key));
 }
 
+QVector<QVariant> Query::rowValues(int row) const
+{
+    if (!direct_)
+        return rows_[size_t(row)];
+    QVector<QVariant> values(fields().size());
+    for (int i = 0; i < values.size(); ++i)
+        values[i] = rowValue(row, i);
+    return values;
+}
+
+QVariant Query::rowValue(int row, int field) const
+{
+    if (!direct_)
+        return rows_[size_t(row)].value(field);
+    if (field < 0 || field >= fields().size())
+        return {};
+    return FieldValue::fromDatabase(fields().at(field), stored_.value(size_t(row), field));
+}
+
 std::optional<int> Query::rowOfBookmark(qint64 id) const
 {
-    if (id < 0 || id >= qint64(rows_.size()))
+    if (id < 0 || id >= qint64(rowCount()))
         return std::nullopt;
     return int(id);
 }

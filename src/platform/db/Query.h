@@ -30,6 +30,7 @@
 #include "platform/db/DetailLink.h"
 #include "platform/db/Filter.h"
 #include "platform/db/Select.h"
+#include "platform/db/StoredRows.h"
 
 #include <vector>
 
@@ -76,8 +77,9 @@ public:
     bool findNearest(const QVariantList& values);
 
 protected:
-    int rowCount() const override { return int(rows_.size()); }
-    QVector<QVariant> rowValues(int row) const override { return rows_[size_t(row)]; }
+    int rowCount() const override { return int(direct_ ? stored_.size() : rows_.size()); }
+    QVector<QVariant> rowValues(int row) const override;
+    QVariant rowValue(int row, int field) const override;
     qint64 bookmarkOf(int row) const override { return row; }
     std::optional<int> rowOfBookmark(qint64 id) const override;
     void resync() override;
@@ -113,7 +115,11 @@ private:
     DetailLink link_;
     QString detailField_;
     std::optional<QVariant> shownMasterValue_;
+    // The rows the driver read, converted; or those read straight from the engine, converted
+    // value by value as they are read (direct_).
     std::vector<QVector<QVariant>> rows_;
+    StoredRows stored_;
+    bool direct_ = false;
 };
 
 } // namespace qel::db

@@ -106,19 +106,50 @@ std::optional<QByteArrayView> SqliteRows::text(int column) const
     return QByteArrayView(bytes, sqlite3_column_bytes(statement, column));
 }
 
-QVariant SqliteRows::value(int column) const
+SqliteRows::StorageClass SqliteRows::storageClass(int column) const
+{
+    switch (sqlite3_column_type(statement_.get(), column)) {
+    case SQLITE_INTEGER: return StorageClass::Integer;
+    case SQLITE_FLOAT: return StorageClass::Real;
+    case SQLITE_BLOB: return StorageClass::Blob;
+    case SQLITE_NULL: return StorageClass::Null;
+    default: return StorageClass::Text;
+    }
+}
+
+double SqliteRows::real(int column) const
+{
+    return sqlite3_column_double(statement_.get(), column);
+}
+
+QByteArrayView SqliteRows::bytes(int column) const
 {
     sqlite3_stmt* statement = statement_.get();
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                   sqlite3_column_bytes(statement, column)));
-    case SQLITE_NULL: return QVariant();
-    default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                          sqlite3_column_bytes(statement, column)));
+    // The bytes are asked for after the type: the engine converts nothing then.
+    const void* data = storageClass(column) == StorageClass::Blob ? sqlite3_column_blob(statement, column)
+                                                                    : sqlite3_column_text(statement, column);
+    return QByteArrayView(static_cast<const char*>(data), sqlite3_column_bytes(statement, column));
+}
+
+QVariant SqliteRows::valueOf(StorageClass kind, qint64 integer, double real, QByteArrayView bytes)
+{
+    switch (kind) {
+    case StorageClass::Integer: return QVariant(qlonglong(integer));
+    case StorageClass::Real: return QVariant(real);
+    case StorageClass::Blob: return QVariant(bytes.toByteArray());
+    case StorageClass::Null: return QVariant();
+    case StorageClass::Text: return QVariant(QString::fromUtf8(bytes));
+    }
+    return {};
+}
+
+QVariant SqliteRows::value(int column) const
+{
+    const StorageClass kind = storageClass(column);
+    switch (kind) {
+    case StorageClass::Integer: return valueOf(kind, integer(column), 0, {});
+    case StorageClass::Real: return valueOf(kind, 0, real(column), {});
+    default: return valueOf(kind, 0, 0, bytes(column));
     }
 }
 

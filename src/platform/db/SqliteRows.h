@@ -29,10 +29,19 @@ public:
     static std::optional<SqliteRows> open(const QSqlDatabase& database, const QString& sql, const QVariantList& values,
                                           StatementCache* kept = nullptr);
 
+    // How the engine holds a value.
+    enum class StorageClass : quint8 { Null, Integer, Real, Text, Blob };
+
     // The next row; false after the last. Throws DatabaseError when the engine fails (a locked file).
     bool next();
     QVariant value(int column) const;
+    StorageClass storageClass(int column) const;
     qint64 integer(int column) const;
+    double real(int column) const;
+    // A text as UTF-8 or a blob's bytes, valid until the next row.
+    QByteArrayView bytes(int column) const;
+    // The value value() gives for a value held so: `integer`, `real` or `bytes` by its class.
+    static QVariant valueOf(StorageClass kind, qint64 integer, double real, QByteArrayView bytes);
     // A value stored as text, as UTF-8 (valid until the next row); nothing for any other value.
     std::optional<QByteArrayView> text(int column) const;
 

@@ -70,6 +70,9 @@ TEST_P(QueryTest, ASelectReadsEveryTypeAsAWrittenStatement)
     c().exec(QStringLiteral("UPDATE \"People\" SET \"Start Time\" = ?, \"Comments\" = ?, \"Picture\" = ? WHERE \"Goes By\" = ?"),
              {QStringLiteral("09:30:00"), QStringLiteral("Line one\r\nLine two é"), QByteArray("\x00\xff\x10", 3),
               QStringLiteral("Amy")});
+    // Blanks after a text, and an empty blob.
+    c().exec(QStringLiteral("UPDATE \"People\" SET \"Comments\" = ?, \"Picture\" = ? WHERE \"Goes By\" = ?"),
+             {QStringLiteral("Kept   "), QByteArray(""), QStringLiteral("Jim")});
     Select s(c(), QStringLiteral("People"), QStringLiteral("p"));
     s.allColumns(QStringLiteral("p"));
     Query read(c());
