@@ -25,7 +25,7 @@ TVerifyForm::TVerifyForm(QWidget* parent)
     layout->addWidget(ItemList, 1);
     qel::ui::HelpAndCloseRow closeRow =
         qel::ui::closeAloneRow(QStringLiteral("CloseBtn"), qel::ui::FocusedEnter::Presses);
-    closeRow.closeDefault = qel::ui::CloseDefault::Yes;
+    closeRow.closeDefault = qel::ui::WindowDefault::Yes;
     closeRow.alignment = Qt::AlignRight;
     CloseBtn = qel::ui::addHelpAndClose(*this, *layout, {}, closeRow).close;
     resize(460, 420);

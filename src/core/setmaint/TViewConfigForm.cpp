@@ -48,7 +48,7 @@ TViewConfigForm::TViewConfigForm(const ConfigurationRow& current, const QString&
     layout->addLayout(form);
     qel::ui::HelpAndCloseRow closeRow =
         qel::ui::closeAloneRow(QStringLiteral("btnClose"), qel::ui::FocusedEnter::Presses);
-    closeRow.closeDefault = qel::ui::CloseDefault::Yes;
+    closeRow.closeDefault = qel::ui::WindowDefault::Yes;
     closeRow.alignment = Qt::AlignRight;
     qel::ui::addHelpAndClose(*this, *layout, {}, closeRow);
 }

@@ -45,7 +45,7 @@ TMapPhonesForm::TMapPhonesForm(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     qel::ui::HelpAndCloseRow okAndHelp = qel::ui::okAndHelpRow();
-    okAndHelp.closeDefault = qel::ui::CloseDefault::Yes;
+    okAndHelp.closeDefault = qel::ui::WindowDefault::Yes;
     qel::ui::addHelpAndClose(*this, *buttons, [] { ShowHelpContext(HelpContext); }, okAndHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -65,7 +65,7 @@ SelectIndividualsForm::SelectIndividualsForm(qel::db::Table& individuals, QStrin
                                         {.okName = QStringLiteral("PrintButton"),
                                          .okText = QStringLiteral("&Print list of Individuals"),
                                          .cancelText = QStringLiteral("&Cancel"),
-                                         .okDefault = qel::ui::OkDefault::No})
+                                         .okDefault = qel::ui::WindowDefault::No})
                        .ok;
 
     auto* grid = new QGridLayout(this);

@@ -103,7 +103,7 @@ TPickFromMenuForm::TPickFromMenuForm(QWidget* parent) : QDialog(parent)
     buttons->addStretch(1);
     qel::ui::HelpAndCloseRow okAndHelp = qel::ui::okAndHelpRow();
     okAndHelp.helpText = QStringLiteral("Help");
-    okAndHelp.closeDefault = qel::ui::CloseDefault::Yes;
+    okAndHelp.closeDefault = qel::ui::WindowDefault::Yes;
     const qel::ui::HelpAndCloseButtons made = qel::ui::addHelpAndClose(
         *this, *buttons, [this] { ShowHelpContext(property(TUseHTMLHelp::HelpContextProperty).toInt()); }, okAndHelp);
     OKButton = made.close;

@@ -41,7 +41,7 @@ TSelectMembersListForm::TSelectMembersListForm(PickListStore& store, QWidget* pa
     OKButton = qel::ui::addOkCancel(*this, *buttons, [this] { return OKButtonClick(); },
                                     {.helpText = QStringLiteral("Help"),
                                      .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Help},
-                                     .okDefault = qel::ui::OkDefault::No},
+                                     .okDefault = qel::ui::WindowDefault::No},
                                     [] { ShowHelpContext(HelpContext); })
                    .ok;
 

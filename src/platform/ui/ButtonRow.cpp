@@ -24,7 +24,7 @@ HelpAndCloseButtons addHelpAndClose(QDialog& window, QBoxLayout& row, std::funct
         QObject::connect(made.help, &QPushButton::clicked, &window, std::move(help));
     if (!made.close)
         return made;
-    if (style.closeDefault == CloseDefault::Yes)
+    if (style.closeDefault == WindowDefault::Yes)
         made.close->setDefault(true);
     if (style.closeRole == CloseRole::Accept)
         QObject::connect(made.close, &QPushButton::clicked, &window, &QDialog::accept);
@@ -45,7 +45,7 @@ OkCancelButtons addOkRow(QDialog& dialog, QBoxLayout& row, std::function<void()>
         switch (kind) {
         case OkRowButton::Ok:
             button = made.ok = namedButton(&dialog, style.okName, style.okText, style.enter);
-            if (style.okDefault == OkDefault::Yes)
+            if (style.okDefault == WindowDefault::Yes)
                 button->setDefault(true);
             QObject::connect(button, &QPushButton::clicked, &dialog, std::move(pressed));
             break;

@@ -23,8 +23,8 @@ enum class CloseRole { Reject, Accept };
 // Which of the two buttons the row has.
 enum class RowButtons { HelpAndClose, CloseOnly, HelpOnly };
 
-// Whether Close is the window's default button, pressed by Enter wherever the focus is.
-enum class CloseDefault { No, Yes };
+// Whether a button of the row is the window's default, pressed by Enter wherever the focus is.
+enum class WindowDefault { No, Yes };
 
 // How a window's Help and Close row differs from the usual one.
 struct HelpAndCloseRow {
@@ -36,7 +36,7 @@ struct HelpAndCloseRow {
     CloseRole closeRole = CloseRole::Reject;
     RowButtons buttons = RowButtons::HelpAndClose;
     FocusedEnter enter = FocusedEnter::PassesOn;
-    CloseDefault closeDefault = CloseDefault::No;
+    WindowDefault closeDefault = WindowDefault::No;
     Qt::Alignment alignment = {}; // of each button in its row
 };
 
@@ -77,7 +77,7 @@ inline HelpAndCloseRow noticeOkRow(const QString& okName)
             .closeRole = CloseRole::Accept,
             .buttons = RowButtons::CloseOnly,
             .enter = FocusedEnter::Presses,
-            .closeDefault = CloseDefault::Yes,
+            .closeDefault = WindowDefault::Yes,
             .alignment = Qt::AlignHCenter};
 }
 
@@ -95,9 +95,6 @@ HelpAndCloseButtons addHelpAndClose(QDialog& window, QBoxLayout& row, std::funct
 // The buttons an OK row can hold.
 enum class OkRowButton { Ok, Cancel, Help };
 
-// Whether OK is the window's default button, pressed by Enter wherever the focus is.
-enum class OkDefault { Yes, No };
-
 // How a window's OK row differs from the usual "&OK" and "Cancel".
 struct OkCancelRow {
     QString okName = QStringLiteral("OKButton");
@@ -107,7 +104,7 @@ struct OkCancelRow {
     QString cancelText = QStringLiteral("Cancel");
     QString helpText = QStringLiteral("&Help");
     std::vector<OkRowButton> buttons = {OkRowButton::Ok, OkRowButton::Cancel}; // left to right
-    OkDefault okDefault = OkDefault::Yes;
+    WindowDefault okDefault = WindowDefault::Yes;
     FocusedEnter enter = FocusedEnter::PassesOn;
 };
 

@@ -159,20 +159,20 @@ TEST(ButtonRow, OkRowTakesTheWindowsOwnButtonsNamesAndTextsInItsOrder)
 TEST(ButtonRow, EnterPressesOkOnlyAsTheRowSays)
 {
     using qel::ui::FocusedEnter;
-    using qel::ui::OkDefault;
+    using qel::ui::WindowDefault;
     const struct {
         const char* name;
-        OkDefault okDefault;
+        WindowDefault okDefault;
         FocusedEnter enter;
         bool focusCancel;
         bool stillOpen;
         int result;
     } cases[] = {
-        {"OK the default", OkDefault::Yes, FocusedEnter::PassesOn, false, false, QDialog::Accepted},
-        {"OK the default, Cancel focused but passing Enter on", OkDefault::Yes, FocusedEnter::PassesOn, true, false,
+        {"OK the default", WindowDefault::Yes, FocusedEnter::PassesOn, false, false, QDialog::Accepted},
+        {"OK the default, Cancel focused but passing Enter on", WindowDefault::Yes, FocusedEnter::PassesOn, true, false,
          QDialog::Accepted},
-        {"Cancel focused and pressed by Enter", OkDefault::Yes, FocusedEnter::Presses, true, false, QDialog::Rejected},
-        {"no default button", OkDefault::No, FocusedEnter::PassesOn, false, true, QDialog::Rejected},
+        {"Cancel focused and pressed by Enter", WindowDefault::Yes, FocusedEnter::Presses, true, false, QDialog::Rejected},
+        {"no default button", WindowDefault::No, FocusedEnter::PassesOn, false, true, QDialog::Rejected},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +184,7 @@ TEST(ButtonRow, EnterPressesOkOnlyAsTheRowSays)
         layout->addLayout(row);
         const qel::ui::OkCancelButtons made =
             qel::ui::addOkCancel(dialog, *row, [] { return true; }, {.okDefault = c.okDefault, .enter = c.enter});
-        EXPECT_EQ(made.ok->isDefault(), c.okDefault == OkDefault::Yes);
+        EXPECT_EQ(made.ok->isDefault(), c.okDefault == WindowDefault::Yes);
         dialog.show();
         QWidget* focus = c.focusCancel ? static_cast<QWidget*>(made.cancel) : box;
         focus->setFocus();
@@ -328,21 +328,21 @@ TEST(ButtonRow, ARowOfOneButtonMakesOnlyThatOne)
 
 TEST(ButtonRow, EnterPressesTheFocusedButtonOrADefaultCloseOnlyWhenTheRowSaysSo)
 {
-    using qel::ui::CloseDefault;
+    using qel::ui::WindowDefault;
     using qel::ui::FocusedEnter;
     const struct {
         const char* name;
         FocusedEnter enter;
-        CloseDefault closeDefault;
+        WindowDefault closeDefault;
         bool focusHelp; // else a box elsewhere in the window has the focus
         int helps;
         bool stillOpen;
     } cases[] = {
-        {"the usual row, Help focused", FocusedEnter::PassesOn, CloseDefault::No, true, 0, true},
-        {"the usual row, a box focused", FocusedEnter::PassesOn, CloseDefault::No, false, 0, true},
-        {"the focused button pressed", FocusedEnter::Presses, CloseDefault::No, true, 1, true},
-        {"Close the default, a box focused", FocusedEnter::PassesOn, CloseDefault::Yes, false, 0, false},
-        {"Close the default, Help focused", FocusedEnter::PassesOn, CloseDefault::Yes, true, 0, false},
+        {"the usual row, Help focused", FocusedEnter::PassesOn, WindowDefault::No, true, 0, true},
+        {"the usual row, a box focused", FocusedEnter::PassesOn, WindowDefault::No, false, 0, true},
+        {"the focused button pressed", FocusedEnter::Presses, WindowDefault::No, true, 1, true},
+        {"Close the default, a box focused", FocusedEnter::PassesOn, WindowDefault::Yes, false, 0, false},
+        {"Close the default, Help focused", FocusedEnter::PassesOn, WindowDefault::Yes, true, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,7 +350,7 @@ TEST(ButtonRow, EnterPressesTheFocusedButtonOrADefaultCloseOnlyWhenTheRowSaysSo)
         auto* box = new QLineEdit(&shown.dialog);
         shown.row->addWidget(box);
         EXPECT_EQ(shown.buttons.help->autoDefault(), c.enter == FocusedEnter::Presses);
-        EXPECT_EQ(shown.buttons.close->isDefault(), c.closeDefault == CloseDefault::Yes);
+        EXPECT_EQ(shown.buttons.close->isDefault(), c.closeDefault == WindowDefault::Yes);
 
         shown.dialog.show();
         QWidget* focused = c.focusHelp ? static_cast<QWidget*>(shown.buttons.help) : box;
