@@ -2,8 +2,6 @@
 
 #include "platform/ui/ButtonRow.h"
 
-
-
 #include <QLabel>
 #include <QVBoxLayout>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ui/NamedWidget.h"
-
 // Controls carry their component names as object names, so that tests and the help hook find them.
 
 #include <QPushButton>
