@@ -49,7 +49,7 @@ TReconstructConfigForm::TReconstructConfigForm(TConfigurationTable& table, QWidg
     auto* buttons = new QHBoxLayout;
     const qel::ui::OkCancelButtons made = qel::ui::addOkCancel(
         *this, *buttons, [this] { return OKClick(); },
-        SetupButtonRow({qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help},
+        SetupButtonRow(qel::ui::OkCancelHelp,
                        qel::ui::FocusedEnter::Presses),
         [this] { ShowHelpContext(HelpContext()); });
     btnOK = made.ok;

@@ -56,7 +56,7 @@ TSendToClipBoardForm::TSendToClipBoardForm(qel::db::Connection& connection, QWid
         {.okName = QStringLiteral("SendDataButton"),
          .okText = QStringLiteral("&Send data"),
          .cancelText = QStringLiteral("&Cancel"),
-         .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help}},
+         .buttons = qel::ui::OkCancelHelp},
         [] { ShowHelpContext(SendToClipBoardHelpContext); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(data);

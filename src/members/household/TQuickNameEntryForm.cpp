@@ -143,7 +143,7 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
         *this, *buttons, qel::ui::ClosesItself{[this] { SaveButtonClick(); }},
         {.okName = QStringLiteral("SaveButton"),
          .okText = QStringLiteral("&Save"),
-         .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help}},
+         .buttons = qel::ui::OkCancelHelp},
         [] { ShowHelpContext(HelpContext); });
     SaveButton = made.ok;
     CancelButton = made.cancel;

@@ -51,7 +51,7 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
         *this, *buttons, qel::ui::ClosesItself{[this] { ReassignButtonClick(); }},
         {.okName = QStringLiteral("ReassignButton"),
          .okText = QStringLiteral("Reassign name to ") + DoubleFirstAmpersand(familyName),
-         .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help}},
+         .buttons = qel::ui::OkCancelHelp},
         [] { ShowHelpContext(HelpContext); });
     ReassignButton = made.ok;
     CancelButton = made.cancel;

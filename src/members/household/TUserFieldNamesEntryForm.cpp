@@ -49,7 +49,7 @@ TUserFieldNamesEntryForm::TUserFieldNamesEntryForm(QWidget* parent) : QDialog(pa
     const qel::ui::OkCancelButtons made = qel::ui::addOkCancel(
         *this, *buttons, [this] { return OKButtonClick(); },
         {.okText = QStringLiteral("OK"),
-         .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help}},
+         .buttons = qel::ui::OkCancelHelp},
         [] { ShowHelpContext(HelpContext); });
     OKButton = made.ok;
     CancelButton = made.cancel;

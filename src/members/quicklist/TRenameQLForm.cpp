@@ -31,7 +31,7 @@ TRenameQLForm::TRenameQLForm(QWidget* parent) : QDialog(parent)
     const qel::ui::OkCancelButtons made = qel::ui::addOkCancel(
         *this, *buttons, qel::ui::ClosesItself{[this] { OKButtonClick(); }},
         {.helpText = QStringLiteral("Help"),
-         .buttons = {qel::ui::OkRowButton::Ok, qel::ui::OkRowButton::Cancel, qel::ui::OkRowButton::Help}},
+         .buttons = qel::ui::OkCancelHelp},
         [] { ShowHelpContext(HelpContext); });
     OKButton = made.ok;
     CancelButton = made.cancel;

@@ -95,6 +95,9 @@ HelpAndCloseButtons addHelpAndClose(QDialog& window, QBoxLayout& row, std::funct
 // The buttons an OK row can hold.
 enum class OkRowButton { Ok, Cancel, Help };
 
+// OK, Cancel and Help, left to right: the row of the windows that add Help to OK and Cancel.
+inline const std::vector<OkRowButton> OkCancelHelp{OkRowButton::Ok, OkRowButton::Cancel, OkRowButton::Help};
+
 // How a window's OK row differs from the usual "&OK" and "Cancel".
 struct OkCancelRow {
     QString okName = QStringLiteral("OKButton");
