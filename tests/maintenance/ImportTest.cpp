@@ -343,7 +343,8 @@ TEST_P(ImportTest, RefusedValuesAreNamedUpToTwentyAndCutValuesAreToldAfterTheRun
     {
         OldDataFile old(oldFolder.path());
         writeSample(old, member);
-        for (int key = 100; key < 125; ++key)
+        // Stored last key first: the refusals are still named in the order of their keys.
+        for (int key = 124; key >= 100; --key)
             addRow(old, "Individuals", {{"Indiv ID Num", key}, {"Family ID Num", 5}, {"Anniversary", "13/13/2001"}});
         ASSERT_TRUE(old.write()) << qPrintable(old.error());
         EXPECT_EQ(runImport(member, oldFolder.path(), false), ImportRun::Outcome::Refused);
