@@ -1,7 +1,9 @@
 // The import of a 2008 converted file written from the 10,000-family sample set (attendance, gifts
 // and splits included) into a fresh set, beside copying the same tables from set to set with
-// copyTable. The import is timed as a user waits for it after the question: the checks, the
-// emptying and every table step in one transaction. Prints import/copy (goal: within 2 times).
+// copyTable. The import is timed as a user waits for it after "Import data" in its window, its
+// progress bar moving: the checks, the question, the emptying and every table step in one
+// transaction. The sample is made before either clock starts. Prints import/copy (goal: within 2
+// times).
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
@@ -13,6 +15,7 @@
 #include "maintenance/import/ImportMembers.h"
 #include "maintenance/import/ImportRun.h"
 #include "maintenance/import/SqliteOldData.h"
+#include "maintenance/import/TImportDataForm.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/TableCopy.h"
@@ -21,6 +24,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -85,6 +89,7 @@ Sample& sample()
 
 void Import_2008(benchmark::State& state)
 {
+    const QString folder = sample().oldFolder.path();
     for (auto _ : state) {
         state.PauseTiming();
         qel::test::DataSetFixture to;
@@ -94,9 +99,12 @@ void Import_2008(benchmark::State& state)
         qel::core::TDM dm(db);
         qel::test::ScriptedPrompts prompts;
         prompts.thenAnswer(qel::ui::Answer::Yes);
-        ImportRun run(dm, member2008());
+        TImportDataForm window(dm, member2008());
+        window.SetChosenFolder(folder);
+        window.show();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
-        if (run.Run(sample().oldFolder.path()) != ImportRun::Outcome::Done)
+        if (window.ImportDataButtonClick() != ImportRun::Outcome::Done)
             state.SkipWithError(qPrintable(prompts.lastText()));
     }
 }

@@ -343,7 +343,8 @@ TEST_P(ImportTest, RefusedValuesAreNamedUpToTwentyAndCutValuesAreToldAfterTheRun
     {
         OldDataFile old(oldFolder.path());
         writeSample(old, member);
-        for (int key = 100; key < 125; ++key)
+        // Stored last key first: the refusals are still named in the order of their keys.
+        for (int key = 124; key >= 100; --key)
             addRow(old, "Individuals", {{"Indiv ID Num", key}, {"Family ID Num", 5}, {"Anniversary", "13/13/2001"}});
         ASSERT_TRUE(old.write()) << qPrintable(old.error());
         EXPECT_EQ(runImport(member, oldFolder.path(), false), ImportRun::Outcome::Refused);
@@ -436,11 +437,11 @@ public:
     bool hasTable(const QString& table) const override { return inner_.hasTable(table); }
     QStringList fields(const QString& table) const override { return inner_.fields(table); }
     qint64 rowCount(const QString& table) const override { return inner_.rowCount(table); }
-    std::unique_ptr<OldRows> rows(const QString& table, const QString& keyField) const override
+    std::unique_ptr<OldRows> rows(const QString& table, const QString& keyField, RowOrder order) const override
     {
         if (table.compare(breaks_, Qt::CaseInsensitive) == 0 && ++reads_ > 1)
             throw qel::db::DatabaseError(QStringLiteral("The old table could not be read."), QStringLiteral("I/O error"));
-        return inner_.rows(table, keyField);
+        return inner_.rows(table, keyField, order);
     }
     std::optional<QString> repeatedKey(const QString& table, const QString& keyField) const override
     {
@@ -514,7 +515,7 @@ TEST(ConvertedOldData, AValueLargerThanAnyFieldIsMeasuredInTheFileAndNeverRead)
     ASSERT_TRUE(old.write()) << qPrintable(old.error());
 
     const SqliteOldData source(old.path());
-    const std::unique_ptr<OldRows> rows = source.rows(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"));
+    const std::unique_ptr<OldRows> rows = source.rows(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"), RowOrder::Key);
     const int comments = rows->indexOf(QStringLiteral("Comments"));
     const int picture = rows->indexOf(QStringLiteral("picture"));
     const auto oversized = [](const QVariant& value) -> qint64 {
@@ -523,6 +524,15 @@ TEST(ConvertedOldData, AValueLargerThanAnyFieldIsMeasuredInTheFileAndNeverRead)
     ASSERT_TRUE(rows->next());
     EXPECT_EQ(oversized(rows->at(comments)), LargestOldValue + 1);
     EXPECT_EQ(rows->at(picture).toByteArray(), QByteArray("small"));
+    // The check names it as it names any value too large.
+    const qel::db::FieldDef memo{QStringLiteral("Comments"), qel::db::FieldType::Memo};
+    ValueCheck check;
+    EXPECT_TRUE(ValueCheck::take(&check, QStringLiteral("Individuals"), memo, rows->at(comments),
+                                 OldRowName{*rows, QStringLiteral("Indiv ID Num"), rows->indexOf(QStringLiteral("Indiv ID Num"))})
+                    .isNull());
+    EXPECT_EQ(check.refused(), 1);
+    EXPECT_TRUE(check.refusalText().contains("Individuals, \"Indiv ID Num\" 1: the value of \"Comments\" is larger"))
+        << qPrintable(check.refusalText());
     ASSERT_TRUE(rows->next());
     EXPECT_EQ(rows->at(comments).toString(), QStringLiteral("a note"));
     EXPECT_EQ(oversized(rows->at(picture)), LargestOldValue + 2);
@@ -530,14 +540,6 @@ TEST(ConvertedOldData, AValueLargerThanAnyFieldIsMeasuredInTheFileAndNeverRead)
     EXPECT_EQ(rows->at(comments).toString().size(), LargestOldValue); // the largest value a field takes comes whole
     EXPECT_TRUE(rows->at(picture).isNull());
     EXPECT_FALSE(rows->next());
-
-    // The check names it as it names any value too large.
-    const qel::db::FieldDef memo{QStringLiteral("Comments"), qel::db::FieldType::Memo};
-    ValueCheck check;
-    EXPECT_TRUE(ValueCheck::take(&check, QStringLiteral("Individuals"), memo, QVariant::fromValue(OversizedOldValue{LargestOldValue + 1}),
-                                 [] { return QStringLiteral("\"Indiv ID Num\" 1"); })
-                    .isNull());
-    EXPECT_EQ(check.refused(), 1);
 }
 
 } // namespace

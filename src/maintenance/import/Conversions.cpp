@@ -181,12 +181,12 @@ int Convert(const OldDataSource& source, qel::db::Connection& db, const Conversi
     const qint64 total = source.rowCount(conversion.oldTable);
     if (progress.start)
         progress.start(total);
-    const auto rows = source.rows(conversion.oldTable, conversion.key);
+    const auto rows = source.rows(conversion.oldTable, conversion.key, check ? RowOrder::Stored : RowOrder::Key);
     QList<int> positions;
     for (const FieldCopy& copy : conversion.copies)
         positions << rows->indexOf(copy.from == From::Old ? copy.old : copy.current);
     const auto oldAt = [&](int i) { return positions[i] < 0 ? QVariant() : rows->at(positions[i]); };
-    const auto row = [&] { return QStringLiteral("\"%1\" %2").arg(conversion.key, oldAt(0).toString()); };
+    const OldRowName row{*rows, conversion.key, positions[0]};
 
     std::optional<qel::db::BulkAppend> append;
     if (!check)
@@ -244,22 +244,16 @@ int CopyWholeTable(const OldDataSource& source, qel::db::Connection& db, const Q
     }
     if (targets.isEmpty())
         return 0;
-    const auto rows = source.rows(oldTable, key);
+    const auto rows = source.rows(oldTable, key, check ? RowOrder::Stored : RowOrder::Key);
     QList<int> positions;
     for (const QString& name : targets)
         positions << rows->indexOf(name);
-    const int keyAt = key.isEmpty() ? -1 : rows->indexOf(key);
-    qint64 rowNumber = 0;
-    const auto row = [&] {
-        return keyAt < 0 ? QStringLiteral("row %1").arg(rowNumber)
-                         : QStringLiteral("\"%1\" %2").arg(key, rows->at(keyAt).toString());
-    };
+    const OldRowName row{*rows, key, key.isEmpty() ? -1 : rows->indexOf(key)};
     std::optional<qel::db::BulkAppend> append;
     if (!check)
         append.emplace(db, table, targets);
     QVariantList values;
     while (rows->next()) {
-        ++rowNumber;
         values.clear();
         for (int i = 0; i < defs.size(); ++i)
             values << ValueCheck::take(check, oldTable, defs[i], rows->at(positions[i]), row);
@@ -282,10 +276,10 @@ int ImportStatementAddresses(const OldDataSource& source, qel::db::Connection& d
     const QString addressTo = QStringLiteral("Address Statement To");
     const FieldDef& address = *people.field(addressTo);
     const FieldDef& key = *people.field(StatementAddressFields().at(0));
-    const auto rows = source.rows(oldTable, QString());
+    const auto rows = source.rows(oldTable, QString(), RowOrder::Stored);
     const int keyAt = rows->indexOf(StatementAddressFields().at(0));
     const int addressAt = rows->indexOf(StatementAddressFields().at(1));
-    const auto row = [&] { return QStringLiteral("\"%1\" %2").arg(key.name, rows->at(keyAt).toString()); };
+    const OldRowName row{*rows, key.name, keyAt};
     int changed = 0;
     while (rows->next()) {
         const QVariant person = ValueCheck::take(check, oldTable, key, rows->at(keyAt), row);
@@ -318,7 +312,7 @@ const QStringList& ImportedPickLists()
 void ImportOldPickLists(const OldDataSource& source, qel::db::Connection& db)
 {
     const QString oldTable = QString::fromLatin1(ImportStepNumber(41).oldTable);
-    const auto rows = source.rows(oldTable, QString());
+    const auto rows = source.rows(oldTable, QString(), RowOrder::Stored);
     if (!rows->next())
         return;
     qel::db::Assignments lists;

@@ -2,8 +2,8 @@
 
 // The rows of an earlier version's tables, read only, from wherever they were put for the import.
 // The import asks a source which tables it has, their fields and row counts, and walks a table's
-// rows in the order of one key field; each value comes back as the source holds it and is turned
-// into the current field's type by oldValueFor().
+// rows in the order of one key field, or as the source keeps them; each value comes back as the
+// source holds it and is turned into the current field's type by oldValueFor().
 
 #include "platform/db/Schema.h"
 
@@ -22,12 +22,21 @@ struct OversizedOldValue {
     qint64 length = 0;
 };
 
+// The order a walk gives the rows of a table in.
+enum class RowOrder {
+    Key,    // ascending order of the key field, compared as whole numbers
+    Stored, // as the source keeps them: the check of every value reads so, since it needs no order
+};
+
 // A walk over the rows of one old table: next() moves to the first row, then to each following one,
 // and is false after the last.
 class OldRows {
 public:
     virtual ~OldRows() = default;
     virtual bool next() = 0;
+    // The row's place in the order of the key: its key as a whole number, or its number in the
+    // walk (from 1) when the walk has no key field.
+    virtual qint64 order() const = 0;
     // The position of an old field in the row (any case), or -1 when the table has no such field.
     virtual int indexOf(const QString& oldField) const = 0;
     virtual QVariant at(int position) const = 0;
@@ -48,9 +57,8 @@ public:
     virtual bool hasTable(const QString& table) const = 0;
     virtual QStringList fields(const QString& table) const = 0;
     virtual qint64 rowCount(const QString& table) const = 0;
-    // The rows in ascending order of `keyField` (compared as whole numbers); stored order when
-    // `keyField` is empty.
-    virtual std::unique_ptr<OldRows> rows(const QString& table, const QString& keyField) const = 0;
+    // The rows in `order` (stored order when `keyField` is empty).
+    virtual std::unique_ptr<OldRows> rows(const QString& table, const QString& keyField, RowOrder order) const = 0;
     // A key that two rows share, or that a row lacks (an empty text then): a description of the
     // first such key, or nothing when every row has a key of its own.
     virtual std::optional<QString> repeatedKey(const QString& table, const QString& keyField) const = 0;

@@ -12,6 +12,8 @@
 
 #include <QSqlRecord>
 
+#include <functional>
+
 namespace qel::maintenance {
 
 using qel::db::Dialect;
@@ -20,16 +22,37 @@ namespace {
 
 // Each field comes with its length in the source, measured before the value is read: a value
 // larger than any field takes stays in the file (NULL in its place) and is handed on as an
-// OversizedOldValue. The rows are read straight from the engine: every row of every table is read
-// twice (checked, then written), and the driver's copy of each value was most of that read.
+// OversizedOldValue. A walk with a key field also reads each row's key as a whole number, last.
+// The rows are read straight from the engine: the driver's copy of each value was most of a read.
 class QueryRows : public OldRows {
 public:
-    QueryRows(qel::db::SqliteRows rows, const QStringList& fields) : rows_(std::move(rows)), count_(int(fields.size()))
+    // `keyed`: the walk has a key field. `inKeyOrder` is told when the walk ends after rows whose
+    // keys all came in ascending order.
+    QueryRows(qel::db::SqliteRows rows, const QStringList& fields, bool keyed, std::function<void()> inKeyOrder)
+        : rows_(std::move(rows)), count_(int(fields.size())), keyed_(keyed), inKeyOrder_(std::move(inKeyOrder))
     {
         for (int i = 0; i < count_; ++i)
             positions_.insert(fields.at(i).toLower(), i);
     }
-    bool next() override { return rows_.next(); }
+    bool next() override
+    {
+        if (ended_)
+            return false;
+        if (!rows_.next()) {
+            ended_ = true;
+            if (keyed_ && ascending_ && inKeyOrder_)
+                inKeyOrder_();
+            return false;
+        }
+        ++number_;
+        if (keyed_) {
+            const qint64 key = rows_.integer(2 * count_);
+            ascending_ = ascending_ && (number_ == 1 || key > key_);
+            key_ = key;
+        }
+        return true;
+    }
+    qint64 order() const override { return keyed_ ? key_ : number_; }
     int indexOf(const QString& oldField) const override { return positions_.value(oldField.toLower(), -1); }
     QVariant at(int position) const override
     {
@@ -40,8 +63,8 @@ public:
     }
 
     // The fields of `table`, each field's value only when it is no larger than any field takes,
-    // then each field's length.
-    static QString select(const QString& table, const QStringList& fields)
+    // then each field's length, then the row's key as a whole number when `key` is given.
+    static QString select(const QString& table, const QStringList& fields, const QString& key)
     {
         QStringList values;
         QStringList lengths;
@@ -50,14 +73,25 @@ public:
             values << QStringLiteral("CASE WHEN length(%1) > %2 THEN NULL ELSE %1 END").arg(quoted).arg(LargestOldValue);
             lengths << QStringLiteral("length(%1)").arg(quoted);
         }
+        if (!key.isEmpty())
+            lengths << keyNumber(key);
         return QStringLiteral("SELECT %1, %2 FROM %3")
             .arg(values.join(QStringLiteral(", ")), lengths.join(QStringLiteral(", ")), Dialect::quote(table));
     }
 
+    // Keys are compared as the whole numbers they are, whether stored as numbers or as text.
+    static QString keyNumber(const QString& key) { return QStringLiteral("CAST(%1 AS INTEGER)").arg(Dialect::quote(key)); }
+
 private:
     qel::db::SqliteRows rows_;
     int count_;
+    bool keyed_;
+    std::function<void()> inKeyOrder_;
     QHash<QString, int> positions_;
+    qint64 number_ = 0;
+    qint64 key_ = 0;
+    bool ascending_ = true;
+    bool ended_ = false;
 };
 
 } // namespace
@@ -122,22 +156,29 @@ qint64 SqliteOldData::rowCount(const QString& table) const
     return connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(tableName(table)))).toLongLong();
 }
 
-std::unique_ptr<OldRows> SqliteOldData::rows(const QString& table, const QString& keyField) const
+std::unique_ptr<OldRows> SqliteOldData::rows(const QString& table, const QString& keyField, RowOrder order) const
 {
     const QStringList names = fields(table);
-    QString sql = QueryRows::select(tableName(table), names);
-    if (!keyField.isEmpty())
-        sql += QStringLiteral(" ORDER BY CAST(%1 AS INTEGER)").arg(Dialect::quote(fieldName(table, keyField)));
+    const QString key = keyField.isEmpty() ? QString() : fieldName(table, keyField);
+    QString sql = QueryRows::select(tableName(table), names, key);
+    // A table whose stored rows were seen in the order of this key is read so again, unsorted: the
+    // file cannot change while it is open, and the same statement walks it the same way.
+    const QString walk = table.toLower() + QLatin1Char('\n') + key.toLower();
+    const bool sorted = !key.isEmpty() && order == RowOrder::Key && !inKeyOrder_.contains(walk);
+    if (sorted)
+        sql += QStringLiteral(" ORDER BY ") + QueryRows::keyNumber(key);
     std::optional<qel::db::SqliteRows> rows = connection_.readDirect(sql, {});
     if (!rows)
         throw qel::db::UsageError(QStringLiteral("The converted data is not a local file."));
-    return std::make_unique<QueryRows>(std::move(*rows), names);
+    std::function<void()> inKeyOrder;
+    if (!sorted)
+        inKeyOrder = [this, walk] { inKeyOrder_.insert(walk); };
+    return std::make_unique<QueryRows>(std::move(*rows), names, !key.isEmpty(), std::move(inKeyOrder));
 }
 
 std::optional<QString> SqliteOldData::repeatedKey(const QString& table, const QString& keyField) const
 {
-    // Keys are compared as the whole numbers they are, whether stored as numbers or as text.
-    const QString key = QStringLiteral("CAST(%1 AS INTEGER)").arg(Dialect::quote(fieldName(table, keyField)));
+    const QString key = QueryRows::keyNumber(fieldName(table, keyField));
     const QString from = Dialect::quote(tableName(table));
     const QString raw = Dialect::quote(fieldName(table, keyField));
     if (connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL OR TRIM(%2) = ''").arg(from, raw)).toLongLong() > 0)

@@ -11,6 +11,7 @@
 #include "platform/text/GuardedFile.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace qel::maintenance {
 
@@ -27,7 +28,7 @@ public:
     bool hasTable(const QString& table) const override;
     QStringList fields(const QString& table) const override;
     qint64 rowCount(const QString& table) const override;
-    std::unique_ptr<OldRows> rows(const QString& table, const QString& keyField) const override;
+    std::unique_ptr<OldRows> rows(const QString& table, const QString& keyField, RowOrder order) const override;
     std::optional<QString> repeatedKey(const QString& table, const QString& keyField) const override;
 
 private:
@@ -38,6 +39,8 @@ private:
     qel::db::Connection connection_;
     QHash<QString, QString> tables_; // lower case -> stored name
     mutable QHash<QString, QStringList> fields_;
+    // The walks (table and key field, in lower case) whose rows came in key order as stored.
+    mutable QSet<QString> inKeyOrder_;
 };
 
 } // namespace qel::maintenance

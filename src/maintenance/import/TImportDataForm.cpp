@@ -117,10 +117,9 @@ ImportRun::Outcome TImportDataForm::ImportDataButtonClick()
         ProgressBar1->show();
         ProgressBar1->repaint();
     };
-    run.progress.move = [this](qint64 row) {
-        ProgressBar1->setValue(int(row));
-        ProgressBar1->repaint();
-    };
+    // The bar paints itself at once when the step shows on it: painting it for every few rows
+    // cost a tenth of the import.
+    run.progress.move = [this](qint64 row) { ProgressBar1->setValue(int(row)); };
     run.progress.hide = [this] { ProgressBar1->hide(); };
     const ImportRun::Outcome outcome = run.Run(folder_);
     if (outcome == ImportRun::Outcome::NotFound || outcome == ImportRun::Outcome::NotConverted)

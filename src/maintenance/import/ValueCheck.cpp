@@ -8,6 +8,9 @@
 #include "platform/text/GuardedFile.h"
 #include "platform/ui/CountedChange.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace qel::maintenance {
 
 using qel::db::FieldDef;
@@ -16,11 +19,15 @@ using qel::db::FieldValue;
 
 namespace {
 
+// The size of a text or of bytes; a number or a date is never large.
 qint64 sizeOf(const QVariant& value)
 {
-    if (value.metaType() == QMetaType::fromType<OversizedOldValue>())
-        return value.value<OversizedOldValue>().length;
-    return value.typeId() == QMetaType::QByteArray ? value.toByteArray().size() : value.toString().size();
+    switch (value.typeId()) {
+    case QMetaType::QString: return value.toString().size();
+    case QMetaType::QByteArray: return value.toByteArray().size();
+    default:
+        return value.metaType() == QMetaType::fromType<OversizedOldValue>() ? value.value<OversizedOldValue>().length : 0;
+    }
 }
 
 // The text of `value` is longer than the field, blanks at its end aside.
@@ -34,15 +41,22 @@ bool isCut(const FieldDef& field, const QVariant& value)
 
 } // namespace
 
+QString OldRowName::text() const
+{
+    if (keyAt < 0)
+        return QStringLiteral("row %1").arg(rows.order());
+    return QStringLiteral("\"%1\" %2").arg(keyField, rows.at(keyAt).toString());
+}
+
 QVariant ValueCheck::take(ValueCheck* check, const QString& table, const FieldDef& field, const QVariant& old,
-                          const std::function<QString()>& row)
+                          const OldRowName& row)
 {
     if (old.isValid() && !old.isNull() && sizeOf(old) > LargestOldValue) {
         const QString why = QStringLiteral("the value of \"%1\" is larger than any field takes (%2).")
                                 .arg(field.name, qel::text::sizeText(LargestOldValue));
         if (!check)
             throw qel::db::ValidationError(why);
-        check->refuse(table, row(), why);
+        check->refuse(table, row, why);
         return {};
     }
     const QVariant value = oldValueFor(field, old);
@@ -56,23 +70,36 @@ QVariant ValueCheck::take(ValueCheck* check, const QString& table, const FieldDe
     } catch (const qel::db::ValidationError& e) {
         if (!check)
             throw;
-        check->refuse(table, row(), e.userMessage());
+        check->refuse(table, row, e.userMessage());
         return {};
     }
 }
 
-void ValueCheck::refuse(const QString& table, const QString& row, const QString& why)
+void ValueCheck::refuse(const QString& table, const OldRowName& row, const QString& why)
 {
-    if (++refused_ <= NamedRefusals)
-        named_ << QStringLiteral("%1, %2: %3").arg(table, row, why);
+    ++refused_;
+    // The tables are checked one after another: a refusal in another table than the last comes
+    // after every refusal before it.
+    if (table != lastTable_) {
+        lastTable_ = table;
+        ++tables_;
+    }
+    const Named refusal{tables_, row.rows.order(), QString()};
+    const auto before = [](const Named& a, const Named& b) { return std::tie(a.table, a.order) < std::tie(b.table, b.order); };
+    const auto at = std::upper_bound(named_.begin(), named_.end(), refusal, before);
+    if (at == named_.end() && named_.size() == NamedRefusals)
+        return;
+    named_.insert(at, {refusal.table, refusal.order, QStringLiteral("%1, %2: %3").arg(table, row.text(), why)});
+    if (named_.size() > NamedRefusals)
+        named_.removeLast();
 }
 
 QString ValueCheck::refusalText() const
 {
     QString text = QStringLiteral("%1 cannot go into the fields of this version:")
                        .arg(qel::ui::countOf(refused_, QStringLiteral("value"), QStringLiteral("values")));
-    for (const QString& line : named_)
-        text += QLatin1Char('\r') + line;
+    for (const Named& refusal : named_)
+        text += QLatin1Char('\r') + refusal.text;
     if (refused_ > named_.size())
         text += QStringLiteral("\rand %1 more.").arg(refused_ - named_.size());
     return text;

@@ -205,10 +205,12 @@ int RowSet::remove() const
     if (const AccessPolicy* policy = connection_->accessPolicy())
         refuseIf(policy->refuseDelete(table_.name));
     QVariantList values;
-    const QString where = condition(values);
-    const int rows =
-        connection_->run(QStringLiteral("DELETE FROM %1 WHERE %2").arg(Dialect::quote(table_.name), where), values)
-            ->numRowsAffected();
+    QString sql = QStringLiteral("DELETE FROM ") + Dialect::quote(table_.name);
+    // Without a condition the engine empties the table at once; with one, even "1 = 1", it
+    // deletes row by row and takes each row out of every index.
+    if (!extra_.sql.isEmpty() || !where_.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condition(values);
+    const int rows = connection_->run(sql, values)->numRowsAffected();
     changed(table_.name);
     return rows;
 }

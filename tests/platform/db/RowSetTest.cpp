@@ -66,6 +66,13 @@ TEST_P(RowSetTest, CountsSumsUpdatesAndDeletesWhereTheFilterHolds)
         EXPECT_EQ(cursor.recordCount(), 3);
     }
     EXPECT_EQ(cursor.recordCount(), 5);
+    // The whole table, which the engine empties at once: every row counted, undone all the same.
+    {
+        Transaction work(c());
+        EXPECT_EQ(people().remove(), 5);
+        EXPECT_EQ(cursor.recordCount(), 0);
+    }
+    EXPECT_EQ(cursor.recordCount(), 5);
     EXPECT_EQ(people(carters).where(Filter::where(QStringLiteral("Family ID Num"), Op::Equal, 1)).count(), 2);
 
     // A table's visible rows: its master link and filter.
