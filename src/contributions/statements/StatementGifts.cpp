@@ -208,9 +208,6 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     // Each person asked once whether a gift of the range is there, on the index of giver and
     // date, rather than every gift of the range joined and grouped by giver.
     Select s(connection, PersonTable, QStringLiteral("i"));
-    // In the stored order, the probes of one giver after another read neighbouring pages of the
-    // index; in name order each costs a page of its own.
-    s.scanWholeTable();
     s.where(pickedGivers(range));
     const auto quote = [](const QString& name) { return qel::db::Dialect::quote(name); };
     s.whereSql(QStringLiteral("EXISTS (SELECT 1 FROM %1 g WHERE g.%2 = %3 AND g.%4 >= ? AND g.%4 <= ?)")
