@@ -29,6 +29,7 @@ const Dialect& Dialect::sqlite()
         s.rowIdColumn = QStringLiteral("rowid");
         s.foldSuffix = QStringLiteral(" COLLATE ") + QLatin1String(UnicodeFoldCollation);
         s.orderedJoin = QStringLiteral("CROSS JOIN");
+        s.wholeTableScan = QStringLiteral(" NOT INDEXED");  // row numbers still serve look-ups
         s.sensitiveMatch = QStringLiteral("%1 GLOB %2");
         s.sensitiveMatchIsGlob = true;
         s.insensitiveMatch = QLatin1String(UnicodeLowerFunction) + QStringLiteral("(%1) LIKE ")

@@ -70,6 +70,11 @@ struct Dialect {
     // lead, where a planner without statistics would rather walk a large one by an index of its
     // sort. An engine that plans by statistics keeps the plain inner join.
     QString orderedJoin;
+    // Written after the alias of a FROM table that a statement reads most of: the engine reads it
+    // in its stored order and sorts the result once read, rather than walking an index of the sort
+    // and reading each row, or probing another table, from a page of its own. Empty where the
+    // planner weighs that itself.
+    QString wholeTableScan;
 
     bool explicitNullOrder = false; // spell NULLS FIRST/LAST (engines whose default puts NULL last)
     bool insertReturning = false;   // new row ids come back through INSERT ... RETURNING

@@ -136,6 +136,12 @@ Select& Select::distinct(bool on)
     return *this;
 }
 
+Select& Select::scanWholeTable(bool on)
+{
+    wholeTableScan_ = on;
+    return *this;
+}
+
 std::optional<ColumnRef> Select::resultSource(int column) const
 {
     return column >= 0 && column < outputs_.size() ? outputs_[column].source : std::nullopt;
@@ -158,9 +164,10 @@ QString Select::statement(const Dialect& dialect, QVariantList& values) const
         columns << output.sql;
         values << output.values;
     }
-    QString sql = QStringLiteral("SELECT %1%2 FROM %3 %4")
+    QString sql = QStringLiteral("SELECT %1%2 FROM %3 %4%5")
                       .arg(distinct_ ? QStringLiteral("DISTINCT ") : QString(), columns.join(QStringLiteral(", ")),
-                           Dialect::quote(fromTable().name), Dialect::quote(fromAlias()));
+                           Dialect::quote(fromTable().name), Dialect::quote(fromAlias()),
+                           wholeTableScan_ ? dialect.wholeTableScan : QString());
     for (qsizetype i = 1; i < sources_.size(); ++i) {
         const Source& joined = sources_[i];
         const QString keyword = joined.kind == Join::Left           ? QStringLiteral("LEFT JOIN")

@@ -47,6 +47,9 @@ public:
     Select& whereSql(const QString& sql, const QVariantList& values = {});
     Select& groupBy(const QString& name);
     Select& distinct(bool on = true);
+    // Reads the FROM table in its stored order (Dialect::wholeTableScan), for a statement that
+    // reads most of it.
+    Select& scanWholeTable(bool on = true);
 
     // The quoted, qualified SQL of a column name (for expressions); throws UsageError when unknown.
     QString sql(const QString& name) const;
@@ -86,6 +89,7 @@ private:
     QVariantList conditionValues_;
     QStringList groupBy_;
     bool distinct_ = false;
+    bool wholeTableScan_ = false;
 };
 
 } // namespace qel::db

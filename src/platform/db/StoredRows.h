@@ -27,12 +27,21 @@ public:
     QVariant value(std::size_t row, int column) const;
 
 private:
+    // 16 bytes: a long read touches each of its values' memory once, so its size is the read's cost.
     struct Cell {
-        qint64 number;  // the integer, or the real's bits
-        const char* bytes;
+        union {
+            qint64 number;  // the integer, or the real's bits
+            const char* bytes;  // a text's or blob's
+        };
         qint32 length;
         SqliteRows::StorageClass kind;
     };
+    static_assert(sizeof(Cell) == 16);
+    struct FreeBlock {
+        void operator()(void* block) const;
+    };
+    template <typename T>
+    using Block = std::unique_ptr<T[], FreeBlock>;
     void append(const Cell& cell);
     // A lasting copy of `bytes`.
     const char* keep(QByteArrayView bytes);
@@ -40,8 +49,8 @@ private:
     int columns_ = 0;
     std::size_t rows_ = 0;
     std::size_t cells_ = 0;
-    std::vector<std::unique_ptr<Cell[]>> cellBlocks_;
-    std::vector<std::unique_ptr<char[]>> byteBlocks_;
+    std::vector<Block<Cell>> cellBlocks_;
+    std::vector<Block<char>> byteBlocks_;
     char* freeBytes_ = nullptr;  // the free room of the last byte block
     std::size_t bytesLeft_ = 0;
 };

@@ -265,6 +265,9 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
 {
     SelectionStatement st{formSelect(connection, o), {}, !o.includeNoAddress};
     Select& s = st.select;
+    // A selection reads most of its first table, and its order ends with a unique number: read
+    // in the stored order and sorted once read, its rows come from neighbouring pages.
+    s.scanWholeTable();
     const bool familyOnly = o.outputForm == OutputForm::FamilyNameOnly;
 
     switch (o.firstStep) {

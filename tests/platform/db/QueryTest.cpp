@@ -97,6 +97,35 @@ TEST_P(QueryTest, ASelectReadsEveryTypeAsAWrittenStatement)
     }
 }
 
+// A long read keeps its values in blocks of several sizes (the large ones whole huge pages): every
+// value stays where it was put, across the blocks' edges.
+TEST_P(QueryTest, ALongReadKeepsEveryValue)
+{
+    // 30,000 rows of 10 columns: past the growing blocks of values and of text.
+    constexpr int Rows = 30000;
+    c().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                            "INSERT INTO \"People\" (\"Last Name\", \"Family ID Num\", \"Comments\") "
+                            "SELECT 'Row', i, 'A comment long enough to fill the growing text blocks of a long read and go on past them: ' || i FROM n")
+                 .arg(Rows));
+    Select s(c(), QStringLiteral("People"), QStringLiteral("p"));
+    s.allColumns(QStringLiteral("p"));
+    Query read(c());
+    read.setSelect(s);
+    read.setFilter(Filter::where(QStringLiteral("Last Name"), Op::Equal, QStringLiteral("Row")));
+    read.setFiltered(true);
+    read.setSortOrder({QStringLiteral("Family ID Num")});
+    read.open();
+    ASSERT_EQ(read.recordCount(), Rows);
+    int wrong = 0;
+    for (int i = 1; !read.eof(); read.next(), ++i) {
+        const QString comment = QStringLiteral("A comment long enough to fill the growing text blocks of a long read and go on past them: %1").arg(i);
+        if (read.fieldByName(QStringLiteral("Family ID Num")).value().toInt() != i
+            || read.fieldByName(QStringLiteral("Comments")).asString() != comment)
+            ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_P(QueryTest, SelectOverAJoinIsACursor)
 {
     Select s(c(), QStringLiteral("People"), QStringLiteral("p"));
@@ -180,6 +209,56 @@ TEST_P(QueryTest, AJoinInOrderSelectsWhatTheInnerJoinSelects)
                                      values);
     ASSERT_TRUE(plan->next());
     EXPECT_TRUE(plan->value(3).toString().startsWith(QStringLiteral("SCAN f"))) << plan->value(3).toString().toStdString();
+}
+
+// A selection that reads most of a table has it read in its stored order and sorted once read:
+// the same rows in the same order, a look-up by number still finds its row directly.
+TEST_P(QueryTest, AWholeTableScanSelectsWhatTheIndexedReadSelects)
+{
+    const auto people = [&](bool scan, const Filter& filter) {
+        Select s(c(), QStringLiteral("People"), QStringLiteral("p"));
+        s.join(QStringLiteral("Families"), QStringLiteral("f"), QStringLiteral("Family ID Num"), QStringLiteral("p.Family ID Num"))
+            .column(QStringLiteral("p.Indiv ID Num"))
+            .column(QStringLiteral("Last Name"))
+            .column(QStringLiteral("Goes By"))
+            .column(QStringLiteral("f.Family Name"))
+            .scanWholeTable(scan);
+        if (!filter.isEmpty())
+            s.where(filter);
+        return s;
+    };
+    const QStringList order{QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Indiv ID Num")};
+    const Filter some = Filter::where(QStringLiteral("p.Indiv ID Num"), Op::InList, QVariantList{1, 4, 5});
+    for (const Filter& filter : {Filter(), some}) {
+        QStringList rows[2];
+        for (const bool scan : {false, true}) {
+            Query q(c());
+            q.setSelect(people(scan, filter));
+            q.setSortOrder(order);
+            q.open();
+            rows[scan] = column(q, QStringLiteral("Goes By"));
+        }
+        EXPECT_EQ(rows[1], rows[0]);
+        EXPECT_EQ(rows[1].size(), filter.isEmpty() ? 5 : 3);
+    }
+
+    if (GetParam() != Backend::SQLite)
+        return;
+    const auto plan = [&](const Filter& filter) {
+        QVariantList values;
+        const QString sql = people(true, filter).statement(c().dialect(), values);
+        const CachedQuery rows = c().run(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM (%1) q ORDER BY %2, %3")
+                                             .arg(sql, c().dialect().fold(QStringLiteral("q.\"Last Name\"")),
+                                                  c().dialect().fold(QStringLiteral("q.\"Goes By\""))),
+                                         values);
+        QStringList steps;
+        while (rows->next())
+            steps << rows->value(3).toString();
+        return steps.join(QStringLiteral("; "));
+    };
+    // Without the scan the name index would serve the order, each row read from its own page.
+    EXPECT_TRUE(plan({}).contains(QStringLiteral("SCAN p;"))) << plan({}).toStdString();
+    EXPECT_TRUE(plan(some).contains(QStringLiteral("SEARCH p USING INTEGER PRIMARY KEY"))) << plan(some).toStdString();
 }
 
 TEST_P(QueryTest, QueryFollowsAMasterAndLeadsADetail)
