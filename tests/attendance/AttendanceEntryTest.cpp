@@ -102,6 +102,26 @@ TEST_P(AttendanceEntryTest, AScannedIdMarksThatNamesakeAndMovesToTheNextName)
     EXPECT_EQ(prompts.shown().size(), 0u);
 }
 
+TEST_P(AttendanceEntryTest, AScanMovesTheNamesListToThePersonFoundAndOnNotThroughANamesake)
+{
+    const auto form = openEntryForm();
+    qel::db::Query& names = form->SQLAttIndivInfo();
+    // Every stop of the list: the grid and the attendance table follow each one.
+    QList<qint32> stops;
+    QObject::connect(&names, &qel::db::Dataset::afterScroll, form.get(),
+                     [&] { stops << names.value(QStringLiteral("Indiv ID Num")).toInt(); });
+    for (const qint32 namesake : {patMarys, patGrace}) {
+        names.first();
+        stops.clear();
+        scan(*form, namesake);
+        // The person scanned first, then the name after it (none after the last name).
+        ASSERT_FALSE(stops.isEmpty()) << namesake;
+        EXPECT_EQ(stops.first(), namesake);
+        EXPECT_LE(stops.size(), 2);
+        EXPECT_EQ(attendanceRows(namesake), 1);
+    }
+}
+
 TEST_P(AttendanceEntryTest, EnterMarksOnlyFromTheSearchBoxAndTheNamesListAndElsewhereMovesOn)
 {
     const auto form = openEntryForm();

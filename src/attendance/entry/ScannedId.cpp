@@ -51,17 +51,15 @@ ScanResult FindScannedPerson(qel::db::Connection& connection, qel::db::Query& na
     if (!names.isOpen() || names.isEmpty())
         return {ScanResult::Outcome::NotInList, nameLine};
 
-    const auto before = names.bookmark();
     // The list is in name order: the person stands among the namesakes that the search finds first.
-    // They are read where they stand: the cursor, and the table that follows it, moves to the one
-    // found, not through each namesake before it.
-    if (names.findKey({last, goesBy})) {
+    // They are read where they stand, and the cursor, with the grid and the table that follow it,
+    // moves once: to the one found, not through the first namesake.
+    if (const auto found = names.keyRow({last, goesBy})) {
         const int idAt = names.requireField(IndivIdField);
         const int lastAt = names.requireField(LastNameField);
         const int goesByAt = names.requireField(GoesByField);
-        const int found = *names.position();
-        for (int row = found; row < names.recordCount(); ++row) {
-            if (row > found
+        for (int row = *found; row < names.recordCount(); ++row) {
+            if (row > *found
                 && (!sameText(names.valueAt(row, lastAt), last) || !sameText(names.valueAt(row, goesByAt), goesBy)))
                 break;
             if (names.valueAt(row, idAt).toInt() == id) {
@@ -73,8 +71,6 @@ ScanResult FindScannedPerson(qel::db::Connection& connection, qel::db::Query& na
     // Names that the list's order compares otherwise than above: look at every row.
     if (names.locate({IndivIdField}, {id}))
         return {ScanResult::Outcome::Found, nameLine};
-    if (before)
-        names.gotoBookmark(*before);
     return {ScanResult::Outcome::NotInList, nameLine};
 }
 

@@ -403,17 +403,25 @@ QVariantList Query::searchKey(const QVariantList& values) const
 bool Query::findKey(const QVariantList& values)
 {
     prepareMove();
+    const auto row = keyRow(values);
+    if (!row)
+        return false;
+    scrollTo(*row);
+    return true;
+}
+
+std::optional<int> Query::keyRow(const QVariantList& values) const
+{
     const QVariantList key = searchKey(values);
     const int row = lowerBound(key);
     if (row >= rowCount())
-        return false;
+        return std::nullopt;
     for (int i = 0; i < key.size(); ++i) {
         const FieldDef& field = resolve(sortColumns_[i])->field;
         if (!FieldValue::keysEqual(field, rowValue(row, *fieldIndex(field.name)), key[i], connection_.dialect()))
-            return false;
+            return std::nullopt;
     }
-    scrollTo(row);
-    return true;
+    return row;
 }
 
 bool Query::findNearest(const QVariantList& values)

@@ -74,6 +74,8 @@ public:
     void removeMasterLink();
 
     bool findKey(const QVariantList& values);
+    // The row findKey would stand on, found without moving there: nothing when no row matches.
+    std::optional<int> keyRow(const QVariantList& values) const;
     bool findNearest(const QVariantList& values);
 
 protected:
