@@ -57,6 +57,7 @@ protected:
             addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", 4}, {"Indiv ID Num", 5}, {"Family ID Num", 5},
                                                            {"Deposit", "DELETE ME"}, {"Total", "12.3456"}});
             addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", 1}, {"Indiv ID Num", 2}, {"Total", 7.1}});
+            addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", 7}, {"Indiv ID Num", 2}, {"Total", 100}});
             addRow(old, QStringLiteral("ContribSplits"), {{"Split ID Num", 9}, {"Con ID Num", 4}, {"Indiv ID Num", 5},
                                                           {"Account", "Tithe"}, {"Amount", "12.3456"}});
         }
@@ -152,9 +153,11 @@ TEST_P(ImportTest, EveryMemberKeepsTheOldKeysAndItsOwnFieldDifferences)
         EXPECT_EQ(column("SELECT \"Indiv ID Num\" FROM \"Individuals\" WHERE \"Prime Addressee\" = 1 ORDER BY 1"),
                   QStringList({"2", "6"}));
 
-        EXPECT_EQ(keys("ContribRecords", "Con ID Num"), QStringList({"1", "4"}));
+        EXPECT_EQ(keys("ContribRecords", "Con ID Num"), QStringList({"1", "4", "7"}));
         EXPECT_EQ(stored("SELECT \"Total\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 4").toLongLong(), 123456);
         EXPECT_EQ(stored("SELECT \"Total\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 1").toLongLong(), 71000);
+        // A converter that writes a whole amount as a whole number: 100 is a hundred.
+        EXPECT_EQ(stored("SELECT \"Total\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 7").toLongLong(), 1000000);
         EXPECT_EQ(column("SELECT \"Con ID Num\" FROM \"ContribSplits\""), QStringList({"4"}));
         // The 2001 version kept no committees or worship data: the set's own are gone all the same.
         const bool worship = old.has("NomComID");
@@ -190,7 +193,7 @@ TEST_P(ImportTest, TablesRunOnlyWhenTheyExistAreSkippedWhenMissing)
         EXPECT_EQ(keys("Individuals", "Indiv ID Num"), QStringList({"2", "5", "6"}));
         EXPECT_EQ(count("PlacesInfo") + count("EventCast") + count("GivingBreakdown"), 0);
         // 2002/2003 and 2001 without gifts import none, and the set's own gifts are gone all the same.
-        EXPECT_EQ(count("ContribRecords"), year == QLatin1String("2002/2003") || year == QLatin1String("2001") ? 0 : 2);
+        EXPECT_EQ(count("ContribRecords"), year == QLatin1String("2002/2003") || year == QLatin1String("2001") ? 0 : 3);
     }
 }
 

@@ -22,7 +22,12 @@ QVariant oldValueFor(const qel::db::FieldDef& field, const QVariant& old)
     switch (field.type) {
     case FieldType::Money:
         // A stored binary fraction (12.3456 as 12.34559999...) rounds back to its four places.
-        return isFloating(old) ? QVariant(QString::number(old.toDouble(), 'f', 4)) : old;
+        if (isFloating(old))
+            return QVariant(QString::number(old.toDouble(), 'f', 4));
+        // A whole number is a whole amount (100 is 100.00), never ten-thousandths as stored here.
+        if (old.typeId() == QMetaType::LongLong || old.typeId() == QMetaType::Int)
+            return QVariant(QString::number(old.toLongLong()));
+        return old;
     case FieldType::AutoInc:
     case FieldType::Int16:
     case FieldType::Int32:
