@@ -1,7 +1,9 @@
-// Lists the names each source of a tree like src/ defines in its unnamed namespaces (functions,
-// variables, types, aliases and the enumerators of unscoped enums) and fails, naming every place,
-// when two sources of one library define the same name, or when a source repeats a name that a
-// header of its library declares at namespace scope. The sources of a library compile in batches
+// Lists the names each source of a tree like src/ keeps to itself (what its unnamed namespaces define:
+// functions, variables, types, aliases and the enumerators of unscoped enums; and at any namespace
+// scope its `static` names, its constants and the names its using-declarations and aliases bring in)
+// and fails, naming every place, when two sources of one library have the same such name, or when a
+// source repeats a name that a header of its library declares at namespace scope. Two using-declarations
+// or aliases of one name that say the same thing are no clash: the language allows them twice. The sources of a library compile in batches
 // (cmake/QelTargets.cmake) whose boundaries move with every file added: two such names meet, and the
 // build breaks, two files away from the change that moved them together.
 //
@@ -33,11 +35,6 @@ namespace fs = std::filesystem;
 struct Token {
     std::string
         text; // a word, a number ("0"), a literal ("\"") or one punctuation character ("::" kept whole)
-    int line;
-};
-
-struct Place {
-    std::string file; // from the tree's root, with forward slashes
     int line;
 };
 
@@ -178,9 +175,27 @@ bool IsMacroName(const std::string& word)
 
 // Reads the declarations of one file at namespace scope: the name of each, and whether it stands in an
 // unnamed namespace.
+// How a name at namespace scope is kept to its file besides an unnamed namespace.
+enum class Kind {
+    Plain,    // not at all: a function, type or variable the library may share
+    Static,   // `static`
+    Constant, // a `const` or `constexpr` variable
+    Alias,    // a using-declaration or alias
+};
+
 class DeclarationReader {
 public:
-    using FoundNames = std::vector<std::pair<Token, bool>>; // a name, and whether it is file-local
+    // A name at namespace scope: where, in which namespace (written without the top `qel`), whether it
+    // stands in an unnamed namespace, how else its file may keep it to itself, and what a
+    // using-declaration or alias names.
+    struct Found {
+        Token name;
+        std::string scope;
+        bool unnamed;
+        Kind kind;
+        std::string target;
+    };
+    using FoundNames = std::vector<Found>;
 
     explicit DeclarationReader(std::vector<Token> tokens)
         : tokens_(std::move(tokens))
@@ -249,9 +264,42 @@ private:
         }
     }
 
-    void Add(std::size_t at, bool fileLocal, FoundNames& names) const
+    void Add(std::size_t at, bool fileLocal, FoundNames& names, Kind kind = Kind::Plain,
+             std::string target = {}) const
     {
-        names.emplace_back(tokens_[at], fileLocal);
+        std::string scope;
+        for (const std::string& part : scope_)
+            scope += (scope.empty() ? "" : "::") + part;
+        names.push_back({tokens_[at], scope, fileLocal, kind, std::move(target)});
+    }
+
+    // The tokens from `from` up to `to` as one text, written from the top namespace down whether the
+    // source wrote `::qel::db::X`, `qel::db::X` or `db::X`.
+    std::string Target(std::size_t from, std::size_t to) const
+    {
+        if (At(from) == "::")
+            ++from;
+        if (At(from) == "qel" && At(from + 1) == "::")
+            from += 2;
+        std::string text;
+        for (std::size_t k = from; k < to; ++k)
+            text += At(k);
+        return text;
+    }
+
+    // `using Name = ...;` and `using a::b::Name;` bring Name into the namespace around them; a
+    // using-directive and `using enum` bring no name of their own.
+    void ReadUsing(std::size_t& i, bool fileLocal, FoundNames& names)
+    {
+        const std::size_t from = i;
+        const std::size_t end = SkipToSemicolon(i);
+        i = end;
+        if (At(from + 1) == "namespace" || At(from + 1) == "enum" || At(end - 1) != ";")
+            return;
+        if (IsWord(At(from + 1)) && At(from + 2) == "=")
+            Add(from + 1, fileLocal, names, Kind::Alias, Target(from + 3, end - 1));
+        else if (IsWord(At(end - 2)))
+            Add(end - 2, fileLocal, names, Kind::Alias, Target(from + 1, end - 1));
     }
 
     void ReadDeclaration(std::size_t& i, bool fileLocal, FoundNames& names)
@@ -286,7 +334,12 @@ private:
             }
             if (At(i) == "{") {
                 ++i;
+                const std::size_t depth = scope_.size();
+                for (std::size_t k = nameAt; k < i - 1; ++k)
+                    if (IsWord(At(k)) && !(scope_.empty() && At(k) == "qel"))
+                        scope_.push_back(At(k));
                 ReadScope(i, fileLocal, names);
+                scope_.resize(depth);
             }
             return;
         }
@@ -314,9 +367,7 @@ private:
             return;
         }
         if (first == "using") {
-            if (IsWord(At(i + 1)) && At(i + 2) == "=")
-                Add(i + 1, fileLocal, names);
-            i = SkipToSemicolon(i);
+            ReadUsing(i, fileLocal, names);
             return;
         }
         if (first == "typedef") {
@@ -331,7 +382,22 @@ private:
             ReadClass(i, fileLocal, names);
             return;
         }
-        ReadFunctionOrVariable(i, fileLocal, names);
+        // `static` keeps a name to its file, and so does `const` or `constexpr` on a variable.
+        bool isStatic = false;
+        bool isConstant = false;
+        bool isExtern = false;
+        for (std::size_t k = i;; ++k) {
+            const std::string& word = At(k);
+            if (word == "static")
+                isStatic = true;
+            else if (word == "const" || word == "constexpr" || word == "constinit")
+                isConstant = true;
+            else if (word == "extern")
+                isExtern = true;
+            else if (word != "inline" && word != "thread_local")
+                break;
+        }
+        ReadFunctionOrVariable(i, fileLocal, names, isStatic, isConstant && !isExtern);
     }
 
     void ReadTypedef(std::size_t& i, bool fileLocal, FoundNames& names)
@@ -421,7 +487,8 @@ private:
     }
 
     // A function or a variable (or what follows a class body), from `i` to its end.
-    void ReadFunctionOrVariable(std::size_t& i, bool fileLocal, FoundNames& names)
+    void ReadFunctionOrVariable(std::size_t& i, bool fileLocal, FoundNames& names, bool isStatic = false,
+                                bool isConstant = false)
     {
         const std::size_t from = i;
         std::size_t k = from;
@@ -468,7 +535,10 @@ private:
             break;
         }
         if (nameAt != 0)
-            Add(nameAt, fileLocal, names);
+            Add(nameAt, fileLocal, names,
+                isStatic                          ? Kind::Static
+                    : isConstant && stop != "(" ? Kind::Constant
+                                                : Kind::Plain);
         // On to the end: a function's body ends it, anything else a `;`.
         bool initialised = stop == "=";
         while (k < tokens_.size()) {
@@ -500,7 +570,31 @@ private:
     }
 
     std::vector<Token> tokens_;
+    std::vector<std::string> scope_; // the named namespaces around the declaration being read
 };
+
+struct Place {
+    std::string file; // from the tree's root, with forward slashes
+    int line;
+    std::string scope;
+    Kind kind;
+    std::string target; // what a using-declaration or alias names
+};
+
+// Whether two using-declarations or aliases name one thing, which the language allows twice: the
+// same path, or one path the tail of the other (`schema::IndivIdField`, `core::schema::IndivIdField`).
+bool SameAlias(const Place& a, const Place& b)
+{
+    if (a.kind != Kind::Alias || b.kind != Kind::Alias)
+        return false;
+    const std::string& longer = a.target.size() >= b.target.size() ? a.target : b.target;
+    const std::string& shorter = a.target.size() >= b.target.size() ? b.target : a.target;
+    if (longer == shorter)
+        return true;
+    return longer.size() > shorter.size() + 2
+        && longer.compare(longer.size() - shorter.size(), shorter.size(), shorter) == 0
+        && longer.compare(longer.size() - shorter.size() - 2, 2, "::") == 0;
+}
 
 std::string ReadAll(const fs::path& path)
 {
@@ -547,25 +641,55 @@ int main(int argc, char** argv)
     }
     std::sort(files.begin(), files.end());
 
-    // library -> name -> places; the first definition of a name in each file stands for the file.
-    std::map<std::string, std::map<std::string, std::vector<Place>>> fileLocal;
-    std::map<std::string, std::map<std::string, Place>> declared;
+    struct FileNames {
+        std::string file;
+        std::string library;
+        bool header;
+        DeclarationReader::FoundNames names;
+    };
+    std::vector<FileNames> read;
     for (const std::string& file : files) {
         const std::string library = LibraryOf(file);
         if (library.empty())
             continue;
         const bool header = file.size() > 2 && file.compare(file.size() - 2, 2, ".h") == 0;
-        DeclarationReader reader(Tokenize(ReadAll(root / file)));
-        for (const auto& [token, local] : reader.Names()) {
-            if (header && !local) {
-                declared[library].emplace(token.text, Place {file, token.line});
-            } else if (!header && local) {
-                if (list)
-                    std::cout << file << ":" << token.line << ": " << token.text << "\n";
-                auto& places = fileLocal[library][token.text];
-                if (places.empty() || places.back().file != file)
-                    places.push_back({file, token.line});
-            }
+        read.push_back({file, library, header, DeclarationReader(Tokenize(ReadAll(root / file))).Names()});
+    }
+
+    // library -> name -> the places of the headers that declare it
+    std::map<std::string, std::map<std::string, std::vector<Place>>> declared;
+    for (const FileNames& each : read)
+        if (each.header)
+            for (const auto& found : each.names)
+                if (!found.unnamed)
+                    declared[each.library][found.name.text].push_back(
+                        {each.file, found.name.line, found.scope, found.kind, found.target});
+    const auto headerDeclares = [&](const std::string& library, const std::string& name,
+                                    const std::string& scope) {
+        for (const Place& place : declared[library][name])
+            if (place.scope == scope)
+                return true;
+        return false;
+    };
+
+    // library -> name -> places; the first of a name in each file stands for the file.
+    std::map<std::string, std::map<std::string, std::vector<Place>>> fileLocal;
+    for (const FileNames& each : read) {
+        if (each.header)
+            continue;
+        for (const auto& found : each.names) {
+            const Token& token = found.name;
+            if (!found.unnamed && found.kind == Kind::Plain)
+                continue;
+            // A constant of a name its library's header declares is that declaration's definition.
+            if (!found.unnamed && found.kind == Kind::Constant
+                && headerDeclares(each.library, token.text, found.scope))
+                continue;
+            if (list)
+                std::cout << each.file << ":" << token.line << ": " << token.text << "\n";
+            auto& places = fileLocal[each.library][token.text];
+            if (places.empty() || places.back().file != each.file || places.back().scope != found.scope)
+                places.push_back({each.file, token.line, found.scope, found.kind, found.target});
         }
     }
 
@@ -573,28 +697,39 @@ int main(int argc, char** argv)
     std::ostringstream hiding;
     for (const auto& [library, names] : fileLocal) {
         for (const auto& [name, places] : names) {
-            if (places.size() > 1) {
-                twice << "`" << name << "`:";
-                for (const Place& place : places)
-                    twice << " " << place.file << ":" << place.line;
-                twice << "\n";
-            }
-            const auto& headerNames = declared[library];
-            const auto inHeader = headerNames.find(name);
-            if (inHeader == headerNames.end())
-                continue;
+            // Places meet only within one namespace.
+            std::map<std::string, std::vector<Place>> byScope;
             for (const Place& place : places)
-                hiding << place.file << ":" << place.line << ": `" << name << "` is declared by "
-                       << inHeader->second.file << ":" << inHeader->second.line << "\n";
+                byScope[place.scope].push_back(place);
+            for (const auto& [scope, here] : byScope) {
+                std::set<std::string> files;
+                for (const Place& place : here)
+                    files.insert(place.file);
+                const bool oneAlias = std::all_of(here.begin(), here.end(),
+                                                  [&](const Place& place) { return SameAlias(place, here.front()); });
+                if (files.size() > 1 && !oneAlias) {
+                    twice << "`" << name << "`:";
+                    for (const Place& place : here)
+                        twice << " " << place.file << ":" << place.line;
+                    twice << "\n";
+                }
+            }
+            for (const Place& place : places)
+                for (const Place& header : declared[library][name])
+                    if (header.scope == place.scope && !SameAlias(place, header)) {
+                        hiding << place.file << ":" << place.line << ": `" << name << "` is declared by "
+                               << header.file << ":" << header.line << "\n";
+                        break;
+                    }
         }
     }
     if (twice.str().empty() && hiding.str().empty())
         return 0;
     if (!twice.str().empty())
-        std::cout << "Names that two sources of one library define in their unnamed namespaces:\n"
+        std::cout << "Names that two sources of one library keep to themselves:\n"
                   << twice.str();
     if (!hiding.str().empty())
-        std::cout << "Names of an unnamed namespace that a header of the library declares:\n" << hiding.str();
+        std::cout << "Names a source keeps to itself that a header of the library declares:\n" << hiding.str();
     std::cout << "A source's own names need names that no other source of its library and none of its "
                  "headers uses: the sources compile in batches (cmake/QelTargets.cmake).\n";
     return 1;

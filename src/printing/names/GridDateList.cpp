@@ -16,7 +16,7 @@ namespace qel::printing {
 
 namespace {
 
-const QString Filter = QStringLiteral("Attendance Grid files (*.AGR)");
+const QString GridFilesFilter = QStringLiteral("Attendance Grid files (*.AGR)");
 const QString Retrieve = QStringLiteral("Retrieve");
 const QString Save = QStringLiteral("Save");
 // An attendance grid file is a few hundred bytes.
@@ -145,8 +145,8 @@ void GridDateList::GridSaveButtonClick()
     qel::ui::Prompts& prompts = qel::ui::prompts();
     const bool saving = saveCaption_ == Save;
     const QString folder = Program().DataPath.str();
-    const std::optional<QString> chosen = saving ? prompts.chooseSaveFile(PrintNamesCaption, folder, Filter)
-                                                 : prompts.chooseOpenFile(PrintNamesCaption, folder, Filter);
+    const std::optional<QString> chosen = saving ? prompts.chooseSaveFile(PrintNamesCaption, folder, GridFilesFilter)
+                                                 : prompts.chooseOpenFile(PrintNamesCaption, folder, GridFilesFilter);
     if (!chosen)
         return;
     QString path = *chosen;
