@@ -52,6 +52,7 @@ function(qel_add_library name)
     # Qt modules it links) differ from a program's, which a precompiled header must match.
     target_precompile_headers(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/QelPrecompiled.h")
     qel_compile_in_batches(${name})
+    set_property(GLOBAL APPEND PROPERTY QEL_BATCHED_LIBRARIES ${name})
   else()
     # Headers only so far.
     add_library(${name} INTERFACE)

@@ -7,6 +7,7 @@
 
 #include "contributions/statements/AccountTotals.h"
 #include "contributions/statements/StatementGifts.h"
+#include "contributions/statements/StatementRunChoices.h"
 
 namespace qel::report {
 class ReportCanvas;

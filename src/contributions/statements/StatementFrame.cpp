@@ -1,6 +1,7 @@
 #include "contributions/statements/StatementFrame.h"
 
 #include "core/DateTexts.h"
+#include "platform/db/Currency.h"
 #include "platform/report/ReportCanvas.h"
 
 namespace qel::contributions {

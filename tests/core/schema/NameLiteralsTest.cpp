@@ -3,7 +3,8 @@
 // the dataset layer and its bindings that take names (fieldByName, value, setIndexName,
 // Filter::where, Select's "alias.Field" columns, binders, grids, ...), follows a name constant to
 // its text, checks constants named "...Field", "...Index" or "...Order" and lists named
-// "...Fields", and reports every name the catalogue does not know with its file and line.
+// "...Fields" and the quoted names of statements written as SQL text, and reports every name the
+// catalogue does not know with its file and line.
 
 #include "core/config/TConfigurationTable.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -146,10 +147,13 @@ struct Finding {
     QString name;
     QString through; // the constant that holds the name, if any
     bool inConstant = false; // `call` names the constant that holds the name
+    bool inSql = false;      // the name is quoted in a statement's text
 
     std::string describe() const
     {
-        const QString where = inConstant ? QStringLiteral("constant %1").arg(call) : QStringLiteral("%1()").arg(call);
+        const QString where = inSql ? QStringLiteral("SQL text")
+            : inConstant            ? QStringLiteral("constant %1").arg(call)
+                                    : QStringLiteral("%1()").arg(call);
         QString text = QStringLiteral("%1:%2: unknown %3 name \"%4\" in %5")
                            .arg(path)
                            .arg(line)
@@ -278,6 +282,10 @@ public:
                 if (call.kind == LiteralKind::DefinesField)
                     fields_.insert(use.name.toLower());
             });
+        static const QRegularExpression columnAlias(QStringLiteral(R"(\bAS \\"([^"\\]+)\\")"));
+        for (const Source& source : sources_)
+            for (auto it = columnAlias.globalMatch(source.text); it.hasNext();)
+                fields_.insert(it.next().captured(1).toLower());
     }
 
     QList<Finding> unknownNames() const
@@ -326,6 +334,15 @@ public:
                 }
             }
         }
+        for (const Source& source : sources_)
+            eachSqlName(source, [&](const QString& name, int offset) {
+                if (isKnown(LiteralKind::FieldOrTable, name))
+                    return;
+                const int line = int(QStringView(source.text).left(offset).count(QLatin1Char('\n'))) + 1;
+                Finding finding{source.path, line, offset, {}, LiteralKind::FieldOrTable, name};
+                finding.inSql = true;
+                findings.append(finding);
+            });
         std::sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
             return std::tie(a.path, a.offset) < std::tie(b.path, b.offset);
         });
@@ -550,6 +567,38 @@ private:
         }
     }
 
+    // The quoted names (`\"Family Name\"`) of each string literal that is a statement or a piece of
+    // one: it says a clause's keyword outside its quotes, or nothing but names, commas and aliases.
+    // A message that quotes a caption ("Tick \"Select grades\".") reads as words, and a name with
+    // a pattern's `%` in it is filled in later.
+    template<typename Visit>
+    static void eachSqlName(const Source& source, Visit visit)
+    {
+        static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+        static const QRegularExpression quoted(QStringLiteral(R"(\\"([^"\\]+)\\")"));
+        static const QRegularExpression clause(
+            QStringLiteral(R"(\b(?:SELECT|FROM|WHERE|JOIN|ORDER\s+BY|GROUP\s+BY|UPDATE|INSERT\s+INTO|DELETE\s+FROM|VALUES|DISTINCT)\b)"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression keyword(QStringLiteral(
+            R"(\b(?:AND|OR|IN|AS|ON|SET|IS|NOT|NULL|COUNT|SUM|MIN|MAX|CAST|COALESCE|LIKE|BETWEEN|CASE|WHEN|THEN|ELSE|END|EXISTS|LOWER|UPPER|TRIM|DESC|ASC)\b)"));
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        const QString text = withoutComments(source.text);
+        for (auto it = literal.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            QString outside = match.captured(1);
+            outside.replace(quoted, QString());
+            if (outside.size() == match.capturedLength(1))
+                continue;
+            if (!clause.match(outside).hasMatch() && !keyword.match(outside).hasMatch() && word.match(outside).hasMatch())
+                continue;
+            for (auto names = quoted.globalMatch(match.captured(1)); names.hasNext();) {
+                const auto name = names.next();
+                if (!name.captured(1).contains(QLatin1Char('%')))
+                    visit(name.captured(1), int(match.capturedStart(1) + name.capturedStart(0)));
+            }
+        }
+    }
+
     // The variable a member call is made on (`settings` of `settings.value(`); empty for a plain
     // call or a longer expression.
     static QString receiverOf(const QString& text, int callStart)
@@ -696,6 +745,11 @@ void f(Table& family, Table& people, Connection& db)
     const QString rbMultiField = QStringLiteral("rbMultiField"); // a control's name, spelt as its constant
     const int envNum = resultColumn(rows, QStringLiteral("Env Numb"));
     const int lastName = qel::db::resultColumn(rows, QStringLiteral("Last Name"));
+    db.exec(QStringLiteral("SELECT f.\"Famly Name\", COUNT(*) AS \"Members\" FROM \"FamilyRecord\" f "
+                           "WHERE f.\"Family ID Num\" = ? ORDER BY \"Members\""), {id});
+    const QString columns = QStringLiteral("\"Last Name\", \"Gos By\"");
+    prompts.inform(QStringLiteral("Tick the grades to print under \"Select grades\"."));
+    const QString field = QStringLiteral("i.\"%1\"").arg(name);
 }
 )cpp");
     const Scanner scanner({{QStringLiteral("members/Fixture.cpp"), fixture}});
@@ -716,6 +770,9 @@ void f(Table& family, Table& people, Connection& db)
         R"(members/Fixture.cpp:24: unknown field name "Famly Name" in text())",
         R"(members/Fixture.cpp:30: unknown field or table name "Individual" in quote())",
         R"(members/Fixture.cpp:32: unknown field name "Env Numb" in resultColumn())",
+        R"(members/Fixture.cpp:34: unknown field or table name "Famly Name" in SQL text)",
+        R"(members/Fixture.cpp:34: unknown field or table name "FamilyRecord" in SQL text)",
+        R"(members/Fixture.cpp:36: unknown field or table name "Gos By" in SQL text)",
     };
     EXPECT_EQ(described(scanner.unknownNames()), expected);
 }
