@@ -4,6 +4,7 @@
 #include "platform/db/Permissions.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/text/PlainText.h"
+#include "platform/ui/ChangedElsewhere.h"
 
 #include <QDir>
 
@@ -63,10 +64,24 @@ std::optional<QString> StatementMessageRefusal(const qel::db::Connection& connec
 }
 
 std::optional<QString> WriteStatementMessage(const qel::db::Connection& connection, const QString& folder,
-                                             StatementMessage message, const QString& text)
+                                             StatementMessage message, const QString& text,
+                                             const std::optional<QString>& shown, std::optional<QString>* stored)
 {
     if (std::optional<QString> refusal = StatementMessageRefusal(connection))
         return refusal;
+    if (shown) {
+        if (text == *shown)
+            return std::nullopt;
+        // A file that cannot be read now holds nothing to keep: the text is written as typed.
+        const std::optional<QString> now = ReadStatementMessage(folder, message, nullptr);
+        if (now && *now != *shown && *now != text) {
+            if (stored)
+                *stored = *now;
+            const auto words = [](const QString& value) { return value.isEmpty() ? qel::ui::emptyWords() : value; };
+            return qel::ui::changedElsewhereMessage(MessageEditorCaption(message).remove(QStringLiteral("Edit ")),
+                                                    QStringLiteral("window"), words(*now), words(*shown));
+        }
+    }
     const QByteArray bytes = qel::text::ansiLines(qel::text::plainTextLines(text));
     if (const std::optional<QString> error =
             qel::text::replaceGuardedFile(pathOf(folder, message), bytes, StatementMessageFile))
