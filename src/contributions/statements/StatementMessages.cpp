@@ -69,18 +69,17 @@ std::optional<QString> WriteStatementMessage(const qel::db::Connection& connecti
 {
     if (std::optional<QString> refusal = StatementMessageRefusal(connection))
         return refusal;
-    if (shown) {
-        if (text == *shown)
+    // A file that cannot be read now holds nothing to keep: the text is written as typed.
+    if (const std::optional<QString> now = shown ? ReadStatementMessage(folder, message, nullptr) : std::nullopt;
+        now && *now != *shown) {
+        // Changed elsewhere: kept when this editor left it as shown, or made the same here.
+        if (text == *shown || text == *now)
             return std::nullopt;
-        // A file that cannot be read now holds nothing to keep: the text is written as typed.
-        const std::optional<QString> now = ReadStatementMessage(folder, message, nullptr);
-        if (now && *now != *shown && *now != text) {
-            if (stored)
-                *stored = *now;
-            const auto words = [](const QString& value) { return value.isEmpty() ? qel::ui::emptyWords() : value; };
-            return qel::ui::changedElsewhereMessage(MessageEditorCaption(message).remove(QStringLiteral("Edit ")),
-                                                    QStringLiteral("window"), words(*now), words(*shown));
-        }
+        if (stored)
+            *stored = *now;
+        const auto words = [](const QString& value) { return value.isEmpty() ? qel::ui::emptyWords() : value; };
+        return qel::ui::changedElsewhereMessage(MessageEditorCaption(message).remove(QStringLiteral("Edit ")),
+                                                QStringLiteral("window"), words(*now), words(*shown));
     }
     const QByteArray bytes = qel::text::ansiLines(qel::text::plainTextLines(text));
     if (const std::optional<QString> error =
