@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+
 using namespace qel::core;
 using namespace qel::attendance;
 using qel::test::ScriptedPrompts;
@@ -46,6 +48,19 @@ protected:
     {
         form.SearchEdit->setText(QString::number(id));
         form.SaveButtonClick();
+    }
+
+    // Another desk, on a connection of its own, marks `indivId` present at Sunday's church service;
+    // `more` runs on that connection after.
+    void markAtOtherDesk(qint32 indivId, const std::function<void(qel::db::Connection&)>& more = {})
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        qel::db::Table attendance(otherDesk, *qel::core::schema::findTable(QStringLiteral("Attendance")));
+        attendance.open();
+        AppendAttendance(attendance, Sunday, Church, indivId);
+        if (more)
+            more(otherDesk);
     }
 
     QList<qint32> groupIds(AttendanceGroup group, const QVariant& item)
@@ -253,16 +268,11 @@ TEST_P(AttendanceEntryTest, MarksGetListAndRemovalKeepTheTwoListsTogether)
 TEST_P(AttendanceEntryTest, MarksSeeWhatAnotherDeskSavedMeanwhile)
 {
     const auto form = openEntryForm();
-    {
-        // Another desk marks Quinn and renames one of the two Pats after the list was read.
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        qel::db::Table attendance(otherDesk, *qel::core::schema::findTable(QStringLiteral("Attendance")));
-        attendance.open();
-        AppendAttendance(attendance, Sunday, Church, quinn);
+    // Another desk marks Quinn and renames one of the two Pats after the list was read.
+    markAtOtherDesk(quinn, [&](qel::db::Connection& otherDesk) {
         otherDesk.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Last Name\" = ? WHERE \"Indiv ID Num\" = ?"),
                        {QStringLiteral("Byrne"), patMarys});
-    }
+    });
     // The renamed person is still found by the number, under the name the list shows.
     scan(*form, patMarys);
     EXPECT_EQ(attendanceRows(patMarys), 1);
@@ -285,14 +295,8 @@ TEST_P(AttendanceEntryTest, MarksSeeWhatAnotherDeskSavedMeanwhile)
 TEST_P(AttendanceEntryTest, APersonIsMarkedOnceForADateAndEventWhicheverRoadMarks)
 {
     const auto form = openEntryForm();
-    {
-        // The other desk marked Quinn for Sunday's church service first.
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        qel::db::Table attendance(otherDesk, *qel::core::schema::findTable(QStringLiteral("Attendance")));
-        attendance.open();
-        AppendAttendance(attendance, Sunday, Church, quinn);
-    }
+    // The other desk marked Quinn for Sunday's church service first.
+    markAtOtherDesk(quinn);
     const QString already = QStringLiteral("Quinn Adams is already marked present for Church on 3/15/2009");
     const auto standOnQuinn = [&] {
         ASSERT_TRUE(form->SQLAttIndivInfo().locate({QStringLiteral("Indiv ID Num")}, {quinn}));
