@@ -32,10 +32,14 @@ namespace {
 
 const int kFamilies = AttendanceSampleSet::kFamilies;
 const QDate kSunday{2009, 12, 27};
+// An event the sample set never holds: a scan marks, never meets a mark already stored.
+const QString kEvent = QStringLiteral("Vespers");
 
 struct SampleSet : AttendanceSampleSet {
     QList<qint32> ids;  // every person, in a fixed shuffled order
     int attendance = 0;
+    int scanned = 0;    // over every run: a person is marked once per date, so each round of
+                        // the people takes the next Sunday
 
     SampleSet()
     {
@@ -59,12 +63,13 @@ void Entry_ScanId(benchmark::State& state)
     TAttendanceUpdateForm form(s.connection);
     form.SetForAllNames();
     form.show();
-    form.DateEdit->setDate(kSunday);
-    form.EventCombo->setEditText(QStringLiteral("Church"));
-    int next = 0;
+    form.EventCombo->setEditText(kEvent);
     for (auto _ : state) {
         state.PauseTiming();
-        form.SearchEdit->setText(QString::number(s.ids[next++ % s.ids.size()]));
+        const int next = s.scanned++;
+        if (const QDate sunday = kSunday.addDays(7 * (next / s.ids.size())); form.DateEdit->date() != sunday)
+            form.DateEdit->setDate(sunday);
+        form.SearchEdit->setText(QString::number(s.ids[next % s.ids.size()]));
         state.ResumeTiming();
         QTest::keyClick(form.SearchEdit, Qt::Key_Return);
     }
@@ -82,7 +87,7 @@ void Plain_Insert(benchmark::State& state)
     for (auto _ : state) {
         insert.addBindValue(s.ids[next++ % s.ids.size()]);
         insert.addBindValue(kSunday.toString(Qt::ISODate));
-        insert.addBindValue(QStringLiteral("Church"));
+        insert.addBindValue(kEvent);
         insert.exec();
     }
 }

@@ -170,19 +170,35 @@ void Export_EveryBlock(benchmark::State& state)
     state.counters["blocks"] = blocks;
 }
 
+// The export's lines with every delivery point answered as `point`.
+QByteArray withDeliveryPoint(const QByteArray& sent, const QString& point)
+{
+    QStringList lines = QString::fromLatin1(sent).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (const qsizetype last = lines[i].lastIndexOf(QStringLiteral(",\"")); last > 0)
+            lines[i] = lines[i].left(last) + QStringLiteral(",\"") + point + QLatin1Char('"');
+    return lines.join(QStringLiteral("\r\n")).toLatin1();
+}
+
 void Import_EveryBlock(benchmark::State& state)
 {
-    // Two answers in turn, so that every run writes every block back: the addresses in capitals,
-    // and as they were.
-    const QByteArray asSent = ExportCass(sample().connection).bytes;
-    const QByteArray capitals = QByteArray(asSent).toUpper().replace("\"ALT ADD\"", "\"Alt Add\"")
-                                    .replace("\"RESIDENCE\"", "\"Residence\"").replace("\"MAIL\"", "\"Mail\"");
+    // Each run exports, untimed, and reads back an answer in capitals that corrects every block's
+    // delivery point, in turn to "1" and "2": every block is written back.
     int written = 0;
-    bool upper = true;
+    bool first = true;
     for (auto _ : state) {
-        const CassAnswer parsed = ParseCassFile(upper ? capitals : asSent);
-        written = WriteBackCass(sample().connection, parsed.lines).changed;
-        upper = !upper;
+        state.PauseTiming();
+        const QByteArray sent = ExportCass(sample().connection).bytes;
+        const CassAnswer sentLines = ParseCassFile(sent);
+        const QByteArray answer = withDeliveryPoint(sent, first ? QStringLiteral("1") : QStringLiteral("2"))
+                                      .toUpper()
+                                      .replace("\"ALT ADD\"", "\"Alt Add\"")
+                                      .replace("\"RESIDENCE\"", "\"Residence\"")
+                                      .replace("\"MAIL\"", "\"Mail\"");
+        state.ResumeTiming();
+        const CassAnswer parsed = ParseCassFile(answer);
+        written = WriteBackCass(sample().connection, parsed.lines, sentLines.lines).changed;
+        first = !first;
     }
     state.counters["blocks"] = written;
 }

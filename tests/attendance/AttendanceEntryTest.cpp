@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+
 using namespace qel::core;
 using namespace qel::attendance;
 using qel::test::ScriptedPrompts;
@@ -46,6 +48,19 @@ protected:
     {
         form.SearchEdit->setText(QString::number(id));
         form.SaveButtonClick();
+    }
+
+    // Another desk, on a connection of its own, marks `indivId` present at Sunday's church service;
+    // `more` runs on that connection after.
+    void markAtOtherDesk(qint32 indivId, const std::function<void(qel::db::Connection&)>& more = {})
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        qel::db::Table attendance(otherDesk, *qel::core::schema::findTable(QStringLiteral("Attendance")));
+        attendance.open();
+        AppendAttendance(attendance, Sunday, Church, indivId);
+        if (more)
+            more(otherDesk);
     }
 
     QList<qint32> groupIds(AttendanceGroup group, const QVariant& item)
@@ -199,9 +214,16 @@ TEST_P(AttendanceEntryTest, MarksGetListAndRemovalKeepTheTwoListsTogether)
 {
     const auto form = openEntryForm();
     scan(*form, patMarys);
+    // A second scan of one card marks no one twice.
     scan(*form, patMarys);
+    EXPECT_EQ(attendanceRows(patMarys), 1);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Pat O'Brien is already marked present for Church on 3/15/2009"));
+    // A repeat an earlier version stored is listed like any row.
+    db.exec(QStringLiteral("INSERT INTO \"Attendance\" (\"Indiv ID Num\", \"Event Date\", \"Event\") VALUES (?, ?, ?)"),
+            {patMarys, Sunday.toString(Qt::ISODate), Church});
+    db.storedRowsChanged(QStringLiteral("Attendance"));
     scan(*form, quinn);
-    ASSERT_EQ(form->MarkedIDs().size(), 3);
+    ASSERT_EQ(form->MarkedIDs().size(), 2);
     EXPECT_EQ(attendanceRows(patMarys), 2);
     // Someone marked at another event is not on the list.
     form->EventCombo->setEditText(QStringLiteral("Men's Breakfast"));
@@ -246,31 +268,93 @@ TEST_P(AttendanceEntryTest, MarksGetListAndRemovalKeepTheTwoListsTogether)
 TEST_P(AttendanceEntryTest, MarksSeeWhatAnotherDeskSavedMeanwhile)
 {
     const auto form = openEntryForm();
-    {
-        // Another desk marks Quinn and renames one of the two Pats after the list was read.
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        qel::db::Table attendance(otherDesk, *qel::core::schema::findTable(QStringLiteral("Attendance")));
-        attendance.open();
-        AppendAttendance(attendance, Sunday, Church, quinn);
+    // Another desk marks Quinn and renames one of the two Pats after the list was read.
+    markAtOtherDesk(quinn, [&](qel::db::Connection& otherDesk) {
         otherDesk.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Last Name\" = ? WHERE \"Indiv ID Num\" = ?"),
                        {QStringLiteral("Byrne"), patMarys});
-    }
+    });
     // The renamed person is still found by the number, under the name the list shows.
     scan(*form, patMarys);
     EXPECT_EQ(attendanceRows(patMarys), 1);
     EXPECT_EQ(form->MarkedLabel->text(), QStringLiteral("Pat O'Brien marked present."));
-    scan(*form, quinn);
-    EXPECT_EQ(attendanceRows(quinn), 2);
     EXPECT_EQ(prompts.shown().size(), 0u);
-    // The attendance table shows both of Quinn's rows, the other desk's among them.
+    // Quinn is marked already, at the other desk: not twice.
+    scan(*form, quinn);
+    EXPECT_EQ(attendanceRows(quinn), 1);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Quinn Adams is already marked present for Church on 3/15/2009"));
+    // The attendance table shows the other desk's row.
     ASSERT_TRUE(form->SQLAttIndivInfo().locate({QStringLiteral("Indiv ID Num")}, {quinn}));
-    EXPECT_EQ(dm->tbAttendance->recordCount(), 2);
-    // Get list shows the other desk's mark beside this window's two.
+    EXPECT_EQ(dm->tbAttendance->recordCount(), 1);
+    // Get list shows the other desk's mark beside this window's one.
     prompts.thenAnswer(Answer::Yes, QStringLiteral("Continue?"));
     form->GetListButtonClick();
-    EXPECT_EQ(form->MarkedIDs().size(), 3);
+    EXPECT_EQ(form->MarkedIDs().size(), 2);
     EXPECT_TRUE(form->MarkedNamesList->findItems(QStringLiteral("Pat Byrne"), Qt::MatchExactly).size() == 1);
+}
+
+TEST_P(AttendanceEntryTest, APersonIsMarkedOnceForADateAndEventWhicheverRoadMarks)
+{
+    const auto form = openEntryForm();
+    // The other desk marked Quinn for Sunday's church service first.
+    markAtOtherDesk(quinn);
+    const QString already = QStringLiteral("Quinn Adams is already marked present for Church on 3/15/2009");
+    const auto standOnQuinn = [&] {
+        ASSERT_TRUE(form->SQLAttIndivInfo().locate({QStringLiteral("Indiv ID Num")}, {quinn}));
+    };
+    const struct {
+        const char* road;
+        std::function<void()> mark;
+    } roads[] = {
+        {"scanned ID", [&] { scan(*form, quinn); }},
+        {"names list entry",
+         [&] {
+             standOnQuinn();
+             form->SaveButtonClick();
+         }},
+        {"quick-list category",
+         [&] {
+             chooseGroup(*form, AttendanceGroup::QuickListCategory, QStringLiteral("Visitors' Follow-up"));
+             standOnQuinn();
+             form->SaveButtonClick();
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        prompts.clear();
+        road.mark();
+        EXPECT_EQ(attendanceRows(quinn), 1);
+        EXPECT_EQ(prompts.count(Kind::Information), 1);
+        EXPECT_EQ(prompts.lastText(), already);
+        EXPECT_EQ(form->MarkedLabel->text(), already);
+        EXPECT_TRUE(form->MarkedIDs().isEmpty());
+    }
+
+    // The person's own attendance grid posts through the same table.
+    goToPerson(3, quinn);
+    qel::db::Table& grid = *dm->tbAttendance;
+    grid.setMasterLink(person(), QStringLiteral("Indiv ID Num"));
+    grid.append();
+    grid.setValue(QStringLiteral("Event Date"), Sunday);
+    grid.setValue(QStringLiteral("Event"), Church);
+    try {
+        grid.post();
+        ADD_FAILURE() << "a second row of one date and event was stored";
+    } catch (const qel::db::ValidationError& refused) {
+        EXPECT_EQ(refused.userMessage(), already);
+    }
+    grid.cancel();
+    EXPECT_EQ(attendanceRows(quinn), 1);
+
+    // Another event, or another date, is another mark.
+    grid.append();
+    grid.setValue(QStringLiteral("Event Date"), Sunday);
+    grid.setValue(QStringLiteral("Event"), QStringLiteral("Men's Breakfast"));
+    grid.post();
+    grid.append();
+    grid.setValue(QStringLiteral("Event Date"), Sunday.addDays(7));
+    grid.setValue(QStringLiteral("Event"), Church);
+    grid.post();
+    EXPECT_EQ(attendanceRows(quinn), 3);
 }
 
 TEST_P(AttendanceEntryTest, ARowIsDeletedOnlyWhenItIsThePersonsRow)

@@ -114,15 +114,15 @@ TEST_P(AttendanceReportsTest, VisitorCountsOfOneEventAndAffiliationOverARange)
     EXPECT_TRUE(VisitorCounts(db, Breakfast, March8, March8, std::nullopt).isEmpty());
 }
 
-TEST_P(AttendanceReportsTest, TotalsCountDuplicatesTwiceAndKeepDatesWithoutTheAffiliation)
+TEST_P(AttendanceReportsTest, TotalsCountAPersonOnceAndKeepDatesWithoutTheAffiliation)
 {
     // Seeded: people 1 and 2 on March 1, person 6 on March 8, all at "Church".
-    attend(1, QStringLiteral("2009-03-01"), QStringLiteral("Church"));   // a duplicate of person 1
+    attend(1, QStringLiteral("2009-03-01"), QStringLiteral("Church"));   // a repeat of person 1, one attender
     attend(patMarys, QStringLiteral("2009-03-08"), QStringLiteral("Church"));
     attend(quinn, QVariant(), QStringLiteral("Church"));                 // no date at all
     attend(quinn, QStringLiteral("2009-03-08"), Breakfast);
     EXPECT_EQ(AttendanceTotals(db, QStringLiteral("Church"), March1, March15, std::nullopt),
-              (QList<DatedCount>{{March1, 3}, {March8, 2}}));
+              (QList<DatedCount>{{March1, 2}, {March8, 2}}));
     EXPECT_EQ(AttendanceTotals(db, QStringLiteral("Church"), March1, March15, Affiliation),
               (QList<DatedCount>{{March1, 0}, {March8, 1}}));
     EXPECT_EQ(AttendanceTotals(db, Breakfast, March1, March15, Affiliation), (QList<DatedCount>{{March8, 1}}));

@@ -174,6 +174,29 @@ TEST_P(PhoneKioskTest, TwoTickedMembersGetTwoRowsAndTwoMarks)
                                               QStringLiteral("%1/%2").arg(marked[1].indivId).arg(marked[1].attId)}));
 }
 
+TEST_P(PhoneKioskTest, AMemberMarkedAlreadyIsToldAndTheOthersTickedAreMarked)
+{
+    auto entry = openEntryForm();
+    const QList<qint32> household = householdsTwoAndThree();
+    ASSERT_GE(household.size(), 4);
+    AppendAttendance(*dm->tbAttendance, Sunday, Church, household[1]);
+    const int first = attendanceRows(household[1]);
+    const int second = attendanceRows(household[3]);
+    runKiosk(*entry, [&](TAttPhoneNumEntryForm& kiosk) {
+        type(kiosk, QStringLiteral("1234"));
+        kiosk.FindButton->click();
+        kiosk.NamesListClick(1);
+        kiosk.NamesListClick(3);
+        kiosk.MarkAttendanceButton->click();
+    });
+    EXPECT_EQ(attendanceRows(household[1]), first);
+    EXPECT_EQ(attendanceRows(household[3]), second + 1);
+    EXPECT_EQ(entry->MarkedNamesList->count(), 1);
+    EXPECT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_TRUE(prompts.lastText().endsWith(QStringLiteral(" is already marked present for Church on 3/15/2009")))
+        << qPrintable(prompts.lastText());
+}
+
 TEST_P(PhoneKioskTest, TagOnlyWritesNoRowAndTheKioskNeedsADateAndEvent)
 {
     auto entry = openEntryForm();

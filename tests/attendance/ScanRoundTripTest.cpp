@@ -118,7 +118,10 @@ TEST_P(ScanRoundTripTest, ALabelFromPrintBarCodeMarksItsPerson)
         barCode.PrintButtonClick();
         ASSERT_TRUE(five) << size;
         EXPECT_EQ(*five, QString::number(patGrace).rightJustified(5, QLatin1Char('0'))) << size;
-        EXPECT_EQ(marked(*five, patGrace), size + 1);
+        EXPECT_EQ(marked(*five, patGrace), 1) << size;
+        // Each label marks on its own: a person is marked once for the date and event.
+        db.exec(QStringLiteral("DELETE FROM \"Attendance\" WHERE \"Indiv ID Num\" = ?"), {patGrace});
+        db.storedRowsChanged(QStringLiteral("Attendance"));
     }
     qel::core::Program().GlobalDymoInfo = qel::core::tDymoInfo();
 }

@@ -66,10 +66,10 @@ TEST_P(CompanionPreferencesTest, TwoWorkstationsSavingKeepEachOthersChanges)
 
     first.setDefaultAreaCode(QStringLiteral("217"));
     first.setReturnAddresses(1, 0, QStringLiteral("First Church"));
-    ASSERT_TRUE(first.SaveChangedPreferences(firstBefore));
+    ASSERT_TRUE(first.SavePreferences(firstBefore));
     second.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Ushers"));
     second.setLabelOffsetTop(0.25);
-    ASSERT_TRUE(second.SaveChangedPreferences(secondBefore));
+    ASSERT_TRUE(second.SavePreferences(secondBefore));
 
     const TPreferences file = onFile();
     EXPECT_EQ(file.DefaultAreaCode(), QStringLiteral("217"));
@@ -81,7 +81,7 @@ TEST_P(CompanionPreferencesTest, TwoWorkstationsSavingKeepEachOthersChanges)
     TPreferences third = onFile();
     const TPreferences thirdBefore = third;
     third.setDefaultAreaCode(QStringLiteral("5"));
-    ASSERT_TRUE(third.SaveChangedPreferences(thirdBefore));
+    ASSERT_TRUE(third.SavePreferences(thirdBefore));
     EXPECT_EQ(onFile().DefaultAreaCode(), QStringLiteral("5"));
 }
 
@@ -104,7 +104,7 @@ TEST_P(CompanionPreferencesTest, TheEnvelopeOpensTheWindowOnTheReturnAddressesAn
         TPreferences other = onFile();
         const TPreferences otherBefore = other;
         other.setUserFieldCaptions(TPreferences::ufUser2, QStringLiteral("Greeters"));
-        other.SaveChangedPreferences(otherBefore);
+        other.SavePreferences(otherBefore);
         window.findChild<QLineEdit*>(QStringLiteral("ReturnLine1"))->setText(QStringLiteral("Grace Chapel"));
         EXPECT_TRUE(window.SavePreferences());
         return int(QDialog::Accepted);

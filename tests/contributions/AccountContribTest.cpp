@@ -332,17 +332,17 @@ TEST_P(AccountContribTest, SaveOffsetsTakesWhatTheWindowShowedInEveryLanguage)
     };
     Program().GlobalPreferences.setLabelOffsetLeft(0.5);
     Program().GlobalPreferences.setLabelOffsetTop(0.25);
-    ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
+    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
     const QByteArray shown = fileBytes();
     Program().GlobalPreferences.setLabelOffsetLeft(0.75);
-    ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
+    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
     const QByteArray typed = fileBytes();
 
     for (const char* language : {"de_DE", "fr_FR", "en_US"}) {
         SCOPED_TRACE(language);
         const qel::test::WorkstationLocale workstation(language);
         Program().GlobalPreferences.setLabelOffsetLeft(0.5);
-        ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
+        ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
         prompts.clear();
         TAccountContribForm form(db);
         form.FormShow();

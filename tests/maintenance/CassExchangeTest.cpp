@@ -9,8 +9,10 @@
 #include "platform/ui/ModalShow.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
+#include "platform/text/Ansi.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +106,25 @@ protected:
         form.ImportFromCassButtonClick();
     }
 
+    // Exports as "CASS.EXP" of the test's folder; the file's bytes.
+    QByteArray exportAddresses(TCassPrepForm& form)
+    {
+        const QString path = folder.file(QStringLiteral("CASS.EXP"));
+        prompts.thenChooseSaveFile(path);
+        form.ExportToCassButtonClick();
+        return readFile(path);
+    }
+
+    // Every value of every block, family by family.
+    QStringList everyAddress()
+    {
+        QStringList values;
+        for (const AddressBlock& block : AddressBlocks)
+            for (const QString& field : BlockFields(block))
+                values << column(QStringLiteral("SELECT \"%1\" FROM \"FamilyRecords\" ORDER BY \"Family ID Num\"").arg(field));
+        return values;
+    }
+
     qel::test::TempFolder folder;
 };
 
@@ -155,28 +176,30 @@ const QByteArray CassReply = QByteArray(
 TEST_P(CassExchangeTest, TheAnswerIsWrittenBackBlockByBlockAndWhatCannotBeReadIsCounted)
 {
     TCassPrepForm form(db);
+    exportAddresses(form);
     importAnswer(form, CassReply);
-    EXPECT_EQ(prompts.shown().front().start, qel::core::Program().DataPath.str() + QStringLiteral("Cass2.EXP"));
+    EXPECT_EQ(prompts.shown().at(1).start, qel::core::Program().DataPath.str() + QStringLiteral("Cass2.EXP"));
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished importing CASS."));
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("4 addresses changed and written back.\r0 addresses came back unchanged "
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("2 addresses changed and written back.\r0 addresses came back unchanged "
                                                  "and stayed as stored.\r3 lines could not be read and were skipped.\r"
+                                                 "2 lines were not in the export and were skipped.\r"
                                                  "1 line named no family on file.\r1 line had an address type other "
                                                  "than \"Residence\", \"Mail\" or \"Alt Add\"."));
+    // What came back in capitals only stays as typed; what the certifier changed is written.
     const struct {
         qint32 family;
         const char* field;
         const char* value;
     } rows[] = {
-        {1, "resAddress1", "12 OAK ST"},     {1, "resCity", "SPRINGFIELD"},  {1, "resZip", "62701-4321"},
+        {1, "resAddress1", "12 Oak St"},     {1, "resCity", "Springfield"},  {1, "resZip", "62701-4321"},
         {1, "resDPBC", "0155"},              {2, "resAddress1", "48 Elm Ave"}, {2, "resAddress2", "APT 4B"},
-        {2, "resZip", "62702-0001"},         {2, "resDPBC", "99"},           {2, "mailAddress1", "SUITE 9"},
-        {2, "mailCity", "SPRINGFIELD"},      {2, "mailDPBC", "7"},           {3, "resAddress1", "7 Pine Rd"},
-        {3, "resDPBC", ""},                  {3, "altAddress1", "BOX 7"},    {3, "altZip", "62629-7777"},
-        {3, "altDPBC", "44"},                {2, "Family Name", "Baker, \"Jim\" & Sue"},
+        {2, "resZip", "62702-0001"},         {2, "resDPBC", "99"},           {2, "mailAddress1", "x"},
+        {2, "mailCity", ""},                 {2, "mailDPBC", ""},            {3, "resAddress1", "7 Pine Rd"},
+        {3, "resDPBC", ""},                  {3, "altAddress1", ""},         {3, "altZip", ""},
+        {3, "altDPBC", ""},                  {2, "Family Name", "Baker, \"Jim\" & Sue"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(value(row.family, row.field), QString::fromLatin1(row.value)) << row.family << ' ' << row.field;
-    EXPECT_EQ(value(3, "altCity"), QStringLiteral("M\u00dcNSTER"));
     // The shared tables are open again as they were.
     EXPECT_TRUE(family().isOpen());
     EXPECT_EQ(family().indexName().toUpper(), QStringLiteral("FAMILY ID NUM ORDER"));
@@ -234,29 +257,101 @@ TEST_P(CassExchangeTest, WhatTheAnswerEchoesKeepsItsLettersAndCommasAndOnlyChang
                                                  "4 addresses came back unchanged and stayed as stored."));
 }
 
-TEST_P(CassExchangeTest, ARefusedReindexIsToldAfterTheWriteBackAndTheTableIsSharedAgain)
+// The answer as certifiers often give it: every name and address in capital letters.
+QByteArray inCapitals(const QByteArray& answer)
 {
+    QStringList lines = qel::text::fromAnsi(answer).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QStringList values = lines[i].split(QStringLiteral("\",\""));
+        for (qsizetype v = 0; v < values.size() && v < 5; ++v)
+            values[v] = values[v].toUpper();
+        lines[i] = values.join(QStringLiteral("\",\""));
+    }
+    return qel::text::toAnsi(lines.join(QStringLiteral("\r\n")));
+}
+
+TEST_P(CassExchangeTest, ChangesMadeAfterTheExportAreKeptAndNamedWhetherTheAnswerEchoesOrIsInCapitals)
+{
+    setValues(3, {{"resAddress1", "Hauptstra\xdf" "e 7, Hinterhaus"}});
+    TCassPrepForm form(db);
+    const QByteArray sent = exportAddresses(form);
+    EXPECT_EQ(readFile(folder.file(QStringLiteral("CASS Sent.EXP"))), sent) << "what was sent is kept beside the export";
+    ASSERT_TRUE(sent.contains("\"Hauptstra\xdf" "e 7 Hinterhaus\""));
+    {
+        // Another desk corrects a street and a ZIP after the export.
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resAddress1\" = ? WHERE \"Family ID Num\" = 1"),
+                       {QStringLiteral("14 Oak St")});
+        otherDesk.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resZip\" = ? WHERE \"Family ID Num\" = 2"),
+                       {QStringLiteral("62702-0004")});
+    }
+    db.storedRowsChanged(QStringLiteral("FamilyRecords"));
+    const QStringList stored = everyAddress();
+    ASSERT_TRUE(stored.contains(QStringLiteral("14 Oak St")));
+    const QByteArray capitals = inCapitals(sent);
+    ASSERT_TRUE(capitals.contains("\"HAUPTSTRASSE 7 HINTERHAUS\",\"CHATHAM\""));
+    for (const QByteArray& answer : {sent, capitals}) {
+        importAnswer(form, answer);
+        EXPECT_EQ(everyAddress(), stored);
+        EXPECT_EQ(prompts.lastText(),
+                  QStringLiteral("0 addresses changed and written back.\r3 addresses came back unchanged and stayed as "
+                                 "stored.\rAnderson (Residence address) was changed after the export and was not "
+                                 "overwritten.\rBaker, \"Jim\" & Sue (Residence address) was changed after the export and "
+                                 "was not overwritten."));
+    }
+
+    // A correction the certifier made is written, in its letters, beside the capitals it only echoed.
+    QByteArray corrected = capitals;
+    corrected.replace("\"HAVANA\",\"IL\",\"\"", "\"HAVANA\",\"IL\",\"62644\"");
+    importAnswer(form, corrected);
+    EXPECT_EQ(value(1, "altZip"), QStringLiteral("62644"));
+    EXPECT_EQ(value(1, "altAddress1"), QStringLiteral("1 Lake Rd"));
+    EXPECT_EQ(value(1, "altCity"), QStringLiteral("Havana"));
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("1 address changed and written back.\r2 addresses came back")));
+}
+
+TEST_P(CassExchangeTest, WithoutTheCopyOfWhatWasSentNothingIsReadBack)
+{
+    TCassPrepForm form(db);
+    const QByteArray sent = exportAddresses(form);
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("CASS Sent.EXP"))));
+    const QStringList stored = everyAddress();
+    importAnswer(form, sent.toUpper());
+    EXPECT_EQ(everyAddress(), stored);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"CASS Sent.EXP\"")));
+}
+
+TEST_P(CassExchangeTest, AReindexThatMustWaitIsToldAsSuchAfterTheWriteBackAndTheTableIsSharedAgain)
+{
+    TCassPrepForm form(db);
+    exportAddresses(form);
     qel::db::Connection other;
     set.open(other);
     qel::db::Table held(other, *qel::core::schema::findTable(QStringLiteral("FamilyRecords")));
     held.open();
-    TCassPrepForm form(db);
     importAnswer(form, CassReply);
-    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 0);
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished importing CASS."));
-    EXPECT_EQ(value(1, "resAddress1"), QStringLiteral("12 OAK ST"));
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("2 addresses changed and written back.")));
+    EXPECT_TRUE(prompts.lastText().endsWith(
+        QStringLiteral("Re-indexing the family data must wait: another workstation has it open. Re-index it under "
+                       "Utilities > Data files when no one else is using it.")));
+    EXPECT_EQ(value(1, "resZip"), QStringLiteral("62701-4321"));
     EXPECT_TRUE(family().isOpen());
     EXPECT_FALSE(family().isExclusive());
 }
 
 TEST_P(CassExchangeTest, AWriteBackThatFailsMidwayWritesNothing)
 {
-    refuseWriting(QStringLiteral("FamilyRecords"), QStringLiteral("altZip"), QStringLiteral("62629-7777"));
     TCassPrepForm form(db);
+    exportAddresses(form);
+    refuseWriting(QStringLiteral("FamilyRecords"), QStringLiteral("resDPBC"), QStringLiteral("99"));
     importAnswer(form, CassReply);
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Nothing was imported."));
-    EXPECT_EQ(value(1, "resAddress1"), QStringLiteral("12 Oak St"));
+    EXPECT_EQ(value(1, "resZip"), QStringLiteral("62701"));
     EXPECT_EQ(value(2, "resAddress2"), QStringLiteral("Apt 4"));
 }
 

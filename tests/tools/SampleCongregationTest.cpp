@@ -137,6 +137,17 @@ TEST(SampleCongregationTest, AFewPerCentOfTheFamiliesHaveArchivedPeopleAndLogged
     }
 }
 
+TEST(SampleCongregationTest, EveryoneIsMarkedPresentOncePerDateAndEvent)
+{
+    const WrittenSample sample(QStringLiteral("sample.attendance"), kFamilies);
+    ASSERT_TRUE(sample.written) << sample.error.toStdString();
+    EXPECT_GT(sample.counts.attendance, 0);
+    EXPECT_GT(sample.scalar(QStringLiteral("SELECT COUNT(DISTINCT \"Event\") FROM \"Attendance\"")), 1);
+    EXPECT_EQ(sample.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM \"Attendance\" GROUP BY \"Indiv ID Num\", "
+                                           "\"Event Date\", \"Event\" HAVING COUNT(*) > 1) AS repeats")),
+              0);
+}
+
 TEST(SampleCongregationTest, MostPeopleSitInAClassOfTheSundaySchoolList)
 {
     const WrittenSample sample(QStringLiteral("sample.ss"), 300);

@@ -44,7 +44,8 @@ const QStringList Offices = {"Elder", "Deacon", "Deaconess", "Board Member", "Fi
                              "SS Teacher", "Music Committee", "Social Committee"};
 const QStringList Talents = {"Choir", "Vocal Solo", "Piano", "Organ", "Guitar", "Handbells", "Artist", "Writer"};
 const QStringList Accounts = {"Tithe", "Church Budget", "Building Fund", "Local Aid Fund", "Youth Fund", "Outreach"};
-const QStringList Events = {"Church", "SS", "Mid-week Service"};
+// Beside the Sunday "Church" service a regular attender may come to one of these.
+const QStringList OtherEvents = {"SS", "Mid-week Service"};
 // The leave reasons of a new set's archive pick list.
 const QStringList LeaveReasons = {"Death", "Apostasy", "Transfer", "Missing", "Other"};
 const QStringList Visitors = {"Pastor Lind", "Deacon Ruth", "Elder Kim", "Pastor Ames"};
@@ -496,7 +497,7 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
                         attendance({personId, isoDate(sunday), QStringLiteral("Church")});
                         ++counts.attendance;
                         if (dice.chance(30)) {
-                            attendance({personId, isoDate(sunday), dice.pick(Events)});
+                            attendance({personId, isoDate(sunday), dice.pick(OtherEvents)});
                             ++counts.attendance;
                         }
                     }

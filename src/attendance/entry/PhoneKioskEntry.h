@@ -20,8 +20,9 @@ public:
     // Whether the people ticked are marked present, and whether each gets a name tag.
     virtual bool KioskMarks() const = 0;
     virtual bool KioskTags() const = 0;
-    // Marks person `indivId` present at the chosen date and event and lists `nameLine` as marked.
-    virtual void MarkFromKiosk(qint32 indivId, const QString& nameLine) = 0;
+    // Marks person `indivId` present at the chosen date and event and lists `nameLine` as marked;
+    // the refusal, and nothing stored, when the person is marked for them already.
+    virtual std::optional<QString> MarkFromKiosk(qint32 indivId, const QString& nameLine) = 0;
     // Prints the tags of the people, one after the other, as one print job (or one preview).
     virtual void PrintNameTagsFor(const QList<NameTagPerson>& people) = 0;
 

@@ -191,19 +191,25 @@ void TAttPhoneNumEntryForm::MarkAttendanceButtonClick()
     if (tickedCount() == 0)
         return;
     QList<NameTagPerson> tags;
+    QStringList refusals;
     guarded([&] {
         for (int row = 0; row < pnNamesList->count() && row < matches_.size(); ++row) {
             if (pnNamesList->item(row)->checkState() != Qt::Checked)
                 continue;
             const PhoneMatch& match = matches_.at(row);
-            if (entry_.KioskMarks())
-                entry_.MarkFromKiosk(match.indivId, NameLine(match.goesBy, match.lastName));
+            if (entry_.KioskMarks()) {
+                // One of the household marked already does not keep the others from being marked.
+                if (const auto refusal = entry_.MarkFromKiosk(match.indivId, NameLine(match.goesBy, match.lastName)))
+                    refusals << *refusal;
+            }
             // The tag is the ticked person's own: a namesake in the entry window's list, or
             // that list's group, has no say in it.
             if (entry_.KioskTags())
                 tags << NameTagPerson{match.title, match.goesBy, match.firstName, match.lastName};
         }
     });
+    if (!refusals.isEmpty())
+        qel::ui::prompts().information(windowTitle(), refusals.join(QLatin1Char('\r')));
     // The household's tags go out together, also those of the people marked before a failure.
     entry_.PrintNameTagsFor(tags);
     ClearClick();

@@ -337,9 +337,16 @@ void TAttendanceUpdateForm::SaveButtonClick()
                 work.emplace(connection_);
             if (id)
                 refusal = findScanned(*id);
-            if (!refusal && MarkMode)
-                marked = MarkedRow{nameLineOf(names_), names_.value(IndivIdField).toInt(),
-                                   AppendAttendance(*Program().DM->tbAttendance, date, event)};
+            if (!refusal && MarkMode) {
+                try {
+                    marked = MarkedRow{nameLineOf(names_), names_.value(IndivIdField).toInt(),
+                                       AppendAttendance(*Program().DM->tbAttendance, date, event)};
+                } catch (const qel::db::ValidationError& refused) {
+                    // Marked already (here or at another desk): nothing was stored.
+                    refusal = refused.userMessage();
+                    MarkedLabel->setText(*refusal);
+                }
+            }
             if (!refusal && !NameTagMode)
                 names_.next();
             if (work)
@@ -489,12 +496,19 @@ void TAttendanceUpdateForm::PhoneKioskClick(const QString& caption)
     ShowKiosk(kiosk);
 }
 
-void TAttendanceUpdateForm::MarkFromKiosk(qint32 indivId, const QString& nameLine)
+std::optional<QString> TAttendanceUpdateForm::MarkFromKiosk(qint32 indivId, const QString& nameLine)
 {
-    const qint32 attId = AppendAttendance(*Program().DM->tbAttendance, DateEdit->date(), EventCombo->currentText().trimmed(), indivId);
+    qint32 attId = 0;
+    try {
+        attId = AppendAttendance(*Program().DM->tbAttendance, DateEdit->date(), EventCombo->currentText().trimmed(), indivId);
+    } catch (const qel::db::ValidationError& refused) {
+        MarkedLabel->setText(refused.userMessage());
+        return refused.userMessage();
+    }
     MarkedLabel->setText(nameLine + QStringLiteral(" marked present."));
     marked_->add({nameLine, indivId, attId});
     MarkedNamesList->scrollToBottom();
+    return std::nullopt;
 }
 
 void TAttendanceUpdateForm::setFunction(bool mark, bool tag)

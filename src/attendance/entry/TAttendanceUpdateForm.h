@@ -112,7 +112,7 @@ public:
     std::optional<QString> KioskUser() const override { return LoggedInUser; }
     bool KioskMarks() const override { return MarkMode; }
     bool KioskTags() const override { return NameTagMode; }
-    void MarkFromKiosk(qint32 indivId, const QString& nameLine) override;
+    std::optional<QString> MarkFromKiosk(qint32 indivId, const QString& nameLine) override;
 
     // Name tags and bar-code labels. The function buttons follow the settings' general use; the
     // labels show the label printer's settings, or "No label printer defined yet".

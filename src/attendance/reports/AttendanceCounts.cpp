@@ -74,7 +74,8 @@ QList<DatedCount> AttendanceTotals(qel::db::Connection& connection, const QStrin
     dateRows.setSortOrder({QStringLiteral("Event Date")});
     dateRows.open();
 
-    // Rows whose person is on file, counted by date in one statement.
+    // The people on file marked on each date, counted by date in one statement: a person marked
+    // twice for the date and event is one attender.
     Select counted(connection, QStringLiteral("Attendance"));
     counted.join(QStringLiteral("Individuals"), QStringLiteral("Individuals"), IndivIdField,
                  QStringLiteral("Attendance.Indiv ID Num"));
@@ -82,7 +83,8 @@ QList<DatedCount> AttendanceTotals(qel::db::Connection& connection, const QStrin
     if (affiliation)
         wanted = wanted && Filter::where(QStringLiteral("Individuals.Affiliation"), Op::Equal, *affiliation);
     counted.column(QStringLiteral("Attendance.Event Date"))
-        .expression(QStringLiteral("COUNT(*)"), QStringLiteral("Attended"), qel::db::FieldType::Int32)
+        .expression(QStringLiteral("COUNT(DISTINCT %1)").arg(counted.sql(QStringLiteral("Attendance.Indiv ID Num"))),
+                    QStringLiteral("Attended"), qel::db::FieldType::Int32)
         .where(wanted)
         .groupBy(QStringLiteral("Attendance.Event Date"));
     Query countRows(connection);

@@ -28,8 +28,8 @@ QList<DatedCount> VisitorCounts(qel::db::Connection& connection, const QString& 
                                 const QDate& end, const std::optional<QString>& affiliation);
 
 // For each date from `start` to `end` on which `event` was held (anyone marked present), how many
-// attendance rows it has, counting only people of `affiliation` when one is given: a date on
-// which nobody of it came counts 0, and a person marked twice counts twice.
+// people were marked present, counting only people of `affiliation` when one is given: a date on
+// which nobody of it came counts 0, and a person marked twice counts once.
 QList<DatedCount> AttendanceTotals(qel::db::Connection& connection, const QString& event, const QDate& start,
                                    const QDate& end, const std::optional<QString>& affiliation);
 

@@ -135,7 +135,8 @@ void TAccountContribForm::FormToAccConParms(tAccConPrintParms& parms) const
 bool TAccountContribForm::SaveAccConParms()
 {
     FormToAccConParms(Contributions().AccConPrintParms);
-    return SaveWindowParms(Contributions().AccConPrintParms, Caption);
+    return SaveWindowParms(Contributions().AccConPrintParms, Caption,
+                           [this](const tAccConPrintParms& parms) { AccConParmsToForm(parms); });
 }
 
 void TAccountContribForm::showFormPage()
@@ -176,10 +177,12 @@ void TAccountContribForm::showPreferences()
     FromTopEdit->setInches(Program().GlobalPreferences.LabelOffsetTop());
 }
 
-void TAccountContribForm::savePreferences(const TPreferences& before)
+void TAccountContribForm::savePreferences(const TPreferences& shown)
 {
-    if (const SettingsResult saved = Program().GlobalPreferences.SaveChangedPreferences(before); !saved) {
-        Program().GlobalPreferences = before;
+    if (const SettingsResult saved = Program().GlobalPreferences.SavePreferences(shown); !saved) {
+        // Not written: what was in use before. Refused: what is stored now.
+        if (!saved.refused)
+            Program().GlobalPreferences = shown;
         showPreferences();
         qel::ui::prompts().error(Caption, saved.message);
     }

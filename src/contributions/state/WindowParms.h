@@ -3,7 +3,7 @@
 // A report window's saved choices in the data folder, loaded and saved as the window shows them:
 // a file that is missing or short keeps the window's choices and nothing is written by loading; a
 // damaged record loads with its damaged values back at the choices in use, and is told; a save
-// that fails is told and keeps the old file.
+// that fails is told and keeps the old file. A save writes only the choices changed in the window.
 
 #include "core/ProgramState.h"
 #include "core/settings/ParmsFile.h"
@@ -24,10 +24,14 @@ bool LoadWindowParms(Record& record, const Record& shown, const QString& caption
     return loaded.loaded();
 }
 
-template <class Record>
-bool SaveWindowParms(const Record& record, const QString& caption)
+// Writes the choices the user changed since the window showed the file's record; a choice that
+// another workstation changed meanwhile keeps its stored value, which `show` puts in the window.
+template <class Record, class Show>
+bool SaveWindowParms(Record& record, const QString& caption, Show show)
 {
     const qel::core::ParmsSaveResult saved = record.Save(qel::core::Program().DataPath.str());
+    if (saved.refused)
+        show(record);
     if (!saved)
         qel::ui::prompts().error(caption, saved.message);
     return bool(saved);

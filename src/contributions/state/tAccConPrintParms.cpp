@@ -20,17 +20,36 @@ constexpr FieldRange Ranges[] = {
     FieldRange::real(71, 0, 11), FieldRange::real(79, 0, 11), // margins (inches)
 };
 
+// The choices as the window names them.
+const QList<qel::text::RecordField>& accConPrintParmsFields()
+{
+    using qel::text::RecordField;
+    static const QList<RecordField> captioned{
+        RecordField::text(0, tAccConPrintParms::AccountCapacity, QStringLiteral("Account")),
+        RecordField::int16(31, QStringLiteral("Output Forms/Setup")),
+        RecordField::flag(33, QStringLiteral("Use titles")),
+        RecordField::byte(34, QStringLiteral("Destination")),
+        RecordField::byte(35, QStringLiteral("Mailing Label Definition")),
+        RecordField::byte(36, QStringLiteral("Envelope Definition")),
+        RecordField::byte(37, QStringLiteral("Postcard Definition")),
+        RecordField::text(38, tAccConPrintParms::FontNameCapacity, QStringLiteral("Font")),
+        RecordField::int16(69, QStringLiteral("Font size")),
+        RecordField::real(71, QStringLiteral("Top Margin")),
+        RecordField::real(79, QStringLiteral("Bottom Margin")),
+    };
+    return captioned;
+}
+
 } // namespace
 
 qel::core::ParmsLoadResult tAccConPrintParms::Load(const QString& folder, const tAccConPrintParms* defaults)
 {
-    return qel::core::LoadParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)), Ranges,
-                                      defaults ? &defaults->r_ : nullptr);
+    return r_.load(QDir(folder).filePath(QLatin1String(FileName)), Ranges, defaults ? &defaults->r_ : nullptr);
 }
 
-qel::core::ParmsSaveResult tAccConPrintParms::Save(const QString& folder) const
+qel::core::ParmsSaveResult tAccConPrintParms::Save(const QString& folder)
 {
-    return qel::core::SaveParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)));
+    return r_.save(QDir(folder).filePath(QLatin1String(FileName)), accConPrintParmsFields());
 }
 
 } // namespace qel::contributions

@@ -24,17 +24,42 @@ constexpr FieldRange StatementsPrintParmsRanges[] = {
     FieldRange::real(72, 0, 11),  // top of the name and address (inches)
 };
 
+// The choices as the window names them.
+const QList<qel::text::RecordField>& statementsPrintParmsFields()
+{
+    using qel::text::RecordField;
+    static const QList<RecordField> captioned{
+        RecordField::int16(0, QStringLiteral("Statement type")),
+        RecordField::byte(2, QStringLiteral("Print alternative statement also")),
+        RecordField::byte(3, QStringLiteral("Alternative statement")),
+        RecordField::flag(4, QStringLiteral("Show non-pledge giving as well")),
+        RecordField::flag(5, QStringLiteral("Use \"Unpaid Balance\"")),
+        RecordField::int16(6, QStringLiteral("Sort Order")),
+        RecordField::int16(8, QStringLiteral("Envelope Type")),
+        RecordField::flag(11, QStringLiteral("Print individ. statements")),
+        RecordField::flag(12, QStringLiteral("Print envelope number")),
+        RecordField::byte(13, QStringLiteral("Statement message position")),
+        RecordField::byte(14, QStringLiteral("Destination")),
+        RecordField::text(16, tStatementsPrintParms::FontNameCapacity, QStringLiteral("Font")),
+        RecordField::int16(48, QStringLiteral("Font size")),
+        RecordField::real(56, QStringLiteral("Top Margin")),
+        RecordField::real(64, QStringLiteral("Bottom Margin")),
+        RecordField::real(72, QStringLiteral("Name and address top")),
+    };
+    return captioned;
+}
+
 } // namespace
 
 qel::core::ParmsLoadResult tStatementsPrintParms::Load(const QString& folder, const tStatementsPrintParms* defaults)
 {
-    return qel::core::LoadParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)), StatementsPrintParmsRanges,
-                                      defaults ? &defaults->r_ : nullptr);
+    return r_.load(QDir(folder).filePath(QLatin1String(FileName)), StatementsPrintParmsRanges,
+                   defaults ? &defaults->r_ : nullptr);
 }
 
-qel::core::ParmsSaveResult tStatementsPrintParms::Save(const QString& folder) const
+qel::core::ParmsSaveResult tStatementsPrintParms::Save(const QString& folder)
 {
-    return qel::core::SaveParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)));
+    return r_.save(QDir(folder).filePath(QLatin1String(FileName)), statementsPrintParmsFields());
 }
 
 } // namespace qel::contributions

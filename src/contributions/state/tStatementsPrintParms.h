@@ -23,7 +23,8 @@ public:
     // A value out of its range gets what `defaults` holds (the window's choices before loading),
     // else what the record held.
     qel::core::ParmsLoadResult Load(const QString& folder, const tStatementsPrintParms* defaults = nullptr);
-    qel::core::ParmsSaveResult Save(const QString& folder) const;
+    // Writes the choices changed since the window showed the file's record (ParmsRecord).
+    qel::core::ParmsSaveResult Save(const QString& folder);
 
     const qel::text::FixedRecord& record() const { return r_; }
 
@@ -64,7 +65,7 @@ public:
     void setNameAddressTop(double v) { r_.setReal(72, v); }
 
 private:
-    qel::text::FixedRecord r_;
+    qel::core::ParmsRecord r_;
 };
 
 } // namespace qel::contributions

@@ -4,6 +4,7 @@
 #include "platform/db/Permissions.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/text/PlainText.h"
+#include "platform/ui/ChangedElsewhere.h"
 
 #include <QDir>
 
@@ -63,10 +64,23 @@ std::optional<QString> StatementMessageRefusal(const qel::db::Connection& connec
 }
 
 std::optional<QString> WriteStatementMessage(const qel::db::Connection& connection, const QString& folder,
-                                             StatementMessage message, const QString& text)
+                                             StatementMessage message, const QString& text,
+                                             const std::optional<QString>& shown, std::optional<QString>* stored)
 {
     if (std::optional<QString> refusal = StatementMessageRefusal(connection))
         return refusal;
+    // A file that cannot be read now holds nothing to keep: the text is written as typed.
+    if (const std::optional<QString> now = shown ? ReadStatementMessage(folder, message, nullptr) : std::nullopt;
+        now && *now != *shown) {
+        // Changed elsewhere: kept when this editor left it as shown, or made the same here.
+        if (text == *shown || text == *now)
+            return std::nullopt;
+        if (stored)
+            *stored = *now;
+        const auto words = [](const QString& value) { return value.isEmpty() ? qel::ui::emptyWords() : value; };
+        return qel::ui::changedElsewhereMessage(MessageEditorCaption(message).remove(QStringLiteral("Edit ")),
+                                                QStringLiteral("window"), words(*now), words(*shown));
+    }
     const QByteArray bytes = qel::text::ansiLines(qel::text::plainTextLines(text));
     if (const std::optional<QString> error =
             qel::text::replaceGuardedFile(pathOf(folder, message), bytes, StatementMessageFile))

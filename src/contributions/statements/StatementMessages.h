@@ -29,8 +29,13 @@ std::optional<QString> ReadStatementMessage(const QString& folder, StatementMess
 // change them either.
 std::optional<QString> StatementMessageRefusal(const qel::db::Connection& connection);
 // Replaces the file only once the whole text is written; the reason when it could not be, or when
-// the group of `connection` may not change it (the file is then left as it was).
+// the group of `connection` may not change it (the file is then left as it was). With `shown` (the
+// text as the editor read it), a text that another workstation changed and saved since it was
+// shown is not written over: left as shown here it stays as stored; changed here too, the refusal
+// says so, in the bound boxes' words, and `stored`, when given, gets the text stored now.
 std::optional<QString> WriteStatementMessage(const qel::db::Connection& connection, const QString& folder,
-                                             StatementMessage message, const QString& text);
+                                             StatementMessage message, const QString& text,
+                                             const std::optional<QString>& shown = std::nullopt,
+                                             std::optional<QString>* stored = nullptr);
 
 } // namespace qel::contributions

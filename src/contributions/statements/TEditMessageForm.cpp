@@ -52,6 +52,7 @@ bool TEditMessageForm::LoadMessage()
     QString error;
     const std::optional<QString> text = ReadStatementMessage(folder_, message_, &error);
     MessageMemo->setPlainText(text.value_or(QString()));
+    shown_ = text;
     if (!text)
         qel::ui::prompts().error(windowTitle(), error);
     return text.has_value();
@@ -76,7 +77,13 @@ void TEditMessageForm::OKButtonClick()
         reject();
         return;
     }
-    if (const std::optional<QString> failed = WriteStatementMessage(connection_, folder_, message_, MessageText())) {
+    std::optional<QString> stored;
+    if (const std::optional<QString> failed = WriteStatementMessage(connection_, folder_, message_, MessageText(), shown_, &stored)) {
+        // Changed and saved elsewhere meanwhile: the memo shows the stored text to change again.
+        if (stored) {
+            MessageMemo->setPlainText(*stored);
+            shown_ = stored;
+        }
         qel::ui::prompts().error(windowTitle(), *failed);
         return;
     }

@@ -47,6 +47,8 @@ public:
     qel::ui::LimitedTextEdit* MessageMemo = nullptr;
 
 private:
+    // The text as read from the file: a save writes only a change of it, never over another's.
+    std::optional<QString> shown_;
     StatementMessage message_;
     const qel::db::Connection& connection_;
     QString folder_;

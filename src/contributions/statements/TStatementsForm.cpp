@@ -193,7 +193,8 @@ void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
 bool TStatementsForm::SaveStatementParms()
 {
     FormToStatementParms(Contributions().StatementsPrintParms);
-    return SaveWindowParms(Contributions().StatementsPrintParms, Caption);
+    return SaveWindowParms(Contributions().StatementsPrintParms, Caption,
+                           [this](const tStatementsPrintParms& parms) { StatementParmsToForm(parms); });
 }
 
 void TStatementsForm::enableForType()

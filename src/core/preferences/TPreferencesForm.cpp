@@ -567,13 +567,14 @@ void TPreferencesForm::Activate()
     // A tag that names no page opens the first one.
     pageControl_->setCurrentIndex(tag_ >= 0 && tag_ < PageCount ? tag_ : CheckBoxDefaultsPage);
 
+    // The shared record as shown: a save writes only what changes from it.
+    before_ = preferences_;
     if (companion_) {
         lineShade_->setText(QString::number(preferences_.LineShade()));
         mergePath_->setText(preferences_.MergePath());
         backupPath_->setText(preferences_.BackupPath());
         labelOffsetTop_->setInches(preferences_.LabelOffsetTop());
         labelOffsetLeft_->setInches(preferences_.LabelOffsetLeft());
-        before_ = preferences_;
     } else {
         // What this workstation uses is what the user sees.
         lineShade_->setText(QString::number(localPreferences_.LineShade()));
@@ -649,39 +650,63 @@ bool TPreferencesForm::SavePreferences()
     preferences_.setNewRegularAttender(newRegularAttender_->isChecked());
 
     preferences_.setDefaultAreaCode(*areaCode);
-    preferences_.setLineShade(static_cast<qint16>(*shade));
     preferences_.setNewMembershipStatus(newMembershipStatus_->currentText());
     preferences_.setNewSSDept(newSSDept_->currentText());
     preferences_.setNewMaritalStatus(newMaritalStatus_->currentText());
     preferences_.setNewGender(newGender_->currentText());
     preferences_.setNewUser4(newUser4_->currentText());
     preferences_.setNewAffiliation(newAffiliation_->currentText());
-    preferences_.setMergePath(mergePath_->text());
     preferences_.setFormalAddsMiddleName(formalAddsMiddleName_->isChecked());
     preferences_.setFormalAddsSuffix(formalAddsSuffix_->isChecked());
     for (int i = 0; i < 10; ++i)
         preferences_.setInformalByOutput(i, !formalByOutput_[i]->isChecked());
     for (int i = 0; i < 8; ++i)
         preferences_.setUserFieldCaptions(i, userFieldCaptions_[i]->text());
-    preferences_.setLabelOffsetTop(labelOffsetTop_->value());
-    preferences_.setLabelOffsetLeft(labelOffsetLeft_->value());
+    StoreSharedWorkstationBoxes(*shade);
 
     StoreReturnAddressLines();
 
-    if (companion_) {
+    if (companion_)
         preferences_.setBackupPath(backupPath_->text());
-        if (const SettingsResult saved = preferences_.SaveChangedPreferences(*before_); !saved) {
-            qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
-            return false;
-        }
-        before_ = preferences_;
-        return true;
-    }
-    if (const SettingsResult saved = preferences_.SavePreferences(); !saved) {
+    const SettingsResult saved = preferences_.SavePreferences(*before_);
+    if (!saved && !saved.refused) {
         qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
         return false;
     }
-    return SaveLocalPreferences(*shade);
+    if (!companion_ && !SaveLocalPreferences(*shade))
+        return false;
+    if (saved.refused) {
+        // The rest is saved; the window shows what is stored now, the refused fields among it.
+        ShowStored();
+        qel::ui::prompts().error(windowTitle(), saved.message);
+        return false;
+    }
+    before_ = preferences_;
+    return true;
+}
+
+void TPreferencesForm::StoreSharedWorkstationBoxes(int shade)
+{
+    // The companions show the shared record's values. The main program shows the workstation's
+    // own, which the shared record takes only where the user changed a box.
+    const bool shared = companion_;
+    if (shared || shade != localPreferences_.LineShade())
+        preferences_.setLineShade(static_cast<qint16>(shade));
+    if (shared || mergePath_->text() != localPreferences_.MergePath())
+        preferences_.setMergePath(mergePath_->text());
+    if (shared || labelOffsetTop_->value() != localPreferences_.LabelOffsetTop())
+        preferences_.setLabelOffsetTop(labelOffsetTop_->value());
+    if (shared || labelOffsetLeft_->value() != localPreferences_.LabelOffsetLeft())
+        preferences_.setLabelOffsetLeft(labelOffsetLeft_->value());
+}
+
+void TPreferencesForm::ShowStored()
+{
+    const int page = pageControl_->currentIndex();
+    const int returnAddress = currentReturnAddress_;
+    Activate();
+    pageControl_->setCurrentIndex(page);
+    ShowReturnAddress(returnAddress);
 }
 
 } // namespace qel::core

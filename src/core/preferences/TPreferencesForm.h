@@ -93,8 +93,11 @@ public:
     void Activate();
 
     // "&Save preferences" without closing: stores the controls into both records and saves them
-    // (only the workstation's record for a group that may not change the shared settings).
-    // False (after telling the user) when the line shade is refused or a file cannot be written.
+    // (only the workstation's record for a group that may not change the shared settings). The
+    // shared record takes only the fields changed since the window showed them, onto the file as it
+    // is now. False (after telling the user) when the line shade is refused, a file cannot be
+    // written, or a field changed here was changed and saved elsewhere meanwhile: that field keeps
+    // the stored value, the rest is saved, and the window shows what is stored.
     bool SavePreferences();
 
     // Leaving the line-shade box: false, after the message, when its text is not 0 to 100.
@@ -140,6 +143,9 @@ private:
     void FillMenuItems();
     // The shared controls are shown, not changed: the group may not change the shared settings.
     void ShowSharedReadOnly();
+    void StoreSharedWorkstationBoxes(int shade);
+    // Shows the records as stored, on the page and return address shown before.
+    void ShowStored();
     // Stores the workstation's line shade, merge path and label offsets and saves its record.
     bool SaveLocalPreferences(int shade);
     // The folder browser's choice into a path box (cancelling keeps it).

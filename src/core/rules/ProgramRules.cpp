@@ -3,6 +3,7 @@
 
 #include "core/data/TDM.h"
 #include "core/picklists/PickListText.h"
+#include "core/rules/AttendanceRepeats.h"
 #include "core/rules/CalculatedFields.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"
@@ -131,6 +132,17 @@ void RecordRules::installProgramRules()
     dm_.tbAttendance->events().onNewRecord = [](Table&) {
         if (Program().ActiveModule == amIndAttendance)
             emit RuleRequests().AttendanceInserted();
+    };
+    // Whatever window marks (entry, scan, kiosk, the person's grid): one row per person, date and
+    // event. A delete passes.
+    dm_.tbAttendance->events().withWrite = [](Table& attendance, const QVector<QVariant>& row) {
+        if (!attendance.isEditing())
+            return;
+        const auto field = [&](const QString& name) { return row.value(attendance.requireField(name)); };
+        if (const auto refusal = RepeatedAttendanceRefusal(attendance.connection(), field(schema::IndivIdField).toInt(),
+                                                           field(QStringLiteral("Event Date")).toDate(),
+                                                           field(QStringLiteral("Event")).toString()))
+            throw qel::db::ValidationError(*refusal);
     };
 
     // Prospects.

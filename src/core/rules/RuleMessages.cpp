@@ -19,6 +19,11 @@ QString ContributionDeleteQuestion(const QString& deposit, const QDate& conDate,
         + QStringLiteral("Are you sure?");
 }
 
+QString AlreadyMarkedPresentMessage(const QString& person, const QString& event, const QDate& date)
+{
+    return QStringLiteral("%1 is already marked present for %2 on %3").arg(person, event, qel::text::shortDateText(date));
+}
+
 bool IsCommentRightsError(const QString& userMessage, const QString& driverMessage)
 {
     const QString serverCode = QStringLiteral("Error 5171");

@@ -32,6 +32,9 @@ QString AddressChangeDeleteQuestion(const QString& familyName);
 // its total as a plain decimal number.
 QString ContributionDeleteQuestion(const QString& deposit, const QDate& conDate, qel::db::Currency total);
 
+// The refusal of a second mark of one person for one date and event.
+QString AlreadyMarkedPresentMessage(const QString& person, const QString& event, const QDate& date);
+
 // Whether a post error is the server's refusal of the comment fields ("Error 5171", or the rights
 // hook's refusal of a comment field).
 bool IsCommentRightsError(const QString& userMessage, const QString& driverMessage);

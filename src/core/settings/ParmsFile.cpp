@@ -35,10 +35,30 @@ ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& p
     return loaded;
 }
 
-ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord& record, const QString& path)
+ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord* shown, qel::text::FixedRecord& record, const QString& path,
+                                std::span<const qel::text::RecordField> fields)
 {
-    const qel::text::RecordSave saved = SaveSharedRecord(record, path);
-    return {saved.ok, saved.error};
+    const SharedRecordSave saved = SaveSharedRecord(shown, record, path, fields);
+    return {saved.ok && !saved.refused, saved.message, saved.refused};
+}
+
+ParmsLoadResult ParmsRecord::load(const QString& path, std::span<const qel::text::FieldRange> ranges,
+                                  const qel::text::FixedRecord* defaults)
+{
+    ParmsLoadResult loaded = LoadParmsRecord(*this, path, ranges, defaults);
+    if (loaded.loaded() && loaded.message.isEmpty())
+        shown_ = FixedRecord(*this);
+    else
+        shown_.reset();
+    return loaded;
+}
+
+ParmsSaveResult ParmsRecord::save(const QString& path, std::span<const qel::text::RecordField> fields)
+{
+    const ParmsSaveResult saved = SaveParmsRecord(shown_ ? &*shown_ : nullptr, *this, path, fields);
+    if (saved.ok || saved.refused)
+        shown_ = FixedRecord(*this);
+    return saved;
 }
 
 } // namespace qel::core

@@ -9,8 +9,12 @@
 
 #include "platform/text/FieldRanges.h"
 #include "platform/text/FixedRecord.h"
+#include "platform/text/RecordFields.h"
 
 #include <QString>
+
+#include <optional>
+#include <span>
 
 namespace qel::core {
 
@@ -22,9 +26,11 @@ struct ParmsLoadResult {
     bool loaded() const { return outcome == ParmsLoadOutcome::Loaded; }
 };
 
+// As SettingsResult: `refused` is a save whose fields changed elsewhere kept their stored values.
 struct ParmsSaveResult {
     bool ok = true;
     QString message;
+    bool refused = false;
     explicit operator bool() const { return ok; }
 };
 
@@ -34,6 +40,26 @@ struct ParmsSaveResult {
 ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path,
                                 std::span<const qel::text::FieldRange> ranges,
                                 const qel::text::FixedRecord* defaults = nullptr);
-ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord& record, const QString& path);
+// Saves `record` onto the file as SaveSharedRecord does; `shown` as the window showed the file's
+// record, or nothing to write the whole record.
+ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord* shown, qel::text::FixedRecord& record, const QString& path,
+                                std::span<const qel::text::RecordField> fields);
+
+// The record of a report window's saved choices, with the file's record as the window last
+// showed it (read, or saved), so that a save writes only the choices the user changed.
+class ParmsRecord : public qel::text::FixedRecord {
+public:
+    explicit ParmsRecord(int size) : FixedRecord(size) {}
+
+    // Loads as LoadParmsRecord; a record read whole and undamaged is what the window shows of the
+    // file from now on. A missing or damaged one shows nothing of it: the next save writes whole.
+    ParmsLoadResult load(const QString& path, std::span<const qel::text::FieldRange> ranges,
+                         const qel::text::FixedRecord* defaults = nullptr);
+    // Saves as SaveParmsRecord; afterwards the record holds what is stored, and is what was shown.
+    ParmsSaveResult save(const QString& path, std::span<const qel::text::RecordField> fields);
+
+private:
+    std::optional<qel::text::FixedRecord> shown_;
+};
 
 } // namespace qel::core

@@ -25,6 +25,12 @@ int checked(int index, int count)
     return index;
 }
 
+int informalOffset(int output)
+{
+    return output < 8 ? informalFirstOffset + checked(output, 10)
+                      : informalLastOffset + checked(output, 10) - 8;
+}
+
 } // namespace
 
 TPreferences::TPreferences() : record_(RecordSize) {}
@@ -34,53 +40,80 @@ SettingsResult TPreferences::LoadPreferences()
     return SettingsFile::LoadOrInstallDefaults(record_, FileName(), [this] { FillDefaults(); });
 }
 
-SettingsResult TPreferences::SavePreferences() const
-{
-    const qel::text::RecordSave saved = SaveSharedRecord(record_, FileName());
-    return {saved.ok, saved.error};
-}
-
 namespace {
 
-// Offset and size of every field of the record; bytes of no known field count one by one.
-QList<std::pair<int, int>> fieldSpans()
+// Every field of the record, as the windows that change it name it.
+const QList<qel::text::RecordField>& preferencesFields()
 {
-    QList<std::pair<int, int>> known = {{41, 4}, {857, 61}, {918, 61}, {980, 2}, {1000, 8}, {1008, 8}, {1020, 2}};
-    for (int i = 0; i < 12; ++i)
-        known.append({returnAddressesOffset + i * addressTextSize, addressTextSize});
-    for (int offset = 552; offset <= 707; offset += 31)
-        known.append({offset, 31});
-    for (int i = 0; i < 8; ++i) {
-        known.append({userCaptionsOffset + i * userCaptionSize, userCaptionSize});
-        known.append({preferencesDateMinderDaysOffset + i * 2, 2});
-    }
-    std::vector<bool> covered(TPreferences::RecordSize, false);
-    for (const auto& [offset, size] : known)
-        for (int i = offset; i < offset + size; ++i)
-            covered[size_t(i)] = true;
-    for (int i = 0; i < TPreferences::RecordSize; ++i)
-        if (!covered[size_t(i)])
-            known.append({i, 1});
-    return known;
+    using qel::text::RecordField;
+    static const QList<RecordField> captioned = [] {
+        QList<RecordField> f{
+            RecordField::text(41, 3, QStringLiteral("Default area code")),
+            RecordField::text(552, 30, QStringLiteral("Membership Status")),
+            RecordField::text(583, 30, QStringLiteral("SS Class/Division")),
+            RecordField::text(614, 30, QStringLiteral("Marital Status")),
+            RecordField::text(645, 30, QStringLiteral("Gender")),
+            RecordField::text(676, 30, QStringLiteral("User 4 default")),
+            RecordField::text(707, 30, QStringLiteral("Affiliation")),
+            RecordField::flag(738, QStringLiteral("Track address changes")),
+            RecordField::flag(739, QStringLiteral("Member household")),
+            RecordField::flag(740, QStringLiteral("Include family in directory")),
+            RecordField::flag(741, QStringLiteral("Available to Front Desk")),
+            RecordField::flag(742, QStringLiteral("Include individual in directory")),
+            RecordField::flag(751, QStringLiteral("Regular attender")),
+            RecordField::text(857, 60, QStringLiteral("Backup path")),
+            RecordField::text(918, 60, QStringLiteral("Default path for mail-merge files")),
+            RecordField::int16(980, QStringLiteral("Line shade")),
+            RecordField::flag(983, QStringLiteral("Middle name/initial")),
+            RecordField::flag(984, QStringLiteral("Suffix")),
+            RecordField::flag(993, QStringLiteral("Name lists show Goes By")),
+            RecordField::real(1000, QStringLiteral("Offset from Left")),
+            RecordField::real(1008, QStringLiteral("Offset from Top")),
+            RecordField::int16(1020, QStringLiteral("Date minder default date")),
+        };
+        for (int address = 0; address < 3; ++address)
+            for (int line = 0; line < 4; ++line)
+                f << RecordField::text(returnAddressesOffset + (address * 4 + line) * addressTextSize, 40,
+                                       QStringLiteral("Return address %1, line %2").arg(address + 1).arg(line + 1));
+        const char* const newsletter[] = {"Husband", "Wife", "Single adult", "Single parent", "Minor child",
+                                          "Adult child", "Other Dependent", "Partner"};
+        for (int i = 0; i < 8; ++i)
+            f << RecordField::flag(newsletterOffset + i, QStringLiteral("%1 gets newsletter").arg(QLatin1String(newsletter[i])));
+        const char* const userFields[] = {"User 1", "User 2", "User 3", "User 4",
+                                          "User Date 1", "User Date 2", "User Date 3", "User Date 4"};
+        const char* const dateKinds[] = {"Birth", "Anniversary", "Baptism", "Joining",
+                                         "User Date 1", "User Date 2", "User Date 3", "User Date 4"};
+        for (int i = 0; i < 8; ++i) {
+            f << RecordField::text(userCaptionsOffset + i * userCaptionSize, 12,
+                                   QStringLiteral("User field name %1").arg(QLatin1String(userFields[i])));
+            f << RecordField::int16(preferencesDateMinderDaysOffset + i * 2,
+                                    QStringLiteral("Date minder days: %1").arg(QLatin1String(dateKinds[i])));
+        }
+        const char* const outputs[] = {"Mailing Labels", "Postcards", "Envelopes", "Name, Address, Phone", "Offices, Phone",
+                                       "Visitation Reports", "Contributions Statements", "Family Visitation Cards",
+                                       "Name Only", "All Other Forms"};
+        for (int i = 0; i < 10; ++i)
+            f << RecordField::flag(informalOffset(i), QStringLiteral("Name formality: %1").arg(QLatin1String(outputs[i])));
+        return f;
+    }();
+    return captioned;
+}
+
+SettingsResult resultOf(const SharedRecordSave& saved)
+{
+    return {saved.ok && !saved.refused, saved.message, saved.refused};
 }
 
 } // namespace
 
-SettingsResult TPreferences::SaveChangedPreferences(const TPreferences& before)
+SettingsResult TPreferences::SavePreferences(const TPreferences& shown)
 {
-    // A file that cannot be read holds nothing to keep: the whole record is written as before.
-    TPreferences current;
-    if (!current.LoadPreferences())
-        return SavePreferences();
-    static const QList<std::pair<int, int>> spans = fieldSpans();
-    QByteArray merged = current.record_.bytes();
-    const QByteArray& was = before.record_.bytes();
-    const QByteArray& now = record_.bytes();
-    for (const auto& [offset, size] : spans)
-        if (now.mid(offset, size) != was.mid(offset, size))
-            merged.replace(offset, size, now.mid(offset, size));
-    record_.setBytes(merged);
-    return SavePreferences();
+    return resultOf(SaveSharedRecord(&shown.record_, record_, FileName(), preferencesFields()));
+}
+
+SettingsResult TPreferences::ReplacePreferences()
+{
+    return resultOf(SaveSharedRecord(nullptr, record_, FileName(), preferencesFields()));
 }
 
 SettingsResult TPreferences::SetDefaultPreferences(const QString& areaCode)
@@ -157,16 +190,6 @@ void TPreferences::setUserFieldCaptions(int field, const QString& v)
 {
     record_.setText(userCaptionsOffset + checked(field, 8) * userCaptionSize, 12, v);
 }
-
-namespace {
-
-int informalOffset(int output)
-{
-    return output < 8 ? informalFirstOffset + checked(output, 10)
-                      : informalLastOffset + checked(output, 10) - 8;
-}
-
-} // namespace
 
 bool TPreferences::InformalByOutput(int output) const
 {

@@ -33,13 +33,16 @@ public:
     QString FileName() const;
     // Reads the file; a missing or damaged file is replaced by the defaults (see SettingsFile).
     SettingsResult LoadPreferences();
+    // Saves over the file as it is now only the fields in which this record differs from `shown`
+    // (this record as the window showed it), so that fields another workstation saved meanwhile
+    // stay; a field changed here that another workstation changed too since it was shown keeps
+    // the stored value and is refused (SaveSharedRecord). This record then holds what is stored.
     // Refused, the file left as it was, for a user who may not change the shared settings
     // (SharedSettingsRights.h).
-    SettingsResult SavePreferences() const;
-    // Saves over the file as it is now only the fields in which this record differs from
-    // `before` (this record as it was when the user began to edit it), so that fields another
-    // workstation saved meanwhile stay. This record then holds the merged values.
-    SettingsResult SaveChangedPreferences(const TPreferences& before);
+    SettingsResult SavePreferences(const TPreferences& shown);
+    // Writes the whole record: a record made whole elsewhere (the import of an earlier version's
+    // preferences), under the same rights.
+    SettingsResult ReplacePreferences();
     // Fills the defaults, with `areaCode` as the default area code, and saves them: a new set's
     // first record.
     SettingsResult SetDefaultPreferences(const QString& areaCode = QString());

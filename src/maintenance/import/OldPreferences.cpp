@@ -111,7 +111,7 @@ qel::core::SettingsResult StoreOldPreferences(qel::core::TPreferences& preferenc
 {
     const FixedRecord before = preferences.record();
     MapOldPreferences(old, kind, preferences.record());
-    qel::core::SettingsResult saved = preferences.SavePreferences();
+    qel::core::SettingsResult saved = preferences.ReplacePreferences();
     if (!saved)
         preferences.record() = before;
     return saved;

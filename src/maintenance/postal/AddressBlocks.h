@@ -47,6 +47,7 @@ struct BlockValues {
     QString state;
     QString zip;
     QString deliveryPoint;
+    bool operator==(const BlockValues&) const = default;
 };
 
 struct HouseholdAddresses {

@@ -3,6 +3,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/RowSet.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/PlainText.h"
 
@@ -14,6 +15,7 @@
 namespace qel::maintenance {
 
 using qel::core::schema::FamilyIdField;
+using qel::core::schema::FamilyNameField;
 using qel::db::Filter;
 using qel::db::Op;
 
@@ -74,6 +76,24 @@ BlockValues sentBlock(const BlockValues& values)
 QString readBack(const QString& sentValue, int width)
 {
     return qel::text::fromAnsi(qel::text::toAnsi(sentValue)).left(width);
+}
+
+// The line a block's stored values send, as the kept copy of the export reads back: the address
+// sent stands in address1.
+BlockValues sentBack(const BlockValues& stored)
+{
+    const BlockValues line = sentBlock(stored);
+    return {readBack(line.address1, AddressWidth), {},
+            readBack(line.city, CityWidth),       readBack(line.state, StateWidth),
+            readBack(line.zip, ZipWidth),         readBack(line.deliveryPoint, DeliveryPointWidth)};
+}
+
+// An answer that differs from what was sent only in case, or in letters written plain ("MULLER"
+// for "Müller", "STRASSE" for "Straße"), changes nothing.
+bool sameLetters(const QString& answer, const QString& sent)
+{
+    return answer == sent
+        || qel::text::inPlainLetters(answer).toCaseFolded() == qel::text::inPlainLetters(sent).toCaseFolded();
 }
 
 } // namespace
@@ -142,8 +162,13 @@ CassAnswer ParseCassFile(const QByteArray& bytes)
     return answer;
 }
 
-CassWriteBack WriteBackCass(qel::db::Connection& connection, const std::vector<CassLine>& lines)
+CassWriteBack WriteBackCass(qel::db::Connection& connection, const std::vector<CassLine>& lines,
+                            const std::vector<CassLine>& sent)
 {
+    using BlockKey = std::pair<qint32, QString>;
+    std::map<BlockKey, const CassLine*> sentLines;
+    for (const CassLine& line : sent)
+        sentLines.emplace(BlockKey{line.recNum, line.addType}, &line);
     std::map<qint32, std::vector<const CassLine*>> byFamily;
     QVariantList ids;
     for (const CassLine& line : lines) {
@@ -155,7 +180,7 @@ CassWriteBack WriteBackCass(qel::db::Connection& connection, const std::vector<C
     CassWriteBack counted;
     if (ids.isEmpty())
         return counted;
-    QStringList fields{FamilyIdField};
+    QStringList fields{FamilyIdField, FamilyNameField};
     for (const AddressBlock& block : AddressBlocks)
         fields << BlockFields(block);
     const qel::db::TableDef& table = *qel::core::schema::findTable(QStringLiteral("FamilyRecords"));
@@ -174,31 +199,45 @@ CassWriteBack WriteBackCass(qel::db::Connection& connection, const std::vector<C
                 ++counted.unknownType;
                 continue;
             }
-            // Address 1, address 2, city, state, zip and delivery point follow the key per block.
-            const int first = 1 + int(block - AddressBlocks.begin()) * 6;
-            const BlockValues stored{values[first].toString(),     values[first + 1].toString(),
-                                     values[first + 2].toString(), values[first + 3].toString(),
-                                     values[first + 4].toString(), values[first + 5].toString()};
-            // A value the certifier echoed comes back as it was sent: in plain letters, without
-            // commas. The stored value then stays as it is; only what the answer changed is written.
-            const BlockValues sentLine = sentBlock(stored);
+            const auto sentLine = sentLines.find({line->recNum, line->addType});
+            if (sentLine == sentLines.end()) {
+                ++counted.notSent;
+                continue;
+            }
+            const CassLine& was = *sentLine->second;
+            // Address 1, address 2, city, state, zip and delivery point follow the key and the
+            // name per block.
+            const int first = 2 + int(block - AddressBlocks.begin()) * 6;
+            const BlockValues stored{row[first].toString(),     row[first + 1].toString(),
+                                     row[first + 2].toString(), row[first + 3].toString(),
+                                     row[first + 4].toString(), row[first + 5].toString()};
+            if (sentBack(stored) != BlockValues{was.address, {}, was.city, was.state, was.zip, was.deliveryPoint}) {
+                counted.changedSinceExport << row[1].toString() + QLatin1Char(' ') + QString::fromLatin1(block->caption);
+                continue;
+            }
             bool changed = false;
-            const auto take = [&](int field, const QString& answer, const QString& sentValue, int width) {
-                if (answer == readBack(sentValue, width))
+            const auto take = [&](int field, const QString& answer, const QString& sentValue) {
+                if (sameLetters(answer, sentValue))
                     return;
                 values[field] = answer;
                 changed = true;
             };
-            take(stored.address2.isEmpty() ? first : first + 1, line->address, sentLine.address1, AddressWidth);
-            take(first + 2, line->city, sentLine.city, CityWidth);
-            take(first + 3, line->state, sentLine.state, StateWidth);
-            take(first + 4, line->zip, sentLine.zip, ZipWidth);
-            take(first + 5, line->deliveryPoint, sentLine.deliveryPoint, DeliveryPointWidth);
+            take(stored.address2.isEmpty() ? first : first + 1, line->address, was.address);
+            take(first + 2, line->city, was.city);
+            take(first + 3, line->state, was.state);
+            take(first + 4, line->zip, was.zip);
+            take(first + 5, line->deliveryPoint, was.deliveryPoint);
             ++(changed ? counted.changed : counted.unchanged);
         }
         return values;
     };
-    qel::db::RowSet(connection, table, Filter::where(FamilyIdField, Op::InList, ids)).rewrite(fields, writeBack);
+    // The households answered stay as read until the write is done: another desk's change waits
+    // and is then made on what this one wrote.
+    qel::db::Transaction work(connection);
+    const qel::db::RowSet households(connection, table, Filter::where(FamilyIdField, Op::InList, ids));
+    households.lock();
+    households.rewrite(fields, writeBack);
+    work.commit();
     counted.noFamily = int(lines.size()) - linesFound;
     return counted;
 }

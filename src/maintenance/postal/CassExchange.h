@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -29,6 +30,9 @@ namespace qel::maintenance {
 
 inline const QString CassExportFileName = QStringLiteral("CASS.EXP");
 inline const QString CassImportFileName = QStringLiteral("Cass2.EXP");
+// What the export sent, kept beside it: the answer is read back against it, whatever the outside
+// program does to the export file itself.
+inline const QString CassSentFileName = QStringLiteral("CASS Sent.EXP");
 inline constexpr qel::text::FileKind CassFileKind{"address exchange file", 64 * 1024 * 1024};
 
 // Whether a block is sent: its zip is 5 or 10 characters long as stored, or it is empty beside a
@@ -70,12 +74,19 @@ struct CassWriteBack {
     int unchanged = 0;   // blocks that came back as they were sent, left as stored
     int noFamily = 0;    // lines whose RecNum names no household
     int unknownType = 0; // lines whose Add Type is none of the three
+    int notSent = 0;     // lines of a block that the export did not send, left as stored
+    // Blocks changed in the set since the export, left as stored: "Anderson (Residence address)".
+    QStringList changedSinceExport;
 };
-// Writes the lines back into their households' blocks, in file order, in one transaction: the
-// address into the second line when the block has one, else the first; city, state, zip and
-// delivery point as given. A value is written only where it differs from what the export sends
-// for the stored value, so that what the certifier echoes keeps the letters and commas the file
-// could not carry. Throws a dataset error; then nothing is written.
-CassWriteBack WriteBackCass(qel::db::Connection& connection, const std::vector<CassLine>& lines);
+// Writes the lines back into their households' blocks, in file order, in one transaction that
+// keeps other writers off those households: the address into the second line when the block has
+// one, else the first; city, state, zip and delivery point. Each answer is read against what the
+// export sent for its block (`sent`, the lines of the kept copy): a value that differs from it
+// only in case or in letters written plain (accents, "SS" for "ß") stays as stored, so that an
+// answer in capitals writes nothing. A block whose stored values no longer send what was sent was
+// changed since the export and is left as it is stored now. Throws a dataset error; then nothing
+// is written.
+CassWriteBack WriteBackCass(qel::db::Connection& connection, const std::vector<CassLine>& lines,
+                            const std::vector<CassLine>& sent);
 
 } // namespace qel::maintenance

@@ -111,11 +111,14 @@ void TCassPrepForm::ExportToCassButtonClick()
     CassExport exported;
     if (!qel::ui::runShowingErrors(Caption, [&] { exported = ExportCass(connection_); }))
         return;
-    // Written whole under a new name and then renamed over the old file: never half a file.
-    if (const std::optional<QString> problem = qel::text::replaceGuardedFile(*file, exported.bytes, CassFileKind)) {
-        prompts().error(Caption, *problem);
-        status(QStringLiteral("Nothing was exported."));
-        return;
+    // Each written whole under a new name and then renamed over the old file: never half a file.
+    // The copy of what was sent comes first: an export without it could not be read back.
+    for (const QString& path : {QFileInfo(*file).dir().filePath(CassSentFileName), *file}) {
+        if (const std::optional<QString> problem = qel::text::replaceGuardedFile(path, exported.bytes, CassFileKind)) {
+            prompts().error(Caption, *problem);
+            status(QStringLiteral("Nothing was exported."));
+            return;
+        }
     }
     ProgBar->setValue(ProgBar->maximum());
     // Named as the print runs name the file they saved: its name here, the whole path on hover.
@@ -124,6 +127,27 @@ void TCassPrepForm::ExportToCassButtonClick()
                .arg(countOf(exported.blocks, QStringLiteral("address"), QStringLiteral("addresses")),
                     QFileInfo(path).fileName()));
     StatusLabel->setToolTip(path);
+}
+
+std::optional<CassAnswer> TCassPrepForm::readSentCopy(const QString& answerFile)
+{
+    // Beside the answer, where the outside program left it next to the export, else in the data
+    // folder, where the export goes by default.
+    for (const QString& folder : {QFileInfo(answerFile).absolutePath(), QString(qel::core::Program().DataPath)}) {
+        const qel::text::FileRead read = qel::text::readGuardedFile(QDir(folder).filePath(CassSentFileName), CassFileKind);
+        if (read.missing())
+            continue;
+        if (!read) {
+            prompts().error(Caption, read.message);
+            return std::nullopt;
+        }
+        return ParseCassFile(read.bytes);
+    }
+    prompts().error(Caption, QStringLiteral("What the export sent is kept as \"%1\" beside it; it was found neither "
+                                            "beside the answer nor in the data folder, so nothing was read back.\r"
+                                            "Export the addresses again and have that export certified.")
+                                 .arg(CassSentFileName));
+    return std::nullopt;
 }
 
 void TCassPrepForm::ImportFromCassButtonClick()
@@ -137,46 +161,64 @@ void TCassPrepForm::ImportFromCassButtonClick()
         prompts().error(Caption, read.message);
         return;
     }
+    const std::optional<CassAnswer> sent = readSentCopy(*file);
+    if (!sent)
+        return;
     status(QStringLiteral("Importing CASS data..."));
     ProgBar->setRange(0, 1);
     ProgBar->setValue(0);
     const CassAnswer answer = ParseCassFile(read.bytes);
     CassWriteBack written;
-    if (!qel::ui::runShowingErrors(Caption, [&] { written = WriteBackCass(connection_, answer.lines); })) {
+    if (!qel::ui::runShowingErrors(Caption, [&] { written = WriteBackCass(connection_, answer.lines, sent->lines); })) {
         status(QStringLiteral("Nothing was imported."));
         return;
     }
     ProgBar->setValue(ProgBar->maximum());
     status(QStringLiteral("Reindexing..."));
-    reindexHouseholds();
+    const bool reindexWaits = !reindexHouseholds();
     status(QStringLiteral("Finished importing CASS."));
     const auto addresses = [](int count) { return countOf(count, QStringLiteral("address"), QStringLiteral("addresses")); };
+    const auto lines = [](int count) { return countOf(count, QStringLiteral("line"), QStringLiteral("lines")); };
+    const auto were = [](int count) { return count == 1 ? QStringLiteral("was") : QStringLiteral("were"); };
     QStringList report{QStringLiteral("%1 changed and written back.").arg(addresses(written.changed)),
                        QStringLiteral("%1 came back unchanged and stayed as stored.").arg(addresses(written.unchanged))};
+    for (const QString& block : std::as_const(written.changedSinceExport))
+        report << QStringLiteral("%1 was changed after the export and was not overwritten.").arg(block);
     if (answer.unreadable > 0)
-        report << QStringLiteral("%1 could not be read and %2 skipped.")
-                      .arg(countOf(answer.unreadable, QStringLiteral("line"), QStringLiteral("lines")),
-                           answer.unreadable == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+        report << QStringLiteral("%1 could not be read and %2 skipped.").arg(lines(answer.unreadable), were(answer.unreadable));
+    if (written.notSent > 0)
+        report << QStringLiteral("%1 %2 not in the export and %2 skipped.").arg(lines(written.notSent), were(written.notSent));
     if (written.noFamily > 0)
-        report << QStringLiteral("%1 named no family on file.")
-                      .arg(countOf(written.noFamily, QStringLiteral("line"), QStringLiteral("lines")));
+        report << QStringLiteral("%1 named no family on file.").arg(lines(written.noFamily));
     if (written.unknownType > 0)
         report << QStringLiteral("%1 had an address type other than \"Residence\", \"Mail\" or \"Alt Add\".")
-                      .arg(countOf(written.unknownType, QStringLiteral("line"), QStringLiteral("lines")));
+                      .arg(lines(written.unknownType));
+    if (reindexWaits)
+        report << QStringLiteral("Re-indexing the family data must wait: another workstation has it open. Re-index it "
+                                 "under Utilities > Data files when no one else is using it.");
     prompts().information(Caption, report.join(QLatin1Char('\r')));
 }
 
-void TCassPrepForm::reindexHouseholds()
+bool TCassPrepForm::reindexHouseholds()
 {
     qel::core::TDM* dm = qel::core::Program().DM;
     if (!dm)
-        return;
+        return true;
     qel::db::Table& households = *dm->tbFamilyInfo;
     const bool wasOpen = households.isOpen();
-    qel::ui::runShowingErrors(Caption, [&] { dm->ReIndex(households); });
+    bool done = true;
+    try {
+        dm->ReIndex(households);
+    } catch (const qel::db::LockError&) {
+        // Another workstation has the table open: the re-index waits for a quiet moment.
+        done = false;
+    } catch (const qel::db::Error& e) {
+        qel::ui::showError(Caption, e);
+    }
     // Open for shared use again whether or not the re-index had the table to itself.
     if (wasOpen && !households.isOpen())
         qel::ui::runShowingErrors(Caption, [&] { households.open(); });
+    return done;
 }
 
 } // namespace qel::maintenance

@@ -4,7 +4,11 @@
 // the zip codes, test the blocks with a second line, write "CASS.EXP" for the program, and read
 // its corrected "Cass2.EXP" back. The window stays open after each step.
 
+#include "maintenance/postal/CassExchange.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -40,8 +44,12 @@ public:
 
 private:
     void status(const QString& text);
-    // The closing re-index of the household table; a refusal (another user has it open) is told.
-    void reindexHouseholds();
+    // The kept copy of what the export sent, for the answer `answerFile`; nothing, and the user told
+    // why, when it cannot be read.
+    std::optional<CassAnswer> readSentCopy(const QString& answerFile);
+    // The closing re-index of the household table; false when it must wait because another user
+    // has the table open. Any other refusal is shown.
+    bool reindexHouseholds();
 
     qel::db::Connection& connection_;
 };

@@ -109,8 +109,10 @@ void TReassignNameForm::SwapFirstNameButtonClick()
     // Shared by every workstation of the set: kept only where the group may change the shared
     // settings; for another the list alone changes.
     if (MayChangeSharedSettings()) {
+        // Only this choice is written: what another workstation saved meanwhile stays.
+        const TPreferences shown = Program().GlobalPreferences;
         Program().GlobalPreferences.setPickersUseGoesBy(UseGoesBy);
-        const SettingsResult saved = Program().GlobalPreferences.SavePreferences();
+        const SettingsResult saved = Program().GlobalPreferences.SavePreferences(shown);
         if (!saved)
             qel::ui::prompts().error(Caption, saved.message);
     }

@@ -56,8 +56,15 @@ TUserFieldNamesEntryForm::TUserFieldNamesEntryForm(QWidget* parent) : QDialog(pa
     HelpButton = made.help;
     layout->addLayout(buttons);
 
+    ShowCaptions();
+}
+
+void TUserFieldNamesEntryForm::ShowCaptions()
+{
+    shown_ = Program().GlobalPreferences;
+    const auto boxes = Boxes();
     for (int i = 0; i < 8; ++i)
-        boxes[i]->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1 + i));
+        boxes[i]->setText(shown_->UserFieldCaptions(TPreferences::ufUser1 + i));
 }
 
 std::array<QLineEdit*, 8> TUserFieldNamesEntryForm::Boxes() const
@@ -75,13 +82,19 @@ void TUserFieldNamesEntryForm::showEvent(QShowEvent* event)
 bool TUserFieldNamesEntryForm::OKButtonClick()
 {
     const auto boxes = Boxes();
-    const TPreferences before = Program().GlobalPreferences;
     for (int i = 0; i < 8; ++i)
         Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1 + i, boxes[i]->text().left(CaptionLength));
-    const SettingsResult saved = Program().GlobalPreferences.SavePreferences();
+    // Only the captions changed here are written: what another workstation saved meanwhile stays.
+    const SettingsResult saved = Program().GlobalPreferences.SavePreferences(*shown_);
+    if (saved.refused) {
+        // The rest is saved; the boxes show the captions as stored.
+        ShowCaptions();
+        qel::ui::prompts().error(windowTitle(), saved.message);
+        return false;
+    }
     if (!saved) {
         // The captions in use stay those of the file.
-        Program().GlobalPreferences = before;
+        Program().GlobalPreferences = *shown_;
         qel::ui::prompts().error(windowTitle(), saved.message);
         return false;
     }

@@ -3,9 +3,12 @@
 // "User Field Names Definition": the eight captions of the user-defined person fields, kept in the
 // preferences of the set. OK cuts each to 12 characters and saves the preferences file.
 
+#include "core/settings/TPreferences.h"
+
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -22,8 +25,10 @@ public:
 
     explicit TUserFieldNamesEntryForm(QWidget* parent = nullptr);
 
-    // Stores the eight texts in GlobalPreferences and saves them; false (after telling the user)
-    // when the file could not be written.
+    // Stores the eight texts in GlobalPreferences and saves those changed since they were shown;
+    // false (after telling the user) when the file could not be written, or when a caption changed
+    // here was changed and saved elsewhere meanwhile (it keeps the stored text, which the boxes
+    // then show; the others are saved).
     bool OKButtonClick();
 
     QLineEdit* User1Edit = nullptr;
@@ -40,6 +45,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // The captions in use into the boxes, as the ones shown.
+    void ShowCaptions();
+
+    std::optional<qel::core::TPreferences> shown_;
 };
 
 } // namespace qel::members

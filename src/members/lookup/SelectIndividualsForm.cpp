@@ -149,9 +149,9 @@ void SelectIndividualsForm::ModeButtonClick()
     // Only this choice is written, and only where the group may change the shared settings (for
     // another the list alone changes): what another workstation saved meanwhile stays.
     if (MayChangeSharedSettings()) {
-        const TPreferences before = Program().GlobalPreferences;
+        const TPreferences shown = Program().GlobalPreferences;
         Program().GlobalPreferences.setPickersUseGoesBy(useGoesBy_);
-        const SettingsResult saved = Program().GlobalPreferences.SaveChangedPreferences(before);
+        const SettingsResult saved = Program().GlobalPreferences.SavePreferences(shown);
         if (!saved)
             qel::ui::prompts().error(Caption, saved.message);
     }

@@ -99,9 +99,9 @@ void TArchiveLookupForm::SwapFirstNameButtonClick()
 {
     goesBy_ = !goesBy_;
     showMode();
-    const TPreferences before = preferences_;
+    const TPreferences shown = preferences_;
     preferences_.setPickersUseGoesBy(goesBy_);
-    if (const SettingsResult saved = preferences_.SaveChangedPreferences(before); !saved)
+    if (const SettingsResult saved = preferences_.SavePreferences(shown); !saved)
         qel::ui::prompts().error(windowTitle(), saved.message);
     list_->FocusSearch();
 }

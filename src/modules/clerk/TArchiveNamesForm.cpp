@@ -183,20 +183,17 @@ void TArchiveNamesForm::ApplyParms(const tArcPrintParms& parms)
 
 void TArchiveNamesForm::LoadArcPrintParms()
 {
-    tArcPrintParms parms;
     // A missing or damaged file gives the defaults, and nothing is written; damaged values are told.
-    const qel::core::ParmsLoadResult loaded = parms.Load(QString(Program().DataPath));
-    if (!loaded.loaded())
-        parms = tArcPrintParms();
-    else if (!loaded.message.isEmpty())
+    const qel::core::ParmsLoadResult loaded = parms_.Load(QString(Program().DataPath));
+    if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(Caption, loaded.message);
-    ApplyParms(parms);
+    ApplyParms(parms_);
     SortOrderComboExit();
 }
 
 tArcPrintParms TArchiveNamesForm::ParmsFromWindow() const
 {
-    tArcPrintParms parms;
+    tArcPrintParms parms = parms_;
     parms.setSelection(qint16(SelectionCombo->currentIndex()));
     parms.setOutputForm(qint16(OutputFormCombo->currentIndex()));
     parms.setSortOrder(qint16(SortOrderCombo->currentIndex()));
@@ -207,7 +204,12 @@ tArcPrintParms TArchiveNamesForm::ParmsFromWindow() const
 
 void TArchiveNamesForm::SaveArcPrintParms()
 {
-    if (const qel::core::ParmsSaveResult saved = ParmsFromWindow().Save(QString(Program().DataPath)); !saved)
+    parms_ = ParmsFromWindow();
+    const qel::core::ParmsSaveResult saved = parms_.Save(QString(Program().DataPath));
+    // A choice another workstation changed meanwhile keeps its stored value: shown again.
+    if (saved.refused)
+        ApplyParms(parms_);
+    if (!saved)
         qel::ui::prompts().error(Caption, saved.message);
 }
 

@@ -7,6 +7,7 @@
 // beside the window, or writes them as a mail-merge file. The window sets no module code.
 
 #include "modules/clerk/ArchiveReport.h"
+#include "modules/clerk/tArcPrintParms.h"
 #include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
@@ -39,7 +40,6 @@ class FieldBinder;
 namespace qel::modules {
 
 class TArchiveLookupForm;
-class tArcPrintParms;
 
 class TArchiveNamesForm : public ui::ActivatedDialog {
     Q_OBJECT
@@ -132,6 +132,8 @@ private:
     std::unique_ptr<qel::db::Query> tbSQLResult_;
     std::unique_ptr<TArchiveLookupForm> lookup_;
     ui::FieldBinder* binder_ = nullptr;
+    // The saved choices as read or last saved: a save writes only what the window changed.
+    tArcPrintParms parms_;
 };
 
 } // namespace qel::modules

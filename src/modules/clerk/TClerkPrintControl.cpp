@@ -281,12 +281,11 @@ void TClerkPrintControl::ApplyParms(const tClerkPrintParms& parms)
 
 void TClerkPrintControl::LoadClerkPrintParms()
 {
-    tClerkPrintParms parms;
-    if (const qel::core::ParmsLoadResult loaded = parms.Load(QString(Program().DataPath)); loaded.loaded()) {
+    if (const qel::core::ParmsLoadResult loaded = parms_.Load(QString(Program().DataPath)); loaded.loaded()) {
         // Damaged values came back at the defaults: told.
         if (!loaded.message.isEmpty())
             qel::ui::prompts().warning(Caption, loaded.message);
-        ApplyParms(parms);
+        ApplyParms(parms_);
         return;
     }
     // The defaults serve in memory; the file is written only by "Save parameters".
@@ -304,7 +303,7 @@ void TClerkPrintControl::LoadClerkPrintParms()
 
 tClerkPrintParms TClerkPrintControl::ParmsFromWindow() const
 {
-    tClerkPrintParms parms;
+    tClerkPrintParms parms = parms_;
     parms.setOutputForm(qint16(OutputFormCombo->currentIndex()));
     parms.setReportTitle(ReportTitleEdit->text());
     parms.setReportAddress(qint16(ReportAddressCombo->currentIndex()));
@@ -319,7 +318,11 @@ tClerkPrintParms TClerkPrintControl::ParmsFromWindow() const
 
 void TClerkPrintControl::SaveParametersButtonClick()
 {
-    const qel::core::ParmsSaveResult saved = ParmsFromWindow().Save(QString(Program().DataPath));
+    parms_ = ParmsFromWindow();
+    const qel::core::ParmsSaveResult saved = parms_.Save(QString(Program().DataPath));
+    // A choice another workstation changed meanwhile keeps its stored value: shown again.
+    if (saved.refused)
+        ApplyParms(parms_);
     if (!saved)
         qel::ui::prompts().error(Caption, saved.message);
 }

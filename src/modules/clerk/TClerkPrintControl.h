@@ -8,6 +8,7 @@
 
 #include "modules/clerk/ClerkGathering.h"
 #include "modules/clerk/ClerkReport.h"
+#include "modules/clerk/tClerkPrintParms.h"
 #include "platform/ui/ActivatedDialog.h"
 
 #include <QFont>
@@ -43,7 +44,6 @@ class FieldBinder;
 
 namespace qel::modules {
 
-class tClerkPrintParms;
 
 class TClerkPrintControl : public ui::ActivatedDialog {
     Q_OBJECT
@@ -148,6 +148,8 @@ private:
     std::unique_ptr<qel::db::Table> tbClerkIndiv_;
     ui::FieldBinder* binder_ = nullptr;
     std::array<QString, 4> reportAddress_;
+    // The saved choices as read or last saved: a save writes only what the window changed.
+    tClerkPrintParms parms_;
 };
 
 } // namespace qel::modules

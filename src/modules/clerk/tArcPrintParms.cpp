@@ -17,16 +17,30 @@ constexpr FieldRange Ranges[] = {
     FieldRange::byte(7, 0, 2),    // destination
 };
 
+// The choices as the window names them.
+const QList<qel::text::RecordField>& arcPrintParmsFields()
+{
+    using qel::text::RecordField;
+    static const QList<RecordField> captioned{
+        RecordField::int16(0, QStringLiteral("Selection")),
+        RecordField::int16(2, QStringLiteral("Output Form")),
+        RecordField::int16(4, QStringLiteral("Sort Order")),
+        RecordField::flag(6, QStringLiteral("Invert name")),
+        RecordField::byte(7, QStringLiteral("Destination")),
+    };
+    return captioned;
+}
+
 } // namespace
 
 qel::core::ParmsLoadResult tArcPrintParms::Load(const QString& folder)
 {
-    return qel::core::LoadParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)), Ranges);
+    return r_.load(QDir(folder).filePath(QLatin1String(FileName)), Ranges);
 }
 
-qel::core::ParmsSaveResult tArcPrintParms::Save(const QString& folder) const
+qel::core::ParmsSaveResult tArcPrintParms::Save(const QString& folder)
 {
-    return qel::core::SaveParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)));
+    return r_.save(QDir(folder).filePath(QLatin1String(FileName)), arcPrintParmsFields());
 }
 
 } // namespace qel::modules

@@ -19,7 +19,8 @@ public:
     tArcPrintParms() : r_(RecordSize) {}
 
     qel::core::ParmsLoadResult Load(const QString& folder);
-    qel::core::ParmsSaveResult Save(const QString& folder) const;
+    // Writes the choices changed since the window showed the file's record (ParmsRecord).
+    qel::core::ParmsSaveResult Save(const QString& folder);
 
     const qel::text::FixedRecord& record() const { return r_; }
 
@@ -39,7 +40,7 @@ public:
     void setDestination(quint8 v) { r_.setByte(7, v); }
 
 private:
-    qel::text::FixedRecord r_;
+    qel::core::ParmsRecord r_;
 };
 
 } // namespace qel::modules

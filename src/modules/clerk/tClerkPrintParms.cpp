@@ -17,16 +17,36 @@ constexpr FieldRange ClerkPrintParmsRanges[] = {
     FieldRange::int16(84, 0, 72), // font size in points; 0 is none chosen
 };
 
+// The choices as the window names them.
+const QList<qel::text::RecordField>& clerkPrintParmsFields()
+{
+    using qel::text::RecordField;
+    static const QList<RecordField> captioned{
+        RecordField::int16(0, QStringLiteral("Output Form")),
+        RecordField::text(2, tClerkPrintParms::TitleCapacity, QStringLiteral("Report Title")),
+        RecordField::int16(44, QStringLiteral("Report Address")),
+        RecordField::flag(46, QStringLiteral("Summary")),
+        RecordField::flag(47, QStringLiteral("Incoming")),
+        RecordField::flag(48, QStringLiteral("Outgoing")),
+        RecordField::flag(49, QStringLiteral("Address changes")),
+        RecordField::flag(50, QStringLiteral("Last name first")),
+        RecordField::byte(51, QStringLiteral("Destination")),
+        RecordField::text(52, tClerkPrintParms::FontNameCapacity, QStringLiteral("Font")),
+        RecordField::int16(84, QStringLiteral("Font size")),
+    };
+    return captioned;
+}
+
 } // namespace
 
 qel::core::ParmsLoadResult tClerkPrintParms::Load(const QString& folder)
 {
-    return qel::core::LoadParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)), ClerkPrintParmsRanges);
+    return r_.load(QDir(folder).filePath(QLatin1String(FileName)), ClerkPrintParmsRanges);
 }
 
-qel::core::ParmsSaveResult tClerkPrintParms::Save(const QString& folder) const
+qel::core::ParmsSaveResult tClerkPrintParms::Save(const QString& folder)
 {
-    return qel::core::SaveParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)));
+    return r_.save(QDir(folder).filePath(QLatin1String(FileName)), clerkPrintParmsFields());
 }
 
 } // namespace qel::modules

@@ -21,7 +21,8 @@ public:
     tClerkPrintParms() : r_(RecordSize) {}
 
     qel::core::ParmsLoadResult Load(const QString& folder);
-    qel::core::ParmsSaveResult Save(const QString& folder) const;
+    // Writes the choices changed since the window showed the file's record (ParmsRecord).
+    qel::core::ParmsSaveResult Save(const QString& folder);
 
     const qel::text::FixedRecord& record() const { return r_; }
 
@@ -52,7 +53,7 @@ public:
     void setFontSize(qint16 v) { r_.setInt16(84, v); }
 
 private:
-    qel::text::FixedRecord r_;
+    qel::core::ParmsRecord r_;
 };
 
 } // namespace qel::modules

@@ -71,6 +71,7 @@ TDateFlagsPrefsForm::TDateFlagsPrefsForm(TPreferences& preferences, QWidget* par
 
 void TDateFlagsPrefsForm::FormActivate()
 {
+    shown_ = preferences_;
     DefaultDateCombo->clear();
     for (int kind = 0; kind < DateKindCount; ++kind) {
         const QString caption = DateKindCaption(kind, preferences_);
@@ -84,15 +85,20 @@ void TDateFlagsPrefsForm::FormActivate()
 bool TDateFlagsPrefsForm::SaveFlagsButtonClick()
 {
     // Only these nine values change: what another workstation saved meanwhile stays.
-    const TPreferences before = preferences_;
     preferences_.setDateMinderDefaultDate(qint16(DefaultDateCombo->currentIndex()));
     for (int kind = 0; kind < DateKindCount; ++kind) {
         // A half-typed number counts as typed.
         DaysEdits[size_t(kind)]->interpretText();
         preferences_.setDateMinderDays(kind, qint16(DaysEdits[size_t(kind)]->value()));
     }
-    if (const SettingsResult saved = preferences_.SaveChangedPreferences(before); !saved) {
-        preferences_ = before;
+    const SettingsResult saved = preferences_.SavePreferences(*shown_);
+    if (saved.refused) {
+        FormActivate();
+        qel::ui::prompts().error(windowTitle(), saved.message);
+        return false;
+    }
+    if (!saved) {
+        preferences_ = *shown_;
         qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
         return false;
     }

@@ -3,18 +3,17 @@
 // "Date Minder Preferences": the date kind the minder opens on and, per kind, how many days from
 // today it lists. Kept in the shared preferences, so every workstation of the set minds the same.
 
+#include "core/settings/TPreferences.h"
+
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-
-namespace qel::core {
-class TPreferences;
-}
 
 namespace qel::modules {
 
@@ -27,7 +26,9 @@ public:
 
     // Shows the stored values and the user-date captions.
     void FormActivate();
-    // "&Save date minder prefs": stores the choices and closes; a failed save keeps the window open.
+    // "&Save date minder prefs": stores the choices changed since they were shown and closes; a
+    // failed save keeps the window open, and so does a choice another workstation changed and saved
+    // meanwhile (it keeps the stored value, which the window then shows, beside the rest saved).
     bool SaveFlagsButtonClick();
 
     QComboBox* DefaultDateCombo = nullptr;
@@ -37,6 +38,7 @@ public:
 
 private:
     qel::core::TPreferences& preferences_;
+    std::optional<qel::core::TPreferences> shown_;
     std::array<QLabel*, 8> captions_{};
 };
 

@@ -51,23 +51,6 @@ bool encodable(QStringView text)
     return true;
 }
 
-// Any script in Latin letters (Cyrillic as English readers spell it), then the Latin letters
-// without their marks; a mark left alone goes.
-QString plainLetters(QStringView text)
-{
-    thread_local const std::unique_ptr<icu::Transliterator> toPlain = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Transliterator> made(
-            icu::Transliterator::createInstance("Russian-Latin/BGN; Any-Latin; Latin-ASCII; [:Nonspacing Mark:] Remove", UTRANS_FORWARD, status));
-        return U_SUCCESS(status) ? std::move(made) : nullptr;
-    }();
-    if (!toPlain)
-        return text.toString();
-    icu::UnicodeString letters(text.utf16(), int32_t(text.size()));
-    toPlain->transliterate(letters);
-    return QString(reinterpret_cast<const QChar*>(letters.getBuffer()), letters.length());
-}
-
 bool isWordPart(QChar c)
 {
     return c.isLetter() || c.isMark();
@@ -117,11 +100,26 @@ AnsiText encodeAnsi(QStringView text)
                 break;
             end += nextUnits;
         }
-        append(out.bytes, plainLetters(view.sliced(start, end - start)));
+        append(out.bytes, inPlainLetters(view.sliced(start, end - start)));
         out.plainLetters = true;
         i = end;
     }
     return out;
+}
+
+QString inPlainLetters(QStringView text)
+{
+    thread_local const std::unique_ptr<icu::Transliterator> toPlain = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> made(
+            icu::Transliterator::createInstance("Russian-Latin/BGN; Any-Latin; Latin-ASCII; [:Nonspacing Mark:] Remove", UTRANS_FORWARD, status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!toPlain)
+        return text.toString();
+    icu::UnicodeString letters(text.utf16(), int32_t(text.size()));
+    toPlain->transliterate(letters);
+    return QString(reinterpret_cast<const QChar*>(letters.getBuffer()), letters.length());
 }
 
 QByteArray toAnsi(QStringView text)

@@ -17,6 +17,9 @@ struct AnsiText {
 };
 AnsiText encodeAnsi(QStringView text);
 QByteArray toAnsi(QStringView text);
+// Any script in Latin letters (Cyrillic as English readers spell it), then the Latin letters without
+// their marks ("Strasse" for "Straße", "Lodz" for "Łódź"); a mark left alone goes.
+QString inPlainLetters(QStringView text);
 QString fromAnsi(QByteArrayView bytes);
 
 } // namespace qel::text

@@ -174,23 +174,23 @@ std::optional<QString> PrintNamesMacros::write(PrintNamesModel& window, const st
 {
     qel::db::Transaction work(table_->connection());
     startRow();
-    std::optional<QString> refused = writeRow(window);
-    if (refused) {
+    const RowWrite written = writeRow(window);
+    if (!written.keep) {
         if (table_->isEditing())
             table_->cancel();
         work.rollback();
-        return refused;
+        return written.message;
     }
     work.commit();
-    return std::nullopt;
+    return written.message;
 }
 
-std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
+PrintNamesMacros::RowWrite PrintNamesMacros::writeRow(PrintNamesModel& window)
 {
     // The print parameters first: a choice that cannot be stored stops the save before any row.
     QString error;
     if (!window.FormToPrintParms(Printing().PrintParms, &error))
-        return error;
+        return {error, false};
 
     const FormState& f = window.form();
     qel::db::Table& t = *table_;
@@ -238,9 +238,13 @@ std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
     t.fieldByName(FileField).setString(file);
     t.post();
     const tPrintParms::SaveResult saved = SavePrintParms(Printing().PrintParms, file);
+    if (saved.refused) {
+        window.PrintParmsToForm(Printing().PrintParms);
+        return {saved.message, true};
+    }
     if (!saved)
-        return saved.message;
-    return std::nullopt;
+        return {saved.message, false};
+    return {};
 }
 
 std::optional<QString> PrintNamesMacros::DeleteSelected()

@@ -50,7 +50,13 @@ public:
 private:
     // Starts the row (insert or edit) and writes it with its file in one transaction.
     std::optional<QString> write(PrintNamesModel& window, const std::function<void()>& startRow);
-    std::optional<QString> writeRow(PrintNamesModel& window);
+    // What a row's write tells the user, and whether the row stays: a file whose choices another
+    // workstation changed meanwhile is saved all the same, those choices as stored.
+    struct RowWrite {
+        std::optional<QString> message;
+        bool keep = true;
+    };
+    RowWrite writeRow(PrintNamesModel& window);
 
     std::unique_ptr<qel::db::Table> table_;
 };

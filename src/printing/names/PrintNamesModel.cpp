@@ -898,6 +898,9 @@ std::optional<QString> PrintNamesModel::SaveParameters()
     if (!FormToPrintParms(Printing().PrintParms, &error))
         return error;
     const tPrintParms::SaveResult saved = SavePrintParms(Printing().PrintParms, QString());
+    // A choice another workstation changed meanwhile keeps its stored value: shown again.
+    if (saved.refused)
+        PrintParmsToForm(Printing().PrintParms);
     if (!saved)
         return saved.message;
     return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "printing/selection/SelectionOptions.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace qel::printing {
@@ -64,11 +66,14 @@ bool passesAttendance(const AttendanceCriterion& c, const QList<QDate>& gridDate
     case AttendanceCriterion::Kind::EventOnDate:
         return std::any_of(rows.begin(), rows.end(),
                            [&](const auto& row) { return row.date == c.from && sameEvent(row); });
-    case AttendanceCriterion::Kind::PresentCount:
-        return countPasses(int(std::count_if(rows.begin(), rows.end(), [&](const auto& row) {
-                               return sameEvent(row) && row.date >= c.from && row.date <= c.to;
-                           })),
-                           c);
+    case AttendanceCriterion::Kind::PresentCount: {
+        // A date counts once, however many rows the person has for it and the event.
+        QSet<QDate> dates;
+        for (const auto& row : rows)
+            if (sameEvent(row) && row.date >= c.from && row.date <= c.to)
+                dates.insert(row.date);
+        return countPasses(int(dates.size()), c);
+    }
     case AttendanceCriterion::Kind::AbsenceCount: {
         int presents = 0;
         for (const QDate& date : gridDates)

@@ -69,6 +69,92 @@ constexpr FieldRange PrintParmsRanges[] = {
     FieldRange::byte(2049, 0, 3), FieldRange::byte(2050, 0, 3), // page numbers
 };
 
+// The choices as the window and its dialogs name them.
+const QList<qel::text::RecordField>& printParmsFields()
+{
+    using qel::text::RecordField;
+    static const QList<RecordField> captioned = [] {
+        QList<RecordField> f{
+            RecordField::int16(0, QStringLiteral("Output form")),
+            RecordField::int16(2, QStringLiteral("Sort order")),
+            RecordField::int16(4, QStringLiteral("Case")),
+            RecordField::int16(6, QStringLiteral("Address priority")),
+            RecordField::int16(8, QStringLiteral("Area codes")),
+            RecordField::flag(10, QStringLiteral("Bulk mail")),
+            RecordField::flag(11, QStringLiteral("One label per husband/wife")),
+            RecordField::flag(12, QStringLiteral("Postcard return address")),
+            RecordField::flag(13, QStringLiteral("Envelope return address")),
+            RecordField::flag(14, QStringLiteral("Use Titles")),
+            RecordField::flag(15, QStringLiteral("Invert Name")),
+            RecordField::flag(16, QStringLiteral("Include Spouse")),
+            RecordField::flag(17, QStringLiteral("Include names with no address")),
+            RecordField::flag(18, QStringLiteral("Use Label field info if available")),
+            RecordField::flag(19, QStringLiteral("Address e-mail if available")),
+            RecordField::flag(21, QStringLiteral("Print Today's Date")),
+            RecordField::flag(22, QStringLiteral("Print Totals")),
+            RecordField::int16(24, QStringLiteral("Postcard stock")),
+            RecordField::int16(26, QStringLiteral("Postcard feed")),
+            RecordField::byte(46, QStringLiteral("Destination")),
+            RecordField::byte(47, QStringLiteral("Label type")),
+            RecordField::byte(48, QStringLiteral("Postcard style")),
+            RecordField::byte(49, QStringLiteral("Envelope feed")),
+            RecordField::byte(61, QStringLiteral("Visitation report")),
+            RecordField::byte(62, QStringLiteral("Visitation names")),
+            RecordField::byte(63, QStringLiteral("Date to print")),
+            RecordField::byte(64, QStringLiteral("Date format")),
+            RecordField::flag(65, QStringLiteral("Mask blank dates")),
+            RecordField::byte(66, QStringLiteral("Phone set")),
+            RecordField::flag(67, QStringLiteral("Include e-mail")),
+            RecordField::byte(68, QStringLiteral("E-mail names")),
+            RecordField::text(70, 30, QStringLiteral("Font")),
+            RecordField::int16(102, QStringLiteral("Font size")),
+            RecordField::byte(159, QStringLiteral("Rotary stock")),
+            RecordField::int16(160, QStringLiteral("Directory format")),
+            RecordField::real(168, QStringLiteral("Tab space (inches) of the first directory format")),
+            RecordField::real(176, QStringLiteral("Tab space (inches) of the second and third directory formats")),
+            RecordField::real(184, QStringLiteral("Tab space (inches) of the fourth directory format")),
+            RecordField::byte(197, QStringLiteral("Home phone position")),
+            RecordField::byte(198, QStringLiteral("Dependants")),
+            RecordField::flag(199, QStringLiteral("Directory e-mail")),
+            RecordField::flag(200, QStringLiteral("Override phone confidentiality")),
+            RecordField::flag(201, QStringLiteral("Last name in bold")),
+            RecordField::byte(202, QStringLiteral("Name choice")),
+            RecordField::flag(203, QStringLiteral("Use suffix")),
+            RecordField::byte(204, QStringLiteral("Couples")),
+            RecordField::byte(205, QStringLiteral("Titles")),
+            RecordField::int16(206, QStringLiteral("Blank lines between")),
+            RecordField::real(2008, QStringLiteral("Top margin")),
+            RecordField::real(2016, QStringLiteral("Bottom margin")),
+            RecordField::real(2024, QStringLiteral("Left margin")),
+            RecordField::real(2032, QStringLiteral("Right margin")),
+            RecordField::byte(2040, QStringLiteral("Orientation")),
+            RecordField::int32(2044, QStringLiteral("Columns")),
+            RecordField::flag(2048, QStringLiteral("New page for each letter")),
+            RecordField::byte(2049, QStringLiteral("Odd page numbers")),
+            RecordField::byte(2050, QStringLiteral("Even page numbers")),
+        };
+        const char* const merge[] = {"Title", "First Name", "Goes By", "Middle Name", "Last Name", "Suffix", "Address",
+                                     "City", "State", "Zip", "Home Phone", "Birth", "Anniversary"};
+        for (int i = 0; i < tPrintParms::MergeFieldCount; ++i)
+            f << RecordField::flag(28 + i, QStringLiteral("Mail-merge field %1").arg(QLatin1String(merge[i])));
+        const char* const lists[] = {"Offices", "Talents", "Activities", "User 1", "User 2"};
+        for (int i = 0; i < tPrintParms::EDirListCount; ++i)
+            f << RecordField::flag(41 + i, QStringLiteral("Electronic directory list %1").arg(QLatin1String(lists[i])));
+        const char* const fullInfo[] = {"Church Offices", "Talents", "Activities", "User 1 Menu", "User 2 Menu",
+                                        "Comments for individuals", "Comments for family", "Individual print",
+                                        "Family print", "One individual/family per page"};
+        for (int i = 0; i < tPrintParms::FullInfoOptionCount; ++i)
+            f << RecordField::flag(50 + i, QStringLiteral("Full information: %1").arg(QLatin1String(fullInfo[i])));
+        const char* const phones[] = {"work", "fax", "cell", "pager", "other"};
+        for (int i = 0; i < tPrintParms::DirectoryPhoneCount; ++i)
+            f << RecordField::flag(192 + i, QStringLiteral("Directory %1 phone").arg(QLatin1String(phones[i])));
+        for (int i = 0; i < tPrintParms::MemStatMarkerCount; ++i)
+            f << RecordField::text(208 + 6 * i, 5, QStringLiteral("Status marker %1").arg(i + 1));
+        return f;
+    }();
+    return captioned;
+}
+
 } // namespace
 
 tPrintParms::tPrintParms() : r_(RecordSize) {}
@@ -142,15 +228,25 @@ tPrintParms::LoadResult tPrintParms::Load(const QString& folder, const QString& 
         return {LoadOutcome::BadName, badNameMessage(name)};
     tPrintParms defaults;
     defaults.SetDefaults();
-    return LoadParmsRecord(r_, QDir(folder).filePath(*title), PrintParmsRanges, &defaults.r_);
+    const LoadResult loaded = LoadParmsRecord(r_, QDir(folder).filePath(*title), PrintParmsRanges, &defaults.r_);
+    if (loaded.loaded() && loaded.message.isEmpty())
+        shown_.insert_or_assign(title->toUpper(), r_);
+    else
+        shown_.erase(title->toUpper());
+    return loaded;
 }
 
-tPrintParms::SaveResult tPrintParms::Save(const QString& folder, const QString& name) const
+tPrintParms::SaveResult tPrintParms::Save(const QString& folder, const QString& name)
 {
     const auto title = FileTitleFor(name);
     if (!title)
         return {false, badNameMessage(name)};
-    return SaveParmsRecord(r_, QDir(folder).filePath(*title));
+    const auto shown = shown_.find(title->toUpper());
+    const SaveResult saved = SaveParmsRecord(shown == shown_.end() ? nullptr : &shown->second, r_,
+                                             QDir(folder).filePath(*title), printParmsFields());
+    if (saved.ok || saved.refused)
+        shown_.insert_or_assign(title->toUpper(), r_);
+    return saved;
 }
 
 std::optional<double> tPrintParms::TabSpaceOfFormat(int format) const
@@ -180,7 +276,7 @@ tPrintParms::LoadResult LoadPrintParms(tPrintParms& parms, const QString& name)
     return parms.Load(Program().DataPath, name);
 }
 
-tPrintParms::SaveResult SavePrintParms(const tPrintParms& parms, const QString& name)
+tPrintParms::SaveResult SavePrintParms(tPrintParms& parms, const QString& name)
 {
     return parms.Save(Program().DataPath, name);
 }

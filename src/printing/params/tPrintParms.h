@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <optional>
 
 namespace qel::printing {
@@ -39,8 +40,12 @@ public:
     // unreadable file leaves the record as it was, and the file itself is never created, emptied
     // or truncated by loading. A longer file gives its first record.
     LoadResult Load(const QString& folder, const QString& name);
-    // Writes the whole record; the old file is replaced at once, never left half written.
-    SaveResult Save(const QString& folder, const QString& name) const;
+    // Writes the choices changed since the window last showed this file's record (read or saved
+    // by this holder) onto the file as it is now; a choice another workstation changed meanwhile
+    // keeps its stored value, and the record then holds what is stored. A file this holder never
+    // read whole (missing, damaged, another file's choices) is written whole. The old file is
+    // replaced at once, never left half written.
+    SaveResult Save(const QString& folder, const QString& name);
 
     qint16 OutputForm() const { return r_.int16(0); }
     void setOutputForm(qint16 v) { r_.setInt16(0, v); }
@@ -203,11 +208,13 @@ private:
     static int markerOffset(int i) { return 208 + 6 * checked(i, MemStatMarkerCount); }
 
     qel::text::FixedRecord r_;
+    // Each file's record as last read whole or saved, by its upper-case name.
+    std::map<QString, qel::text::FixedRecord> shown_;
 };
 
 // The record's file in the data folder of the set in use (DataPath); an empty name is the default
 // file, otherwise a macro file name.
 tPrintParms::LoadResult LoadPrintParms(tPrintParms& parms, const QString& name);
-tPrintParms::SaveResult SavePrintParms(const tPrintParms& parms, const QString& name);
+tPrintParms::SaveResult SavePrintParms(tPrintParms& parms, const QString& name);
 
 } // namespace qel::printing

@@ -56,14 +56,25 @@ LabelOffsets ReadLabelOffsets(const QString& dataFolder, QString* problem)
     return offsets;
 }
 
-std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelOffsets& offsets)
+std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelOffsets& offsets,
+                                         const std::optional<LabelOffsets>& shown, std::optional<LabelOffsets>* stored)
 {
-    qel::text::FixedRecord record(OffsetsRecordSize);
-    record.setReal(0, offsets.fromLeft);
-    record.setReal(8, offsets.fromTop);
-    const qel::text::RecordSave saved =
-        SaveSharedRecord(record, ExistingFileInFolder(dataFolder, QLatin1String(LabelOffsetsFileName)), OffsetsFile);
-    return saved ? std::nullopt : std::optional(saved.error);
+    static const QList<qel::text::RecordField> captioned{qel::text::RecordField::real(0, QStringLiteral("From Left")),
+                                                         qel::text::RecordField::real(8, QStringLiteral("From Top"))};
+    const auto recordOf = [](const LabelOffsets& values) {
+        qel::text::FixedRecord record(OffsetsRecordSize);
+        record.setReal(0, values.fromLeft);
+        record.setReal(8, values.fromTop);
+        return record;
+    };
+    qel::text::FixedRecord record = recordOf(offsets);
+    const std::optional<qel::text::FixedRecord> before = shown ? std::optional(recordOf(*shown)) : std::nullopt;
+    const SharedRecordSave saved =
+        SaveSharedRecord(before ? &*before : nullptr, record,
+                         ExistingFileInFolder(dataFolder, QLatin1String(LabelOffsetsFileName)), captioned, OffsetsFile);
+    if (saved.ok && stored)
+        *stored = LabelOffsets{record.real(0), record.real(8)};
+    return saved.ok && !saved.refused ? std::nullopt : std::optional(saved.message);
 }
 
 void PrintReturnLabels(qel::report::ReportCanvas& canvas, const ReturnLabelJob& job)

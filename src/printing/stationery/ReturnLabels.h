@@ -29,9 +29,14 @@ struct LabelOffsets {
 // it is missing, short, refused (a link, not a regular file) or damaged (an offset off the page).
 // `problem`, when given, gets the message for the last two.
 LabelOffsets ReadLabelOffsets(const QString& dataFolder, QString* problem = nullptr);
-// Replaces the file (a link there is replaced, never written through); the reason when it could
-// not be written, or when the user may not change the shared settings.
-std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelOffsets& offsets);
+// Writes the offsets that differ from `shown` (as the window read them) onto the file as it is now,
+// or both without `shown`, replacing the file (a link there is replaced, never written through).
+// The reason when it could not be written, or when the user may not change the shared settings;
+// also the refusal of an offset another workstation changed since it was shown, which keeps its
+// stored value. `stored`, when given, gets what the file holds after a write.
+std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelOffsets& offsets,
+                                         const std::optional<LabelOffsets>& shown = std::nullopt,
+                                         std::optional<LabelOffsets>* stored = nullptr);
 
 enum class ReturnLabelSheet { TwoUp, ThreeUp };
 

@@ -173,6 +173,8 @@ void TPrintReturnLabelsForm::FormShow()
     NumPagesEdit->setText(QStringLiteral("1"));
     QString problem;
     offsets_ = ReadLabelOffsets(Program().DataPath, &problem);
+    // A file that could not be read, or was damaged, shows nothing of it: a save writes it whole.
+    shownOffsets_ = problem.isEmpty() ? std::optional(offsets_) : std::nullopt;
     // Told once the window stands on the screen: a box within its showing would leave it unsized.
     if (!problem.isEmpty())
         QTimer::singleShot(0, this, [problem] { qel::ui::prompts().warning(Caption, problem); });
@@ -212,7 +214,16 @@ bool TPrintReturnLabelsForm::NumPagesEditExit()
 
 void TPrintReturnLabelsForm::SaveOffsetsClick()
 {
-    if (const std::optional<QString> problem = WriteLabelOffsets(Program().DataPath, offsets_))
+    std::optional<LabelOffsets> stored;
+    const std::optional<QString> problem = WriteLabelOffsets(Program().DataPath, offsets_, shownOffsets_, &stored);
+    if (stored) {
+        // An offset another workstation changed meanwhile keeps its stored value: shown again.
+        offsets_ = *stored;
+        shownOffsets_ = stored;
+        FromLeftEdit->setInches(offsets_.fromLeft);
+        FromTopEdit->setInches(offsets_.fromTop);
+    }
+    if (problem)
         qel::ui::prompts().error(Caption, *problem);
 }
 

@@ -80,6 +80,8 @@ private:
 
     qel::db::Connection& connection_;
     LabelOffsets offsets_;
+    // The offsets as read from the file, or last saved; nothing when it was damaged or unreadable.
+    std::optional<LabelOffsets> shownOffsets_;
 };
 
 } // namespace qel::printing

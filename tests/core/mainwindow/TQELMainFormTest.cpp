@@ -340,7 +340,7 @@ TEST_P(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
         Program().DataPath = folder;
         Program().GlobalPreferences.SetDefaultPreferences();
         Program().GlobalPreferences.setDefaultAreaCode(areaCode);
-        ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
+        ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
     }
     Program().DataPath = firstSet;
     Program().DictionaryPath = firstSet + QStringLiteral("QEL2009.ADD");
@@ -359,7 +359,7 @@ TEST_P(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
     form_->Menu().Action(QStringLiteral("fIncludeOtherFile"))->trigger();
     ASSERT_EQ(Program().DataPath.str(), other.dataPath());
     EXPECT_EQ(Program().GlobalPreferences.DefaultAreaCode(), QStringLiteral("222"));
-    ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
+    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
     Program().DataPath = firstSet;
     TPreferences first;
     ASSERT_TRUE(first.LoadPreferences());

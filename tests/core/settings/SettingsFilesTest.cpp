@@ -219,7 +219,7 @@ TEST(SettingsFiles, RecordsSurviveASaveAndLoad)
     prefs.setInformalByOutput(TPreferences::ioNameOnly, false);
     prefs.setLabelOffsetTop(-0.125);
     prefs.setDateMinderDays(7, 365);
-    ASSERT_TRUE(prefs.SavePreferences());
+    ASSERT_TRUE(prefs.ReplacePreferences());
     TPreferences prefsBack;
     ASSERT_TRUE(prefsBack.LoadPreferences());
     EXPECT_EQ(prefsBack.record().bytes(), prefs.record().bytes());
@@ -292,7 +292,7 @@ TEST(SettingsFiles, WriteFailuresReachTheCaller)
     EXPECT_FALSE(loaded);
     EXPECT_TRUE(loaded.message.contains(QStringLiteral("QELPreferences.ZRV")));
     EXPECT_EQ(prefs.NewGender(), QStringLiteral("Unknown/Undefined"));  // defaults serve meanwhile
-    EXPECT_FALSE(prefs.SavePreferences());
+    EXPECT_FALSE(prefs.ReplacePreferences());
 
     // A folder where the file should be: nothing can be read or replaced, nothing is lost.
     Program().SystemDir = folder.file("");

@@ -55,7 +55,7 @@ TEST_F(FirstStartTest, ConfigurationOnlyAddsTheExistingSetAndRunsOnItsOwnPrefere
     Program().DataPath = set.dataPath();
     ASSERT_TRUE(Program().GlobalPreferences.SetDefaultPreferences());
     Program().GlobalPreferences.setDefaultAreaCode(QStringLiteral("555"));
-    ASSERT_TRUE(Program().GlobalPreferences.SavePreferences());
+    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
     Program().GlobalPreferences.setDefaultAreaCode(QStringLiteral("999"));
     Program().DataPath = QString();
 

@@ -88,7 +88,8 @@ TEST_P(SecondaryFiltersSetTest, CriteriaOfPeopleInTheSet)
 {
     data.db.exec(QStringLiteral("INSERT INTO \"Visits\" (\"Indiv ID Num\", \"Visit Date\", \"Visitor\") VALUES (?, ?, ?)"),
                  {data.ana, QStringLiteral("2009-02-10"), QStringLiteral("Pastor Ruth")});
-    for (const char* date : {"2009-02-01", "2009-02-08", "2009-02-15"})
+    // Tommy's presents at Sunday School: three dates, the second stored twice (an earlier version's repeat).
+    for (const char* date : {"2009-02-01", "2009-02-08", "2009-02-08", "2009-02-15"})
         data.db.exec(QStringLiteral("INSERT INTO \"Attendance\" (\"Indiv ID Num\", \"Event Date\", \"Event\") VALUES (?, ?, ?)"),
                      {data.tommy, QString::fromLatin1(date), QStringLiteral("Sunday School")});
     PersonLookups lookups(data.db);
@@ -134,6 +135,8 @@ TEST_P(SecondaryFiltersSetTest, CriteriaOfPeopleInTheSet)
     present.count = 3;
     attendance.attendance = present;
     EXPECT_TRUE(passes(attendance, data.smiths, data.tommy));
+    attendance.attendance->countMode = AttendanceCriterion::CountMode::Exactly;
+    EXPECT_TRUE(passes(attendance, data.smiths, data.tommy)) << "a date counts once";
     attendance.attendance->countMode = AttendanceCriterion::CountMode::AtMost;
     attendance.attendance->count = 0;
     EXPECT_TRUE(passes(attendance, data.smiths, data.john));  // no rows: no presents
