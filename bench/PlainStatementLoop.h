@@ -1,13 +1,13 @@
 #pragma once
 
 // What a plain program does for the year-to-date statement (type 3) and pledge statement #4 with
-// the summary for givers without a pledge (type 8): Qt SQL and QPdfWriter with ordinary calls.
-// It asks the database for each giver's sums per account over the run's dates in one grouped
-// statement, looks each giver and family up as the statements do, and draws a page per giver
-// with the same texts at fixed places. The statement run's time is measured against it.
+// the summary for givers without a pledge (type 8), written with Qt alone: QSqlQuery statements
+// prepared once and bound per giver, each font measured once, QPdfWriter. It asks the database for
+// each giver's sums per account over the run's dates in one grouped statement, looks each giver
+// and family up as the statements do, and draws a page per giver with the same texts at fixed
+// places. The statement run's time is measured against it.
 
 #include "contributions/statements/PledgeStatements.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
 
 #include <QFile>
@@ -15,8 +15,11 @@
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
+#include <stdexcept>
 #include <vector>
 
 struct PlainStatementRun {
@@ -43,26 +46,69 @@ inline QString money(Currency amount)
     return amount.toCurrencyText();
 }
 
+// A statement prepared once on `db`; a statement the database refuses ends the run.
+inline QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw std::runtime_error(query.lastError().text().toStdString());
+    return query;
+}
+
+// Runs `query` with `values` bound in order.
+inline QSqlQuery& run(QSqlQuery& query, const QVariantList& values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), values[i]);
+    if (!query.exec())
+        throw std::runtime_error(query.lastError().text().toStdString());
+    return query;
+}
+
+// The page's two fonts, each measured once.
+struct Fonts {
+    explicit Fonts(QPaintDevice* device)
+        : regular(QStringLiteral("Times New Roman"), 12),
+          bold(QStringLiteral("Times New Roman"), 12, QFont::Bold),
+          regularMetrics(regular, device),
+          boldMetrics(bold, device)
+    {
+    }
+    QFont regular;
+    QFont bold;
+    QFontMetricsF regularMetrics;
+    QFontMetricsF boldMetrics;
+};
+
 // Texts at inch positions: left, right-aligned to an edge, or centred on the page.
 class Page {
 public:
-    explicit Page(QPainter& painter) : p_(painter), dpi_(double(painter.device()->logicalDpiX())) {}
+    Page(QPainter& painter, const Fonts& fonts)
+        : p_(painter), fonts_(fonts), dpi_(double(painter.device()->logicalDpiX()))
+    {
+    }
+    void setBold(bool bold)
+    {
+        p_.setFont(bold ? fonts_.bold : fonts_.regular);
+        metrics_ = bold ? &fonts_.boldMetrics : &fonts_.regularMetrics;
+    }
     void left(double x, double y, const QString& text) { p_.drawText(QPointF(x * dpi_, y * dpi_), text); }
     void right(double x, double y, const QString& text)
     {
-        p_.drawText(QPointF(x * dpi_ - width(text), y * dpi_), text);
+        p_.drawText(QPointF(x * dpi_ - metrics_->horizontalAdvance(text), y * dpi_), text);
     }
     void centre(double y, const QString& text)
     {
-        p_.drawText(QPointF(4.25 * dpi_ - width(text) / 2, y * dpi_), text);
+        p_.drawText(QPointF(4.25 * dpi_ - metrics_->horizontalAdvance(text) / 2, y * dpi_), text);
     }
     void rule(double y, double to) { p_.drawLine(QPointF(0.4 * dpi_, y * dpi_), QPointF(to * dpi_, y * dpi_)); }
     void box(double x, double y, double w, double h) { p_.drawRect(QRectF(x * dpi_, y * dpi_, w * dpi_, h * dpi_)); }
 
 private:
-    double width(const QString& text) const { return QFontMetricsF(p_.font(), p_.device()).horizontalAdvance(text); }
-
     QPainter& p_;
+    const Fonts& fonts_;
+    const QFontMetricsF* metrics_ = &fonts_.regularMetrics;
     double dpi_;
 };
 
@@ -76,16 +122,16 @@ inline QHash<QString, int> accountPlaces(const QStringList& accounts)
 }
 
 // Every giver's sums per account of the list, by "Indiv ID Num".
-inline QHash<qint32, Sums> readSums(qel::db::Connection& db, const PlainStatementRun& run)
+inline QHash<qint32, Sums> readSums(const QSqlDatabase& db, const PlainStatementRun& run)
 {
     const QHash<QString, int> places = accountPlaces(run.accounts);
-    QSqlQuery rows = db.exec(
-        QStringLiteral("SELECT g.\"Indiv ID Num\", s.\"Account\", "
-                       "CAST(COALESCE(SUM(CASE WHEN g.\"Con Date\" < ? THEN s.\"Amount\" END), 0) AS BIGINT), "
-                       "CAST(COALESCE(SUM(CASE WHEN g.\"Con Date\" < ? THEN NULL ELSE s.\"Amount\" END), 0) AS BIGINT) "
-                       "FROM \"ContribRecords\" g LEFT JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = g.\"Con ID Num\" "
-                       "WHERE g.\"Con Date\" >= ? AND g.\"Con Date\" <= ? GROUP BY g.\"Indiv ID Num\", s.\"Account\""),
-        {run.periodStart, run.periodStart, run.priorStart, run.periodEnd});
+    QSqlQuery rows = prepared(
+        db, QStringLiteral("SELECT g.\"Indiv ID Num\", s.\"Account\", "
+                           "CAST(COALESCE(SUM(CASE WHEN g.\"Con Date\" < ? THEN s.\"Amount\" END), 0) AS BIGINT), "
+                           "CAST(COALESCE(SUM(CASE WHEN g.\"Con Date\" < ? THEN NULL ELSE s.\"Amount\" END), 0) AS BIGINT) "
+                           "FROM \"ContribRecords\" g LEFT JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = g.\"Con ID Num\" "
+                           "WHERE g.\"Con Date\" >= ? AND g.\"Con Date\" <= ? GROUP BY g.\"Indiv ID Num\", s.\"Account\""));
+    plain::run(rows, {run.periodStart, run.periodStart, run.priorStart, run.periodEnd});
     QHash<qint32, Sums> sums;
     while (rows.next()) {
         Sums& giver = sums[rows.value(0).toInt()];
@@ -103,46 +149,72 @@ inline QHash<qint32, Sums> readSums(qel::db::Connection& db, const PlainStatemen
 }
 
 // The givers of the run's dates in name order.
-inline QList<qint32> readGivers(qel::db::Connection& db, const PlainStatementRun& run)
+inline QList<qint32> readGivers(const QSqlDatabase& db, const PlainStatementRun& run)
 {
-    QSqlQuery rows = db.exec(QStringLiteral("SELECT i.\"Indiv ID Num\" FROM \"Individuals\" i WHERE EXISTS (SELECT 1 "
-                                            "FROM \"ContribRecords\" g WHERE g.\"Indiv ID Num\" = i.\"Indiv ID Num\" "
-                                            "AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ?) "
-                                            "ORDER BY lower(i.\"Last Name\"), lower(i.\"First Name\"), "
-                                            "i.\"Indiv ID Num\""),
-                             {run.priorStart, run.periodEnd});
+    QSqlQuery rows = prepared(db, QStringLiteral("SELECT i.\"Indiv ID Num\" FROM \"Individuals\" i WHERE EXISTS (SELECT 1 "
+                                                 "FROM \"ContribRecords\" g WHERE g.\"Indiv ID Num\" = i.\"Indiv ID Num\" "
+                                                 "AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ?) "
+                                                 "ORDER BY lower(i.\"Last Name\"), lower(i.\"First Name\"), "
+                                                 "i.\"Indiv ID Num\""));
+    plain::run(rows, {run.priorStart, run.periodEnd});
     QList<qint32> givers;
     while (rows.next())
         givers << rows.value(0).toInt();
     return givers;
 }
 
-// The head of a page: return address, description box, addressee and address.
-inline void drawHead(qel::db::Connection& db, Page& page, QPainter& painter, const PlainStatementRun& run,
-                     qint32 giver)
+// Every pledge by giver, in year and account order.
+inline QHash<qint32, std::vector<qel::contributions::StatementPledge>> readPledges(const QSqlDatabase& db)
 {
-    QSqlQuery person = db.exec(QStringLiteral("SELECT \"First Name\", \"Last Name\", \"Env Num\", \"Family ID Num\", "
-                                              "\"Address Statement To\" FROM \"Individuals\" "
-                                              "WHERE \"Indiv ID Num\" = ?"),
-                               {giver});
+    QSqlQuery rows = prepared(db, QStringLiteral("SELECT \"Indiv ID Num\", \"Pledge Year\", \"Pledge Account\", "
+                                                 "\"Pledge Amount\", \"Pledge Interval\" FROM \"ContribPledges\" "
+                                                 "ORDER BY \"Indiv ID Num\", \"Pledge Year\", "
+                                                 "lower(\"Pledge Account\"), \"Pledge ID Num\""));
+    plain::run(rows, {});
+    QHash<qint32, std::vector<qel::contributions::StatementPledge>> pledges;
+    while (rows.next())
+        pledges[rows.value(0).toInt()].push_back({rows.value(1).toInt(), rows.value(2).toString().trimmed(),
+                                                  Currency::fromRaw(rows.value(3).toLongLong()),
+                                                  rows.value(4).toString().trimmed()});
+    return pledges;
+}
+
+// The look-ups of a page's head, prepared once for the whole run.
+struct HeadQueries {
+    explicit HeadQueries(const QSqlDatabase& db)
+        : person(prepared(db, QStringLiteral("SELECT \"First Name\", \"Last Name\", \"Env Num\", \"Family ID Num\", "
+                                             "\"Address Statement To\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"))),
+          members(prepared(db, QStringLiteral("SELECT \"First Name\" FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
+                                              "ORDER BY \"Family Rank Order\", \"Indiv ID Num\""))),
+          address(prepared(db, QStringLiteral("SELECT \"resAddress1\", \"resAddress2\", \"resCity\", \"resState\", "
+                                              "\"resZip\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")))
+    {
+    }
+    QSqlQuery person;
+    QSqlQuery members;
+    QSqlQuery address;
+};
+
+// The head of a page: return address, description box, addressee and address.
+inline void drawHead(HeadQueries& queries, Page& page, const PlainStatementRun& run, qint32 giver)
+{
+    QSqlQuery& person = plain::run(queries.person, {giver});
     if (!person.next())
         return;
-    QString name = person.value(0).toString() + QLatin1Char(' ') + person.value(1).toString();
+    const QString last = person.value(1).toString();
+    QString name = person.value(0).toString() + QLatin1Char(' ') + last;
+    const QString envelope = person.value(2).toString();
     const qint32 family = person.value(3).toInt();
     if (person.value(4).toString() == QLatin1String("Husband/Wife")) {
-        QSqlQuery members = db.exec(QStringLiteral("SELECT \"First Name\" FROM \"Individuals\" "
-                                                   "WHERE \"Family ID Num\" = ? "
-                                                   "ORDER BY \"Family Rank Order\", \"Indiv ID Num\""),
-                                    {family});
+        QSqlQuery& members = plain::run(queries.members, {family});
         QStringList firsts;
-        while (members.next() && firsts.size() < 2)
+        while (firsts.size() < 2 && members.next())
             firsts << members.value(0).toString();
-        name = firsts.join(QStringLiteral(" & ")) + QLatin1Char(' ') + person.value(1).toString();
+        members.finish();
+        name = firsts.join(QStringLiteral(" & ")) + QLatin1Char(' ') + last;
     }
-    QSqlQuery address = db.exec(QStringLiteral("SELECT \"resAddress1\", \"resAddress2\", \"resCity\", \"resState\", "
-                                               "\"resZip\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"),
-                                {family});
-    painter.setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+    person.finish();
+    page.setBold(true);
     for (int line = 0; line < 4; ++line)
         page.centre(0.677 + 0.192 * line, run.returnAddress[size_t(line)]);
     page.centre(1.45, QStringLiteral("Statement Date : ") + run.reportDate.toString(QStringLiteral("M/d/yyyy")));
@@ -150,19 +222,21 @@ inline void drawHead(qel::db::Connection& db, Page& page, QPainter& painter, con
                            .arg(run.priorStart.toString(QStringLiteral("M/d/yyyy")),
                                 run.periodEnd.toString(QStringLiteral("M/d/yyyy"))));
     page.box(2.0, 1.7, 4.49, 0.36);
-    painter.setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    page.setBold(false);
     page.left(0.4, 2.55, name);
-    page.left(0.4, 2.742, QStringLiteral("Envelope# ") + person.value(2).toString());
+    page.left(0.4, 2.742, QStringLiteral("Envelope# ") + envelope);
+    QSqlQuery& address = plain::run(queries.address, {family});
     if (address.next()) {
         page.left(0.4, 2.933, address.value(0).toString());
         page.left(0.4, 3.125, address.value(2).toString() + QStringLiteral(", ") + address.value(3).toString() +
                                   QStringLiteral("  ") + address.value(4).toString());
     }
+    address.finish();
 }
 
 // A column heading and lines of cells, the first at the left, the others right-aligned at `edges`;
 // a double rule and a totals line.
-inline void drawLines(Page& page, QPainter& painter, const QStringList& heading, const QList<QStringList>& lines,
+inline void drawLines(Page& page, const QStringList& heading, const QList<QStringList>& lines,
                       const QStringList& totals, const std::vector<double>& edges)
 {
     double y = 3.7;
@@ -179,22 +253,23 @@ inline void drawLines(Page& page, QPainter& painter, const QStringList& heading,
         line(cells);
     page.rule(y - 0.12, edges.back());
     page.rule(y - 0.09, edges.back());
-    painter.setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+    page.setBold(true);
     line(totals);
 }
 
 } // namespace plain
 
 // The whole run to `pdfPath`; the number of statements.
-inline int RunPlainStatements(qel::db::Connection& db, const PlainStatementRun& run, const QString& pdfPath)
+inline int RunPlainStatements(const QSqlDatabase& db, const PlainStatementRun& run, const QString& pdfPath)
 {
     using plain::money;
     using qel::db::Currency;
     const QHash<qint32, std::vector<qel::contributions::StatementPledge>> pledges =
-        run.type == 8 ? qel::contributions::ReadStatementPledges(db) : QHash<qint32, std::vector<qel::contributions::StatementPledge>>();
+        run.type == 8 ? plain::readPledges(db) : QHash<qint32, std::vector<qel::contributions::StatementPledge>>();
     const QList<qint32> givers = plain::readGivers(db, run);
     const QHash<qint32, plain::Sums> sums = plain::readSums(db, run);
     const QHash<QString, int> places = plain::accountPlaces(run.accounts);
+    plain::HeadQueries queries(db);
     QFile file(pdfPath);
     if (!file.open(QIODevice::WriteOnly))
         return 0;
@@ -203,14 +278,15 @@ inline int RunPlainStatements(qel::db::Connection& db, const PlainStatementRun& 
     writer.setPageSize(QPageSize(QPageSize::Letter));
     writer.setPageMargins(QMarginsF());
     QPainter painter(&writer);
-    plain::Page page(painter);
+    const plain::Fonts fonts(&writer);
+    plain::Page page(painter, fonts);
     const plain::Sums none{std::vector<Currency>(size_t(run.accounts.size())),
                            std::vector<Currency>(size_t(run.accounts.size()))};
     int statements = 0;
     for (const qint32 giver : givers) {
         if (statements++ > 0)
             writer.newPage();
-        plain::drawHead(db, page, painter, run, giver);
+        plain::drawHead(queries, page, run, giver);
         const plain::Sums& own = sums.contains(giver) ? sums[giver] : none;
         QList<QStringList> lines;
         Currency prior;
@@ -222,7 +298,7 @@ inline int RunPlainStatements(qel::db::Connection& db, const PlainStatementRun& 
                     lines << QStringList{run.accounts[qsizetype(slot)], money(sum)};
                     current += sum;
                 }
-            plain::drawLines(page, painter, {QStringLiteral("Account"), QStringLiteral("YTD Total")}, lines,
+            plain::drawLines(page, {QStringLiteral("Account"), QStringLiteral("YTD Total")}, lines,
                              {QStringLiteral("TOTAL CONTRIBUTED"), money(current)}, {5.05});
         } else if (own_pledges != pledges.cend()) {
             Currency pledged;
@@ -240,7 +316,7 @@ inline int RunPlainStatements(qel::db::Connection& db, const PlainStatementRun& 
                 current += own.current[size_t(slot)];
                 pledged += pledge.amount;
             }
-            plain::drawLines(page, painter,
+            plain::drawLines(page,
                              {QStringLiteral("Pledge Account"), QStringLiteral("Current"), QStringLiteral("Given YTD"),
                               QStringLiteral("Pledged"), QStringLiteral("Remaining"), QStringLiteral("YTD Pmt"),
                               QStringLiteral("Behind")},
@@ -255,7 +331,7 @@ inline int RunPlainStatements(qel::db::Connection& db, const PlainStatementRun& 
                     prior += own.prior[slot];
                     current += own.current[slot];
                 }
-            plain::drawLines(page, painter,
+            plain::drawLines(page,
                              {QStringLiteral("Account"), QStringLiteral("Prior Donations"), QStringLiteral("Current"),
                               QStringLiteral("YTD Total")},
                              lines,

@@ -87,7 +87,7 @@ void BM_PlainStatementsToPdf(benchmark::State& state)
     qel::report::KeepPageBuffersInHeap();
     int givers = 0;
     for (auto _ : state)
-        givers = RunPlainStatements(sample.connection, run, folder.file(QStringLiteral("plain.pdf")));
+        givers = RunPlainStatements(sample.connection.database(), run, folder.file(QStringLiteral("plain.pdf")));
     state.counters["givers"] = givers;
     state.counters["ms/giver"] = benchmark::Counter(double(givers) * state.iterations() / 1000.0,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -20,6 +20,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <cstdio>
 #include <cstring>
@@ -81,24 +84,27 @@ void BM_PlainProcess(benchmark::State& state)
         runProcess(state, QCoreApplication::applicationFilePath(), {QString::fromLatin1(PlainOption), set.folder, pdf}, pdf);
 }
 
-// The plain program: opens the set read-only, as the tool does, and runs the plain loop with the
-// tool's choices.
+// The plain program: opens the set read-only with Qt's own driver, as the tool opens it, and runs
+// the plain loop with the tool's choices.
 int runPlainProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    const QString folder = arguments.value(2);
-    qel::db::Connection connection;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(QDir(arguments.value(2)).filePath(QStringLiteral("QEL2009.ADD")));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+        std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text()));
+        return 1;
+    }
     try {
-        connection.openSqlite(QDir(folder).filePath(QStringLiteral("QEL2009.ADD")), qel::db::OpenMode::ReadOnly);
-        const QStringList accounts = connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""))
-                                         .toString()
-                                         .split(QStringLiteral("\r\n"));
+        QSqlQuery lists(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""), db);
+        const QStringList accounts = lists.next() ? lists.value(0).toString().split(QStringLiteral("\r\n")) : QStringList();
         const StatementRunChoices c = yearToDate(accounts);
         const PlainStatementRun run{int(c.statementType), c.priorStart, c.periodStart, c.periodEnd,
                                     c.reportDate,         c.accounts,   c.returnAddress};
         qel::report::KeepPageBuffersInHeap();
-        return RunPlainStatements(connection, run, arguments.value(3)) > 0 ? 0 : 1;
+        return RunPlainStatements(db, run, arguments.value(3)) > 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -100,7 +100,7 @@ void BM_Plain(benchmark::State& state)
     // whether a run came before it.
     qel::report::KeepPageBuffersInHeap();
     for (auto _ : state)
-        state.counters["statements"] = RunPlainStatements(set.connection, run, folder.file(QStringLiteral("plain.pdf")));
+        state.counters["statements"] = RunPlainStatements(set.connection.database(), run, folder.file(QStringLiteral("plain.pdf")));
 }
 
 } // namespace
