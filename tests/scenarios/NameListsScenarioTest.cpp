@@ -147,7 +147,7 @@ public:
         QTest::keyClicks(list.SearchEdit(), target->typed);
         EXPECT_FALSE(list.MatchesNobody()) << qPrintable(target->typed);
         EXPECT_TRUE(list.NamesList()->selectionModel()->hasSelection()) << qPrintable(target->typed);
-        EXPECT_EQ(rows.value(idField(rows)), target->id) << qPrintable(target->typed);
+        EXPECT_EQ(rows.value(idField(rows)).toLongLong(), target->id.toLongLong()) << qPrintable(target->typed);
         if (acted) {
             QTest::keyClick(list.SearchEdit(), Qt::Key_Return);
             EXPECT_NE(acted(), before) << "Enter acted on " << qPrintable(target->typed);
