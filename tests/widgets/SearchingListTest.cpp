@@ -1,5 +1,6 @@
 #include "widgets/SearchingList.h"
 
+#include "platform/db/PeopleFixture.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "support/Backends.h"
@@ -35,19 +36,6 @@ TableDef peopleDef()
     return t;
 }
 
-TableDef householdsDef()
-{
-    TableDef t;
-    t.name = QStringLiteral("Households");
-    t.fields = {
-        {QStringLiteral("Family ID Num"), FieldType::AutoInc},
-        {QStringLiteral("Family Name"), FieldType::Text, 40, true},
-    };
-    t.indexes = {{QStringLiteral("FAMILY NAME ORDER"), {QStringLiteral("Family Name")}}};
-    t.openIndex = QStringLiteral("FAMILY NAME ORDER");
-    return t;
-}
-
 // Whom a typed text picks: a row (its name as the grid shows it), or no one with the cursor near
 // where the name would stand.
 struct Pick {
@@ -62,7 +50,7 @@ protected:
     {
         QEL_OPEN_BACKEND(database_);
         connection_.createTable(peopleDef());
-        connection_.createTable(householdsDef());
+        connection_.createTable(qel::test::familiesDef());
         // In name order: De la Cruz, Foster Bob, Foster Sarah, Franklin, Müller, O'Brien, Olsen, Van Dyke.
         const char* people[][3] = {
             {"De la Cruz", "José", "José"},    {"Foster", "Robert", "Bob"},  {"Foster", "Sarah", "Sarah"},
@@ -74,7 +62,7 @@ protected:
                              {QString::fromUtf8(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2])});
         for (const char* name : {"Foster, Robert & Sarah", "Franklin, Mark & Sarah", "O'Brien, Peggy",
                                  "Olsen, Andrew & Sarah", "Zimmer, Nathan & Esther", "Müller, Zoë"})
-            connection_.exec(QStringLiteral("INSERT INTO \"Households\" (\"Family Name\") VALUES (?)"),
+            connection_.exec(QStringLiteral("INSERT INTO \"Families\" (\"Family Name\") VALUES (?)"),
                              {QString::fromUtf8(name)});
     }
 
@@ -159,7 +147,7 @@ TEST_P(SearchingListTest, ANameTypedPicksThatPersonOrNoOne)
 // A household is found by the beginning of its name; a text that begins none calls no one.
 TEST_P(SearchingListTest, AHouseholdNameTypedPicksThatHouseholdOrNoOne)
 {
-    Table table(connection_, householdsDef());
+    Table table(connection_, qel::test::familiesDef());
     table.open();
     SearchingList list(QStringLiteral("Enter Family for search..."));
     list.setTable(table, {QStringLiteral("Family Name")});
