@@ -78,7 +78,6 @@ CompanionIndividualFinder::CompanionIndividualFinder(qel::db::Connection& connec
     setObjectName(QStringLiteral("IndLookupForm"));
     setWindowTitle(QStringLiteral("Find Individual"));
     searchList()->setTable(table(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Title")});
-    SearchPeople();
     searchList()->SearchEdit()->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, searchList()->SearchEdit()));
     DatasetGrid* grid = searchList()->NamesList();
     grid->setColumnWidthChars(0, 20);

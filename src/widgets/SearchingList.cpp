@@ -1,6 +1,7 @@
 #include "widgets/SearchingList.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/UnicodeFold.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -13,6 +14,24 @@
 #include <algorithm>
 
 namespace qel::widgets {
+
+namespace {
+
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::TextCase;
+
+// The lists a name is typed into, by the first key field of their order: people, whose first name
+// may follow the last, and households.
+const struct {
+    const char* keyField;
+    QList<const char*> firstNames;
+} NameLists[] = {
+    {"Last Name", {"Goes By", "First Name"}},
+    {"Family Name", {}},
+};
+
+} // namespace
 
 SearchingList::SearchingList(const QString& caption, QWidget* parent) : QWidget(parent)
 {
@@ -45,6 +64,20 @@ void SearchingList::setTable(qel::db::Table& table, const QStringList& columns)
 {
     dataset_ = &table;
     nearest_ = [&table](const QString& text) { table.findNearest({text}); };
+    keyField_ = [&table] { return table.indexFields().value(0); };
+    // The engine reads the names loosely: the table need not come to memory.
+    locateName_ = [&table](const NameRule& rule, const TypedName& name) {
+        Filter wanted = Filter::where(rule.keyField, Op::StartsWith, name.key, TextCase::Loose);
+        if (!name.first.isEmpty()) {
+            Filter first;
+            for (const QString& field : rule.firstNames) {
+                const Filter begins = Filter::where(field, Op::StartsWith, name.first, TextCase::Loose);
+                first = first.isEmpty() ? begins : first || begins;
+            }
+            wanted = wanted && first;
+        }
+        return table.locate(wanted);
+    };
     namesList_->setDataset(table, columns);
     watchPicks();
 }
@@ -53,6 +86,27 @@ void SearchingList::setQuery(qel::db::Query& query, const QStringList& columns)
 {
     dataset_ = &query;
     nearest_ = [&query](const QString& text) { query.findNearest({text}); };
+    keyField_ = [&query] { return query.sortFields().value(0); };
+    // A query holds its rows: they are read where they stand.
+    locateName_ = [&query](const NameRule& rule, const TypedName& name) {
+        const int key = *query.fieldIndex(rule.keyField);
+        QList<int> firstNames;
+        for (const QString& field : rule.firstNames)
+            firstNames << *query.fieldIndex(field);
+        const QString keyStart = qel::db::looseText(name.key);
+        const QString firstStart = qel::db::looseText(name.first);
+        const auto begins = [&query](int row, int field, const QString& start) {
+            return qel::db::looseText(query.valueAt(row, field).toString()).startsWith(start);
+        };
+        for (int row = 0; row < query.recordCount(); ++row) {
+            if (begins(row, key, keyStart)
+                && (firstStart.isEmpty()
+                    || std::any_of(firstNames.begin(), firstNames.end(),
+                                   [&](int field) { return begins(row, field, firstStart); })))
+                return query.moveTo(row);
+        }
+        return false;
+    };
     namesList_->setDataset(query, columns);
     watchPicks();
 }
@@ -66,10 +120,19 @@ void SearchingList::watchPicks()
     });
 }
 
-void SearchingList::SetPersonSearch(const QString& lastName, const QStringList& firstNames)
+std::optional<SearchingList::NameRule> SearchingList::nameRule() const
 {
-    lastName_ = lastName;
-    firstNames_ = firstNames;
+    const QString key = keyField_();
+    for (const auto& list : NameLists) {
+        if (key.compare(QLatin1String(list.keyField), Qt::CaseInsensitive) != 0)
+            continue;
+        NameRule rule{key, {}};
+        for (const char* field : list.firstNames)
+            if (dataset_->fieldIndex(QLatin1String(field)))
+                rule.firstNames << QLatin1String(field);
+        return rule;
+    }
+    return std::nullopt;
 }
 
 void SearchingList::Search(const QString& text)
@@ -79,48 +142,40 @@ void SearchingList::Search(const QString& text)
     if (digitsAreIds_ && !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
         return;
     try {
-        if (lastName_.isEmpty())
-            nearest_(text);
+        if (const auto rule = nameRule())
+            showMatch(searchName(*rule, text));
         else
-            showMatch(searchPerson(text));
+            nearest_(text);
     } catch (const qel::db::Error&) {
         // A set without an order cannot be searched: the cursor stays.
     }
 }
 
-bool SearchingList::searchPerson(const QString& text)
+bool SearchingList::searchName(const NameRule& rule, const QString& text)
 {
-    using qel::db::Filter;
-    using qel::db::Op;
-    using qel::db::TextCase;
     const QString typed = text.trimmed();
     nearest_(typed);
     if (typed.isEmpty()
-        || (dataset_->hasRecord() && dataset_->value(lastName_).toString().startsWith(typed, Qt::CaseInsensitive)))
+        || (dataset_->hasRecord() && dataset_->value(rule.keyField).toString().startsWith(typed, Qt::CaseInsensitive)))
         return true;
-    // A last name and a first name: split at the comma, else at each blank in turn, since a last
-    // name may hold a blank itself ("Van Dyke Anna").
-    QList<std::pair<QString, QString>> names;
-    if (const qsizetype comma = typed.indexOf(QLatin1Char(',')); comma >= 0)
-        names.append({typed.left(comma).trimmed(), typed.mid(comma + 1).trimmed()});
-    else
+    // The whole text as the beginning of the name; a person's also as a last name and a first
+    // name: split at the comma, else at each blank in turn, since a last name may hold a blank
+    // itself ("Van Dyke Anna").
+    QList<TypedName> readings;
+    const qsizetype comma = typed.indexOf(QLatin1Char(','));
+    if (rule.firstNames.isEmpty() || comma < 0)
+        readings.append({typed, {}});
+    if (!rule.firstNames.isEmpty() && comma >= 0)
+        readings.append({typed.left(comma).trimmed(), typed.mid(comma + 1).trimmed()});
+    else if (!rule.firstNames.isEmpty())
         for (qsizetype blank = typed.indexOf(QLatin1Char(' ')); blank >= 0; blank = typed.indexOf(QLatin1Char(' '), blank + 1))
-            names.append({typed.left(blank).trimmed(), typed.mid(blank + 1).trimmed()});
-    qel::db::Table* people = table();
-    if (!people || names.isEmpty())
-        return false;
-    for (const auto& [last, first] : names) {
-        Filter wanted = Filter::where(lastName_, Op::StartsWith, last, TextCase::Insensitive);
-        Filter firstName;
-        for (const QString& field : firstNames_) {
-            const Filter begins = Filter::where(field, Op::StartsWith, first, TextCase::Insensitive);
-            firstName = firstName.isEmpty() ? begins : firstName || begins;
-        }
-        if (people->locate(first.isEmpty() ? wanted : wanted && firstName))
+            readings.append({typed.left(blank).trimmed(), typed.mid(blank + 1).trimmed()});
+    for (const TypedName& name : readings)
+        if (!name.key.isEmpty() && locateName_(rule, name))
             return true;
-    }
     // Nobody: the list stands where the last name would.
-    nearest_(names.front().first);
+    if (readings.front().key != typed)
+        nearest_(readings.front().key);
     return false;
 }
 
@@ -145,6 +200,10 @@ void SearchingList::ClearSearchKeepRow()
 {
     const QSignalBlocker quiet(searchEdit_);
     searchEdit_->clear();
+    // Without a text the row the cursor stands on is offered.
+    if (matchesNobody_)
+        namesList_->showCursorRow();
+    matchesNobody_ = false;
 }
 
 void SearchingList::FocusSearch()

@@ -2,14 +2,23 @@
 
 // A search box over a grid of one table or query, shared by the windows that find a row by typing
 // the beginning of a name (name lookups, reassign, quick lists, organizations, archive, interest
-// file, attendance entry).
+// file, attendance entry, gifts, offices, learning, school, pictures).
 //
 // Every change of the search text is a nearest-key search on the table's active index (the
-// query's sort order) with the whole text as the value of its first key field: the cursor goes to the first row at or
-// after the text in index order; nothing is filtered out (a list of people also takes a whole
-// name, see SetPersonSearch). In the search box, Page Up and Page Down
-// scroll the grid a page, Home, End, Up and Down move the cursor, and the caret stays at the end
-// of the text. Enter is left to the window's default button.
+// query's sort order) with the whole text as the value of its first key field: the cursor goes to
+// the first row at or after the text in index order; nothing is filtered out. A list of names
+// picks a row or no one:
+// - a list of people (ordered by "Last Name" first) takes a whole name too, a last name and then
+//   a first name, "Foster, Sarah" or "Foster Sarah": the first of that last name whose Goes By or
+//   First Name begins with the rest;
+// - a list of households (ordered by "Family Name" first) takes the beginning of a household name;
+// - either matches without regard to accents and apostrophes where the text as typed begins no
+//   name ("Muller" finds "Müller", "Obrien" "O'Brien"; looseText in platform/db/UnicodeFold.h);
+// - a text that matches nobody leaves no row highlighted, near where the name would stand, and
+//   MatchesNobody() holds until a row is picked or moved to: whatever the window does with the
+//   chosen row (Enter, its buttons) it then does with no one, and the text stays to be mended.
+// In the search box, Page Up and Page Down scroll the grid a page, Home, End, Up and Down move the
+// cursor, and the caret stays at the end of the text. Enter is left to the window's default button.
 
 #include "widgets/DatasetGrid.h"
 #include "platform/db/Query.h"
@@ -17,8 +26,10 @@
 
 #include <QPointer>
 
-#include <functional>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -49,12 +60,6 @@ public:
     // Where a number typed is a person's ID (scanned from a bar code) rather than a name, a text of
     // digits only searches nothing: the list stays where it was.
     void SetDigitsAreIds(bool on) { digitsAreIds_ = on; }
-    // A list of people (a table, whose index starts with `lastName`): a text that begins no last
-    // name but holds a comma or a blank is a last name and then a first name, "Foster, Sarah" or
-    // "Foster Sarah"; the search goes to the first of that last name whose `firstNames` (Goes By,
-    // First Name) begin with the rest. A text that matches nobody leaves no row highlighted, near
-    // where the name would stand, and MatchesNobody() holds until a row is picked or moved to.
-    void SetPersonSearch(const QString& lastName, const QStringList& firstNames);
     // The search text matches no one, so no row is offered for choosing.
     bool MatchesNobody() const { return matchesNobody_; }
     // What a key pressed in the search box does; true when the key was taken.
@@ -75,16 +80,31 @@ private:
     QLineEdit* searchEdit_ = nullptr;
     DatasetGrid* namesList_ = nullptr;
     QPointer<qel::db::Dataset> dataset_;
+    // A list of names, by the first key field of its order: what a typed text may name.
+    struct NameRule {
+        QString keyField;        // "Last Name" or "Family Name"
+        QStringList firstNames;  // of a person: the fields a first name typed after the last may begin
+    };
+    // A reading of the typed text: the beginning of the key field, and of a first name (or empty).
+    struct TypedName {
+        QString key;
+        QString first;
+    };
+
     // Lets a row the user picks end MatchesNobody().
     void watchPicks();
-    // The person search: true when the row found matches `text`.
-    bool searchPerson(const QString& text);
+    // The name rule of the list's current order; nothing for a list of other things.
+    std::optional<NameRule> nameRule() const;
+    // The search of a list of names: true when the row found matches `text`.
+    bool searchName(const NameRule& rule, const QString& text);
     void showMatch(bool matched);
 
     std::function<void(const QString&)> nearest_;
+    // The first key field of the current order.
+    std::function<QString()> keyField_;
+    // Moves to the first row, in the current order, that `name` reads as loosely; false stays.
+    std::function<bool(const NameRule&, const TypedName& name)> locateName_;
     bool digitsAreIds_ = false;
-    QString lastName_;      // person search: the last name field; empty for a plain search
-    QStringList firstNames_;
     bool matchesNobody_ = false;
 };
 

@@ -320,6 +320,8 @@ void TAttendanceUpdateForm::SaveButtonClick()
         return;
     }
     const auto id = ScannedId(SearchEdit->text());
+    if (!id && Names->MatchesNobody())
+        return; // a name of nobody marks no one; the text stays to be mended
     if (!id && !names_.hasRecord()) {
         focusSearch();
         return;

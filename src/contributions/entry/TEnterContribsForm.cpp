@@ -331,7 +331,8 @@ void TEnterContribsForm::RefreshTotal()
 
 void TEnterContribsForm::EnterNewButtonClick()
 {
-    if (Individuals().isOpen() && !Individuals().isEmpty())
+    // A name of nobody typed starts no gift: the text stays to be mended.
+    if (Individuals().isOpen() && !Individuals().isEmpty() && !NameSearch->MatchesNobody())
         DoConEntry();
 }
 

@@ -164,7 +164,7 @@ void DeletePicturesForm::showCurrent()
 void DeletePicturesForm::DeleteOneClick()
 {
     Table& rows = table();
-    if (!rows.isOpen() || rows.isEmpty())
+    if (!rows.isOpen() || rows.isEmpty() || Names->MatchesNobody())
         return;
     if (!qel::ui::prompts().askIrreversible(windowTitle(), QStringLiteral("Are you sure?")))
         return;

@@ -122,7 +122,7 @@ void TReassignNameForm::SwapFirstNameButtonClick()
 void TReassignNameForm::ReassignButtonClick()
 {
     // A double-click and the button's own click must not move the person twice.
-    if (MovedIndivID || !table_->isOpen() || table_->isEmpty())
+    if (MovedIndivID || !table_->isOpen() || table_->isEmpty() || search_->MatchesNobody())
         return;
     try {
         const auto indivId = qint32(table_->value(IndivIdField).toLongLong());

@@ -34,11 +34,6 @@ NameLookupForm::NameLookupForm(qel::db::Connection& connection, const QString& t
 
 NameLookupForm::~NameLookupForm() = default;
 
-void NameLookupForm::SearchPeople()
-{
-    searchList_->SetPersonSearch(QStringLiteral("Last Name"), {QStringLiteral("Goes By"), QStringLiteral("First Name")});
-}
-
 QPushButton* NameLookupForm::AddButton(const char* name, const QString& text)
 {
     QPushButton* button = qel::ui::namedButton(this, QString::fromLatin1(name), text);

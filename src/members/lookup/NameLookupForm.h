@@ -66,9 +66,6 @@ protected:
     // The current row's value of an integer field; nothing on an empty or closed table.
     std::optional<qint32> CurrentID(const QString& field) const;
 
-    // The lists of people: a last name and a first name are searched too (widgets::SearchingList).
-    void SearchPeople();
-
     QPushButton* AddButton(const char* name, const QString& text);
     void AddButtonGap();
     qel::db::Connection& connection() const { return connection_; }

@@ -118,7 +118,7 @@ void SelectIndividualsForm::applyMode()
 
 void SelectIndividualsForm::AddNameButtonClick()
 {
-    if (!individuals_.isOpen() || !individuals_.position())
+    if (!individuals_.isOpen() || !individuals_.position() || names_->MatchesNobody())
         return;
     const QString first = individuals_.value(useGoesBy_ ? QStringLiteral("Goes By") : QStringLiteral("First Name")).toString();
     selected_->addItem(individuals_.value(QStringLiteral("Last Name")).toString() + QStringLiteral(", ") + first);

@@ -170,7 +170,7 @@ void TAddNamesToQLForm::AddNameButtonClick()
         return;
     }
     Table& all = people();
-    if (!all.isOpen() || !all.position())
+    if (!all.isOpen() || !all.position() || names_->MatchesNobody())
         return;
     try {
         NewNames->addItem(quicklist::AddPerson(*Program().DM->tbQL, all, Program().CurrentQLCategory));

@@ -109,7 +109,7 @@ void TQLAddToSeveralCatsForm::FormShow()
 void TQLAddToSeveralCatsForm::AddNameButtonClick()
 {
     Table& all = people();
-    if (!all.isOpen() || !all.position())
+    if (!all.isOpen() || !all.position() || names_->MatchesNobody())
         return;
     try {
         all.checkBrowseMode(); // a corrected name is saved before it is copied

@@ -108,7 +108,7 @@ void TArchiveLookupForm::SwapFirstNameButtonClick()
 
 void TArchiveLookupForm::CallNameButtonClick()
 {
-    if (table_->isEmpty())
+    if (table_->isEmpty() || list_->MatchesNobody())
         return;
     Modules().LookupArcID = qint32(table_->value(ArcIdField).toLongLong());
     accept();

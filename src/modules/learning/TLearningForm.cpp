@@ -607,7 +607,7 @@ qel::modules::LearningValues TLearningForm::RosterValues() const
 void TLearningForm::beMarkForExperienceButtonClick()
 {
     const LearningValues values = ExperienceValues();
-    if (!mayMark(values.experience, values.topic) || !Individuals().hasRecord())
+    if (!mayMark(values.experience, values.topic) || !Individuals().hasRecord() || beNames->MatchesNobody())
         return;
     changingRow_ = true;
     const auto done = qScopeGuard([this] { changingRow_ = false; });
@@ -675,7 +675,7 @@ void TLearningForm::brGetRosterButtonClick()
 
 void TLearningForm::brMarkForRosterButtonClick()
 {
-    if (!roster_.isOpen() || !roster_.hasRecord())
+    if (!roster_.isOpen() || !roster_.hasRecord() || brRoster->MatchesNobody())
         return;
     const LearningValues values = RosterValues();
     RosterMark mark;

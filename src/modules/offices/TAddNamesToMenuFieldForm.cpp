@@ -226,7 +226,7 @@ void TAddNamesToMenuFieldForm::AddNameButtonClick()
         return;
     }
     qel::db::Table& people = *Program().DM->tbIndivInfo;
-    if (!people.hasRecord())
+    if (!people.hasRecord() || Names->MatchesNobody())
         return;
     const MenuTable& list = menuTable(menu_);
     guarded([&] {

@@ -349,7 +349,7 @@ void TSchoolInfoForm::ShowSettingsOfChild()
 
 bool TSchoolInfoForm::CallNameButtonClick()
 {
-    if (!mayEdit_ || Individuals().isEmpty())
+    if (!mayEdit_ || Individuals().isEmpty() || Names->MatchesNobody())
         return false;
     const QString school = SetSchoolCombo->currentText();
     const QDate date = GradDateEdit->date();

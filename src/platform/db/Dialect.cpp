@@ -28,6 +28,8 @@ const Dialect& Dialect::sqlite()
         s.binaryType = QStringLiteral("BLOB");
         s.rowIdColumn = QStringLiteral("rowid");
         s.foldSuffix = QStringLiteral(" COLLATE ") + QLatin1String(UnicodeFoldCollation);
+        s.loosePrefix = QLatin1String(UnicodeLooseFunction) + QLatin1Char('(');
+        s.looseSuffix = QStringLiteral(")");
         s.orderedJoin = QStringLiteral("CROSS JOIN");
         s.wholeTableScan = QStringLiteral(" NOT INDEXED");  // row numbers still serve look-ups
         s.sensitiveMatch = QStringLiteral("%1 GLOB %2");
@@ -84,6 +86,12 @@ const Dialect& Dialect::postgres()
         // text then sorts by code point, as the cursors compare in memory.
         p.foldPrefix = QStringLiteral("lower(");
         p.foldSuffix = QStringLiteral(" COLLATE \"und-x-icu\") COLLATE \"C\"");
+        // The loose text as a translation of the lower-cased letters, which the server needs no
+        // function of ours for.
+        const LooseTranslation& loose = looseTranslation();
+        const auto literal = [](QString text) { return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); };
+        p.loosePrefix = QStringLiteral("translate(lower(");
+        p.looseSuffix = QStringLiteral(" COLLATE \"und-x-icu\"), %1, %2) COLLATE \"C\"").arg(literal(loose.from), literal(loose.to));
         p.orderedJoin = QStringLiteral("INNER JOIN");
         p.sensitiveMatch = QStringLiteral("%1 LIKE %2 ESCAPE '\\'");
         p.insensitiveMatch = QStringLiteral("lower(%1 COLLATE \"und-x-icu\") LIKE lower(%2 COLLATE \"und-x-icu\") ESCAPE '\\'");

@@ -48,6 +48,10 @@ struct Dialect {
     // is lower-cased, not only A to Z (UnicodeFold.h), as the cursors compare keys in memory.
     QString foldPrefix;
     QString foldSuffix;
+    // The same for the loose matches of name searches (looseText in UnicodeFold.h): beyond case,
+    // accents and apostrophes are passed over. Compared by code point, as folded keys are.
+    QString loosePrefix;
+    QString looseSuffix;
 
     // Pattern matches for starts-with and contains; %1 the column, %2 the bound pattern.
     QString sensitiveMatch;
@@ -130,6 +134,7 @@ struct Dialect {
     // The bound-parameter side of a comparison with keyExpression().
     QString keyParameter(const FieldDef& field) const;
     QString fold(const QString& expression) const { return foldPrefix + expression + foldSuffix; }
+    QString loose(const QString& expression) const { return loosePrefix + expression + looseSuffix; }
     // A logical column or expression compared with true or false.
     QString logicalIs(const QString& expression, bool value) const
     {

@@ -43,6 +43,17 @@ QString escapeGlob(const QString& text)
     return out;
 }
 
+// `expression` as a comparison of `textCase` compares it.
+QString compared(const Dialect& dialect, TextCase textCase, const QString& expression)
+{
+    switch (textCase) {
+    case TextCase::Sensitive: return expression;
+    case TextCase::Insensitive: return dialect.fold(expression);
+    case TextCase::Loose: return dialect.loose(expression);
+    }
+    return expression;
+}
+
 QString conditionSql(const Node& node, const ColumnResolver& columns, const QString& what, const Dialect& dialect,
                      QVariantList& values)
 {
@@ -51,10 +62,10 @@ QString conditionSql(const Node& node, const ColumnResolver& columns, const QStr
         throw UsageError(QStringLiteral("%1 has no field \"%2\" to filter on.").arg(what, node.field));
     const FieldDef* field = &ref->field;
     const bool text = isTextType(field->type);
-    const bool folded = text && node.textCase == TextCase::Insensitive;
+    const TextCase textCase = text ? node.textCase : TextCase::Sensitive;
     const QString column = ref->sql;
-    const QString lhs = folded ? dialect.fold(column) : column;
-    const QString param = folded ? dialect.fold(QStringLiteral("?")) : QStringLiteral("?");
+    const QString lhs = compared(dialect, textCase, column);
+    const QString param = compared(dialect, textCase, QStringLiteral("?"));
     const QString emptyTest = text ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(column)
                                    : QStringLiteral("%1 IS NULL").arg(column);
 
@@ -74,11 +85,14 @@ QString conditionSql(const Node& node, const ColumnResolver& columns, const QStr
     case Op::StartsWith:
     case Op::Contains: {
         const QString needle = node.value.toString();
-        const bool glob = !folded && dialect.sensitiveMatchIsGlob;
+        const bool glob = textCase == TextCase::Sensitive && dialect.sensitiveMatchIsGlob;
         const QString any = glob ? QStringLiteral("*") : QStringLiteral("%");
         const QString pattern = glob ? escapeGlob(needle) : escapeLike(needle);
         values << (node.op == Op::StartsWith ? QString() : any) + pattern + any;
-        return (folded ? dialect.insensitiveMatch : dialect.sensitiveMatch).arg(column, QStringLiteral("?"));
+        if (textCase == TextCase::Loose)
+            return QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(lhs, param);
+        return (textCase == TextCase::Insensitive ? dialect.insensitiveMatch : dialect.sensitiveMatch)
+            .arg(column, QStringLiteral("?"));
     }
     default:
         break;
@@ -133,9 +147,9 @@ QString existsSql(const Node& node, const ColumnResolver& columns, const QString
         auto [outer, inner] = pair(name);
         QString a = inner.sql;
         QString b = outer.sql;
-        if (isTextType(inner.field.type) && node.textCase == TextCase::Insensitive) {
-            a = dialect.fold(a);
-            b = dialect.fold(b);
+        if (isTextType(inner.field.type)) {
+            a = compared(dialect, node.textCase, a);
+            b = compared(dialect, node.textCase, b);
         }
         // A key on either side is never empty: the plain comparison keeps the engine on its index.
         const bool keyed = inner.field.type == FieldType::AutoInc || outer.field.type == FieldType::AutoInc

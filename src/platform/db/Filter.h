@@ -32,7 +32,9 @@ enum class Op {
     InList,         // the value is a list of whole numbers (keys), of any length
 };
 
-enum class TextCase { Sensitive, Insensitive };
+// How texts compare: as stored, without regard to case, or loosely as name searches do (without
+// regard to case, accents or apostrophes: looseText in UnicodeFold.h).
+enum class TextCase { Sensitive, Insensitive, Loose };
 
 // A column a filter can name: its SQL expression (quoted, maybe qualified) and its catalogue type.
 struct ColumnRef {

@@ -321,6 +321,15 @@ void Query::setSortOrder(const QStringList& columns, bool descending)
     reopenAtFirst();
 }
 
+QStringList Query::sortFields() const
+{
+    QStringList names;
+    for (const QString& column : sortColumns_)
+        if (const auto ref = resolve(column))
+            names << ref->field.name;
+    return names;
+}
+
 void Query::setIndexName(const QString& indexName)
 {
     if (indexName.isEmpty()) {

@@ -65,6 +65,8 @@ public:
     // Sort by result columns (text without regard to case); empty: the statement's own order.
     void setSortOrder(const QStringList& columns, bool descending = false);
     QStringList sortOrder() const { return sortColumns_; }
+    // The result fields the sort order's columns are, by their names in fields().
+    QStringList sortFields() const;
     // Sorts by an index of the Select's FROM table (DESCENDING/REVERSE names flip it).
     void setIndexName(const QString& indexName);
     QString indexName() const { return indexName_; }

@@ -16,11 +16,27 @@ namespace qel::db {
 inline constexpr char UnicodeFoldCollation[] = "QEL_FOLD";
 // The function that lower-cases every letter, for case-insensitive pattern matches.
 inline constexpr char UnicodeLowerFunction[] = "qel_lower";
+// The function that spells a text as looseText() does, for the loose matches of name searches.
+inline constexpr char UnicodeLooseFunction[] = "qel_loose";
 
 // Both texts lower-cased, then compared by UTF-16 code units: -1, 0 or 1.
 int compareUnicodeFolded(QStringView a, QStringView b);
 
-// Registers the collation and the function on an open SQLite connection; false when the driver gives no handle.
+// A name as typing searches may also match it, beyond case: "Muller" finds "Müller" and "Obrien"
+// "O'Brien". Every letter lower-cased, each accented Latin letter as its plain letter, and
+// apostrophes and combining accents left out. Sort orders never use it: a name sorts as stored.
+QString looseText(QStringView text);
+
+// looseText() after lower-casing, as a translation of characters for an engine that spells it so:
+// each character of `from` becomes the character of `to` at its place, and those of `from`
+// beyond the length of `to` are left out.
+struct LooseTranslation {
+    QString from;
+    QString to;
+};
+const LooseTranslation& looseTranslation();
+
+// Registers the collation and the functions on an open SQLite connection; false when the driver gives no handle.
 bool installUnicodeFold(const QSqlDatabase& database);
 
 } // namespace qel::db

@@ -267,7 +267,7 @@ void TPicDirDefForm::FindPictureClick()
 
 void TPicDirDefForm::SavePictureClick()
 {
-    if (ChosenPicture.isEmpty() || family().isEmpty())
+    if (ChosenPicture.isEmpty() || family().isEmpty() || Families->MatchesNobody())
         return;
     const std::optional<QString> name =
         KeepPictureInFolder(ChosenPicture, family().fieldByName(PicFileField).def().width, windowTitle());
@@ -279,7 +279,7 @@ void TPicDirDefForm::SavePictureClick()
 
 void TPicDirDefForm::ClearPictureClick()
 {
-    if (family().isEmpty())
+    if (family().isEmpty() || Families->MatchesNobody())
         return;
     writePicFile(QString());
     DispImage->ClearPicture();

@@ -74,6 +74,45 @@ TEST_P(UnicodeFoldTest, AccentedNamesSortAndSearchWithoutRegardToCase)
     EXPECT_EQ(t.position(), 4);
 }
 
+// Typing searches of names also pass over accents and apostrophes, and both engines read a text
+// so as the program does; the sort order stays that of the case fold.
+TEST_P(UnicodeFoldTest, NameSearchesPassOverAccentsAndApostrophes)
+{
+    const struct {
+        const char* text;
+        const char* loose;
+    } cases[] = {
+        {"Müller", "muller"},
+        {"O'Brien", "obrien"},
+        {"O\u2019Brien", "obrien"},
+        {"José De la Cruz", "jose de la cruz"},
+        {"ZOË", "zoe"},
+        {"Nguyễn", "nguyen"},
+        {"Mu\u0308ller", "muller"},   // the accent stored apart from its letter
+        {"Søren Straße", "søren straße"}, // letters of their own, not accented ones
+        {"100% a_b\\", "100% a_b\\"},  // pattern characters stay
+        {"", ""},
+    };
+    for (const auto& one : cases) {
+        const QString text = QString::fromUtf8(one.text);
+        EXPECT_EQ(looseText(text), QString::fromUtf8(one.loose)) << one.text;
+        EXPECT_EQ(c().scalar(QStringLiteral("SELECT ") + c().dialect().loose(QStringLiteral("?")), {text}).toString(),
+                  QString::fromUtf8(one.loose))
+            << one.text;
+    }
+
+    Table t(c(), qel::test::peopleDef());
+    t.open();
+    t.setFilter(Filter::where(QStringLiteral("Last Name"), Op::StartsWith, QStringLiteral("ARG"), TextCase::Loose));
+    t.setFiltered(true);
+    EXPECT_EQ(walk(t), (QStringList{QStringLiteral("ärger/Al"), QStringLiteral("Ärger/Bo")}));
+    t.setFilter(Filter::where(QStringLiteral("Last Name"), Op::Equal, QStringLiteral("elise"), TextCase::Loose));
+    EXPECT_EQ(walk(t), (QStringList{QStringLiteral("Élise/Cy"), QStringLiteral("élise/Dee")}));
+    // A pattern character typed is that character.
+    t.setFilter(Filter::where(QStringLiteral("Last Name"), Op::StartsWith, QStringLiteral("_rger"), TextCase::Loose));
+    EXPECT_TRUE(walk(t).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, UnicodeFoldTest, ::testing::ValuesIn(qel::test::allBackends()),
                          qel::test::backendName);
 

@@ -1,0 +1,364 @@
+// Every list of people or households a name is typed into, in the windows of the main program: the
+// whole name of a person who is not the first of that last name (a household's whole name) picks
+// that one, and Enter acts on that one; a name of nobody picks no one, and Enter acts on no one.
+
+#include "ProgramScenario.h"
+
+#include "attendance/entry/TAttendanceUpdateForm.h"
+#include "contributions/entry/TEnterContribsForm.h"
+#include "maintenance/pictures/DeletePicturesForm.h"
+#include "members/household/TReassignNameForm.h"
+#include "members/lookup/NameLookupForm.h"
+#include "members/quicklist/QLPeopleForm.h"
+#include "members/quicklist/TAddNamesToQLForm.h"
+#include "members/quicklist/TQLAddToSeveralCatsForm.h"
+#include "members/records/TEnterModifyNamesForm.h"
+#include "modules/clerk/TArchiveLookupForm.h"
+#include "modules/clerk/TArchiveNamesForm.h"
+#include "modules/learning/TLearningForm.h"
+#include "modules/offices/TAddNamesToMenuFieldForm.h"
+#include "modules/offices/TOfficesAndNomComForm.h"
+#include "modules/school/TSchoolInfoForm.h"
+#include "modules/state/ModulesState.h"
+#include "platform/db/Dataset.h"
+#include "platform/ui/DateEdit.h"
+#include "printing/dialogs/TSelectIndivsForPrintingForm.h"
+#include "printing/pictorial/TPicDirDefForm.h"
+#include "prospects/family/TInterestFileForm.h"
+#include "widgets/SearchingList.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using qel::attendance::TAttendanceUpdateForm;
+using qel::contributions::TEnterContribsForm;
+using qel::db::Dataset;
+using qel::maintenance::DeletePicturesForm;
+using qel::members::TAddNamesToQLForm;
+using qel::members::TEnterModifyNamesForm;
+using qel::members::TQLAddToSeveralCatsForm;
+using qel::members::TReassignNameForm;
+using qel::modules::TAddNamesToMenuFieldForm;
+using qel::modules::TArchiveNamesForm;
+using qel::modules::TLearningForm;
+using qel::modules::TOfficesAndNomComForm;
+using qel::modules::TSchoolInfoForm;
+using qel::printing::TPicDirDefForm;
+using qel::printing::TSelectIndivsForPrintingForm;
+using qel::prospects::TInterestFileForm;
+using qel::widgets::SearchingList;
+
+namespace {
+
+// What Enter did in a window, as a text that changes when it acts (empty: it acts on nothing there).
+using Acted = std::function<QString()>;
+
+class NameListsScenarioTest : public ProgramScenario {
+public:
+    // For the table of lists below.
+    using ProgramScenario::dm;
+    using ProgramScenario::inWindow;
+    using ProgramScenario::prompts;
+    using ProgramScenario::then;
+
+    // Checks the list: `acted` tells what Enter acted on.
+    using Check = std::function<void(SearchingList& list, const Acted& acted)>;
+
+    // A name to type into a list, whom it must pick, and a name of nobody like it.
+    struct Target {
+        QString typed;
+        QVariant id;
+        QString nobody;
+    };
+
+    // A person who is not the first of that last name in the list's order, whose Goes By no one
+    // before of that last name begins a first name with: "Last, Goes By" picks that person.
+    static std::optional<Target> personNotFirst(const Dataset& rows)
+    {
+        const int last = *rows.fieldIndex(QStringLiteral("Last Name"));
+        const int goesBy = *rows.fieldIndex(QStringLiteral("Goes By"));
+        QList<int> firstNames{goesBy};
+        if (const auto first = rows.fieldIndex(QStringLiteral("First Name")))
+            firstNames << *first;
+        const auto text = [&rows](int row, int field) { return rows.valueAt(row, field).toString().trimmed(); };
+        for (int row = 1; row < rows.recordCount(); ++row) {
+            const QString name = text(row, last), first = text(row, goesBy);
+            if (name.isEmpty() || first.isEmpty() || name.compare(text(row - 1, last), Qt::CaseInsensitive) != 0)
+                continue;
+            bool earlierBegins = false;
+            for (int before = row - 1; before >= 0 && text(before, last).compare(name, Qt::CaseInsensitive) == 0; --before)
+                for (int field : firstNames)
+                    earlierBegins = earlierBegins || text(before, field).startsWith(first, Qt::CaseInsensitive);
+            if (!earlierBegins)
+                return Target{name + QStringLiteral(", ") + first, rows.valueAt(row, *rows.fieldIndex(idField(rows))),
+                              name + QStringLiteral(", Zzyzx")};
+        }
+        return std::nullopt;
+    }
+
+    // A household after the first whose whole name no other household has.
+    static std::optional<Target> household(const Dataset& rows)
+    {
+        const int name = *rows.fieldIndex(QStringLiteral("Family Name"));
+        for (int row = 1; row + 1 < rows.recordCount(); ++row) {
+            const QString typed = rows.valueAt(row, name).toString().trimmed();
+            if (typed.compare(rows.valueAt(row - 1, name).toString().trimmed(), Qt::CaseInsensitive) == 0
+                || typed.compare(rows.valueAt(row + 1, name).toString().trimmed(), Qt::CaseInsensitive) == 0)
+                continue;
+            return Target{typed, rows.valueAt(row, *rows.fieldIndex(QStringLiteral("Family ID Num"))),
+                          typed.section(QLatin1Char(','), 0, 0) + QStringLiteral(", Zzyzx")};
+        }
+        return std::nullopt;
+    }
+
+    static QString idField(const Dataset& rows)
+    {
+        for (const char* field : {"Arc ID Num", "Indiv ID Num", "Family ID Num"})
+            if (rows.fieldIndex(QString::fromLatin1(field)))
+                return QString::fromLatin1(field);
+        return {};
+    }
+
+    // The name of nobody, then the target's name, each typed and followed by Enter.
+    static void expectPicks(SearchingList& list, const Acted& acted)
+    {
+        const Dataset& rows = *list.NamesList()->dataset();
+        const bool households = rows.fieldIndex(QStringLiteral("Family Name")) && !rows.fieldIndex(QStringLiteral("Last Name"));
+        const std::optional<Target> target = households ? household(rows) : personNotFirst(rows);
+        ASSERT_TRUE(target) << "nobody to type in the list";
+        const QString before = acted ? acted() : QString();
+
+        list.SearchEdit()->clear();
+        list.FocusSearch();
+        QTest::keyClicks(list.SearchEdit(), target->nobody);
+        EXPECT_TRUE(list.MatchesNobody()) << qPrintable(target->nobody);
+        EXPECT_FALSE(list.NamesList()->selectionModel()->hasSelection()) << qPrintable(target->nobody);
+        QTest::keyClick(list.SearchEdit(), Qt::Key_Return);
+        EXPECT_EQ(list.SearchEdit()->text().toUpper(), target->nobody.toUpper()) << "the text stays to be mended";
+        if (acted) {
+            EXPECT_EQ(acted(), before) << "Enter acted on no one: " << qPrintable(target->nobody);
+        }
+
+        list.SearchEdit()->clear();
+        QTest::keyClicks(list.SearchEdit(), target->typed);
+        EXPECT_FALSE(list.MatchesNobody()) << qPrintable(target->typed);
+        EXPECT_TRUE(list.NamesList()->selectionModel()->hasSelection()) << qPrintable(target->typed);
+        EXPECT_EQ(rows.value(idField(rows)).toLongLong(), target->id.toLongLong()) << qPrintable(target->typed);
+        if (acted) {
+            QTest::keyClick(list.SearchEdit(), Qt::Key_Return);
+            EXPECT_NE(acted(), before) << "Enter acted on " << qPrintable(target->typed);
+        }
+    }
+
+    // A lookup window that the window `opener` shows when `open` is done in it.
+    void inLookup(const QString& item, const QString& window, const QString& lookup,
+                  const std::function<void(QDialog&)>& open)
+    {
+        inWindow(item, window, [&](QDialog& opener) {
+            then(lookup, [](QDialog& shown) {
+                shown.show();
+                auto* list = shown.findChild<SearchingList*>();
+                EXPECT_NE(list, nullptr);
+                if (list)
+                    expectPicks(*list, [&shown] { return QString::number(shown.isVisible()) + QString::number(shown.result()); });
+                return shown.result();
+            });
+            open(opener);
+        });
+    }
+
+    QString storedText(const QString& sql) { return stored.scalar(sql).toString(); }
+};
+
+struct NameList {
+    const char* name;
+    std::function<void(NameListsScenarioTest&)> check;
+};
+
+TEST_F(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
+{
+    using T = NameListsScenarioTest;
+    // Everyone with a picture, a category to add to, two of one last name in the archive and among
+    // the prospects.
+    stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Pic File" = 'person.jpg')"));
+    stored.exec(QStringLiteral(R"(UPDATE "FamilyRecords" SET "Pic File" = 'household.jpg')"));
+    stored.exec(QStringLiteral(R"(INSERT INTO "QuickList" ("Indiv ID Num", "QLCat", "QLName") VALUES (1, 'Ushers', 'x'))"));
+    stored.exec(QStringLiteral(R"(INSERT INTO "Archive" ("Last Name", "First Name", "Goes By") VALUES (?, ?, ?), (?, ?, ?))"),
+                {QStringLiteral("Whitfield"), QStringLiteral("Grace"), QStringLiteral("Grace"), QStringLiteral("Whitfield"),
+                 QStringLiteral("Henry"), QStringLiteral("Hank")});
+    stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Membership Status" = 'Interest File Name' WHERE "Last Name" =
+                                  (SELECT "Last Name" FROM "Individuals" GROUP BY "Last Name" HAVING COUNT(*) > 1
+                                   ORDER BY "Last Name" LIMIT 1))"));
+
+    const NameList lists[] = {
+        {"gift entry",
+         [](T& t) {
+             t.inWindow(QStringLiteral("conEnterModify"), QStringLiteral("EnterContribsForm"), [&t](QDialog& window) {
+                 auto& form = dynamic_cast<TEnterContribsForm&>(window);
+                 T::expectPicks(*form.NameSearch, [&] {
+                     return form.IsEntering() ? t.dm().tbConRecs->value(QStringLiteral("Indiv ID Num")).toString() : QString();
+                 });
+             });
+         }},
+        {"office terms",
+         [](T& t) {
+             t.inWindow(QStringLiteral("tOfficeTerms"), QStringLiteral("OfficesAndNomComForm"), [](QDialog& window) {
+                 T::expectPicks(*dynamic_cast<TOfficesAndNomComForm&>(window).Names, {});
+             });
+         }},
+        {"attendance entry",
+         [](T& t) {
+             t.inWindow(QStringLiteral("aEnterAtt"), QStringLiteral("AttendanceUpdateForm"), [](QDialog& window) {
+                 auto& form = dynamic_cast<TAttendanceUpdateForm&>(window);
+                 form.DateEdit->setDate(QDate(2009, 6, 7));
+                 form.EventCombo->setEditText(QStringLiteral("Worship"));
+                 T::expectPicks(*form.Names, [&form] { return form.MarkedIDs().join(QLatin1Char(' ')); });
+             });
+         }},
+        {"quick list names",
+         [](T& t) {
+             t.inWindow(QStringLiteral("qAddNames"), QStringLiteral("AddNamesToQLForm"), [&t](QDialog& window) {
+                 auto& form = dynamic_cast<TAddNamesToQLForm&>(window);
+                 form.NewCatEdit->setText(QStringLiteral("Greeters"));
+                 form.AddToQLButtonClick();
+                 T::expectPicks(*form.Names(), [&t] {
+                     return t.storedText(QStringLiteral(R"(SELECT COUNT(*) FROM "QuickList" WHERE "QLCat" = 'Greeters')"));
+                 });
+             });
+         }},
+        {"quick list categories",
+         [](T& t) {
+             t.inWindow(QStringLiteral("qAddToSeveralCats"), QStringLiteral("QLAddToSeveralCatsForm"), [&t](QDialog& window) {
+                 auto& form = dynamic_cast<TQLAddToSeveralCatsForm&>(window);
+                 ASSERT_GT(form.CategoryChecks->count(), 0);
+                 form.CategoryChecks->item(0)->setCheckState(Qt::Checked);
+                 T::expectPicks(*form.Names(), [&t] { return t.storedText(QStringLiteral(R"(SELECT COUNT(*) FROM "QuickList")")); });
+             });
+         }},
+        {"learning by name, by experience and roster",
+         [](T& t) {
+             t.inWindow(QStringLiteral("tChristianLearning"), QStringLiteral("LearningForm"), [&t](QDialog& window) {
+                 auto& form = dynamic_cast<TLearningForm&>(window);
+                 T::expectPicks(*form.bnNames, {});
+                 form.LearningNotebook->setCurrentIndex(1);
+                 // An experience with topics.
+                 for (int experience = 0; experience < form.beExpLookup->count() && form.beTopicLookup->count() == 0;
+                      ++experience) {
+                     form.beExpLookup->setCurrentIndex(experience);
+                     emit form.beExpLookup->activated(experience);
+                 }
+                 ASSERT_GT(form.beTopicLookup->count(), 0);
+                 form.beTopicLookup->setCurrentIndex(0);
+                 emit form.beTopicLookup->activated(0);
+                 T::expectPicks(*form.beNames, [&form] { return form.beNamesEnteredMemo->toPlainText(); });
+                 // The one before, of the same last name, marked too (a mark moves on to the next
+                 // name): the roster holds two of it.
+                 QTest::keyClick(form.beNames->SearchEdit(), Qt::Key_Up);
+                 QTest::keyClick(form.beNames->SearchEdit(), Qt::Key_Up);
+                 QTest::keyClick(form.beNames->SearchEdit(), Qt::Key_Return);
+                 form.LearningNotebook->setCurrentIndex(2);
+                 form.brExpLookup->setCurrentText(form.beExpLookup->currentText());
+                 emit form.brExpLookup->activated(form.brExpLookup->currentIndex());
+                 form.brTopicLookup->setCurrentText(form.beTopicLookup->currentText());
+                 emit form.brTopicLookup->activated(form.brTopicLookup->currentIndex());
+                 form.brGetRosterButton->click();
+                 t.prompts.thenAnswer(qel::ui::Answer::Yes); // marks of the topic given before may be replaced
+                 T::expectPicks(*form.brRoster, [&form] { return form.brNamesEnteredMemo->toPlainText(); });
+             });
+         }},
+        {"school",
+         [](T& t) {
+             t.inWindow(QStringLiteral("tSchoolInfo"), QStringLiteral("SchoolInfoForm"), [](QDialog& window) {
+                 auto& form = dynamic_cast<TSchoolInfoForm&>(window);
+                 form.GradeEdit->setText(QStringLiteral("5"));
+                 T::expectPicks(*form.Names, [&form] { return form.LastSavedLabel->text(); });
+             });
+         }},
+        {"add names to a menu field",
+         [](T& t) {
+             t.inWindow(QStringLiteral("uAddNamesToMenuField"), QStringLiteral("AddNamesToMenuFieldForm"), [](QDialog& window) {
+                 auto& form = dynamic_cast<TAddNamesToMenuFieldForm&>(window);
+                 ASSERT_GT(form.MenuItemCombo->count(), 0);
+                 form.MenuItemCombo->setCurrentIndex(0);
+                 T::expectPicks(*form.Names, [&form] { return QString::number(form.CurrentNamesList->count()); });
+             });
+         }},
+        {"pictorial directory households",
+         [](T& t) {
+             t.inWindow(QStringLiteral("uPicDirDef"), QStringLiteral("PicDirDefForm"), [](QDialog& window) {
+                 T::expectPicks(*dynamic_cast<TPicDirDefForm&>(window).Families, {});
+             });
+         }},
+        {"individual pictures",
+         [](T& t) {
+             t.inWindow(QStringLiteral("uDeleteIndPics"), QStringLiteral("DeleteIndPicsForm"), [](QDialog& window) {
+                 T::expectPicks(*dynamic_cast<DeletePicturesForm&>(window).Names, {});
+             });
+         }},
+        {"household pictures",
+         [](T& t) {
+             t.inWindow(QStringLiteral("uDeleteFamPics"), QStringLiteral("DeletePicsForm"), [](QDialog& window) {
+                 T::expectPicks(*dynamic_cast<DeletePicturesForm&>(window).Names, {});
+             });
+         }},
+        {"archive",
+         [](T& t) {
+             t.inLookup(QStringLiteral("cArchiveFile"), QStringLiteral("ArchiveNamesForm"), QStringLiteral("ArchiveLookupForm"),
+                        [](QDialog& window) { dynamic_cast<TArchiveNamesForm&>(window).SearchButtonClick(); });
+         }},
+        {"records window: find individual",
+         [](T& t) {
+             t.inLookup(QStringLiteral("nEnterModify"), QStringLiteral("EnterModifyNamesForm"),
+                        QStringLiteral("IndividualNameLookupForm"),
+                        [](QDialog& window) { dynamic_cast<TEnterModifyNamesForm&>(window).FindIndividualButtonClick(); });
+         }},
+        {"records window: find family",
+         [](T& t) {
+             t.inLookup(QStringLiteral("nEnterModify"), QStringLiteral("EnterModifyNamesForm"),
+                        QStringLiteral("FamilyNameLookupForm"),
+                        [](QDialog& window) { dynamic_cast<TEnterModifyNamesForm&>(window).FindFamilyButtonClick(); });
+         }},
+        {"records window: reassign a name",
+         [](T& t) {
+             t.inWindow(QStringLiteral("nEnterModify"), QStringLiteral("EnterModifyNamesForm"), [&t](QDialog& window) {
+                 t.then(QStringLiteral("ReassignNameForm"), [](QDialog& shown) {
+                     shown.show();
+                     auto& form = dynamic_cast<TReassignNameForm&>(shown);
+                     T::expectPicks(*form.NamesSearch(),
+                                    [&form] { return form.MovedIndivID ? QString::number(*form.MovedIndivID) : QString(); });
+                     return shown.result();
+                 });
+                 dynamic_cast<TEnterModifyNamesForm&>(window).ReassignNameClick();
+             });
+         }},
+        {"interest file: find family",
+         [](T& t) {
+             t.inLookup(QStringLiteral("tInterestFile"), QStringLiteral("InterestFileForm"), QStringLiteral("FamilyNameLookupForm"),
+                        [](QDialog& window) { dynamic_cast<TInterestFileForm&>(window).FindFamilyButtonClick(); });
+         }},
+        {"interest file: find individual",
+         [](T& t) {
+             t.inLookup(QStringLiteral("tInterestFile"), QStringLiteral("InterestFileForm"),
+                        QStringLiteral("IndividualNameLookupForm"),
+                        [](QDialog& window) { dynamic_cast<TInterestFileForm&>(window).FindIndividualButtonClick(); });
+         }},
+        {"names chosen for printing",
+         [](T& t) {
+             QStringList chosen;
+             TSelectIndivsForPrintingForm form(*t.dm().tbIndivInfo, chosen);
+             form.show();
+             T::expectPicks(*form.Names(), [&chosen] { return chosen.join(QLatin1Char(' ')); });
+             form.reject();
+         }},
+    };
+    for (const NameList& list : lists) {
+        SCOPED_TRACE(list.name);
+        list.check(*this);
+    }
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "widgets/SearchingList.h"
+
+#include "platform/db/PeopleFixture.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "support/Backends.h"
+#include "support/CheckedModels.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qel::widgets;
+
+using qel::db::FieldType;
+using qel::db::Query;
+using qel::db::Table;
+using qel::db::TableDef;
+
+namespace {
+
+TableDef peopleDef()
+{
+    TableDef t;
+    t.name = QStringLiteral("People");
+    t.fields = {
+        {QStringLiteral("Indiv ID Num"), FieldType::AutoInc},
+        {QStringLiteral("Last Name"), FieldType::Text, 20, true},
+        {QStringLiteral("First Name"), FieldType::Text, 15},
+        {QStringLiteral("Goes By"), FieldType::Text, 15},
+    };
+    t.indexes = {{QStringLiteral("LAST NAME AND GOES BY ORDER"), {QStringLiteral("Last Name"), QStringLiteral("Goes By")}},
+                 {QStringLiteral("GOES BY ORDER"), {QStringLiteral("Goes By")}}};
+    t.openIndex = QStringLiteral("LAST NAME AND GOES BY ORDER");
+    return t;
+}
+
+// Whom a typed text picks: a row (its name as the grid shows it), or no one with the cursor near
+// where the name would stand.
+struct Pick {
+    const char* typed;
+    const char* picked; // nullptr: no one
+    const char* near = nullptr;
+};
+
+class SearchingListTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_OPEN_BACKEND(database_);
+        connection_.createTable(peopleDef());
+        connection_.createTable(qel::test::familiesDef());
+        // In name order: De la Cruz, Foster Bob, Foster Sarah, Franklin, Müller, O'Brien, Olsen, Van Dyke.
+        const char* people[][3] = {
+            {"De la Cruz", "José", "José"},    {"Foster", "Robert", "Bob"},  {"Foster", "Sarah", "Sarah"},
+            {"Franklin", "Mark", "Mark"},       {"O'Brien", "Margaret", "Peggy"}, {"Olsen", "Andrew", "Andrew"},
+            {"Van Dyke", "Anna", "Annie"},      {"Müller", "Zoë", "Zoë"},
+        };
+        for (const auto& p : people)
+            connection_.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\", \"First Name\", \"Goes By\") VALUES (?, ?, ?)"),
+                             {QString::fromUtf8(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2])});
+        for (const char* name : {"Foster, Robert & Sarah", "Franklin, Mark & Sarah", "O'Brien, Peggy",
+                                 "Olsen, Andrew & Sarah", "Zimmer, Nathan & Esther", "Müller, Zoë"})
+            connection_.exec(QStringLiteral("INSERT INTO \"Families\" (\"Family Name\") VALUES (?)"),
+                             {QString::fromUtf8(name)});
+    }
+
+    // The name of the list's current row as "Last, Goes By" (a household's name alone).
+    static QString shown(const qel::db::Dataset& rows)
+    {
+        const QString key = rows.value(rows.fieldIndex(QStringLiteral("Family Name")) ? QStringLiteral("Family Name")
+                                                                                      : QStringLiteral("Last Name"))
+                                .toString();
+        if (!rows.fieldIndex(QStringLiteral("Goes By")))
+            return key;
+        return key + QStringLiteral(", ") + rows.value(QStringLiteral("Goes By")).toString();
+    }
+
+    static void expectPicks(SearchingList& list, const qel::db::Dataset& rows, std::initializer_list<Pick> picks,
+                            const char* what)
+    {
+        for (const Pick& pick : picks) {
+            list.SearchEdit()->setText(QString::fromUtf8(pick.typed));
+            const bool nobody = pick.picked == nullptr;
+            EXPECT_EQ(shown(rows), QString::fromUtf8(nobody ? pick.near : pick.picked)) << what << ": " << pick.typed;
+            EXPECT_EQ(list.MatchesNobody(), nobody) << what << ": " << pick.typed;
+            EXPECT_EQ(list.NamesList()->selectionModel()->hasSelection(), !nobody) << what << ": " << pick.typed;
+        }
+    }
+
+    qel::test::BackendDatabase database_;
+    qel::db::Connection& connection_ = database_.connection();
+};
+
+// A whole name picks its person, the first of the last name or not, by Goes By or First Name,
+// with or without the comma, in any case, the last name of several words; accents and
+// apostrophes need not be typed. A name of nobody picks no one.
+TEST_P(SearchingListTest, ANameTypedPicksThatPersonOrNoOne)
+{
+    const std::initializer_list<Pick> picks = {
+        {"Fos", "Foster, Bob"}, // the beginning of a last name: the first of it, as ever
+        {"Foster, Sarah", "Foster, Sarah"},
+        {"foster sarah", "Foster, Sarah"},
+        {"FOSTER, ROBERT", "Foster, Bob"},
+        {"Foster, S", "Foster, Sarah"},
+        {"Van Dyke Anna", "Van Dyke, Annie"},
+        {"van dyke, annie", "Van Dyke, Annie"},
+        {"De la Cruz Jose", "De la Cruz, José"},
+        {"Muller", "Müller, Zoë"},
+        {"muller, zoe", "Müller, Zoë"},
+        {"MÜLLER ZOË", "Müller, Zoë"},
+        {"Obrien", "O'Brien, Peggy"},
+        {"OBRIEN PEGGY", "O'Brien, Peggy"},
+        {"O\u2019Brien, Margaret", "O'Brien, Peggy"},
+        {"Foster, Mark", nullptr, "Foster, Bob"},
+        {"Fosterz", nullptr, "Franklin, Mark"},
+        {"Okafor", nullptr, "Olsen, Andrew"},
+        {"Zzz Yyy", nullptr, "Van Dyke, Annie"},
+    };
+
+    Table table(connection_, peopleDef());
+    table.open();
+    SearchingList onTable(QStringLiteral("Enter Individual for Search..."));
+    onTable.setTable(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    const qel::test::CheckedModels tableChecked(onTable);
+    expectPicks(onTable, table, picks, "table");
+
+    // A query holds its rows itself: the same rule.
+    Query query(connection_);
+    query.setSql(QStringLiteral("SELECT \"Indiv ID Num\", \"Last Name\", \"First Name\", \"Goes By\" FROM \"People\""));
+    query.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    query.open();
+    SearchingList onQuery(QStringLiteral("Roster"));
+    onQuery.setQuery(query, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    const qel::test::CheckedModels queryChecked(onQuery);
+    expectPicks(onQuery, query, picks, "query");
+
+    // A row moved to, or the text emptied after an action, is offered again.
+    onTable.SearchEdit()->setText(QStringLiteral("Foster, Mark"));
+    onTable.ClearSearchKeepRow();
+    EXPECT_FALSE(onTable.MatchesNobody());
+    EXPECT_TRUE(onTable.NamesList()->selectionModel()->hasSelection());
+    EXPECT_EQ(shown(table), QStringLiteral("Foster, Bob"));
+}
+
+// A household is found by the beginning of its name; a text that begins none calls no one.
+TEST_P(SearchingListTest, AHouseholdNameTypedPicksThatHouseholdOrNoOne)
+{
+    Table table(connection_, qel::test::familiesDef());
+    table.open();
+    SearchingList list(QStringLiteral("Enter Family for search..."));
+    list.setTable(table, {QStringLiteral("Family Name")});
+    const qel::test::CheckedModels checked(list);
+    expectPicks(list, table,
+                {
+                    {"fos", "Foster, Robert & Sarah"},
+                    {"FRANKLIN, M", "Franklin, Mark & Sarah"},
+                    {"obrien", "O'Brien, Peggy"},
+                    {"Muller", "Müller, Zoë"},
+                    {"foster, s", nullptr, "Franklin, Mark & Sarah"},
+                    {"Okafor", nullptr, "Olsen, Andrew & Sarah"},
+                    {"Zzz", nullptr, "Zimmer, Nathan & Esther"},
+                },
+                "households");
+}
+
+// A list in another order than by name keeps the nearest key: the row there is offered.
+TEST_P(SearchingListTest, AListInAnotherOrderTakesTheNearestKey)
+{
+    Table table(connection_, peopleDef());
+    table.setIndexName(QStringLiteral("GOES BY ORDER"));
+    table.open();
+    SearchingList list(QStringLiteral("Goes by"));
+    list.setTable(table, {QStringLiteral("Goes By")});
+    list.SearchEdit()->setText(QStringLiteral("Zz"));
+    EXPECT_FALSE(list.MatchesNobody());
+    EXPECT_TRUE(list.NamesList()->selectionModel()->hasSelection());
+    EXPECT_EQ(table.value(QStringLiteral("Goes By")).toString(), QStringLiteral("Zoë"));
+}
+
+QEL_ON_EVERY_BACKEND(SearchingListTest);
+
+} // namespace
