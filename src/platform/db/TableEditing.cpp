@@ -3,6 +3,7 @@
 
 #include "platform/db/Table.h"
 
+#include "platform/db/ChangedElsewhere.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Transaction.h"
 
@@ -29,6 +30,16 @@ qint64 Table::requireId(int row) const
 
 void Table::edit()
 {
+    beginEdit(false);
+}
+
+void Table::editStored()
+{
+    beginEdit(true);
+}
+
+void Table::beginEdit(bool fromStored)
+{
     checkOpen();
     if (isEditing())
         return;
@@ -38,9 +49,14 @@ void Table::edit()
         return;
     }
     const qint64 id = requireId(*row);
-    QVector<QVariant> fresh = readRow(id); // another user may have changed it since it was shown
-    cache_.insert(id, fresh);
-    buffer_.begin(fresh, id);
+    // The edit starts from the row as it was given out, so that the post refuses a change of a
+    // field another user saved since, whichever way the change is made. What is stored now is
+    // what a cancel shows.
+    QVector<QVariant> stored = readRow(id);
+    const auto cached = cache_.constFind(id);
+    const bool shown = !fromStored && cached != cache_.constEnd() && cached->givenOut;
+    buffer_.begin(shown ? cached->values : stored, id);
+    cacheRow(id, std::move(stored), true);
     setState(DatasetState::Edit);
     announceRowChanged(*row);
     emit afterEdit();
@@ -102,7 +118,7 @@ void Table::setValue(int field, const QVariant& value)
         throw UsageError(QStringLiteral("%1 has no field number %2.").arg(name()).arg(field));
     if (isCalculated(field))
         throw UsageError(QStringLiteral("\"%1\" is calculated and cannot be set.").arg(fields().at(field).name));
-    buffer_.set(field, FieldValue::fromInput(fields().at(field), value));
+    buffer_.set(field, FieldValue::fromInput(fields().at(field), value), stamping_);
     if (!calculated_.isEmpty() && events_.onCalcFields) {
         calculate(buffer_.calculationRow());
         for (int i = storedCount(); i < fields().size(); ++i)
@@ -127,16 +143,30 @@ void Table::post()
     if (!isEditing())
         throw UsageError(QStringLiteral("%1 is not in edit or insert mode.").arg(name()));
     Refusal refusal;
-    if (events_.beforePost)
+    if (events_.beforePost) {
+        const QScopedValueRollback stamping(stamping_, true);
         events_.beforePost(*this, refusal);
+    }
     if (refusal.isRefused())
         throwRefusal(refusal);
-    const QScopedValueRollback writing(writing_, true);
+    const std::optional<int> previousRow = currentPosition();
+    {
+        const QScopedValueRollback writing(writing_, true);
+        if (const auto id = writeRow()) {
+            placePostedRow(*id, previousRow);
+            emit afterPost();
+            return;
+        }
+    }
+    refuseChangedElsewhere();
+}
+
+std::optional<qint64> Table::writeRow()
+{
     std::optional<Transaction> work;
     if (events_.withWrite)
         work.emplace(connection_);
-    const std::optional<int> previousRow = currentPosition();
-    qint64 id = 0;
+    std::optional<qint64> id;
     try {
         id = writeBuffer();
     } catch (const Error& error) {
@@ -146,15 +176,14 @@ void Table::post()
         }
         throw;
     }
-    if (work) {
+    if (id && work) {
         events_.withWrite(*this, buffer_.values());
         work->commit();
     }
-    placePostedRow(id, previousRow);
-    emit afterPost();
+    return id; // refused: undone before the row is read again
 }
 
-qint64 Table::writeBuffer()
+std::optional<qint64> Table::writeBuffer()
 {
     const bool inserting = state() == DatasetState::Insert;
     QStringList changed;
@@ -212,64 +241,99 @@ qint64 Table::writeBuffer()
                                          .isNull();
                 if (!exists)
                     throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString(), sql);
-                const QVector<QVariant> stored = readRow(id);
-                cache_.insert(id, stored); // a cancel shows what is stored now
-                throw ConflictError(conflictMessage(stored), QString(), sql);
+                return std::nullopt;
             }
         }
     }
     return id;
 }
 
-QString Table::conflictMessage(const QVector<QVariant>& stored)
+void Table::refuseChangedElsewhere()
 {
-    // The fields the other user changed, and what this user typed, where the box lets it be copied.
-    QStringList theirs;
-    QStringList typed;
-    for (int i = 0; i < storedCount(); ++i) {
-        const auto caption = captionOf(i);
-        if (!caption)
-            continue;
-        if (stored.value(i) != buffer_.original(i))
-            theirs << *caption;
-        if (buffer_.isChanged(i))
-            typed << (def_.fields[i].type == FieldType::Binary
-                          ? QStringLiteral("%1: (a picture or file)").arg(*caption)
-                          : QStringLiteral("%1: %2").arg(*caption, fieldByName(def_.fields[i].name).asString()));
-    }
-    QString message = QStringLiteral("The record was changed by another user since you began editing it%1, so your "
-                                     "changes were not saved. Cancel them to see the stored record, then make them "
-                                     "again.")
-                          .arg(theirs.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(theirs.join(QStringLiteral(", "))));
-    if (!typed.isEmpty())
-        message += QStringLiteral("\r\rWhat you typed:\r") + typed.join(QLatin1Char('\r'));
-    return message;
+    const qint64 id = *buffer_.rowId();
+    const QVector<QVariant> stored = readRow(id);
+    const QList<int> theirs = buffer_.changedElsewhere(stored);
+    const QString message = conflictMessage(theirs, stored);
+    takeStored(id, stored, theirs);
+    throw ConflictError(message, QString());
 }
 
-void Table::addFieldCaptions(const QObject& owner, FieldCaptions captions)
+QString Table::conflictMessage(const QList<int>& fields, const QVector<QVariant>& stored) const
 {
-    captionSources_.removeIf([](const CaptionSource& source) { return !source.owner; });
-    captionSources_.prepend({&owner, std::move(captions)});
+    QStringList refusals;
+    for (const int field : fields) {
+        const FieldDef& def = def_.fields[field];
+        const ShowingSource* shownBy = nullptr;
+        std::optional<QString> caption;
+        for (const ShowingSource& source : showingSources_) {
+            if (source.owner && (caption = source.showing.caption(field))) {
+                shownBy = &source;
+                break;
+            }
+        }
+        const auto words = [&](const QVariant& value) {
+            if (shownBy && shownBy->showing.words)
+                if (auto shown = shownBy->showing.words(field, value))
+                    return *shown;
+            return valueWords(def, value);
+        };
+        refusals << changedElsewhereMessage(caption.value_or(def.name),
+                                            shownBy ? shownBy->showing.place : QStringLiteral("window"),
+                                            words(stored.at(field)), words(buffer_.original(field)));
+    }
+    if (refusals.isEmpty())
+        return QStringLiteral("The record was changed and saved elsewhere (another workstation or window) since this "
+                              "window showed it, so your changes were not saved. The window now shows what is stored "
+                              "with your changes; save again to keep them.");
+    return refusals.join(QStringLiteral("\r\r"));
 }
 
-std::optional<QString> Table::captionOf(int field) const
+void Table::takeStored(qint64 id, const QVector<QVariant>& stored, const QList<int>& dropped)
 {
-    bool captioned = false;
-    for (const CaptionSource& source : captionSources_) {
-        if (!source.owner)
-            continue;
-        captioned = true;
-        if (auto caption = source.captions(field))
-            return caption;
+    cacheRow(id, stored, true);
+    const QVector<QVariant> before = buffer_.values();
+    buffer_.takeStored(stored, dropped);
+    calculate(buffer_.calculationRow());
+    if (!buffer_.isModified()) {
+        cancel();
+        return;
     }
-    return captioned ? std::nullopt : std::optional(def_.fields[field].name);
+    for (int i = 0; i < before.size(); ++i)
+        if (!FieldValue::sameValue(before.at(i), buffer_.value(i)))
+            emit fieldChanged(i);
+    if (const auto row = currentPosition())
+        announceRowChanged(*row);
+}
+
+void Table::refreshRow()
+{
+    checkOpen();
+    if (state() == DatasetState::Insert)
+        return;
+    const auto row = currentPosition();
+    if (!row)
+        return;
+    const qint64 id = requireId(*row);
+    const QVector<QVariant> stored = readRow(id);
+    if (state() == DatasetState::Edit) {
+        takeStored(id, stored, {});
+        return;
+    }
+    cacheRow(id, stored, true);
+    announceRowChanged(*row);
+}
+
+void Table::addFieldShowing(const QObject& owner, FieldShowing showing)
+{
+    showingSources_.removeIf([](const ShowingSource& source) { return !source.owner; });
+    showingSources_.prepend({&owner, std::move(showing)});
 }
 
 QString Table::unchangedCondition(QVariantList& values) const
 {
     QStringList terms;
     for (int i = 0; i < storedCount(); ++i) {
-        if (!buffer_.isChanged(i))
+        if (!buffer_.isCompared(i))
             continue;
         const FieldDef& field = def_.fields[i];
         const QString column = Dialect::quote(field.name);
@@ -316,7 +380,7 @@ void Table::raiseKeySequence()
 void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
 {
     const QVector<QVariant> row = readRow(id);
-    cache_.insert(id, row);
+    cacheRow(id, row, true);
     const bool wasVisible = state() == DatasetState::Edit;
     bool visible = true;
     QVariantList values;
