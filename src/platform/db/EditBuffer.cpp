@@ -38,17 +38,13 @@ QList<int> EditBuffer::changedElsewhere(const QVector<QVariant>& stored) const
     return fields;
 }
 
-void EditBuffer::takeStored(const QVector<QVariant>& stored, const QList<int>& dropped)
+void EditBuffer::takeStored(const QVector<QVariant>& stored)
 {
     for (int i = 0; i < stored.size() && i < values_.size(); ++i) {
-        const bool kept = isCompared(i) && !dropped.contains(i);
-        if (kept && !FieldValue::sameValue(stored.at(i), original_.at(i)))
-            continue; // still refused at the post: the change was made on another value
-        original_[i] = stored.at(i);
-        if (!kept)
-            values_[i] = stored.at(i);
-        modified_[i] = !FieldValue::sameValue(values_.at(i), original_.at(i));
-        stamped_[i] = false;
+        if (isCompared(i))
+            continue; // refused at the post when made on a value another user has since replaced
+        original_[i] = values_[i] = stored.at(i);
+        modified_[i] = stamped_[i] = false;
     }
 }
 

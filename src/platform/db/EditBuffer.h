@@ -37,9 +37,8 @@ public:
     // them since the row was shown.
     QList<int> changedElsewhere(const QVector<QVariant>& stored) const;
     // Takes the row as `stored` now: the fields this edit has not changed (or only stamped) show
-    // their stored values, and so do the `dropped` ones, whose changes are given up. The other
-    // changes stay, still expecting what they were made on.
-    void takeStored(const QVector<QVariant>& stored, const QList<int>& dropped = {});
+    // their stored values. The changes stay, still expecting what they were made on.
+    void takeStored(const QVector<QVariant>& stored);
 
 private:
     QVector<QVariant> values_;

@@ -525,12 +525,19 @@ void Table::fetchWindow(int row) const
 
 QVector<QVariant> Table::readRow(qint64 id) const
 {
+    if (auto row = findRow(id))
+        return *std::move(row);
+    throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString());
+}
+
+std::optional<QVector<QVariant>> Table::findRow(qint64 id) const
+{
     const CachedQuery query = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                                   .arg(selectColumns(), Dialect::quote(def_.name),
                                                        connection_.dialect().rowIdColumn),
                                               {id});
     if (!query->next())
-        throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString());
+        return std::nullopt;
     return storedRow([&query](int i) { return query->value(i + 1); });
 }
 

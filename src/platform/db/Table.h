@@ -39,10 +39,9 @@
 //   (auto-increment keys are known now); then afterPost. An edited row is written only when
 //   the fields it changes still hold what the edit began from: otherwise another user (another
 //   workstation, or another cursor) changed them since the row was shown, and the post throws
-//   ConflictError naming them as the windows caption them. The row then takes what is stored:
-//   those fields' changes are given up, the fields not changed show their stored values, and the
-//   other changes stay in edit (none left: the edit is cancelled). Values that beforePost sets
-//   are the program's own, taken at the save: they are written whatever is stored.
+//   ConflictError naming them as the windows caption them, with what was typed; the edit is
+//   cancelled and the row shows as stored. Values that beforePost sets are the program's own,
+//   taken at the save: they are written whatever is stored.
 //   A row appended with an explicit auto-increment key moves the key counter past it. A failure of the write runs
 //   onPostError, which may replace the message; the row stays in edit. withWrite shares the
 //   write's transaction. cancel() drops the
@@ -199,14 +198,15 @@ public:
     bool isModified() const { return isEditing() && buffer_.isModified(); }
     // Reads the current row again and shows it as stored; an edit keeps its changes (a change made
     // on a value another user has since replaced is still refused at the post). For what starts
-    // from the stored value rather than the shown one: a pick list opened on the stored items.
-    void refreshRow();
+    // from the stored value rather than the shown one: a pick list opened on the stored items, a
+    // question about the row. False, nothing changed, when another user deleted the row.
+    bool refreshRow();
     // How a window shows fields of the row, for the message of a post refused for another user's
     // change (ConflictError): `caption` names a field as the window captions its box or column
-    // (nothing for a field it shows none for), `words` puts a value as the window shows it (none:
-    // by the field's type), and `place` says what shows the stored value then ("box", "grid").
-    // A source lasts as long as its `owner`, and the latest is asked first; a field no source
-    // captions is named as stored, in the window.
+    // (nothing for a field it shows none for: the message then leaves out what was typed in it),
+    // `words` puts a value as the window shows it (none: by the field's type), and `place` says
+    // what shows the stored value then ("box", "grid"). A source lasts as long as its `owner`, and
+    // the latest is asked first; without a source the fields are named as stored, in the window.
     struct FieldShowing {
         QString place;
         std::function<std::optional<QString>(int field)> caption;
@@ -310,7 +310,8 @@ private:
     void trimCache() const;
     // Keeps a row read; a row given out keeps what it was given out as unless `replacing`.
     void cacheRow(qint64 id, QVector<QVariant> row, bool replacing) const;
-    QVector<QVariant> readRow(qint64 id) const;
+    QVector<QVariant> readRow(qint64 id) const; // throws when another user deleted it
+    std::optional<QVector<QVariant>> findRow(qint64 id) const;
     // The value of the i-th column after a row's id, as the driver gives it.
     using ColumnValue = std::function<QVariant(int column)>;
     // Runs a SELECT whose first column is the row id and gives each row to `onRow`. On a local
@@ -328,13 +329,12 @@ private:
     // another user changed a field it changes. The cursor is placed on it afterwards.
     std::optional<qint64> writeRow();
     std::optional<qint64> writeBuffer();
-    // A post refused for another user's change: the row takes what is stored, and the refusal
-    // names the fields.
+    // A post refused for another user's change: the row shows as stored, and the refusal names
+    // the fields.
     [[noreturn]] void refuseChangedElsewhere();
-    // The message of that refusal: each of `fields` with what is `stored` and what was shown.
+    // The message of that refusal: each of `fields` with what is `stored` and what was shown, then
+    // what was typed.
     QString conflictMessage(const QList<int>& fields, const QVector<QVariant>& stored) const;
-    // Takes `stored` as the current row's stored values and shows them (see EditBuffer::takeStored).
-    void takeStored(qint64 id, const QVector<QVariant>& stored, const QList<int>& dropped);
     // The WHERE terms that hold while the changed fields still store what the edit began from.
     QString unchangedCondition(QVariantList& values) const;
     void raiseKeySequence();

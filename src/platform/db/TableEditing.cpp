@@ -10,6 +10,8 @@
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace qel::db {
 
 namespace {
@@ -252,75 +254,88 @@ void Table::refuseChangedElsewhere()
 {
     const qint64 id = *buffer_.rowId();
     const QVector<QVariant> stored = readRow(id);
-    const QList<int> theirs = buffer_.changedElsewhere(stored);
-    const QString message = conflictMessage(theirs, stored);
-    takeStored(id, stored, theirs);
+    const QString message = conflictMessage(buffer_.changedElsewhere(stored), stored);
+    // Nothing of the edit is kept half: the row shows as stored, and the message says what was typed.
+    cacheRow(id, stored, true);
+    cancel();
     throw ConflictError(message, QString());
 }
 
 QString Table::conflictMessage(const QList<int>& fields, const QVector<QVariant>& stored) const
 {
-    QStringList refusals;
-    for (const int field : fields) {
+    struct Shown {
+        std::optional<QString> caption; // nothing: the windows that show the row show no box for it
+        QString place;
+        std::function<QString(const QVariant&)> words;
+    };
+    const auto shownAs = [this](int field) {
         const FieldDef& def = def_.fields[field];
-        const ShowingSource* shownBy = nullptr;
-        std::optional<QString> caption;
+        bool captioned = false;
         for (const ShowingSource& source : showingSources_) {
-            if (source.owner && (caption = source.showing.caption(field))) {
-                shownBy = &source;
-                break;
+            if (!source.owner)
+                continue;
+            captioned = true;
+            if (auto caption = source.showing.caption(field)) {
+                const auto words = source.showing.words;
+                return Shown{caption, source.showing.place, [words, field, def](const QVariant& value) {
+                                 const auto shown = words ? words(field, value) : std::nullopt;
+                                 return shown ? *shown : valueWords(def, value);
+                             }};
             }
         }
-        const auto words = [&](const QVariant& value) {
-            if (shownBy && shownBy->showing.words)
-                if (auto shown = shownBy->showing.words(field, value))
-                    return *shown;
-            return valueWords(def, value);
-        };
-        refusals << changedElsewhereMessage(caption.value_or(def.name),
-                                            shownBy ? shownBy->showing.place : QStringLiteral("window"),
-                                            words(stored.at(field)), words(buffer_.original(field)));
+        return Shown{captioned ? std::nullopt : std::optional(def.name), QStringLiteral("window"),
+                     [def](const QVariant& value) { return valueWords(def, value); }};
+    };
+    // The fields the window shows; only when it shows none of them, every one as stored.
+    const bool anyShown = std::any_of(fields.cbegin(), fields.cend(), [&](int field) { return shownAs(field).caption; });
+    QStringList refusals;
+    for (const int field : fields) {
+        const Shown shown = shownAs(field);
+        if (anyShown && !shown.caption)
+            continue;
+        refusals << changedElsewhereMessage(shown.caption.value_or(def_.fields[field].name), shown.place,
+                                            shown.words(stored.at(field)), shown.words(buffer_.original(field)));
     }
     if (refusals.isEmpty())
-        return QStringLiteral("The record was changed and saved elsewhere (another workstation or window) since this "
-                              "window showed it, so your changes were not saved. The window now shows what is stored "
-                              "with your changes; save again to keep them.");
-    return refusals.join(QStringLiteral("\r\r"));
-}
-
-void Table::takeStored(qint64 id, const QVector<QVariant>& stored, const QList<int>& dropped)
-{
-    cacheRow(id, stored, true);
-    const QVector<QVariant> before = buffer_.values();
-    buffer_.takeStored(stored, dropped);
-    calculate(buffer_.calculationRow());
-    if (!buffer_.isModified()) {
-        cancel();
-        return;
+        refusals << QStringLiteral("The record was changed and saved elsewhere (another workstation or window) since "
+                                   "this window showed it, so your changes were not taken. The window now shows what is "
+                                   "stored; make your changes again on it if they are still needed.");
+    QStringList typed;
+    for (int i = 0; i < storedCount(); ++i) {
+        if (!buffer_.isCompared(i))
+            continue;
+        const Shown shown = shownAs(i);
+        if (shown.caption)
+            typed << QStringLiteral("%1: %2").arg(*shown.caption, shown.words(buffer_.value(i)));
     }
-    for (int i = 0; i < before.size(); ++i)
-        if (!FieldValue::sameValue(before.at(i), buffer_.value(i)))
-            emit fieldChanged(i);
-    if (const auto row = currentPosition())
-        announceRowChanged(*row);
+    QString message = refusals.join(QStringLiteral("\r\r"));
+    if (!typed.isEmpty())
+        message += QStringLiteral("\r\rWhat you typed:\r") + typed.join(QLatin1Char('\r'));
+    return message;
 }
 
-void Table::refreshRow()
+bool Table::refreshRow()
 {
     checkOpen();
-    if (state() == DatasetState::Insert)
-        return;
     const auto row = currentPosition();
-    if (!row)
-        return;
-    const qint64 id = requireId(*row);
-    const QVector<QVariant> stored = readRow(id);
+    if (state() == DatasetState::Insert || !row)
+        return true;
+    const auto id = idAt(*row);
+    const auto found = id ? findRow(*id) : std::nullopt;
+    if (!found)
+        return false;
+    const QVector<QVariant>& stored = *found;
+    cacheRow(*id, stored, true);
     if (state() == DatasetState::Edit) {
-        takeStored(id, stored, {});
-        return;
+        const QVector<QVariant> before = buffer_.values();
+        buffer_.takeStored(stored);
+        calculate(buffer_.calculationRow());
+        for (int i = 0; i < before.size(); ++i)
+            if (!FieldValue::sameValue(before.at(i), buffer_.value(i)))
+                emit fieldChanged(i);
     }
-    cacheRow(id, stored, true);
     announceRowChanged(*row);
+    return true;
 }
 
 void Table::addFieldShowing(const QObject& owner, FieldShowing showing)

@@ -119,9 +119,9 @@ TEST_P(TableSafetyTest, PostOverAnotherUsersChangeIsRefusedAndShowsTheStoredRow)
                   QStringLiteral("\"Goes By\" was changed and saved elsewhere (another workstation or window) since this "
                                  "window showed it, so your change was not taken. The window now shows what is stored; "
                                  "make your change again on it if it is still needed.\r\rStored now: Zoey\r"
-                                 "Shown here before: Zoe"));
+                                 "Shown here before: Zoe\r\rWhat you typed:\rGoes By: Zelda"));
     }
-    // Nothing else was changed: the row is browsed again, as stored.
+    // The row is browsed again, as stored.
     EXPECT_EQ(people.state(), DatasetState::Browse);
     EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Zoey"));
     EXPECT_EQ(people.fieldByName(QStringLiteral("Start Time")).asString(), QStringLiteral("10:30:00"));
@@ -141,8 +141,8 @@ TEST_P(TableSafetyTest, PostOverAnotherUsersChangeIsRefusedAndShowsTheStoredRow)
 }
 
 // The row as the cursor showed it is what the edit begins from: another user's change made before
-// the edit began is refused as one made after it, in the words of the field's type, and the other
-// changes of the edit stay to be saved.
+// the edit began is refused as one made after it, in the words of the field's type, and nothing of
+// the edit is written but for what it tells.
 TEST_P(TableSafetyTest, ARowChangedElsewhereAfterItWasShownRefusesTheChangesMadeOnIt)
 {
     Table people(c(), qel::test::peopleDef());
@@ -170,13 +170,16 @@ TEST_P(TableSafetyTest, ARowChangedElsewhereAfterItWasShownRefusesTheChangesMade
             << qPrintable(e.userMessage());
         EXPECT_TRUE(e.userMessage().contains(QStringLiteral("Stored now: 6/2/1971\rShown here before: 5/1/1970\r\r\"Pledge\"")))
             << qPrintable(e.userMessage());
-        EXPECT_TRUE(e.userMessage().endsWith(QStringLiteral("Stored now: 2,400.00\rShown here before: (empty)")))
+        EXPECT_TRUE(e.userMessage().endsWith(QStringLiteral("Stored now: 2,400.00\rShown here before: (empty)\r\r"
+                                                            "What you typed:\rBirth Date: 5/2/1970\rPledge: 2,100.00\r"
+                                                            "Comments: Sings bass")))
             << qPrintable(e.userMessage());
     }
-    EXPECT_EQ(people.state(), DatasetState::Edit);
+    EXPECT_EQ(people.state(), DatasetState::Browse);
     EXPECT_EQ(people.fieldByName(QStringLiteral("Birth Date")).asString(), QStringLiteral("1971-06-02"));
     EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("James"));
-    EXPECT_EQ(people.fieldByName(QStringLiteral("Comments")).asString(), QStringLiteral("Sings bass"));
+    people.edit();
+    people.setValue(QStringLiteral("Comments"), QStringLiteral("Sings bass"));
     people.post();
 
     const auto stored = [&](const char* field) {
@@ -278,15 +281,25 @@ TEST_P(TableSafetyTest, ARowReadAgainShowsWhatIsStoredAndKeepsTheEdit)
     people.refreshRow();
     EXPECT_EQ(people.fieldByName(QStringLiteral("Comments")).asString(), QStringLiteral("Holy Spirit, Prayer"));
     EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Zelda"));
-    people.setValue(QStringLiteral("Comments"), QStringLiteral("Holy Spirit, Prayer, Baptism"));
     EXPECT_THROW(people.post(), ConflictError);
-    people.post(); // the list, picked on the stored one
+
+    // The list changed again on the stored one; another user's change of another field stays.
+    people.edit();
+    people.setValue(QStringLiteral("Comments"), people.fieldByName(QStringLiteral("Comments")).asString() + QStringLiteral(", Baptism"));
+    other.exec(QStringLiteral("UPDATE \"People\" SET \"Goes By\" = ? WHERE \"Last Name\" = ?"),
+               {QStringLiteral("Zoe"), QStringLiteral("baker")});
+    people.post();
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT \"Comments\" FROM \"People\" WHERE \"Last Name\" = ?"),
                            {QStringLiteral("baker")}).toString(),
               QStringLiteral("Holy Spirit, Prayer, Baptism"));
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT \"Goes By\" FROM \"People\" WHERE \"Last Name\" = ?"),
                            {QStringLiteral("baker")}).toString(),
-              QStringLiteral("Zoey"));
+              QStringLiteral("Zoe"));
+
+    // A row another user deleted is not there to be read again: the cursor says so and keeps it.
+    other.exec(QStringLiteral("DELETE FROM \"People\" WHERE \"Last Name\" = ?"), {QStringLiteral("baker")});
+    EXPECT_FALSE(people.refreshRow());
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Comments")).asString(), QStringLiteral("Holy Spirit, Prayer, Baptism"));
 }
 
 TEST_P(TableSafetyTest, WriteTransactionsWaitForEachOtherInsteadOfFailing)
