@@ -208,6 +208,14 @@ void TPledgesDefinitionForm::wire()
         CalculateSuggestedPayment();
         UpdateProgress();
     });
+    // A cancel, or a save refused for another desk's change, shows the figures of the stored pledge.
+    connect(&pledges(), &Table::afterCancel, this, [this] {
+        QWidget* focused = focusWidget();
+        CalculateSuggestedPayment();
+        UpdateProgress();
+        if (focused)
+            focused->setFocus();
+    });
     for (auto signal : {&Table::afterScroll, &Table::afterCancel, &Table::afterPost, &Table::rowsReset,
                         &Table::afterOpen, &Table::afterClose})
         connect(&pledges(), signal, this, &TPledgesDefinitionForm::showTyped);
