@@ -11,7 +11,6 @@
 #include "members/records/TEnterModifyNamesForm.h"
 #include "modules/places/TSchedulePlacesForm.h"
 #include "modules/school/TSchoolInfoForm.h"
-#include "platform/db/Dialect.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "prospects/family/TInterestFileForm.h"
@@ -68,17 +67,10 @@ class AnotherDeskRoadsTest : public ::testing::TestWithParam<std::tuple<std::siz
 public:
     AnotherDeskRoadsTest() : MembersDataModule(std::get<1>(GetParam())) {}
 
+    // Adds a row; returns its key.
     qint32 insert(const QString& table, const QString& key, const QVariantMap& fields)
     {
-        QStringList names;
-        QVariantList values;
-        for (auto it = fields.begin(); it != fields.end(); ++it) {
-            names << qel::db::Dialect::quote(it.key());
-            values << it.value();
-        }
-        db.exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                    .arg(table, names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                values);
+        MembersDataModule::insert(table, fields);
         return stored(QStringLiteral("SELECT MAX(\"%1\") FROM \"%2\"").arg(key, table)).toInt();
     }
 
