@@ -468,6 +468,27 @@ TEST_P(EnterContribsFormTest, AbortAfterPostingAsksAndThenGivesUpTheGiftAndItsSp
     EXPECT_EQ(count("ContribSplits"), splits0);
 }
 
+// Another desk stored the gift's total after this window read it: the question to delete it names
+// the stored total, not the one read.
+TEST_P(EnterContribsFormTest, AbortOfAStoredGiftAsksWithTheTotalAsStored)
+{
+    chooseGiver("Anderson", "Bob");
+    form->AllContribsListChoose();
+    ASSERT_TRUE(form->IsEntering());
+    ASSERT_EQ(currentGift().toInt(), 1);
+    ASSERT_EQ(gifts().value(QStringLiteral("Total")).toLongLong(), Currency::fromUnits(125).raw());
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(UPDATE "ContribRecords" SET "Total" = ? WHERE "Con ID Num" = 1)", {qlonglong(Currency::fromUnits(45).raw())});
+    }
+    prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("Are you sure?"));
+    form->AbortButtonClick();
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Total          : $45.00\r\n"))) << qPrintable(prompts.lastText());
+    EXPECT_TRUE(form->IsEntering());
+    EXPECT_EQ(storedTotal(1), Currency::fromUnits(45).raw());
+}
+
 TEST_P(EnterContribsFormTest, AnEntryInProgressLocksOutNoOtherWorkstation)
 {
     form->DoConEntry();

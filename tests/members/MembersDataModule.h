@@ -8,6 +8,7 @@
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Table.h"
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
@@ -61,6 +62,21 @@ public:
     {
         ASSERT_TRUE(family().findKey({familyId}));
         ASSERT_TRUE(person().locate({QStringLiteral("Indiv ID Num")}, {indivId}));
+    }
+
+    // Adds a row of `fields` to `table`, as rows stand in the set before a window opens.
+    void insert(const QString& table, const QVariantMap& fields)
+    {
+        QStringList names;
+        QVariantList values;
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            names << qel::db::Dialect::quote(it.key());
+            values << it.value();
+        }
+        db.exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                    .arg(table, names.join(QStringLiteral(", ")),
+                         QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                values);
     }
 
     QVariant stored(const QString& sql, const QVariantList& values = {}) { return db.scalar(sql, values); }

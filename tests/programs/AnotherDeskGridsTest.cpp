@@ -90,20 +90,6 @@ class DeskOnSet : public MembersDataModule {
 public:
     explicit DeskOnSet(Backend backend) : MembersDataModule(backend) {}
 
-    void insert(const QString& table, const QVariantMap& fields)
-    {
-        QStringList names;
-        QVariantList values;
-        for (auto it = fields.begin(); it != fields.end(); ++it) {
-            names << qel::db::Dialect::quote(it.key());
-            values << it.value();
-        }
-        db.exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                    .arg(table, names.join(QStringLiteral(", ")),
-                         QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                values);
-    }
-
     // The window with its grid; closing it is its FormClose unless `close` says otherwise.
     template <class Window>
     static GridOnScreen onScreen(std::shared_ptr<Window> window, QTableView* grid, std::function<void()> close = {})

@@ -503,6 +503,26 @@ TEST_P(InterestFileFormTest, DecisionsAreStoredOneALineAndAPersonWithoutARowGets
     EXPECT_EQ(form->DecisionsEdit->currentText(), "");
 }
 
+// Another desk picked since the window showed the row: the pick list starts from the list it stored,
+// and both picks are kept.
+TEST_P(InterestFileFormTest, ThePickListStartsFromTheListAsStored)
+{
+    goToFamily(jones);
+    ASSERT_EQ(person().value("Indiv ID Num").toInt(), al);
+    ASSERT_EQ(form->DecisionsEdit->count(), 0);
+    {
+        qel::db::Connection otherDesk;
+        data.set.open(otherDesk);
+        otherDesk.exec(R"(UPDATE "InterestFile" SET "Decisions" = ? WHERE "Indiv ID Num" = ?)", {"Authority of Scripture\r\n", al});
+    }
+    picks = {"Authority of Scripture", "Holy Spirit"};
+    form->SelectItems(PickListId::ifDecisions);
+    EXPECT_EQ(pickedFrom, "Authority of Scripture\r\n");
+    EXPECT_EQ(prospectValue(al, "Decisions").toString(), "Authority of Scripture\r\nHoly Spirit\r\n");
+    EXPECT_EQ(form->DecisionsEdit->count(), 2);
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
 TEST_P(InterestFileFormTest, TheFirstEditOfAPersonWithoutAProspectRowGivesHimOne)
 {
     goToFamily(zed);

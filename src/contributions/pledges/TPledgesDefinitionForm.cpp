@@ -16,6 +16,7 @@
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/OwnBoxes.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -102,6 +103,9 @@ TPledgesDefinitionForm::TPledgesDefinitionForm(QWidget* parent) : ActivatedDialo
     binder_ = new qel::ui::FieldBinder(pledges(), this);
     binder_->bind(PledgeAccountCombo, PledgeAccountField, qel::ui::ComboValue::Text);
     binder_->bind(PledgeIntervalCombo, IntervalField, qel::ui::ComboValue::Text);
+    qel::ui::showInOwnBoxes(pledges(), *this,
+                            {{PledgeYearField, PledgeYearCombo, [](const QVariant& year) { return QString::number(year.toInt()); }},
+                             {PledgeAmountField, PledgeAmountEdit, storedAmountText}});
     PledgesNavigator->setTable(&pledges());
     wire();
 }
@@ -204,10 +208,24 @@ void TPledgesDefinitionForm::wire()
         CalculateSuggestedPayment();
         UpdateProgress();
     });
+    // A cancel, or a save refused for another desk's change, shows the figures of the stored pledge.
+    connect(&pledges(), &Table::afterCancel, this, [this] {
+        QWidget* focused = focusWidget();
+        CalculateSuggestedPayment();
+        UpdateProgress();
+        if (focused)
+            focused->setFocus();
+    });
     for (auto signal : {&Table::afterScroll, &Table::afterCancel, &Table::afterPost, &Table::rowsReset,
                         &Table::afterOpen, &Table::afterClose})
         connect(&pledges(), signal, this, &TPledgesDefinitionForm::showTyped);
-    connect(&pledges(), &Table::fieldChanged, this, [this] { aPledge->setText(storedAmountText(pledges().value(PledgeAmountField))); });
+    // A save refused for another desk's change shows the stored year and amount again.
+    connect(&pledges(), &Table::fieldChanged, this, [this](int field) {
+        if (field == pledges().requireField(PledgeYearField) || field == pledges().requireField(PledgeAmountField))
+            showTyped();
+        else
+            aPledge->setText(storedAmountText(pledges().value(PledgeAmountField)));
+    });
 
     // A move, a save or a new pledge first takes what the box being left holds; a box that
     // refused its text keeps the pledge as it is until it is mended (Cancel gives it all up).

@@ -15,7 +15,9 @@ void editBackupInfo(qel::db::Table& table, const std::function<void(qel::db::Tab
         table.open();
     try {
         table.first();
-        table.edit(); // appends the one row when the table is empty
+        // What the program records, whatever another workstation recorded since the row was read;
+        // appends the one row when the table is empty.
+        table.editStored();
         change(table);
         table.post();
     } catch (...) {

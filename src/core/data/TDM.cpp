@@ -359,7 +359,7 @@ void TDM::ResetPickLists(const PickListMemos& defaults)
     } closeAtEnd{*tbPickLists};
     tbPickLists->open();
     tbPickLists->first();
-    tbPickLists->edit();
+    tbPickLists->editStored(); // the defaults replace every list, as stored
     for (const auto& [memoName, text] : defaults)
         tbPickLists->setValue(memoName, text);
     tbPickLists->post();

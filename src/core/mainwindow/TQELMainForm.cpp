@@ -266,13 +266,12 @@ void TQELMainForm::addSessionRecordsToTally()
     if (Program().RecordsAddedCount <= 0 || backup.isEmpty())
         return;
     backup.first();
-    const std::optional<std::int32_t> sum = RecordTallyAfterSession(backup.value(talley).toInt(), Program().RecordsAddedCount);
-    if (!sum)
-        return;
     try {
-        backup.edit();
-        backup.setValue(talley, *sum);
-        backup.post();
+        // The tallies go on from what is stored: every workstation counts into them.
+        backup.editStored();
+        if (const auto sum = RecordTallyAfterSession(backup.value(talley).toInt(), Program().RecordsAddedCount))
+            backup.setValue(talley, *sum);
+        backup.checkBrowseMode();
     } catch (const qel::db::RightsError&) {
         backup.cancel(); // a read-only group leaves the tally alone
     } catch (const qel::db::Error&) {
@@ -373,7 +372,7 @@ void TQELMainForm::countSession()
         if (backup.isEmpty())
             return;
         backup.first();
-        backup.edit();
+        backup.editStored();
         backup.setValue(talley, backup.value(talley).toInt() + 1);
         backup.post();
     } catch (const qel::db::RightsError&) {

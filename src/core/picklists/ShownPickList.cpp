@@ -2,7 +2,7 @@
 
 #include "core/picklists/PickListStore.h"
 #include "core/picklists/PickListText.h"
-#include "platform/ui/ChangedElsewhere.h"
+#include "platform/db/ChangedElsewhere.h"
 
 namespace qel::core {
 
@@ -18,7 +18,7 @@ QStringList filledPart(QStringList items)
 
 QString words(const QStringList& items)
 {
-    return items.isEmpty() ? qel::ui::emptyWords() : items.join(QStringLiteral(", "));
+    return items.isEmpty() ? qel::db::emptyWords() : items.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -44,7 +44,7 @@ std::optional<QString> ShownPickList::ChangedElsewhere(PickListStore& store, con
     const QStringList before = typed ? filledPart(*typed) : shown_;
     PickListItems(*id_) = stored;
     Shown(*id_, stored);
-    return qel::ui::changedElsewhereMessage(listCaption, QStringLiteral("list"), words(stored), words(before));
+    return qel::db::changedElsewhereMessage(listCaption, QStringLiteral("list"), words(stored), words(before));
 }
 
 } // namespace qel::core

@@ -28,6 +28,9 @@ void RecordRules::installContributionRules()
     gifts->events().beforeDelete = [this](Table& gift, Refusal& refusal) {
         if (Program().ActiveModule != amContributions)
             return;
+        // The question names the gift as stored: another desk may have changed it since it was shown.
+        if (!gift.refreshRow())
+            return; // deleted there already
         const auto date = gift.fieldByName("Con Date").asDate();
         const QString question = ContributionDeleteQuestion(text(gift, "Deposit"), date.value_or(QDate()),
                                                             gift.fieldByName("Total").asCurrency());

@@ -61,7 +61,7 @@ void restoreDefaultMenus(qel::db::Table& pickLists)
     } closeAtEnd{pickLists};
     pickLists.open();
     pickLists.first();
-    pickLists.edit();
+    pickLists.editStored(); // the defaults replace the lists, as stored
     for (PickListId id : AllPickLists()) {
         if (id == PickListId::ifDecisions || id == PickListId::ifMaterials)
             continue;

@@ -43,9 +43,9 @@ bool PostIfEditing(Table& table, bool insertsToo, const QString& caption)
 
 namespace {
 
-// Sets `field` to what `change` makes of its text, in an edit of the row. The edit reads the row
-// again: `change` looks at the stored text, never at an older one another workstation has since
-// replaced. True when the field was set.
+// Sets `field` to what `change` makes of its text, in an edit of the row. The edit starts from the
+// row as stored: `change` looks at the stored text, never at an older one another workstation has
+// since replaced. True when the field was set.
 bool ChangePhoneField(Table& table, const QString& field, const QString& caption,
                       const std::function<std::optional<QString>(const QString& text)>& change)
 {
@@ -54,7 +54,7 @@ bool ChangePhoneField(Table& table, const QString& field, const QString& caption
     bool changed = false;
     qel::ui::runShowingErrors(caption, [&] {
         if (!table.isEditing())
-            table.edit();
+            table.editStored();
         if (const auto text = change(table.value(field).toString())) {
             table.setValue(field, *text);
             changed = true;

@@ -49,10 +49,12 @@ bool FillEmptyTermDate(qel::db::Table& offices, const QString& field, const QDat
         offices.setValue(field, initial);
         return true;
     }
-    offices.edit();
+    // Filled on what is stored: a date another desk gave it since the row was shown stays, and shows.
+    offices.editStored();
     try {
-        offices.setValue(field, initial);
-        offices.post();
+        if (!offices.value(field).toDate().isValid())
+            offices.setValue(field, initial);
+        offices.checkBrowseMode();
     } catch (...) {
         offices.cancel();
         throw;

@@ -28,8 +28,9 @@ qel::db::Filter OfficeRowFilter(qint32 officesId);
 qel::db::Filter PersonOfficesFilter(qint32 indivId);
 
 // When the current row of `offices` has an empty `field` ("Term Start" or "Term End") and
-// `initial` is a date: the row takes it (posted at once unless it is being edited). True when the
-// row changed; an empty initial date writes nothing.
+// `initial` is a date: the row takes it (posted at once unless it is being edited), unless another
+// desk stored a date there meanwhile, which the row then shows. True when the row shown changed;
+// an empty initial date writes nothing.
 bool FillEmptyTermDate(qel::db::Table& offices, const QString& field, const QDate& initial);
 
 // Sets `holders` (closed) to the people holding `office`, by last name and Goes By: "Goes By",

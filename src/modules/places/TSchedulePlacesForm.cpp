@@ -28,6 +28,7 @@
 #include "platform/ui/DropDown.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/OwnBoxes.h"
 #include "platform/ui/FocusOnInsert.h"
 #include "platform/ui/GridWidth.h"
 #include "platform/ui/HistoryComboBox.h"
@@ -148,6 +149,13 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
              {MemberUseCheck, "Member Use"}, {CommunityUseCheck, "Community Use"}})
         place_->bind(box, QString::fromLatin1(field));
     place_->bind(PlaceNotesEdit, QStringLiteral("Notes"));
+    qel::ui::showInOwnBoxes(Reservations(), *this,
+                            {{QStringLiteral("Start Time"), StartTimeEdit}, {QStringLiteral("End Time"), EndTimeEdit},
+                             {PlaceField, PlaceCombo}});
+    qel::ui::showInOwnBoxes(Places(), *this,
+                            {{AttendantRequired, AccessCombo, [this](const QVariant& required) {
+                                  return AccessCombo->itemText(required.toBool() ? 1 : 0);
+                              }}});
 
     ReservationsGrid->setDataset(Reservations(), {QStringLiteral("Date"), QStringLiteral("Start Time"), QStringLiteral("End Time"),
                                                   QStringLiteral("Group Name"), PlaceField});
@@ -227,6 +235,8 @@ void TSchedulePlacesForm::wire()
     connect(&Reservations(), &Table::afterScroll, this, [this] { showReservationExtras(); });
     connect(&Reservations(), &Table::afterCancel, this, [this] { showReservationExtras(); });
     connect(&Reservations(), &Table::afterPost, this, [this] { showReservationExtras(); });
+    // A save refused for another desk's change shows the stored times and place again.
+    connect(&Reservations(), &Table::fieldChanged, this, [this] { showReservationExtras(); });
     connect(&RuleRequests(), &RecordRulesNotifier::ReservationScrolled, this, [this] {
         SetUpAttendantRequiredItems();
         SetUpReservationTypeItems();

@@ -179,7 +179,10 @@ QWidget* TSchedulePlacesForm::buildReservationPage()
     what->addRow(QStringLiteral("&Group"), GroupCombo);
     what->addRow(QStringLiteral("Acti&vity"), ActivityCombo);
     what->addRow(QStringLiteral("&Date"), DateEdit);
-    what->addRow(QStringLiteral("&Start time"), inRow(page, {StartTimeEdit, new QLabel(QStringLiteral("End time"), page), EndTimeEdit}));
+    // Alt+S goes to the start time, and a message about it names it so.
+    auto* startCaption = new QLabel(QStringLiteral("&Start time"), page);
+    startCaption->setBuddy(StartTimeEdit);
+    what->addRow(startCaption, inRow(page, {StartTimeEdit, new QLabel(QStringLiteral("End time"), page), EndTimeEdit}));
     what->addRow(QStringLiteral("Accepted by"), TakenByCombo);
 
     auto* who = new QGridLayout;
@@ -294,6 +297,7 @@ QWidget* TSchedulePlacesForm::buildPlacesPage()
     };
     for (auto signal : {&qel::db::Dataset::afterScroll, &qel::db::Dataset::afterCancel, &qel::db::Dataset::afterInsert})
         connect(&Places(), signal, this, showAccess);
+    connect(&Places(), &qel::db::Dataset::fieldChanged, this, showAccess);
     return page;
 }
 

@@ -325,23 +325,18 @@ void TSchoolInfoForm::ShowSettingsOfChild()
     guarded([&] {
         if (Individuals().isEmpty())
             return;
-        qel::db::Select select(connection_, QStringLiteral("ChildRegistry"));
-        select.column(SchoolNameField)
-            .column(QStringLiteral("Level"))
-            .column(QStringLiteral("Graduation Date"))
-            .column(QStringLiteral("Child Registry ID Num"))
-            .where(qel::db::Filter::where(IndivIdField, qel::db::Op::Equal, Individuals().value(IndivIdField)));
-        qel::db::Query row(connection_);
-        row.setSelect(select);
-        row.setSortOrder({QStringLiteral("Child Registry ID Num")});
-        row.open();
-        if (row.isEmpty()) {
+        // The child's registry row, read by the table a "Set to..." changes: what it changes is what
+        // was shown, and another desk's change since then is refused.
+        Table& reg = *registry_;
+        const QVariant child = Individuals().value(IndivIdField);
+        reg.setRange({child}, {child});
+        if (reg.isEmpty()) {
             shown = QStringLiteral("(not marked for school)");
             return;
         }
-        const QDate graduation = row.value(QStringLiteral("Graduation Date")).toDate();
-        shown = row.value(SchoolNameField).toString().trimmed() + QStringLiteral("; ")
-              + row.value(QStringLiteral("Level")).toString().trimmed() + QStringLiteral("; graduation ")
+        const QDate graduation = reg.value(QStringLiteral("Graduation Date")).toDate();
+        shown = reg.value(SchoolNameField).toString().trimmed() + QStringLiteral("; ")
+              + reg.value(QStringLiteral("Level")).toString().trimmed() + QStringLiteral("; graduation ")
               + qel::text::shortDateText(graduation);
     });
     CurrentSchoolLabel->setText(shown);
@@ -370,7 +365,9 @@ bool TSchoolInfoForm::CallNameButtonClick()
     const qint32 child = Individuals().value(IndivIdField).toInt();
     const bool saved = guarded([&] {
         Table& reg = *registry_;
-        reg.setRange({child}, {child});
+        const auto range = reg.range();
+        if (!range || range->first.value(0).toLongLong() != child)
+            reg.setRange({child}, {child});
         if (reg.isEmpty()) {
             reg.insert();
             reg.setValue(IndivIdField, child);
@@ -408,8 +405,12 @@ bool TSchoolInfoForm::CallNameButtonClick()
                                 + QStringLiteral(", graduation ") + qel::text::shortDateText(stored) + QStringLiteral("\n")
                                 + reg.value("Teacher").toString());
     });
-    if (!saved)
+    if (!saved) {
+        // Nothing was set: the child's settings show as stored.
+        registry_->cancel();
+        ShowSettingsOfChild();
         return false;
+    }
     guarded([this] {
         // The names go on from the child just saved.
         Names->ClearSearchKeepRow();

@@ -729,9 +729,11 @@ void TWorshipEventsForm::showFirstStart()
     // A service's first element starts with the service unless the planner says otherwise.
     const QVariant start = events().value(QStringLiteral("Event Start Time"));
     if (events().value(FirstStartField).isNull() && !start.isNull() && !events().isEditing()) {
-        events().edit();
-        events().setValue(FirstStartField, start);
-        events().post();
+        // Filled on what is stored: a start another desk gave it since the row was shown stays.
+        events().editStored();
+        if (events().value(FirstStartField).isNull() && !events().value(QStringLiteral("Event Start Time")).isNull())
+            events().setValue(FirstStartField, events().value(QStringLiteral("Event Start Time")));
+        events().checkBrowseMode();
     }
     FirstElementStartTimeEdit->setText(WorshipTimeText(StoredTime(events().value(FirstStartField))));
 }

@@ -67,8 +67,8 @@ private:
     QString lostHost_;
 };
 
-// A post found its row changed by another user since the edit began; nothing was written and
-// the edit buffer is kept.
+// A post found a field it changes changed by another user since the row was shown; nothing was
+// written, and the row shows what is stored (see Table::post).
 class ConflictError : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;

@@ -442,7 +442,46 @@ QVector<QVariant> Table::rowValues(int row) const
         fetchWindow(row);
         it = cache_.constFind(id);
     }
-    return it.value();
+    return it->values;
+}
+
+QVariant Table::rowValue(int row, int field) const
+{
+    const auto id = idAt(row);
+    if (!id)
+        return {};
+    auto it = cache_.find(*id);
+    if (it == cache_.end()) {
+        fetchWindow(row);
+        it = cache_.find(*id);
+    }
+    it->givenOut = true;
+    return it->values.value(field);
+}
+
+void Table::trimCache() const
+{
+    if (cache_.size() <= CacheLimit)
+        return;
+    const int at = currentRow() - base_;
+    const qint64 current = at >= 0 && at < keys_.size() ? keys_.id(at) : 0;
+    const auto kept = cache_.constFind(current);
+    if (kept == cache_.constEnd()) {
+        cache_.clear();
+        return;
+    }
+    const CachedRow row = kept.value();
+    cache_.clear();
+    cache_.insert(current, row);
+}
+
+void Table::cacheRow(qint64 id, QVector<QVariant> row, bool replacing) const
+{
+    auto it = cache_.find(id);
+    if (it == cache_.end())
+        cache_.insert(id, {std::move(row)});
+    else if (replacing || !it->givenOut)
+        *it = {std::move(row)};
 }
 
 void Table::fetchWindow(int row) const
@@ -450,8 +489,7 @@ void Table::fetchWindow(int row) const
     const int at = row - base_; // idAt() put the row in the window
     const bool scrollingOn = at > 0 && cache_.contains(keys_.id(at - 1));
     const bool scrollingBack = !scrollingOn && at + 1 < keys_.size() && cache_.contains(keys_.id(at + 1));
-    if (cache_.size() > CacheLimit)
-        cache_.clear(); // a scroll goes on reading as much as it read before
+    trimCache(); // a scroll goes on reading as much as it read before
     // Each read that goes on from the one before reads twice as many rows, up to a limit: a long
     // scroll then costs a few statements (each its own read of the file), a look at one screen
     // no more than it did. No read holds the file between two of them.
@@ -478,21 +516,28 @@ void Table::fetchWindow(int row) const
     const Dialect& dialect = connection_.dialect();
     eachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
                 .arg(selectColumns(), Dialect::quote(def_.name), dialect.rowIdColumn, marks.join(QStringLiteral(", "))),
-            ids, [this](qint64 id, const ColumnValue& column) { cache_.insert(id, storedRow(column)); });
+            ids, [this](qint64 id, const ColumnValue& column) { cacheRow(id, storedRow(column), false); });
     // A row another user deleted since the last reload reads as empty until the next refresh.
     for (qsizetype i = 0; i < wanted; ++i)
         if (!cache_.contains(ids[i].toLongLong()))
-            cache_.insert(ids[i].toLongLong(), QVector<QVariant>(fields().size()));
+            cache_.insert(ids[i].toLongLong(), {QVector<QVariant>(fields().size())});
 }
 
 QVector<QVariant> Table::readRow(qint64 id) const
+{
+    if (auto row = findRow(id))
+        return *std::move(row);
+    throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString());
+}
+
+std::optional<QVector<QVariant>> Table::findRow(qint64 id) const
 {
     const CachedQuery query = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                                   .arg(selectColumns(), Dialect::quote(def_.name),
                                                        connection_.dialect().rowIdColumn),
                                               {id});
     if (!query->next())
-        throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString());
+        return std::nullopt;
     return storedRow([&query](int i) { return query->value(i + 1); });
 }
 

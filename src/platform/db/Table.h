@@ -26,7 +26,10 @@
 // - setIndexName() keeps the current row. setFiltered(), setFilter(), setRange(), the master
 //   link and the master's moves go to the first row and send afterScroll.
 // - Editing: edit() copies the current row into an edit buffer (state Edit; on an empty table
-//   it appends). insert()/append() start a blank buffer (state Insert), put in the master's
+//   it appends): the row as the cursor last gave it out (to a window's boxes, a grid, a road's
+//   code), so that a change is made on what was shown; a row never given out since it was read
+//   is read again first. The row as stored now is read too: a cancel shows it. editStored()
+//   starts from the row as stored now, for a window that checks the value it changes itself. insert()/append() start a blank buffer (state Insert), put in the master's
 //   link value, run onNewRecord, then send afterInsert and afterScroll. setValue()/Field
 //   setters change the buffer only. While inserting, pendingRow() says where a grid shows the
 //   new row: before the current row after insert(), after the last row after append().
@@ -34,8 +37,11 @@
 //   throws ValidationError with the refusal's message and the row stays in edit), checks
 //   required fields and the access policy, writes the row, and stands on it in index order
 //   (auto-increment keys are known now); then afterPost. An edited row is written only when
-//   the fields it changes still hold what edit() read: otherwise another user changed them
-//   meanwhile, the post throws ConflictError and the row stays in edit with its changes.
+//   the fields it changes still hold what the edit began from: otherwise another user (another
+//   workstation, or another cursor) changed them since the row was shown, and the post throws
+//   ConflictError naming them as the windows caption them, with what was typed; the edit is
+//   cancelled and the row shows as stored. Values that beforePost sets are the program's own,
+//   taken at the save: they are written whatever is stored.
 //   A row appended with an explicit auto-increment key moves the key counter past it. A failure of the write runs
 //   onPostError, which may replace the message; the row stays in edit. withWrite shares the
 //   write's transaction. cancel() drops the
@@ -103,6 +109,7 @@ private:
 
 struct TableEvents {
     std::function<void(Table&)> onNewRecord;
+    // May refuse; the values it sets are written whatever is stored (the date of the last change).
     std::function<void(Table&, Refusal&)> beforePost;
     std::function<void(Table&, Refusal&)> beforeDelete;
     // Receives the failure of a post's write; a returned text replaces its user message.
@@ -180,18 +187,32 @@ public:
     bool locate(const Filter& wanted);
 
     void edit();
+    // An edit that starts from the row as stored now, every field shown again: for a bound box or
+    // a grid cell that compares the value it showed with the stored one before it takes a change.
+    void editStored();
     void insert();
     void append();
     void post();
     void cancel();
     void deleteRecord();
     bool isModified() const { return isEditing() && buffer_.isModified(); }
-    // Names fields in the message of a post refused for another user's change (ConflictError) as a
-    // window editing the row captions their boxes or columns; nothing for a field it shows no box
-    // for, which the message then leaves out. A source lasts as long as its `owner`, and the latest
-    // is asked first; without a source the message names the fields as stored.
-    using FieldCaptions = std::function<std::optional<QString>(int field)>;
-    void addFieldCaptions(const QObject& owner, FieldCaptions captions);
+    // Reads the current row again and shows it as stored; an edit keeps its changes (a change made
+    // on a value another user has since replaced is still refused at the post). For what starts
+    // from the stored value rather than the shown one: a pick list opened on the stored items, a
+    // question about the row. False, nothing changed, when another user deleted the row.
+    bool refreshRow();
+    // How a window shows fields of the row, for the message of a post refused for another user's
+    // change (ConflictError): `caption` names a field as the window captions its box or column
+    // (nothing for a field it shows none for: the message then leaves out what was typed in it),
+    // `words` puts a value as the window shows it (none: by the field's type), and `place` says
+    // what shows the stored value then ("box", "grid"). A source lasts as long as its `owner`, and
+    // the latest is asked first; without a source the fields are named as stored, in the window.
+    struct FieldShowing {
+        QString place;
+        std::function<std::optional<QString>(int field)> caption;
+        std::function<std::optional<QString>(int field, const QVariant& value)> words;
+    };
+    void addFieldShowing(const QObject& owner, FieldShowing showing);
     std::optional<int> pendingRow() const override;
     void setValue(int field, const QVariant& value) override;
     using Dataset::setValue;
@@ -206,6 +227,8 @@ public:
 protected:
     int rowCount() const override { return visibleCount_; }
     QVector<QVariant> rowValues(int row) const override;
+    // Gives the row out: an edit of it starts from the values given.
+    QVariant rowValue(int row, int field) const override;
     qint64 bookmarkOf(int row) const override { return idAt(row).value_or(0); }
     std::optional<int> rowOfBookmark(qint64 id) const override { return rowOfId(id); }
     QVariant editValue(int field) const override { return buffer_.value(field); }
@@ -282,7 +305,13 @@ private:
     // The place of a row in the window of keys; nothing when it is not there.
     std::optional<int> windowRowOf(qint64 id) const;
     void fetchWindow(int row) const;
-    QVector<QVariant> readRow(qint64 id) const;
+    // Keeps the whole rows read within CacheLimit, but for the current row: an edit of it starts
+    // from what was given out.
+    void trimCache() const;
+    // Keeps a row read; a row given out keeps what it was given out as unless `replacing`.
+    void cacheRow(qint64 id, QVector<QVariant> row, bool replacing) const;
+    QVector<QVariant> readRow(qint64 id) const; // throws when another user deleted it
+    std::optional<QVector<QVariant>> findRow(qint64 id) const;
     // The value of the i-th column after a row's id, as the driver gives it.
     using ColumnValue = std::function<QVariant(int column)>;
     // Runs a SELECT whose first column is the row id and gives each row to `onRow`. On a local
@@ -295,14 +324,18 @@ private:
     void onMasterMoved();
     void ensureExclusive(const char* operation) const;
     void startInsert(bool atEnd);
-    // Writes the edit buffer's row; returns its id. The cursor is placed on it afterwards.
-    qint64 writeBuffer();
-    // The message of a post refused because another user changed the row (now `stored`).
-    QString conflictMessage(const QVector<QVariant>& stored);
-    // How that message names `field`: its caption, its stored name when no window gives captions,
-    // nothing when the windows that do show no box for it.
-    std::optional<QString> captionOf(int field) const;
-    // The WHERE terms that hold while the changed fields still store what edit() read.
+    void beginEdit(bool fromStored);
+    // Writes the edit buffer's row in the transaction of withWrite; returns its id, nothing when
+    // another user changed a field it changes. The cursor is placed on it afterwards.
+    std::optional<qint64> writeRow();
+    std::optional<qint64> writeBuffer();
+    // A post refused for another user's change: the row shows as stored, and the refusal names
+    // the fields.
+    [[noreturn]] void refuseChangedElsewhere();
+    // The message of that refusal: each of `fields` with what is `stored` and what was shown, then
+    // what was typed.
+    QString conflictMessage(const QList<int>& fields, const QVector<QVariant>& stored) const;
+    // The WHERE terms that hold while the changed fields still store what the edit began from.
     QString unchangedCondition(QVariantList& values) const;
     void raiseKeySequence();
     void placePostedRow(qint64 id, std::optional<int> previousRow);
@@ -349,16 +382,20 @@ private:
     };
     std::optional<OtherOrder> otherOrder_;
     EditBuffer buffer_;
-    struct CaptionSource {
+    struct ShowingSource {
         QPointer<const QObject> owner;
-        FieldCaptions captions;
+        FieldShowing showing;
     };
-    QList<CaptionSource> captionSources_;
+    QList<ShowingSource> showingSources_;
     QVector<std::optional<QString>> readRefusals_;
     // Whole rows kept: emptied when it grows past this. A few thousand rows of values stay in the
     // processor caches beside the engine's pages; twice as many made scrolling a third slower.
     static constexpr int CacheLimit = 2048;
-    mutable QHash<qint64, QVector<QVariant>> cache_;
+    struct CachedRow {
+        QVector<QVariant> values;
+        bool givenOut = false; // to a window or a road: an edit starts from these values
+    };
+    mutable QHash<qint64, CachedRow> cache_;
     // Reads of whole rows in a row that went on from the rows read before them (a scroll).
     mutable int scrollReads_ = 0;
     int autoIncField_ = -1;
@@ -366,6 +403,7 @@ private:
     // A post or delete is writing its row: a master that moves meanwhile (its rows re-read after
     // a rollback) does not post or re-read this table in the middle of it.
     bool writing_ = false;
+    bool stamping_ = false; // beforePost is setting values
 };
 
 } // namespace qel::db

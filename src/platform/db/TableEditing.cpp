@@ -3,11 +3,14 @@
 
 #include "platform/db/Table.h"
 
+#include "platform/db/ChangedElsewhere.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Transaction.h"
 
 #include <QScopedValueRollback>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace qel::db {
 
@@ -29,6 +32,16 @@ qint64 Table::requireId(int row) const
 
 void Table::edit()
 {
+    beginEdit(false);
+}
+
+void Table::editStored()
+{
+    beginEdit(true);
+}
+
+void Table::beginEdit(bool fromStored)
+{
     checkOpen();
     if (isEditing())
         return;
@@ -38,9 +51,14 @@ void Table::edit()
         return;
     }
     const qint64 id = requireId(*row);
-    QVector<QVariant> fresh = readRow(id); // another user may have changed it since it was shown
-    cache_.insert(id, fresh);
-    buffer_.begin(fresh, id);
+    // The edit starts from the row as it was given out, so that the post refuses a change of a
+    // field another user saved since, whichever way the change is made. What is stored now is
+    // what a cancel shows.
+    QVector<QVariant> stored = readRow(id);
+    const auto cached = cache_.constFind(id);
+    const bool shown = !fromStored && cached != cache_.constEnd() && cached->givenOut;
+    buffer_.begin(shown ? cached->values : stored, id);
+    cacheRow(id, std::move(stored), true);
     setState(DatasetState::Edit);
     announceRowChanged(*row);
     emit afterEdit();
@@ -102,7 +120,7 @@ void Table::setValue(int field, const QVariant& value)
         throw UsageError(QStringLiteral("%1 has no field number %2.").arg(name()).arg(field));
     if (isCalculated(field))
         throw UsageError(QStringLiteral("\"%1\" is calculated and cannot be set.").arg(fields().at(field).name));
-    buffer_.set(field, FieldValue::fromInput(fields().at(field), value));
+    buffer_.set(field, FieldValue::fromInput(fields().at(field), value), stamping_);
     if (!calculated_.isEmpty() && events_.onCalcFields) {
         calculate(buffer_.calculationRow());
         for (int i = storedCount(); i < fields().size(); ++i)
@@ -127,16 +145,30 @@ void Table::post()
     if (!isEditing())
         throw UsageError(QStringLiteral("%1 is not in edit or insert mode.").arg(name()));
     Refusal refusal;
-    if (events_.beforePost)
+    if (events_.beforePost) {
+        const QScopedValueRollback stamping(stamping_, true);
         events_.beforePost(*this, refusal);
+    }
     if (refusal.isRefused())
         throwRefusal(refusal);
-    const QScopedValueRollback writing(writing_, true);
+    const std::optional<int> previousRow = currentPosition();
+    {
+        const QScopedValueRollback writing(writing_, true);
+        if (const auto id = writeRow()) {
+            placePostedRow(*id, previousRow);
+            emit afterPost();
+            return;
+        }
+    }
+    refuseChangedElsewhere();
+}
+
+std::optional<qint64> Table::writeRow()
+{
     std::optional<Transaction> work;
     if (events_.withWrite)
         work.emplace(connection_);
-    const std::optional<int> previousRow = currentPosition();
-    qint64 id = 0;
+    std::optional<qint64> id;
     try {
         id = writeBuffer();
     } catch (const Error& error) {
@@ -146,15 +178,14 @@ void Table::post()
         }
         throw;
     }
-    if (work) {
+    if (id && work) {
         events_.withWrite(*this, buffer_.values());
         work->commit();
     }
-    placePostedRow(id, previousRow);
-    emit afterPost();
+    return id; // refused: undone before the row is read again
 }
 
-qint64 Table::writeBuffer()
+std::optional<qint64> Table::writeBuffer()
 {
     const bool inserting = state() == DatasetState::Insert;
     QStringList changed;
@@ -212,64 +243,112 @@ qint64 Table::writeBuffer()
                                          .isNull();
                 if (!exists)
                     throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString(), sql);
-                const QVector<QVariant> stored = readRow(id);
-                cache_.insert(id, stored); // a cancel shows what is stored now
-                throw ConflictError(conflictMessage(stored), QString(), sql);
+                return std::nullopt;
             }
         }
     }
     return id;
 }
 
-QString Table::conflictMessage(const QVector<QVariant>& stored)
+void Table::refuseChangedElsewhere()
 {
-    // The fields the other user changed, and what this user typed, where the box lets it be copied.
-    QStringList theirs;
+    const qint64 id = *buffer_.rowId();
+    const QVector<QVariant> stored = readRow(id);
+    const QString message = conflictMessage(buffer_.changedElsewhere(stored), stored);
+    // Nothing of the edit is kept half: the row shows as stored, and the message says what was typed.
+    cacheRow(id, stored, true);
+    cancel();
+    throw ConflictError(message, QString());
+}
+
+QString Table::conflictMessage(const QList<int>& fields, const QVector<QVariant>& stored) const
+{
+    struct Shown {
+        std::optional<QString> caption; // nothing: the windows that show the row show no box for it
+        QString place;
+        std::function<QString(const QVariant&)> words;
+    };
+    const auto shownAs = [this](int field) {
+        const FieldDef& def = def_.fields[field];
+        bool captioned = false;
+        for (const ShowingSource& source : showingSources_) {
+            if (!source.owner)
+                continue;
+            captioned = true;
+            if (auto caption = source.showing.caption(field)) {
+                const auto words = source.showing.words;
+                return Shown{caption, source.showing.place, [words, field, def](const QVariant& value) {
+                                 const auto shown = words ? words(field, value) : std::nullopt;
+                                 return shown ? *shown : valueWords(def, value);
+                             }};
+            }
+        }
+        return Shown{captioned ? std::nullopt : std::optional(def.name), QStringLiteral("window"),
+                     [def](const QVariant& value) { return valueWords(def, value); }};
+    };
+    // The fields the window shows; only when it shows none of them, every one as stored.
+    const bool anyShown = std::any_of(fields.cbegin(), fields.cend(), [&](int field) { return shownAs(field).caption; });
+    QStringList refusals;
+    for (const int field : fields) {
+        const Shown shown = shownAs(field);
+        if (anyShown && !shown.caption)
+            continue;
+        refusals << changedElsewhereMessage(shown.caption.value_or(def_.fields[field].name), shown.place,
+                                            shown.words(stored.at(field)), shown.words(buffer_.original(field)));
+    }
+    if (refusals.isEmpty())
+        refusals << QStringLiteral("The record was changed and saved elsewhere (another workstation or window) since "
+                                   "this window showed it, so your changes were not taken. The window now shows what is "
+                                   "stored; make your changes again on it if they are still needed.");
     QStringList typed;
     for (int i = 0; i < storedCount(); ++i) {
-        const auto caption = captionOf(i);
-        if (!caption)
+        if (!buffer_.isCompared(i))
             continue;
-        if (stored.value(i) != buffer_.original(i))
-            theirs << *caption;
-        if (buffer_.isChanged(i))
-            typed << (def_.fields[i].type == FieldType::Binary
-                          ? QStringLiteral("%1: (a picture or file)").arg(*caption)
-                          : QStringLiteral("%1: %2").arg(*caption, fieldByName(def_.fields[i].name).asString()));
+        const Shown shown = shownAs(i);
+        if (shown.caption)
+            typed << QStringLiteral("%1: %2").arg(*shown.caption, shown.words(buffer_.value(i)));
     }
-    QString message = QStringLiteral("The record was changed by another user since you began editing it%1, so your "
-                                     "changes were not saved. Cancel them to see the stored record, then make them "
-                                     "again.")
-                          .arg(theirs.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(theirs.join(QStringLiteral(", "))));
+    QString message = refusals.join(QStringLiteral("\r\r"));
     if (!typed.isEmpty())
         message += QStringLiteral("\r\rWhat you typed:\r") + typed.join(QLatin1Char('\r'));
     return message;
 }
 
-void Table::addFieldCaptions(const QObject& owner, FieldCaptions captions)
+bool Table::refreshRow()
 {
-    captionSources_.removeIf([](const CaptionSource& source) { return !source.owner; });
-    captionSources_.prepend({&owner, std::move(captions)});
+    checkOpen();
+    const auto row = currentPosition();
+    if (state() == DatasetState::Insert || !row)
+        return true;
+    const auto id = idAt(*row);
+    const auto found = id ? findRow(*id) : std::nullopt;
+    if (!found)
+        return false;
+    const QVector<QVariant>& stored = *found;
+    cacheRow(*id, stored, true);
+    if (state() == DatasetState::Edit) {
+        const QVector<QVariant> before = buffer_.values();
+        buffer_.takeStored(stored);
+        calculate(buffer_.calculationRow());
+        for (int i = 0; i < before.size(); ++i)
+            if (!FieldValue::sameValue(before.at(i), buffer_.value(i)))
+                emit fieldChanged(i);
+    }
+    announceRowChanged(*row);
+    return true;
 }
 
-std::optional<QString> Table::captionOf(int field) const
+void Table::addFieldShowing(const QObject& owner, FieldShowing showing)
 {
-    bool captioned = false;
-    for (const CaptionSource& source : captionSources_) {
-        if (!source.owner)
-            continue;
-        captioned = true;
-        if (auto caption = source.captions(field))
-            return caption;
-    }
-    return captioned ? std::nullopt : std::optional(def_.fields[field].name);
+    showingSources_.removeIf([](const ShowingSource& source) { return !source.owner; });
+    showingSources_.prepend({&owner, std::move(showing)});
 }
 
 QString Table::unchangedCondition(QVariantList& values) const
 {
     QStringList terms;
     for (int i = 0; i < storedCount(); ++i) {
-        if (!buffer_.isChanged(i))
+        if (!buffer_.isCompared(i))
             continue;
         const FieldDef& field = def_.fields[i];
         const QString column = Dialect::quote(field.name);
@@ -316,7 +395,7 @@ void Table::raiseKeySequence()
 void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
 {
     const QVector<QVariant> row = readRow(id);
-    cache_.insert(id, row);
+    cacheRow(id, row, true);
     const bool wasVisible = state() == DatasetState::Edit;
     bool visible = true;
     QVariantList values;

@@ -124,8 +124,7 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
             columns << Dialect::quote(field.name);
     }
     if (withRows) {
-        if (cache_.size() > CacheLimit)
-            cache_.clear();
+        trimCache();
         for (const FieldDef& field : def_.fields)
             columns << Dialect::quote(field.name);
     }
@@ -140,7 +139,7 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
                 QVector<QVariant> row = storedRow(column);
                 for (int i = 0; i < keys.size(); ++i)
                     keys[i] = row[keyFields[i]];
-                cache_.insert(id, std::move(row));
+                cacheRow(id, std::move(row), false);
             } else {
                 for (int i = 0; i < keys.size(); ++i)
                     keys[i] = FieldValue::fromDatabase(into.keyFields()[i], column(i));
@@ -367,7 +366,7 @@ std::optional<int> Table::windowRowOf(qint64 id) const
     // A row changed since its keys were read (or never read) is looked for id by id.
     const auto row = cache_.constFind(id);
     if (keys_.keyCount() == 0 || row != cache_.constEnd()) {
-        const int at = keys_.insertionPoint(id, keys_.keyCount() == 0 ? QVector<QVariant>() : keyValuesOf(*row));
+        const int at = keys_.insertionPoint(id, keys_.keyCount() == 0 ? QVector<QVariant>() : keyValuesOf(row->values));
         if (at < keys_.size() && keys_.id(at) == id)
             return at;
     }

@@ -5,7 +5,7 @@
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/text/ShortTime.h"
-#include "platform/ui/ChangedElsewhere.h"
+#include "platform/db/ChangedElsewhere.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QDate>
@@ -70,12 +70,20 @@ void DataTableModel::setEditable(bool editable)
     auto* table = qobject_cast<db::Table*>(dataset_.data());
     if (!editable || !table || std::exchange(captioning_, true))
         return;
-    table->addFieldCaptions(*this, [this](int field) -> std::optional<QString> {
+    const auto columnOfField = [this](int field) -> std::optional<int> {
         const int column = int(fieldIndexes_.indexOf(field));
-        if (!editable_ || column < 0)
-            return std::nullopt;
-        return headerData(column, Qt::Horizontal).toString();
-    });
+        return editable_ && column >= 0 ? std::optional(column) : std::nullopt;
+    };
+    table->addFieldShowing(*this, {QStringLiteral("grid"),
+                                   [this, columnOfField](int field) -> std::optional<QString> {
+                                       const auto column = columnOfField(field);
+                                       return column ? std::optional(headerData(*column, Qt::Horizontal).toString())
+                                                     : std::nullopt;
+                                   },
+                                   [this, columnOfField](int field, const QVariant& value) -> std::optional<QString> {
+                                       const auto column = columnOfField(field);
+                                       return column ? std::optional(valueWords(*column, value)) : std::nullopt;
+                                   }});
 }
 
 void DataTableModel::setShowsNewRow(bool shows)
@@ -248,9 +256,9 @@ QString DataTableModel::valueWords(int column, const QVariant& value) const
 {
     const db::FieldDef& def = dataset_->fields().at(fieldIndexes_[column]);
     if (def.type == FieldType::Logical)
-        return tickWords(value.toBool());
+        return db::tickWords(value.toBool());
     if (value.isNull())
-        return emptyWords();
+        return db::emptyWords();
     if (valueWords_)
         if (auto words = valueWords_(def.name, shownValue(def, value, Qt::EditRole)))
             return *words;
@@ -310,7 +318,7 @@ bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, in
 bool DataTableModel::startEdit(db::Table& table, int column, const QVariant& shown)
 {
     const int field = fieldIndexes_[column];
-    table.edit(); // reads the row again
+    table.editStored();
     if (table.state() != db::DatasetState::Edit)
         return true;
     const QVariant stored = table.value(field);
@@ -318,7 +326,7 @@ bool DataTableModel::startEdit(db::Table& table, int column, const QVariant& sho
         return true;
     // Nothing was taken: the row is browsed again and shows as stored.
     table.cancel();
-    emit editFailed(changedElsewhereMessage(headerData(column, Qt::Horizontal).toString(), QStringLiteral("grid"),
+    emit editFailed(db::changedElsewhereMessage(headerData(column, Qt::Horizontal).toString(), QStringLiteral("grid"),
                                             valueWords(column, stored), valueWords(column, shown)));
     return false;
 }

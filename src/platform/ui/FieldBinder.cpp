@@ -6,7 +6,7 @@
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/BoxCaption.h"
-#include "platform/ui/ChangedElsewhere.h"
+#include "platform/db/ChangedElsewhere.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
@@ -31,14 +31,27 @@ FieldBinder::FieldBinder(db::Dataset& dataset, QObject* parent) : QObject(parent
             refresh();
     });
     connect(&dataset, &db::Dataset::fieldChanged, this, &FieldBinder::fieldChanged);
-    // A refused save names the fields as this window's boxes do.
+    // A refused save names the fields and their values as this window's boxes show them.
     if (auto* table = qobject_cast<db::Table*>(&dataset))
-        table->addFieldCaptions(*this, [this](int field) -> std::optional<QString> {
-            for (const Binding& binding : std::as_const(bindings_))
-                if (binding.field == field && binding.widget)
-                    return captionOf(binding);
-            return std::nullopt;
-        });
+        table->addFieldShowing(*this, {QStringLiteral("box"),
+                                       [this](int field) -> std::optional<QString> {
+                                           if (const Binding* binding = bindingOfField(field))
+                                               return captionOf(*binding);
+                                           return std::nullopt;
+                                       },
+                                       [this](int field, const QVariant& value) -> std::optional<QString> {
+                                           if (const Binding* binding = bindingOfField(field))
+                                               return shownText(*binding, value);
+                                           return std::nullopt;
+                                       }});
+}
+
+const FieldBinder::Binding* FieldBinder::bindingOfField(int field) const
+{
+    for (const Binding& binding : bindings_)
+        if (binding.field == field && binding.widget)
+            return &binding;
+    return nullptr;
 }
 
 int FieldBinder::add(QWidget* widget, Kind kind, const QString& fieldName, ComboValue combo)
@@ -233,7 +246,7 @@ bool FieldBinder::startEdit(db::Table& table, Binding& binding)
     const QPointer<QWidget> widget = binding.widget;
     const QVariant shown = binding.shown;
     writing_ = binding.field;
-    table.edit(); // reads the row again and shows it in the other widgets
+    table.editStored(); // shows what is stored in the other widgets
     writing_ = -1;
     outageTold_ = false;
     Binding* edited = bindingOf(widget);
@@ -242,7 +255,7 @@ bool FieldBinder::startEdit(db::Table& table, Binding& binding)
     const QVariant stored = table.value(edited->field);
     if (stored == shown)
         return true;
-    const QString message = changedElsewhereMessage(captionOf(*edited), QStringLiteral("box"),
+    const QString message = db::changedElsewhereMessage(captionOf(*edited), QStringLiteral("box"),
                                                     shownText(*edited, stored), shownText(*edited, shown));
     // Nothing was taken: the row is browsed again (every box shows it as stored), and what follows
     // the edit state, a navigator's save and cancel, says so.
@@ -285,9 +298,9 @@ QString FieldBinder::captionOf(const Binding& binding) const
 QString FieldBinder::shownText(const Binding& binding, const QVariant& value) const
 {
     if (binding.kind == Kind::Check)
-        return tickWords(value.toBool());
+        return db::tickWords(value.toBool());
     if (value.isNull())
-        return emptyWords();
+        return db::emptyWords();
     switch (binding.kind) {
     case Kind::Date: return text::shortDateText(QDate::fromString(value.toString(), Qt::ISODate));
     case Kind::Combo:

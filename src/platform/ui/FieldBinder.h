@@ -15,10 +15,10 @@
 // under the caption of the widget's window; nothing is told for a refusal the user declined.
 //
 // The first change of an edit reads the row again. When another user changed that widget's field
-// since the widget was filled, the change is refused: the widget shows the stored value and the
-// box names the field (by the widget's caption) with both values, so no one's text is written over
-// unseen. A save the table refuses for another user's change names the fields by these captions
-// too. A change that cannot start an edit (the server is away) is refused too and the widget shows
+// since the widget was filled, the change is refused at once: the widget shows the stored value and
+// the box names the field (by the widget's caption) with both values, so no one's text is written
+// over unseen. A save the table refuses for another user's change (of a field changed later in the
+// edit) names the fields by these captions and values too. A change that cannot start an edit (the server is away) is refused too and the widget shows
 // the stored value again; an outage is told once for the changes it refuses, not once a key.
 //
 // A refusal comes while the user may still be typing, in a box that typing cannot answer (see
@@ -78,6 +78,7 @@ private:
 
     int add(QWidget* widget, Kind kind, const QString& fieldName, ComboValue combo = ComboValue::Text);
     Binding* bindingOf(const QWidget* widget);
+    const Binding* bindingOfField(int field) const;
     void show(Binding& binding);
     void write(QWidget* widget, const QVariant& value);
     // Starts the table's edit for `binding`'s widget; false, the table browsing again and the widget

@@ -148,6 +148,9 @@ private:
     void fillPickListDefaults();
     void fillDropDowns();
     void showLists(const QStringList& decisions, const QStringList& materials);
+    // The lists and the last visit of the prospect row as it stands.
+    void showStoredLists();
+    void showLastVisit();
 
     // Rules of its own boxes (TInterestFileFormRules.cpp).
     void watchOwnBoxes();

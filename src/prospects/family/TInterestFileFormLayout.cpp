@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickListText.h"
 #include "members/householdpages/FamilyPages.h"
 #include "widgets/DatePicker.h"
 #include "widgets/HistoryBox.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/OwnBoxes.h"
 #include "platform/ui/PickListComboBox.h"
 
 #include <QCheckBox>
@@ -354,6 +356,11 @@ void TInterestFileForm::bindControls()
     r.bind(ReligiousBackgroundMemo, QStringLiteral("Religious Background"));
     r.bind(FirstContactEdit, QStringLiteral("First Contact"));
     r.bind(LastVisitTypeEdit, QStringLiteral("Last Visit Type"));
+    const auto listWords = [](const QVariant& memo) { return MemoToLines(memo.toString()).join(QStringLiteral(", ")); };
+    qel::ui::showInOwnBoxes(prospect, *this,
+                            {{QStringLiteral("Decisions"), DecisionsEdit, listWords},
+                             {QStringLiteral("Materials"), MaterialsEdit, listWords},
+                             {QStringLiteral("Last Visit Date"), LastVisitDateEdit}});
     DBNavigator2->setTable(&prospect);
 
     FamilyPageParts& parts = pages_->parts();

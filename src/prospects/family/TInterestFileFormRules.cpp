@@ -10,6 +10,7 @@
 #include "core/CoreDesktop.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickListText.h"
 #include "core/picklists/PickLists.h"
 #include "core/schema/CommonNames.h"
 #include "members/householdpages/FamilyPages.h"
@@ -116,12 +117,36 @@ void TInterestFileForm::connectControls()
         connect(PreferencesMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, action);
 
     // The last visit shows as a short date.
+    Table* prospect = Program().DM->tbInterestFile;
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
-        connect(Program().DM->tbInterestFile, signal, this, [this] {
-            const Table& prospect = *Program().DM->tbInterestFile;
-            LastVisitDateEdit->setText(
-                prospect.hasRecord() ? qel::text::shortDateText(prospect.value(QStringLiteral("Last Visit Date")).toDate()) : QString());
-        });
+        connect(prospect, signal, this, &TInterestFileForm::showLastVisit);
+    // The row read again, or a save refused for another desk's change, shows what is stored.
+    connect(prospect, &Table::afterCancel, this, &TInterestFileForm::showStoredLists);
+    connect(prospect, &Table::rowChanged, this, [this] {
+        showLastVisit();
+        showStoredLists();
+    });
+    connect(prospect, &Table::fieldChanged, this, [this, prospect](int field) {
+        const QString name = prospect->fields().at(field).name;
+        if (name == QLatin1String("Last Visit Date"))
+            showLastVisit();
+        else if (name == QLatin1String("Decisions") || name == QLatin1String("Materials"))
+            showStoredLists();
+    });
+}
+
+void TInterestFileForm::showLastVisit()
+{
+    const Table& prospect = *Program().DM->tbInterestFile;
+    LastVisitDateEdit->setText(
+        prospect.hasRecord() ? qel::text::shortDateText(prospect.value(QStringLiteral("Last Visit Date")).toDate()) : QString());
+}
+
+void TInterestFileForm::showStoredLists()
+{
+    const Table& prospect = *Program().DM->tbInterestFile;
+    showLists(MemoToLines(ShownValue(prospect, QStringLiteral("Decisions")).toString()),
+              MemoToLines(ShownValue(prospect, QStringLiteral("Materials")).toString()));
 }
 
 void TInterestFileForm::historyOfBox(qel::ui::HistoryComboBox* box)
@@ -170,14 +195,19 @@ void TInterestFileForm::SelectItems(PickListId list)
         return;
     const bool decisions = list == PickListId::ifDecisions;
     const QString field = decisions ? QStringLiteral("Decisions") : QStringLiteral("Materials");
+    // The pick starts from the list as stored: another desk may have picked since it was shown.
+    if (!qel::ui::runShowingErrors(windowTitle(), [&] { prospect.refreshRow(); }))
+        return;
     const QStringList items = ownLinks_.PickItems(list, ShownValue(prospect, field).toString());
     // A person without a prospect row gets one here.
-    qel::ui::runShowingErrors(windowTitle(), [&] {
+    const bool saved = qel::ui::runShowingErrors(windowTitle(), [&] {
         if (!prospect.isEditing())
             prospect.edit();
         prospect.setValue(field, ItemsToMemo(items));
         prospect.post();
     });
+    if (!saved)
+        return; // the box shows what is stored
     // The box shows the choice as it stands, whatever the post's moves showed meanwhile.
     QComboBox* box = decisions ? DecisionsEdit : MaterialsEdit;
     box->clear();

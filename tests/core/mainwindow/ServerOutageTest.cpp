@@ -173,7 +173,8 @@ TEST_F(ServerOutageTest, TheFirstSaveAfterARestartSavesAndAnotherUsersChangeIsSt
                {QStringLiteral("Theirs"), Program().DM->tbFamilyInfo->value(QStringLiteral("Family ID Num"))});
     EXPECT_FALSE(act([&] { Program().DM->tbFamilyInfo->post(); }));
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("changed by another user"))) << qPrintable(prompts.lastText());
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("\"Family Name\" was changed and saved elsewhere")))
+        << qPrintable(prompts.lastText());
     EXPECT_EQ(storedName(), QStringLiteral("Theirs"));
     Program().DM->tbFamilyInfo->cancel();
 

@@ -272,10 +272,12 @@ TEST_P(AnotherDeskTest, ASaveRefusedForTheOtherDesksChangeNamesTheBoxes)
 
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.lastText(),
-              QStringLiteral("The record was changed by another user since you began editing it (Address), so your "
-                             "changes were not saved. Cancel them to see the stored record, then make them again.\r\r"
-                             "What you typed:\rAddress: 12 Oak St X"));
+              QStringLiteral("\"Address\" was changed and saved elsewhere (another workstation or window) since this "
+                             "window showed it, so your change was not taken. The box now shows what is stored; make "
+                             "your change again on it if it is still needed.\r\rStored now: 14 Elm St\r"
+                             "Shown here before: 12 Oak St\r\rWhat you typed:\rAddress: 12 Oak St X"));
     EXPECT_EQ(window.stored(address), QStringLiteral("14 Elm St"));
+    EXPECT_EQ(window.shown(address), QStringLiteral("14 Elm St"));
 }
 
 // An empty phone box gets the area code when it is entered: not over a number the other desk saved

@@ -7,9 +7,11 @@
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
 
+#include <QDate>
 #include <QSignalSpy>
 
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <thread>
 
@@ -96,7 +98,7 @@ TEST_P(TableSafetyTest, EmptyingRestartsTheKeyCounterAndExplicitKeysMoveItOn)
     EXPECT_EQ(families.fieldByName(QStringLiteral("Family ID Num")).asInteger(), 8);
 }
 
-TEST_P(TableSafetyTest, PostOverAnotherUsersChangeFailsAndKeepsTheEdit)
+TEST_P(TableSafetyTest, PostOverAnotherUsersChangeIsRefusedAndShowsTheStoredRow)
 {
     Table people(c(), qel::test::peopleDef());
     people.open();
@@ -113,19 +115,19 @@ TEST_P(TableSafetyTest, PostOverAnotherUsersChangeFailsAndKeepsTheEdit)
         people.post();
         FAIL() << "the post overwrote another user's change";
     } catch (const ConflictError& e) {
-        // It names what the other user changed and keeps what was typed.
-        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("changed by another user since you began editing it "
-                                                            "(Goes By, Start Time)")))
-            << qPrintable(e.userMessage());
-        EXPECT_TRUE(e.userMessage().endsWith(QStringLiteral("What you typed:\rGoes By: Zelda"))) << qPrintable(e.userMessage());
+        EXPECT_EQ(e.userMessage(),
+                  QStringLiteral("\"Goes By\" was changed and saved elsewhere (another workstation or window) since this "
+                                 "window showed it, so your change was not taken. The window now shows what is stored; "
+                                 "make your change again on it if it is still needed.\r\rStored now: Zoey\r"
+                                 "Shown here before: Zoe\r\rWhat you typed:\rGoes By: Zelda"));
     }
-    EXPECT_EQ(people.state(), DatasetState::Edit);
-    EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Zelda"));
+    // The row is browsed again, as stored.
+    EXPECT_EQ(people.state(), DatasetState::Browse);
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Zoey"));
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Start Time")).asString(), QStringLiteral("10:30:00"));
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT \"Goes By\" FROM \"People\" WHERE \"Last Name\" = ?"),
                            {QStringLiteral("baker")}).toString(),
               QStringLiteral("Zoey"));
-    people.cancel(); // shows the other user's change
-    EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Zoey"));
 
     // A change of a field this post does not write is no conflict, nor is a blank read back as empty.
     people.edit();
@@ -136,6 +138,168 @@ TEST_P(TableSafetyTest, PostOverAnotherUsersChangeFailsAndKeepsTheEdit)
     people.post();
     EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Zelda"));
     EXPECT_EQ(people.fieldByName(QStringLiteral("Birth Date")).asString(), QStringLiteral("2001-03-03"));
+}
+
+// The row as the cursor showed it is what the edit begins from: another user's change made before
+// the edit began is refused as one made after it, in the words of the field's type, and nothing of
+// the edit is written but for what it tells.
+TEST_P(TableSafetyTest, ARowChangedElsewhereAfterItWasShownRefusesTheChangesMadeOnIt)
+{
+    Table people(c(), qel::test::peopleDef());
+    people.open();
+    ASSERT_TRUE(people.findKey({QStringLiteral("carter"), QStringLiteral("Jim")}));
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Birth Date")).asString(), QStringLiteral("1970-05-01")); // shown
+
+    Connection other;
+    db_.openPeer(other);
+    other.exec(QStringLiteral("UPDATE \"People\" SET \"Birth Date\" = ?, \"Pledge\" = ?, \"Goes By\" = ? "
+                              "WHERE \"Goes By\" = ?"),
+               {QStringLiteral("1971-06-02"), qlonglong(24000000), QStringLiteral("James"), QStringLiteral("Jim")});
+
+    people.edit();
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Birth Date")).asString(), QStringLiteral("1970-05-01"))
+        << "the edit shows what was shown";
+    people.setValue(QStringLiteral("Birth Date"), QDate(1970, 5, 2));
+    people.setValue(QStringLiteral("Pledge"), qlonglong(21000000));
+    people.setValue(QStringLiteral("Comments"), QStringLiteral("Sings bass"));
+    try {
+        people.post();
+        FAIL() << "the post wrote over another user's change";
+    } catch (const ConflictError& e) {
+        EXPECT_TRUE(e.userMessage().startsWith(QStringLiteral("\"Birth Date\" was changed and saved elsewhere")))
+            << qPrintable(e.userMessage());
+        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("Stored now: 6/2/1971\rShown here before: 5/1/1970\r\r\"Pledge\"")))
+            << qPrintable(e.userMessage());
+        EXPECT_TRUE(e.userMessage().endsWith(QStringLiteral("Stored now: 2,400.00\rShown here before: (empty)\r\r"
+                                                            "What you typed:\rBirth Date: 5/2/1970\rPledge: 2,100.00\r"
+                                                            "Comments: Sings bass")))
+            << qPrintable(e.userMessage());
+    }
+    EXPECT_EQ(people.state(), DatasetState::Browse);
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Birth Date")).asString(), QStringLiteral("1971-06-02"));
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("James"));
+    people.edit();
+    people.setValue(QStringLiteral("Comments"), QStringLiteral("Sings bass"));
+    people.post();
+
+    const auto stored = [&](const char* field) {
+        return other.scalar(QStringLiteral("SELECT \"%1\" FROM \"People\" WHERE \"Goes By\" = ?").arg(QLatin1String(field)),
+                            {QStringLiteral("James")});
+    };
+    EXPECT_EQ(stored("Birth Date").toString(), QStringLiteral("1971-06-02"));
+    EXPECT_EQ(stored("Pledge").toLongLong(), 24000000);
+    EXPECT_EQ(stored("Comments").toString(), QStringLiteral("Sings bass"));
+}
+
+// What only this cursor changed, a row it read ahead but never gave out, and what the program
+// stamps at the save are no other user's change.
+TEST_P(TableSafetyTest, OwnChangesRowsNeverShownAndStampsAreNotRefused)
+{
+    Connection other;
+    db_.openPeer(other);
+    const auto otherWrites = [&](const char* field, const QVariant& value) {
+        other.exec(QStringLiteral("UPDATE \"People\" SET \"%1\" = ? WHERE \"Goes By\" = ?").arg(QLatin1String(field)),
+                   {value, QStringLiteral("Bob")});
+    };
+    const auto write = [](Table& people, const QString& comments) {
+        people.edit();
+        people.setValue(QStringLiteral("Comments"), comments);
+        people.post();
+    };
+    const struct {
+        const char* name;
+        std::function<void(Table&)> road;
+        bool readAhead = false;
+    } cases[] = {
+        {"posted twice",
+         [&](Table& people) {
+             write(people, QStringLiteral("Tenor"));
+             write(people, QStringLiteral("Bass"));
+         }},
+        {"set twice in one edit",
+         [&](Table& people) {
+             people.edit();
+             people.setValue(QStringLiteral("Comments"), QStringLiteral("Tenor"));
+             people.setValue(QStringLiteral("Comments"), QStringLiteral("Bass"));
+             people.post();
+         }},
+        {"read ahead, never shown",
+         [&](Table& people) {
+             people.first();
+             people.fieldByName(QStringLiteral("Comments")).asString(); // reads the rows after it too
+             otherWrites("Comments", QStringLiteral("Alto"));
+             ASSERT_TRUE(people.findKey({QStringLiteral("adams"), QStringLiteral("Bob")}));
+             write(people, QStringLiteral("Bass"));
+         },
+         true},
+        {"stamped at the save",
+         [&](Table& people) {
+             people.events().beforePost = [](Table& t, Refusal&) { t.setValue(QStringLiteral("Birth Date"), QDate(2009, 7, 1)); };
+             people.fieldByName(QStringLiteral("Birth Date")).asString();
+             otherWrites("Birth Date", QStringLiteral("1999-09-09"));
+             write(people, QStringLiteral("Bass"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        otherWrites("Comments", QVariant());
+        Table people(this->c(), qel::test::peopleDef());
+        people.open();
+        if (!c.readAhead) {
+            ASSERT_TRUE(people.findKey({QStringLiteral("adams"), QStringLiteral("Bob")}));
+            people.fieldByName(QStringLiteral("Comments")).asString(); // shown
+        }
+        EXPECT_NO_THROW(c.road(people));
+        EXPECT_EQ(people.state(), DatasetState::Browse);
+        EXPECT_EQ(other.scalar(QStringLiteral("SELECT \"Comments\" FROM \"People\" WHERE \"Goes By\" = ?"), {QStringLiteral("Bob")})
+                      .toString(),
+                  QStringLiteral("Bass"));
+    }
+}
+
+// A road that starts from what is stored reads the row again: the fields not being changed show the
+// stored values, and a change made on an older value is still refused.
+TEST_P(TableSafetyTest, ARowReadAgainShowsWhatIsStoredAndKeepsTheEdit)
+{
+    Table people(c(), qel::test::peopleDef());
+    people.open();
+    ASSERT_TRUE(people.findKey({QStringLiteral("baker")}));
+    people.fieldByName(QStringLiteral("Comments")).asString();
+    QSignalSpy changedRows(&people, &Table::rowChanged);
+    Connection other;
+    db_.openPeer(other);
+    other.exec(QStringLiteral("UPDATE \"People\" SET \"Comments\" = ? WHERE \"Last Name\" = ?"),
+               {QStringLiteral("Holy Spirit"), QStringLiteral("baker")});
+    people.refreshRow();
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Comments")).asString(), QStringLiteral("Holy Spirit"));
+    EXPECT_EQ(changedRows.size(), 1);
+
+    people.edit();
+    people.setValue(QStringLiteral("Goes By"), QStringLiteral("Zelda"));
+    other.exec(QStringLiteral("UPDATE \"People\" SET \"Comments\" = ?, \"Goes By\" = ? WHERE \"Last Name\" = ?"),
+               {QStringLiteral("Holy Spirit, Prayer"), QStringLiteral("Zoey"), QStringLiteral("baker")});
+    people.refreshRow();
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Comments")).asString(), QStringLiteral("Holy Spirit, Prayer"));
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Zelda"));
+    EXPECT_THROW(people.post(), ConflictError);
+
+    // The list changed again on the stored one; another user's change of another field stays.
+    people.edit();
+    people.setValue(QStringLiteral("Comments"), people.fieldByName(QStringLiteral("Comments")).asString() + QStringLiteral(", Baptism"));
+    other.exec(QStringLiteral("UPDATE \"People\" SET \"Goes By\" = ? WHERE \"Last Name\" = ?"),
+               {QStringLiteral("Zoe"), QStringLiteral("baker")});
+    people.post();
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT \"Comments\" FROM \"People\" WHERE \"Last Name\" = ?"),
+                           {QStringLiteral("baker")}).toString(),
+              QStringLiteral("Holy Spirit, Prayer, Baptism"));
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT \"Goes By\" FROM \"People\" WHERE \"Last Name\" = ?"),
+                           {QStringLiteral("baker")}).toString(),
+              QStringLiteral("Zoe"));
+
+    // A row another user deleted is not there to be read again: the cursor says so and keeps it.
+    other.exec(QStringLiteral("DELETE FROM \"People\" WHERE \"Last Name\" = ?"), {QStringLiteral("baker")});
+    EXPECT_FALSE(people.refreshRow());
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Comments")).asString(), QStringLiteral("Holy Spirit, Prayer, Baptism"));
 }
 
 TEST_P(TableSafetyTest, WriteTransactionsWaitForEachOtherInsteadOfFailing)
