@@ -16,6 +16,7 @@
 #include "members/organizations/TOrgForm.h"
 #include "members/popups/TIndAttendanceForm.h"
 #include "members/popups/TVisitationForm.h"
+#include "members/quicklist/TQLAddToSeveralCatsForm.h"
 #include "members/records/TEnterModifyNamesForm.h"
 #include "modules/clerk/ClerkSet.h"
 #include "modules/clerk/TArchiveNamesForm.h"
@@ -36,7 +37,9 @@
 #include "printing/pictorial/TPicDirDefForm.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "prospects/family/TInterestFileForm.h"
+#include "widgets/DatasetGrid.h"
 #include "widgets/RecordNavigator.h"
+#include "widgets/SearchingList.h"
 
 #include "support/ActiveWindow.h"
 #include "support/AmericanLocale.h"
@@ -91,7 +94,8 @@ void closeByRoad(ClosingRoad road, QDialog& window)
 }
 
 // Types `text` into the cell of `field` in the grid's current row, its editor left open.
-void typeIntoOpenCell(qel::ui::EditableGrid& grid, const QString& field, const QString& text)
+template <class Grid>
+void typeIntoOpenCell(Grid& grid, const QString& field, const QString& text)
 {
     const int column = grid.dataModel()->columnOf(field);
     ASSERT_GE(column, 0) << qPrintable(field);
@@ -403,6 +407,14 @@ std::vector<ClosingCase> ClosingQuestionsTest::Cases()
              return form;
          },
          R"(SELECT "School City" FROM "Schools" WHERE "School Name" = 'Lincoln Elementary')", "Peoria"},
+        // A Goes By corrected in place in the list of names.
+        {"QuickListSeveral", "Save the changes to this name?",
+         [](T&) -> std::shared_ptr<QDialog> {
+             auto form = shownActive(std::make_shared<TQLAddToSeveralCatsForm>());
+             typeIntoOpenCell(*form->Names()->NamesList(), QStringLiteral("Goes By"), QStringLiteral("Bobby"));
+             return form;
+         },
+         R"(SELECT COUNT(*) FROM "Individuals" WHERE "Goes By" = 'Bobby')", "1", true},
         {"PictorialDirectory", "Save the changes to this family's caption?",
          [](T& t) -> std::shared_ptr<QDialog> {
              auto form = shownActive(std::make_shared<qel::printing::TPicDirDefForm>(*t.dm));
