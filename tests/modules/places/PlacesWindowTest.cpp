@@ -40,6 +40,17 @@ protected:
         return form;
     }
 
+    // The window shown active on a new reservation, by "+": the place list drops down by itself.
+    std::unique_ptr<TSchedulePlacesForm> windowOnANewReservation()
+    {
+        auto form = window();
+        EXPECT_TRUE(qel::test::showActive(*form));
+        form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
+        form->ResNav->button(RecordNavigator::nbInsert)->click();
+        qel::test::settleEvents();
+        return form;
+    }
+
     QStringList groupsShown(TSchedulePlacesForm& form)
     {
         QStringList groups;
@@ -150,11 +161,7 @@ TEST_P(PlacesWindowTest, ANewReservationTakesThePlaceTermsAndTimesAsTyped)
 // of reservation types drops down for the next choice.
 TEST_P(PlacesWindowTest, ChoosingThePlaceDropsTheReservationTypesDown)
 {
-    auto form = window();
-    ASSERT_TRUE(qel::test::showActive(*form));
-    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
-    form->ResNav->button(RecordNavigator::nbInsert)->click();
-    qel::test::settleEvents();
+    auto form = windowOnANewReservation();
     ASSERT_TRUE(form->PlaceCombo->view()->isVisible());
     const int hall = form->PlaceCombo->findText(Hall);
     for (int i = 0; i <= hall; ++i)
@@ -176,11 +183,7 @@ TEST_P(PlacesWindowTest, ChoosingThePlaceDropsTheReservationTypesDown)
 // list alone, as an X11 desktop does: nothing passes it on to the box under it.
 TEST_P(PlacesWindowTest, AClickBesideThePlaceListThatDroppedDownLandsInTheBoxClicked)
 {
-    auto form = window();
-    ASSERT_TRUE(qel::test::showActive(*form));
-    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
-    form->ResNav->button(RecordNavigator::nbInsert)->click();
-    qel::test::settleEvents();
+    auto form = windowOnANewReservation();
     QWidget* const list = QApplication::activePopupWidget();
     ASSERT_NE(list, nullptr) << "the place list dropped down";
     QLineEdit* const group = form->GroupCombo->lineEdit();
