@@ -66,6 +66,7 @@ protected:
         form.reset();
         dm.reset();
         db.close();
+        Program().GlobalPreferences = TPreferences(); // the user captions renamed here stay here
     }
 
     Table& family() { return *dm->tbFamilyInfo; }
