@@ -5,6 +5,7 @@
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/ServerPasswordPrompt.h"
+#include "platform/ui/ListClick.h"
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 
@@ -21,6 +22,7 @@ void PrepareCompanionStart(const QString& helpFile)
     HTMLHelp().SetHelpFile(helpFile);
     qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
     qel::ui::GuardListEscape();
+    qel::ui::LandClicksBesideLists();
     InstallServerPasswordPrompt();
     Program().SystemDir = QDir::currentPath();
     Program().DataPath.clear();

@@ -13,6 +13,7 @@
 #include "maintenance/MaintenanceWindows.h"
 #include "members/MembersWindows.h"
 #include "modules/ModulesWindows.h"
+#include "platform/ui/ListClick.h"
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 #include "printing/PrintingWindows.h"
@@ -55,6 +56,8 @@ void PrepareMainProgram()
     qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
     // In every window, Escape that closes a drop-down list does nothing more.
     qel::ui::GuardListEscape();
+    // A click beside a drop-down list that is down lands in the box clicked.
+    qel::ui::LandClicksBesideLists();
     InstallServerPasswordPrompt();
 
     Program().SystemDir = QDir::currentPath();

@@ -8,6 +8,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/FocusOnInsert.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -87,14 +88,8 @@ bool RecordViewForm::eventFilter(QObject* watched, QEvent* event)
 
 void RecordViewForm::done(int result)
 {
-    try {
-        if (table_.isEditing())
-            table_.post();
-    } catch (const qel::db::Error& e) {
-        qel::ui::showError(windowTitle(), e);
-        return;
-    }
-    QDialog::done(result);
+    if (qel::ui::SettleTypedRows(*this, {&table_}, windowTitle(), QStringLiteral("Save the changes to this record?")))
+        QDialog::done(result);
 }
 
 } // namespace qel::widgets

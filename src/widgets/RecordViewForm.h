@@ -2,8 +2,8 @@
 
 // A record view: the fields of one table, one row at a time, each in its own box, with a navigator
 // under them. Enter in a box moves to the next box (after the last, back to the first). Closing
-// posts a pending edit (a refused post keeps the dialog open); the navigator's cancel asks before
-// it gives up the changes of a row.
+// over a change not saved asks whether to save it (a refused save keeps the dialog open); the
+// navigator's cancel asks before it gives up the changes of a row.
 
 #include <QDialog>
 #include <QList>

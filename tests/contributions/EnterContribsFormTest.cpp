@@ -519,7 +519,8 @@ TEST_P(EnterContribsFormTest, ClosingDuringAnEntryKeepsWhatWasPostedWithItsTotal
     typeSplit(QStringLiteral("Tithe"), QStringLiteral("12.3456"));
     ASSERT_TRUE(form->ConGrid->AppendSplit());
     splits().setValue(QStringLiteral("Account"), QStringLiteral("Missions"));
-    form->FormClose();
+    prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("Save this contribution?"));
+    EXPECT_TRUE(form->FormClose());
     form.reset();
     EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {gift}), 1);
     EXPECT_EQ(storedTotal(gift), 123456);

@@ -247,7 +247,8 @@ TEST_P(PledgesTest, AYearThatIsNoWholeNumberIsRefusedAndNeverStoredAsZero)
     for (const char* typed : {"20x9", "", "2009.5"}) {
         typeYear(form, QString::fromLatin1(typed));
         EXPECT_FALSE(form.PledgeYearExit()) << typed;
-        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1) << typed;
+        ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1) << typed;
+        EXPECT_TRUE(prompts.shown().back().refusal) << "typing cannot answer it";
         prompts.clear();
         // Nothing moves or closes while the box holds the refused text.
         form.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
@@ -259,7 +260,8 @@ TEST_P(PledgesTest, AYearThatIsNoWholeNumberIsRefusedAndNeverStoredAsZero)
     form.PledgeAmountEdit->setText(QStringLiteral("twelve"));
     form.PledgeAmountEdit->setModified(true);
     EXPECT_FALSE(form.PledgeAmountExit());
-    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(prompts.shown().back().refusal);
     form.PledgeAmountEdit->setText(QStringLiteral("1,500"));
     ASSERT_TRUE(form.PledgeAmountExit());
 

@@ -124,14 +124,15 @@ TEST_P(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
     form.TitleClick("Event");
     EXPECT_EQ(form.AttGrid->model()->index(0, 0).data(Qt::EditRole).toDate(), QDate(2009, 3, 9));
 
-    // A new row left empty is not saved; a row typed in and still being edited is saved on
-    // closing, and the layout is kept.
+    // A new row left empty is not saved and asks nothing; a row typed in and still being edited
+    // is saved on closing when the user says so, and the layout is kept.
     form.AttGrid->InsertRow();
     ASSERT_TRUE(form.FormClose());
     EXPECT_EQ(count("Attendance", "\"Indiv ID Num\" = 1"), 3);
     form.AttGrid->InsertRow();
     dm->tbAttendance->setValue("Event Date", QDate(2009, 4, 5));
     dm->tbAttendance->setValue("Event", "Church");
+    prompts.thenAnswer(Answer::Yes, "Save this attendance record?");
     ASSERT_TRUE(form.FormClose());
     EXPECT_EQ(Program().ActiveModule, amNamesEntry);
     EXPECT_EQ(count("Attendance", "\"Indiv ID Num\" = 1"), 4);
@@ -213,6 +214,7 @@ TEST_P(PersonPopupsTest, AVisitTypedAfterTheNavigatorsInsertLandsInTheNewRow)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(prompts.count(Kind::Error), 0) << qPrintable(prompts.lastText());
+    prompts.thenAnswer(Answer::Yes, "Save this visit?");
     EXPECT_TRUE(form.FormClose());
     EXPECT_EQ(stored("SELECT \"Visitor\" FROM \"Visits\" WHERE \"Indiv ID Num\" = 1 AND \"Visit Date\" = '2009-06-07'")
                   .toString(),
@@ -244,13 +246,14 @@ TEST_P(PersonPopupsTest, ATwoDigitYearTypedForAVisitOrAnAttendanceLiesBehind)
         form.FormShow();
         const qel::test::CheckedModels checked(form);
         typeRow(form, *form.VisitsGrid, {typed, "Elder Bob"});
+        prompts.thenAnswer(Answer::Yes, "Save this visit?");
         EXPECT_TRUE(form.FormClose());
     }
     {
         TIndAttendanceForm form;
         form.FormShow();
         const qel::test::CheckedModels checked(form);
-        typeRow(form, *form.AttGrid, {typed, "Church"});
+        typeRow(form, *form.AttGrid, {typed, "Church"}); // Tab out of the last cell saves the row
         EXPECT_TRUE(form.FormClose());
     }
     EXPECT_EQ(prompts.count(Kind::Error), 0) << qPrintable(prompts.lastText());
@@ -281,6 +284,7 @@ TEST_P(PersonPopupsTest, TheRecordsWindowOpensThePopupsAndFollowsWhatTheyChanged
         dm->tbVisitation->setValue("Visit Date", QDate(2009, 6, 7));
         dm->tbVisitation->setValue("Visitor", "Elder Bob");
         dm->tbVisitation->setValue("Visit Type", "Hospital");
+        prompts.thenAnswer(Answer::Yes, "Save this visit?");
         EXPECT_TRUE(window.FormClose());
         return window.VisitPosted;
     };

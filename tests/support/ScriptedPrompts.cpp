@@ -131,6 +131,12 @@ void ScriptedPrompts::error(const QString& caption, const QString& text)
     shown_.push_back({Kind::Error, caption, text, {}, {}, Buttons::OkCancel, MessageKind::Error});
 }
 
+void ScriptedPrompts::refusal(const QString& caption, const QString& text)
+{
+    error(caption, text);
+    shown_.back().refusal = true;
+}
+
 Answer ScriptedPrompts::confirm(const QString& caption, const QString& text, Buttons buttons,
                                 MessageKind icon, int helpContext, qel::ui::Stake stake)
 {

@@ -19,7 +19,7 @@ namespace qel::test {
 //     window.doSomething();
 //     EXPECT_EQ(prompts.lastText(), "Done.");
 //
-// Messages (warning, information, error) need no script: they are recorded only. A confirmation or
+// Messages (warning, information, error, refusal) need no script: they are recorded only. A confirmation or
 // choice with no scripted answer, or with a scripted answer of another kind or text, fails the test
 // and gets the cancelling answer. Scripted answers left unused fail the test when it ends.
 class ScriptedPrompts final : public qel::ui::Prompts {
@@ -37,6 +37,7 @@ public:
         qel::ui::MessageKind icon = qel::ui::MessageKind::Confirmation;
         int helpContext = 0;   // of a confirmation with a Help button
         qel::ui::Stake stake = qel::ui::Stake::Ordinary;  // of a confirmation
+        bool refusal = false;  // an error shown in the refusal box, which typing cannot answer
     };
 
     ScriptedPrompts();
@@ -60,6 +61,8 @@ public:
     void warning(const QString& caption, const QString& text) override;
     void information(const QString& caption, const QString& text) override;
     void error(const QString& caption, const QString& text) override;
+    // Recorded as an error that is a refusal.
+    void refusal(const QString& caption, const QString& text) override;
     qel::ui::Answer confirm(const QString& caption, const QString& text, qel::ui::Buttons buttons,
                             qel::ui::MessageKind icon, int helpContext, qel::ui::Stake stake) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;

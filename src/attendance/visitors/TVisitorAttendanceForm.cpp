@@ -17,6 +17,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -175,7 +176,7 @@ void TVisitorAttendanceForm::FilterButtonClick()
 
 bool TVisitorAttendanceForm::FormClose()
 {
-    if (!postPending())
+    if (!qel::ui::SettleTypedRows(*this, {&table()}, windowTitle(), QStringLiteral("Save this visitor's attendance?")))
         return false;
     saveLayout();
     return true;

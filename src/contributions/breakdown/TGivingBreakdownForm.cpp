@@ -15,6 +15,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -147,7 +148,7 @@ void TGivingBreakdownForm::FormShow()
 
 bool TGivingBreakdownForm::FormClose()
 {
-    return settleRanges();
+    return qel::ui::SettleTypedRows(*this, {&ranges_}, Caption, QStringLiteral("Save the changes to the giving ranges?"));
 }
 
 bool TGivingBreakdownForm::settleRanges()

@@ -42,6 +42,7 @@
 #include "platform/ui/OpenEditor.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/RightButton.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -277,7 +278,15 @@ void TEnterContribsForm::FormShow()
 bool TEnterContribsForm::FormClose()
 {
     if (entering_) {
-        // What is posted stays (with its total); a gift or split still being typed is dropped.
+        // A split, or a change to the boxes of a gift already posted, typed and not saved is saved
+        // or given up as the user answers. A gift not yet posted has no split: it is never kept.
+        if (gifts().state() != DatasetState::Insert) {
+            qel::ui::commitOpenEditor(*ConGrid);
+            dropBlankSplit();
+            if (!qel::ui::SettleTypedRows(*this, {&gifts(), &splits()}, Caption, QStringLiteral("Save this contribution?")))
+                return false;
+        }
+        // What is posted stays (with its total); a gift still being typed is dropped.
         qel::ui::runShowingErrors(Caption, [this] {
             splits().cancel();
             if (gifts().state() == DatasetState::Insert)
@@ -430,14 +439,19 @@ void TEnterContribsForm::ConGridExit()
 bool TEnterContribsForm::settleSplit()
 {
     Table& split = splits();
-    if (!split.isEditing())
+    if (!split.isEditing() || dropBlankSplit())
         return true;
-    const bool blank = text(split, "Account").isEmpty() && split.fieldByName(QStringLiteral("Amount")).asCurrency().isZero();
-    if (split.state() == DatasetState::Insert && blank) {
-        split.cancel();
-        return true;
-    }
     return guarded([&] { split.post(); });
+}
+
+bool TEnterContribsForm::dropBlankSplit()
+{
+    Table& split = splits();
+    if (split.state() != DatasetState::Insert || !text(split, "Account").isEmpty()
+        || !split.fieldByName(QStringLiteral("Amount")).asCurrency().isZero())
+        return false;
+    split.cancel();
+    return true;
 }
 
 bool TEnterContribsForm::postGift()

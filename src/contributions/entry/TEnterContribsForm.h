@@ -193,6 +193,8 @@ private:
     void endEntry();
     // Posts the split being typed; a new split left blank is dropped. False when refused.
     bool settleSplit();
+    // A new split left blank (no account, no amount) is no row: it is given up. True when it was.
+    bool dropBlankSplit();
     // Posts the gift being entered; false (and said) when it could not be saved.
     bool postGift();
     void showGiver();

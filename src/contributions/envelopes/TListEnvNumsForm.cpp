@@ -13,6 +13,7 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -127,7 +128,8 @@ bool TListEnvNumsForm::postPending()
 
 bool TListEnvNumsForm::FormClose()
 {
-    if (!postPending())
+    if (!qel::ui::SettleTypedRows(*this, {&envelopePeople()}, Caption,
+                                  QStringLiteral("Save the changes to this person's envelope number?")))
         return false;
     if (const QString ini = layoutFile(); !ini.isEmpty())
         EnvNumsGrid->saveLayout(ini, LayoutSection);

@@ -19,6 +19,7 @@
 #include "platform/ui/OwnBoxes.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -280,14 +281,8 @@ bool TPledgesDefinitionForm::FormClose()
     if (!PledgeYearExit() || !PledgeAmountExit())
         return false;
     Table& pledge = pledges();
-    if (pledge.isEditing()) {
-        if (prompts().askYesNo(Caption, SaveQuestion)) {
-            if (!guarded([&] { pledge.post(); }))
-                return false;
-        } else {
-            pledge.cancel();
-        }
-    }
+    if (!qel::ui::SettleTypedRows(*this, {&pledge}, Caption, SaveQuestion))
+        return false;
     pledge.close();
     return true;
 }
@@ -389,7 +384,7 @@ bool TPledgesDefinitionForm::PledgeYearExit()
     if (!whole) {
         // Never a year 0 in place of what was meant: the box keeps the text to be mended.
         refusing_ = true;
-        prompts().warning(Caption, YearMessage.arg(typed).arg(CurrentYear()));
+        prompts().refusal(Caption, YearMessage.arg(typed).arg(CurrentYear()));
         refusing_ = false;
         PledgeYearCombo->setFocus();
         PledgeYearCombo->lineEdit()->selectAll();
@@ -412,7 +407,7 @@ bool TPledgesDefinitionForm::PledgeAmountExit()
     const auto amount = Currency::parse(typed);
     if (!typed.isEmpty() && !amount) {
         refusing_ = true;
-        prompts().warning(Caption, AmountMessage.arg(typed));
+        prompts().refusal(Caption, AmountMessage.arg(typed));
         refusing_ = false;
         PledgeAmountEdit->setFocus();
         PledgeAmountEdit->selectAll();

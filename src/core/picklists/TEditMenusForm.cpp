@@ -211,15 +211,10 @@ bool TEditMenusForm::settleUnsavedRows()
     if (!HasUnsavedRows())
         return true;
     switch (qel::ui::prompts().confirm(windowTitle(), QStringLiteral("Save the changes to this list?"),
-                                       qel::ui::Buttons::YesNoCancel)) {
+                                       qel::ui::Buttons::YesNoCancel, qel::ui::MessageKind::Confirmation, 0,
+                                       qel::ui::Stake::Irreversible)) {
     case qel::ui::Answer::Yes:
-        try {
-            SaveChanges();
-            return true;
-        } catch (const qel::db::Error& e) {
-            qel::ui::showError(windowTitle(), e);
-            return false;
-        }
+        return qel::ui::runShowingRefusals(windowTitle(), [this] { SaveChanges(); });
     case qel::ui::Answer::No:
         // Lines inserted or deleted but not saved leave the program-wide list too.
         PickListItems(*currentList()) = savedItems_;

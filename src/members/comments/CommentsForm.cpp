@@ -11,6 +11,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -158,24 +159,9 @@ void CommentsForm::RefreshClick()
 
 void CommentsForm::done(int result)
 {
-    if (table_->isEditing()) {
-        const qel::ui::Answer answer =
-            qel::ui::prompts().confirm(windowTitle(), QStringLiteral("Save changes?"), qel::ui::Buttons::YesNoCancel);
-        if (answer == qel::ui::Answer::Cancel)
-            return; // the window stays open with the text as typed
-        if (answer == qel::ui::Answer::Yes) {
-            try {
-                table_->post();
-            } catch (const qel::db::Error& e) {
-                // The text stays in the window until it is saved or cancelled.
-                qel::ui::showError(windowTitle(), e);
-                return;
-            }
-        } else {
-            table_->cancel();
-        }
-    }
-    QDialog::done(result);
+    // Cancel leaves the window open with the text as typed.
+    if (qel::ui::SettleTypedRows(*this, {table_.get()}, windowTitle(), QStringLiteral("Save changes?")))
+        QDialog::done(result);
 }
 
 } // namespace qel::members

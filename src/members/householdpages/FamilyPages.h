@@ -121,6 +121,13 @@ public:
     bool familyNavBarBeforeAction(widgets::RecordNavigator::Button button,
                                   const std::function<void(const qel::db::Table& family)>& removeHousehold);
 
+    // Closing the window (FamilyPagesClosing.cpp): the box being edited is left first (a date it
+    // refuses keeps the window open); each change of the family and of the person shown is saved
+    // (with its detail row) or given up as the user answers, Cancel (the default) keeping the
+    // window open with the changes pending; a member added and left without a name goes. A refused save is told in the
+    // refusal box. False when the window stays open.
+    bool settleForClosing();
+
     // Posts a pending edit; false (after the user was told) when it was refused.
     bool postIfEditing(qel::db::Table& table, bool insertsToo) const;
     // The person's detail row, the person and the family, in that order.

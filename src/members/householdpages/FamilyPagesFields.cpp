@@ -316,9 +316,10 @@ void FamilyPages::fixedListExit(QComboBox* box)
         return;
     }
     box->setEditText(pickBoxOnEntry_);
-    // Once the focus has arrived where it was going.
+    // Once the focus has arrived where it was going; in the refusal box, which the keys typed on
+    // neither answer nor pass.
     QTimer::singleShot(0, this, [caption = parts_.caption, message = NotAFixedItemMessage(kind, text, items)] {
-        prompts().warning(caption, message);
+        prompts().refusal(caption, message);
     });
 }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/TypedRows.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
@@ -388,13 +389,8 @@ void TOrgForm::showEvent(QShowEvent* event)
 
 void TOrgForm::done(int result)
 {
-    try {
-        organizations_.checkBrowseMode();
-    } catch (const qel::db::Error& e) {
-        qel::ui::showError(Caption, e);
-        return;
-    }
-    QDialog::done(result);
+    if (qel::ui::SettleTypedRows(*this, {&organizations_}, Caption, QStringLiteral("Save the changes to this organization?")))
+        QDialog::done(result);
 }
 
 void TOrgForm::FormActivate()

@@ -16,6 +16,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -167,7 +168,7 @@ void TIndAttendanceForm::AttEventsListClick()
 
 bool TIndAttendanceForm::FormClose()
 {
-    if (!postPending())
+    if (!qel::ui::SettleTypedRows(*this, {&table()}, windowTitle(), QStringLiteral("Save this attendance record?")))
         return false;
     guarded([this] { table().setFiltered(false); });
     saveLayout();

@@ -15,6 +15,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -137,7 +138,7 @@ bool TVisitationForm::FormClose()
     qel::db::Table& visits = table();
     if (!visits.isOpen())
         return true;
-    if (!postPending())
+    if (!qel::ui::SettleTypedRows(*this, {&visits}, windowTitle(), QStringLiteral("Save this visit?")))
         return false;
     saveLayout();
     guarded([&] { visits.setIndexName(QStringLiteral("Indiv ID Num Order")); });

@@ -12,6 +12,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -127,6 +128,9 @@ void TQLAddToSeveralCatsForm::AddNameButtonClick()
 
 bool TQLAddToSeveralCatsForm::FormClose()
 {
+    // A name corrected in the list is saved or given up as the user answers.
+    if (!qel::ui::SettleTypedRows(*this, {&people()}, Caption, QStringLiteral("Save the changes to this name?")))
+        return false;
     relinkPeople();
     return true;
 }

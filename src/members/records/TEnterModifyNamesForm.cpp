@@ -364,51 +364,8 @@ void TEnterModifyNamesForm::PlayTrainingVideo(int item)
 
 bool TEnterModifyNamesForm::FormClose()
 {
-    Table& family = *Program().DM->tbFamilyInfo;
-    Table& person = *Program().DM->tbIndivInfo;
-    // The box being edited is left first, as Save does, so that its leaving rules (a first name
-    // giving the last name and Goes By, a phone prefix left alone) come before the question.
-    if (QWidget* focused = QApplication::focusWidget(); focused && focused != this && focused->window() == this) {
-        const QPointer<qel::ui::DateEdit> date = qel::ui::DateEdit::of(focused);
-        setFocus(Qt::OtherFocusReason);
-        if (date && date->holdsUntakenText())
-            return false; // a refused date is mended or emptied first
-    }
     const QScopedValueRollback<bool> guard(closing_, true);
-    // Cancel in any question keeps the window open with the changes still pending.
-    bool stay = false;
-    const auto ask = [&stay](const QString& question) {
-        const Answer answer = prompts().confirm(WindowCaption, question, Buttons::YesNoCancel);
-        stay = answer == Answer::Cancel;
-        return answer;
-    };
-    // Saves or gives up the table's pending change by the answer; Cancel leaves it pending.
-    const auto settle = [&stay](Table& table, Answer answer) {
-        if (stay)
-            return;
-        if (answer == Answer::Yes)
-            table.post();
-        else
-            table.cancel();
-    };
-    const QString familyQuestion = QStringLiteral("Save changes to the family record?");
-    // Every pending change is saved or given up here: nothing stays half-done in the shared tables.
-    const bool settled = qel::ui::runShowingErrors(windowTitle(), [&] {
-        if (family.state() == DatasetState::Insert) {
-            const bool named = !family.value(QStringLiteral("Family Name")).toString().isEmpty();
-            settle(family, named ? ask(familyQuestion) : Answer::No);
-        }
-        if (!stay && family.state() == DatasetState::Edit)
-            settle(family, family.isModified() ? ask(familyQuestion) : Answer::No);
-        if (!stay && person.isEditing()) {
-            const QString question = QStringLiteral("Save changes to ") + person.value(QStringLiteral("First Name")).toString()
-                                   + QStringLiteral("'s record?");
-            settle(person, person.isModified() ? ask(question) : Answer::No);
-        }
-        if (!stay)
-            pages_->cancelPerson(); // a new member left without a name
-    });
-    if (!settled || stay)
+    if (!pages_->settleForClosing())
         return false;
     Program().DM->tbAddChanges->close();
     return true;

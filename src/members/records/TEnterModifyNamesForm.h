@@ -80,7 +80,8 @@ public:
     // add-member menu, the right mouse button on the member tabs (a new family from the member)
     // and on the user-field captions (their names).
     void ReassignNameClick();
-    void NamePagesRightClick();
+    // A right-click on the member tabs, on the tab at `tab` (-1 beside the tabs: the member shown).
+    void NamePagesRightClick(int tab);
     void UserCaptionRightClick();
     void SwapButtonClick();
     // The training-video menu's items, 0 to 2.

@@ -27,7 +27,7 @@ using qel::db::Table;
 void TEnterModifyNamesForm::connectHouseholdWindows()
 {
     connect(ReassignNameChoice, &QAction::triggered, this, &TEnterModifyNamesForm::ReassignNameClick);
-    qel::ui::onRightButtonDown(NamePages, [this] { NamePagesRightClick(); });
+    qel::ui::onRightButtonDownAt(NamePages, [this](const QPoint& at) { NamePagesRightClick(NamePages->tabAt(at)); });
     for (QWidget* caption : std::initializer_list<QWidget*>{User1Button, User2Button, User3Label, User4Label,
                                                             UserDateLabels[0], UserDateLabels[1], UserDateLabels[2],
                                                             UserDateLabels[3]})
@@ -59,11 +59,23 @@ void TEnterModifyNamesForm::ReassignNameClick()
     GetFamilyMembers(1);
 }
 
-void TEnterModifyNamesForm::NamePagesRightClick()
+void TEnterModifyNamesForm::NamePagesRightClick(int tab)
 {
     Table& family = *Program().DM->tbFamilyInfo;
     Table& person = *Program().DM->tbIndivInfo;
-    if (!links_.NewFamilyFromMember || !NamePages->isEnabled() || !pages_->postIfEditing(person, true))
+    if (!links_.NewFamilyFromMember || !NamePages->isEnabled())
+        return;
+    // The member of the tab clicked is the one acted on: the tab is shown first, the member shown
+    // before saved or asked about as a click on the tab does; a member kept on screen is not moved.
+    const QList<qint32>& members = pages_->memberIds();
+    const std::optional<qint32> clicked =
+        tab >= 0 && tab < members.size() ? std::optional(members.at(tab)) : std::nullopt;
+    if (clicked && tab != NamePages->currentIndex()) {
+        NamePages->setCurrentIndex(tab);
+        if (!person.hasRecord() || person.value(IndivIdField).toLongLong() != *clicked)
+            return;
+    }
+    if (!pages_->postIfEditing(person, true))
         return;
     const QVariant indivId = person.isOpen() && person.position() ? person.value(IndivIdField)
                                                                   : QVariant();

@@ -23,6 +23,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 #include "printing/outputs/ExportFile.h"
 
 #include <QCheckBox>
@@ -120,7 +121,7 @@ void TArchiveNamesForm::FormShow()
 
 bool TArchiveNamesForm::FormClose()
 {
-    if (!guarded([this] { archive_.checkBrowseMode(); }))
+    if (!qel::ui::SettleTypedRows(*this, {&archive_}, Caption, QStringLiteral("Save the changes to this archived name?")))
         return false;
     lookup_.reset();
     tbSQLResult_->close();

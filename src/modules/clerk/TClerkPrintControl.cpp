@@ -27,6 +27,7 @@
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,8 +183,9 @@ void TClerkPrintControl::FormShow()
 
 bool TClerkPrintControl::FormClose()
 {
-    // A change typed on page 2 is kept, not dropped with the window.
-    if (!guarded([this] { tbClerkIndiv_->checkBrowseMode(); }))
+    // A change typed on page 2 is kept or given up as the user answers, not dropped with the window.
+    if (!qel::ui::SettleTypedRows(*this, {tbClerkIndiv_.get()}, Caption,
+                                  QStringLiteral("Save the changes to this person's joining data?")))
         return false;
     tbClerkIndiv_->close();
     return true;

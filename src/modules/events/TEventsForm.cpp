@@ -19,6 +19,7 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 #include "printing/dialogs/TEMailSetupForm.h"
 
 #include <QButtonGroup>
@@ -98,7 +99,7 @@ void TEventsForm::FormShow()
 
 bool TEventsForm::FormClose()
 {
-    if (!guarded([this] { cast_.checkBrowseMode(); }))
+    if (!qel::ui::SettleTypedRows(*this, {&cast_}, Caption, QStringLiteral("Save the changes to this cast member?")))
         return false;
     RuleRequests().CurrentCastEvent = nullptr;
     guarded([this] {

@@ -26,6 +26,7 @@
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,6 +303,10 @@ void TLearningForm::FormShow()
 
 bool TLearningForm::FormClose()
 {
+    // A new experience is stored before its topics, which take its number.
+    if (!qel::ui::SettleTypedRows(*this, {&learning(), &templates(), &topics()}, Caption,
+                                  QStringLiteral("Save the changes to the learning records?")))
+        return false;
     return guarded([this] {
         roster_.close();
         learning().setFiltered(false);

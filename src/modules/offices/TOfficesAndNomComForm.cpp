@@ -35,6 +35,7 @@
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -304,6 +305,12 @@ void TOfficesAndNomComForm::FormShow()
 
 bool TOfficesAndNomComForm::FormClose()
 {
+    TDM& dm = *Program().DM;
+    if (!qel::ui::SettleTypedRows(*this,
+                                  {dm.tbOffices, dm.tbOfficesHistory, dm.tbOfficesInterest, dm.tbNomComID,
+                                   dm.tbNomComMem, dm.tbNomComOff},
+                                  Caption, QStringLiteral("Save the changes to the offices and committees?")))
+        return false;
     qel::ui::saveGridLayout(*NamesList, *NamesList->dataModel(), LayoutFile(), QStringLiteral("Offices and NomCom"));
     return guarded([this] {
         holders_.close();

@@ -33,6 +33,7 @@
 #include "platform/ui/GridWidth.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
+#include "platform/ui/ListClick.h"
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
@@ -96,6 +97,8 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     setWindowTitle(TSchedulePlacesForm::Caption);
     // Escape that closes the place or type list (both drop down by themselves) leaves the window open.
     qel::ui::GuardListEscape();
+    // A click beside the place list that dropped down by itself lands in the box clicked.
+    qel::ui::LandClicksBesideLists();
     const RecordsWindowLinks links = RecordsWindowLinks::Defaults();
     FindIndividual = links.FindIndividual;
     EditHistory = links.EditHistory;
@@ -561,7 +564,7 @@ bool TSchedulePlacesForm::TimeTyped(const QString& field, const QString& typed)
     const QString text = typed.trimmed();
     const auto time = qel::text::timeFromText(text);
     if (!text.isEmpty() && !time) {
-        qel::ui::prompts().error(TSchedulePlacesForm::Caption, QStringLiteral("'%1' is not a valid time.").arg(text));
+        qel::ui::prompts().refusal(TSchedulePlacesForm::Caption, QStringLiteral("'%1' is not a valid time.").arg(text));
         return false;
     }
     return guarded([&] {

@@ -707,7 +707,7 @@ void TWorshipEventsForm::FirstElementStartTimeExit()
     if (!typed.isEmpty()) {
         time = qel::text::timeFromText(typed);
         if (!time) {
-            qel::ui::prompts().error(TWorshipEventsForm::Caption, QStringLiteral("'%1' is not a valid time.").arg(typed));
+            qel::ui::prompts().refusal(TWorshipEventsForm::Caption, QStringLiteral("'%1' is not a valid time.").arg(typed));
             FirstElementStartTimeEdit->setText(WorshipTimeText(stored));
             return;
         }

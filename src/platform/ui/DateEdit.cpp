@@ -154,7 +154,7 @@ DateEdit* DateEdit::of(QWidget* widget)
 void DateEdit::refuse(const QString& reason)
 {
     const QString typed = edit_->text().trimmed();
-    prompts().error(window()->windowTitle(), QStringLiteral("'%1' is not a valid date.\r").arg(typed) + reason);
+    prompts().refusal(window()->windowTitle(), QStringLiteral("'%1' is not a valid date.\r").arg(typed) + reason);
     // Back into the box, once the focus change that led here has settled.
     QTimer::singleShot(0, edit_, [edit = edit_] {
         edit->setFocus(Qt::OtherFocusReason);

@@ -202,7 +202,7 @@ public:
             const QVariant value = isTime ? optionalValue(text::timeFromText(typed))
                                           : optionalValue(text::shortDateFromText(typed, editor->centuryStart));
             if (!value.isValid())
-                prompts().error(grid_.caption_, QStringLiteral("'%1' is not a valid %2.")
+                prompts().refusal(grid_.caption_, QStringLiteral("'%1' is not a valid %2.")
                                                     .arg(typed, isTime ? QStringLiteral("time") : QStringLiteral("date")));
             else if (value != before)
                 model->setData(index, value);

@@ -23,9 +23,9 @@ constexpr qint64 OutageQuietMs = 500;
 bool outageBoxUp = false;
 QElapsedTimer sinceOutageBox;
 
-} // namespace
-
-void showError(const QString& caption, const db::Error& error, MessageKind kind)
+// Shows the text of `error` through `show`; an outage of the server is told once, as an error.
+template <class Show>
+void showErrorText(const QString& caption, const db::Error& error, Show&& show)
 {
     const std::optional<QString> text = errorText(error);
     if (!text)
@@ -41,12 +41,26 @@ void showError(const QString& caption, const db::Error& error, MessageKind kind)
         prompts().error(caption, *text);
         return;
     }
-    switch (kind) {
-    case MessageKind::Warning: prompts().warning(caption, *text); break;
-    case MessageKind::Information: prompts().information(caption, *text); break;
-    case MessageKind::Error:
-    case MessageKind::Confirmation: prompts().error(caption, *text); break;
-    }
+    show(*text);
+}
+
+} // namespace
+
+void showError(const QString& caption, const db::Error& error, MessageKind kind)
+{
+    showErrorText(caption, error, [&](const QString& text) {
+        switch (kind) {
+        case MessageKind::Warning: prompts().warning(caption, text); break;
+        case MessageKind::Information: prompts().information(caption, text); break;
+        case MessageKind::Error:
+        case MessageKind::Confirmation: prompts().error(caption, text); break;
+        }
+    });
+}
+
+void showRefusal(const QString& caption, const db::Error& error)
+{
+    showErrorText(caption, error, [&](const QString& text) { prompts().refusal(caption, text); });
 }
 
 } // namespace qel::ui

@@ -7,14 +7,19 @@
 
 namespace qel::ui {
 
-void onRightButtonDown(QWidget* widget, std::function<void()> action)
+void onRightButtonDownAt(QWidget* widget, std::function<void(const QPoint& at)> action)
 {
     watchEvents(widget, [action = std::move(action)](QEvent* event) {
         if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
             return false;
-        action();
+        action(static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;
     });
+}
+
+void onRightButtonDown(QWidget* widget, std::function<void()> action)
+{
+    onRightButtonDownAt(widget, [action = std::move(action)](const QPoint&) { action(); });
 }
 
 } // namespace qel::ui

@@ -10,5 +10,7 @@
 namespace qel::ui {
 
 void onRightButtonDown(QWidget* widget, std::function<void()> action);
+// The same, with the point pressed in the widget's own coordinates (the tab of a tab bar under it).
+void onRightButtonDownAt(QWidget* widget, std::function<void(const QPoint& at)> action);
 
 } // namespace qel::ui

@@ -5,6 +5,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPointer>
@@ -39,6 +40,15 @@ QPointer<QWidget> leaveBoxBeingEdited(QWidget& window, bool& refused)
     return box;
 }
 
+// The grid whose cell `box` edits; nothing for a box of the window's own.
+QWidget* gridOf(QWidget* box)
+{
+    for (QWidget* parent = box->parentWidget(); parent && !parent->isWindow(); parent = parent->parentWidget())
+        if (auto* grid = qobject_cast<QAbstractItemView*>(parent))
+            return grid;
+    return nullptr;
+}
+
 } // namespace
 
 bool SettleTypedRows(QWidget& window, std::initializer_list<db::Table*> tables, const QString& caption,
@@ -48,9 +58,13 @@ bool SettleTypedRows(QWidget& window, std::initializer_list<db::Table*> tables, 
     const QPointer<QWidget> box = leaveBoxBeingEdited(window, refused);
     if (refused)
         return false;
-    const auto stayOpen = [&box] {
-        if (box && box->isVisible() && !box->hasFocus())
-            box->setFocus(Qt::OtherFocusReason);
+    // A cell's editor closes as it is left: the focus then goes back to its grid, whose cell
+    // shows what was typed.
+    const QPointer<QWidget> grid = box ? gridOf(box) : nullptr;
+    const auto stayOpen = [&box, &grid] {
+        QWidget* const back = box && box->isVisible() ? box.data() : grid.data();
+        if (back && back->isVisible() && !back->hasFocus())
+            back->setFocus(Qt::OtherFocusReason);
         return false;
     };
     const auto typed = [](const db::Table* table) { return table->isOpen() && table->isModified(); };
@@ -61,7 +75,7 @@ bool SettleTypedRows(QWidget& window, std::initializer_list<db::Table*> tables, 
         if (answer == Answer::Cancel)
             return stayOpen();
     }
-    const bool settled = runShowingErrors(caption, [&] {
+    const bool settled = runShowingRefusals(caption, [&] {
         for (db::Table* table : tables) {
             if (!table->isOpen() || !table->isEditing())
                 continue;

@@ -21,7 +21,8 @@ namespace qel::ui {
 // allows it, asks `question` (Yes, No, Cancel; Cancel is the default, so that an Enter pressed in
 // haste stores nothing). Yes saves the rows being edited, every box as shown; No (or no question)
 // gives them up. False when the window stays open with the rows as typed and the focus back in
-// the box: Cancel, or a save the data store refused (shown under `caption`).
+// the box: Cancel, or a save the data store refused (shown under `caption` in the
+// refusal box).
 bool SettleTypedRows(QWidget& window, std::initializer_list<db::Table*> tables, const QString& caption,
                      const QString& question, bool keepable = true);
 

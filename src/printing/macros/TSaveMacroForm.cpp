@@ -6,6 +6,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 #include "printing/macros/PrintNamesMacros.h"
 #include "printing/names/PrintNamesModel.h"
 
@@ -107,9 +108,9 @@ void TSaveMacroForm::DeleteButtonClick()
 
 void TSaveMacroForm::done(int result)
 {
-    // A name changed in the grid is kept.
-    qel::ui::runShowingErrors(Caption, [this] { macros_.Macros().checkBrowseMode(); });
-    QDialog::done(result);
+    // A name changed in the grid is kept or given up as the user answers.
+    if (qel::ui::SettleTypedRows(*this, {&macros_.Macros()}, Caption, QStringLiteral("Save the changes to the macro names?")))
+        QDialog::done(result);
 }
 
 } // namespace qel::printing

@@ -18,6 +18,7 @@
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypedRows.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -152,6 +153,9 @@ void TPicDirDefForm::showEvent(QShowEvent* event)
 
 void TPicDirDefForm::done(int result)
 {
+    if (active_ && !qel::ui::SettleTypedRows(*this, {&captions()}, windowTitle(),
+                                             QStringLiteral("Save the changes to this family's caption?")))
+        return;
     FormClose();
     QDialog::done(result);
 }

@@ -325,35 +325,7 @@ bool TInterestFileForm::FormClose()
     Table& family = *Program().DM->tbFamilyInfo;
     Table& person = *Program().DM->tbIndivInfo;
     Table& prospect = *Program().DM->tbInterestFile;
-    // The box being edited is left first, so that its leaving rules come before the questions.
-    if (QWidget* focused = QApplication::focusWidget(); focused && focused != this && focused->window() == this)
-        setFocus(Qt::OtherFocusReason);
-    const bool settled = qel::ui::runShowingErrors(windowTitle(), [&] {
-        if (family.state() == DatasetState::Insert && family.value(QStringLiteral("Family Name")).toString().isEmpty())
-            family.cancel();
-        // A row put into edit by a rule but not changed is not asked about.
-        if (family.isEditing()) {
-            if (family.isModified()
-                && prompts().confirm(WindowCaption, QStringLiteral("Save changes to the family record?"), Buttons::YesNo)
-                       == Answer::Yes)
-                family.post();
-            else
-                family.cancel();
-        }
-        if (person.isEditing()) {
-            const QString question = QStringLiteral("Save changes to ")
-                                   + person.value(QStringLiteral("First Name")).toString() + QStringLiteral("'s record?");
-            if (person.isModified() && prompts().confirm(WindowCaption, question, Buttons::YesNo) == Answer::Yes)
-                person.post();
-            else
-                person.cancel();
-        }
-        pages_->cancelPerson(); // a new member left without a name
-        // The prospect row goes with its person's answer.
-        if (prospect.isEditing())
-            prospect.post();
-    });
-    if (!settled)
+    if (!pages_->settleForClosing())
         return false;
     Program().ActiveModule = amMainWindow;
     qel::ui::runShowingErrors(windowTitle(), [&] {

@@ -158,6 +158,7 @@ TEST_P(ChildRegistryTest, ASchoolIsTypedFromThePlusButtonAndEnterClosesNothing)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.findChild<QLineEdit*>("SchoolNameEdit")->text(), "Hill School");
+    prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("Save the changes to this record?"));
     form.reject();
     EXPECT_EQ(data.db.scalar("SELECT COUNT(*) FROM \"Schools\" WHERE \"School Name\" = ?", {"Hill School"}).toInt(), 1);
 }

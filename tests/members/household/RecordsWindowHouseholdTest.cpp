@@ -66,6 +66,7 @@ protected:
         form.reset();
         dm.reset();
         db.close();
+        Program().GlobalPreferences = TPreferences(); // the user captions renamed here stay here
     }
 
     Table& family() { return *dm->tbFamilyInfo; }
@@ -212,7 +213,6 @@ TEST_P(RecordsWindowHouseholdTest, ReassigningIntoANewFamilySavesTheFamilyFirst)
 
 TEST_P(RecordsWindowHouseholdTest, RightClickOnTheMemberTabsMakesANewFamilyForThatMember)
 {
-    form->NamePages->setCurrentIndex(1); // Mary
     qel::ui::ModalShowOverride user([&](QDialog& dialog) {
         auto& window = dynamic_cast<TIndivInfoForm&>(dialog);
         EXPECT_EQ(window.FirstNameText->text(), "Mary");
@@ -220,8 +220,9 @@ TEST_P(RecordsWindowHouseholdTest, RightClickOnTheMemberTabsMakesANewFamilyForTh
         window.CreateNewFamButton->click();
         return dialog.result();
     });
-    QTest::mousePress(form->NamePages, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    QTest::mouseRelease(form->NamePages, Qt::RightButton, Qt::NoModifier, QPoint(5, 5)); // no button stays held for later tests
+    const QPoint mary = form->NamePages->tabRect(1).center();
+    QTest::mousePress(form->NamePages, Qt::RightButton, Qt::NoModifier, mary);
+    QTest::mouseRelease(form->NamePages, Qt::RightButton, Qt::NoModifier, mary); // no button stays held for later tests
     EXPECT_EQ(family().value("Family Name").toString(), "Anderson, Mary");
     EXPECT_EQ(family().value("resAddress1").toString(), "12 Oak St");
     EXPECT_EQ(tabCaptions(), QStringList({"Mary"}));

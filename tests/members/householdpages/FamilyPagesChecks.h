@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -107,7 +108,7 @@ inline void ExpectFamilyStatusAndGenderTakeOnlyTheirItems(qel::members::FamilyPa
         const char* field;
         QString typed;
         QString stored; // afterwards
-        QString refusal; // the warning shown, if any
+        QString refusal; // the refusal shown, if any
     } cases[] = {
         {form.FamilyStatusCombo, "Family Status", "wife", "Wife", {}},
         {form.FamilyStatusCombo, "Family Status", "Single P", "Single Parent", {}},
@@ -120,7 +121,11 @@ inline void ExpectFamilyStatusAndGenderTakeOnlyTheirItems(qel::members::FamilyPa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(QStringLiteral("%1 typed '%2'").arg(c.field, c.typed)));
-        const int warnings = prompts.count(Kind::Warning);
+        const auto refusals = [&prompts] {
+            const auto errors = prompts.shown(Kind::Error);
+            return std::count_if(errors.begin(), errors.end(), [](const auto& shown) { return shown.refusal; });
+        };
+        const auto before = refusals();
         qel::test::focusIn(c.box);
         c.box->lineEdit()->selectAll();
         if (c.typed.isEmpty())
@@ -131,7 +136,7 @@ inline void ExpectFamilyStatusAndGenderTakeOnlyTheirItems(qel::members::FamilyPa
         QCoreApplication::processEvents();
         EXPECT_EQ(holder.value(c.field).toString(), c.stored);
         EXPECT_EQ(c.box->currentText(), c.stored);
-        EXPECT_EQ(prompts.count(Kind::Warning), warnings + (c.refusal.isEmpty() ? 0 : 1));
+        EXPECT_EQ(refusals(), before + (c.refusal.isEmpty() ? 0 : 1));
         if (!c.refusal.isEmpty()) {
             EXPECT_EQ(prompts.lastText(), c.refusal);
         }

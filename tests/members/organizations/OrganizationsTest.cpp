@@ -497,12 +497,13 @@ TEST_P(OrgFormTest, FindOrganizationAndContactMoveTheSharedTableToTheOneCalled)
     EXPECT_EQ(table->value("OrgName").toString(), "Acme Supply");
 }
 
-TEST_P(OrgFormTest, ClosingSavesWhatWasTyped)
+TEST_P(OrgFormTest, ClosingSavesWhatWasTypedWhenTheUserSaysSo)
 {
     table->first();
     auto* contact = form->findChild<QLineEdit*>("OrgContactEdit");
     contact->setText("Pat Doe");
     emit contact->textEdited(contact->text());
+    prompts.thenAnswer(Answer::Yes, "Save the changes to this organization?");
     form->reject();
     EXPECT_FALSE(table->isEditing());
     EXPECT_EQ(data.db.scalar("SELECT \"OrgContact\" FROM \"ORGANIZATIONS\" WHERE \"OrgName\" = ?", {"Acme Supply"}).toString(),

@@ -73,6 +73,8 @@ void doubleClick(QWidget* w)
     QApplication::sendEvent(w, &e);
 }
 
+const char* const FirstNameOfBob = R"(SELECT "First Name" FROM "Individuals" WHERE "Indiv ID Num" = 1)";
+
 // The records window over a small congregation with the data module and its rules: on each engine
 // for the tests of RecordsWindowTest and its plain kinds, on SQLite for those with cases of their own.
 template <class Base>
@@ -250,6 +252,57 @@ QEL_ON_EVERY_BACKEND(RecordsWindowAfterAnotherWindowTest);
 TEST_P(RecordsWindowTest, ARefusedChangeKeepsTheMembersTab)
 {
     ExpectARefusedChangeKeepsItsTab(*form, person(), prompts);
+}
+
+// A right-click on a member's tab acts on the member of that tab: the tab is shown first, the
+// member shown before saved as a click on the tab saves it; a member whose change is refused stays
+// on screen and nobody's window opens.
+TEST_P(RecordsWindowTest, ARightClickOnAMembersTabActsOnThatMember)
+{
+    std::vector<qint32> opened;
+    form->Links().NewFamilyFromMember = [&opened](qint32 indivId) -> std::optional<qint32> {
+        opened.push_back(indivId);
+        return std::nullopt;
+    };
+    showActive(*form);
+    const struct {
+        const char* name;
+        int shown;
+        std::function<void()> change;
+        int clicked;
+        int tabAfter;
+        std::vector<qint32> opened;
+        const char* firstNameOfBob;
+    } cases[] = {
+        {"another tab", 0, [] {}, 2, 2, {3}, "Robert"},
+        {"the tab shown", 2, [] {}, 2, 2, {3}, "Robert"},
+        {"after a change to the member shown", 0, [this] { typeInto(form->FirstNameEdit, "Roberta"); }, 1, 1, {2},
+         "Roberta"},
+        {"after a refused change",
+         1,
+         [this] {
+             person().edit();
+             person().setValue("First Name", QString());
+             person().setValue("Last Name", QString());
+             prompts.thenAnswer(Answer::No, "neither a first nor a last name");
+         },
+         2, 1, {}, "Roberta"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        form->NamePages->setCurrentIndex(c.shown);
+        c.change();
+        const QPoint tab = form->NamePages->tabRect(c.clicked).center();
+        QTest::mousePress(form->NamePages, Qt::RightButton, {}, tab);
+        QTest::mouseRelease(form->NamePages, Qt::RightButton, {}, tab); // no button stays held for later tests
+        EXPECT_EQ(form->NamePages->currentIndex(), c.tabAfter);
+        EXPECT_EQ(person().value("Indiv ID Num").toInt(), form->MemberIDs().at(c.tabAfter));
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(stored(FirstNameOfBob).toString(), c.firstNameOfBob);
+        if (person().isEditing())
+            person().cancel();
+    }
 }
 
 TEST_P(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)
@@ -628,7 +681,6 @@ TEST_P(CloseQuestions, YesSavesAndNoLeavesTheStoredRows)
 }
 
 const char* const LabelOfAnderson = R"(SELECT "Label Text" FROM "FamilyRecords" WHERE "Family ID Num" = 1)";
-const char* const FirstNameOfBob = R"(SELECT "First Name" FROM "Individuals" WHERE "Indiv ID Num" = 1)";
 const char* const NewFamilies = R"(SELECT COUNT(*) FROM "FamilyRecords" WHERE "Family Name" = 'Doe, Jane')";
 
 INSTANTIATE_TEST_SUITE_P(

@@ -285,6 +285,7 @@ TEST_P(ArchiveTest, FindIndividualsGoesToTheRowAndTypingCorrectsIt)
     EXPECT_EQ(form->LastNameEdit->text(), QStringLiteral("Zeller"));
     form->ClerkCommentsEdit->clear();
     qel::test::typeInto(form->ClerkCommentsEdit, QStringLiteral("to Dayton, Ohio"));
+    prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("Save the changes to this archived name?"));
     EXPECT_TRUE(form->FormClose());
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Clerk Comments\" FROM \"Archive\" WHERE \"Last Name\" = 'Zeller'")).toString(),
               QStringLiteral("to Dayton, Ohio"));

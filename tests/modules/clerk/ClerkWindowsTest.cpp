@@ -307,9 +307,10 @@ TEST_P(ClerkWindowsTest, PageTwoSavesJoiningDataWithTheDayOfTheChange)
               QDate(2009, 4, 5));
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Last Update\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = 5")).toDate(),
               QDate::currentDate());
-    // A change left on the page is kept when the window closes.
+    // A change left on the page is kept when the window closes and the user says so.
     window->SpecificsEdit->clear();
     qel::test::typeInto(window->SpecificsEdit, QStringLiteral("by letter"));
+    prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("Save the changes to this person's joining data?"));
     EXPECT_TRUE(window->FormClose());
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Joining Specifics\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = 5")).toString(),
               QStringLiteral("by letter"));

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -36,6 +37,17 @@ protected:
         auto form = std::make_unique<TSchedulePlacesForm>(db);
         form->FindIndividual = [this]() { return chooseNext; };
         form->FormShow();
+        return form;
+    }
+
+    // The window shown active on a new reservation, by "+": the place list drops down by itself.
+    std::unique_ptr<TSchedulePlacesForm> windowOnANewReservation()
+    {
+        auto form = window();
+        EXPECT_TRUE(qel::test::showActive(*form));
+        form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
+        form->ResNav->button(RecordNavigator::nbInsert)->click();
+        qel::test::settleEvents();
         return form;
     }
 
@@ -149,11 +161,7 @@ TEST_P(PlacesWindowTest, ANewReservationTakesThePlaceTermsAndTimesAsTyped)
 // of reservation types drops down for the next choice.
 TEST_P(PlacesWindowTest, ChoosingThePlaceDropsTheReservationTypesDown)
 {
-    auto form = window();
-    ASSERT_TRUE(qel::test::showActive(*form));
-    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
-    form->ResNav->button(RecordNavigator::nbInsert)->click();
-    qel::test::settleEvents();
+    auto form = windowOnANewReservation();
     ASSERT_TRUE(form->PlaceCombo->view()->isVisible());
     const int hall = form->PlaceCombo->findText(Hall);
     for (int i = 0; i <= hall; ++i)
@@ -168,6 +176,30 @@ TEST_P(PlacesWindowTest, ChoosingThePlaceDropsTheReservationTypesDown)
     EXPECT_TRUE(form->isVisible());
     prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("Save this reservation?"));
     EXPECT_TRUE(form->FormClose());
+}
+
+// After "+" the place list drops down by itself. A click into the group box closes it and puts
+// the caret there, so that what is typed next is the group. The desktop gives the press to the
+// list alone, as an X11 desktop does: nothing passes it on to the box under it.
+TEST_P(PlacesWindowTest, AClickBesideThePlaceListThatDroppedDownLandsInTheBoxClicked)
+{
+    auto form = windowOnANewReservation();
+    QWidget* const list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr) << "the place list dropped down";
+    QLineEdit* const group = form->GroupCombo->lineEdit();
+    const QPoint at = group->mapToGlobal(group->rect().center());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, list->mapFromGlobal(at), at, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : list, &click);
+    }
+    qel::test::settleEvents();
+    EXPECT_FALSE(form->PlaceCombo->view()->isVisible());
+    EXPECT_TRUE(form->GroupCombo->hasFocus());
+    qel::test::typeKeys(*form, QStringLiteral("Elders"));
+    EXPECT_EQ(form->GroupCombo->currentText(), QStringLiteral("Elders"));
+    EXPECT_EQ(form->PlaceCombo->currentIndex(), -1) << "no place was chosen by the letters";
+    EXPECT_TRUE(form->FormClose()) << "a reservation without a place is never kept";
 }
 
 // One Escape with no list down closes the window. A reservation typed and not saved is kept only

@@ -382,8 +382,9 @@ TEST_P(WorshipWindowTest, ThePhoneEntryMovesOnWithEnterAndAsksBeforeCancelling)
     view.Navigator->BtnClick(RecordNavigator::nbCancel);
     EXPECT_FALSE(elements().isEditing());
     EXPECT_EQ(home->text(), "");
-    // Closing keeps what was typed.
+    // Closing keeps what was typed when the user says so.
     QTest::keyClicks(home, "555-0188");
+    prompts.thenAnswer(qel::ui::Answer::Yes, "Save the changes to this record?");
     view.reject();
     EXPECT_EQ(column("SELECT \"Home Phone\" FROM \"WorshipEventElements\""), QStringList({"555-0188"}));
 }
