@@ -137,6 +137,36 @@ TEST(StatementAddress, TheMailingAddressWhenThereIsOne)
     EXPECT_EQ(StatementAddressOf(f).State.str(), QStringLiteral("Illi"));
 }
 
+TEST(StatementAddress, AFamilyWithoutMailOrResidenceIsMailedAtTheAddressItHas)
+{
+    tFamilyAddresses alternate;
+    alternate.altAddress1 = QStringLiteral("3 Lake Rd");
+    alternate.altZip = QStringLiteral("49931");
+    alternate.IntlAddress = QStringLiteral("Strandvejen 12\r\n2100 K\u00f8benhavn \u00d8\r\nDENMARK");
+    tFamilyAddresses abroad;
+    abroad.IntlAddress = QStringLiteral("  Strandvejen 12\r\n\r\n2100 K\u00f8benhavn \u00d8\nDENMARK ");
+    tFamilyAddresses residence = abroad;
+    residence.resAddress1 = QStringLiteral("12 Oak St");
+    const struct {
+        const char* name;
+        tFamilyAddresses family;
+        const char* address1;
+        QStringList international;
+    } cases[] = {
+        {"the alternate address before the one abroad", alternate, "3 Lake Rd", {}},
+        {"the address abroad, line by line", abroad, "",
+         {QStringLiteral("Strandvejen 12"), QStringLiteral("2100 K\u00f8benhavn \u00d8"), QStringLiteral("DENMARK")}},
+        {"the residence before the address abroad", residence, "12 Oak St", {}},
+        {"no address", tFamilyAddresses{}, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const tStatementAddress a = StatementAddressOf(c.family);
+        EXPECT_EQ(a.Address1.str(), QLatin1String(c.address1));
+        EXPECT_EQ(a.International, c.international);
+    }
+}
+
 TEST(SuggestedYTDPayment, FinishedIntervalsTimesThePayment)
 {
     const Currency quarter = Currency::fromUnits(250);

@@ -87,6 +87,8 @@ QStringList AccConAddressBlock(const GiverRecords& records, qint32 indivID, bool
     StatementAddressee(records, indivID, withTitles, addressee);
     const std::optional<tGiver> giver = records.Giver(indivID);
     LoadStatementAddress(records, giver ? giver->FamilyID : 0);
+    if (!Contributions().StatementInternational.isEmpty())
+        return QStringList{addressee} + Contributions().StatementInternational;
     QStringList block{addressee, Contributions().StatementAddress1.str()};
     if (!Contributions().StatementAddress2.str().isEmpty())
         block << Contributions().StatementAddress2.str();

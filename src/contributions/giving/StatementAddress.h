@@ -1,15 +1,20 @@
 #pragma once
 
 // The address a statement is mailed to: the family's mailing address when it has one, else its
-// residence, each line cut to the statement's widths.
+// residence, else its alternate address, each line cut to the statement's widths; a family with
+// none of them but an address abroad is mailed there.
 
 #include "platform/text/LimitedText.h"
+
+#include <QStringList>
 
 namespace qel::contributions {
 
 struct tFamilyAddresses {
     QString mailAddress1, mailAddress2, mailCity, mailState, mailZip;
     QString resAddress1, resAddress2, resCity, resState, resZip;
+    QString altAddress1, altAddress2, altCity, altState, altZip;
+    QString IntlAddress;
 };
 
 struct tStatementAddress {
@@ -18,12 +23,10 @@ struct tStatementAddress {
     qel::text::LimitedText<20> City;
     qel::text::LimitedText<4> State;
     qel::text::LimitedText<10> Zip;
+    // The lines of the address abroad, printed in place of the others; empty for a domestic one.
+    QStringList International;
 };
 
 tStatementAddress StatementAddressOf(const tFamilyAddresses& family);
-
-// The city line of a statement, "City, ST  Zip", each separator only between parts there are;
-// empty for an address without city, state and zip, whose line is left out.
-QString StatementCityLine(const QString& city, const QString& state, const QString& zip);
 
 } // namespace qel::contributions

@@ -34,6 +34,8 @@ struct ContributionsState {
     qel::text::LimitedText<20> StatementCity;
     qel::text::LimitedText<4> StatementState;
     qel::text::LimitedText<10> StatementZip;
+    // The lines of an address abroad, printed in place of the five above; empty for a domestic one.
+    QStringList StatementInternational;
     // The account names the general system reports total by; an empty list until a report points it
     // at the accounts list.
     const QStringList* ReportAccountsList = &NoAccounts;

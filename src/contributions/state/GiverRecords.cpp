@@ -59,6 +59,12 @@ const AddressField AddressFields[] = {
     {QStringLiteral("resCity"), &tFamilyAddresses::resCity},
     {QStringLiteral("resState"), &tFamilyAddresses::resState},
     {QStringLiteral("resZip"), &tFamilyAddresses::resZip},
+    {QStringLiteral("altAddress1"), &tFamilyAddresses::altAddress1},
+    {QStringLiteral("altAddress2"), &tFamilyAddresses::altAddress2},
+    {QStringLiteral("altCity"), &tFamilyAddresses::altCity},
+    {QStringLiteral("altState"), &tFamilyAddresses::altState},
+    {QStringLiteral("altZip"), &tFamilyAddresses::altZip},
+    {QStringLiteral("IntlAddress"), &tFamilyAddresses::IntlAddress},
 };
 
 template<typename Field, size_t N>
@@ -245,6 +251,7 @@ bool LoadStatementAddress(const GiverRecords& records, qint32 familyID)
     Contributions().StatementCity = address.City;
     Contributions().StatementState = address.State;
     Contributions().StatementZip = address.Zip;
+    Contributions().StatementInternational = address.International;
     return family.has_value();
 }
 

@@ -207,14 +207,19 @@ void StatementFrame::PrintNameAndAddress(qint32 indivID, qint32 familyID)
     canvas.newLine();
     if (choices.printEnvelopeNumber && Contributions().StatementEnvNum > 0)
         canvas.println(QStringLiteral("\tEnvelope# ") + QString::number(Contributions().StatementEnvNum));
-    canvas.println(QStringLiteral("\t") + Contributions().StatementAddress1.str());
-    if (!Contributions().StatementAddress2.str().isEmpty())
-        canvas.println(QStringLiteral("\t") + Contributions().StatementAddress2.str());
-    if (const QString city = qel::members::CityStateZip(Contributions().StatementCity.str(),
-                                                        Contributions().StatementState.str(),
-                                                        Contributions().StatementZip.str(), QStringLiteral("  "));
-        !city.isEmpty())
-        canvas.println(QStringLiteral("\t") + city);
+    if (!Contributions().StatementInternational.isEmpty()) {
+        for (const QString& line : Contributions().StatementInternational)
+            canvas.println(QStringLiteral("\t") + line);
+    } else {
+        canvas.println(QStringLiteral("\t") + Contributions().StatementAddress1.str());
+        if (!Contributions().StatementAddress2.str().isEmpty())
+            canvas.println(QStringLiteral("\t") + Contributions().StatementAddress2.str());
+        if (const QString city = qel::members::CityStateZip(Contributions().StatementCity.str(),
+                                                            Contributions().StatementState.str(),
+                                                            Contributions().StatementZip.str(), QStringLiteral("  "));
+            !city.isEmpty())
+            canvas.println(QStringLiteral("\t") + city);
+    }
     canvas.newLine();
     canvas.newLine();
     canvas.setFont(choices.fontName, savedFontSize_);

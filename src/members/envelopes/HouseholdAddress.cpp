@@ -4,6 +4,8 @@
 #include "platform/db/Table.h"
 #include "platform/text/LineBreak.h"
 
+#include <QRegularExpression>
+
 namespace qel::members {
 
 using namespace qel::core;
@@ -36,6 +38,16 @@ QStringList block(const QString& line1, const QString& line2, const QString& cit
 QString CityStateZip(const QString& city, const QString& state, const QString& zip, const QString& beforeZip)
 {
     return joined({city, joined({state, zip}, beforeZip)}, QStringLiteral(", "));
+}
+
+QStringList InternationalLines(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines;
+    for (const QString& line : text.split(breaks))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
 }
 
 QStringList HouseholdAddress::ResidenceBlock(const QString& beforeZip) const

@@ -19,6 +19,9 @@ namespace qel::members {
 QString CityStateZip(const QString& city, const QString& state, const QString& zip,
                      const QString& beforeZip = QStringLiteral(" "));
 
+// The lines of an address abroad as stored ("IntlAddress"), trimmed, without the empty ones.
+QStringList InternationalLines(const QString& text);
+
 struct HouseholdAddress {
     QString labelText;
     QString homePhone;

@@ -245,6 +245,7 @@ inline const QString cbMergeZip = QStringLiteral("cbMergeZip");
 inline const QString cbMergeHomePhone = QStringLiteral("cbMergeHomePhone");
 inline const QString cbMergeBirth = QStringLiteral("cbMergeBirth");
 inline const QString cbMergeAnniv = QStringLiteral("cbMergeAnniv");
+inline const QString cbMergeIntlAddress = QStringLiteral("cbMergeIntlAddress");
 
 // Set-up page 10: Attendance Grid.
 inline const QString Page7 = QStringLiteral("Page7");

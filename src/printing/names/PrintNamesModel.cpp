@@ -46,7 +46,8 @@ constexpr RecordCheck RecordChecks[] = {
     {pn::cbMergeTitle, 28},     {pn::cbMergeFirstName, 29}, {pn::cbMergeGoesBy, 30},     {pn::cbMergeMiddleName, 31},
     {pn::cbMergeLastName, 32},  {pn::cbMergeSuffix, 33},    {pn::cbMergeAddress, 34},    {pn::cbMergeCity, 35},
     {pn::cbMergeState, 36},     {pn::cbMergeZip, 37},       {pn::cbMergeHomePhone, 38},  {pn::cbMergeBirth, 39},
-    {pn::cbMergeAnniv, 40},     {pn::cbeDirOffices, 41},    {pn::cbeDirTalents, 42},     {pn::cbeDirActivities, 43},
+    {pn::cbMergeAnniv, 40},     {pn::cbMergeIntlAddress, tPrintParms::MergeIntlAddressOffset},
+    {pn::cbeDirOffices, 41},    {pn::cbeDirTalents, 42},     {pn::cbeDirActivities, 43},
     {pn::cbeDirUser1, 44},      {pn::cbeDirUser2, 45},      {pn::cbFIOffices, 50},       {pn::cbFITalents, 51},
     {pn::cbFIActivities, 52},   {pn::cbFIUser1, 53},        {pn::cbFIUser2, 54},         {pn::cbFIIndComments, 55},
     {pn::cbFIFamComments, 56},  {pn::rbIndividualFIPrint, 57}, {pn::rbFamilyFIPrint, 58}, {pn::cbOnePerPage, 59},
@@ -217,7 +218,8 @@ void PrintNamesModel::addControls()
                                         {pn::cbMergeZip, "Zip"},
                                         {pn::cbMergeHomePhone, "Home Phone"},
                                         {pn::cbMergeBirth, "Birth"},
-                                        {pn::cbMergeAnniv, "Anniversary"}})
+                                        {pn::cbMergeAnniv, "Anniversary"},
+                                        {pn::cbMergeIntlAddress, "International Address"}})
         f.addCheckBox(name, TableText(caption));
     // Electronic directory.
     for (const auto& [name, caption] : {std::pair{pn::cbeDirOffices, "Church offices"},

@@ -14,6 +14,7 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <iterator>
 
 namespace qel::printing {
@@ -31,7 +32,7 @@ const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions{
     "User 3 Field", "User 4 Field", "Joining Method", "Joining Specifics", "Affiliation", "Marital Status",
     "Family Status", "Gender", "Occupation", "Retired", "Gets Newsletter", "Include in Directory",
     "Regular Attender", "Birth Date", "Anniversary", "Baptism Date", "Joining Date", "Date of Last Visit",
-    "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Family ID"};
+    "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Family ID", "International Address"};
 
 namespace {
 
@@ -137,6 +138,8 @@ QString fieldValue(int field, PrintRunContext& run, const PersonRow& p, const Pe
         return date(field - 44);
     if (field == 53)
         return QString::number(n.familyId);
+    if (field == 54)
+        return run.AddressAbroad();
     return {};
 }
 
@@ -159,6 +162,9 @@ void ExportASCIIFields(PrintRunContext& run)
         if (field >= 0 && field < AsciiFieldCount)
             fields << field;
     const bool linePerValue = run.choices().asciiLinePerValue;
+    // Address 1 to Zip, and the International Address.
+    UnaddressedNames unaddressed(std::any_of(fields.begin(), fields.end(), [](int f) { return f >= 11 && f <= 15; }),
+                                 fields.contains(54));
     QStringList header;
     if (run.choices().asciiHeader)
         for (int field : fields)
@@ -172,11 +178,13 @@ void ExportASCIIFields(PrintRunContext& run)
             return QString();
         const CoupleMergeTexts names = CoupleMergeNames(run);
         run.BuildAddressLines();
+        unaddressed.check(run, names.formalName);
         QStringList values;
         for (int field : fields)
             values << CsvField(fieldValue(field, run, *person, *details, names));
         return laidOut(values, linePerValue);
     });
+    unaddressed.tell(run);
 }
 
 } // namespace qel::printing

@@ -11,7 +11,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
-#include <QScopeGuard>
+#include <QSet>
 
 using namespace qel::core;
 
@@ -21,7 +21,8 @@ using qel::report::ReportCanvas;
 namespace {
 
 // The names of the selection that have a street address, each once: a couple named on one label
-// is not printed again for the other spouse, nor a household named by its label text.
+// is not printed again for the other spouse, nor a household named by its label text. A household
+// without a residence or mailing address, which the presort cannot sort, is named in the notes.
 std::vector<BulkMailRecord> scanBulkMailNames(PrintRunContext& run)
 {
     run.OneEntryPerCouple = run.choices().oneEntryPerCouple || run.choices().includeSpouse;
@@ -29,24 +30,21 @@ std::vector<BulkMailRecord> scanBulkMailNames(PrintRunContext& run)
         run.CollectCoupleFamilies();
     run.ResetNamesPrinted();
     run.display().setStatusText(QStringLiteral("  Scanning file..."));
-    // The selection hides the rows without a residence address; a household mailed at its
-    // mailing address only is mailed all the same.
-    auto* query = dynamic_cast<qel::db::Query*>(&run.pnSQL());
-    const bool hiding = query && query->isFiltered();
-    if (hiding)
-        query->setFiltered(false);
-    const auto restore = qScopeGuard([&] {
-        if (hiding)
-            query->setFiltered(true);
-    });
     std::vector<BulkMailRecord> records;
+    QSet<qint32> unsorted;
     for (run.First(); run.Continues(); run.Next()) {
         run.RowScanned();
-        const bool mailing = !run.RowText(QStringLiteral("mailAddress1")).isEmpty();
-        if (!mailing && run.RowText(QStringLiteral("resAddress1")).isEmpty())
-            continue;
         if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
             continue;
+        const bool mailing = !run.RowText(QStringLiteral("mailAddress1")).isEmpty();
+        if (!mailing && run.RowText(QStringLiteral("resAddress1")).isEmpty()) {
+            if (const qint32 family = run.RowInt(QStringLiteral("Family ID Num")); !unsorted.contains(family)) {
+                unsorted.insert(family);
+                run.canvas().leaveOut(run.RowText(QStringLiteral("Family Name"))
+                                      + QStringLiteral(": no residence or mailing address to presort"));
+            }
+            continue;
+        }
         run.CountName();
         run.BuildLabelNameLine();
         const auto field = [&](const char* name, int width) {

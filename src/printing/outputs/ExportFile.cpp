@@ -113,6 +113,27 @@ void FinishExport(PrintRunContext& run, ExportFile& file)
                      QDir::toNativeSeparators(file.path())));
 }
 
+void UnaddressedNames::check(const PrintRunContext& run, const QString& name)
+{
+    if (!domesticColumns_ && !abroadColumn_)
+        return;
+    const bool written = run.DomesticAddress ? domesticColumns_ && !run.CurrentAddress.address1.isEmpty() : abroadColumn_;
+    if (!written)
+        names_ << name;
+}
+
+void UnaddressedNames::tell(const PrintRunContext& run) const
+{
+    if (names_.isEmpty() || run.SavedFile.isEmpty())
+        return;
+    QString text = QStringLiteral("%1 written into %2 without an address:\r%3")
+                       .arg(names_.size() == 1 ? QStringLiteral("1 name was") : QStringLiteral("%1 names were").arg(names_.size()),
+                            QDir::toNativeSeparators(run.SavedFile), names_.join(QLatin1Char('\r')));
+    if (!abroadColumn_)
+        text += QStringLiteral("\r\rAn address abroad is written in the column \"International Address\" when it is chosen.");
+    qel::ui::prompts().information(run.Caption, text);
+}
+
 void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
                  const QString& dialogTitle)
 {

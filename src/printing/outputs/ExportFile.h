@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -66,6 +67,23 @@ void FailExport(PrintRunContext& run, const ExportFile& file);
 // and tells how many names went into it in plain letters; a failure ends the run as FailExport
 // does.
 void FinishExport(PrintRunContext& run, ExportFile& file);
+
+// Which names of an export carry no address in the columns chosen, named in a message once the
+// file is written: a name without any address, or one whose only address is abroad while the
+// column for it is not chosen. Nothing is noted when no address column is chosen at all.
+class UnaddressedNames {
+public:
+    UnaddressedNames(bool domesticColumns, bool abroadColumn)
+        : domesticColumns_(domesticColumns), abroadColumn_(abroadColumn) {}
+    // Notes `name` when the address the run built for it (BuildAddressLines) is not written.
+    void check(const PrintRunContext& run, const QString& name);
+    // The message after a written file; nothing when every name carried its address.
+    void tell(const PrintRunContext& run) const;
+
+private:
+    bool domesticColumns_, abroadColumn_;
+    QStringList names_;
+};
 
 // The row loop of an export: asks for the file, writes `header` (when not empty), then the text
 // `record` gives for each name that passes the filters (with its line ends), and replaces the

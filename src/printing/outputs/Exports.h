@@ -29,16 +29,16 @@ CoupleMergeTexts CoupleMergeNames(PrintRunContext& run);
 
 // The columns of the mail-merge file, by merge check box: each box's column names (the address
 // box gives two columns).
-inline constexpr std::array<const char*, 13> MergeFieldColumns{
+inline constexpr std::array<const char*, 14> MergeFieldColumns{
     "Title", "First Name", "Goes By", "Middle Name", "Last Name", "Suffix", "Address 1\nAddress 2",
-    "City", "State", "Zip", "Home Phone", "Birth", "Anniversary"};
+    "City", "State", "Zip", "Home Phone", "Birth", "Anniversary", "International Address"};
 
 // A merge with no column ticked is refused with this warning: its file would hold only line ends.
 inline const QString NoMergeFieldsMessage = QStringLiteral(
     "You must select the fields you wish to merge before you can\rbegin printing. Tick them on the Mail-merge page.");
 
-// The entries of the ASCII field list, by index (0 to 53), as the header line names them.
-inline constexpr int AsciiFieldCount = 54;
+// The entries of the ASCII field list, by index (0 to 54), as the header line names them.
+inline constexpr int AsciiFieldCount = 55;
 extern const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions;
 
 } // namespace qel::printing

@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -173,11 +174,16 @@ private:
         QStringList address;
         if (!text(family, "Label Text").isEmpty())
             address << text(family, "Label Text") + QStringLiteral(" (Label)");
-        address << text(family, "resAddress1");
-        if (!text(family, "resAddress2").isEmpty())
-            address << text(family, "resAddress2");
-        address << text(family, "resCity") + QLatin1Char(' ') + text(family, "resState") + QLatin1Char(' ')
-                       + text(family, "resZip");
+        // A family whose only address is abroad shows it where the residence goes.
+        if (text(family, "resAddress1").isEmpty() && !text(family, "IntlAddress").isEmpty()) {
+            address << qel::members::InternationalLines(text(family, "IntlAddress"));
+        } else {
+            address << text(family, "resAddress1");
+            if (!text(family, "resAddress2").isEmpty())
+                address << text(family, "resAddress2");
+            address << text(family, "resCity") + QLatin1Char(' ') + text(family, "resState") + QLatin1Char(' ')
+                           + text(family, "resZip");
+        }
         const QString pairs[4][2] = {
             {QStringLiteral("Alt Phone"),
              shownPhone(family, "alt Home Phone", "alt Home Phone Confidential", overridePhones)},
@@ -185,8 +191,8 @@ private:
             {QStringLiteral("Inc in Ch Dir"), FullInfoYesNo(family, QStringLiteral("Include Family in Directory"))},
             {QStringLiteral("Address for Dir"), text(family, "Address for Directory")},
         };
-        for (int i = 0; i < 4; ++i)
-            line(tabbed({QString(), address.value(i), pairs[i][0], pairs[i][1]}));
+        for (int i = 0; i < std::max(4, int(address.size())); ++i)
+            line(tabbed({QString(), address.value(i), i < 4 ? pairs[i][0] : QString(), i < 4 ? pairs[i][1] : QString()}));
         line(QString());
 
         canvas_.clearTabs();

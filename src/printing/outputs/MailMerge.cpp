@@ -91,18 +91,22 @@ void ExportMailMerge(PrintRunContext& run)
             for (const QString& column : QString::fromLatin1(MergeFieldColumns[i]).split(QLatin1Char('\n')))
                 header << CsvField(column);
 
-    WriteExport(run, header.join(QLatin1Char(',')) + ExportFile::LineEnd, [&run, &ticked] {
+    // The Address, City, State and Zip boxes, and the International Address box.
+    UnaddressedNames unaddressed(ticked[6] || ticked[7] || ticked[8] || ticked[9], ticked[13]);
+    WriteExport(run, header.join(QLatin1Char(',')) + ExportFile::LineEnd, [&run, &ticked, &unaddressed] {
         const PersonRow* person =
             run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), run.RowInt(IndivIdField));
         const PersonRow none;
         const PersonRow& p = person ? *person : none;
         const CoupleMergeTexts names = CoupleMergeNames(run);
         run.BuildAddressLines();
+        unaddressed.check(run, names.formalName);
         const auto& a = run.CurrentAddress;
         const QStringList values[] = {{names.title}, {names.firstNames}, {names.goesBy}, {p.name.middleName},
                                       {p.name.lastName}, {p.name.suffix}, {a.address1, a.address2}, {a.city},
                                       {a.state}, {a.zip}, {run.ShownHomePhone()},
-                                      {qel::text::shortDateText(p.dates[0])}, {qel::text::shortDateText(p.dates[1])}};
+                                      {qel::text::shortDateText(p.dates[0])}, {qel::text::shortDateText(p.dates[1])},
+                                      {run.AddressAbroad()}};
         QStringList fields;
         for (size_t i = 0; i < ticked.size(); ++i)
             if (ticked[i])
@@ -110,6 +114,7 @@ void ExportMailMerge(PrintRunContext& run)
                     fields << CsvField(value);
         return fields.join(QLatin1Char(',')) + ExportFile::LineEnd;
     });
+    unaddressed.tell(run);
 }
 
 } // namespace qel::printing

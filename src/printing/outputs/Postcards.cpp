@@ -14,10 +14,10 @@ using qel::report::TabStop;
 namespace {
 
 // The address lines of a card: on postcards the city line is printed also without a city.
-QStringList cardAddressLines(const PrintRunContext& run, bool withInternational)
+QStringList cardAddressLines(const PrintRunContext& run)
 {
     if (!run.DomesticAddress)
-        return withInternational ? run.AddressLines() : QStringList();
+        return run.AddressLines();
     const auto& a = run.CurrentAddress;
     QStringList lines{a.address1};
     if (!a.address2.isEmpty())
@@ -76,7 +76,7 @@ void printPostcardsOn(PrintRunContext& run, PostcardStock stock)
         QStringList addressee;
         if (!run.headline.isEmpty())
             addressee << run.headline;
-        addressee << run.CurrentNameLine << cardAddressLines(run, !preStamped);
+        addressee << run.CurrentNameLine << cardAddressLines(run);
 
         const double returnOrigin = layout.returnOrigins[size_t(card)];
         const double deliveryOrigin = layout.deliveryOrigins[size_t(card)];

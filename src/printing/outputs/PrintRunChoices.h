@@ -225,13 +225,13 @@ struct PrintRunChoices {
     // Offices, visitation, statistics and dates reports.
     OfficesVisitsChoices officesVisits;
 
-    // "ASCII Export": the ticked fields (0 to 53), each value on a line of its own ("CR/LF") or
+    // "ASCII Export": the ticked fields (0 to 54), each value on a line of its own ("CR/LF") or
     // the values of a name on one line ("Comma"), after a line of captions when asked for.
     QList<int> asciiFields;
     bool asciiLinePerValue = false;
     bool asciiHeader = true;         // "Include fields header line"
     // "Mail-merge": the ticked columns, in the order of tPrintParms::MergeField.
-    std::array<bool, 13> mergeFields{};
+    std::array<bool, 14> mergeFields{};
     EMailNames eMailNames = EMailNames::All;
 
     QString fontName = QStringLiteral("Times New Roman");

@@ -8,14 +8,13 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
+#include "members/envelopes/HouseholdAddress.h"
 #include "platform/db/ColumnText.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
 #include "platform/text/ShortDate.h"
-
-#include <QRegularExpression>
 
 using namespace qel::core;
 using namespace qel::widgets;
@@ -380,6 +379,10 @@ void PrintRunContext::BuildAddressLines()
         CurrentAddress = family->alternate.address1.isEmpty() ? family->residence : family->alternate;
         break;
     }
+    // A family without the chosen block is mailed at the one it has.
+    for (const FamilyAddressRow::Address* other : {&family->residence, &family->mailing, &family->alternate})
+        if (CurrentAddress.address1.isEmpty())
+            CurrentAddress = *other;
     if (upper) {
         for (QString* part : {&CurrentAddress.address1, &CurrentAddress.address2, &CurrentAddress.city,
                               &CurrentAddress.state, &CurrentAddress.zip, &CurrentAddress.mapCode})
@@ -387,17 +390,16 @@ void PrintRunContext::BuildAddressLines()
     }
 }
 
+QString PrintRunContext::AddressAbroad() const
+{
+    return DomesticAddress ? QString() : AddressLines().join(QStringLiteral("\r\n"));
+}
+
 QStringList PrintRunContext::AddressLines() const
 {
-    QStringList lines;
-    if (!DomesticAddress) {
-        static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-        for (const QString& line : IntlAddressText.split(breaks))
-            if (!line.trimmed().isEmpty())
-                lines << line.trimmed();
-        return lines;
-    }
-    lines << CurrentAddress.address1;
+    if (!DomesticAddress)
+        return qel::members::InternationalLines(IntlAddressText);
+    QStringList lines{CurrentAddress.address1};
     if (!CurrentAddress.address2.isEmpty())
         lines << CurrentAddress.address2;
     if (!CurrentAddress.city.isEmpty())

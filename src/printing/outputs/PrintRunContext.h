@@ -137,6 +137,9 @@ public:
     // The address as its printed lines: Address 1, Address 2 when not empty, City State ZIP when
     // the city is not empty; or the lines of the international address.
     QStringList AddressLines() const;
+    // The international address as one value of an export, its lines joined by CR LF; empty for
+    // a domestic address.
+    QString AddressAbroad() const;
     void PrintInternationalAddress();
     // Labels, postcards and envelopes: with "Address e-mail if available" a name with an e-mail
     // address that may be used goes to EMailAddressList instead of the page; true then.

@@ -89,10 +89,12 @@ public:
     void setPostcardFeed(qint16 v) { r_.setInt16(26, v); }
 
     // Mail-merge columns: Title, First Name, Goes By, Middle Name, Last Name, Suffix, Address,
-    // City, State, Zip, Home Phone, Birth, Anniversary.
-    static constexpr int MergeFieldCount = 13;
-    bool MergeField(int i) const { return r_.flag(28 + checked(i, MergeFieldCount)); }
-    void setMergeField(int i, bool v) { r_.setFlag(28 + checked(i, MergeFieldCount), v); }
+    // City, State, Zip, Home Phone, Birth, Anniversary at 28-40; International Address, which
+    // came later, at 104 (a byte older records leave 0, so their merge files keep their columns).
+    static constexpr int MergeFieldCount = 14;
+    static constexpr int MergeIntlAddressOffset = 104;
+    bool MergeField(int i) const { return r_.flag(mergeFieldOffset(i)); }
+    void setMergeField(int i, bool v) { r_.setFlag(mergeFieldOffset(i), v); }
     // Electronic-directory lists: offices, talents, activities, User 1, User 2.
     static constexpr int EDirListCount = 5;
     bool EDirList(int i) const { return r_.flag(41 + checked(i, EDirListCount)); }
@@ -206,6 +208,10 @@ public:
 private:
     static int checked(int i, int count);
     static int markerOffset(int i) { return 208 + 6 * checked(i, MemStatMarkerCount); }
+    static int mergeFieldOffset(int i)
+    {
+        return checked(i, MergeFieldCount) == MergeFieldCount - 1 ? MergeIntlAddressOffset : 28 + i;
+    }
 
     qel::text::FixedRecord r_;
     // Each file's record as last read whole or saved, by its upper-case name.

@@ -21,6 +21,9 @@ namespace {
 constexpr auto I = IndividualsColumn;
 constexpr auto F = FamilyColumn;
 
+const QString AddressFirstLines[] = {QStringLiteral("resAddress1"), QStringLiteral("mailAddress1"),
+                                     QStringLiteral("altAddress1"), QStringLiteral("IntlAddress")};
+
 // FROM Individuals joined to their families, or FamilyRecords alone / first.
 Select personSelect(const qel::db::Connection& c)
 {
@@ -58,7 +61,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
             I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I("Family Status"), I(IndivIdField),
             I("Family ID Num"), F("resAddress1"), F("resAddress2"), F("resCity"), F("resState"), F("resZip"),
             F("resDPBC"), F("Label Text"), F("mailAddress1"), F("mailAddress2"), F("mailCity"), F("mailState"),
-            F("mailZip"), F("mailDPBC"), F("IntlAddress")});
+            F("mailZip"), F("mailDPBC"), F("IntlAddress"), F("Family Name")});
         s.expression(QStringLiteral("SUBSTR(%1, 1, 3)").arg(s.sql(F("resZip"))), QStringLiteral("BM"),
                      qel::db::FieldType::Text);
         return s;
@@ -307,7 +310,7 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
         if (!f.isEmpty())
             s.where(f);
         if (o.criteria.blankAddress)
-            st.hideNoAddress = false;  // the rows asked for are exactly the ones it would hide
+            st.hideNoAddress = false;  // the rows asked for are among the ones it would hide
         break;
     }
     }
@@ -338,6 +341,9 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
         st.sortColumns = {QStringLiteral("resZip")};
         break;
     }
+    // A family has an address when any of its blocks or its address abroad is filled.
+    for (const QString& line : AddressFirstLines)
+        ensureColumn(s, F(line), line);
     // Equal names keep one order from run to run.
     if (!(familyOnly || (o.outputForm == OutputForm::Statistics && o.statisticsFamilyData))) {
         ensureColumn(s, I(IndivIdField), IndivIdField);
@@ -353,7 +359,11 @@ void OpenSelection(qel::db::Query& query, const SelectionStatement& statement)
     query.close();
     query.setSelect(statement.select);
     query.setSortOrder(statement.sortColumns);
-    query.setFilter(Filter::where(QStringLiteral("resAddress1"), Op::IsNotEmpty));
+    Filter hasAddress;
+    for (const QString& line : AddressFirstLines)
+        hasAddress = hasAddress.isEmpty() ? Filter::where(line, Op::IsNotEmpty)
+                                          : (hasAddress || Filter::where(line, Op::IsNotEmpty));
+    query.setFilter(hasAddress);
     query.setFiltered(statement.hideNoAddress);
     query.open();
 }

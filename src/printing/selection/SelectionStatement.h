@@ -21,8 +21,8 @@ namespace qel::printing {
 struct SelectionStatement {
     qel::db::Select select;
     QStringList sortColumns;  // result columns, in order
-    // Rows whose family has no first residence address line are hidden unless asked for, or
-    // unless the "Blank address" criterion looks for exactly those.
+    // Rows whose family has no address at all (no first line in any block, nothing abroad) are
+    // hidden unless asked for, or unless the "Blank address" criterion looks for those.
     bool hideNoAddress = true;
 };
 

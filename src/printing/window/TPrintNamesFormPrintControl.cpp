@@ -84,7 +84,7 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
          {pn::cbMergeMiddleName, nullptr}, {pn::cbMergeLastName, nullptr}, {pn::cbMergeSuffix, nullptr},
          {pn::cbMergeAddress, nullptr}, {pn::cbMergeCity, nullptr}, {pn::cbMergeState, nullptr},
          {pn::cbMergeZip, nullptr}, {pn::cbMergeHomePhone, nullptr}, {pn::cbMergeBirth, nullptr},
-         {pn::cbMergeAnniv, nullptr}, {pn::cbOverridePhones, nullptr}},
+         {pn::cbMergeAnniv, nullptr}, {pn::cbMergeIntlAddress, nullptr}, {pn::cbOverridePhones, nullptr}},
         /* 10 Page7 */
         {{pn::GridIntervalCombo, "Interval"}, {pn::EventCombo, "Event"}, {pn::rbAttFileNames, nullptr},
          {pn::rbAttAllNames, nullptr}},

@@ -112,8 +112,8 @@ protected:
         r.choices.includeSpouse = false;
         r.choices.oneEntryPerCouple = false;
         r.choices.useLabelText = false;
-        r.choices.mergeFields = {true, true, true, false, true, false, true, true, true, true, true, false, false};
-        r.choices.asciiFields = {0, 1, 3, 5, 6, 11, 13, 18, 53};
+        r.choices.mergeFields = {true, true, true, false, true, false, true, true, true, true, true, false, false, true};
+        r.choices.asciiFields = {0, 1, 3, 5, 6, 11, 13, 18, 53, 54};
         return r;
     }
 

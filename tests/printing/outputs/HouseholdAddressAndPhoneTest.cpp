@@ -1,11 +1,14 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
+#include "contributions/statements/ContributionRun.h"
 #include "core/ProgramState.h"
+#include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDocument.h"
 
 #include "../PrintRunTest.h"
 #include "EDirArchiveDatabase.h"
+#include "contributions/GiftRows.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -315,3 +318,163 @@ TEST_P(PersonPhonesTest, APersonsOwnConfidentialNumbersFollowTheHouseholdsRule)
 }
 
 QEL_ON_EVERY_BACKEND(PersonPhonesTest);
+
+// A household is mailed at the address it has, whichever of its addresses that is: one whose only
+// address is abroad, one with a mailing address only, and one with no address at all, through the
+// outputs that carry an address, with "Include names with no address" left unticked.
+
+namespace {
+
+// The three households, each with one adult in the directory, listed there by the address it
+// has, and each the giver of one gift in March 2009.
+class HouseholdWithOneAddressTest : public PrintRunTest {
+protected:
+    void SetUp() override
+    {
+        PrintRunTest::SetUp();
+        if (IsSkipped())
+            return;
+        const auto household = [&](const QString& name, const QString& first, const QVariantMap& address) {
+            const qint32 family = data.addFamily(name, address);
+            const qint32 person = data.addPerson(family, 1, name, first, first,
+                                                 {{"Family Status", "Single Adult"}, {"Include in Directory", 1},
+                                                  {"Address Statement To", "Individual"}});
+            addGift(data.db, person, QDate(2009, 3, 8), {{QStringLiteral("Tithe"), "25.00"}});
+            return person;
+        };
+        abroad = household(QStringLiteral("Ørsted"), QStringLiteral("Ægir"),
+                           {{"IntlAddress", QStringLiteral("Strandvejen 12\r\n2100 København Ø\r\nDENMARK")},
+                            {"Address for Directory", "International"}});
+        byMail = household(QStringLiteral("Boxholder"), QStringLiteral("Bea"),
+                           {{"mailAddress1", "PO Box 77"}, {"mailCity", "Fairview"}, {"mailState", "OH"},
+                            {"mailZip", "44102"}, {"Address for Directory", "Mail"}});
+        nowhere = household(QStringLiteral("Nowhere"), QStringLiteral("Ned"), {});
+    }
+
+    QList<qint64> households() const { return {abroad, byMail, nowhere}; }
+
+    using Choose = std::function<void(PrintRunChoices&)>;
+    QString printed(OutputForm form, const Choose& choose = {})
+    {
+        PrintRequest r = chosenRequest(form, QString(), households());
+        if (choose)
+            choose(r.choices);
+        EXPECT_FALSE(r.selection.includeNoAddress);
+        return PageTexts(print(r)).join(QLatin1Char('\n'));
+    }
+    QString written(OutputForm form, const QString& suffix, const Choose& choose = {})
+    {
+        PrintRequest r = chosenRequest(form, QString(), households());
+        if (choose)
+            choose(r.choices);
+        r.destination = PrintDestination::Disk;
+        const QString file = folder.file(QStringLiteral("out%1").arg(++files) + suffix);
+        prompts.thenChooseSaveFile(file);
+        // A printout to disk is a report delivered as rich text; the other files are exports.
+        const auto kind = suffix == QLatin1String(".rtf") ? PrintOutcome::Kind::Delivered : PrintOutcome::Kind::Exported;
+        EXPECT_EQ(driver.BeginPrinting(r).kind, kind);
+        return QString::fromUtf8(qel::test::readFile(file));
+    }
+    QString statements()
+    {
+        qel::contributions::StatementRunChoices c;
+        c.reportDate = QDate(2009, 4, 2);
+        c.priorStart = QDate(2009, 1, 1);
+        c.periodStart = QDate(2009, 3, 1);
+        c.periodEnd = QDate(2009, 3, 31);
+        c.accounts = {QStringLiteral("Tithe")};
+        c.pickedGivers = {qint32(abroad), qint32(byMail), qint32(nowhere)};
+        qel::report::ReportCanvas canvas;
+        qel::contributions::PrintStatements(canvas, data.db, c, {});
+        QStringList texts;
+        for (int page = 0; page < canvas.document().pageCount(); ++page)
+            for (const auto* item : canvas.document().texts(page))
+                texts << item->text;
+        return texts.join(QLatin1Char('\n'));
+    }
+
+    qint64 abroad = 0, byMail = 0, nowhere = 0;
+    qel::test::TempFolder folder;
+    int files = 0;
+};
+
+} // namespace
+
+TEST_P(HouseholdWithOneAddressTest, TheHouseholdsWithAnAddressArePrintedWithItAndTheOneWithoutIsNot)
+{
+    struct Road {
+        const char* name;
+        std::function<QString()> output;
+        bool namesEveryGiver = false;  // a statement goes to each giver, with or without an address
+    };
+    const Road roads[] = {
+        {"mailing labels", [&] { return printed(OutputForm::MailingLabels); }},
+        {"envelopes", [&] { return printed(OutputForm::Envelopes); }},
+        {"printed directory", [&] { return printed(OutputForm::ChurchDirectory); }},
+        {"directory file", [&] {
+             parms.setDirectoryFormat(3);
+             return written(OutputForm::ChurchDirectory, QStringLiteral(".txt"));
+         }},
+        {"mail merge", [&] {
+             return written(OutputForm::MailMerge, QStringLiteral(".csv"), [](PrintRunChoices& c) {
+                 c.mergeFields = {};
+                 for (int box : {4, 6, 7, 8, 9, 13})  // Last Name, the address and the address abroad
+                     c.mergeFields[size_t(box)] = true;
+             });
+         }},
+        {"full information", [&] { return printed(OutputForm::FullInformation); }},
+        {"full information (RTF)", [&] { return written(OutputForm::FullInformation, QStringLiteral(".rtf")); }},
+        {"statements", [&] { return statements(); }, true},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const QString text = road.output();
+        for (const char* line : {"Strandvejen 12", "2100 K", "DENMARK", "PO Box 77", "44102"})
+            EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Boxholder")));
+        EXPECT_EQ(text.contains(QStringLiteral("Nowhere")), road.namesEveryGiver);
+    }
+}
+
+QEL_ON_EVERY_BACKEND(HouseholdWithOneAddressTest);
+
+TEST_P(HouseholdWithOneAddressTest, AnExportNamesTheNamesItWritesWithoutAnAddress)
+{
+    // With "Include names with no address" ticked: the household without one is written too.
+    const auto exported = [&](OutputForm form, bool abroadColumn) {
+        PrintRequest r = chosenRequest(form, QString(), households());
+        r.selection.includeNoAddress = true;
+        r.destination = PrintDestination::Disk;
+        if (form == OutputForm::MailMerge) {
+            r.choices.mergeFields = {};
+            for (int box : {4, 6, 7, 8, 9})  // Last Name and the address
+                r.choices.mergeFields[size_t(box)] = true;
+            r.choices.mergeFields[13] = abroadColumn;
+        } else {
+            r.choices.asciiFields = {6, 11, 12, 13, 14, 15};
+            if (abroadColumn)
+                r.choices.asciiFields << 54;
+        }
+        const QString file = folder.file(QStringLiteral("out%1.csv").arg(++files));
+        prompts.clear();
+        prompts.thenChooseSaveFile(file);
+        EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Exported);
+        return QString::fromLatin1(qel::test::readFile(file));
+    };
+    for (const OutputForm form : {OutputForm::MailMerge, OutputForm::ASCIIExport}) {
+        for (const bool abroadColumn : {false, true}) {
+            SCOPED_TRACE(std::string(form == OutputForm::MailMerge ? "mail merge" : "ASCII export")
+                         + (abroadColumn ? " with the address abroad" : ""));
+            const QString text = exported(form, abroadColumn);
+            EXPECT_TRUE(text.contains(QStringLiteral("\"PO Box 77\"")));
+            EXPECT_EQ(text.contains(QStringLiteral("\"Strandvejen 12\r\n2100 K")), abroadColumn) << text.toStdString();
+            EXPECT_EQ(text.contains(QStringLiteral("\"International Address\"")), abroadColumn);
+            const auto told = prompts.shown(qel::test::ScriptedPrompts::Kind::Information);
+            ASSERT_EQ(told.size(), 1u);
+            const QString message = told.front().text;
+            EXPECT_TRUE(message.contains(QStringLiteral("without an address:\rNed Nowhere"))) << message.toStdString();
+            EXPECT_EQ(message.contains(QStringLiteral("\u00c6gir \u00d8rsted")), !abroadColumn) << message.toStdString();
+            EXPECT_FALSE(message.contains(QStringLiteral("Bea Boxholder")));
+        }
+    }
+}

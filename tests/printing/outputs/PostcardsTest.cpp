@@ -152,20 +152,16 @@ TEST_P(PostcardsTest, HeadlineOnTheFirstPageAndOnEveryCardCityLineAlsoWithoutACi
     EXPECT_TRUE(texts.contains(QStringLiteral("  44999")));
 }
 
-TEST_P(PostcardsTest, AnAddressAbroadStandsInTheBlockExceptOnThePreStampedCard)
+TEST_P(PostcardsTest, AnAddressAbroadStandsInTheBlockOnEveryStock)
 {
     for (const PostcardStock stock : {PostcardStock::FourBySix, PostcardStock::PreStamped}) {
+        SCOPED_TRACE(int(stock));
         PrintRequest r = people(OutputForm::Postcards, {data.ana});
         r.choices.postcards.stock = stock;
         const ReportDocument& doc = print(r);
         const auto city = placeOf(doc, 0, QStringLiteral("28013 Madrid"));
-        if (stock == PostcardStock::PreStamped) {
-            EXPECT_FALSE(city);
-            EXPECT_TRUE(placeOf(doc, 0, QStringLiteral("Ana Garcia")));
-        } else {
-            ASSERT_TRUE(city);
-            EXPECT_NEAR(city->first, PostcardLayoutOf(stock, CardFeed::Center).deliveryStop, 0.001);
-        }
+        ASSERT_TRUE(city);
+        EXPECT_NEAR(city->first, PostcardLayoutOf(stock, CardFeed::Center).deliveryStop, 0.001);
     }
 }
 

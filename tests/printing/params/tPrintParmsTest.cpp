@@ -45,7 +45,7 @@ TEST(tPrintParms, FreshRecordIsZeroAndDefaultsSitAtTheirOffsets)
     // 0.5 as a little-endian double: the sign/exponent bytes come last.
     EXPECT_EQ(p.record().bytes().mid(2008, 8), QByteArray::fromHex("000000000000e03f"));
     // Reserved stretches stay zero.
-    for (int offset : {20, 23, 60, 69, 101, 104, 130, 158, 162, 167, 2041, 2043, 2051, 2055})
+    for (int offset : {20, 23, 60, 69, 101, 105, 130, 158, 162, 167, 2041, 2043, 2051, 2055})
         EXPECT_EQ(at(p, offset), 0) << "reserved offset " << offset;
 }
 
@@ -58,7 +58,7 @@ TEST(tPrintParms, EveryFieldRoundTripsThroughTheFile)
     p.setAreaCodeMode(1); p.setBulkMail(true); p.setEnvelopeReturnAddress(true);
     p.setUseTitles(true); p.setInvertName(true); p.setIncludeSpouse(true);
     p.setIncludeNoAddress(true); p.setAddressEMail(true); p.setPostcardSize(2);
-    p.setPostcardFeed(1); p.setMergeField(12, true); p.setEDirList(4, true);
+    p.setPostcardFeed(1); p.setMergeField(12, true); p.setMergeField(13, true); p.setEDirList(4, true);
     p.setDestination(2); p.setLabelType(2); p.setPostcardStyle(1); p.setEnvelopeFeed(0);
     p.setFullInfoOption(0, true); p.setVisitationReport(3); p.setVisitationNames(2);
     p.setDateField(9); p.setDateFormat(1); p.setMaskBlankDates(true); p.setPhoneSet(1);
@@ -79,6 +79,8 @@ TEST(tPrintParms, EveryFieldRoundTripsThroughTheFile)
     EXPECT_EQ(stored.mid(0, 2), QByteArray::fromHex("1900"));
     EXPECT_EQ(stored.mid(102, 2), QByteArray::fromHex("4800"));
     EXPECT_EQ(stored.at(70), 30);  // the font name is cut to 30 characters
+    EXPECT_EQ(stored.mid(40, 2), QByteArray::fromHex("0100"));  // "Anniversary", then the first eDirectory list
+    EXPECT_EQ(stored.at(104), 1);                               // "International Address", kept apart
     EXPECT_EQ(stored.mid(2002, 6), QByteArray("\x05Visit", 6));
     EXPECT_EQ(stored.mid(2044, 4), QByteArray::fromHex("02000000"));
 

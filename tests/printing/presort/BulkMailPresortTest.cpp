@@ -269,6 +269,25 @@ TEST_P(BulkMailLabelsTest, AHouseholdWithAMailingAddressOnlyIsMailed)
     EXPECT_TRUE(texts.contains(QStringLiteral("PO Box 77")));
 }
 
+TEST_P(BulkMailLabelsTest, AHouseholdWithNoAddressToSortIsNamedAtTheEnd)
+{
+    const std::pair<const char*, const char*> households[] = {{"Laker", "altAddress1"}, {"Abroad", "IntlAddress"}};
+    for (const auto& [name, field] : households) {
+        const qint32 family = data.addFamily(QLatin1String(name), {{field, "3 Lake Rd"}});
+        data.addPerson(family, 1, QLatin1String(name), QStringLiteral("Pat"), QStringLiteral("Pat"),
+                       {{"Family Status", "Husband"}});
+        data.addPerson(family, 2, QLatin1String(name), QStringLiteral("Kim"), QStringLiteral("Kim"),
+                       {{"Family Status", "Wife"}});
+    }
+    const QStringList texts = PageTexts(print(bulk()));
+    EXPECT_FALSE(texts.contains(QStringLiteral("3 Lake Rd")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2 Oak St")));
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The printout leaves out:\r"
+                                                 "Abroad: no residence or mailing address to presort\r"
+                                                 "Laker: no residence or mailing address to presort"));
+}
+
 TEST_P(BulkMailLabelsTest, TheStatusPanelFollowsThePasses)
 {
     addNames("44105", 10);

@@ -4,9 +4,12 @@
 
 #include "core/schema/SchemaCatalogue.h"
 #include "support/Backends.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
 
 #include <QDate>
+#include <QSet>
+#include <QSqlQuery>
 
 #include <functional>
 
@@ -187,6 +190,41 @@ TEST_P(SelectionStatementTest, OptionSetsSelectTheExpectedPeopleInOrder)
         for (; !q.eof(); q.next())
             ids << q.value(QString::fromLatin1(c.key)).toLongLong();
         EXPECT_EQ(ids, c.expected);
+    }
+}
+
+TEST_P(SelectionStatementTest, EveryFormHidesOnlyTheHouseholdWithNoAddressAtAll)
+{
+    // Beside Anderson (1), Baker (2, no address) and O'Neil (3): a household with a mailing
+    // address only (4), one with an alternate address only (5) and one with an address abroad
+    // only (6), one person each.
+    qel::db::Connection& c = db_.connection();
+    const std::pair<const char*, const char*> only[] = {
+        {"mailAddress1", "PO Box 77"}, {"altAddress1", "3 Lake Rd"}, {"IntlAddress", "Strandvejen 12\r\nDENMARK"}};
+    for (const auto& [field, address] : only) {
+        c.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", %1) VALUES (?, ?)")
+                   .arg(qel::db::Dialect::quote(QLatin1String(field))),
+               {QStringLiteral("Only"), QLatin1String(address)});
+        QSqlQuery last = c.exec(QStringLiteral("SELECT MAX(\"Family ID Num\") FROM \"FamilyRecords\""));
+        ASSERT_TRUE(last.next());
+        c.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Family ID Num\", \"Last Name\", \"First Name\") "
+                              "VALUES (?, ?, ?)"),
+               {last.value(0), QStringLiteral("Only"), QLatin1String(field)});
+    }
+    for (int number = 0; number < OutputFormCount; ++number) {
+        for (const bool includeNoAddress : {false, true}) {
+            SCOPED_TRACE(std::string(OutputFormNames[size_t(number)]) + (includeNoAddress ? " with no address" : ""));
+            SelectionOptions options;
+            options.outputForm = *OutputFormOf(number);
+            options.includeNoAddress = includeNoAddress;
+            qel::db::Query q(c);
+            OpenSelection(q, BuildSelectionStatement(c, options, QDate(2010, 3, 15)));
+            QSet<qint64> families;
+            for (; !q.eof(); q.next())
+                families << q.value(QStringLiteral("Family ID Num")).toLongLong();
+            const QSet<qint64> expected = includeNoAddress ? QSet<qint64>{1, 2, 3, 4, 5, 6} : QSet<qint64>{1, 3, 4, 5, 6};
+            EXPECT_EQ(families, expected);
+        }
     }
 }
 
