@@ -19,9 +19,9 @@ namespace {
 using qel::test::runTool;
 using qel::test::ToolRun;
 
-ToolRun runPrintNames(const QStringList& arguments)
+ToolRun runPrintNames(const QStringList& arguments, const QString& workingFolder = {})
 {
-    return runTool(QStringLiteral("printnames"), arguments);
+    return runTool(QStringLiteral("printnames"), arguments, workingFolder);
 }
 
 // A name list and a statement run of the set in `folder`, each to a text dump in `out`.
@@ -78,6 +78,42 @@ TEST_F(PrintNamesToolTest, AMessageGoesToStandardErrorAndTheToolFails)
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Warning: You must select the fields you wish to export")))
         << run.err.toStdString();
+}
+
+// A label that cannot hold its lines is named, and the labels are written all the same; the run
+// then fails. Nothing is written but the named file: not in the set, not where the tool started.
+TEST_F(PrintNamesToolTest, ALabelCutShortIsNamedAfterTheFileIsWritten)
+{
+    QStringList abroad{QStringLiteral("APARTADO POSTAL 1234, COLONIA DEL VALLE,")};
+    for (int line = 2; line <= 8; ++line)
+        abroad << QStringLiteral("Line %1").arg(line);
+    const qint32 family = data.addFamily(QStringLiteral("Nguyen"), {{"resAddress1", "1 Short St"},
+                                                                    {"IntlAddress", abroad.join(QStringLiteral("\r\n"))}});
+    data.addPerson(family, 1, QStringLiteral("Nguyen"), QStringLiteral("Zoe"), QStringLiteral("Zoe"));
+    const QStringList before = QDir(data.set.dataPath()).entryList(QDir::Files);
+    qel::test::TempFolder started;
+    for (const char* kind : {"--pdf", "--dump"}) {
+        SCOPED_TRACE(kind);
+        const QString file = out.file(QStringLiteral("labels%1").arg(QLatin1String(kind)));
+        const ToolRun run = runPrintNames({data.set.dataPath(), QStringLiteral("--form"), QStringLiteral("0"),
+                                           QStringLiteral("--label-type"), QStringLiteral("2"), QStringLiteral("--label-size"),
+                                           QStringLiteral("0"), QLatin1String(kind), file},
+                                          started.path());
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("(Zoe Nguyen): \"Line 7\" had no room on the label")))
+            << run.err.toStdString();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << run.err.toStdString();
+        const QByteArray contents = written.readAll();
+        if (QLatin1String(kind) == QLatin1String("--pdf")) {
+            EXPECT_TRUE(contents.startsWith("%PDF"));
+        } else {
+            EXPECT_TRUE(contents.contains("Line 8")) << contents.toStdString();
+        }
+    }
+    EXPECT_EQ(QDir(started.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(data.set.dataPath()).entryList(QDir::Files), before);
 }
 
 TEST_F(PrintNamesToolTest, AnOutputFormOutsideTheListIsRefused)

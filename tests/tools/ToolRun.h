@@ -17,10 +17,13 @@ struct ToolRun {
     QString err;
 };
 
-// Runs the tool `name` with `arguments`; it must end on its own within a minute.
-inline ToolRun runTool(const QString& name, const QStringList& arguments)
+// Runs the tool `name` with `arguments`, started in `workingFolder` when one is given; it must end
+// on its own within a minute.
+inline ToolRun runTool(const QString& name, const QStringList& arguments, const QString& workingFolder = {})
 {
     QProcess tool;
+    if (!workingFolder.isEmpty())
+        tool.setWorkingDirectory(workingFolder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(variable));

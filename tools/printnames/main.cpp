@@ -187,7 +187,8 @@ int main(int argc, char** argv)
     request.choices = PrintRunChoices::FromPrintParms(parms);
     request.choices.officesVisits.officesRapSheet = parser.isSet(rapSheet);
     request.choices.officesVisits.statisticsFamilyData = parser.isSet(familyData);
-    Program().GlobalEnvDef.LoadEnvDef();
+    // The program folder's layout when there is one; the tool writes no file but its output.
+    Program().GlobalEnvDef.ReadEnvDef();
     request.choices.envelopeLayout = Program().GlobalEnvDef;
     const QStringList returnLines = parser.value(returnAddress).split(QLatin1Char('|'));
     for (int line = 0; line < 4; ++line)
@@ -226,12 +227,8 @@ int main(int argc, char** argv)
     if (!parser.isSet(preview))
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
     const PrintOutcome outcome = driver.BeginPrinting(request);
-    if (prompts.failed()) {
-        err << "The run failed.\n";
-        return 1;
-    }
     if (outcome.kind != PrintOutcome::Kind::Delivered || !driver.lastDocument()) {
-        err << "Nothing was printed. " << outcome.message << "\n";
+        err << (prompts.failed() ? "The run failed. " : "Nothing was printed. ") << outcome.message << "\n";
         return 1;
     }
     const auto& document = *driver.lastDocument();
@@ -250,5 +247,10 @@ int main(int argc, char** argv)
         }
     }
     out << outcome.names << " names on " << outcome.pages << " pages\n";
+    // What was printed is written; a warning on the way (a label cut, say) still fails the run.
+    if (prompts.failed()) {
+        err << "The run printed with the warnings above.\n";
+        return 1;
+    }
     return 0;
 }

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -157,7 +158,8 @@ void TBackupDataForm::BackupClick()
         qel::ui::prompts().warning(Caption, QStringLiteral("The backup could not be made:\r\r") + outcome.error);
         return;
     }
-    lblProgress->setText(QStringLiteral("Finished."));
+    // The archive may go anywhere the user chose: the status says where, as the exports do.
+    lblProgress->setText(QStringLiteral("Finished. Saved to ") + QDir::toNativeSeparators(fileName));
     if (qel::ui::prompts().askYesNo(Caption, QStringLiteral("Do you want to verify the backup you just made?"))) {
         TVerifyForm verify(this);
         verify.Execute(fileName);

@@ -21,6 +21,12 @@ SettingsResult tEnvDef::LoadEnvDef()
     return SettingsFile::LoadOrInstallDefaults(record_, FileName(), [this] { FillDefaults(); });
 }
 
+void tEnvDef::ReadEnvDef()
+{
+    if (qel::text::loadRecordFile(record_, FileName(), qel::text::SettingsRecordFile) != qel::text::RecordLoad::Loaded)
+        FillDefaults();
+}
+
 SettingsResult tEnvDef::SaveEnvDef() const
 {
     return SettingsFile::Save(record_, FileName());

@@ -33,6 +33,8 @@ public:
     QString FileName() const;
     // Reads the file; a missing or damaged file is replaced by the defaults (see SettingsFile).
     SettingsResult LoadEnvDef();
+    // Reads the file and writes nothing: a missing or damaged file leaves the defaults in memory.
+    void ReadEnvDef();
     SettingsResult SaveEnvDef() const;
     // Fills the defaults and saves them (a missing or damaged file).
     SettingsResult SetDefaultEnvDef();

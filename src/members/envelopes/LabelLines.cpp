@@ -45,10 +45,14 @@ void PrintLabelLines(qel::report::ReportCanvas& canvas, const QStringList& lines
             break;
         }
     }
+    // The last line (the country, or city, state and ZIP) keeps its place: the lines above it give
+    // way, from the bottom up.
+    const int keptAbove = fitting < count && fitting >= 2 ? fitting - 1 : fitting;
+    const auto printed = [&](int i) { return i < keptAbove || (i == count - 1 && fitting >= 2); };
     for (int i = 0; i < count; ++i) {
         const QString shown = lines.at(i).trimmed();
-        if (i >= fitting) {
-            canvas.leaveOut(QStringLiteral("%1: \"%2\" had no room below the other lines").arg(label, shown));
+        if (!printed(i)) {
+            canvas.leaveOut(QStringLiteral("%1: \"%2\" had no room on the label").arg(label, shown));
             continue;
         }
         const int cutBefore = canvas.textsCut();

@@ -2,14 +2,15 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
+#include "printing/text/PrintedPhones.h"
+
+using namespace qel::printing;
 
 namespace qel::modules {
 
 QString TrimPhones(const QString& phone, const QString& defaultAreaCode)
 {
-    if (phone.size() == 12 && !defaultAreaCode.isEmpty() && phone.startsWith(defaultAreaCode))
-        return phone.mid(4);
-    return phone;
+    return PhoneForPrint(phone, AreaCodeMode::Different, defaultAreaCode);
 }
 
 QString TrimPhones(const QString& phone)

@@ -7,8 +7,9 @@
 
 namespace qel::modules {
 
-// A 12-character phone ("217-555-0101") that begins with `defaultAreaCode` loses its first four
-// characters (the code and its separator); any other text is returned as it is.
+// The phone as the lists print it under "Different Area Codes" (printing/text/PrintedPhones.h):
+// "217-555-0101" or "2175550101" with the default area code 217 prints "555-0101"; a number of
+// another area code, without one, or abroad prints as stored.
 QString TrimPhones(const QString& phone, const QString& defaultAreaCode);
 // The same with the default area code of the preferences.
 QString TrimPhones(const QString& phone);

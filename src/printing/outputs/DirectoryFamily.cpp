@@ -2,8 +2,6 @@
 
 #include "platform/report/StyleCodes.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace qel::printing {
@@ -140,40 +138,6 @@ QString dependantName(const DirectoryFamily& f, const DirectoryDependant& d)
     if (d.last.isEmpty() || d.last.compare(familyLastName(f), Qt::CaseInsensitive) == 0)
         return d.first;
     return d.first + QLatin1Char(' ') + d.last;
-}
-
-// Ten digits, or eleven with a leading 1, written with nothing but blanks and the usual
-// punctuation between them: the area code and the local number as "555-1234".
-std::optional<std::pair<QString, QString>> tenDigitPhone(const QString& text)
-{
-    QString digits;
-    for (const QChar c : text) {
-        if (c.isDigit())
-            digits += c;
-        else if (!QStringLiteral(" ()-./+").contains(c))
-            return std::nullopt;
-    }
-    if (digits.size() == 11 && digits.startsWith(QLatin1Char('1')))
-        digits.remove(0, 1);
-    if (digits.size() != 10)
-        return std::nullopt;
-    return std::make_pair(digits.left(3), digits.mid(3, 3) + QLatin1Char('-') + digits.right(4));
-}
-
-// "919-555-1212 ..." : an area code of three before a local number "555-1212".
-bool areaCodeInFront(const QString& text)
-{
-    static const QRegularExpression form(QStringLiteral("^\\d{3}-\\d{3}-\\d{4}"));
-    return form.match(text).hasMatch();
-}
-
-QString areaPrefix(const QString& area, AreaCodeMode mode, const QString& defaultAreaCode)
-{
-    if (area.isEmpty() || mode == AreaCodeMode::None)
-        return {};
-    if (mode == AreaCodeMode::Different && area == defaultAreaCode.trimmed())
-        return {};
-    return QLatin1Char('(') + area + QStringLiteral(") ");
 }
 
 } // namespace
@@ -386,35 +350,6 @@ QString DependantEntryText(const DirectoryFamily& f, const DirectoryDependant& d
 QString DependantFileText(const DirectoryFamily& f, const DirectoryDependant& d)
 {
     return dependantName(f, d) + d.marker;
-}
-
-SplitPhone SplitHomePhone(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode)
-{
-    const QString text = phone.trimmed();
-    if (const auto ten = tenDigitPhone(text))
-        return {areaPrefix(ten->first, mode, defaultAreaCode), ten->second};
-    if (text.size() <= 4)
-        return {};
-    if (!areaCodeInFront(text))
-        return {{}, text};
-    return {areaPrefix(text.left(3), mode, defaultAreaCode), text.mid(4)};
-}
-
-SplitPhone SplitOtherPhone(const QString& phone, int maxLength, AreaCodeMode mode, const QString& defaultAreaCode)
-{
-    const QString text = phone.trimmed().left(maxLength);
-    SplitPhone split;
-    if (const auto ten = tenDigitPhone(text)) {
-        split = {areaPrefix(ten->first, mode, defaultAreaCode), ten->second};
-    } else {
-        if (!areaCodeInFront(text))
-            split = {{}, text};  // no area code in front: the number as written
-        else
-            split = {areaPrefix(text.left(3), mode, defaultAreaCode), text.mid(4)};
-    }
-    if (split.number.size() <= 4)
-        return {};
-    return split;
 }
 
 } // namespace qel::printing

@@ -129,16 +129,4 @@ QString DependantEntryText(const DirectoryFamily& family, const DirectoryDependa
 // The same with the marker as plain text, for the files.
 QString DependantFileText(const DirectoryFamily& family, const DirectoryDependant& dependant);
 
-// A phone split into its area code and local number. A number written with ten digits (and
-// perhaps a leading 1), whatever its punctuation ("6125551234", "(612) 555-1234", "612.555.1234"),
-// splits into the area code and "555-1234"; so does "612-555-1234" followed by anything (an
-// extension). Any other text is the number as written; 4 characters or fewer give nothing.
-struct SplitPhone {
-    QString prefix;  // "(612) ", or empty
-    QString number;
-};
-SplitPhone SplitHomePhone(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode);
-// Work, fax, cell, pager and other numbers: the same, cut to `maxLength` first.
-SplitPhone SplitOtherPhone(const QString& phone, int maxLength, AreaCodeMode mode, const QString& defaultAreaCode);
-
 } // namespace qel::printing

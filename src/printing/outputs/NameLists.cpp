@@ -273,9 +273,11 @@ QStringList BuildPhoneLines(const PrintRunContext& run, const RowPhoneTexts& pho
         spouseTexts << run.SpouseWorkPhone << run.SpouseCell;
     }
     if (spouse) {
+        // The spouse's numbers by the rule of the person's beside them.
+        const QString defaultAreaCode = Program().GlobalPreferences.DefaultAreaCode();
         lines[0] += QLatin1Char('\t') + spouseName + QStringLiteral("'s Phones");
         for (int i = 0; i < spouseTexts.size(); ++i)
-            lines[i + 1] += QLatin1Char('\t') + spouseTexts.at(i);
+            lines[i + 1] += QLatin1Char('\t') + PhoneForPrint(spouseTexts.at(i), run.choices().areaCodeMode, defaultAreaCode);
     }
     for (QString& line : lines)
         line = line.left(50);

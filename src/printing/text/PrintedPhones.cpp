@@ -1,32 +1,72 @@
 #include "printing/text/PrintedPhones.h"
 
+#include <QRegularExpression>
+
+#include <optional>
+
 namespace qel::printing {
 
 namespace {
 
-QString phoneAsPrinted(const QString& phone, int width, int localWidth, AreaCodeMode mode,
-                       const QString& defaultAreaCode)
+// The area code a phone carries ("217", or empty) and its local number.
+struct PhoneParts {
+    QString areaCode;
+    QString local;
+};
+
+// Ten digits, or eleven with a leading 1, written with nothing but blanks and the usual
+// punctuation between them; a "+" only in front of that 1. A number abroad ("+45 33120505")
+// never is one, whatever its count of digits.
+std::optional<PhoneParts> tenDigitPhone(const QString& text)
 {
-    const QString text = phone.left(width);
+    QString digits;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isDigit())
+            digits += c;
+        else if (c == QLatin1Char('+') ? i != 0 || !text.mid(1).startsWith(QLatin1Char('1'))
+                                       : !QStringLiteral(" ()-./").contains(c))
+            return std::nullopt;
+    }
+    if (digits.size() == 11 && digits.startsWith(QLatin1Char('1')))
+        digits.remove(0, 1);
+    if (digits.size() != 10)
+        return std::nullopt;
+    return PhoneParts{digits.left(3), digits.mid(3, 3) + QLatin1Char('-') + digits.right(4)};
+}
+
+PhoneParts phoneParts(const QString& text)
+{
+    if (const auto ten = tenDigitPhone(text))
+        return *ten;
+    // "217-555-1234 x 12": an area code of three before a local number "555-1234" and more.
+    static const QRegularExpression areaInFront(QStringLiteral("^\\d{3}-\\d{3}-\\d{4}(?!\\d)"));
+    if (areaInFront.match(text).hasMatch())
+        return {text.left(3), text.mid(4)};
+    return {{}, text};
+}
+
+// Whether the area-code choice drops the area code a number carries; one without has none to drop.
+bool dropsAreaCode(const QString& areaCode, AreaCodeMode mode, const QString& defaultAreaCode)
+{
+    if (areaCode.isEmpty())
+        return false;
+    switch (mode) {
+    case AreaCodeMode::All: return false;
+    case AreaCodeMode::Different: return areaCode == defaultAreaCode.trimmed();
+    case AreaCodeMode::None: return true;
+    }
+    return false;
+}
+
+// The number is read whole and only what is printed is cut: a cut never makes another number.
+QString phoneAsListed(const QString& phone, int width, int localWidth, AreaCodeMode mode, const QString& defaultAreaCode)
+{
+    const QString text = phone.trimmed();
     if (text.size() <= 4)
         return {};
-    QString areaCode;
-    QString local = text;
-    if (text.size() > 8) {
-        const qsizetype dash = text.indexOf(QLatin1Char('-'));
-        if (dash < 0) {
-            local = text.left(localWidth);
-        } else {
-            areaCode = text.left(std::min<qsizetype>(dash, 3));
-            local = text.mid(dash + 1, localWidth);
-        }
-    }
-    switch (mode) {
-    case AreaCodeMode::All: return text;
-    case AreaCodeMode::Different: return areaCode == defaultAreaCode ? local : text;
-    case AreaCodeMode::None: return local;
-    }
-    return text;
+    const PhoneParts parts = phoneParts(text);
+    return dropsAreaCode(parts.areaCode, mode, defaultAreaCode) ? parts.local.left(localWidth) : text.left(width);
 }
 
 } // namespace
@@ -47,12 +87,30 @@ PersonPhoneTexts ShownPersonPhones(const PersonNameRecord& person, bool override
 
 QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode)
 {
-    return phoneAsPrinted(homePhone, 12, 8, mode, defaultAreaCode);
+    return phoneAsListed(homePhone, 12, 8, mode, defaultAreaCode);
 }
 
 QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode)
 {
-    return phoneAsPrinted(phone, 20, 18, mode, defaultAreaCode);
+    return phoneAsListed(phone, 20, 18, mode, defaultAreaCode);
+}
+
+SplitPhone SplitHomePhone(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode)
+{
+    const QString text = phone.trimmed();
+    if (text.size() <= 4)
+        return {};
+    const PhoneParts parts = phoneParts(text);
+    if (parts.areaCode.isEmpty() || dropsAreaCode(parts.areaCode, mode, defaultAreaCode))
+        return {{}, parts.local};
+    return {QLatin1Char('(') + parts.areaCode + QStringLiteral(") "), parts.local};
+}
+
+SplitPhone SplitOtherPhone(const QString& phone, int maxLength, AreaCodeMode mode, const QString& defaultAreaCode)
+{
+    SplitPhone split = SplitHomePhone(phone, mode, defaultAreaCode);
+    split.number = split.number.left(maxLength);
+    return split;
 }
 
 RowPhoneTexts PhoneTextsForPrint(const QString& homePhone, const PersonPhoneTexts& phones, AreaCodeMode mode,

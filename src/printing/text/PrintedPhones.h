@@ -21,14 +21,29 @@ struct PersonPhoneTexts {
 // "Confidential" mark, as ShownPhone.
 PersonPhoneTexts ShownPersonPhones(const PersonNameRecord& person, bool overridePhones);
 
-// A phone as printed under the area-code choice. A text of 4 characters or fewer prints nothing.
-// Up to 8 characters it is all local number; longer, the area code is what comes before the first
-// "-" (at most 3 characters) and the local number what follows (a text without "-" has no area
-// code and its first characters as the local number). "Different Area Codes" drops the area code
-// only when it equals `defaultAreaCode`.
-// Home phones: cut to 12, local number at most 8; other phones: cut to 20, local number at most 18.
+// How every printout, file and export reads a phone: a number written with ten digits (and
+// perhaps a leading 1 or "+1"), whatever its punctuation ("2175551234", "(217) 555-1234",
+// "+1 217 555 1234"), carries the area code "217" and the local number "555-1234"; so does
+// "217-555-1234" followed by anything but a digit (an extension). Any other text ("555-1234", a
+// number abroad such as "+45 33120505") carries no area code and is its own local number. A text
+// of 4 characters or fewer prints nothing. "Different Area Codes" drops an area code only when it
+// equals `defaultAreaCode` and both are filled.
+
+// A phone as the lists print it: "All Area Codes" the text as stored, "No Area Codes" and a
+// dropped area code the local number; a home phone at most 12 characters (its local number 8),
+// the others 20 (18).
 QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode);
 QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode);
+
+// A phone as the directory prints it: the area code it carries as "(217) " unless dropped, then
+// the local number.
+struct SplitPhone {
+    QString prefix;  // "(217) ", or empty
+    QString number;
+};
+SplitPhone SplitHomePhone(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode);
+// Work, fax, cell, pager and other numbers: the same, the number at most `maxLength` characters.
+SplitPhone SplitOtherPhone(const QString& phone, int maxLength, AreaCodeMode mode, const QString& defaultAreaCode);
 
 // The phone texts of one name, each as printed.
 struct RowPhoneTexts {

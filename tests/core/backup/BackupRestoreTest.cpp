@@ -304,6 +304,9 @@ TEST_F(BackupRestoreTest, ATypedArchiveNameAlwaysEndsInZip)
         ASSERT_TRUE(form.BackupMade()) << c.typed;
         EXPECT_EQ(form.ArchiveFileName(), folder + QLatin1Char('/') + QString::fromUtf8(c.written)) << c.typed;
         EXPECT_TRUE(QFileInfo::exists(form.ArchiveFileName())) << c.typed;
+        // The window's status names the file as written.
+        EXPECT_EQ(form.lblProgress->text(), QStringLiteral("Finished. Saved to ")
+                                                + QDir::toNativeSeparators(folder + QLatin1Char('/') + QString::fromUtf8(c.written)));
     }
 }
 

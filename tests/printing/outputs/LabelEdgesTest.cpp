@@ -178,7 +178,8 @@ TEST_P(LabelEdgesTest, BarCodeLabelsCardsAndRoll)
 
 // A block of lines fits its label's height: an address abroad of four or five lines under the name
 // is set closer and smaller, and every text of it, its box down to the descent, lies on the label.
-// A block that cannot be held even so is named at the run's end; so is a line cut at the edge.
+// A block that cannot be held even so keeps its first and its last line (the country) and leaves
+// out the lines just above the last, each named at the run's end; so is a line cut at the edge.
 TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
 {
     const auto household = [&](const QString& name, const QStringList& abroad) {
@@ -188,22 +189,22 @@ TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
     const QString longLine = QStringLiteral("APARTADO POSTAL 1234, COLONIA DEL VALLE,");
     ASSERT_EQ(longLine.size(), 40);
     struct Block {
-        qint32 person;
-        QString lastLine;  // of the address
-        bool held;
+        QString name;
+        QStringList lines;  // of the address
+        bool held;          // whole on every stock
     };
     const Block blocks[] = {
-        {household(QStringLiteral("Ørsted"), {QStringLiteral("Flat 2, 10 Downing Rd"), QStringLiteral("Westminster"),
-                                              QStringLiteral("London SW1A 2AA"), QStringLiteral("UNITED KINGDOM")}),
-         QStringLiteral("UNITED KINGDOM"), true},
-        {household(QStringLiteral("Núñez-O'Brien"), {QStringLiteral("Apartado 12"), QStringLiteral("Edificio Sol, 3º"),
-                                                     QStringLiteral("Calle Mayor 5"), QStringLiteral("28013 Madrid"),
-                                                     QStringLiteral("SPAIN")}),
-         QStringLiteral("SPAIN"), true},
-        {household(QStringLiteral("Nguyễn"), {longLine, QStringLiteral("Line 2"), QStringLiteral("Line 3"), QStringLiteral("Line 4"),
-                                              QStringLiteral("Line 5"), QStringLiteral("Line 6"), QStringLiteral("Line 7"),
-                                              QStringLiteral("Line 8")}),
-         QStringLiteral("Line 8"), false},
+        {QStringLiteral("Ørsted"), {QStringLiteral("Flat 2, 10 Downing Rd"), QStringLiteral("Westminster"),
+                                    QStringLiteral("London SW1A 2AA"), QStringLiteral("UNITED KINGDOM")}, true},
+        {QStringLiteral("Núñez-O'Brien"), {QStringLiteral("Apartado 12"), QStringLiteral("Edificio Sol, 3º"),
+                                           QStringLiteral("Calle Mayor 5"), QStringLiteral("28013 Madrid"),
+                                           QStringLiteral("SPAIN")}, true},
+        {QStringLiteral("Østergaard"), {QStringLiteral("c/o Hansen"), QStringLiteral("Nørregade 12, 3. tv"),
+                                        QStringLiteral("Indre By"), QStringLiteral("1165 København K"),
+                                        QStringLiteral("Region Hovedstaden"), QStringLiteral("DENMARK")}, false},
+        {QStringLiteral("Nguyễn"), {longLine, QStringLiteral("Line 2"), QStringLiteral("Line 3"), QStringLiteral("Line 4"),
+                                    QStringLiteral("Line 5"), QStringLiteral("Line 6"), QStringLiteral("Line 7"),
+                                    QStringLiteral("Line 8")}, false},
     };
     struct Case {
         const char* name;
@@ -216,11 +217,13 @@ TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
                            {"small roll", LabelType::LabelPrinter, AddressLabelSize::ThreeQuarterByTwo},
                            {"large roll", LabelType::LabelPrinter, AddressLabelSize::OneEighthByThreeHalf}};
     qel::report::FontResolver fonts;
-    for (const Case& stock : stocks)
-        for (const Block& block : blocks) {
-            SCOPED_TRACE(std::string(stock.name) + " / " + block.lastLine.toStdString());
+    for (const Block& block : blocks) {
+        const qint32 person = household(block.name, block.lines);
+        const QString nameLine = QStringLiteral("Zoë ") + block.name;
+        for (const Case& stock : stocks) {
+            SCOPED_TRACE(std::string(stock.name) + " / " + block.lines.last().toStdString());
             const bool roll = stock.type == LabelType::LabelPrinter;
-            PrintRequest r = chosenRequest(OutputForm::MailingLabels, QString(), {block.person});
+            PrintRequest r = chosenRequest(OutputForm::MailingLabels, QString(), {person});
             r.choices.labelType = stock.type;
             r.choices.labelSize = stock.size;
             r.choices.startingLabel = 1;
@@ -231,28 +234,49 @@ TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
             // The first label of the sheet, or the roll's label that is the page.
             const double top = roll ? 0 : 0.5;
             const double bottom = roll ? doc.page(0).setup.height() : 1.5;
-            bool lastLinePrinted = false, longLineWhole = false;
+            QStringList printed;
             for (const Primitive* item : doc.texts(0)) {
                 const qel::report::FontMeasures m = fonts.measures(doc.font(item->font));
                 // The totals go below the block when it leaves room for them, else on the next label.
                 const int label = std::max(0, int(std::floor((item->y - m.ascent - top) + 1e-6)));
                 if (!item->text.startsWith(QStringLiteral("Names Printed"))) {
                     EXPECT_EQ(label, 0) << item->text.toStdString();
+                    printed << item->text;
                 }
                 EXPECT_GE(item->y - m.ascent, top + label - 1e-6) << item->text.toStdString();
                 EXPECT_LE(item->y + m.descent, bottom + label + 1e-6) << item->text.toStdString();
-                lastLinePrinted = lastLinePrinted || item->text == block.lastLine;
-                longLineWhole = longLineWhole || item->text == longLine;
             }
-            EXPECT_EQ(lastLinePrinted, block.held);
             const QString said = prompts.count(qel::test::ScriptedPrompts::Kind::Warning) ? prompts.lastText() : QString();
+            const QString label = roll ? QStringLiteral("Label 1 (%1)").arg(nameLine)
+                                       : QStringLiteral("Label 1 of page 1 (%1)").arg(nameLine);
+            // The name on top and the last line at the bottom; the lines between in their order,
+            // each printed (a line cut at the edge its beginning) or named.
+            QStringList kept{nameLine};
+            for (const QString& line : block.lines)
+                if (!said.contains(label + QStringLiteral(": \"") + line + QStringLiteral("\" had no room on the label")))
+                    kept << line;
+            ASSERT_EQ(printed.size(), kept.size()) << said.toStdString();
+            for (int i = 0; i < kept.size(); ++i)
+                EXPECT_TRUE(kept[i].startsWith(printed[i])) << printed[i].toStdString();
+            EXPECT_EQ(printed.first(), nameLine);
+            EXPECT_EQ(printed.last(), block.lines.last());
+            // Whatever is left out lies just above the last line.
+            const int leftOut = int(block.lines.size() + 1 - printed.size());
+            for (int i = 0; i < leftOut; ++i)
+                EXPECT_FALSE(kept.contains(block.lines.at(block.lines.size() - 2 - i))) << i;
             if (block.held) {
                 EXPECT_TRUE(said.isEmpty()) << said.toStdString();
-                continue;
             }
-            const QString label = roll ? QStringLiteral("Label 1 (Zoë Nguyễn)") : QStringLiteral("Label 1 of page 1 (Zoë Nguyễn)");
-            EXPECT_TRUE(said.contains(label + QStringLiteral(": \"Line 8\" had no room below the other lines"))) << said.toStdString();
+            // The six lines from Denmark under the name are more than the small roll holds.
+            if (block.lines.last() == QStringLiteral("DENMARK") && roll && stock.size == AddressLabelSize::ThreeQuarterByTwo) {
+                EXPECT_GT(leftOut, 0);
+            }
+            if (block.name != QStringLiteral("Nguyễn"))
+                continue;
+            // Nine lines are held by no label.
+            EXPECT_GT(leftOut, 0);
             // A line cut at the edge is named too; the small roll cannot hold the 40 letters.
+            const bool longLineWhole = printed.contains(longLine);
             if (roll && stock.size == AddressLabelSize::ThreeQuarterByTwo) {
                 EXPECT_FALSE(longLineWhole);
             }
@@ -260,6 +284,7 @@ TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
                       !longLineWhole)
                 << said.toStdString();
         }
+    }
 }
 
 TEST(LabelEdges, ReturnLabelSheets)
