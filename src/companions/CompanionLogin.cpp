@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/login/LoginAttempts.h"
+#include "core/login/SuperuserLoginWarning.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRightsPolicy.h"
@@ -86,6 +87,7 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
             Program().UserGroup = *group;
         }
         InstallGroupRights(connection_, group, users.verifyAccessRights());
+        WarnOfSuperuserLogin(connection_, Caption);
     } catch (const qel::db::Error& e) {
         connection_.close();
         qel::ui::showError(Caption, e);

@@ -71,6 +71,8 @@ TEST_P(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
     EXPECT_TRUE(Program().AdminUser);
     EXPECT_TRUE(login.Rights().UserAdministration);
     EXPECT_EQ(prompts.count(Kind::Warning), 0);
+    // The test server's login is a superuser: each login to a set there is warned of it.
+    EXPECT_EQ(prompts.superuserWarnings().size(), GetParam() == qel::test::Backend::PostgreSQL ? std::size(cases) + 1 : 0);
 }
 
 TEST_P(CompanionLoginTest, WithoutLoginTheSetRunsAsTheMainProgramRunsItAndNeverAsks)

@@ -23,6 +23,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
@@ -559,6 +560,34 @@ TEST_P(LookupMainFormTest, VisitsAreRefusedToGroupsWithoutTheRight)
     EXPECT_FALSE(visits.table().isOpen());
 }
 
+// The attendance viewer's column widths are the data folder's, read by every workstation: a group
+// that may not change the shared settings reads them and leaves them as they are.
+TEST_P(LookupMainFormTest, AReaderLeavesTheSharedLayoutOfTheAttendanceViewerAsItWas)
+{
+    data.setLoginRequired(true);
+    DataSetUsers(data.db).addUser(QStringLiteral("rita"), QStringLiteral("psalm"), QStringLiteral("Read Only Full Access"));
+    const QString layout = data.set.dataPath() + QStringLiteral("IndAttGrid.Ini");
+    const QByteArray kept = "[Att Grid]\nColumn1Width=12\nColumn2Width=20\n";
+    {
+        QFile file(layout);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kept);
+    }
+    credentials = LoginCredentials{QStringLiteral("rita"), QStringLiteral("psalm")};
+    start();
+    ASSERT_EQ(Program().UserGroup, QStringLiteral("Read Only Full Access"));
+    showFamily(QStringLiteral("Baker"));
+    {
+        TluAttendanceForm attendance(form->LookupDB(), form->tbInd());
+        attendance.FormActivate();
+        EXPECT_EQ(attendance.Grid->columnWidthChars(1), 20);
+        attendance.Grid->setColumnWidthChars(1, 31);
+        attendance.reject();
+    }
+    QFile file(layout);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kept);
+}
 
 namespace {
 

@@ -1,7 +1,8 @@
 // A reader of the "Read Only Full Access" group tries every window that writes a file of the data
 // folder that all the set's users share: a save the reader asks for is refused with the preferences'
 // message, a save that only comes along with something else is left out while the rest goes on, and
-// every such file keeps its bytes.
+// every such file keeps its bytes. So do the layouts of the grids that the data folder keeps for
+// every workstation.
 
 #include "ProgramScenario.h"
 
@@ -14,6 +15,8 @@
 #include "members/household/TReassignNameForm.h"
 #include "members/household/TUserFieldNamesEntryForm.h"
 #include "members/lookup/SelectIndividualsForm.h"
+#include "members/popups/TIndAttendanceForm.h"
+#include "members/popups/TVisitationForm.h"
 #include "modules/clerk/TArchiveNamesForm.h"
 #include "modules/clerk/TClerkPrintControl.h"
 #include "modules/clerk/tArcPrintParms.h"
@@ -190,6 +193,25 @@ TEST_F(SharedSettingsScenarioTest, AReadOnlyGroupChangesNoSharedFileFromAnyWindo
              EXPECT_NE(select.UseGoesBy(), shown);
              select.FormClose();
              EXPECT_EQ(Program().GlobalPreferences.PickersUseGoesBy(), shared);
+         }},
+        // The grids' layouts kept in the data folder, saved as their windows close.
+        {"attendance update, closing", "AttUpdateGrid.Ini", false,
+         [&] { inWindow(QStringLiteral("aEnterAtt"), QStringLiteral("AttendanceUpdateForm"), [](QDialog&) {}); }},
+        {"visitor attendance, closing", "VisAttGrid.Ini", false,
+         [&] { inWindow(QStringLiteral("aVisitorAtt"), QStringLiteral("VisitorAttendanceForm"), [](QDialog&) {}); }},
+        {"offices and nominating committee, closing", "OfficesGrids.Ini", false,
+         [&] { inWindow(QStringLiteral("tOfficeTerms"), QStringLiteral("OfficesAndNomComForm"), [](QDialog&) {}); }},
+        {"a member's attendance, closing", "IndAttGrid.Ini", false,
+         [&] {
+             qel::members::TIndAttendanceForm attendance;
+             attendance.FormShow();
+             EXPECT_TRUE(attendance.FormClose());
+         }},
+        {"a member's visits, closing", "VisitsGrid.Ini", false,
+         [&] {
+             qel::members::TVisitationForm visits;
+             visits.FormShow();
+             EXPECT_TRUE(visits.FormClose());
          }},
     };
     for (const Writer& writer : writers) {

@@ -1,5 +1,7 @@
 #include "support/PrivateServer.h"
 
+#include "support/TestServer.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -73,7 +75,7 @@ bool PrivateServer::create()
         }
     }
     if (!run(binDir_ + QStringLiteral("/initdb"),
-             {QStringLiteral("-D"), folder_.filePath(QStringLiteral("data")), QStringLiteral("-U"), QStringLiteral("qel"),
+             {QStringLiteral("-D"), folder_.filePath(QStringLiteral("data")), QStringLiteral("-U"), TestServerLogin,
               QStringLiteral("--auth-local=trust"), QStringLiteral("--auth-host=trust"), QStringLiteral("-E"),
               QStringLiteral("UTF8"), QStringLiteral("--locale=C"), QStringLiteral("--no-sync")}))
         return false;
@@ -119,7 +121,7 @@ db::ServerAddress PrivateServer::address() const
     address.host = QStringLiteral("127.0.0.1");
     address.port = port_;
     address.database = QStringLiteral("postgres");
-    address.user = QStringLiteral("qel");
+    address.user = TestServerLogin;
     return address;
 }
 

@@ -1,5 +1,8 @@
 #include "ScriptedPrompts.h"
 
+#include "TestServer.h"
+#include "core/login/SuperuserLoginWarning.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +91,7 @@ QString ScriptedPrompts::lastText() const
 void ScriptedPrompts::clear()
 {
     shown_.clear();
+    superuserWarnings_.clear();
     script_.clear();
 }
 
@@ -117,7 +121,8 @@ std::optional<ScriptedPrompts::Scripted> ScriptedPrompts::take(const Shown& show
 
 void ScriptedPrompts::warning(const QString& caption, const QString& text)
 {
-    shown_.push_back({Kind::Warning, caption, text, {}, {}, Buttons::OkCancel, MessageKind::Warning});
+    std::vector<Shown>& into = text == qel::core::SuperuserLoginWarning(TestServerLogin) ? superuserWarnings_ : shown_;
+    into.push_back({Kind::Warning, caption, text, {}, {}, Buttons::OkCancel, MessageKind::Warning});
 }
 
 void ScriptedPrompts::information(const QString& caption, const QString& text)

@@ -22,6 +22,10 @@ namespace qel::test {
 // Messages (warning, information, error, refusal) need no script: they are recorded only. A confirmation or
 // choice with no scripted answer, or with a scripted answer of another kind or text, fails the test
 // and gets the cancelling answer. Scripted answers left unused fail the test when it ends.
+//
+// The test server's login is a superuser, which a login to a set there warns of: that warning is
+// kept apart, in superuserWarnings(), so that every other test sees the prompts a set reached through
+// a login of its own gives.
 class ScriptedPrompts final : public qel::ui::Prompts {
 public:
     enum class Kind { Warning, Information, Error, Confirmation, Folder, OpenFile, SaveFile, Text };
@@ -51,6 +55,7 @@ public:
     ScriptedPrompts& thenEnterText(std::optional<QString> text);
 
     const std::vector<Shown>& shown() const { return shown_; }
+    const std::vector<Shown>& superuserWarnings() const { return superuserWarnings_; }
     std::vector<Shown> shown(Kind kind) const;
     int count(Kind kind) const;
     // Text of the last prompt shown (empty if none), with "\r" line breaks kept.
@@ -85,6 +90,7 @@ private:
     std::optional<Scripted> take(const Shown& shown);
 
     std::vector<Shown> shown_;
+    std::vector<Shown> superuserWarnings_;
     std::deque<Scripted> script_;
     qel::ui::PromptsOverride override_;
 };

@@ -12,6 +12,9 @@
 
 namespace qel::test {
 
+// The superuser login of the servers the tests start (scripts/with-postgres.sh, PrivateServer).
+inline const QString TestServerLogin = QStringLiteral("qel");
+
 // The server QEL_TEST_PG names, or nothing.
 std::optional<db::ServerAddress> testServer();
 // Why server cases skip here.

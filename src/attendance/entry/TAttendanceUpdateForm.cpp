@@ -13,6 +13,7 @@
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/schema/CommonNames.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/family/TShowFamilyForm.h"
@@ -131,7 +132,7 @@ QString TAttendanceUpdateForm::LayoutFile()
 
 bool TAttendanceUpdateForm::FormClose()
 {
-    if (NamesList->dataModel())
+    if (NamesList->dataModel() && MayChangeSharedSettings())
         qel::ui::saveGridLayout(*NamesList, *NamesList->dataModel(), LayoutFile(), GridSection);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "members/popups/DateOrder.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
@@ -71,7 +72,8 @@ QString DatedRowsViewer::MemberName() const
 
 void DatedRowsViewer::done(int result)
 {
-    if (!layoutFile_.isEmpty()) {
+    // The layout is the data folder's, read by every workstation.
+    if (!layoutFile_.isEmpty() && MayChangeSharedSettings()) {
         qel::text::IniFile::Entries widths;
         for (int column = 0; column < Grid->model()->columnCount(); ++column)
             widths.emplace_back(QStringLiteral("Column%1Width").arg(column + 1),

@@ -14,6 +14,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/LoginAttempts.h"
+#include "core/login/SuperuserLoginWarning.h"
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"
@@ -483,6 +484,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
             Program().UserGroup.clear(); // the group of an earlier login does not follow into a set without one
         }
         InstallGroupRights(*database_, group, users.verifyAccessRights());
+        WarnOfSuperuserLogin(*database_, Caption);
     } catch (const qel::db::Error& e) {
         closeDataSet();
         qel::ui::showError(Caption, e);

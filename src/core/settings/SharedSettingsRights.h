@@ -1,10 +1,11 @@
 #pragma once
 
 // Who may replace the files of a set's data folder that all its users share: the shared
-// preferences, the saved print choices, the return-label offsets. The groups that may change the
-// pick lists may (the files live beside them), and so may every user of a set that needs no login.
-// Every such file is written through SaveSharedRecord, so that no window writes one past the rule,
-// and none writes over what another workstation saved.
+// preferences, the saved print choices, the return-label offsets, the grids' layouts. The groups
+// that may change the pick lists may (the files live beside them), and so may every user of a set
+// that needs no login. Every settings record is written through SaveSharedRecord, so that no window
+// writes one past the rule and none writes over what another workstation saved; a window closing
+// leaves the layout of its grid as it was for a user who may not.
 // Defined in core/preferences (SharedSettingsRights.cpp), where the login and the groups' rights are
 // known.
 

@@ -1,6 +1,7 @@
 #include "members/popups/PersonGridForm.h"
 
 #include "core/data/TDM.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "members/popups/DateOrder.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
@@ -67,7 +68,8 @@ void PersonGridForm::loadLayout()
 
 void PersonGridForm::saveLayout()
 {
-    if (!layoutFile_.isEmpty())
+    // The layout is the data folder's, read by every workstation.
+    if (!layoutFile_.isEmpty() && MayChangeSharedSettings())
         grid_->saveLayout(layoutFile_, layoutSection_);
 }
 

@@ -15,6 +15,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/rules/RecordRulesNotifier.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "core/settings/SharedSettingsRights.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "platform/db/Permissions.h"
@@ -311,7 +312,8 @@ bool TOfficesAndNomComForm::FormClose()
                                    dm.tbNomComMem, dm.tbNomComOff},
                                   Caption, QStringLiteral("Save the changes to the offices and committees?")))
         return false;
-    qel::ui::saveGridLayout(*NamesList, *NamesList->dataModel(), LayoutFile(), QStringLiteral("Offices and NomCom"));
+    if (MayChangeSharedSettings())
+        qel::ui::saveGridLayout(*NamesList, *NamesList->dataModel(), LayoutFile(), QStringLiteral("Offices and NomCom"));
     return guarded([this] {
         holders_.close();
         offices().close();

@@ -581,6 +581,17 @@ bool Connection::tableExists(const QString& table) const
     return !scalar(dialect().tableExistsQuery, {table}).isNull();
 }
 
+std::optional<QString> Connection::superuserLogin() const
+{
+    const QString& sql = dialect().superuserLoginQuery;
+    if (sql.isEmpty())
+        return std::nullopt;
+    QSqlQuery query = runChecked(StatementRun::AsIs, [&] { return execOnce(sql, {}); });
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0).toString();
+}
+
 void Connection::createTable(const TableDef& table)
 {
     Transaction work(*this);

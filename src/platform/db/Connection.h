@@ -107,6 +107,10 @@ public:
     int cachedStatements() const { return statements_.size(); }
 
     bool tableExists(const QString& table) const;
+    // The server login the set is reached by when it may do anything on the server (read its files,
+    // change its configuration); nothing for any other login and for a local set. Asked past the
+    // rights hook.
+    std::optional<QString> superuserLogin() const;
     // CREATE TABLE and its indexes, in one transaction.
     void createTable(const TableDef& table);
 

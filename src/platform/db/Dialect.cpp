@@ -140,6 +140,7 @@ const Dialect& Dialect::postgres()
                                            "AND CAST(? AS INTEGER))");
         p.tableExistsQuery = QStringLiteral(
             "SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() AND table_name = ?");
+        p.superuserLoginQuery = QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname = current_user AND rolsuper");
         p.emptyTableStatement = QStringLiteral("DELETE FROM %1");
         p.reindexStatement = QStringLiteral("REINDEX TABLE %1");
         p.packStatement = QStringLiteral("VACUUM FULL %1");

@@ -107,6 +107,9 @@ struct Dialect {
     }
 
     QString tableExistsQuery;       // one bound value: the table name; a row when it exists
+    // The name of the login the set is reached by, in a row only when that login may do anything on
+    // its server; empty where the engine has no logins.
+    QString superuserLoginQuery;
     QString emptyTableStatement;    // %1 is the quoted table
     QString reindexStatement;       // %1 is the quoted table
     QString packStatement;          // %1 is the quoted table; empty: the engine needs none

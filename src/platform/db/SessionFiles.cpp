@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <atomic>
@@ -67,38 +68,63 @@ QString workstationInFileName()
     return name.isEmpty() ? QStringLiteral("workstation") : name;
 }
 
-// Unique among the live sessions of every workstation: the workstation, the process and a count.
+// Drawn once for the program's start: two workstations of one name whose programs run under the
+// same process number still name their sessions apart.
+const QString& startMark()
+{
+    static const QString mark = QString::number(QRandomGenerator::system()->generate64(), 16);
+    return mark;
+}
+
+// Unique among the live sessions of every workstation: the workstation, the process, the start and
+// a count.
 QString newSessionPath(const QString& dataFolder)
 {
     static std::atomic<int> made{0};
-    return QDir(dataFolder).filePath(QStringLiteral("Session %1 %2-%3.lck")
+    return QDir(dataFolder).filePath(QStringLiteral("Session %1 %2-%3-%4.lck")
                                          .arg(workstationInFileName())
                                          .arg(QCoreApplication::applicationPid())
+                                         .arg(startMark())
                                          .arg(++made));
 }
 
+// Tries so many names before the program goes on without a session file.
+constexpr int SessionFileTries = 8;
+
 std::shared_ptr<SessionFile> makeSessionFile(const QString& dataFolder, const QString& program)
 {
-    const QString path = newSessionPath(dataFolder);
-    const QByteArray native = QFile::encodeName(path);
-    const auto create = [&] { return ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644); };
-    int fd = create();
-    if (fd < 0 && errno == EEXIST) {
-        // Left by a program that ran under the same process number on this workstation and died.
-        ::unlink(native.constData());
-        fd = create();
-    }
-    if (fd < 0)
-        return nullptr;
-    ::fchmod(fd, 0644); // every user of the set reads who holds it
-    // Taken before the name is written: a look finds it held, or empty and not yet made.
     const QByteArray name = program.toUtf8().left(MaxNameBytes);
-    if (::flock(fd, LOCK_EX) != 0 || ::write(fd, name.constData(), size_t(name.size())) != name.size()) {
+    for (int tries = 0; tries < SessionFileTries; ++tries) {
+        const QString path = newSessionPath(dataFolder);
+        const QByteArray native = QFile::encodeName(path);
+        // A file of the name is another program's, live or left behind: never this one's to take.
+        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return nullptr;
+        }
+        ::fchmod(fd, 0644); // every user of the set reads who holds it
+        // Taken before the name is written: a look finds it held, or empty and not yet made. Whoever
+        // opened the new file and locked it first keeps it; the start never waits for them.
+        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (taken && ::write(fd, name.constData(), size_t(name.size())) == name.size())
+            return std::make_shared<SessionFile>(path, fd);
         ::unlink(native.constData());
         ::close(fd);
-        return nullptr;
+        if (taken)
+            return nullptr; // the folder takes no more
     }
-    return std::make_shared<SessionFile>(path, fd);
+    return nullptr;
+}
+
+// A session file's text as one line of a message, whatever it holds.
+QString oneLine(QString text)
+{
+    for (QChar& c : text)
+        if (!c.isPrint())
+            c = QLatin1Char(' ');
+    return text.simplified();
 }
 
 // The program named by the session file `path` while it holds it; nothing for a file being made or
@@ -115,7 +141,7 @@ QString heldBy(const QString& path)
         const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
         char buffer[MaxNameBytes];
         const ssize_t read = ::pread(fd, buffer, sizeof buffer, 0);
-        const QString written = read > 0 ? QString::fromUtf8(buffer, read).trimmed() : QString();
+        const QString written = read > 0 ? oneLine(QString::fromUtf8(buffer, read)) : QString();
         if (!free)
             name = written;
         else if (!written.isEmpty())

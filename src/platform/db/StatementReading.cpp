@@ -1,5 +1,7 @@
 #include "platform/db/StatementReading.h"
 
+#include "platform/db/UnicodeFold.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -82,17 +84,84 @@ bool isMark(const Token& token, char mark)
     return token.kind == Token::Kind::Mark && token.text == QLatin1Char(mark);
 }
 
-// A function that changes the session (its read-only mode), a key counter, large objects, another
-// database or another session.
-bool changesState(const Token& token)
+// The functions the program's own statements call, in either engine's spelling. A statement that
+// calls any other leaves no reading of what it does: on a server that may be reading the server's
+// files, reloading its configuration, running a statement given as text, changing the session or
+// a key counter, or reaching another database.
+bool isValueFunction(const QString& name)
 {
-    if (token.kind != Token::Kind::Word && token.kind != Token::Kind::Name)
+    static const QStringList functions{
+        QStringLiteral("cast"),      QStringLiteral("coalesce"), QStringLiteral("count"),  QStringLiteral("length"),
+        QStringLiteral("lower"),     QStringLiteral("max"),      QStringLiteral("min"),    QStringLiteral("rtrim"),
+        QStringLiteral("strpos"),    QStringLiteral("substr"),   QStringLiteral("substring"), QStringLiteral("sum"),
+        QStringLiteral("trim"),      QStringLiteral("instr"),    QStringLiteral("json_each"),
+        QStringLiteral("jsonb_array_elements_text"), QLatin1String(UnicodeLowerFunction),
+        // The table locks of a server set, keyed by the set's schema and the table.
+        QStringLiteral("hashtextextended"), QStringLiteral("current_schema"), QStringLiteral("current_database"),
+        QStringLiteral("pg_backend_pid"), QStringLiteral("pg_try_advisory_lock"),
+        QStringLiteral("pg_try_advisory_lock_shared"), QStringLiteral("pg_advisory_unlock"),
+        QStringLiteral("pg_advisory_unlock_shared")};
+    return functions.contains(name, Qt::CaseInsensitive);
+}
+
+// The words of SQL after which a parenthesis opens a list or a statement, never a call.
+bool opensNoCall(const Token& token)
+{
+    if (token.kind != Token::Kind::Word)
         return false;
-    const QString name = token.text.toLower();
-    for (const char* function : {"set_config", "setval", "nextval", "pg_terminate_backend", "pg_cancel_backend"})
-        if (name == QLatin1String(function))
+    for (const char* keyword : {"AND", "AS", "BETWEEN", "BY", "ELSE", "EXISTS", "FROM", "IN", "JOIN", "NOT", "ON",
+                                "OR", "SELECT", "THEN", "VALUES", "WHEN", "WHERE"})
+        if (isWord(token, keyword))
             return true;
-    return name.startsWith(QLatin1String("lo_")) || name.startsWith(QLatin1String("dblink"));
+    return false;
+}
+
+// The engine's own objects begin so: its functions, its catalogue, and the views of its files and
+// settings.
+bool isEngineName(const Token& token)
+{
+    return (token.kind == Token::Kind::Word || token.kind == Token::Kind::Name)
+        && token.text.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive);
+}
+
+// The catalogue views the program reads itself: who holds the table locks of a server set.
+bool isReadEngineView(const QString& name)
+{
+    for (const char* view : {"pg_locks", "pg_stat_activity", "pg_database"})
+        if (name.compare(QLatin1String(view), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Whether the token at `i` names a function that the parenthesis after it calls.
+bool isCall(const QList<Token>& tokens, qsizetype i)
+{
+    const Token& token = tokens[i];
+    if (i + 1 >= tokens.size() || !isMark(tokens[i + 1], '(') || opensNoCall(token)
+        || (token.kind != Token::Kind::Word && token.kind != Token::Kind::Name))
+        return false;
+    if (i == 0)
+        return true;
+    const Token& before = tokens[i - 1];
+    if (isWord(before, "INTO"))
+        return false; // the column list of an INSERT
+    // The width of a text type a value is cast to.
+    return !(isWord(before, "AS") && (isWord(token, "VARCHAR") || isWord(token, "CHAR")));
+}
+
+// Whether a statement calls a function beyond the program's own or names an engine object beyond
+// those it reads.
+bool reachesBeyondValues(const QList<Token>& tokens)
+{
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        const bool call = isCall(tokens, i);
+        if (call && !isValueFunction(token.text))
+            return true;
+        if (!call && isEngineName(token) && !isReadEngineView(token.text))
+            return true;
+    }
+    return false;
 }
 
 class Reader {
@@ -228,7 +297,7 @@ std::optional<ChangeStatement> deleteOf(Reader& r, bool truncate)
 StatementReading readStatement(const QString& sql)
 {
     const std::optional<QList<Token>> tokens = tokensOf(sql);
-    if (!tokens || tokens->isEmpty() || std::any_of(tokens->begin(), tokens->end(), changesState))
+    if (!tokens || tokens->isEmpty() || reachesBeyondValues(*tokens))
         return {};
     Reader r(*tokens);
     if (r.take("SELECT"))

@@ -4,9 +4,10 @@
 // table (and the fields it writes); anything else is unread. The reading is strict: a statement
 // is read only when nothing in it could make the server do more than the text shows, so a
 // comment, a second statement, a quoting form the reader does not follow, a schema-qualified table,
-// a table made by a query or a call of a function that changes the session or a key counter leaves
-// the statement unread. On a server the connection runs no unread statement for a group whose
-// rights restrict anything (see Connection.h).
+// a table made by a query, a call of any function but the value functions the program's own
+// statements call, or a name of the engine's own objects but the views the program reads leaves the
+// statement unread. On a server the connection runs no unread statement for a group whose rights
+// restrict anything (see Connection.h).
 
 #include <QString>
 #include <QStringList>

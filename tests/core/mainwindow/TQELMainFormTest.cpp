@@ -197,6 +197,9 @@ protected:
     }
 
     qel::test::DataSetFixture set_{GetParam()};
+    // Takes the messages no test asks about, such as the warning of the test server's superuser login
+    // at each login there; a test's own ScriptedPrompts goes over it.
+    ScriptedPrompts unasked_;
     qel::test::TempFolder system_;
     TQELLoginForm login_;
     std::unique_ptr<TQELMainForm> form_;
@@ -242,6 +245,9 @@ TEST_P(TQELMainFormTest, LoginAttempts)
         } else {
             EXPECT_TRUE(prompts.shown().empty());
         }
+        // The test server's login is a superuser, which a login to a set there warns of.
+        const bool warned = c.result == ConnectResult::Connected && GetParam() == qel::test::Backend::PostgreSQL;
+        EXPECT_EQ(prompts.superuserWarnings().size(), warned ? 1u : 0u);
         if (c.result == ConnectResult::Connected) {
             EXPECT_EQ(Program().UserGroup, QStringLiteral("Administrative"));
             EXPECT_TRUE(Program().AdminUser);

@@ -5,8 +5,12 @@
 
 #include "core/schema/SchemaCatalogue.h"
 #include "core/users/GroupRightsPolicy.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/TableLock.h"
 #include "platform/db/Transaction.h"
+
+#include <QSqlQuery>
 
 using namespace qel::core;
 
@@ -112,32 +116,102 @@ TEST_P(ChangeStatementRightsTest, AReadOnlyGroupReadsInReadOnlyTransactionsAndSt
 {
     if (GetParam() != qel::test::Backend::PostgreSQL)
         GTEST_SKIP() << "a local set refuses what the engine names as it prepares a statement";
-    const QString readOnly = QStringLiteral("SELECT current_setting('transaction_read_only')");
+    // Asked of the session past the layer: the group calls none of the server's functions.
+    const auto readOnly = [&] {
+        QSqlQuery query(db.database());
+        return query.exec(QStringLiteral("SHOW transaction_read_only")) && query.next() ? query.value(0).toString()
+                                                                                          : QStringLiteral("?");
+    };
     const QString countSession = QStringLiteral("UPDATE \"BackupInfo\" SET \"Sessions\" = \"Sessions\" + 1");
     const auto sessions = [&] { return db.scalar(QStringLiteral("SELECT \"Sessions\" FROM \"BackupInfo\"")).toInt(); };
     const int before = sessions();
 
     InstallGroupRights(db, QStringLiteral("Read Only Full Access"));
-    EXPECT_EQ(db.scalar(readOnly).toString(), QStringLiteral("on"));
+    EXPECT_EQ(readOnly(), QStringLiteral("on"));
     db.exec(countSession);
     {
         qel::db::Transaction work(db);
         db.exec(countSession);
-        EXPECT_EQ(db.scalar(readOnly).toString(), QStringLiteral("off")) << "begun by its bookkeeping write";
+        EXPECT_EQ(readOnly(), QStringLiteral("off")) << "begun by its bookkeeping write";
         work.commit();
     }
     {
         qel::db::Transaction work(db);
-        EXPECT_EQ(db.scalar(readOnly).toString(), QStringLiteral("on"));
+        sessions(); // begins it
+        EXPECT_EQ(readOnly(), QStringLiteral("on"));
         work.commit();
     }
     EXPECT_EQ(sessions(), before + 2);
 
     // A group that may change rows reads as it always did, and the session is itself again after.
     InstallGroupRights(db, QStringLiteral("Attendance Only"));
-    EXPECT_EQ(db.scalar(readOnly).toString(), QStringLiteral("off"));
+    EXPECT_EQ(readOnly(), QStringLiteral("off"));
     db.setAccessPolicy(nullptr);
-    EXPECT_EQ(db.scalar(readOnly).toString(), QStringLiteral("off"));
+    EXPECT_EQ(readOnly(), QStringLiteral("off"));
+}
+
+// A server set reached through a login that may run every function of the server (a superuser, as
+// a one-person office may set it up): no group whose rights restrict anything calls a function
+// beyond the value functions of the program's own statements, however it is spelt, nor reads the
+// server's views of its files; the program's own statements, its table locks among them, still run.
+TEST_P(ChangeStatementRightsTest, ARestrictedGroupCallsNoServerFunctionBeyondTheValueFunctions)
+{
+    if (GetParam() != qel::test::Backend::PostgreSQL)
+        GTEST_SKIP() << "a local set's engine has no function that reaches the computer's files or settings";
+    ASSERT_TRUE(db.superuserLogin()) << "the test server's login may read the server's files";
+    ASSERT_FALSE(db.scalar(QStringLiteral("SELECT pg_read_file('PG_VERSION')")).toString().isEmpty());
+    const char* const reaching[] = {
+        "SELECT pg_read_file('/etc/hostname')",
+        "SELECT pg_read_binary_file('/etc/hostname')",
+        "SELECT pg_ls_dir('.')",
+        "SELECT (pg_stat_file('postgresql.conf')).size",
+        "SELECT pg_rotate_logfile()",
+        "SELECT pg_reload_conf()",
+        "SELECT * FROM pg_ls_dir('.') AS f",
+        "SELECT \"pg_read_file\"('/etc/hostname')",
+        "SELECT PG_CATALOG.PG_READ_FILE ('/etc/hostname')",
+        "SELECT COUNT(*) FROM \"Individuals\" WHERE \"Last Name\" <> pg_read_file('/etc/hostname')",
+        "SELECT query_to_xml('SELECT 1', true, false, '')", // runs a statement given as text
+        "SELECT current_setting('data_directory')",
+        "SELECT * FROM pg_hba_file_rules",
+        "SELECT * FROM pg_catalog.\"pg_file_settings\"",
+    };
+    // The shapes the layer itself writes: matches, positions, lists of keys, casts to a width.
+    const qel::db::Dialect& dialect = db.dialect();
+    const QString name = QStringLiteral("\"Last Name\"");
+    const std::pair<QString, QVariantList> own[] = {
+        {QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE ") + dialect.insensitiveMatch.arg(name, QStringLiteral("?")),
+         {QStringLiteral("b%")}},
+        {QStringLiteral("SELECT %1 FROM \"Individuals\" ORDER BY %2").arg(dialect.position(name, QStringLiteral("?")), dialect.fold(name)),
+         {QStringLiteral("a")}},
+        {QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE ") + dialect.idListCondition.arg(QStringLiteral("\"Indiv ID Num\"")),
+         {QStringLiteral("[1, 2]")}},
+        {QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE ") + dialect.monthDayBetween.arg(QStringLiteral("\"Birth\"")),
+         {5, 1, 31}},
+        {QStringLiteral("SELECT CAST(? AS %1), MAX(TRIM(%2)) FROM \"Individuals\"").arg(dialect.textType.arg(10), name),
+         {QStringLiteral("2026-12-15")}},
+    };
+    for (const char* group : {"Read Only Full Access", "Attendance Only", "Front Desk Limited Access"}) {
+        SCOPED_TRACE(group);
+        InstallGroupRights(db, QString::fromLatin1(group));
+        for (const char* sql : reaching) {
+            SCOPED_TRACE(sql);
+            EXPECT_THROW(db.exec(QString::fromLatin1(sql)), qel::db::RightsError);
+            EXPECT_THROW(db.run(QString::fromLatin1(sql)), qel::db::RightsError);
+        }
+        for (const auto& [sql, values] : own)
+            EXPECT_NO_THROW(db.run(sql, values)) << qPrintable(sql);
+        const QString table = QStringLiteral("Individuals");
+        EXPECT_NO_THROW({
+            const auto held = qel::db::TableLock::acquire(db, table, qel::db::LockMode::Shared);
+            qel::db::Connection other;
+            set.open(other);
+            const auto alsoHeld = qel::db::TableLock::acquire(other, table, qel::db::LockMode::Shared);
+            EXPECT_EQ(qel::db::TableLock::holders(db, table).size(), 1);
+            EXPECT_TRUE(db.tableExists(table));
+        });
+    }
+    db.setAccessPolicy(nullptr);
 }
 
 } // namespace
