@@ -67,6 +67,15 @@ protected:
         return id;
     }
 
+    // The account of the gift's first split, written past the record rules as converted data
+    // holds it.
+    void rawAccount(qint64 gift, const QString& account)
+    {
+        db.exec(QStringLiteral("UPDATE \"ContribSplits\" SET \"Account\" = ? WHERE \"Split ID Num\" = (SELECT "
+                               "MIN(\"Split ID Num\") FROM \"ContribSplits\" WHERE \"Con ID Num\" = ?)"),
+                {account, gift});
+    }
+
     // Which gifts a sum of this test covers.
     struct Gifts {
         QDate from{2000, 1, 1};
@@ -230,18 +239,20 @@ TEST_P(GiftLinesTest, TheGeneralSystemReportsHaveANoAccountLineInTheirTotals)
         const Gifts march{.from = QDate(2009, 3, 1), .to = QDate(2009, 3, 31)};
         const tGenSysTotals totals =
             GatherGenSysTotals(db, choices.accounts, prior.from, march.from, march.to);
-        ASSERT_EQ(totals.Accounts, (QStringList{Tithe, BuildingFund, NoAccount}));
-        for (size_t slot = 0; slot < 2; ++slot) {
+        // After the list: the account off it, the blank one, the gifts without splits.
+        ASSERT_EQ(totals.Accounts,
+                  (QStringList{Tithe, BuildingFund, QStringLiteral("Missions"), QStringLiteral("(blank account)"), NoAccount}));
+        for (size_t slot = 0; slot < 3; ++slot) {
             EXPECT_EQ(totals.PriorActivity.at(slot).toString(), splitsOf(prior, totals.Accounts.at(qsizetype(slot))).toString());
             EXPECT_EQ(totals.ReportPeriod.at(slot).toString(), splitsOf(march, totals.Accounts.at(qsizetype(slot))).toString());
         }
-        EXPECT_EQ(totals.PriorActivity.at(2).toString(), withoutSplitsOf(prior).toString());
-        EXPECT_EQ(totals.ReportPeriod.at(2).toString(), withoutSplitsOf(march).toString());
-        // Splits to accounts off the list stay out of the totals, as they always did.
-        const Currency offList = splitsOf(march, QStringLiteral("Missions"));
-        EXPECT_EQ(totals.PeriodTotal.toString(), (everythingOf(march) - offList).toString());
-        const Currency blank = Currency::fromUnits(5);
-        EXPECT_EQ(totals.PriorTotal.toString(), (everythingOf(prior) - blank).toString());
+        EXPECT_EQ(totals.PriorActivity.at(3).toString(), "5.00");
+        EXPECT_EQ(totals.ReportPeriod.at(3).toString(), "0.00");
+        EXPECT_EQ(totals.PriorActivity.at(4).toString(), withoutSplitsOf(prior).toString());
+        EXPECT_EQ(totals.ReportPeriod.at(4).toString(), withoutSplitsOf(march).toString());
+        // Every gift line of the dates counts in the totals; the messages still name what is off the list.
+        EXPECT_EQ(totals.PeriodTotal.toString(), everythingOf(march).toString());
+        EXPECT_EQ(totals.PriorTotal.toString(), everythingOf(prior).toString());
         EXPECT_TRUE(totals.BlankAccount);
         EXPECT_EQ(totals.UnknownAccounts, QStringList{QStringLiteral("Missions")});
     });
@@ -291,7 +302,7 @@ TEST_P(GiftLinesTest, TheDepositRegisterTotalsAGiftWithoutSplitsByItsStoredTotal
         const Gifts deposit{.deposit = QStringLiteral("D-0308")};
         EXPECT_EQ(total.toString(), everythingOf(deposit).toString());
         std::map<QString, Currency> accounts;
-        for (const tAccountSum& sum : AccountSums(gifts))
+        for (const tAccountSum& sum : AccountSums(gifts, choices.accounts))
             accounts[sum.Account] = sum.Sum;
         EXPECT_EQ(accounts[NoAccount].toString(), withoutSplitsOf(deposit).toString());
         EXPECT_EQ(accounts[Tithe].toString(), splitsOf(deposit, Tithe).toString());
@@ -341,10 +352,45 @@ TEST_P(GiftLinesTest, EveryReportCountsAnAccountInOtherCapitalsOrWithBlanksUnder
     EXPECT_EQ(totals.ReportPeriod.at(1).toString(), statementAll.toString()) << "general system report";
     EXPECT_EQ(totals.UnknownAccounts, QStringList{QStringLiteral("Missions")});
     const QList<tAccountSum> deposit =
-        AccountSums(GatherDepositGifts(db, QStringLiteral("D-0215"), tDepositReportType::Register, 0));
+        AccountSums(GatherDepositGifts(db, QStringLiteral("D-0215"), tDepositReportType::Register, 0), choices.accounts);
     ASSERT_EQ(deposit.size(), 1);
-    EXPECT_EQ(AccountKey(deposit.front().Account), AccountKey(BuildingFund));
+    EXPECT_EQ(deposit.front().Account, BuildingFund);
     EXPECT_EQ(deposit.front().Sum.toString(), "3.00");
+}
+
+// Accounts stored with white space at an end (converted data ends some in a tab) are the list's
+// account in every match, on both sides of it: in memory and in each engine's SQL.
+TEST_P(GiftLinesTest, EveryMatchTrimsTheSameWhiteSpace)
+{
+    const char* const stored[] = {"Tithe\t", "\tTithe", " tithe ", "TITHE\r\n", "Tithe\u00A0", "Tithe\u3000", "\v Tithe\f"};
+    const char* const others[] = {"Ti the", "Tithe.", "Tithes"};
+    QDate day(2009, 5, 1);
+    for (const char* account : stored)
+        rawAccount(gift(Brown, day = day.addDays(1), {{Tithe, "1.00"}}, "1.00", "D-May"), QString::fromUtf8(account));
+    for (const char* account : others)
+        rawAccount(gift(Brown, day = day.addDays(1), {{Tithe, "100.00"}}, "100.00", "D-May"), QString::fromUtf8(account));
+    for (const char* account : stored)
+        EXPECT_EQ(AccountKey(QString::fromUtf8(account)), AccountKey(Tithe)) << account;
+    for (const char* account : others)
+        EXPECT_NE(AccountKey(QString::fromUtf8(account)), AccountKey(Tithe)) << account;
+
+    const QDate from(2009, 5, 1);
+    const QDate to(2009, 5, 31);
+    Currency contributors, breakdown;
+    for (const AccConLine& line : AccountContributionLines(db, Tithe, to, to))
+        if (line.ConDate >= from)
+            contributors += line.Amount;
+    for (const GiftLine& line : BreakdownGiftLines(db, from, to, QStringLiteral("tithe")))
+        breakdown += line.Amount;
+    EXPECT_EQ(contributors.toString(), "7.00");
+    EXPECT_EQ(breakdown.toString(), "7.00");
+    StatementGiftReader reader(db, {from, to, {Brown}, from, false});
+    const std::optional<StatementGiver> brown = reader.nextGiver();
+    ASSERT_TRUE(brown.has_value());
+    std::map<QString, Currency> sums;
+    for (const StatementAccountSum& sum : brown->sums)
+        sums[sum.account] += sum.current;
+    EXPECT_EQ(sums[AccountKey(Tithe)].toString(), "7.00");
 }
 
 TEST(AccountMatch, TheListSpellingOfATypedAccount)
