@@ -1,5 +1,6 @@
 #include "members/MembersSet.h"
 
+#include "core/schema/SchemaCatalogue.h"
 #include "platform/db/AccessPolicy.h"
 #include "prospects/family/ProspectRules.h"
 #include "prospects/transfer/ProspectTransfer.h"
@@ -35,6 +36,8 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
+        // As the program's data module declares them: the delete question reads the gifts through them.
+        data.db.declareTables(qel::core::schema::dataSetTables());
         Program().UserGroup = QStringLiteral("Administrative");
         Program().ActiveModule = amInterestFile;
         smith = data.addFamily("Smith, John & Mary", {{"Interest File Family", true}, {"Member Household", false}});
