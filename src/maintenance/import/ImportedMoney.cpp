@@ -14,14 +14,14 @@ using qel::db::Currency;
 
 namespace {
 
-// The money fields an import takes, by table.
-const std::array<std::pair<QString, QString>, 3>& moneyFields()
+// The money an import takes: each table with its amount field.
+const std::array<std::pair<QString, QString>, 3>& moneyColumns()
 {
-    static const std::array<std::pair<QString, QString>, 3> fields{
+    static const std::array<std::pair<QString, QString>, 3> columns{
         std::pair{qel::core::schema::GiftsTable, QStringLiteral("Total")},
         std::pair{qel::core::schema::SplitsTable, QStringLiteral("Amount")},
         std::pair{QStringLiteral("ContribPledges"), QStringLiteral("Pledge Amount")}};
-    return fields;
+    return columns;
 }
 
 QString figuresText(const MoneyFigures& figures, const QString& one, const QString& many)
@@ -33,7 +33,7 @@ QString figuresText(const MoneyFigures& figures, const QString& one, const QStri
 
 ImportedMoney MoneyChecked(const ValueCheck& check)
 {
-    const auto& [gifts, splits, pledges] = moneyFields();
+    const auto& [gifts, splits, pledges] = moneyColumns();
     return {check.money(gifts.first, gifts.second), check.money(splits.first, splits.second),
             check.money(pledges.first, pledges.second)};
 }
@@ -47,7 +47,7 @@ ImportedMoney MoneyStored(qel::db::Connection& connection)
         figures.sum = rows.sumAmount(field.second);
         return figures;
     };
-    const auto& [gifts, splits, pledges] = moneyFields();
+    const auto& [gifts, splits, pledges] = moneyColumns();
     return {stored(gifts), stored(splits), stored(pledges)};
 }
 
