@@ -356,14 +356,18 @@ TEST_P(ContribRepairsTest, BothEnvelopeNumbersAreAskedAboutAndABlankAccountStops
 
 TEST_P(ContribRepairsTest, OrphanNumbersSortAsTextAndMoveToAChosenPerson)
 {
+    const qel::test::AmericanLocale american;
     gift(12, 7, "2009-06-07", {{"Tithe", 100000}, {"Missions", 10000}});
     gift(100, 7, "2009-06-07", {{"Tithe", 100000}});
     gift(12, 7, "2009-06-14", {{"Tithe", 100000}});
     pledge(12, 7, 2009);
+    db.exec(QStringLiteral("INSERT INTO \"Archive\" (\"Indiv ID Num\", \"Last Name\", \"First Name\", \"Archive Date\") "
+                           "VALUES (12, 'Moss', 'Ida', '2009-05-01'), (12, 'Moss', 'Ida Mae', '2009-06-01')"));
     TFindOrphanedContribsForm form(db);
     form.ScanClick();
-    // The people filtered away by another window are still on file.
-    EXPECT_EQ(items(*form.lbOrphans), QStringList({"100", "12"}));
+    // The people filtered away by another window are still on file. Each number with its gifts
+    // and the name of its newest archive row.
+    EXPECT_EQ(items(*form.lbOrphans), QStringList({"100: 1 gift, $10.00", "12 (archived as Moss, Ida Mae): 2 gifts, $21.00"}));
 
     form.lbOrphans->setCurrentRow(1);
     form.FindIndividual = picks(5, 2);
@@ -374,8 +378,9 @@ TEST_P(ContribRepairsTest, OrphanNumbersSortAsTextAndMoveToAChosenPerson)
     EXPECT_EQ(count("ContribRecords", "\"Indiv ID Num\" = 5 AND \"Family ID Num\" = 2"), 2);
     EXPECT_EQ(count("ContribSplits", "\"Indiv ID Num\" = 5"), 3);
     EXPECT_EQ(count("ContribPledges", "\"Indiv ID Num\" = 5 AND \"Family ID Num\" = 2"), 1);
-    EXPECT_EQ(items(*form.lbOrphans), QStringList({"100"}));
-    EXPECT_EQ(contribrepairs::OrphanNumbers(db), QStringList({"100"}));
+    EXPECT_EQ(items(*form.lbOrphans), QStringList({"100: 1 gift, $10.00"}));
+    form.ScanClick();
+    EXPECT_EQ(items(*form.lbOrphans), QStringList({"100: 1 gift, $10.00"}));
 }
 
 TEST_P(ContribRepairsTest, BlankAccountScanDeletesEmptySplitsAndListsTheRest)

@@ -68,31 +68,35 @@ TEST(DepositRegisterTest, SortChoicesOfEachReportType)
         EXPECT_EQ(DepositSortChoices(tDepositReportType(type)), expected.at(type)) << type;
 }
 
-TEST(DepositRegisterTest, AccountsCountedWithoutRegardToCase)
+TEST(DepositRegisterTest, AccountsCountedWithoutRegardToCaseUnderTheListsSpelling)
 {
     tDepositGift first;
-    first.Splits = {{"Bldg", money("10.00")}, {"Tithe", money("50.00")}, {"Zero", money("5.00")}};
+    first.Splits = {{"BLDG", money("10.00")}, {"Tithe\t", money("50.00")}, {"Zero", money("5.00")}, {"", money("3.00")}};
     tDepositGift second;
-    second.Splits = {{"BLDG", money("2.50")}, {"Refund", money("-7.00")}, {"zero", money("-5.00")}};
-    const QList<tAccountSum> sums = AccountSums({first, second});
+    second.Splits = {{"Bldg ", money("2.50")}, {"Refund", money("-7.00")}, {"zero", money("-5.00")}};
+    const QStringList accounts{QStringLiteral("Tithe"), QStringLiteral("Bldg")};
+    const QList<tAccountSum> sums = AccountSums({first, second}, accounts);
     QStringList lines;
     for (const tAccountSum& sum : sums)
         lines << sum.Account + QStringLiteral(" ") + sum.Sum.toString();
-    EXPECT_EQ(lines, QStringList({"BLDG 12.50", "Refund -7.00", "Tithe 50.00", "Zero 0.00"}));
+    // A listed account in the list's spelling; one off the list in its spelling that sorts first.
+    EXPECT_EQ(lines, QStringList({"(blank account) 3.00", "Bldg 12.50", "Refund -7.00", "Tithe 50.00", "Zero 0.00"}));
 
     // Only the accounts above zero are listed; the negative one still counts in the total.
     const qel::test::AmericanLocale locale;
     tDepositPrint print;
     print.Type = tDepositReportType::AccountRegister;
     print.Deposit = QStringLiteral("3/1 #1");
+    print.Accounts = accounts;
     qel::report::ReportCanvas canvas;
     DrawDepositRegister(canvas, print, {first, second});
     const QString dump = qel::report::dumpDocument(canvas.document());
-    EXPECT_TRUE(dump.contains("BLDG")) << qPrintable(dump);
-    EXPECT_FALSE(dump.contains("Bldg"));
+    EXPECT_TRUE(dump.contains("\"Bldg\"")) << qPrintable(dump);
+    EXPECT_TRUE(dump.contains("\"(blank account)\"")) << qPrintable(dump);
+    EXPECT_FALSE(dump.contains("BLDG"));
     EXPECT_FALSE(dump.contains("Refund"));
     EXPECT_FALSE(dump.contains("Zero"));
-    EXPECT_TRUE(dump.contains("$55.50"));
+    EXPECT_TRUE(dump.contains("$58.50"));
 }
 
 class DepositRegisterSetTest : public MembersDataModuleTest {

@@ -59,10 +59,13 @@ TEST_P(GenSysTotalsTest, MarchSplitsIntoPriorAndReportPeriodByAccountWithoutRega
 
     const tGenSysTotals totals
         = GatherGenSysTotals(db, accounts, QDate(2026, 1, 1), QDate(2026, 3, 1), QDate(2026, 3, 31));
-    EXPECT_EQ(amounts(totals.PriorActivity), QStringList({"150.00", "20.00", "0.00", "0.00"}));
-    EXPECT_EQ(amounts(totals.ReportPeriod), QStringList({"30.00", "5.00", "-8.00", "0.00"}));
-    EXPECT_EQ(totals.PriorTotal.toString(), "170.00");
-    EXPECT_EQ(totals.PeriodTotal.toString(), "27.00");
+    // The accounts off the list and the blank one on lines of their own, inside the totals.
+    EXPECT_EQ(totals.Accounts, QStringList({"Tithe", "Building Fund", "Missions", "Youth", "COFFEE", "Flowers",
+                                            "(blank account)"}));
+    EXPECT_EQ(amounts(totals.PriorActivity), QStringList({"150.00", "20.00", "0.00", "0.00", "1.00", "0.00", "0.00"}));
+    EXPECT_EQ(amounts(totals.ReportPeriod), QStringList({"30.00", "5.00", "-8.00", "0.00", "5.00", "9.00", "10.00"}));
+    EXPECT_EQ(totals.PriorTotal.toString(), "171.00");
+    EXPECT_EQ(totals.PeriodTotal.toString(), "51.00");
 
     // One message for the blank names and one per unknown name, however many splits carry it.
     EXPECT_TRUE(totals.BlankAccount);
@@ -121,8 +124,8 @@ TEST_P(GenSysTotalsTest, TheWindowStartsOnThisMonthAndGathersAgainOnlyWhenADateC
     ASSERT_TRUE(form.Column->LastRun.has_value());
     EXPECT_EQ(form.Column->Status.count->text(), "  Done.");
     EXPECT_EQ(form.Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
-    EXPECT_EQ(form.Totals().PriorTotal.toString(), "40.00");
-    EXPECT_EQ(form.Totals().PeriodTotal.toString(), "10.00");
+    EXPECT_EQ(form.Totals().PriorTotal.toString(), "41.00");
+    EXPECT_EQ(form.Totals().PeriodTotal.toString(), "15.00");
 
     // Other choices reprint the totals held; the new gift is not read.
     addGift(db, 5, QDate(2026, 3, 20), {{"Missions", "7.00"}});
@@ -130,16 +133,16 @@ TEST_P(GenSysTotalsTest, TheWindowStartsOnThisMonthAndGathersAgainOnlyWhenADateC
     form.FormCombo->setCurrentIndex(1);
     form.BeginPrintingButtonClick();
     EXPECT_EQ(prompts.count(Kind::Information), 1);
-    EXPECT_EQ(form.Totals().PeriodTotal.toString(), "10.00");
+    EXPECT_EQ(form.Totals().PeriodTotal.toString(), "15.00");
 
     // A changed date gathers again.
     form.ToEdit->setDate(QDate(2026, 3, 31));
     form.BeginPrintingButtonClick();
     EXPECT_EQ(prompts.count(Kind::Information), 2);
-    EXPECT_EQ(form.Totals().PeriodTotal.toString(), "17.00");
+    EXPECT_EQ(form.Totals().PeriodTotal.toString(), "22.00");
     ASSERT_EQ(previews.size(), 3);
     EXPECT_TRUE(previews.at(0).startsWith("General System Reports Preview"));
-    EXPECT_TRUE(previews.at(2).contains("$17.00"));
+    EXPECT_TRUE(previews.at(2).contains("$22.00"));
 }
 
 // A prior part that starts inside the report period would leave the gifts between the two starts

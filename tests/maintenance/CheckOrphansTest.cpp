@@ -6,6 +6,7 @@
 #include "maintenance/orphans/TCheckOrphansForm.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
+#include "support/AmericanLocale.h"
 #include "support/GoldenFile.h"
 
 #include <QListWidget>
@@ -111,9 +112,14 @@ TEST_P(CheckOrphansTest, DeletingANameAsksFirstAndTakesThePersonsListsAlong)
     form.DeleteItemButtonClick(); // nothing selected
     EXPECT_TRUE(prompts.shown().empty());
 
+    // Bo's gift stays on file under his number: the question names it.
+    insert(QStringLiteral("ContribRecords"), QStringLiteral("Con ID Num"),
+           {{QStringLiteral("Indiv ID Num"), wide}, {QStringLiteral("Con Date"), QDate(2009, 6, 7)}, {QStringLiteral("Total"), 123400}});
+    const qel::test::AmericanLocale locale;
     form.ListBox->setCurrentRow(1);
     prompts.thenAnswer(Answer::No, "Van   Dyke");
     form.DeleteItemButtonClick();
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\rVan   Dyke, Bo: 1 gift ($12.34)\r"))) << qPrintable(prompts.lastText());
     EXPECT_EQ(count(QStringLiteral("Individuals"), QStringLiteral("\"Indiv ID Num\" = ?"), {wide}), 1);
 
     prompts.thenAnswer(Answer::Yes, "Van   Dyke");

@@ -12,6 +12,7 @@
 #include "maintenance/import/ValueCheck.h"
 #include "platform/db/Error.h"
 #include "platform/db/TableLock.h"
+#include "support/AmericanLocale.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -312,6 +313,60 @@ TEST_P(ImportTest, TheQuestionAndTheClosingMessageSayTheInterestFileIsNotImporte
             QStringLiteral("The interest file%1 was not imported: this set's interest file is empty.").arg(held)))
             << qPrintable(prompts.lastText());
         EXPECT_EQ(count(QStringLiteral("InterestFile")), 0);
+    }
+}
+
+// The closing message counts and adds up the money the import took; an amount stored as bytes
+// holding "100" is a hundred dollars, as the text "100" and the number 100 are.
+TEST_P(ImportTest, TheClosingMessageCountsAndAddsUpTheMoneyImported)
+{
+    const qel::test::AmericanLocale locale;
+    const ImportMember& member = ImportMemberOf(QStringLiteral("2008"));
+    OldDataFile old(oldFolder.path());
+    writeSample(old, member);
+    addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", 8}, {"Indiv ID Num", 2}, {"Total", QByteArray("100")}});
+    addRow(old, QStringLiteral("ContribPledges"), {{"Pledge ID Num", 3}, {"Indiv ID Num", 2}, {"Pledge Year", 2008},
+                                                   {"Pledge Account", "Tithe"}, {"Pledge Amount", "520"}});
+    ASSERT_TRUE(old.write()) << qPrintable(old.error());
+    ASSERT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::Done) << qPrintable(prompts.lastText());
+    EXPECT_EQ(stored("SELECT \"Total\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 8").toLongLong(), 1000000);
+    // 12.3456 + 7.10 + 100 + 100 of the gifts, 12.3456 of the split.
+    EXPECT_TRUE(prompts.lastText().contains(
+        QStringLiteral("Imported: 4 gifts ($219.45), 1 split ($12.35) and 1 pledge ($520.00).\r\r")))
+        << qPrintable(prompts.lastText());
+    const auto asked = prompts.shown(ScriptedPrompts::Kind::Confirmation);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked.front().text.contains(QStringLiteral("too large"))) << qPrintable(asked.front().text);
+}
+
+// Amounts copied as the older engine's raw whole numbers are 10,000 times too large: the question
+// says so when every amount is whole and the gifts and splits average an implausible amount.
+TEST_P(ImportTest, TheQuestionWarnsOfWholeAmountsAveragingImplausiblyMuch)
+{
+    const qel::test::AmericanLocale locale;
+    const ImportMember& member = ImportMemberOf(QStringLiteral("2008"));
+    for (const qint64 scale : {10000, 1}) {
+        SCOPED_TRACE(scale);
+        prompts.clear();
+        OldDataFile old(oldFolder.path());
+        writeSample(old, member);
+        for (const char* table : {"ContribRecords", "ContribSplits"})
+            old.table(QString::fromLatin1(table), old.fields(QString::fromLatin1(table)));
+        addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", 1}, {"Indiv ID Num", 2}, {"Total", 25 * scale}});
+        addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", 2}, {"Indiv ID Num", 5}, {"Total", 100 * scale}});
+        addRow(old, QStringLiteral("ContribSplits"),
+               {{"Split ID Num", 1}, {"Con ID Num", 1}, {"Indiv ID Num", 2}, {"Account", "Tithe"}, {"Amount", 25 * scale}});
+        addRow(old, QStringLiteral("ContribSplits"),
+               {{"Split ID Num", 2}, {"Con ID Num", 2}, {"Indiv ID Num", 5}, {"Account", "Tithe"}, {"Amount", 100 * scale}});
+        ASSERT_TRUE(old.write()) << qPrintable(old.error());
+        prompts.thenAnswer(Answer::No, QStringLiteral("will be replaced"));
+        EXPECT_EQ(runImport(member, oldFolder.path(), false), ImportRun::Outcome::Declined);
+        const auto asked = prompts.shown(ScriptedPrompts::Kind::Confirmation);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked.front().text.contains(QStringLiteral("average $625,000.00: they look 10,000 times too large")),
+                  scale == 10000)
+            << qPrintable(asked.front().text);
+        EXPECT_TRUE(asked.front().text.endsWith(QStringLiteral("\r\rAre you sure?")));
     }
 }
 

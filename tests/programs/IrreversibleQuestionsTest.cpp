@@ -368,7 +368,7 @@ std::vector<Road> householdRoads()
          }},
         {"PersonToANewHousehold", "Are you sure?", No,
          [](T& t) { TIndivInfoForm(t.db, 3).CreateNewFamButtonClick(); }},
-        {"DeleteHouseholdMembers", "Are you sure? There's no way to\nundo deletions once they are done!", No,
+        {"DeleteHouseholdMembers", "Are you sure? There's no way to\nundo deletions once they are done!*", No,
          [](T& t) {
              TDeleteFamilyForm form(t.db, 2, QStringLiteral("Baker"));
              for (int line = 0; line < form.DeleteCount(); ++line)
@@ -538,7 +538,7 @@ std::vector<Road> moduleRoads()
              form.MarkedNamesList->setCurrentRow(0);
              form.RemoveMarkedName();
          }},
-        {"InterestFileDeleteMembers", "Are you sure? There's no way to\nundo deletions once they are done!", No,
+        {"InterestFileDeleteMembers", "Are you sure? There's no way to\nundo deletions once they are done!*", No,
          [](T& t) {
              t.db.exec(R"(UPDATE "FamilyRecords" SET "Interest File Family" = 1 WHERE "Family ID Num" = 3)");
              qel::prospects::TifDeleteFamilyForm dialog(t.db, 3);

@@ -1,8 +1,10 @@
 #include "members/MembersSet.h"
 
+#include "core/schema/SchemaCatalogue.h"
 #include "platform/db/AccessPolicy.h"
 #include "prospects/family/ProspectRules.h"
 #include "prospects/transfer/ProspectTransfer.h"
+#include "support/AmericanLocale.h"
 #include "prospects/transfer/TifDeleteFamilyForm.h"
 #include "support/ScriptedPrompts.h"
 
@@ -35,6 +37,8 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
+        // As the program's data module declares them: the delete question reads the gifts through them.
+        data.db.declareTables(qel::core::schema::dataSetTables());
         Program().UserGroup = QStringLiteral("Administrative");
         Program().ActiveModule = amInterestFile;
         smith = data.addFamily("Smith, John & Mary", {{"Interest File Family", true}, {"Member Household", false}});
@@ -148,6 +152,8 @@ TEST_P(ProspectTransferTest, ARefusedPostRollsBackHouseholdAndMembers)
 TEST_P(ProspectTransferTest, DeletingSomeMembersKeepsTheHouseholdAndTheirHistory)
 {
     data.addRow("Visits", "Visit ID Num", {{"Indiv ID Num", mary}, {"Visit Date", "2026-03-01"}, {"Visit Type", "Home"}});
+    data.addRow("ContribRecords", "Con ID Num", {{"Indiv ID Num", mary}, {"Con Date", "2026-03-01"}, {"Total", 250000}});
+    const qel::test::AmericanLocale locale;
     TifDeleteFamilyForm dialog(data.db, smith);
     EXPECT_TRUE(dialog.TransferPanel->isVisibleTo(&dialog));
     EXPECT_EQ(dialog.DeleteButton->text(), "Transfer family");
@@ -167,9 +173,13 @@ TEST_P(ProspectTransferTest, DeletingSomeMembersKeepsTheHouseholdAndTheirHistory
     EXPECT_EQ(count("Individuals", "\"Family ID Num\" = ?", {smith}), 3);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
+    // The question names the gift that stays on file under her number.
+    EXPECT_TRUE(prompts.lastText().contains("\rMary: 1 gift ($25.00)\r")) << qPrintable(prompts.lastText());
+
     prompts.thenAnswer(Answer::Yes);
     dialog.DeleteButtonClick();
     EXPECT_EQ(prompts.shown().back().text, "All requested deletions are done.");
+    EXPECT_EQ(count("ContribRecords", "\"Indiv ID Num\" = ?", {mary}), 1);
     EXPECT_EQ(count("Individuals", "\"Family ID Num\" = ?", {smith}), 2);
     EXPECT_EQ(count("FamilyRecords", "\"Family ID Num\" = ?", {smith}), 1);
     // The person's prospect row goes with the person; the visit stays.

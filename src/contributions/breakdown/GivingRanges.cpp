@@ -12,6 +12,8 @@
 
 namespace qel::contributions {
 
+using qel::core::GiftLines;
+using qel::core::JoinGiftLines;
 using qel::core::schema::IndivIdField;
 using qel::db::Dialect;
 using qel::db::Filter;
@@ -58,7 +60,7 @@ std::vector<GiftLine> BreakdownGiftLines(qel::db::Connection& connection, const 
         WhereAccountIs(s, connection.dialect(), QStringLiteral("s.Account"), *account);
     GiftLines gifts(s, QStringLiteral("r"));
     gifts.addAmount(QStringLiteral("Amount"));
-    gifts.addAccount(QStringLiteral("Account"));
+    gifts.addAccount(QStringLiteral("Account"), NoAccountText);
     qel::db::Query q(connection);
     q.setSelect(s);
     q.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("First Name")});

@@ -17,6 +17,8 @@
 
 namespace qel::contributions {
 
+using qel::core::GiftLines;
+using qel::core::JoinGiftLines;
 using qel::core::schema::IndivIdField;
 using qel::db::Currency;
 using qel::db::Filter;
@@ -196,7 +198,7 @@ void drawAccountRegister(ReportCanvas& canvas, const tDepositPrint& print, const
     canvas.newLine();
     canvas.newLine();
     Currency total;
-    for (const tAccountSum& account : AccountSums(gifts)) {
+    for (const tAccountSum& account : AccountSums(gifts, print.Accounts)) {
         total += account.Sum;
         if (account.Sum <= Currency())
             continue;
@@ -330,7 +332,7 @@ QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QS
     JoinGiftLines(s, QStringLiteral("r"));
     s.column(QStringLiteral("r.Con ID Num")).column(QStringLiteral("s.Split ID Num"));
     GiftLines lines(s, QStringLiteral("r"));
-    lines.addAccount(QStringLiteral("Account"));
+    lines.addAccount(QStringLiteral("Account"), NoAccountText);
     lines.addAmount(QStringLiteral("Amount"));
     s.where(Filter::where(QStringLiteral("r.Deposit"), Op::Equal, deposit));
     Query lineRows(connection);
@@ -360,7 +362,7 @@ QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QS
     return gifts;
 }
 
-QList<tAccountSum> AccountSums(const QList<tDepositGift>& gifts)
+QList<tAccountSum> AccountSums(const QList<tDepositGift>& gifts, const QStringList& accounts)
 {
     QMap<QString, tAccountSum> byFolded;
     for (const tDepositGift& gift : gifts)
@@ -374,6 +376,12 @@ QList<tAccountSum> AccountSums(const QList<tDepositGift>& gifts)
                 at->Account = spelt;
             at->Sum += split.Amount;
         }
+    for (tAccountSum& sum : byFolded) {
+        if (sum.Account.isEmpty())
+            sum.Account = BlankAccountText;
+        else if (const std::optional<QString> listed = ListedAccount(sum.Account, accounts))
+            sum.Account = *listed;
+    }
     return byFolded.values();
 }
 

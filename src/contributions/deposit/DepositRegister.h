@@ -70,14 +70,16 @@ QStringList DepositList(qel::db::Connection& connection);
 QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QString& deposit,
                                        tDepositReportType type, int sort);
 
-// The accounts of the gifts, each spelling that differs only in case counted as one (shown in the
-// spelling that sorts first), sorted without regard to case.
-QList<tAccountSum> AccountSums(const QList<tDepositGift>& gifts);
+// The accounts of the gifts by the one account match, sorted without regard to case: an account
+// of `accounts` under the list's spelling, a blank one as "(blank account)", any other under its
+// spelling that sorts first.
+QList<tAccountSum> AccountSums(const QList<tDepositGift>& gifts, const QStringList& accounts);
 
 struct tDepositPrint {
     tDepositReportType Type = tDepositReportType::Register;
     QString Deposit;
     QString ReportDate;  // as printed
+    QStringList Accounts;  // the accounts list, whose spelling the account register prints
     QString FontName = QStringLiteral("Courier New");
     double FontSize = 12;
     double TopMargin = 0.5;

@@ -3,6 +3,7 @@
 #include "contributions/deposit/TreasurerColumn.h"
 #include "core/backup/BackupInfoRecord.h"
 #include "core/data/TDM.h"
+#include "core/picklists/PickListNames.h"
 #include "widgets/MarginBox.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -127,6 +128,7 @@ tDepositPrint TDepositRegisterForm::PrintSettings() const
     print.Type = ReportType();
     print.Deposit = DepositCombo->currentText();
     print.ReportDate = qel::text::shortDateText(ReportDateEdit->date());
+    print.Accounts = qel::core::ContribAccountsList;
     print.FontName = Column->Printer->Font().family();
     print.FontSize = Column->Printer->Font().pointSizeF();
     print.TopMargin = TopMarginEdit->value();

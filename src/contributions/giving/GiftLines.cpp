@@ -13,13 +13,30 @@
 
 namespace qel::contributions {
 
+using qel::core::GiftLines;
+using qel::core::JoinGiftLines;
 using qel::core::schema::IndivIdField;
 
 const QString NoAccountText = QStringLiteral("(no account)");
+const QString BlankAccountText = QStringLiteral("(blank account)");
 
 namespace {
 
-constexpr qsizetype NamedGiftsAtMost = 20;
+constexpr qsizetype NamedLinesAtMost = 20;
+
+// Every character QString::trimmed() takes off, for the engine's TRIM: the two sides of a match
+// then trim alike.
+const QString& whiteSpace()
+{
+    static const QString characters = [] {
+        QString all;
+        for (char16_t c = 1; c < 0xFFFF; ++c)
+            if (QChar(c).isSpace())
+                all += QChar(c);
+        return all;
+    }();
+    return characters;
+}
 
 } // namespace
 
@@ -31,11 +48,12 @@ QString AccountKey(const QString& account)
 void WhereAccountIs(qel::db::Select& select, const qel::db::Dialect& dialect, const QString& column,
                     const QString& account)
 {
-    const QString stored = QStringLiteral("TRIM(COALESCE(%1, ''))").arg(select.sql(column));
+    const QString stored = QStringLiteral("TRIM(COALESCE(%1, ''), ?)").arg(select.sql(column));
     QString wanted = account.trimmed();
     if (wanted.isNull())
         wanted = QStringLiteral(""); // an empty text, never bound as NULL
-    select.whereSql(QStringLiteral("%1 = %2").arg(dialect.fold(stored), dialect.fold(QStringLiteral("?"))), {wanted});
+    select.whereSql(QStringLiteral("%1 = %2").arg(dialect.fold(stored), dialect.fold(QStringLiteral("?"))),
+                    {whiteSpace(), wanted});
 }
 
 std::optional<QString> ListedAccount(const QString& typed, const QStringList& accounts)
@@ -45,51 +63,6 @@ std::optional<QString> ListedAccount(const QString& typed, const QStringList& ac
         if (AccountKey(account) == key)
             return account;
     return std::nullopt;
-}
-
-void JoinGiftLines(qel::db::Select& select, const QString& giftAlias)
-{
-    select.join(QStringLiteral("ContribSplits"), QStringLiteral("s"), QStringLiteral("Con ID Num"),
-                giftAlias + QStringLiteral(".Con ID Num"), qel::db::Select::Join::Left);
-}
-
-GiftLines::GiftLines(qel::db::Select& select, const QString& giftAlias)
-    : select_(select)
-    , giftAlias_(giftAlias)
-{
-}
-
-QString GiftLines::withoutSplits() const
-{
-    return select_.sql(QStringLiteral("s.Split ID Num")) + QStringLiteral(" IS NULL");
-}
-
-QString GiftLines::amount() const
-{
-    return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
-        .arg(withoutSplits(), select_.sql(giftAlias_ + QStringLiteral(".Total")), select_.sql(QStringLiteral("s.Amount")));
-}
-
-QString GiftLines::splitAmount() const
-{
-    return select_.sql(QStringLiteral("s.Amount"));
-}
-
-QString GiftLines::storedTotal() const
-{
-    return QStringLiteral("CASE WHEN %1 THEN %2 END").arg(withoutSplits(), select_.sql(giftAlias_ + QStringLiteral(".Total")));
-}
-
-void GiftLines::addAccount(const QString& as)
-{
-    select_.expression(
-        QStringLiteral("CASE WHEN %1 THEN ? ELSE %2 END").arg(withoutSplits(), select_.sql(QStringLiteral("s.Account"))),
-        as, qel::db::FieldType::Text, {NoAccountText});
-}
-
-void GiftLines::addAmount(const QString& as)
-{
-    select_.expression(amount(), as, qel::db::FieldType::Money);
 }
 
 QList<GiftWithoutSplits> AllGiftsWithoutSplits(qel::db::Connection& connection)
@@ -134,13 +107,21 @@ QList<GiftWithoutSplits> AllGiftsWithoutSplits(qel::db::Connection& connection)
 
 QString GiftsWithoutSplitsLines(const QList<GiftWithoutSplits>& gifts)
 {
+    QStringList lines;
+    for (const GiftWithoutSplits& gift : gifts)
+        lines << QStringLiteral("%1: %2, %3 (Donation # %4)")
+                     .arg(gift.giver, qel::core::DateToDisplayText(gift.date), gift.storedTotal.toCurrencyText())
+                     .arg(gift.giftID);
+    return FirstLinesOf(lines);
+}
+
+QString FirstLinesOf(const QStringList& lines)
+{
     QString text;
-    for (const GiftWithoutSplits& gift : gifts.first(std::min(gifts.size(), NamedGiftsAtMost)))
-        text += QStringLiteral("\n%1: %2, %3 (Donation # %4)")
-                    .arg(gift.giver, qel::core::DateToDisplayText(gift.date), gift.storedTotal.toCurrencyText())
-                    .arg(gift.giftID);
-    if (gifts.size() > NamedGiftsAtMost)
-        text += QStringLiteral("\n... and %1 more").arg(gifts.size() - NamedGiftsAtMost);
+    for (const QString& line : lines.first(std::min(lines.size(), NamedLinesAtMost)))
+        text += QStringLiteral("\n") + line;
+    if (lines.size() > NamedLinesAtMost)
+        text += QStringLiteral("\n... and %1 more").arg(lines.size() - NamedLinesAtMost);
     return text;
 }
 

@@ -11,6 +11,8 @@
 
 namespace qel::contributions {
 
+using qel::core::GiftLines;
+using qel::core::JoinGiftLines;
 using qel::core::schema::IndivIdField;
 using qel::db::Currency;
 using qel::db::Filter;

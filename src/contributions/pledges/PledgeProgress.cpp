@@ -9,6 +9,8 @@
 
 namespace qel::contributions {
 
+using qel::core::GiftLines;
+using qel::core::JoinGiftLines;
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;

@@ -8,10 +8,12 @@
 #include "platform/db/Select.h"
 
 #include <QHash>
-#include <QSet>
+#include <QMap>
 
 namespace qel::contributions {
 
+using qel::core::GiftLines;
+using qel::core::JoinGiftLines;
 using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
@@ -57,7 +59,13 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
     QHash<QString, int> position;
     for (int i = int(accounts.size()) - 1; i >= 0; --i)
         position.insert(AccountKey(accounts.at(i)), i);
-    QSet<QString> unknownSeen;
+    // The splits off the list by the one account match ("" for a blank account), each under the
+    // spelling that sorts first.
+    struct OffList {
+        QString spelling;
+        Currency prior, period;
+    };
+    QMap<QString, OffList> offList;
     Currency noAccountPrior, noAccountPeriod;
     for (sums.first(); !sums.eof(); sums.next()) {
         noAccountPrior += sums.fieldByName(QStringLiteral("No Account Prior")).asCurrency();
@@ -65,22 +73,40 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
         if (sums.fieldByName(QStringLiteral("Splits")).asInteger() == 0)
             continue;  // only gifts without splits
         const QString account = sums.value(QStringLiteral("Account")).toString();
+        const Currency prior = sums.fieldByName(QStringLiteral("Prior")).asCurrency();
+        const Currency period = sums.fieldByName(QStringLiteral("Period")).asCurrency();
         const QString folded = AccountKey(account);
-        if (const auto at = position.constFind(folded); at != position.cend()) {
-            totals.PriorActivity[size_t(*at)] += sums.fieldByName(QStringLiteral("Prior")).asCurrency();
-            totals.ReportPeriod[size_t(*at)] += sums.fieldByName(QStringLiteral("Period")).asCurrency();
-        } else if (account.trimmed().isEmpty()) {
-            totals.BlankAccount = true;
-        } else if (!unknownSeen.contains(folded)) {
-            unknownSeen.insert(folded);
-            totals.UnknownAccounts << account;
+        if (const auto at = position.constFind(folded); at != position.cend() && !folded.isEmpty()) {
+            totals.PriorActivity[size_t(*at)] += prior;
+            totals.ReportPeriod[size_t(*at)] += period;
+            continue;
         }
+        const bool first = !offList.contains(folded);
+        OffList& line = offList[folded];
+        if (const QString spelt = account.trimmed(); first || spelt < line.spelling)
+            line.spelling = spelt;
+        line.prior += prior;
+        line.period += period;
     }
-    if (!noAccountPrior.isZero() || !noAccountPeriod.isZero()) {
-        totals.Accounts << NoAccountText;
-        totals.PriorActivity.push_back(noAccountPrior);
-        totals.ReportPeriod.push_back(noAccountPeriod);
+    // Their lines after the list's, inside the totals: each unknown name, then the blank account,
+    // then the gifts without splits.
+    const auto addLine = [&totals](const QString& account, const Currency& prior, const Currency& period) {
+        if (prior.isZero() && period.isZero())
+            return;
+        totals.Accounts << account;
+        totals.PriorActivity.push_back(prior);
+        totals.ReportPeriod.push_back(period);
+    };
+    for (auto line = offList.cbegin(); line != offList.cend(); ++line)
+        if (!line.key().isEmpty()) {
+            totals.UnknownAccounts << line->spelling;
+            addLine(line->spelling, line->prior, line->period);
+        }
+    if (const auto blank = offList.constFind(QString()); blank != offList.cend()) {
+        totals.BlankAccount = true;
+        addLine(BlankAccountText, blank->prior, blank->period);
     }
+    addLine(NoAccountText, noAccountPrior, noAccountPeriod);
     for (size_t i = 0; i < totals.PriorActivity.size(); ++i) {
         totals.PriorTotal += totals.PriorActivity[i];
         totals.PeriodTotal += totals.ReportPeriod[i];

@@ -3,8 +3,10 @@
 // The church's giving per account for the monthly account summary: one grouped sum per account
 // spelling over the gift lines from the prior-period start to the end of the report period, each
 // split into the part before the report period and the report period itself, and matched to the
-// accounts list without regard to case; the stored totals of gifts without splits on a last line
-// "(no account)".
+// accounts list without regard to case. After the list's accounts, each on a line of its own
+// inside the totals: the splits to each account off the list, those with a blank account
+// ("(blank account)"), and the stored totals of gifts without splits ("(no account)"), each line
+// only when it holds an amount. The totals are then every gift line of the dates.
 
 #include "platform/db/Currency.h"
 
@@ -21,15 +23,17 @@ class Connection;
 namespace qel::contributions {
 
 struct tGenSysTotals {
-    // The accounts list, and "(no account)" after it when gifts without splits count.
+    // The accounts list, then the lines off it that hold an amount: unknown accounts (in the
+    // order of their names without regard to case), "(blank account)", "(no account)".
     QStringList Accounts;
     // One slot per entry of Accounts.
     std::vector<qel::db::Currency> PriorActivity;
     std::vector<qel::db::Currency> ReportPeriod;
     qel::db::Currency PriorTotal;
     qel::db::Currency PeriodTotal;
-    // What did not match the list and was left out of the totals: whether a blank account was
-    // seen, and each unknown name once (its first spelling, in account order).
+    // What did not match the list, for the messages before the run: whether a blank account was
+    // seen, and each unknown name once (the spelling that sorts first, trimmed, in the order of
+    // the names without regard to case).
     bool BlankAccount = false;
     QStringList UnknownAccounts;
 };

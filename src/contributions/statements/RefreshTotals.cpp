@@ -15,6 +15,8 @@
 
 namespace qel::contributions {
 
+using qel::core::GiftLines;
+using qel::core::JoinGiftLines;
 using qel::core::schema::ConIdField;
 using qel::ui::ProgressStep;
 using qel::core::schema::GiftsTable;

@@ -19,6 +19,8 @@
 
 namespace qel::contributions {
 
+using qel::core::GiftLines;
+using qel::core::JoinGiftLines;
 using qel::core::schema::GiftsTable;
 using qel::core::schema::PersonTable;
 using qel::core::schema::SplitsTable;
@@ -406,6 +408,13 @@ QList<GiftWithoutSplits> StatementGiftReader::giftsWithoutSplits() const
     if (lineCounts().giftsWithoutSplits == 0)
         return {};
     return GiftsWithoutSplits(connection_, range_);
+}
+
+QList<GiverNotOnFile> StatementGiftReader::giversNotOnFile() const
+{
+    if (!range_.givers.isEmpty())
+        return {};
+    return GiversNotOnFile(connection_, range_.from, range_.to);
 }
 
 QList<GiftWithoutSplits> GiftsWithoutSplits(qel::db::Connection& connection, const StatementGiftRange& range)

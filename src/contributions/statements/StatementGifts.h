@@ -14,6 +14,7 @@
 // "Total" under no account.
 
 #include "contributions/giving/GiftLines.h"
+#include "contributions/giving/GiversNotOnFile.h"
 #include "platform/db/Currency.h"
 
 #include <QDate>
@@ -111,6 +112,9 @@ public:
     // are read by name only when there are some.
     QList<OffListAccount> offListAccounts(const QStringList& accounts) const;
     QList<GiftWithoutSplits> giftsWithoutSplits() const;
+    // The gifts of the range whose giver is no longer on file, by giver number: no statement
+    // shows them. None for a run of picked givers.
+    QList<GiverNotOnFile> giversNotOnFile() const;
 
 private:
     // The next batch of givers with their gifts, into batch_.

@@ -2,6 +2,7 @@
 
 #include "contributions/statements/StatementFrame.h"
 #include "contributions/statements/StatementGifts.h"
+#include "platform/ui/CountedChange.h"
 #include "platform/ui/WorkingSigns.h"
 
 using qel::ui::ProgressStep;
@@ -19,7 +20,7 @@ QString offListAccountsText(const QList<OffListAccount>& offList)
                                   "Their amounts count in the totals but have no account line:\n");
     for (const OffListAccount& account : offList)
         text += QStringLiteral("\n%1: %2 %3")
-                    .arg(account.account.isEmpty() ? QStringLiteral("(blank account)") : account.account)
+                    .arg(account.account.isEmpty() ? BlankAccountText : account.account)
                     .arg(account.splits)
                     .arg(account.splits == 1 ? QStringLiteral("split") : QStringLiteral("splits"));
     return text + QStringLiteral("\n\nThe Scan for Account Names item of the Contributions Utility menu shows where "
@@ -32,6 +33,21 @@ QString giftsWithoutSplitsText(const QList<GiftWithoutSplits>& gifts)
                           "on a line \"%1\":\n")
                .arg(NoAccountText)
            + GiftsWithoutSplitsLines(gifts) + QStringLiteral("\n\nA gift gets its splits in Enter/modify/delete contributions.");
+}
+
+QString giversNotOnFileText(const QList<GiverNotOnFile>& givers)
+{
+    qint64 gifts = 0;
+    qel::db::Currency given;
+    for (const GiverNotOnFile& giver : givers) {
+        gifts += giver.gifts;
+        given += giver.given;
+    }
+    QString text = QStringLiteral("These gifts of the statement period are on no statement: their giver is no longer "
+                                  "on file (%1, %2 in all):\n")
+                       .arg(qel::ui::countOf(gifts, QStringLiteral("gift"), QStringLiteral("gifts")), given.toCurrencyText());
+    return text + GiversNotOnFileLines(givers) + QStringLiteral("\n\nThe Scan for Orphaned Contributions item of the Contributions Utility menu moves "
+                                 "them to a person on file.");
 }
 
 } // namespace
@@ -48,6 +64,8 @@ QString StatementRunNotice(const StatementGiftReader& reader, const QStringList&
         parts << offListAccountsText(offList);
     if (const QList<GiftWithoutSplits> gifts = reader.giftsWithoutSplits(); !gifts.isEmpty())
         parts << giftsWithoutSplitsText(gifts);
+    if (const QList<GiverNotOnFile> givers = reader.giversNotOnFile(); !givers.isEmpty())
+        parts << giversNotOnFileText(givers);
     return parts.join(QStringLiteral("\n\n"));
 }
 

@@ -30,7 +30,8 @@ struct StatementRunHooks {
     std::function<void(int done, int total)> progress;
     // Asked before each giver; false ends the run there.
     std::function<bool()> keepGoing;
-    // An information box (the empty run, accounts off the list, gifts without splits).
+    // An information box (the empty run, accounts off the list, gifts without splits, givers no
+    // longer on file).
     std::function<void(const QString& text)> information;
 };
 
@@ -48,8 +49,10 @@ extern const QString NoContributionsText;
 StatementGiftRange StatementRangeOf(const StatementRunChoices& choices, bool withGifts);
 
 // One message of what the run's figures cannot show by account: the accounts of the reader's
-// splits that are not on `accounts` with their number of splits, and the gifts without splits
-// (the first 20 by giver, date, stored total and number); empty when there is neither.
+// splits that are not on `accounts` with their number of splits, the gifts without splits (the
+// first 20 by giver, date, stored total and number), and the gifts no statement shows because
+// their giver is no longer on file (count and sum, and the first 20 givers by number with theirs
+// and the name the archive keeps); empty when there is none of them.
 QString StatementRunNotice(const StatementGiftReader& reader, const QStringList& accounts);
 
 // Before a run's first giver: the empty-run message (false: nothing to print) or the notice of

@@ -381,17 +381,6 @@ void MoveGiving(Connection& connection, qint32 fromIndiv, qint32 toIndiv, qint32
     work.commit();
 }
 
-QStringList OrphanNumbers(Connection& connection)
-{
-    const Filter orphan = !Filter::exists(table(PersonTable), {IndivIdField});
-    QStringList numbers;
-    for (const QVariantList& row : giftRows(connection, orphan).distinct({IndivIdField}))
-        numbers << (row.first().isNull() ? QString() : QString::number(row.first().toInt()));
-    numbers.removeAll(QString()); // a contribution without a person has no number to give to anyone
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
-}
-
 // ---- Accounts of splits
 
 namespace {

@@ -115,9 +115,6 @@ void MoveGiving(Connection& connection, qint32 fromIndiv, qint32 toIndiv, qint32
 
 extern const QString BlankAccountMessage;
 
-// Numbers of the people that contributions name but who are not on file, each once, sorted as text.
-QStringList OrphanNumbers(Connection& connection);
-
 // ---- Accounts of splits
 
 

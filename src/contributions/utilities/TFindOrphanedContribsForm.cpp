@@ -1,6 +1,6 @@
 #include "contributions/utilities/TFindOrphanedContribsForm.h"
 
-#include "contributions/utilities/ContribRepairs.h"
+#include "contributions/giving/GiversNotOnFile.h"
 #include "contributions/utilities/GivingMove.h"
 #include "contributions/utilities/UtilityButtonRow.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qel::contributions {
 
@@ -70,11 +72,18 @@ TFindOrphanedContribsForm::~TFindOrphanedContribsForm() = default;
 void TFindOrphanedContribsForm::ScanClick()
 {
     lbOrphans->clear();
-    QStringList numbers;
-    if (!guarded([&] { numbers = contribrepairs::OrphanNumbers(connection_); }))
+    QList<GiverNotOnFile> givers;
+    if (!guarded([&] { givers = GiversNotOnFile(connection_); }))
         return;
-    lbOrphans->addItems(numbers);
-    if (numbers.isEmpty())
+    // Gifts that name no giver have no number to move from.
+    givers.removeIf([](const GiverNotOnFile& giver) { return !giver.indivID; });
+    // The numbers sorted as text, each line with its gifts and the name the archive keeps.
+    std::sort(givers.begin(), givers.end(), [](const GiverNotOnFile& a, const GiverNotOnFile& b) {
+        return QString::number(*a.indivID) < QString::number(*b.indivID);
+    });
+    for (const GiverNotOnFile& giver : std::as_const(givers))
+        (new QListWidgetItem(giver.text(), lbOrphans))->setData(Qt::UserRole, *giver.indivID);
+    if (givers.isEmpty())
         prompts().information(Caption, QStringLiteral("No orphaned contributions were found: every contribution "
                                                       "belongs to a person on file."));
 }
@@ -94,8 +103,8 @@ void TFindOrphanedContribsForm::ExecuteReassignClick()
         return;
     }
     GivingMove move;
-    move.fromIndiv = selected->text().toInt();
-    move.fromName = selected->text();
+    move.fromIndiv = selected->data(Qt::UserRole).toInt();
+    move.fromName = QString::number(move.fromIndiv);
     move.toIndiv = person_->IndivID();
     move.toFamily = person_->FamilyID();
     move.toName = person_->Name();

@@ -1,7 +1,8 @@
 #pragma once
 
 // "Find orphaned contributions": lists the numbers of people that contributions name but who are
-// no longer on file, and moves one number's contributions, splits and pledges to a chosen person.
+// no longer on file, each with its gifts' count and sum and the name the archive keeps, and moves
+// one number's contributions, splits and pledges to a chosen person.
 
 #include "contributions/utilities/PersonChoice.h"
 #include "platform/ui/ActivatedDialog.h"

@@ -1,6 +1,7 @@
 #include "maintenance/import/ImportRun.h"
 
 #include "core/schema/CommonNames.h"
+#include "maintenance/import/ImportedMoney.h"
 #include "maintenance/import/OldDataSource.h"
 #include "maintenance/import/SourceCheck.h"
 #include "maintenance/import/SqliteOldData.h"
@@ -72,10 +73,11 @@ void ImportRun::show(const QString& text) const
         progress.caption(text);
 }
 
-QString ImportRun::Question(const QString& folder, qint64 prospects)
+QString ImportRun::Question(const QString& folder, qint64 prospects, const QString& warning)
 {
-    return QStringLiteral("All the data of this data-file set will be replaced by the data in\r%1\r\r%2\r\rAre you sure?")
-        .arg(QDir::toNativeSeparators(folder), interestFileNote(prospects, false));
+    const QString warned = warning.isEmpty() ? QString() : QStringLiteral("\r\r") + warning;
+    return QStringLiteral("All the data of this data-file set will be replaced by the data in\r%1\r\r%2%3\r\rAre you sure?")
+        .arg(QDir::toNativeSeparators(folder), interestFileNote(prospects, false), warned);
 }
 
 std::optional<ImportRun::OldFiles> ImportRun::readOldFiles(const QString& folder) const
@@ -182,7 +184,7 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
                                          .arg(QDir::toNativeSeparators(folder), values.refusalText()));
         return Outcome::Refused;
     }
-    if (!prompts().askIrreversible(caption(), Question(folder, prospects)))
+    if (!prompts().askIrreversible(caption(), Question(folder, prospects, ImplausibleMoneyWarning(MoneyChecked(values)))))
         return Outcome::Declined;
 
     Outcome outcome = Outcome::Done;
@@ -217,8 +219,13 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
             progress.hide();
         prompts().error(caption(), failure + QStringLiteral("\rThe import stopped; the data-file set is as it was before."));
     }
-    if (outcome == Outcome::Done)
-        finish(files->settings, values.cutText(), interestFileNote(prospects, true));
+    if (outcome == Outcome::Done) {
+        // What the set now holds is what the import took.
+        QString money;
+        qel::ui::runShowingErrors(caption(), [&] { money = ImportedMoneyText(MoneyStored(dm_.QELDatabase())); });
+        finish(files->settings, values.cutText(),
+               (money.isEmpty() ? QString() : money + QStringLiteral("\r\r")) + interestFileNote(prospects, true));
+    }
     return outcome;
 }
 

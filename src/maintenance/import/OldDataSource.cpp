@@ -21,6 +21,9 @@ QVariant oldValueFor(const qel::db::FieldDef& field, const QVariant& old)
         return {};
     switch (field.type) {
     case FieldType::Money:
+        // Bytes hold the amount as text: "100" is a hundred, as the text "100" is.
+        if (old.typeId() == QMetaType::QByteArray)
+            return QVariant(QString::fromUtf8(old.toByteArray()));
         // A stored binary fraction (12.3456 as 12.34559999...) rounds back to its four places.
         if (isFloating(old))
             return QVariant(QString::number(old.toDouble(), 'f', 4));

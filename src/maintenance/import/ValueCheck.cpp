@@ -41,6 +41,18 @@ bool isCut(const FieldDef& field, const QVariant& value)
 
 } // namespace
 
+void MoneyFigures::add(const qel::db::Currency& amount)
+{
+    ++values;
+    sum += amount;
+    whole = whole && amount.raw() % qel::db::Currency::Scale == 0;
+}
+
+MoneyFigures ValueCheck::money(const QString& table, const QString& field) const
+{
+    return money_.value({table, field});
+}
+
 QString OldRowName::text() const
 {
     if (keyAt < 0)
@@ -66,6 +78,8 @@ QVariant ValueCheck::take(ValueCheck* check, const QString& table, const FieldDe
             throw qel::db::ValidationError(QStringLiteral("The field \"%1\" must have a value.").arg(field.name));
         if (check && isCut(field, value))
             ++check->cut_[QStringLiteral("%1 \"%2\"").arg(table, field.name)];
+        if (check && field.type == FieldType::Money && !converted.isNull())
+            check->money_[{table, field.name}].add(qel::db::Currency::fromRaw(converted.toLongLong()));
         return converted;
     } catch (const qel::db::ValidationError& e) {
         if (!check)

@@ -7,6 +7,7 @@
 // checked in the order the source keeps its rows; the refusals are named in the order of the tables
 // and, within a table, of its keys, as the import writes them.
 
+#include "platform/db/Currency.h"
 #include "platform/db/Schema.h"
 
 #include <QList>
@@ -15,9 +16,21 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
+
 namespace qel::maintenance {
 
 class OldRows;
+
+// The money values of one field, as they would be written: how many, their sum, and whether each
+// is a whole amount (no cents).
+struct MoneyFigures {
+    qint64 values = 0;
+    qel::db::Currency sum;
+    bool whole = true;
+
+    void add(const qel::db::Currency& amount);
+};
 
 // The row of a walk a value comes from, as a refusal names it: by a key field ("\"Indiv ID Num\"
 // 42"), or by its number in the walk ("row 7") when `keyAt` is -1.
@@ -48,6 +61,8 @@ public:
     QString refusalText() const;
     // The values cut to their field's width, counted per field; nothing when none was.
     QString cutText() const;
+    // The money values checked of `field` in the old table `table`.
+    MoneyFigures money(const QString& table, const QString& field) const;
 
 private:
     void refuse(const QString& table, const OldRowName& row, const QString& why);
@@ -64,6 +79,7 @@ private:
     qint64 tables_ = 0;
     QList<Named> named_; // the first refusals, in order
     QMap<QString, qint64> cut_; // "Individuals \"Last Name\"" -> values cut
+    QMap<std::pair<QString, QString>, MoneyFigures> money_; // by table and field
 };
 
 } // namespace qel::maintenance

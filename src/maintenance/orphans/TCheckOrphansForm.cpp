@@ -1,6 +1,7 @@
 #include "maintenance/orphans/TCheckOrphansForm.h"
 
 #include "core/help/TUseHTMLHelp.h"
+#include "members/household/KeptHistory.h"
 #include "widgets/TOutputOptionsForm.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
@@ -133,11 +134,14 @@ void TCheckOrphansForm::DeleteItemButtonClick()
     if (listKind_ != OrphanListKind::Names || row < 0 || !ListBox->item(row)->isSelected())
         return;
     const QString text = ListBox->item(row)->text();
-    if (!qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Delete \"%1\" with the person's offices, talents, "
-                                                                    "activities and other lists?")
-                                                         .arg(text)))
-        return;
     const qint32 id = ListBox->item(row)->data(Qt::UserRole).toInt();
+    const QString question = QStringLiteral("Delete \"%1\" with the person's offices, talents, activities and other lists?")
+                                 .arg(text);
+    QString asked;
+    const qel::members::DeleteLine person{id, lines_.at(row).columns.value(0), {}};
+    if (!qel::ui::runShowingErrors(Caption, [&] { asked = qel::members::WithKeptHistory(connection_, question, {person}); })
+        || !qel::ui::prompts().askIrreversible(Caption, asked))
+        return;
     bool deleted = false;
     if (!qel::ui::runShowingErrors(Caption, [&] { deleted = DeleteOrphanedName(connection_, id); }) || !deleted)
         return;

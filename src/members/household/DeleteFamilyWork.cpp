@@ -68,6 +68,15 @@ QList<DeleteLine> HouseholdMembersToList(qel::db::Connection& connection, qint32
     return lines;
 }
 
+QList<DeleteLine> TickedLines(const QList<DeleteLine>& lines, const QList<bool>& ticks)
+{
+    QList<DeleteLine> ticked;
+    for (qsizetype i = 0; i < lines.size() && i < ticks.size(); ++i)
+        if (ticks[i])
+            ticked << lines[i];
+    return ticked;
+}
+
 std::optional<QString> DeleteArchiveQuestion(bool archive, bool remove)
 {
     if (archive && remove)

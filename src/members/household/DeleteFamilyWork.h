@@ -28,6 +28,8 @@ struct DeleteLine {
 
 // The household's members in rank order.
 QList<DeleteLine> HouseholdMembersToList(qel::db::Connection& connection, qint32 familyId);
+// The lines whose tick (one per line) is set.
+QList<DeleteLine> TickedLines(const QList<DeleteLine>& lines, const QList<bool>& ticks);
 
 // Tables whose rows of a person are deleted with the person.
 extern const QStringList PersonListTables;

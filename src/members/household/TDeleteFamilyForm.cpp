@@ -6,6 +6,7 @@
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/users/GroupRights.h"
+#include "members/household/KeptHistory.h"
 #include "widgets/DatePicker.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
@@ -196,8 +197,14 @@ void TDeleteFamilyForm::DeleteArchiveButtonClick()
     const bool archive = request.archive.contains(true);
     const bool remove = request.remove.contains(true);
     const std::optional<QString> question = DeleteArchiveQuestion(archive, remove);
-    if (!question
-        || !prompts().askIrreversible(windowTitle(), *question, qel::ui::MessageKind::Warning))
+    if (!question)
+        return;
+    // What the deleted leave on file is named before anything happens.
+    QString asked;
+    if (!qel::ui::runShowingErrors(windowTitle(), [&] {
+            asked = WithKeptHistory(connection_, *question, TickedLines(request.lines, request.remove));
+        })
+        || !prompts().askIrreversible(windowTitle(), asked, qel::ui::MessageKind::Warning))
         return;
     if (archive && !ArchiveDetailsComplete(request.details)) {
         prompts().information(windowTitle(), ArchiveDetailsMissingMessage);

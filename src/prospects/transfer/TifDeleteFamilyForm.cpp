@@ -3,6 +3,7 @@
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "members/household/KeptHistory.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -129,7 +130,11 @@ void TifDeleteFamilyForm::deleteTicked()
         ticked << (DeleteListBox->item(i)->checkState() == Qt::Checked);
     if (!ticked.contains(true))
         return;
-    if (!prompts().askIrreversible(Caption, *DeleteArchiveQuestion(false, true), qel::ui::MessageKind::Warning))
+    QString asked;
+    if (!qel::ui::runShowingErrors(Caption, [&] {
+            asked = WithKeptHistory(connection_, *DeleteArchiveQuestion(false, true), TickedLines(lines_, ticked));
+        })
+        || !prompts().askIrreversible(Caption, asked, qel::ui::MessageKind::Warning))
         return;
     DeleteOutcome outcome;
     if (!qel::ui::runShowingErrors(Caption, [&] { outcome = DeleteProspects(connection_, familyId_, lines_, ticked); }))

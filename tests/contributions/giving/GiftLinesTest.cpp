@@ -67,6 +67,15 @@ protected:
         return id;
     }
 
+    // The account of the gift's first split, written past the record rules as converted data
+    // holds it.
+    void rawAccount(qint64 gift, const QString& account)
+    {
+        db.exec(QStringLiteral("UPDATE \"ContribSplits\" SET \"Account\" = ? WHERE \"Split ID Num\" = (SELECT "
+                               "MIN(\"Split ID Num\") FROM \"ContribSplits\" WHERE \"Con ID Num\" = ?)"),
+                {account, gift});
+    }
+
     // Which gifts a sum of this test covers.
     struct Gifts {
         QDate from{2000, 1, 1};
@@ -230,18 +239,20 @@ TEST_P(GiftLinesTest, TheGeneralSystemReportsHaveANoAccountLineInTheirTotals)
         const Gifts march{.from = QDate(2009, 3, 1), .to = QDate(2009, 3, 31)};
         const tGenSysTotals totals =
             GatherGenSysTotals(db, choices.accounts, prior.from, march.from, march.to);
-        ASSERT_EQ(totals.Accounts, (QStringList{Tithe, BuildingFund, NoAccount}));
-        for (size_t slot = 0; slot < 2; ++slot) {
+        // After the list: the account off it, the blank one, the gifts without splits.
+        ASSERT_EQ(totals.Accounts,
+                  (QStringList{Tithe, BuildingFund, QStringLiteral("Missions"), QStringLiteral("(blank account)"), NoAccount}));
+        for (size_t slot = 0; slot < 3; ++slot) {
             EXPECT_EQ(totals.PriorActivity.at(slot).toString(), splitsOf(prior, totals.Accounts.at(qsizetype(slot))).toString());
             EXPECT_EQ(totals.ReportPeriod.at(slot).toString(), splitsOf(march, totals.Accounts.at(qsizetype(slot))).toString());
         }
-        EXPECT_EQ(totals.PriorActivity.at(2).toString(), withoutSplitsOf(prior).toString());
-        EXPECT_EQ(totals.ReportPeriod.at(2).toString(), withoutSplitsOf(march).toString());
-        // Splits to accounts off the list stay out of the totals, as they always did.
-        const Currency offList = splitsOf(march, QStringLiteral("Missions"));
-        EXPECT_EQ(totals.PeriodTotal.toString(), (everythingOf(march) - offList).toString());
-        const Currency blank = Currency::fromUnits(5);
-        EXPECT_EQ(totals.PriorTotal.toString(), (everythingOf(prior) - blank).toString());
+        EXPECT_EQ(totals.PriorActivity.at(3).toString(), "5.00");
+        EXPECT_EQ(totals.ReportPeriod.at(3).toString(), "0.00");
+        EXPECT_EQ(totals.PriorActivity.at(4).toString(), withoutSplitsOf(prior).toString());
+        EXPECT_EQ(totals.ReportPeriod.at(4).toString(), withoutSplitsOf(march).toString());
+        // Every gift line of the dates counts in the totals; the messages still name what is off the list.
+        EXPECT_EQ(totals.PeriodTotal.toString(), everythingOf(march).toString());
+        EXPECT_EQ(totals.PriorTotal.toString(), everythingOf(prior).toString());
         EXPECT_TRUE(totals.BlankAccount);
         EXPECT_EQ(totals.UnknownAccounts, QStringList{QStringLiteral("Missions")});
     });
@@ -291,7 +302,7 @@ TEST_P(GiftLinesTest, TheDepositRegisterTotalsAGiftWithoutSplitsByItsStoredTotal
         const Gifts deposit{.deposit = QStringLiteral("D-0308")};
         EXPECT_EQ(total.toString(), everythingOf(deposit).toString());
         std::map<QString, Currency> accounts;
-        for (const tAccountSum& sum : AccountSums(gifts))
+        for (const tAccountSum& sum : AccountSums(gifts, choices.accounts))
             accounts[sum.Account] = sum.Sum;
         EXPECT_EQ(accounts[NoAccount].toString(), withoutSplitsOf(deposit).toString());
         EXPECT_EQ(accounts[Tithe].toString(), splitsOf(deposit, Tithe).toString());
@@ -341,10 +352,165 @@ TEST_P(GiftLinesTest, EveryReportCountsAnAccountInOtherCapitalsOrWithBlanksUnder
     EXPECT_EQ(totals.ReportPeriod.at(1).toString(), statementAll.toString()) << "general system report";
     EXPECT_EQ(totals.UnknownAccounts, QStringList{QStringLiteral("Missions")});
     const QList<tAccountSum> deposit =
-        AccountSums(GatherDepositGifts(db, QStringLiteral("D-0215"), tDepositReportType::Register, 0));
+        AccountSums(GatherDepositGifts(db, QStringLiteral("D-0215"), tDepositReportType::Register, 0), choices.accounts);
     ASSERT_EQ(deposit.size(), 1);
-    EXPECT_EQ(AccountKey(deposit.front().Account), AccountKey(BuildingFund));
+    EXPECT_EQ(deposit.front().Account, BuildingFund);
     EXPECT_EQ(deposit.front().Sum.toString(), "3.00");
+}
+
+// Accounts stored with white space at an end (converted data ends some in a tab) are the list's
+// account in every match, on both sides of it: in memory and in each engine's SQL.
+TEST_P(GiftLinesTest, EveryMatchTrimsTheSameWhiteSpace)
+{
+    const char* const stored[] = {"Tithe\t", "\tTithe", " tithe ", "TITHE\r\n", "Tithe\u00A0", "Tithe\u3000", "\v Tithe\f"};
+    const char* const others[] = {"Ti the", "Tithe.", "Tithes"};
+    QDate day(2009, 5, 1);
+    for (const char* account : stored)
+        rawAccount(gift(Brown, day = day.addDays(1), {{Tithe, "1.00"}}, "1.00", "D-May"), QString::fromUtf8(account));
+    for (const char* account : others)
+        rawAccount(gift(Brown, day = day.addDays(1), {{Tithe, "100.00"}}, "100.00", "D-May"), QString::fromUtf8(account));
+    for (const char* account : stored)
+        EXPECT_EQ(AccountKey(QString::fromUtf8(account)), AccountKey(Tithe)) << account;
+    for (const char* account : others)
+        EXPECT_NE(AccountKey(QString::fromUtf8(account)), AccountKey(Tithe)) << account;
+
+    const QDate from(2009, 5, 1);
+    const QDate to(2009, 5, 31);
+    Currency contributors, breakdown;
+    for (const AccConLine& line : AccountContributionLines(db, Tithe, to, to))
+        if (line.ConDate >= from)
+            contributors += line.Amount;
+    for (const GiftLine& line : BreakdownGiftLines(db, from, to, QStringLiteral("tithe")))
+        breakdown += line.Amount;
+    EXPECT_EQ(contributors.toString(), "7.00");
+    EXPECT_EQ(breakdown.toString(), "7.00");
+    StatementGiftReader reader(db, {from, to, {Brown}, from, false});
+    const std::optional<StatementGiver> brown = reader.nextGiver();
+    ASSERT_TRUE(brown.has_value());
+    std::map<QString, Currency> sums;
+    for (const StatementAccountSum& sum : brown->sums)
+        sums[sum.account] += sum.current;
+    EXPECT_EQ(sums[AccountKey(Tithe)].toString(), "7.00");
+}
+
+// One set of gifts in every money report: a split to an account ending in a tab, one in other
+// capitals padded with blanks, a blank and an unlisted account, and a giver deleted after being
+// archived (with a pledge) beside a gift that names no giver. Each report's totals equal the
+// statements' plus what the report or the statements' notice names as left out.
+TEST_P(GiftLinesTest, EveryMoneyReportEqualsTheStatementsAndWhatIsNamedAsLeftOut)
+{
+    constexpr qint32 Gone = 77;
+    rawAccount(gift(Adams, QDate(2009, 3, 15), {{Tithe, "9.00"}, {QStringLiteral("Mission Trip"), "8.88"}}, "17.88",
+                    "D-0315"),
+               QStringLiteral("Tithe\t"));
+    const qint64 brown = gift(Brown, QDate(2009, 3, 15), {{Tithe, "2.25"}, {QStringLiteral("Blank"), "7.77"}}, "10.02", "D-0315");
+    db.exec(QStringLiteral("UPDATE \"ContribSplits\" SET \"Account\" = CASE WHEN \"Account\" = 'Blank' THEN '' ELSE "
+                           "'TITHE  ' END WHERE \"Con ID Num\" = ?"),
+            {brown});
+    gift(Gone, QDate(2009, 2, 10), {{Tithe, "50.00"}}, "50.00", "D-0210");
+    gift(Gone, QDate(2009, 3, 10), {{Tithe, "300.00"}, {BuildingFund, "30.17"}}, "330.17", "D-0315");
+    const qint64 nobodys = gift(Gone, QDate(2009, 3, 20), {{Tithe, "4.00"}}, "4.00", "D-0315");
+    db.exec(QStringLiteral("UPDATE \"ContribRecords\" SET \"Indiv ID Num\" = NULL WHERE \"Con ID Num\" = ?"), {nobodys});
+    db.exec(QStringLiteral("INSERT INTO \"Archive\" (\"Indiv ID Num\", \"Last Name\", \"First Name\", \"Archive Date\") "
+                           "VALUES (?, 'Anderson', 'Karen', '2009-04-01')"),
+            {Gone});
+    pledge(Adams, 2009, "Tithe", "1040.00");
+    pledge(Brown, 2009, "tithe ", "520.00");
+    pledge(Gone, 2009, "Tithe", "520.00");
+
+    // The statements: every giver on file, January to March, March the current period.
+    choices.statementType = StatementType::AllDonationsSummary;
+    choices.includeNonGivers = true;
+    const QStringList printed = texts();
+    const qsizetype grand = printed.indexOf(QStringLiteral("GRAND TOTALS"));
+    ASSERT_GE(grand, 0);
+    EXPECT_EQ(printed.mid(grand + 1, 3), (QStringList{cash("118.00"), cash("404.49"), cash("522.49")}));
+    const QString notice = messages.join(QStringLiteral("\n"));
+    EXPECT_TRUE(notice.contains(QStringLiteral("their giver is no longer on file (3 gifts, %1 in all)").arg(cash("384.17"))))
+        << qPrintable(notice);
+    EXPECT_TRUE(notice.contains(QStringLiteral("\n(no giver number): 1 gift, %1").arg(cash("4.00")))) << qPrintable(notice);
+    EXPECT_TRUE(notice.contains(QStringLiteral("\n77 (archived as Anderson, Karen): 2 gifts, %1").arg(cash("380.17"))))
+        << qPrintable(notice);
+    const Currency statementsPrior = money("118.00"), statementsMarch = money("404.49");
+    const Currency gonePrior = money("50.00"), goneMarch = money("334.17");
+
+    const tGenSysTotals general = GatherGenSysTotals(db, choices.accounts, QDate(2009, 1, 1), QDate(2009, 3, 1), QDate(2009, 3, 31));
+    std::map<QString, QString> generalLines;
+    for (qsizetype i = 0; i < general.Accounts.size(); ++i)
+        generalLines[general.Accounts.at(i)] = general.PriorActivity.at(size_t(i)).toString() + QLatin1Char('/')
+                                             + general.ReportPeriod.at(size_t(i)).toString();
+    EXPECT_EQ(generalLines, (std::map<QString, QString>{{Tithe, "110.00/466.84"},
+                                                        {BuildingFund, "53.00/30.17"},
+                                                        {QStringLiteral("Mission Trip"), "0.00/8.88"},
+                                                        {QStringLiteral("Missions"), "0.00/25.00"},
+                                                        {QStringLiteral("(blank account)"), "5.00/7.77"},
+                                                        {NoAccount, "0.00/200.00"}}));
+
+    Currency deposits, accountRegisters;
+    std::map<QString, QString> march15;
+    for (const QString& deposit : {QStringLiteral("D-0308"), QStringLiteral("D-0315"), QStringLiteral("D-0322")}) {
+        const QList<tDepositGift> gifts = GatherDepositGifts(db, deposit, tDepositReportType::Register, 0);
+        for (const tDepositGift& gift : gifts)
+            deposits += gift.Total();
+        for (const tAccountSum& sum : AccountSums(gifts, choices.accounts)) {
+            accountRegisters += sum.Sum;
+            if (deposit == QLatin1String("D-0315"))
+                march15[sum.Account] = sum.Sum.toString();
+        }
+    }
+    // The account register heads its lines with the list's spelling.
+    EXPECT_EQ(march15, (std::map<QString, QString>{{Tithe, "315.25"},
+                                                   {BuildingFund, "30.17"},
+                                                   {QStringLiteral("Mission Trip"), "8.88"},
+                                                   {QStringLiteral("(blank account)"), "7.77"}}));
+
+    Currency breakdown, breakdownTithe, contributorsTithe, contributorsFund, progress;
+    for (const GiftLine& line : BreakdownGiftLines(db, QDate(2009, 3, 1), QDate(2009, 3, 31), std::nullopt))
+        breakdown += line.Amount;
+    for (const GiftLine& line : BreakdownGiftLines(db, QDate(2009, 3, 1), QDate(2009, 3, 31), Tithe))
+        breakdownTithe += line.Amount;
+    for (const AccConLine& line : AccountContributionLines(db, Tithe, QDate(2009, 3, 1), QDate(2009, 3, 31)))
+        contributorsTithe += line.Amount;
+    for (const AccConLine& line : AccountContributionLines(db, BuildingFund, QDate(2009, 3, 1), QDate(2009, 3, 31)))
+        contributorsFund += line.Amount;
+    for (const tProgressLine& line : PledgeProgressLines(db, Tithe, 2009))
+        progress += line.Given;
+    Currency pledged;
+    for (const tPledgeLine& line : PledgesByPledger(db, 2009))
+        pledged += line.Amount;
+    Currency giverBreakdowns;
+    for (const qint32 giver : {Adams, Brown, Clark, Dunn})
+        for (const tAccountTotal& line : GiverBreakdown(db, giver, choices.accounts, tBreakdownPeriod::CurrentYear, QDate(2009, 3, 31)))
+            giverBreakdowns += line.Amount;
+
+    // Per account, the statements' figures of the givers on file: Tithe 60.00 + 30.00 + 9.00 (Adams)
+    // and 121.59 + 2.25 (Brown), of which 162.84 in March; Building Fund 40.00 (Adams) and 13.00
+    // (Dunn), none in March.
+    struct Figure {
+        const char* report;
+        Currency total;
+        Currency expected;
+    };
+    const Figure figures[] = {
+        {"general system report, prior activity", general.PriorTotal, statementsPrior + gonePrior},
+        {"general system report, report period", general.PeriodTotal, statementsMarch + goneMarch},
+        {"March's deposit registers (the giver no longer on file by number)", deposits, statementsMarch + goneMarch},
+        {"March's account registers", accountRegisters, statementsMarch + goneMarch},
+        {"giving breakdown of March", breakdown, statementsMarch},
+        {"giving breakdown of March, Tithe", breakdownTithe, money("162.84")},
+        {"account contributors, Tithe", contributorsTithe, money("222.84")},
+        {"account contributors, Building Fund", contributorsFund, money("53.00")},
+        {"pledgers' progress, Tithe (Adams and Brown)", progress, money("222.84")},
+        {"giver breakdowns of everyone on file", giverBreakdowns, statementsPrior + statementsMarch},
+        {"pledge window, Adams's Given YTD", GivenToPledge(db, Adams, Tithe, PledgePeriod(2009, QDateTime(QDate(2009, 3, 31), QTime(9, 0)))),
+         money("99.00")},
+        {"multi-year giving, Brown", ReadMultiYearGiving(db, {Tithe, 2009, 2009, QDate(2009, 3, 31)}, false).TotalOf(Brown),
+         money("123.84")},
+        // The deleted giver's pledge is left out here; the delete question named it.
+        {"pledgers list of 2009", pledged, money("1560.00")},
+    };
+    for (const Figure& figure : figures)
+        EXPECT_EQ(figure.total.toString(), figure.expected.toString()) << figure.report;
 }
 
 TEST(AccountMatch, TheListSpellingOfATypedAccount)

@@ -1,9 +1,11 @@
 #include "members/MembersSet.h"
 #include "support/EngineStatements.h"
 
+#include "core/schema/SchemaCatalogue.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "members/household/DeleteFamilyWork.h"
 #include "members/household/TDeleteFamilyForm.h"
+#include "support/AmericanLocale.h"
 #include "platform/ui/DateEdit.h"
 #include "support/ScriptedPrompts.h"
 
@@ -28,6 +30,8 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
+        // As the program's data module declares them: the question reads the gifts through them.
+        data.db.declareTables(qel::core::schema::dataSetTables());
         Program().MembersPickList = QStringList{"Active Member", "Inactive Member"};
         Program().ArchivePickList = QStringList{"Moved", "Deceased"};
         Program().UserGroup = QStringLiteral("Administrative");
@@ -277,11 +281,18 @@ TEST_P(DeleteFamilyTest, PersonalListsGoWithThePersonAndTheHistoryStays)
         add("ContribRecords", {"Indiv ID Num", "Family ID Num", "Con Date", "Total"}, {id, wood, "2026-01-04", 100000});
         add("ContribPledges", {"Indiv ID Num", "Family ID Num", "Pledge Year"}, {id, wood, 2026});
     }
+    const qel::test::AmericanLocale locale;
     auto form = open();
     tickAll(*form, false, false);
     form->setDeleteTicked(0, true);
     prompts.thenAnswer(Answer::Yes, DeleteQuestion);
     form->DeleteArchiveButtonClick();
+    // The question named what stays, for Annie alone: Bob was not ticked.
+    const auto asked = prompts.shown(Kind::Confirmation);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.front().text.contains("\rAnnie: 1 gift ($10.00), 1 pledge, 1 attendance record\r"))
+        << qPrintable(asked.front().text);
+    EXPECT_FALSE(asked.front().text.contains("Bob:"));
     for (const char* gone : {"Offices", "Talents", "User1", "QuickList", "ChildRegistry"}) {
         EXPECT_EQ(count(gone, "\"Indiv ID Num\" = ?", {ann}), 0) << gone;
         EXPECT_EQ(count(gone, "\"Indiv ID Num\" = ?", {bob}), 1) << gone;
@@ -289,6 +300,28 @@ TEST_P(DeleteFamilyTest, PersonalListsGoWithThePersonAndTheHistoryStays)
     for (const char* kept : {"Attendance", "Visits", "OfficesHistory", "ContribRecords", "ContribPledges"})
         EXPECT_EQ(count(kept, "\"Indiv ID Num\" = ?", {ann}), 1) << kept;
     EXPECT_TRUE(familyExists(wood));
+}
+
+// A group that may not open the contributions is not shown them: the question names the
+// attendance alone.
+TEST_P(DeleteFamilyTest, AGroupWithoutContributionsIsToldOnlyOfTheAttendanceThatStays)
+{
+    data.db.exec(qel::db::Dialect::insertStatement("Attendance", {"Indiv ID Num", "Event Date", "Event"}),
+                 {ann, "2026-01-04", "Church"});
+    data.db.exec(qel::db::Dialect::insertStatement("ContribRecords", {"Indiv ID Num", "Con Date", "Total"}),
+                 {ann, "2026-01-04", 100000});
+    Program().UserGroup = QStringLiteral("Full Access without Contributions");
+    InstallGroupRights(data.db, Program().UserGroup);
+    auto form = open();
+    tickAll(*form, false, false);
+    form->setDeleteTicked(0, true);
+    prompts.thenAnswer(Answer::No, DeleteQuestion);
+    form->DeleteArchiveButtonClick();
+    const auto asked = prompts.shown(Kind::Confirmation);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.front().text.contains("\rAnnie: 1 attendance record\r")) << qPrintable(asked.front().text);
+    EXPECT_FALSE(asked.front().text.contains("1 gift"));
+    EXPECT_EQ(members(wood), 3);
 }
 
 TEST_P(DeleteFamilyTest, GroupRightsDecideWhoMayDeleteAndWriteConfidentialComments)

@@ -1,0 +1,114 @@
+#include "contributions/giving/GiversNotOnFile.h"
+
+#include "contributions/giving/GiftLines.h"
+#include "core/schema/CommonNames.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
+#include "platform/ui/CountedChange.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <tuple>
+
+namespace qel::contributions {
+
+using qel::core::GiftLines;
+using qel::core::JoinGiftLines;
+using qel::core::schema::GiftsTable;
+using qel::core::schema::IndivIdField;
+using qel::core::schema::PersonTable;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Select;
+
+namespace {
+
+// The newest archive row's name of each number: by "Archive Date", then the row entered last.
+QHash<qint32, QString> archivedNames(qel::db::Connection& connection, const QVariantList& numbers)
+{
+    QHash<qint32, QString> names;
+    if (numbers.isEmpty())
+        return names;
+    Select s(connection, QStringLiteral("Archive"));
+    for (const char* column : {"Indiv ID Num", "Last Name", "First Name", "Archive Date", "Arc ID Num"})
+        s.column(QString::fromLatin1(column));
+    s.where(Filter::where(IndivIdField, Op::InList, numbers));
+    qel::db::Query rows(connection);
+    rows.setSelect(s);
+    rows.setSortOrder({QStringLiteral("Archive Date"), QStringLiteral("Arc ID Num")});
+    rows.open();
+    for (rows.first(); !rows.eof(); rows.next())
+        names.insert(qint32(rows.fieldByName(IndivIdField).asInteger()),
+                     rows.value(QStringLiteral("Last Name")).toString().trimmed() + QStringLiteral(", ")
+                         + rows.value(QStringLiteral("First Name")).toString().trimmed());
+    return names;
+}
+
+} // namespace
+
+QString GiverNotOnFile::text() const
+{
+    QString giver = indivID ? QString::number(*indivID) : QStringLiteral("(no giver number)");
+    if (!archivedName.isEmpty())
+        giver += QStringLiteral(" (archived as %1)").arg(archivedName);
+    return QStringLiteral("%1: %2, %3")
+        .arg(giver, qel::ui::countOf(gifts, QStringLiteral("gift"), QStringLiteral("gifts")), given.toCurrencyText());
+}
+
+QString GiversNotOnFileLines(const QList<GiverNotOnFile>& givers)
+{
+    QStringList lines;
+    for (const GiverNotOnFile& giver : givers)
+        lines << giver.text();
+    return FirstLinesOf(lines);
+}
+
+QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std::optional<QDate>& from,
+                                      const std::optional<QDate>& to)
+{
+    const QString date = QStringLiteral("g.Con Date");
+    Filter gone = Filter::where(QStringLiteral("i.Indiv ID Num"), Op::IsEmpty);
+    if (from)
+        gone = gone && Filter::where(date, Op::GreaterOrEqual, *from);
+    if (to)
+        gone = gone && Filter::where(date, Op::LessOrEqual, *to);
+    // The people first: only the gifts of no one are joined to their splits.
+    Select s(connection, GiftsTable, QStringLiteral("g"));
+    s.join(PersonTable, QStringLiteral("i"), IndivIdField, QStringLiteral("g.Indiv ID Num"), Select::Join::Left);
+    JoinGiftLines(s, QStringLiteral("g"));
+    const GiftLines lines(s, QStringLiteral("g"));
+    s.column(QStringLiteral("g.Indiv ID Num"))
+        .expression(QStringLiteral("COUNT(DISTINCT %1)").arg(s.sql(QStringLiteral("g.Con ID Num"))), QStringLiteral("Gifts"),
+                    qel::db::FieldType::Int32)
+        .expression(QStringLiteral("SUM(%1)").arg(lines.amount()), QStringLiteral("Given"), qel::db::FieldType::Money)
+        .where(gone)
+        .groupBy(QStringLiteral("g.Indiv ID Num"));
+    qel::db::Query sums(connection);
+    sums.setSelect(s);
+    sums.open();
+    QList<GiverNotOnFile> givers;
+    QVariantList numbers;
+    for (sums.first(); !sums.eof(); sums.next()) {
+        GiverNotOnFile giver;
+        if (!sums.value(IndivIdField).isNull()) {
+            giver.indivID = qint32(sums.fieldByName(IndivIdField).asInteger());
+            numbers << *giver.indivID;
+        }
+        giver.gifts = sums.fieldByName(QStringLiteral("Gifts")).asInteger();
+        giver.given = sums.fieldByName(QStringLiteral("Given")).asCurrency();
+        givers << giver;
+    }
+    const QHash<qint32, QString> names = archivedNames(connection, numbers);
+    for (GiverNotOnFile& giver : givers)
+        if (giver.indivID)
+            giver.archivedName = names.value(*giver.indivID);
+    std::sort(givers.begin(), givers.end(), [](const GiverNotOnFile& a, const GiverNotOnFile& b) {
+        return std::tuple(a.indivID.has_value(), a.indivID.value_or(0)) < std::tuple(b.indivID.has_value(), b.indivID.value_or(0));
+    });
+    return givers;
+}
+
+} // namespace qel::contributions

@@ -1,0 +1,42 @@
+#pragma once
+
+// Gifts whose giver is no longer on file: their "Indiv ID Num" names no person (the person was
+// deleted, perhaps archived first), or they name no one at all. They stay on file, count in the
+// reports that read gifts without their givers (the general system reports, the deposit
+// registers) and are on no statement until they are moved to a person on file (Scan for orphaned
+// contributions).
+
+#include "platform/db/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace qel::db {
+class Connection;
+}
+
+namespace qel::contributions {
+
+struct GiverNotOnFile {
+    std::optional<qint32> indivID;  // nothing: gifts that name no giver
+    QString archivedName;           // "Last, First" of the newest archive row of the number; empty when none
+    qint64 gifts = 0;
+    qel::db::Currency given;        // over the gifts' lines, as every report adds them
+
+    // "1728 (archived as Anderson, Karen): 42 gifts, $3,361.02", "(no giver number): 1 gift, $5.00".
+    QString text() const;
+};
+
+// One line a giver (GiverNotOnFile::text()), each after a line break: the first 20, then how many
+// more.
+QString GiversNotOnFileLines(const QList<GiverNotOnFile>& givers);
+
+// By giver number (the gifts that name no giver first), of the gifts dated `from` to `to`; of every
+// date when both are empty. Refuses (RightsError) a group that may not open the contributions.
+QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std::optional<QDate>& from = std::nullopt,
+                                      const std::optional<QDate>& to = std::nullopt);
+
+} // namespace qel::contributions
