@@ -4,7 +4,7 @@
 #include "platform/db/Permissions.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/text/PlainText.h"
-#include "platform/ui/ChangedElsewhere.h"
+#include "platform/db/ChangedElsewhere.h"
 
 #include <QDir>
 
@@ -77,8 +77,8 @@ std::optional<QString> WriteStatementMessage(const qel::db::Connection& connecti
             return std::nullopt;
         if (stored)
             *stored = *now;
-        const auto words = [](const QString& value) { return value.isEmpty() ? qel::ui::emptyWords() : value; };
-        return qel::ui::changedElsewhereMessage(MessageEditorCaption(message).remove(QStringLiteral("Edit ")),
+        const auto words = [](const QString& value) { return value.isEmpty() ? qel::db::emptyWords() : value; };
+        return qel::db::changedElsewhereMessage(MessageEditorCaption(message).remove(QStringLiteral("Edit ")),
                                                 QStringLiteral("window"), words(*now), words(*shown));
     }
     const QByteArray bytes = qel::text::ansiLines(qel::text::plainTextLines(text));

@@ -1,6 +1,6 @@
 #include "core/settings/SharedRecordMerge.h"
 
-#include "platform/ui/ChangedElsewhere.h"
+#include "platform/db/ChangedElsewhere.h"
 
 namespace qel::core {
 
@@ -17,14 +17,14 @@ QString valueWords(const FixedRecord& record, const RecordPiece& piece)
         return QString::number(record.byte(piece.offset));
     const RecordField& field = *piece.field;
     switch (field.type) {
-    case RecordField::Type::Flag: return qel::ui::tickWords(record.flag(field.offset));
+    case RecordField::Type::Flag: return qel::db::tickWords(record.flag(field.offset));
     case RecordField::Type::Byte: return QString::number(record.byte(field.offset));
     case RecordField::Type::Int16: return QString::number(record.int16(field.offset));
     case RecordField::Type::Int32: return QString::number(record.int32(field.offset));
     case RecordField::Type::Real: return QString::number(record.real(field.offset), 'f', 2);
     case RecordField::Type::Text: {
         const QString text = record.text(field.offset, field.capacity);
-        return text.isEmpty() ? qel::ui::emptyWords() : text;
+        return text.isEmpty() ? qel::db::emptyWords() : text;
     }
     }
     return {};
@@ -55,7 +55,7 @@ RecordMerge MergeRecordChanges(const FixedRecord& stored, const FixedRecord& sho
         if (samePieceValue(edited, shown, piece) || samePieceValue(edited, stored, piece))
             continue;
         if (!samePieceValue(stored, shown, piece)) {
-            refusals << qel::ui::changedElsewhereMessage(pieceCaption(piece), QStringLiteral("window"), valueWords(stored, piece),
+            refusals << qel::db::changedElsewhereMessage(pieceCaption(piece), QStringLiteral("window"), valueWords(stored, piece),
                                                          valueWords(shown, piece));
             continue;
         }
