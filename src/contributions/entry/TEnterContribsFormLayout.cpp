@@ -241,6 +241,7 @@ void TEnterContribsForm::buildLayout()
     layout->addWidget(DetailsGroup, 4);
     layout->addWidget(allGroup, 3);
     resize(1060, 640);
+    NameSearch->SetFollowers({PrefsGroup, AllContribsList, ContribsNavigator, BreakdownButton, EnterNewButton});
 
     // The usual road: Deposit ID, Date, Check #, the splits, Save.
     setTabOrder(DepositEdit, ConDateEdit->lineEdit());
