@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/UnicodeFold.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -52,6 +53,7 @@ SearchingList::SearchingList(const QString& caption, QWidget* parent) : QWidget(
 
     searchEdit_->installEventFilter(this);
     connect(searchEdit_, &QLineEdit::textChanged, this, &SearchingList::Search);
+    connect(this, &SearchingList::matchesNobodyChanged, this, &SearchingList::keepFollowersOff);
     connect(searchEdit_, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
         if (now != searchEdit_->text().size())
             searchEdit_->end(false);
@@ -116,7 +118,7 @@ void SearchingList::watchPicks()
     // A row picked in the grid is offered again, whatever the search text.
     connect(namesList_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (namesList_->selectionModel()->hasSelection())
-            matchesNobody_ = false;
+            setMatchesNobody(false);
     });
 }
 
@@ -139,8 +141,10 @@ void SearchingList::Search(const QString& text)
 {
     if (!dataset_ || !dataset_->isOpen())
         return;
-    if (digitsAreIds_ && !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+    if (digitsAreIds_ && !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) {
+        setMatchesNobody(false); // an ID names someone of its own
         return;
+    }
     try {
         if (const auto rule = nameRule())
             showMatch(searchName(*rule, text));
@@ -185,7 +189,45 @@ void SearchingList::showMatch(bool matched)
         namesList_->showCursorRow();
     else
         namesList_->clearSelection();
-    matchesNobody_ = !matched;
+    setMatchesNobody(!matched);
+}
+
+void SearchingList::setMatchesNobody(bool nobody)
+{
+    if (nobody == matchesNobody_)
+        return;
+    matchesNobody_ = nobody;
+    emit matchesNobodyChanged(nobody);
+}
+
+void SearchingList::SetFollowers(const QList<QWidget*>& followers)
+{
+    followers_.clear();
+    for (QWidget* follower : followers)
+        followers_ << follower;
+}
+
+void SearchingList::keepFollowersOff(bool nobody)
+{
+    if (nobody) {
+        for (const QPointer<QWidget>& follower : std::as_const(followers_)) {
+            if (!follower || follower->testAttribute(Qt::WA_ForceDisabled))
+                continue;
+            follower->setEnabled(false);
+            if (auto* grid = qobject_cast<QAbstractScrollArea*>(follower.data()))
+                grid->viewport()->hide();
+            disabled_ << follower;
+        }
+        return;
+    }
+    for (const QPointer<QWidget>& follower : std::as_const(disabled_)) {
+        if (!follower)
+            continue;
+        follower->setEnabled(true);
+        if (auto* grid = qobject_cast<QAbstractScrollArea*>(follower.data()))
+            grid->viewport()->show();
+    }
+    disabled_.clear();
 }
 
 void SearchingList::ClearSearch()
@@ -203,7 +245,7 @@ void SearchingList::ClearSearchKeepRow()
     // Without a text the row the cursor stands on is offered.
     if (matchesNobody_)
         namesList_->showCursorRow();
-    matchesNobody_ = false;
+    setMatchesNobody(false);
 }
 
 void SearchingList::FocusSearch()

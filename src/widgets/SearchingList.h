@@ -17,6 +17,8 @@
 // - a text that matches nobody leaves no row highlighted, near where the name would stand, and
 //   MatchesNobody() holds until a row is picked or moved to: whatever the window does with the
 //   chosen row (Enter, its buttons) it then does with no one, and the text stays to be mended.
+//   The data cursor still stands on a row, so the panes and buttons beside the list that show or
+//   act on the current row are named with SetFollowers: disabled (a grid also emptied) meanwhile.
 // In the search box, Page Up and Page Down scroll the grid a page, Home, End, Up and Down move the
 // cursor, and the caret stays at the end of the text. Enter is left to the window's default button.
 
@@ -58,10 +60,13 @@ public:
     // The search of one text (what a change of the search box does).
     void Search(const QString& text);
     // Where a number typed is a person's ID (scanned from a bar code) rather than a name, a text of
-    // digits only searches nothing: the list stays where it was.
+    // digits only searches nothing: the list stays where it was, and the ID is no name of nobody.
     void SetDigitsAreIds(bool on) { digitsAreIds_ = on; }
     // The search text matches no one, so no row is offered for choosing.
     bool MatchesNobody() const { return matchesNobody_; }
+    // The widgets beside the list that show or act on its current row: disabled, and a grid shown
+    // empty, while the text matches nobody. One that was disabled already is left as it is.
+    void SetFollowers(const QList<QWidget*>& followers);
     // What a key pressed in the search box does; true when the key was taken.
     bool SearchEditKeyDown(int key);
     // Empties the search text, which searches for the empty text: the cursor goes to the first row.
@@ -71,6 +76,10 @@ public:
     void ClearSearchKeepRow();
     // Focus into the search box with the caret at the end.
     void FocusSearch();
+
+signals:
+    // The search text came to match nobody (true), or a row is offered again (false).
+    void matchesNobodyChanged(bool nobody);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,6 +107,8 @@ private:
     // The search of a list of names: true when the row found matches `text`.
     bool searchName(const NameRule& rule, const QString& text);
     void showMatch(bool matched);
+    void setMatchesNobody(bool nobody);
+    void keepFollowersOff(bool nobody);
 
     std::function<void(const QString&)> nearest_;
     // The first key field of the current order.
@@ -106,6 +117,9 @@ private:
     std::function<bool(const NameRule&, const TypedName& name)> locateName_;
     bool digitsAreIds_ = false;
     bool matchesNobody_ = false;
+    QList<QPointer<QWidget>> followers_;
+    // The followers this list disabled, to be enabled again.
+    QList<QPointer<QWidget>> disabled_;
 };
 
 } // namespace qel::widgets

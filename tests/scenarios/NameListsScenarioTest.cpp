@@ -9,6 +9,7 @@
 #include "maintenance/pictures/DeletePicturesForm.h"
 #include "members/household/TReassignNameForm.h"
 #include "members/lookup/NameLookupForm.h"
+#include "members/pictures/PictureView.h"
 #include "members/quicklist/QLPeopleForm.h"
 #include "members/quicklist/TAddNamesToQLForm.h"
 #include "members/quicklist/TQLAddToSeveralCatsForm.h"
@@ -22,17 +23,23 @@
 #include "modules/state/ModulesState.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/EditableGrid.h"
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/pictorial/TPicDirDefForm.h"
 #include "prospects/family/TInterestFileForm.h"
+#include "widgets/RecordNavigator.h"
 #include "widgets/SearchingList.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 using qel::attendance::TAttendanceUpdateForm;
 using qel::contributions::TEnterContribsForm;
@@ -50,6 +57,7 @@ using qel::modules::TSchoolInfoForm;
 using qel::printing::TPicDirDefForm;
 using qel::printing::TSelectIndivsForPrintingForm;
 using qel::prospects::TInterestFileForm;
+using qel::widgets::RecordNavigator;
 using qel::widgets::SearchingList;
 
 namespace {
@@ -123,9 +131,15 @@ public:
         return {};
     }
 
-    // The name of nobody, then the target's name, each typed and followed by Enter.
-    static void expectPicks(SearchingList& list, const Acted& acted)
+    // The name of nobody, then the target's name, each typed and followed by Enter (or by `act`
+    // where the window acts on a button, such as "+"). While the name of nobody stands, each of
+    // `followers` (the panes and buttons beside the list that show or act on its current row) is
+    // off, and a click on a button among them acts on no one.
+    static void expectPicks(SearchingList& list, const Acted& acted, const QList<QWidget*>& followers = {},
+                            std::function<void()> act = {})
     {
+        if (!act)
+            act = [&list] { QTest::keyClick(list.SearchEdit(), Qt::Key_Return); };
         const Dataset& rows = *list.NamesList()->dataset();
         const bool households = rows.fieldIndex(QStringLiteral("Family Name")) && !rows.fieldIndex(QStringLiteral("Last Name"));
         const std::optional<Target> target = households ? household(rows) : personNotFirst(rows);
@@ -137,8 +151,13 @@ public:
         QTest::keyClicks(list.SearchEdit(), target->nobody);
         EXPECT_TRUE(list.MatchesNobody()) << qPrintable(target->nobody);
         EXPECT_FALSE(list.NamesList()->selectionModel()->hasSelection()) << qPrintable(target->nobody);
-        QTest::keyClick(list.SearchEdit(), Qt::Key_Return);
+        act();
         EXPECT_EQ(list.SearchEdit()->text().toUpper(), target->nobody.toUpper()) << "the text stays to be mended";
+        for (QWidget* follower : followers) {
+            EXPECT_FALSE(follower->isEnabled()) << qPrintable(follower->objectName()) << " off: " << qPrintable(target->nobody);
+            if (auto* button = qobject_cast<QAbstractButton*>(follower))
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
         if (acted) {
             EXPECT_EQ(acted(), before) << "Enter acted on no one: " << qPrintable(target->nobody);
         }
@@ -148,8 +167,10 @@ public:
         EXPECT_FALSE(list.MatchesNobody()) << qPrintable(target->typed);
         EXPECT_TRUE(list.NamesList()->selectionModel()->hasSelection()) << qPrintable(target->typed);
         EXPECT_EQ(rows.value(idField(rows)).toLongLong(), target->id.toLongLong()) << qPrintable(target->typed);
+        for (QWidget* follower : followers)
+            EXPECT_TRUE(follower->isEnabled()) << qPrintable(follower->objectName()) << " on: " << qPrintable(target->typed);
         if (acted) {
-            QTest::keyClick(list.SearchEdit(), Qt::Key_Return);
+            act();
             EXPECT_NE(acted(), before) << "Enter acted on " << qPrintable(target->typed);
         }
     }
@@ -199,15 +220,26 @@ TEST_F(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
          [](T& t) {
              t.inWindow(QStringLiteral("conEnterModify"), QStringLiteral("EnterContribsForm"), [&t](QDialog& window) {
                  auto& form = dynamic_cast<TEnterContribsForm&>(window);
-                 T::expectPicks(*form.NameSearch, [&] {
-                     return form.IsEntering() ? t.dm().tbConRecs->value(QStringLiteral("Indiv ID Num")).toString() : QString();
-                 });
+                 T::expectPicks(
+                     *form.NameSearch,
+                     [&] {
+                         return form.IsEntering() ? t.dm().tbConRecs->value(QStringLiteral("Indiv ID Num")).toString()
+                                                  : QString();
+                     },
+                     {form.EnterNewButton, form.PledgesButton, form.EnvNumEdit, form.RegularContributorCheck,
+                      form.AllContribsList});
              });
          }},
         {"office terms",
          [](T& t) {
-             t.inWindow(QStringLiteral("tOfficeTerms"), QStringLiteral("OfficesAndNomComForm"), [](QDialog& window) {
-                 T::expectPicks(*dynamic_cast<TOfficesAndNomComForm&>(window).Names, {});
+             t.inWindow(QStringLiteral("tOfficeTerms"), QStringLiteral("OfficesAndNomComForm"), [&t](QDialog& window) {
+                 auto& form = dynamic_cast<TOfficesAndNomComForm&>(window);
+                 // "+" starts an office for the person shown.
+                 QToolButton* add = form.OffsNav->button(RecordNavigator::nbInsert);
+                 T::expectPicks(
+                     *form.Names, [&t] { return QString::number(int(t.dm().tbOffices->state())); }, {form.OfficesGrid, add},
+                     [add] { QTest::mouseClick(add, Qt::LeftButton); });
+                 t.dm().tbOffices->cancel();
              });
          }},
         {"attendance entry",
@@ -216,7 +248,7 @@ TEST_F(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
                  auto& form = dynamic_cast<TAttendanceUpdateForm&>(window);
                  form.DateEdit->setDate(QDate(2009, 6, 7));
                  form.EventCombo->setEditText(QStringLiteral("Worship"));
-                 T::expectPicks(*form.Names, [&form] { return form.MarkedIDs().join(QLatin1Char(' ')); });
+                 T::expectPicks(*form.Names, [&form] { return form.MarkedIDs().join(QLatin1Char(' ')); }, {form.SaveButton});
              });
          }},
         {"quick list names",
@@ -243,7 +275,12 @@ TEST_F(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
          [](T& t) {
              t.inWindow(QStringLiteral("tChristianLearning"), QStringLiteral("LearningForm"), [&t](QDialog& window) {
                  auto& form = dynamic_cast<TLearningForm&>(window);
-                 T::expectPicks(*form.bnNames, {});
+                 QToolButton* add = form.bnNavigator->button(RecordNavigator::nbInsert);
+                 T::expectPicks(
+                     *form.bnNames, [&t] { return QString::number(int(t.dm().tbLearning->state())); },
+                     {form.bnLearningGrid, form.bnCommentsMemo, add, form.bnDeleteTopics},
+                     [add] { QTest::mouseClick(add, Qt::LeftButton); });
+                 t.dm().tbLearning->cancel();
                  form.LearningNotebook->setCurrentIndex(1);
                  // An experience with topics.
                  for (int experience = 0; experience < form.beExpLookup->count() && form.beTopicLookup->count() == 0;
@@ -275,7 +312,8 @@ TEST_F(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
              t.inWindow(QStringLiteral("tSchoolInfo"), QStringLiteral("SchoolInfoForm"), [](QDialog& window) {
                  auto& form = dynamic_cast<TSchoolInfoForm&>(window);
                  form.GradeEdit->setText(QStringLiteral("5"));
-                 T::expectPicks(*form.Names, [&form] { return form.LastSavedLabel->text(); });
+                 T::expectPicks(*form.Names, [&form] { return form.LastSavedLabel->text(); },
+                                {form.CurrentSchoolLabel, form.CallNameButton});
              });
          }},
         {"add names to a menu field",
@@ -290,13 +328,15 @@ TEST_F(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
         {"pictorial directory households",
          [](T& t) {
              t.inWindow(QStringLiteral("uPicDirDef"), QStringLiteral("PicDirDefForm"), [](QDialog& window) {
-                 T::expectPicks(*dynamic_cast<TPicDirDefForm&>(window).Families, {});
+                 auto& form = dynamic_cast<TPicDirDefForm&>(window);
+                 T::expectPicks(*form.Families, {}, {form.DispImage, form.ClearPictureButton});
              });
          }},
         {"individual pictures",
          [](T& t) {
              t.inWindow(QStringLiteral("uDeleteIndPics"), QStringLiteral("DeleteIndPicsForm"), [](QDialog& window) {
-                 T::expectPicks(*dynamic_cast<DeletePicturesForm&>(window).Names, {});
+                 auto& form = dynamic_cast<DeletePicturesForm&>(window);
+                 T::expectPicks(*form.Names, {}, {form.Picture, form.DeleteOneButton});
              });
          }},
         {"household pictures",

@@ -7,6 +7,8 @@
 #include "support/CheckedModels.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -177,6 +179,51 @@ TEST_P(SearchingListTest, AListInAnotherOrderTakesTheNearestKey)
     EXPECT_FALSE(list.MatchesNobody());
     EXPECT_TRUE(list.NamesList()->selectionModel()->hasSelection());
     EXPECT_EQ(table.value(QStringLiteral("Goes By")).toString(), QStringLiteral("Zoë"));
+}
+
+// The widgets beside the list that follow its current row are off while the text matches nobody,
+// a grid among them empty, and on again once a row is offered; one off already stays off.
+TEST_P(SearchingListTest, WhatFollowsTheListIsOffWhileTheTextMatchesNobody)
+{
+    Table table(connection_, peopleDef());
+    table.open();
+    QWidget window;
+    SearchingList list(QStringLiteral("Enter Individual for Search..."), &window);
+    list.setTable(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    list.SetDigitsAreIds(true);
+    QPushButton add(QStringLiteral("+"), &window);
+    QPushButton neverOn(QStringLiteral("Save"), &window);
+    neverOn.setEnabled(false);
+    QTableView pane(&window);
+    list.SetFollowers({&add, &neverOn, &pane});
+    window.show();
+    const auto expectOn = [&](bool on, const char* typed) {
+        EXPECT_EQ(add.isEnabled(), on) << typed;
+        EXPECT_EQ(pane.isEnabled(), on) << typed;
+        EXPECT_EQ(pane.viewport()->isVisible(), on) << typed;
+        EXPECT_FALSE(neverOn.isEnabled()) << typed;
+    };
+
+    // Typed, then what offers a row again: a name, a row moved to, a cleared text, an ID.
+    const struct {
+        const char* typed;
+        std::function<void()> offerRow;
+    } roads[] = {
+        {"Foster, Zack", [&] { list.SearchEdit()->setText(QStringLiteral("Foster, Sarah")); }},
+        {"Fosterz", [&] { QTest::keyClick(list.SearchEdit(), Qt::Key_Down); }},
+        {"Okafor", [&] { list.ClearSearchKeepRow(); }},
+        {"Zzz Yyy", [&] { list.SearchEdit()->setText(QStringLiteral("12")); }},
+    };
+    for (const auto& road : roads) {
+        list.SearchEdit()->setText(QString::fromUtf8(road.typed));
+        ASSERT_TRUE(list.MatchesNobody()) << road.typed;
+        expectOn(false, road.typed);
+        // Another name of nobody keeps them off.
+        list.SearchEdit()->setText(QStringLiteral("Foster, Mark"));
+        expectOn(false, road.typed);
+        road.offerRow();
+        expectOn(true, road.typed);
+    }
 }
 
 QEL_ON_EVERY_BACKEND(SearchingListTest);

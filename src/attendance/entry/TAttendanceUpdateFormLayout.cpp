@@ -100,6 +100,7 @@ void TAttendanceUpdateForm::buildWindow()
     // Not the default button: Enter in the event box must never mark whoever is highlighted.
     SaveButton = namedButton(this, QStringLiteral("SaveButton"),
                              QStringLiteral("&Mark name present"), FocusedEnter::Presses);
+    Names->SetFollowers({SaveButton});
     AddButton = named(new QToolButton(this), "AddButton");
     AddButton->setText(QStringLiteral("Add  "));
     AddButton->setPopupMode(QToolButton::InstantPopup);

@@ -54,6 +54,7 @@ DeletePicturesForm::DeletePicturesForm(qel::core::TDM& dm, const Kind& kind, QWi
     Picture->setMinimumSize(260, 300);
     DeleteOneButton = namedButton(this, QString::fromLatin1(kind.deleteOneName), QStringLiteral("Delete this picture"));
     DeleteAllButton = namedButton(this, QString::fromLatin1(kind.deleteAllName), QString::fromLatin1(kind.deleteAllText));
+    Names->SetFollowers({Picture, DeleteOneButton});
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DeleteOneButton);

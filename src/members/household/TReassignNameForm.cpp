@@ -54,6 +54,7 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
          .buttons = qel::ui::OkCancelHelp},
         [] { ShowHelpContext(HelpContext); });
     ReassignButton = made.ok;
+    search_->SetFollowers({ReassignButton});
     CancelButton = made.cancel;
     HelpButton = made.help;
     connect(search_->NamesList(), &DatasetGrid::chosen, this, &TReassignNameForm::ReassignButtonClick);

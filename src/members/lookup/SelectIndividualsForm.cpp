@@ -50,6 +50,7 @@ SelectIndividualsForm::SelectIndividualsForm(qel::db::Table& individuals, QStrin
 
     QPushButton* add = qel::ui::namedButton(this, QStringLiteral("AddNameButton"), QStringLiteral("&Add name to list"));
     add->setDefault(true);
+    names_->SetFollowers({add});
     connect(add, &QPushButton::clicked, this, &SelectIndividualsForm::AddNameButtonClick);
     QPushButton* remove =
         qel::ui::namedButton(this, QStringLiteral("RemoveNameButton"), QStringLiteral("&Remove name from list"));

@@ -45,6 +45,7 @@ TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLite
     AddNameButton = namedButton(this, QStringLiteral("AddNameButton"),
                                 QStringLiteral("&Add name to category"), FocusedEnter::Presses);
     AddNameButton->setDefault(true);
+    names_->SetFollowers({AddNameButton});
     CategoryNames = named(new QListView(this), "CategoryNames");
     CategoryNames->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CategoryNames->setModel(new qel::ui::DataTableModel(*Program().DM->tbQL, {QStringLiteral("QLName")}, CategoryNames));

@@ -50,6 +50,7 @@ TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm
     AddNameButton = namedButton(this, QStringLiteral("AddNameButton"),
                                 QStringLiteral("&Add name to selected categories"), FocusedEnter::Presses);
     AddNameButton->setDefault(true);
+    names_->SetFollowers({AddNameButton});
 
     // Last names and Goes By may be corrected in place here.
     names_->NamesList()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);

@@ -39,6 +39,7 @@ TArchiveLookupForm::TArchiveLookupForm(qel::db::Connection& connection, TPrefere
     CallNameButton = qel::ui::namedButton(this, QStringLiteral("CallNameButton"),
                                           QStringLiteral("&Call name"), qel::ui::FocusedEnter::Presses);
     CallNameButton->setDefault(true);
+    list_->SetFollowers({CallNameButton});
     connect(SwapFirstNameButton, &QPushButton::clicked, this,
             [this] { qel::ui::runShowingErrors(windowTitle(), [this] { SwapFirstNameButtonClick(); }); });
     connect(CallNameButton, &QPushButton::clicked, this,

@@ -137,6 +137,8 @@ QWidget* TLearningForm::buildByNamePage()
     printLayout->addWidget(new QLabel(QStringLiteral("lines"), print));
     printLayout->addStretch(1);
 
+    bnNames->SetFollowers({bnLearningGrid, bnCommentsMemo, bnNavigator, bnCreateAllTopicsButton, bnDeleteTopics, bnPrintButton});
+
     auto* left = new QVBoxLayout;
     left->addWidget(bnNames, 1);
     left->addWidget(AddButton);
@@ -173,6 +175,7 @@ QWidget* TLearningForm::buildByExperiencePage()
     QGridLayout* values = valueGrid(page, {beExpLookup, beTopicLookup, beTeacherEdit, beDateEdit, beResponseCombo}, "be");
     beMarkForExperienceButton = namedButton(page, QStringLiteral("beMarkForExperienceButton"),
                                             QStringLiteral("&Mark selected name for experience"));
+    beNames->SetFollowers({beMarkForExperienceButton});
     beFindNamesButton = namedButton(page, QStringLiteral("beFindNamesButton"), QStringLiteral("Find names already entered"));
     beNamesEnteredMemo = memo(page, "beNamesEnteredMemo", true);
     auto* right = new QVBoxLayout;
@@ -213,6 +216,7 @@ QWidget* TLearningForm::buildByRosterPage()
     brRoster->SearchEdit()->setObjectName(QStringLiteral("brSearchEdit"));
     brMarkForRosterButton = namedButton(page, QStringLiteral("brMarkForRosterButton"),
                                         QStringLiteral("&Mark selected name for experience"));
+    brRoster->SetFollowers({brMarkForRosterButton});
     brAddNewNameToRosterButton = namedButton(page, QStringLiteral("brAddNewNameToRosterButton"),
                                              QStringLiteral("Add new name to roster"));
     brFindNamesButton = namedButton(page, QStringLiteral("brFindNamesButton"), QStringLiteral("Find names already entered"));

@@ -109,6 +109,7 @@ void TAddNamesToMenuFieldForm::buildWindow()
     NamesList->setObjectName(QStringLiteral("NamesList"));
     AddNameButton = namedButton(this, QStringLiteral("AddNameButton"), QStringLiteral("Add name to list"));
     AddNameButton->setDefault(true);
+    Names->SetFollowers({AddNameButton});
     AddButton = MakeAddNameButton(this, "AddButton", [this](bool newFamily) { AddName(newFamily); });
     FinishedButton = namedButton(this, QStringLiteral("FinishedButton"), QStringLiteral("&Finished"));
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));

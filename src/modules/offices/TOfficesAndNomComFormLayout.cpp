@@ -104,6 +104,8 @@ QWidget* TOfficesAndNomComForm::buildNamesPage()
     HistoryButton->setMenu(history);
     EditOfficesButton = namedButton(page, QStringLiteral("EditOfficesButton"), QStringLiteral("Edit offices"));
 
+    Names->SetFollowers({OfficesGrid, OffsNav, HistoryButton});
+
     auto* left = new QVBoxLayout;
     left->addWidget(Names, 1);
     auto* nameButtons = new QHBoxLayout;

@@ -164,6 +164,7 @@ QWidget* TSchoolInfoForm::buildDefinePage()
                                  QStringLiteral("Save settings to name"), FocusedEnter::Presses);
     CallNameButton->setDefault(true);
     LastSavedLabel = named(new QLabel(page), "LastSavedLabel");
+    Names->SetFollowers({CurrentSchoolLabel, CallNameButton});
     LastSavedLabel->setWordWrap(true);
 
     auto* group = new QGroupBox(QStringLiteral("Group to search"), page);

@@ -91,6 +91,7 @@ TPicDirDefForm::TPicDirDefForm(TDM& dm, QWidget* parent) : QDialog(parent), dm_(
     FindPictureButton = namedButton(pictureBox, "FindPictureButton", QStringLiteral("Find picture"));
     SavePictureButton = namedButton(pictureBox, "SavePictureButton", QStringLiteral("&Save picture"));
     ClearPictureButton = namedButton(pictureBox, "ClearPictureButton", QStringLiteral("&Clear picture"));
+    Families->SetFollowers({DispImage, SavePictureButton, ClearPictureButton});
     // Saving stores the picture chosen; with none chosen there is nothing to save.
     SavePictureButton->setEnabled(false);
     connect(FindPictureButton, &QPushButton::clicked, this, &TPicDirDefForm::FindPictureClick);
