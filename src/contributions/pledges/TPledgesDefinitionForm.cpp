@@ -220,12 +220,13 @@ void TPledgesDefinitionForm::wire()
     for (auto signal : {&Table::afterScroll, &Table::afterCancel, &Table::afterPost, &Table::rowsReset,
                         &Table::afterOpen, &Table::afterClose})
         connect(&pledges(), signal, this, &TPledgesDefinitionForm::showTyped);
-    // A save refused for another desk's change shows the stored year and amount again.
+    // A save refused for another desk's change shows the stored year and amount again. Each box
+    // shows only its own field, so a year typed and not yet taken stays while the amount is taken.
     connect(&pledges(), &Table::fieldChanged, this, [this](int field) {
-        if (field == pledges().requireField(PledgeYearField) || field == pledges().requireField(PledgeAmountField))
-            showTyped();
+        if (field == pledges().requireField(PledgeYearField))
+            showYear();
         else
-            aPledge->setText(storedAmountText(pledges().value(PledgeAmountField)));
+            showAmount();
     });
 
     // A move, a save or a new pledge first takes what the box being left holds; a box that
@@ -340,17 +341,28 @@ void TPledgesDefinitionForm::UpdateProgressButtonClick()
 
 void TPledgesDefinitionForm::showTyped()
 {
+    showYear();
+    showAmount();
+    for (QWidget* w : {static_cast<QWidget*>(PledgeYearCombo), static_cast<QWidget*>(PledgeAmountEdit)})
+        w->setEnabled(pledges().isOpen());
+}
+
+void TPledgesDefinitionForm::showYear()
+{
     const Table& pledge = pledges();
-    const bool row = pledge.isOpen() && pledge.hasRecord();
-    const QVariant year = row ? pledge.value(PledgeYearField) : QVariant();
+    const QVariant year = pledge.isOpen() && pledge.hasRecord() ? pledge.value(PledgeYearField) : QVariant();
     PledgeYearCombo->setEditText(year.isNull() ? QString() : QString::number(year.toInt()));
     yearTyped_ = false;
+}
+
+void TPledgesDefinitionForm::showAmount()
+{
+    const Table& pledge = pledges();
+    const bool row = pledge.isOpen() && pledge.hasRecord();
     const QVariant amount = row ? pledge.value(PledgeAmountField) : QVariant();
     PledgeAmountEdit->setText(storedAmountText(amount));
     PledgeAmountEdit->setModified(false);
     aPledge->setText(row ? storedAmountText(amount) : ZeroText);
-    for (QWidget* w : {static_cast<QWidget*>(PledgeYearCombo), static_cast<QWidget*>(PledgeAmountEdit)})
-        w->setEnabled(pledge.isOpen());
 }
 
 bool TPledgesDefinitionForm::yearUntaken() const

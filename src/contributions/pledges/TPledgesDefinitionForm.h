@@ -87,6 +87,8 @@ private:
     tPledgeValues currentPledge() const;
     // The year and amount boxes from the current row.
     void showTyped();
+    void showYear();
+    void showAmount();
     bool yearUntaken() const;
     bool amountUntaken() const;
     void dropDownWhenBlank(QComboBox* box);

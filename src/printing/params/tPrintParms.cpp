@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <array>
 #include <stdexcept>
 
 using namespace qel::core;
@@ -133,10 +134,12 @@ const QList<qel::text::RecordField>& printParmsFields()
             RecordField::byte(2049, QStringLiteral("Odd page numbers")),
             RecordField::byte(2050, QStringLiteral("Even page numbers")),
         };
-        const char* const merge[] = {"Title", "First Name", "Goes By", "Middle Name", "Last Name", "Suffix", "Address",
-                                     "City", "State", "Zip", "Home Phone", "Birth", "Anniversary"};
+        const std::array<const char*, tPrintParms::MergeFieldCount> merge{
+            "Title", "First Name", "Goes By", "Middle Name", "Last Name", "Suffix", "Address",
+            "City", "State", "Zip", "Home Phone", "Birth", "Anniversary", "International Address"};
         for (int i = 0; i < tPrintParms::MergeFieldCount; ++i)
-            f << RecordField::flag(28 + i, QStringLiteral("Mail-merge field %1").arg(QLatin1String(merge[i])));
+            f << RecordField::flag(tPrintParms::mergeFieldOffset(i),
+                                   QStringLiteral("Mail-merge field %1").arg(QLatin1String(merge[size_t(i)])));
         const char* const lists[] = {"Offices", "Talents", "Activities", "User 1", "User 2"};
         for (int i = 0; i < tPrintParms::EDirListCount; ++i)
             f << RecordField::flag(41 + i, QStringLiteral("Electronic directory list %1").arg(QLatin1String(lists[i])));

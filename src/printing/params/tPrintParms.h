@@ -93,6 +93,10 @@ public:
     // came later, at 104 (a byte older records leave 0, so their merge files keep their columns).
     static constexpr int MergeFieldCount = 14;
     static constexpr int MergeIntlAddressOffset = 104;
+    static int mergeFieldOffset(int i)
+    {
+        return checked(i, MergeFieldCount) == MergeFieldCount - 1 ? MergeIntlAddressOffset : 28 + i;
+    }
     bool MergeField(int i) const { return r_.flag(mergeFieldOffset(i)); }
     void setMergeField(int i, bool v) { r_.setFlag(mergeFieldOffset(i), v); }
     // Electronic-directory lists: offices, talents, activities, User 1, User 2.
@@ -208,10 +212,6 @@ public:
 private:
     static int checked(int i, int count);
     static int markerOffset(int i) { return 208 + 6 * checked(i, MemStatMarkerCount); }
-    static int mergeFieldOffset(int i)
-    {
-        return checked(i, MergeFieldCount) == MergeFieldCount - 1 ? MergeIntlAddressOffset : 28 + i;
-    }
 
     qel::text::FixedRecord r_;
     // Each file's record as last read whole or saved, by its upper-case name.
