@@ -86,6 +86,25 @@ struct HouseholdPlaces {
     std::optional<int> comments;
 };
 
+// Lists the first address `h` has when the one it names is empty; "None" stays none.
+void listAnAddressItHas(DirectoryHousehold& h)
+{
+    const bool named = h.international ? !h.intlAddress.isEmpty() : !h.listedBlock().address1.isEmpty();
+    if (named || (!h.block && !h.international))
+        return;
+    for (size_t b = 0; b < h.blocks.size(); ++b) {
+        if (!h.blocks[b].address1.isEmpty()) {
+            h.block = DirectoryHousehold::Block(b);
+            h.international = false;
+            return;
+        }
+    }
+    if (!h.intlAddress.isEmpty()) {
+        h.block.reset();
+        h.international = true;
+    }
+}
+
 // One family row; `value(i)` gives the column at place i.
 template <class Value>
 DirectoryHousehold readHousehold(const Value& value, const HouseholdPlaces& places, bool overridePhones, bool upper)
@@ -113,6 +132,8 @@ DirectoryHousehold readHousehold(const Value& value, const HouseholdPlaces& plac
     };
     h.mainHomePhone = phone(places.homePhone);
     h.homePhone = h.block == DirectoryHousehold::Block::Alternate ? phone(places.altHomePhone) : h.mainHomePhone;
+    // The phone follows the stored choice, the address what the household has.
+    listAnAddressItHas(h);
     h.picFile = value(places.picFile).toString().trimmed();
     h.familyName = value(places.familyName).toString().trimmed();
     if (places.comments)

@@ -43,6 +43,8 @@ struct DirectoryHousehold {
     QString familyName;
     // "Address for Directory": "Residence", "Mail" and "Alternate" list their block and
     // "International" the "IntlAddress" text; any other value ("None", empty) lists no address.
+    // A household without the address it names is listed with the first one it has: residence,
+    // mail, alternate, then the text abroad.
     bool international = false;
     std::optional<Block> block;                   // the block listed, when one is
     std::array<DirectoryAddressBlock, 3> blocks;  // residence, mail, alternate, as stored

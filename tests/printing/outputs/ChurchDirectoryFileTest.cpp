@@ -34,7 +34,7 @@ protected:
             return;
         data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Address for Directory\" = ? WHERE \"Family ID Num\" = ?"),
                      {QStringLiteral("International"), data.garcias});
-        // Listed by a mailing address she has not given: nothing stands under her name.
+        // Listed by a mailing address she has not given: the residence she gave is listed.
         const qint32 adams = data.addFamily(QStringLiteral("Adams"), {{"Home Phone", "555-222-4444"},
                                                                       {"resAddress1", "3 Ash St"},
                                                                       {"Address for Directory", "Mail"}});
@@ -131,9 +131,11 @@ TEST_P(ChurchDirectoryFileTest, EachLayoutByteForByte)
 
 TEST_P(ChurchDirectoryFileTest, FormatACarriesTheAreaCodeToTheNextLine)
 {
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Address for Directory\" = ? WHERE \"Family Name\" = ?"),
+                 {QStringLiteral("None"), QStringLiteral("Adams")});
     const QByteArray bytes = write(0);
-    // Ada Adams has nothing under her name: her area code is a line of its own, never the start of
-    // the Browns' first line, and the blank lines between households follow it.
+    // Ada Adams, her address left out, has nothing under her name: her area code is a line of its
+    // own, never the start of the Browns' first line, and the blank lines between households follow it.
     EXPECT_TRUE(bytes.contains("222-4444\tAdams, Adam\r\n(555) \r\n444-5555\tBrown, Dr. Robertm/Jones, Ms. Susanv\r\n"));
     EXPECT_TRUE(bytes.contains("555-6666\tLee, Alexm & Samuelm\r\n(444) \t9 Elm Ct\r\n"));
     parms.setLinesBetween(1);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -319,14 +320,41 @@ TEST_P(PersonPhonesTest, APersonsOwnConfidentialNumbersFollowTheHouseholdsRule)
 
 QEL_ON_EVERY_BACKEND(PersonPhonesTest);
 
-// A household is mailed at the address it has, whichever of its addresses that is: one whose only
-// address is abroad, one with a mailing address only, and one with no address at all, through the
-// outputs that carry an address, with "Include names with no address" left unticked.
+// A household is mailed at the address it has, whichever of its addresses that is: those whose
+// only address is abroad or a mailing address, listed in the directory by that address or by the
+// residence a new household is given, and one with no address at all, through the outputs that
+// carry an address, with "Include names with no address" left unticked.
 
 namespace {
 
-// The three households, each with one adult in the directory, listed there by the address it
-// has, and each the giver of one gift in March 2009.
+struct OneAddress {
+    const char* last;
+    const char* first;
+    QVariantMap address;  // "Address for Directory" is "Residence" unless given
+    QStringList lines;    // what each output prints of the address; none for none
+};
+
+const std::vector<OneAddress>& OneAddressHouseholds()
+{
+    static const std::vector<OneAddress> households{
+        {"Ørsted", "Ægir",
+         {{"IntlAddress", QStringLiteral("Strandvejen 12\r\n2100 København Ø\r\nDENMARK")},
+          {"Address for Directory", "International"}},
+         {"Strandvejen 12", "2100 K", "DENMARK"}},
+        {"Söderberg", "Ylva", {{"IntlAddress", "Storgatan 3\r\n111 22 Stockholm\r\nSWEDEN"}},
+         {"Storgatan 3", "111 22 Stockholm", "SWEDEN"}},
+        {"Boxholder", "Bea",
+         {{"mailAddress1", "PO Box 77"}, {"mailCity", "Fairview"}, {"mailState", "OH"}, {"mailZip", "44102"},
+          {"Address for Directory", "Mail"}},
+         {"PO Box 77", "44102"}},
+        {"Mailer", "Max", {{"mailAddress1", "PO Box 88"}, {"mailCity", "Fairview"}, {"mailState", "OH"}, {"mailZip", "44103"}},
+         {"PO Box 88", "44103"}},
+        {"Nowhere", "Ned", {}, {}},
+    };
+    return households;
+}
+
+// The households, each with one adult in the directory and the giver of one gift in March 2009.
 class HouseholdWithOneAddressTest : public PrintRunTest {
 protected:
     void SetUp() override
@@ -334,24 +362,18 @@ protected:
         PrintRunTest::SetUp();
         if (IsSkipped())
             return;
-        const auto household = [&](const QString& name, const QString& first, const QVariantMap& address) {
-            const qint32 family = data.addFamily(name, address);
+        for (const OneAddress& h : OneAddressHouseholds()) {
+            const QString name = QString::fromUtf8(h.last), first = QString::fromUtf8(h.first);
+            const qint32 family = data.addFamily(name, h.address);
             const qint32 person = data.addPerson(family, 1, name, first, first,
                                                  {{"Family Status", "Single Adult"}, {"Include in Directory", 1},
                                                   {"Address Statement To", "Individual"}});
             addGift(data.db, person, QDate(2009, 3, 8), {{QStringLiteral("Tithe"), "25.00"}});
-            return person;
-        };
-        abroad = household(QStringLiteral("Ørsted"), QStringLiteral("Ægir"),
-                           {{"IntlAddress", QStringLiteral("Strandvejen 12\r\n2100 København Ø\r\nDENMARK")},
-                            {"Address for Directory", "International"}});
-        byMail = household(QStringLiteral("Boxholder"), QStringLiteral("Bea"),
-                           {{"mailAddress1", "PO Box 77"}, {"mailCity", "Fairview"}, {"mailState", "OH"},
-                            {"mailZip", "44102"}, {"Address for Directory", "Mail"}});
-        nowhere = household(QStringLiteral("Nowhere"), QStringLiteral("Ned"), {});
+            people << person;
+        }
     }
 
-    QList<qint64> households() const { return {abroad, byMail, nowhere}; }
+    QList<qint64> households() const { return people; }
 
     using Choose = std::function<void(PrintRunChoices&)>;
     QString printed(OutputForm form, const Choose& choose = {})
@@ -383,7 +405,8 @@ protected:
         c.periodStart = QDate(2009, 3, 1);
         c.periodEnd = QDate(2009, 3, 31);
         c.accounts = {QStringLiteral("Tithe")};
-        c.pickedGivers = {qint32(abroad), qint32(byMail), qint32(nowhere)};
+        for (const qint64 person : people)
+            c.pickedGivers << qint32(person);
         qel::report::ReportCanvas canvas;
         qel::contributions::PrintStatements(canvas, data.db, c, {});
         QStringList texts;
@@ -393,7 +416,7 @@ protected:
         return texts.join(QLatin1Char('\n'));
     }
 
-    qint64 abroad = 0, byMail = 0, nowhere = 0;
+    QList<qint64> people;  // in the order of OneAddressHouseholds
     qel::test::TempFolder folder;
     int files = 0;
 };
@@ -427,12 +450,14 @@ TEST_P(HouseholdWithOneAddressTest, TheHouseholdsWithAnAddressArePrintedWithItAn
         {"statements", [&] { return statements(); }, true},
     };
     for (const Road& road : roads) {
-        SCOPED_TRACE(road.name);
         const QString text = road.output();
-        for (const char* line : {"Strandvejen 12", "2100 K", "DENMARK", "PO Box 77", "44102"})
-            EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("Boxholder")));
-        EXPECT_EQ(text.contains(QStringLiteral("Nowhere")), road.namesEveryGiver);
+        for (const OneAddress& h : OneAddressHouseholds()) {
+            SCOPED_TRACE(std::string(road.name) + " / " + h.first);
+            for (const QString& line : h.lines)
+                EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("Boxholder"))) << road.name;
+        EXPECT_EQ(text.contains(QStringLiteral("Nowhere")), road.namesEveryGiver) << road.name;
     }
 }
 
