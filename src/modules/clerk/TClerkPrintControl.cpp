@@ -166,8 +166,12 @@ void TClerkPrintControl::FormShow()
 
     fillAffiliationCombo();
     fillMembersCombo();
-    MethodCombo->clear();
-    MethodCombo->addItems(Program().JoiningPickList);
+    {
+        // Filling the list is no change of the person shown: the refresh shows the stored method.
+        const QSignalBlocker quiet(MethodCombo);
+        MethodCombo->clear();
+        MethodCombo->addItems(Program().JoiningPickList);
+    }
     binder_->refresh();
     ChurchAffCombo->setCurrentIndex(Program().AffiliationChoiceIndex >= 0 && Program().AffiliationChoiceIndex < Program().AffiliationPickList.size()
                                         ? Program().AffiliationChoiceIndex
