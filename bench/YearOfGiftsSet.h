@@ -4,7 +4,8 @@
 // made once with `sampledata --families N --year-of-gifts <sets>/N` under the folder that
 // QEL_STATEMENT_SETS names (or, for 10,000 families, the set QEL_STATEMENT_SET names), else a
 // fresh fill (a two-hundredth of the size in the test run's small runs). Opened as the programs
-// open a set, with the catalogue declared and the accounts list read.
+// open a set, with the catalogue declared and the accounts list read. A prepared set's file is read
+// through once first, so that the first run at a size does not alone pay for a cold disk cache.
 
 #include "SampleSetFill.h"
 
@@ -13,6 +14,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -34,12 +36,23 @@ struct YearOfGiftsSet {
             filled = std::make_unique<qel::test::DataSetFixture>();
             FillSampleSet(*filled, BenchSize(families), options);
             folder = filled->dataPath();
+        } else {
+            readThrough(dictionary());
         }
         qel::core::SetDatabase::Open(connection, dictionary(), QStringLiteral("Local"), qel::db::OpenMode::ReadWrite);
         connection.declareTables(qel::core::schema::dataSetTables());
         accounts = connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""))
                        .toString()
                        .split(QStringLiteral("\r\n"));
+    }
+
+    static void readThrough(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        while (!file.read(1 << 20).isEmpty()) {
+        }
     }
 
     QString dictionary() const { return QDir(folder).filePath(QStringLiteral("QEL2009.ADD")); }
