@@ -32,6 +32,10 @@ class RecordNavigator;
 class SearchingList;
 }
 
+namespace qel::db {
+class Dataset;
+class Table;
+} // namespace qel::db
 namespace qel::ui {
 class DateEdit;
 class EditableGrid;
@@ -192,6 +196,19 @@ private:
     // replaces them; true when the user goes on.
     bool MayReplaceEarlierMarks(const qel::modules::LearningValues& values);
     void focusLearningGrid(const QString& field);
+
+    // The window's tables in the data module, the names of their fields and a person's name as the
+    // window shows it ("Goes By Last Name"): shared by the files the window is spread over.
+    static qel::db::Table& learning();
+    static qel::db::Table& templates();
+    static qel::db::Table& topics();
+    static QString personName(const qel::db::Dataset& person);
+    static inline const QString LearningExperienceField = QStringLiteral("Experience");
+    static inline const QString TopicField = QStringLiteral("Topic");
+    static inline const QString TeacherField = QStringLiteral("Teacher");
+    static inline const QString DateField = QStringLiteral("Date");
+    static inline const QString ResponseField = QStringLiteral("Response");
+    static inline const QString SequenceOrder = QStringLiteral("Sequence Order");
 
     qel::db::Connection& connection_;
     qint32 startIndivId_;

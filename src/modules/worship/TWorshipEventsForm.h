@@ -183,6 +183,20 @@ private:
     // The current event's "Event ID Num", nothing without one.
     std::optional<qint32> currentEvent() const;
 
+    // The planner's tables in the data module, the names of their fields and the small steps on
+    // them: shared by the files the window is spread over.
+    static qel::db::Table& events();
+    static qel::db::Table& elements();
+    static qel::db::Table& groups();
+    static qel::db::Table& praise();
+    // The field's trimmed text; empty without a record.
+    static QString fieldText(const qel::db::Table& table, const QString& field);
+    static void ensureEditing(qel::db::Table& table);
+    static inline const QString EventId = QStringLiteral("Event ID Num");
+    static inline const QString ParticipantNameField = QStringLiteral("Element Participant Name");
+    static inline const QString ElementField = QStringLiteral("Element");
+    static inline const QString ElementTimeField = QStringLiteral("Element Time");
+
     qel::db::Connection& connection_;
     std::unique_ptr<ui::FieldBinder> eventBinder_;
     std::unique_ptr<ui::FieldBinder> groupBinder_;

@@ -1,0 +1,183 @@
+// Connecting the main window to a set: the login, the group's rights and menus, the main tables
+// opened and the session counted.
+
+#include "TQELMainForm.h"
+
+#include "core/ProgramState.h"
+#include "core/backup/BackupCommands.h"
+#include "core/data/SetDatabase.h"
+#include "core/data/TDM.h"
+#include "core/login/LoginAttempts.h"
+#include "core/login/SuperuserLoginWarning.h"
+#include "core/login/TPasswordUpdateForm.h"
+#include "core/login/TQELLoginForm.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/schema/SchemaUpgrade.h"
+#include "core/setmaint/TDataWarningForm.h"
+#include "core/users/DataSetUsers.h"
+#include "core/users/GroupRightsPolicy.h"
+#include "core/users/PasswordHash.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/Prompts.h"
+
+namespace qel::core {
+
+TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
+{
+    if (Program().DataPath.isEmpty())
+        return ConnectResult::NoDataSet;
+    Program().LoggedIn = false;
+    Program().SuperUser = false;
+    Program().AdminUser = false;
+    Program().ContribRights = false;
+
+    if (const std::optional<QString> missing =
+            SetDatabase::MissingReason(Program().DictionaryPath, Program().CurrentServerConnection)) {
+        qel::ui::prompts().error(Caption, *missing + QStringLiteral("\r\rThe QEL program will be ended."));
+        return ConnectResult::EndProgram;
+    }
+    closeDataSet();
+    userName_.clear();
+    // Whoever is asked for a password sees which set it opens.
+    showSetInStatusBar();
+    // A restore a crash cut short is finished (or undone) before anyone opens the set.
+    RecoverInterruptedBackupWork();
+    try {
+        SeeIfLoginIsRequired();
+        SetDatabase::OpenCurrent(*database_);
+        if (const std::optional<QString> refusal = PrepareDataSetForUse(*database_, true)) {
+            closeDataSet();
+            qel::ui::prompts().error(Caption, *refusal);
+            return ConnectResult::EndProgram;
+        }
+        DataSetUsers users(*database_);
+        std::optional<QString> group;
+        loggedInWithDefaultPassword_ = false;
+        if (Program().LoginRequired) {
+            // Cancel ends the program without a message.
+            const std::optional<AcceptedLogin> login = AskForLogin(users, loginPrompt_, [this] {
+                if (loginForm_)
+                    loginForm_->ShowInvalidLogin();
+            }, Caption);
+            if (!login) {
+                closeDataSet();
+                return ConnectResult::EndProgram;
+            }
+            group = login->group;
+            userName_ = login->userName;
+            loggedInWithDefaultPassword_ = !defaultAdminPassword_.isEmpty()
+                                        && NormalizePassword(login->password) == NormalizePassword(defaultAdminPassword_);
+            if (loginForm_)
+                loginForm_->ShowLoginRequired();
+            Program().LoggedIn = true;
+            Program().UserGroup = *group;
+        } else {
+            Program().UserGroup.clear(); // the group of an earlier login does not follow into a set without one
+        }
+        InstallGroupRights(*database_, group, users.verifyAccessRights());
+        WarnOfSuperuserLogin(*database_, Caption);
+    } catch (const qel::db::Error& e) {
+        closeDataSet();
+        qel::ui::showError(Caption, e);
+        return ConnectResult::EndProgram;
+    }
+
+    rights_ = DeriveMenuRights(Program().LoggedIn, Program().UserGroup);
+    Program().AdminUser = rights_.AdminUser;
+    Program().SuperUser = rights_.SuperUser;
+    Program().ContribRights = rights_.ContribRights;
+    ApplyMenuRights(*menu_, rights_);
+    // The set is open: the status bar names it before any window of the login comes up.
+    RefreshStatusBar();
+    if (loggedInWithDefaultPassword_)
+        askForOwnPassword();
+    return ConnectResult::Connected;
+}
+
+void TQELMainForm::askForOwnPassword()
+{
+    // Before anything else of the session: the default password is known to everyone who has the
+    // program.
+    LaunchSteps<TPasswordUpdateForm> steps;
+    steps.before = [this](TPasswordUpdateForm& form) { form.ReplaceDefaultPassword(defaultAdminPassword_); };
+    LaunchModal(std::make_unique<TPasswordUpdateForm>(Program().DictionaryPath, userName_, this), steps);
+}
+
+void TQELMainForm::SeeIfLoginIsRequired()
+{
+    qel::db::Connection dictionary;
+    SetDatabase::OpenCurrent(dictionary);
+    Program().LoginRequired = DataSetUsers(dictionary).loginRequired();
+}
+
+std::optional<TQELMainForm::Credentials> TQELMainForm::QELDatabaseLogin()
+{
+    if (!loginForm_ || loginForm_->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Credentials{loginForm_->UserName(), loginForm_->Password()};
+}
+
+bool TQELMainForm::openDataSet()
+{
+    Program().DataErrorFlag = false;
+    try {
+        Program().DM->SetBasicIndexes();
+        Program().DM->CloseMainDataFiles();
+        Program().DM->OpenMainDataFiles();
+    } catch (const qel::db::Error& e) {
+        Program().DataErrorFlag = true;
+        qel::ui::showError(Caption, e);
+        return false;
+    }
+    if (Program().DataErrorFlag) {
+        // The warning offers a backup and an index rebuild before the program ends.
+        LaunchModal(std::make_unique<TDataWarningForm>(*Program().DM, this));
+        return false;
+    }
+    // The counts follow each family or person posted or deleted while a window is still open.
+    for (qel::db::Table* counted : {Program().DM->tbFamilyInfo, Program().DM->tbIndivInfo})
+        for (const auto event : {&qel::db::Dataset::afterPost, &qel::db::Dataset::afterDelete})
+            connect(counted, event, this, &TQELMainForm::GetNameCount, Qt::UniqueConnection);
+    return true;
+}
+
+void TQELMainForm::closeDataSet()
+{
+    if (Program().DM)
+        for (qel::db::Table* table : Program().DM->AllTables())
+            table->close();
+    database_->close();
+}
+
+bool TQELMainForm::connectToDataPath()
+{
+    if (SetDataPath() == ConnectResult::EndProgram || !openDataSet()) {
+        endProgram();
+        return false;
+    }
+    showEventsWhenPresent();
+    return true;
+}
+
+void TQELMainForm::countSession()
+{
+    qel::db::Table& backup = *Program().DM->tbBackup;
+    const QString talley = QStringLiteral("Current Session Talley");
+    try {
+        if (backup.isEmpty())
+            return;
+        backup.first();
+        backup.editStored();
+        backup.setValue(talley, backup.value(talley).toInt() + 1);
+        backup.post();
+    } catch (const qel::db::RightsError&) {
+        backup.cancel(); // a read-only group leaves the tally alone
+    } catch (const qel::db::Error& e) {
+        backup.cancel();
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
+    }
+}
+
+} // namespace qel::core
