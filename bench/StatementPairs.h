@@ -4,7 +4,7 @@
 // 2,500, 10,000 and 20,000 families, three pairs a size (one in the test run's small runs), the
 // user's road first, then the plain loop, in turn, so that a machine whose speed drifts moves both
 // alike. The reporter prints each pair's ratio with the load average at its end, and per size the
-// least, middle and greatest ratio against the goal of 1.1.
+// least, middle and greatest ratio against the goal (1.1 unless given).
 
 #include "BenchSize.h"
 #include "RunTimesReporter.h"
@@ -19,26 +19,30 @@
 
 constexpr int StatementPairFamilies[] = {2500, 10000, 20000};
 
+// With `manualTime`, each run gives its own time (SetIterationTime), as one measured in a process
+// of its own does.
 inline void RegisterStatementPairs(const char* road, void (*roadRun)(benchmark::State&), const char* plain,
-                                   void (*plainRun)(benchmark::State&))
+                                   void (*plainRun)(benchmark::State&), bool manualTime = false)
 {
     const int pairs = SmallBenchRun() ? 1 : 3;
     for (const int families : StatementPairFamilies)
         for (int pair = 0; pair < pairs; ++pair)
-            for (const auto& [name, run] : {std::pair{road, roadRun}, std::pair{plain, plainRun}})
-                benchmark::RegisterBenchmark(name, run)
-                    ->Arg(families)
-                    ->Iterations(1)
-                    ->Unit(benchmark::kSecond)
-                    ->UseRealTime();
+            for (const auto& [name, run] : {std::pair{road, roadRun}, std::pair{plain, plainRun}}) {
+                benchmark::internal::Benchmark* registered
+                    = benchmark::RegisterBenchmark(name, run)->Arg(families)->Iterations(1)->Unit(benchmark::kSecond);
+                if (manualTime)
+                    registered->UseManualTime();
+                else
+                    registered->UseRealTime();
+            }
 }
 
 // Runs come in the order registered: each plain run ends the pair its road's run began.
 class StatementPairsReporter : public RunTimesReporter {
 public:
     // The labels of the two sides, and the name the plain loop's benchmark was registered under.
-    StatementPairsReporter(const char* road, const char* plain, std::string plainName)
-        : road_(road), plain_(plain), plainName_(std::move(plainName))
+    StatementPairsReporter(const char* road, const char* plain, std::string plainName, double goal = 1.1)
+        : road_(road), plain_(plain), plainName_(std::move(plainName)), goal_(goal)
     {
     }
 
@@ -73,8 +77,8 @@ public:
             if (ratios.empty())
                 continue;
             std::sort(ratios.begin(), ratios.end());
-            std::printf("  %6d families: %.2fx / %.2fx / %.2fx (least / median / greatest of %zu; goal: at most 1.1)\n",
-                        families, ratios.front(), ratios[ratios.size() / 2], ratios.back(), ratios.size());
+            std::printf("  %6d families: %.2fx / %.2fx / %.2fx (least / median / greatest of %zu; goal: at most %.1f)\n",
+                        families, ratios.front(), ratios[ratios.size() / 2], ratios.back(), ratios.size(), goal_);
         }
     }
 
@@ -97,5 +101,6 @@ private:
     const char* road_;
     const char* plain_;
     std::string plainName_;
+    double goal_;
     std::vector<Pair> pairs_;
 };

@@ -39,6 +39,17 @@ struct YearOfGiftsSet {
         } else {
             readThrough(dictionary());
         }
+        open();
+    }
+
+    // The set in `dataFolder`, made beforehand (by another process of the benchmark).
+    explicit YearOfGiftsSet(const QString& dataFolder) : folder(dataFolder) { open(); }
+
+    QString dictionary() const { return QDir(folder).filePath(QStringLiteral("QEL2009.ADD")); }
+
+private:
+    void open()
+    {
         qel::core::SetDatabase::Open(connection, dictionary(), QStringLiteral("Local"), qel::db::OpenMode::ReadWrite);
         connection.declareTables(qel::core::schema::dataSetTables());
         accounts = connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""))
@@ -55,8 +66,7 @@ struct YearOfGiftsSet {
         }
     }
 
-    QString dictionary() const { return QDir(folder).filePath(QStringLiteral("QEL2009.ADD")); }
-
+public:
     // The folder of a set made beforehand for `families`; empty when there is none.
     static QString preparedFolder(int families)
     {

@@ -1,11 +1,14 @@
 #include "core/rules/GiftLines.h"
 
 #include "core/schema/CommonNames.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Select.h"
 
 namespace qel::core {
 
+using qel::db::Dialect;
 using schema::ConIdField;
+using schema::GiftsTable;
 using schema::SplitsTable;
 
 void JoinGiftLines(qel::db::Select& select, const QString& giftAlias)
@@ -38,7 +41,12 @@ QString GiftLines::splitAmount() const
 
 QString GiftLines::storedTotal() const
 {
-    return QStringLiteral("CASE WHEN %1 THEN %2 END").arg(withoutSplits(), select_.sql(giftAlias_ + QStringLiteral(".Total")));
+    // The gift's own row is looked up only on the line of a gift without splits, so that a sum
+    // read along an index of the gifts (by date, by giver) reads no gift's row beside it.
+    const QString own = Dialect::quote(giftAlias_ + QStringLiteral(" own"));
+    return QStringLiteral("CASE WHEN %1 THEN (SELECT %2.%3 FROM %4 %2 WHERE %2.%5 = %6) END")
+        .arg(withoutSplits(), own, Dialect::quote(QStringLiteral("Total")), Dialect::quote(GiftsTable),
+             Dialect::quote(ConIdField), select_.sql(giftAlias_ + QStringLiteral(".") + ConIdField));
 }
 
 void GiftLines::addAccount(const QString& as, const QString& noAccount)
