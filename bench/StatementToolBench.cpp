@@ -10,6 +10,7 @@
 #include "BenchStatementChoices.h"
 #include "PlainStatementLoop.h"
 #include "StatementPairs.h"
+#include "WidgetBenchMain.h"
 #include "YearOfGiftsSet.h"
 
 #include "platform/report/PageBufferHeap.h"
@@ -115,17 +116,13 @@ int runPlainProgram(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // Both processes run as the tool runs without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 4 && std::strcmp(argv[1], PlainOption) == 0)
+    if (argc == 4 && std::strcmp(argv[1], PlainOption) == 0) {
+        // The plain process runs as the tool runs without a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         return runPlainProgram(argc, argv);
+    }
     RegisterStatementPairs("BM_Tool", BM_Tool, "BM_PlainProcess", BM_PlainProcess);
     StatementPairsReporter reporter("the statements tool", "the plain loop", "BM_PlainProcess");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    YearOfGiftsSets().clear();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, &reporter, [] { YearOfGiftsSets().clear(); });
 }
