@@ -260,7 +260,8 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     if (!AnnounceStatementRun(reader, choices, hooks, result))
         return result;
 
-    const GiverRecords records(connection);
+    GiverRecords records(connection);
+    records.expectGivers(reader.giverOrder());
     StatementFrame frame(canvas, choices, records);
     frame.StartRun();
     AccountTotals totals(choices.accounts);
