@@ -39,6 +39,7 @@ class QTabWidget;
 class QToolButton;
 
 namespace qel::db {
+class Table;
 class TableLock;
 } // namespace qel::db
 
@@ -205,6 +206,14 @@ private:
     QVariant giftTotalText(int row, int role) const;
     void paintArea(QWidget* area, bool entered);
     QString layoutFile() const;
+    // The data module's tables the window works on, and a field of a table's current row as text
+    // (empty when there is none).
+    static qel::db::Table& families();
+    static qel::db::Table& gifts();
+    static qel::db::Table& splits();
+    static QString text(const qel::db::Table& table, const char* field);
+    // The order of the giver's gifts that the window starts with.
+    static const QString GiftsNewestFirst;
 
     std::optional<qel::db::TableStateGuard> peopleAsFound_;
     std::optional<qel::db::TableStateGuard> familiesAsFound_;

@@ -235,6 +235,7 @@ private:
     void applyDatesPreset(DateField field, const QString& headline, int month);
     void applyNewsletterPreset(bool bulkMail);
     void tickAsciiFields(bool ticked);
+    static QString inchesText(double value);
 
     FormState form_;
     PrintNamesDialogs* dialogs_ = nullptr;
