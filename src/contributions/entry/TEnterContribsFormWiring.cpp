@@ -14,6 +14,7 @@
 #include "members/hotlist/THotListForm.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/RightButton.h"
