@@ -13,6 +13,7 @@
 #include "core/schema/NewDataSet.h"
 #include "core/setmaint/SetupButtonRow.h"
 #include "core/settings/TPreferences.h"
+#include "core/users/SharedSettingsRights.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
@@ -366,7 +367,7 @@ bool TCreateFileForm::OKClick()
     Program().PicturesFolder = row.PicPath;
     Program().VideoFolder = videoFolder();
 
-    const SettingsResult saved = Program().GlobalPreferences.SetDefaultPreferences(*areaCode);
+    const SettingsResult saved = Program().GlobalPreferences.SetDefaultPreferences(Program().DataPath, *areaCode);
     Program().WebVideoEnabled = cbWebVideo->isChecked();
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(Caption, saved.message);

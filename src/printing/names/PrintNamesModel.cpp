@@ -143,7 +143,7 @@ void PrintNamesModel::addControls()
     f.onClick(pn::rbLaser3Up, [this] { labelStockChosen(30); });
     f.onClick(pn::rbDymo, [this] {
         dymoPanelShown_ = true;
-        addMessage(Program().GlobalDymoInfo.LoadDymoInfo());
+        addMessage(Program().GlobalDymoInfo.LoadDymoInfo(Program().SystemDir));
         showLabelPrinter(true, false);
     });
     // The label printer: address labels on the labels page, bar-code labels on their own page.
@@ -339,7 +339,7 @@ std::optional<QString> PrintNamesModel::SaveOffsets()
     }
     Program().GlobalLocalPreferences.setLabelOffsetTop(offsets[0]);
     Program().GlobalLocalPreferences.setLabelOffsetLeft(offsets[1]);
-    if (const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+    if (const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir); !saved)
         return saved.message;
     return std::nullopt;
 }
@@ -393,9 +393,9 @@ QString PrintNamesModel::Open()
 
     form_.setItems(pn::EventCombo, Program().AttendanceEventsPickList);
     form_.setItemIndex(pn::EventCombo, 0);
-    addMessage(Program().GlobalDymoInfo.LoadDymoInfo());
+    addMessage(Program().GlobalDymoInfo.LoadDymoInfo(Program().SystemDir));
     showLabelPrinter(true, true);
-    addMessage(Program().GlobalEnvDef.LoadEnvDef());
+    addMessage(Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir));
 
     SetUpPrintParms();
     const tPrintParms::LoadResult loaded = LoadPrintParms(Printing().PrintParms, QString());

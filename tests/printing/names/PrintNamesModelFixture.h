@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
+#include "core/users/SharedSettingsRights.h"
 #include "printing/names/PrintNamesModel.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/state/PrintingState.h"
@@ -21,7 +22,7 @@ protected:
         qel::core::Program().DataPath = data.path() + QLatin1Char('/');
         qel::core::Program().SystemDir = data.path() + QLatin1Char('/');
         qel::core::Program().GlobalPreferences = qel::core::TPreferences();
-        qel::core::Program().GlobalPreferences.SetDefaultPreferences();
+        qel::core::Program().GlobalPreferences.SetDefaultPreferences(qel::core::Program().DataPath);
         qel::printing::Printing().PrintParms = qel::printing::tPrintParms();
         resetSettings();
         model.Open();
