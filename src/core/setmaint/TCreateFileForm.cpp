@@ -13,7 +13,6 @@
 #include "core/schema/NewDataSet.h"
 #include "core/setmaint/SetupButtonRow.h"
 #include "core/settings/TPreferences.h"
-#include "core/users/SharedSettingsRights.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"

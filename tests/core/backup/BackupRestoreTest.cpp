@@ -10,7 +10,6 @@
 #include "core/backup/TVerifyForm.h"
 #include "core/data/SetDatabase.h"
 #include "core/settings/TPreferences.h"
-#include "core/users/SharedSettingsRights.h"
 #include "platform/db/Connection.h"
 #include "platform/zip/ZipArchive.h"
 

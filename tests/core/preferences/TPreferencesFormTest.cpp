@@ -6,7 +6,6 @@
 #include "core/picklists/TEditMenusForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
-#include "core/users/SharedSettingsRights.h"
 #include "platform/ui/InchEdit.h"
 
 #include "support/ActiveWindow.h"

@@ -5,7 +5,6 @@
 #include "core/settings/tChurchInfo.h"
 #include "core/settings/tDymoInfo.h"
 #include "core/settings/tEnvDef.h"
-#include "core/users/SharedSettingsRights.h"
 
 #include <QDir>
 #include <QtEndian>

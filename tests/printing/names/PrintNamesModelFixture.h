@@ -2,7 +2,6 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
-#include "core/users/SharedSettingsRights.h"
 #include "printing/names/PrintNamesModel.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/state/PrintingState.h"
