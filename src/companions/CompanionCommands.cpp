@@ -54,7 +54,7 @@ void ApplyCompanionHelpKind(const QString& program, QAction* xp, QAction* classi
 void ChooseCompanionHelpKind(int helpKind, const QString& caption)
 {
     Program().GlobalLocalPreferences.setHelpKind(quint8(helpKind));
-    if (const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+    if (const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir); !saved)
         qel::ui::prompts().error(caption, saved.message);
 }
 

@@ -3,7 +3,7 @@
 #include "companions/CompanionPickLists.h"
 #include "core/ProgramState.h"
 #include "core/preferences/TPreferencesForm.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"

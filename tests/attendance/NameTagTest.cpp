@@ -264,7 +264,7 @@ protected:
     // Attendance entry with these label-printer settings in the file it reads.
     std::unique_ptr<TAttendanceUpdateForm> openWith(const tDymoInfo& info)
     {
-        EXPECT_TRUE(info.SaveDymoInfo());
+        EXPECT_TRUE(info.SaveDymoInfo(Program().SystemDir));
         auto form = openEntryForm();
         record(*form);
         return form;
@@ -272,7 +272,7 @@ protected:
 
     QByteArray fileBytes()
     {
-        QFile file(Program().GlobalDymoInfo.FileName());
+        QFile file(Program().GlobalDymoInfo.FileName(Program().SystemDir));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -408,7 +408,7 @@ TEST_P(NameTagTest, TheSetUpSavesUsesForTheSessionOrCancels)
 {
     Program().GlobalDymoInfo = tDymoInfo();
     tDymoInfo start;
-    ASSERT_TRUE(start.SaveDymoInfo());
+    ASSERT_TRUE(start.SaveDymoInfo(Program().SystemDir));
     const QByteArray before = fileBytes();
     qel::report::selectPrinter({QStringLiteral("Front Desk LabelWriter 450 Turbo with a very long name"), {}, {}, {}});
     const auto choose = [](TNameTagSetupForm& setup) {
@@ -524,7 +524,7 @@ TEST_P(NameTagTest, SavingTheBarCodeSettingsKeepsThePrinterSizeAndRoll)
     barCode.LabelSourceCombo->setCurrentIndex(1);
     barCode.SaveButton->click();
     tDymoInfo read;
-    ASSERT_TRUE(read.LoadDymoInfo());
+    ASSERT_TRUE(read.LoadDymoInfo(Program().SystemDir));
     EXPECT_EQ(read.LabelPrinterName(), QStringLiteral("Lobby LabelWriter"));
     EXPECT_EQ(read.BarCodeLabelSize(), 1);
     EXPECT_EQ(read.BarCodeLabelSource(), 1);

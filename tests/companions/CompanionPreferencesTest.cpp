@@ -6,7 +6,7 @@
 #include "core/FileInFolder.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "companions/CompanionPreferences.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TPreferences.h"
 #include "members/envelopes/TPrintSingleEnvForm.h"
@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
-        ASSERT_TRUE(Program().GlobalPreferences.LoadPreferences());
+        ASSERT_TRUE(Program().GlobalPreferences.LoadPreferences(Program().DataPath));
         Program().LoginRequired = false;
     }
     void TearDown() override { Program().LoginRequired = false; }
@@ -47,7 +47,7 @@ protected:
     static TPreferences onFile()
     {
         TPreferences file;
-        file.LoadPreferences();
+        file.LoadPreferences(Program().DataPath);
         return file;
     }
 
@@ -59,17 +59,17 @@ TEST_P(CompanionPreferencesTest, TwoWorkstationsSavingKeepEachOthersChanges)
 {
     TPreferences first;
     TPreferences second;
-    ASSERT_TRUE(first.LoadPreferences());
-    ASSERT_TRUE(second.LoadPreferences());
+    ASSERT_TRUE(first.LoadPreferences(Program().DataPath));
+    ASSERT_TRUE(second.LoadPreferences(Program().DataPath));
     const TPreferences firstBefore = first;
     const TPreferences secondBefore = second;
 
     first.setDefaultAreaCode(QStringLiteral("217"));
     first.setReturnAddresses(1, 0, QStringLiteral("First Church"));
-    ASSERT_TRUE(first.SavePreferences(firstBefore));
+    ASSERT_TRUE(first.SavePreferences(firstBefore, SharedSettingsFolder()));
     second.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Ushers"));
     second.setLabelOffsetTop(0.25);
-    ASSERT_TRUE(second.SavePreferences(secondBefore));
+    ASSERT_TRUE(second.SavePreferences(secondBefore, SharedSettingsFolder()));
 
     const TPreferences file = onFile();
     EXPECT_EQ(file.DefaultAreaCode(), QStringLiteral("217"));
@@ -81,7 +81,7 @@ TEST_P(CompanionPreferencesTest, TwoWorkstationsSavingKeepEachOthersChanges)
     TPreferences third = onFile();
     const TPreferences thirdBefore = third;
     third.setDefaultAreaCode(QStringLiteral("5"));
-    ASSERT_TRUE(third.SavePreferences(thirdBefore));
+    ASSERT_TRUE(third.SavePreferences(thirdBefore, SharedSettingsFolder()));
     EXPECT_EQ(onFile().DefaultAreaCode(), QStringLiteral("5"));
 }
 
@@ -104,7 +104,7 @@ TEST_P(CompanionPreferencesTest, TheEnvelopeOpensTheWindowOnTheReturnAddressesAn
         TPreferences other = onFile();
         const TPreferences otherBefore = other;
         other.setUserFieldCaptions(TPreferences::ufUser2, QStringLiteral("Greeters"));
-        other.SavePreferences(otherBefore);
+        other.SavePreferences(otherBefore, SharedSettingsFolder());
         window.findChild<QLineEdit*>(QStringLiteral("ReturnLine1"))->setText(QStringLiteral("Grace Chapel"));
         EXPECT_TRUE(window.SavePreferences());
         return int(QDialog::Accepted);

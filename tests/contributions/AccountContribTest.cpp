@@ -14,6 +14,7 @@
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tEnvDef.h"
+#include "core/users/SharedSettingsRights.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
 #include "members/envelopes/AddressSheets.h"
@@ -94,7 +95,7 @@ TEST(AccConPrintParms, EveryFieldLandsAtItsOffsetAndLoadingNeverWritesTheFile)
     EXPECT_EQ(data.read(name), expected.left(40));
     EXPECT_EQ(loaded.OutputForm(), 0);
     // Saving replaces the file whole; loading takes it back.
-    ASSERT_TRUE(parms.Save(data.path()));
+    ASSERT_TRUE(parms.Save({data.path(), true}));
     EXPECT_EQ(data.read(name), expected);
     ASSERT_TRUE(loaded.Load(data.path()).loaded());
     EXPECT_EQ(loaded.record().bytes(), expected);
@@ -311,7 +312,7 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
     // A saved "Disk" opens as "Printer".
     Contributions().AccConPrintParms.setDestination(2);
     Contributions().AccConPrintParms.setFontName(QStringLiteral("Arial"));
-    ASSERT_TRUE(Contributions().AccConPrintParms.Save(Program().DataPath.str()));
+    ASSERT_TRUE(Contributions().AccConPrintParms.Save({Program().DataPath.str(), true}));
     TAccountContribForm again(db);
     again.FormShow();
     EXPECT_EQ(again.AccountCombo->currentText(), QStringLiteral("Building Fund"));
@@ -327,22 +328,22 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
 TEST_P(AccountContribTest, SaveOffsetsTakesWhatTheWindowShowedInEveryLanguage)
 {
     const auto fileBytes = [] {
-        QFile file(Program().GlobalPreferences.FileName());
+        QFile file(Program().GlobalPreferences.FileName(Program().DataPath));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     Program().GlobalPreferences.setLabelOffsetLeft(0.5);
     Program().GlobalPreferences.setLabelOffsetTop(0.25);
-    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
+    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences(SharedSettingsFolder()));
     const QByteArray shown = fileBytes();
     Program().GlobalPreferences.setLabelOffsetLeft(0.75);
-    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
+    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences(SharedSettingsFolder()));
     const QByteArray typed = fileBytes();
 
     for (const char* language : {"de_DE", "fr_FR", "en_US"}) {
         SCOPED_TRACE(language);
         const qel::test::WorkstationLocale workstation(language);
         Program().GlobalPreferences.setLabelOffsetLeft(0.5);
-        ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
+        ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences(SharedSettingsFolder()));
         prompts.clear();
         TAccountContribForm form(db);
         form.FormShow();

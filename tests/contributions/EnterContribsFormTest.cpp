@@ -612,7 +612,7 @@ TEST_P(EnterContribsFormTest, AColourChosenIsKeptForTheWorkstationAndPaintsTheNo
     form->ColorMenuClick(2);
     EXPECT_EQ(Program().GlobalLocalPreferences.ContribEntryColour(), 2);
     TLocalPreferences reread;
-    reread.LoadLocalPreferences();
+    reread.LoadLocalPreferences(Program().SystemDir);
     EXPECT_EQ(reread.ContribEntryColour(), 2);
     EXPECT_EQ(form->EntryNotebook->palette().color(QPalette::Window), QColor(255, 255, 0));
     form->ColorMenuClick(6); // no colour change: the notebook is plain again

@@ -90,10 +90,10 @@ protected:
         EXPECT_EQ(qel::core::Program().GlobalPreferences.NewMembershipStatus(), QStringLiteral("Member"));
         EXPECT_EQ(qel::core::Program().GlobalPreferences.DateMinderDefaultDate(), 45);
         qel::core::TPreferences saved;
-        ASSERT_TRUE(saved.LoadPreferences());
+        ASSERT_TRUE(saved.LoadPreferences(qel::core::Program().DataPath));
         EXPECT_EQ(saved.NewMembershipStatus(), QStringLiteral("Member"));
         EXPECT_EQ(qel::core::Program().GlobalChurchInfo.ChurchName(), QStringLiteral("Grace Chapel"));
-        EXPECT_TRUE(QFile::exists(qel::core::Program().GlobalChurchInfo.FileName()));
+        EXPECT_TRUE(QFile::exists(qel::core::Program().GlobalChurchInfo.FileName(qel::core::Program().SystemDir)));
         EXPECT_TRUE(QFile::exists(qel::core::FileInFolder(qel::core::Program().DataPath, QStringLiteral("ConGrids.Ini"))));
     }
 
@@ -136,7 +136,7 @@ TEST_P(ImportSettingsTest, AMissingPickListFileOrAShortRecordIsFoundBeforeAnythi
     prompts.thenAnswer(Answer::Yes, QStringLiteral("will be replaced"));
     ASSERT_EQ(run(member), ImportRun::Outcome::Done) << qPrintable(prompts.lastText());
     EXPECT_EQ(qel::core::Program().GlobalPreferences.NewMembershipStatus(), QStringLiteral("Visitor"));
-    EXPECT_FALSE(QFile::exists(qel::core::Program().GlobalPreferences.FileName()));
+    EXPECT_FALSE(QFile::exists(qel::core::Program().GlobalPreferences.FileName(qel::core::Program().DataPath)));
 }
 
 TEST_P(ImportSettingsTest, TheOriginalTablesAloneOfferTheSettingsOnly)

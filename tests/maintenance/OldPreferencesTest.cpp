@@ -186,7 +186,7 @@ TEST_F(OldPreferencesFileTest, AWholeRecordIsTakenAndSavedWhateverTheCaseOfItsNa
     EXPECT_TRUE(StoreOldPreferences(preferences, kind, *read));
     EXPECT_EQ(preferences.NewMembershipStatus(), QStringLiteral("Member"));
     qel::core::TPreferences saved;
-    ASSERT_TRUE(saved.LoadPreferences());
+    ASSERT_TRUE(saved.LoadPreferences(qel::core::Program().DataPath));
     EXPECT_EQ(saved.NewMembershipStatus(), QStringLiteral("Member"));
 }
 

@@ -153,16 +153,16 @@ TEST_F(OldSettingsFilesTest, The2008SettingsGoWhereTheProgramReadsThem)
 
     EXPECT_EQ(qel::core::Program().GlobalEnvDef.ReturnTop(), 1.75);
     qel::core::tEnvDef savedEnvelope;
-    ASSERT_TRUE(savedEnvelope.LoadEnvDef());
+    ASSERT_TRUE(savedEnvelope.LoadEnvDef(qel::core::Program().SystemDir));
     EXPECT_EQ(savedEnvelope.record().bytes(), envelope.record().bytes());
     EXPECT_EQ(data.read(QStringLiteral("ConGrids.Ini")), QByteArray("[Contrib Grid]\r\nDate=80\r\n"));
     qel::core::TLocalPreferences savedLocal;
-    ASSERT_TRUE(savedLocal.LoadLocalPreferences());
+    ASSERT_TRUE(savedLocal.LoadLocalPreferences(qel::core::Program().SystemDir));
     EXPECT_EQ(savedLocal.MergePath(), QStringLiteral("C:\\Merge"));
     EXPECT_EQ(savedLocal.StartupFunction(), 0);
     EXPECT_EQ(savedLocal.EMailDestination(), 0);
     qel::core::tChurchInfo savedChurch;
-    savedChurch.LoadChurchInfo();
+    savedChurch.LoadChurchInfo(qel::core::Program().SystemDir);
     EXPECT_EQ(savedChurch.ChurchName(), QStringLiteral("Grace Chapel"));
     EXPECT_EQ(qel::core::Program().GlobalChurchInfo.ChurchName(), QStringLiteral("Grace Chapel"));
 }
@@ -195,7 +195,7 @@ TEST_F(OldSettingsFilesTest, EachVersionReadsOnlyItsOwnFilesAndShortRecordsChang
     GetMiscFiles(member, ReadOldSettings(member, oldFolder));
     EXPECT_EQ(qel::core::Program().GlobalChurchInfo.ChurchName(), QStringLiteral("before"));
     EXPECT_EQ(qel::core::Program().GlobalLocalPreferences.StartupFunction(), 6);
-    EXPECT_FALSE(QFile::exists(qel::core::Program().GlobalLocalPreferences.FileName()));
+    EXPECT_FALSE(QFile::exists(qel::core::Program().GlobalLocalPreferences.FileName(qel::core::Program().SystemDir)));
 }
 
 TEST_F(OldSettingsFilesTest, AnEnvelopeLayoutNotWholeIsKeptAsideAndSaid)
@@ -208,7 +208,7 @@ TEST_F(OldSettingsFilesTest, AnEnvelopeLayoutNotWholeIsKeptAsideAndSaid)
     EXPECT_TRUE(notes.first().contains("not one whole layout")) << qPrintable(notes.first());
     EXPECT_EQ(data.read(QStringLiteral("EnvelopeDefinition.QEL")), QByteArray(300, '\x07'));
     EXPECT_EQ(qel::core::Program().GlobalEnvDef.ReturnTop(), before);
-    EXPECT_FALSE(QFile::exists(qel::core::Program().GlobalEnvDef.FileName()));
+    EXPECT_FALSE(QFile::exists(qel::core::Program().GlobalEnvDef.FileName(qel::core::Program().SystemDir)));
 }
 
 TEST_F(OldSettingsFilesTest, AFileThatCannotBeWrittenIsToldAndTheOthersStillGoIn)

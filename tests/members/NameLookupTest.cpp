@@ -244,7 +244,7 @@ TEST_P(NameLookupTest, ModeSwitchChangesOrderColumnAndCaptionKeepsWidthsAndIsSav
     EXPECT_EQ(current(), zack); // Aaron before Helen
 
     TLocalPreferences stored;
-    ASSERT_TRUE(stored.LoadLocalPreferences());
+    ASSERT_TRUE(stored.LoadLocalPreferences(Program().SystemDir));
     EXPECT_FALSE(stored.LookupByGoesBy());
 
     // The next opening keeps the mode and the widths; switching back restores the Goes By order.
@@ -255,7 +255,7 @@ TEST_P(NameLookupTest, ModeSwitchChangesOrderColumnAndCaptionKeepsWidthsAndIsSav
     EXPECT_EQ(header(1), "Goes By");
     EXPECT_EQ(button("SwapFirstNameButton")->text(), "Use First Name instead of Goes By");
     EXPECT_EQ(grid()->columnWidthChars(0), 33);
-    ASSERT_TRUE(stored.LoadLocalPreferences());
+    ASSERT_TRUE(stored.LoadLocalPreferences(Program().SystemDir));
     EXPECT_TRUE(stored.LookupByGoesBy());
 }
 

@@ -10,6 +10,7 @@
 #include "contributions/state/tStatementsPrintParms.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/preferences/TPreferencesForm.h"
+#include "core/users/SharedSettingsRights.h"
 #include "members/household/TReassignNameForm.h"
 #include "members/household/TUserFieldNamesEntryForm.h"
 #include "members/lookup/SelectIndividualsForm.h"
@@ -40,16 +41,16 @@ protected:
     static void otherDeskPreferences(const std::function<void(TPreferences&)>& change)
     {
         TPreferences other;
-        ASSERT_TRUE(other.LoadPreferences());
+        ASSERT_TRUE(other.LoadPreferences(Program().DataPath));
         const TPreferences shown = other;
         change(other);
-        ASSERT_TRUE(other.SavePreferences(shown));
+        ASSERT_TRUE(other.SavePreferences(shown, SharedSettingsFolder()));
     }
 
     static TPreferences preferencesOnFile()
     {
         TPreferences file;
-        file.LoadPreferences();
+        file.LoadPreferences(Program().DataPath);
         return file;
     }
 
@@ -60,7 +61,7 @@ protected:
         Parms other;
         other.Load(dataPath(), name...);
         change(other);
-        ASSERT_TRUE(other.Save(dataPath(), name...));
+        ASSERT_TRUE(other.Save(qel::core::SharedFolder{dataPath(), true}, name...));
     }
 
     template <class Parms, class... Name>
@@ -194,10 +195,10 @@ TEST_F(OtherDeskSettingsScenarioTest, WhateverWindowSavesHereAnotherDesksSavedVa
              });
          }},
         {"return address labels, Save offsets",
-         [&] { ASSERT_FALSE(qel::printing::WriteLabelOffsets(dataPath(), {0.1, 0.2})); },
+         [&] { ASSERT_FALSE(qel::printing::WriteLabelOffsets({dataPath(), true}, {0.1, 0.2})); },
          [&] {
              const auto shown = qel::printing::ReadLabelOffsets(dataPath());
-             ASSERT_FALSE(qel::printing::WriteLabelOffsets(dataPath(), {shown.fromLeft, 0.75}, shown));
+             ASSERT_FALSE(qel::printing::WriteLabelOffsets({dataPath(), true}, {shown.fromLeft, 0.75}, shown));
          },
          [&] { return qel::printing::ReadLabelOffsets(dataPath()) == qel::printing::LabelOffsets{0.5, 0.75}; },
          [&](const auto& other) {

@@ -11,7 +11,7 @@
 #include "contributions/state/tStatementsPrintParms.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/preferences/TPreferencesForm.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "members/household/TReassignNameForm.h"
 #include "members/household/TUserFieldNamesEntryForm.h"
 #include "members/lookup/SelectIndividualsForm.h"

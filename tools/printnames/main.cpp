@@ -188,7 +188,7 @@ int main(int argc, char** argv)
     request.choices.officesVisits.officesRapSheet = parser.isSet(rapSheet);
     request.choices.officesVisits.statisticsFamilyData = parser.isSet(familyData);
     // The program folder's layout when there is one; the tool writes no file but its output.
-    Program().GlobalEnvDef.ReadEnvDef();
+    Program().GlobalEnvDef.ReadEnvDef(Program().SystemDir);
     request.choices.envelopeLayout = Program().GlobalEnvDef;
     const QStringList returnLines = parser.value(returnAddress).split(QLatin1Char('|'));
     for (int line = 0; line < 4; ++line)

@@ -13,7 +13,7 @@
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/schema/CommonNames.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/family/TShowFamilyForm.h"
@@ -94,7 +94,7 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
     ShowNoAffiliation(*ChurchAffCombo);
     DateEdit->setDate(QDate::currentDate());
     wire();
-    const SettingsResult loaded = Program().GlobalDymoInfo.LoadDymoInfo();
+    const SettingsResult loaded = Program().GlobalDymoInfo.LoadDymoInfo(Program().SystemDir);
     if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(TAttendanceUpdateForm::Caption, loaded.message);
     UpdateNameTagInfo();

@@ -103,7 +103,7 @@ void TNameTagSetupForm::SaveButtonClick()
 {
     tDymoInfo chosen = Program().GlobalDymoInfo;
     copyInto(chosen);
-    const qel::core::SettingsResult saved = chosen.SaveDymoInfo();
+    const qel::core::SettingsResult saved = chosen.SaveDymoInfo(qel::core::Program().SystemDir);
     if (!saved) {
         qel::ui::prompts().error(Caption, saved.message);
         return;

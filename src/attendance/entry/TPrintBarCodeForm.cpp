@@ -89,7 +89,7 @@ void TPrintBarCodeForm::SaveButtonClick()
     chosen.setLabelPrinterName(qel::report::currentPrinterName().left(40));
     chosen.setBarCodeLabelSize(qint16(LabelSizeCombo->currentIndex()));
     chosen.setBarCodeLabelSource(qint16(LabelSourceCombo->currentIndex()));
-    const qel::core::SettingsResult saved = chosen.SaveDymoInfo();
+    const qel::core::SettingsResult saved = chosen.SaveDymoInfo(qel::core::Program().SystemDir);
     if (!saved) {
         qel::ui::prompts().error(Caption, saved.message);
         return;

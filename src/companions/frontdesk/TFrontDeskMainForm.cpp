@@ -116,8 +116,8 @@ void TFrontDeskMainForm::FormActivate()
     limitedPhones_ = false;
     if (!SetDataPath())
         return;
-    Program().GlobalPreferences.LoadPreferences();
-    Program().GlobalLocalPreferences.LoadLocalPreferences();
+    Program().GlobalPreferences.LoadPreferences(Program().DataPath);
+    Program().GlobalLocalPreferences.LoadLocalPreferences(Program().SystemDir);
     applyHelpKind();
     history_.emplace(FileInFolder(Program().SystemDir, QStringLiteral("HistoryList.QEL")));
     // The title drop-down offers the set's titles.

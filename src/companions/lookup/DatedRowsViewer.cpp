@@ -2,7 +2,7 @@
 
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "members/popups/DateOrder.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"

@@ -141,8 +141,8 @@ void TLookupMainForm::FormActivate()
     if (!SetDataPath())
         return;
     tbFam_->setIndexName(FamilyNameOrder);
-    Program().GlobalPreferences.LoadPreferences();
-    Program().GlobalLocalPreferences.LoadLocalPreferences();
+    Program().GlobalPreferences.LoadPreferences(Program().DataPath);
+    Program().GlobalLocalPreferences.LoadLocalPreferences(Program().SystemDir);
     applyHelpKind();
     setUserCaptions();
     OpenDataFiles();

@@ -8,7 +8,7 @@
 #include "contributions/state/tAccConPrintParms.h"
 #include "core/ProgramState.h"
 #include "core/picklists/PickListNames.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/AddressSheets.h"
@@ -88,7 +88,7 @@ void TAccountContribForm::FormShow()
     // Nothing saved: the font of the output form.
     if (!LoadAccConParms())
         ChangeFonts();
-    const SettingsResult layout = Program().GlobalEnvDef.LoadEnvDef();
+    const SettingsResult layout = Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir);
     if (!layout.message.isEmpty())
         qel::ui::prompts().warning(Caption, layout.message);
     cbEnvRetAdd->setChecked(Program().GlobalEnvDef.PrintReturnAddress());
@@ -179,7 +179,7 @@ void TAccountContribForm::showPreferences()
 
 void TAccountContribForm::savePreferences(const TPreferences& shown)
 {
-    if (const SettingsResult saved = Program().GlobalPreferences.SavePreferences(shown); !saved) {
+    if (const SettingsResult saved = Program().GlobalPreferences.SavePreferences(shown, SharedSettingsFolder()); !saved) {
         // Not written: what was in use before. Refused: what is stored now.
         if (!saved.refused)
             Program().GlobalPreferences = shown;
@@ -216,7 +216,7 @@ void TAccountContribForm::EnvDefButtonClick()
     TEnvelopeDefinitionForm editor(this);
     qel::ui::showModal(editor);
     // Only the layout is read again; the window's other choices stay as they are.
-    const SettingsResult layout = Program().GlobalEnvDef.LoadEnvDef();
+    const SettingsResult layout = Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir);
     if (!layout.message.isEmpty())
         qel::ui::prompts().warning(Caption, layout.message);
     cbEnvRetAdd->setChecked(Program().GlobalEnvDef.PrintReturnAddress());

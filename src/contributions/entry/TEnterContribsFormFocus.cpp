@@ -85,7 +85,7 @@ void TEnterContribsForm::paintArea(QWidget* area, bool entered)
 void TEnterContribsForm::ColorMenuClick(int code)
 {
     Program().GlobalLocalPreferences.setContribEntryColour(quint8(code));
-    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences();
+    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir);
     if (!saved.ok)
         prompts().error(Caption, saved.message);
     paintArea(EntryNotebook, ContribEntryColor(code).has_value());

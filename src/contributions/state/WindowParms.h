@@ -7,6 +7,7 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/ParmsFile.h"
+#include "core/users/SharedSettingsRights.h"
 #include "platform/ui/Prompts.h"
 
 namespace qel::contributions {
@@ -29,7 +30,7 @@ bool LoadWindowParms(Record& record, const Record& shown, const QString& caption
 template <class Record, class Show>
 bool SaveWindowParms(Record& record, const QString& caption, Show show)
 {
-    const qel::core::ParmsSaveResult saved = record.Save(qel::core::Program().DataPath.str());
+    const qel::core::ParmsSaveResult saved = record.Save(qel::core::SharedSettingsFolder());
     if (saved.refused)
         show(record);
     if (!saved)

@@ -47,9 +47,9 @@ qel::core::ParmsLoadResult tAccConPrintParms::Load(const QString& folder, const 
     return r_.load(QDir(folder).filePath(QLatin1String(FileName)), Ranges, defaults ? &defaults->r_ : nullptr);
 }
 
-qel::core::ParmsSaveResult tAccConPrintParms::Save(const QString& folder)
+qel::core::ParmsSaveResult tAccConPrintParms::Save(const qel::core::SharedFolder& folder)
 {
-    return r_.save(QDir(folder).filePath(QLatin1String(FileName)), accConPrintParmsFields());
+    return r_.save(QDir(folder.path).filePath(QLatin1String(FileName)), accConPrintParmsFields(), folder.mayChange);
 }
 
 } // namespace qel::contributions

@@ -57,9 +57,9 @@ qel::core::ParmsLoadResult tStatementsPrintParms::Load(const QString& folder, co
                    defaults ? &defaults->r_ : nullptr);
 }
 
-qel::core::ParmsSaveResult tStatementsPrintParms::Save(const QString& folder)
+qel::core::ParmsSaveResult tStatementsPrintParms::Save(const qel::core::SharedFolder& folder)
 {
-    return r_.save(QDir(folder).filePath(QLatin1String(FileName)), statementsPrintParmsFields());
+    return r_.save(QDir(folder.path).filePath(QLatin1String(FileName)), statementsPrintParmsFields(), folder.mayChange);
 }
 
 } // namespace qel::contributions

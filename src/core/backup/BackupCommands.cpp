@@ -52,7 +52,7 @@ bool BackupDataCommand(TDM& dm, QWidget* owner)
 {
     if (Program().GlobalLocalPreferences.ManualBackupPath().isEmpty()) {
         Program().GlobalLocalPreferences.setManualBackupPath(AddTrailingBackslash(QDir::homePath()));
-        warnSettings(Program().GlobalLocalPreferences.SaveLocalPreferences());
+        warnSettings(Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir));
     }
     TBackupDataForm form(owner);
     form.SetInitialFolder(Program().GlobalLocalPreferences.ManualBackupPath());
@@ -124,7 +124,7 @@ AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner)
 {
     AutomaticBackupSteps steps;
     steps.prepareFolder = [] {
-        const AutomaticBackupFolder prepared = PrepareAutomaticBackupFolder(Program().GlobalLocalPreferences);
+        const AutomaticBackupFolder prepared = PrepareAutomaticBackupFolder(Program().GlobalLocalPreferences, Program().SystemDir);
         warnSettings(prepared.saved);
         return prepared.folder;
     };

@@ -202,7 +202,7 @@ void TBackupInfoForm::browse(QLineEdit* edit, const QString& title, bool automat
         Program().GlobalLocalPreferences.setAutoBackupPath(*folder);
     else
         Program().GlobalLocalPreferences.setManualBackupPath(*folder);
-    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences();
+    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir);
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(Caption, saved.message);
 }
@@ -212,7 +212,7 @@ void TBackupInfoForm::savePaths()
     // Blanks typed before or after a folder are no part of it: backups would go to another folder.
     Program().GlobalLocalPreferences.setAutoBackupPath(edAutoBackupPath->text().trimmed());
     Program().GlobalLocalPreferences.setManualBackupPath(edManualBackupPath->text().trimmed());
-    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences();
+    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir);
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(Caption, saved.message);
 }

@@ -216,9 +216,9 @@ void TRestoreDataForm::restore(bool data, bool settings, bool pictures)
             qel::ui::prompts().warning(Caption, loaded.message);
     };
     if (contents_.settings)
-        warnIfDamaged(Program().GlobalPreferences.LoadPreferences());
+        warnIfDamaged(Program().GlobalPreferences.LoadPreferences(Program().DataPath));
     if (restored_ && settings)
-        warnIfDamaged(Program().GlobalLocalPreferences.LoadLocalPreferences());
+        warnIfDamaged(Program().GlobalLocalPreferences.LoadLocalPreferences(Program().SystemDir));
     // A server set's tables come from the restored database file, all or nothing.
     if (restored_ && data) {
         if (const std::optional<QString> failure =

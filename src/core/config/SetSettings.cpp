@@ -10,7 +10,7 @@ namespace qel::core {
 void LoadSetSettings()
 {
     // A damaged or unwritable file falls back to the defaults; the user hears why.
-    for (const SettingsResult& result : {Program().GlobalPreferences.LoadPreferences(), Program().GlobalLocalPreferences.LoadLocalPreferences()})
+    for (const SettingsResult& result : {Program().GlobalPreferences.LoadPreferences(Program().DataPath), Program().GlobalLocalPreferences.LoadLocalPreferences(Program().SystemDir)})
         if (!result.message.isEmpty())
             qel::ui::prompts().warning(QStringLiteral("QEL"), result.message);
 }

@@ -77,7 +77,7 @@ void TQELMainForm::fCreateNewFileClick()
     Program().DictionaryPath = Program().DataPath.str() + QStringLiteral("QEL2009.ADD");
     if (!connectToDataPath())
         return;
-    warnIfNotSaved(Program().GlobalPreferences.LoadPreferences());
+    warnIfNotSaved(Program().GlobalPreferences.LoadPreferences(Program().DataPath));
     RefreshStatusBar();
 }
 
@@ -104,7 +104,7 @@ void TQELMainForm::fIncludeOtherFileClick()
     Program().DictionaryPath = Program().DataPath.str() + QStringLiteral("QEL2009.ADD");
     if (!connectToDataPath())
         return;
-    warnIfNotSaved(Program().GlobalPreferences.LoadPreferences());
+    warnIfNotSaved(Program().GlobalPreferences.LoadPreferences(Program().DataPath));
     if (!include)
         createNameLookups();
     RefreshStatusBar();

@@ -79,20 +79,20 @@ void TQELMainForm::pSpeedButtonsClick()
     const bool shown = Program().GlobalLocalPreferences.SpeedButtons() != 2;
     Program().GlobalLocalPreferences.setSpeedButtons(shown ? 2 : 0);
     applySpeedButtons();
-    warnIfNotSaved(Program().GlobalLocalPreferences.SaveLocalPreferences());
+    warnIfNotSaved(Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir));
 }
 
 void TQELMainForm::pStartupItemClick(int value)
 {
     Program().GlobalLocalPreferences.setStartupFunction(quint8(value));
-    warnIfNotSaved(Program().GlobalLocalPreferences.SaveLocalPreferences());
+    warnIfNotSaved(Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir));
     ShowStartupSelection();
 }
 
 void TQELMainForm::hHelpTypeClick(int helpKind)
 {
     Program().GlobalLocalPreferences.setHelpKind(quint8(helpKind));
-    warnIfNotSaved(Program().GlobalLocalPreferences.SaveLocalPreferences());
+    warnIfNotSaved(Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir));
     applyHelpKind();
 }
 
@@ -104,8 +104,8 @@ void TQELMainForm::hAboutClick()
 void TQELMainForm::reloadSettingsAfterImport()
 {
     LoadPickLists();
-    warnIfNotSaved(Program().GlobalPreferences.LoadPreferences());
-    warnIfNotSaved(Program().GlobalLocalPreferences.LoadLocalPreferences());
+    warnIfNotSaved(Program().GlobalPreferences.LoadPreferences(Program().DataPath));
+    warnIfNotSaved(Program().GlobalLocalPreferences.LoadLocalPreferences(Program().SystemDir));
 }
 
 void TQELMainForm::warnIfNotSaved(const SettingsResult& result)

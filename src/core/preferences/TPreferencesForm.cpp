@@ -6,7 +6,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/ButtonRow.h"
@@ -609,7 +609,7 @@ bool TPreferencesForm::SaveLocalPreferences(int shade)
     localPreferences_.setMergePath(mergePath_->text());
     localPreferences_.setLabelOffsetTop(labelOffsetTop_->value());
     localPreferences_.setLabelOffsetLeft(labelOffsetLeft_->value());
-    if (const SettingsResult saved = localPreferences_.SaveLocalPreferences(); !saved) {
+    if (const SettingsResult saved = localPreferences_.SaveLocalPreferences(Program().SystemDir); !saved) {
         qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
         return false;
     }
@@ -668,7 +668,7 @@ bool TPreferencesForm::SavePreferences()
 
     if (companion_)
         preferences_.setBackupPath(backupPath_->text());
-    const SettingsResult saved = preferences_.SavePreferences(*before_);
+    const SettingsResult saved = preferences_.SavePreferences(*before_, SharedSettingsFolder());
     if (!saved && !saved.refused) {
         qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
         return false;

@@ -366,7 +366,7 @@ bool TCreateFileForm::OKClick()
     Program().PicturesFolder = row.PicPath;
     Program().VideoFolder = videoFolder();
 
-    const SettingsResult saved = Program().GlobalPreferences.SetDefaultPreferences(*areaCode);
+    const SettingsResult saved = Program().GlobalPreferences.SetDefaultPreferences(Program().DataPath, *areaCode);
     Program().WebVideoEnabled = cbWebVideo->isChecked();
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(Caption, saved.message);

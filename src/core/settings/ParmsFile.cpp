@@ -1,6 +1,6 @@
 #include "core/settings/ParmsFile.h"
 
-#include "core/settings/SharedSettingsRights.h"
+#include "core/settings/SharedRecordSave.h"
 
 #include <QDir>
 
@@ -36,9 +36,9 @@ ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& p
 }
 
 ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord* shown, qel::text::FixedRecord& record, const QString& path,
-                                std::span<const qel::text::RecordField> fields)
+                                std::span<const qel::text::RecordField> fields, bool mayChange)
 {
-    const SharedRecordSave saved = SaveSharedRecord(shown, record, path, fields);
+    const SharedRecordSave saved = SaveSharedRecord(shown, record, path, fields, mayChange);
     return {saved.ok && !saved.refused, saved.message, saved.refused};
 }
 
@@ -53,9 +53,9 @@ ParmsLoadResult ParmsRecord::load(const QString& path, std::span<const qel::text
     return loaded;
 }
 
-ParmsSaveResult ParmsRecord::save(const QString& path, std::span<const qel::text::RecordField> fields)
+ParmsSaveResult ParmsRecord::save(const QString& path, std::span<const qel::text::RecordField> fields, bool mayChange)
 {
-    const ParmsSaveResult saved = SaveParmsRecord(shown_ ? &*shown_ : nullptr, *this, path, fields);
+    const ParmsSaveResult saved = SaveParmsRecord(shown_ ? &*shown_ : nullptr, *this, path, fields, mayChange);
     if (saved.ok || saved.refused)
         shown_ = FixedRecord(*this);
     return saved;

@@ -5,8 +5,9 @@
 // file gives its first one); a missing, short or unreadable file leaves the record as it was and
 // the file is never created, emptied or truncated by loading. Saving replaces the file only once
 // the whole record is written, and only for a user who may change the shared settings (every user
-// of the set prints with the choices saved).
+// of the set prints with the choices saved): the caller says whether the user may.
 
+#include "core/settings/SharedRecordSave.h"
 #include "platform/text/FieldRanges.h"
 #include "platform/text/FixedRecord.h"
 #include "platform/text/RecordFields.h"
@@ -43,7 +44,7 @@ ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& p
 // Saves `record` onto the file as SaveSharedRecord does; `shown` as the window showed the file's
 // record, or nothing to write the whole record.
 ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord* shown, qel::text::FixedRecord& record, const QString& path,
-                                std::span<const qel::text::RecordField> fields);
+                                std::span<const qel::text::RecordField> fields, bool mayChange);
 
 // The record of a report window's saved choices, with the file's record as the window last
 // showed it (read, or saved), so that a save writes only the choices the user changed.
@@ -56,7 +57,7 @@ public:
     ParmsLoadResult load(const QString& path, std::span<const qel::text::FieldRange> ranges,
                          const qel::text::FixedRecord* defaults = nullptr);
     // Saves as SaveParmsRecord; afterwards the record holds what is stored, and is what was shown.
-    ParmsSaveResult save(const QString& path, std::span<const qel::text::RecordField> fields);
+    ParmsSaveResult save(const QString& path, std::span<const qel::text::RecordField> fields, bool mayChange);
 
 private:
     std::optional<qel::text::FixedRecord> shown_;

@@ -11,6 +11,12 @@ namespace qel::core {
 using qel::text::FixedRecord;
 using qel::text::RecordLoad;
 
+QString SettingsFile::HomeFolder()
+{
+    const QString home = QDir::homePath();
+    return home.endsWith(QLatin1Char('/')) ? home : home + QLatin1Char('/');
+}
+
 QString SettingsFile::DamagedCopyName(const QString& path, int number)
 {
     const QString first = path + QStringLiteral(".damaged");

@@ -2,6 +2,8 @@
 
 #include "core/settings/SettingsFile.h"
 
+#include <QDir>
+
 #include <stdexcept>
 
 namespace qel::core {
@@ -21,20 +23,25 @@ int dateMinderDaysAt(int dateKind)
 
 TLocalPreferences::TLocalPreferences() : record_(RecordSize) {}
 
-SettingsResult TLocalPreferences::LoadLocalPreferences()
+QString TLocalPreferences::FileName(const QString& folder)
 {
-    return SettingsFile::LoadOrInstallDefaults(record_, FileName(), [this] { FillDefaults(); });
+    return QDir(folder).filePath(QLatin1String(FileTitle));
 }
 
-SettingsResult TLocalPreferences::SaveLocalPreferences() const
+SettingsResult TLocalPreferences::LoadLocalPreferences(const QString& folder)
 {
-    return SettingsFile::Save(record_, FileName());
+    return SettingsFile::LoadOrInstallDefaults(record_, FileName(folder), [this] { FillDefaults(); });
 }
 
-SettingsResult TLocalPreferences::SetDefaultLocalPreferences()
+SettingsResult TLocalPreferences::SaveLocalPreferences(const QString& folder) const
+{
+    return SettingsFile::Save(record_, FileName(folder));
+}
+
+SettingsResult TLocalPreferences::SetDefaultLocalPreferences(const QString& folder)
 {
     FillDefaults();
-    return SaveLocalPreferences();
+    return SaveLocalPreferences(folder);
 }
 
 void TLocalPreferences::FillDefaults()

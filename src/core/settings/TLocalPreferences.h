@@ -16,13 +16,13 @@ public:
 
     TLocalPreferences();
 
-    // SystemDir + "QEL Local Preferences.ZRV".
-    QString FileName() const;
+    // "QEL Local Preferences.ZRV" of the program folder `folder`.
+    static QString FileName(const QString& folder);
     // Reads the file; a missing or damaged file is replaced by the defaults (see SettingsFile).
-    SettingsResult LoadLocalPreferences();
-    SettingsResult SaveLocalPreferences() const;
+    SettingsResult LoadLocalPreferences(const QString& folder);
+    SettingsResult SaveLocalPreferences(const QString& folder) const;
     // Fills the defaults and saves them.
-    SettingsResult SetDefaultLocalPreferences();
+    SettingsResult SetDefaultLocalPreferences(const QString& folder);
 
     // 0 compiled HTML help, 1 WinHelp file
     quint8 HelpKind() const { return record_.byte(0); }

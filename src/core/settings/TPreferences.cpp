@@ -1,7 +1,8 @@
 #include "core/settings/TPreferences.h"
 
 #include "core/settings/SettingsFile.h"
-#include "core/settings/SharedSettingsRights.h"
+
+#include <QDir>
 
 #include <stdexcept>
 
@@ -35,9 +36,14 @@ int informalOffset(int output)
 
 TPreferences::TPreferences() : record_(RecordSize) {}
 
-SettingsResult TPreferences::LoadPreferences()
+QString TPreferences::FileName(const QString& folder)
 {
-    return SettingsFile::LoadOrInstallDefaults(record_, FileName(), [this] { FillDefaults(); });
+    return QDir(folder).filePath(QLatin1String(FileTitle));
+}
+
+SettingsResult TPreferences::LoadPreferences(const QString& folder)
+{
+    return SettingsFile::LoadOrInstallDefaults(record_, FileName(folder), [this] { FillDefaults(); });
 }
 
 namespace {
@@ -106,23 +112,24 @@ SettingsResult resultOf(const SharedRecordSave& saved)
 
 } // namespace
 
-SettingsResult TPreferences::SavePreferences(const TPreferences& shown)
+SettingsResult TPreferences::SavePreferences(const TPreferences& shown, const SharedFolder& folder)
 {
-    return resultOf(SaveSharedRecord(&shown.record_, record_, FileName(), preferencesFields()));
+    return resultOf(
+        SaveSharedRecord(&shown.record_, record_, FileName(folder.path), preferencesFields(), folder.mayChange));
 }
 
-SettingsResult TPreferences::ReplacePreferences()
+SettingsResult TPreferences::ReplacePreferences(const SharedFolder& folder)
 {
-    return resultOf(SaveSharedRecord(nullptr, record_, FileName(), preferencesFields()));
+    return resultOf(SaveSharedRecord(nullptr, record_, FileName(folder.path), preferencesFields(), folder.mayChange));
 }
 
-SettingsResult TPreferences::SetDefaultPreferences(const QString& areaCode)
+SettingsResult TPreferences::SetDefaultPreferences(const QString& folder, const QString& areaCode)
 {
     FillDefaults();
     setDefaultAreaCode(areaCode);
     // The first record of a new set, which no one shares yet: made whatever the group of the set
     // used before.
-    return SettingsFile::Save(record_, FileName());
+    return SettingsFile::Save(record_, FileName(folder));
 }
 
 void TPreferences::FillDefaults()

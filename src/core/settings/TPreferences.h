@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/SettingsResult.h"
+#include "core/settings/SharedRecordSave.h"
 #include "platform/text/FixedRecord.h"
 
 #include <QString>
@@ -29,23 +30,22 @@ public:
 
     TPreferences();
 
-    // DataPath + "QELPreferences.ZRV".
-    QString FileName() const;
+    // "QELPreferences.ZRV" of the data folder `folder`.
+    static QString FileName(const QString& folder);
     // Reads the file; a missing or damaged file is replaced by the defaults (see SettingsFile).
-    SettingsResult LoadPreferences();
-    // Saves over the file as it is now only the fields in which this record differs from `shown`
-    // (this record as the window showed it), so that fields another workstation saved meanwhile
-    // stay; a field changed here that another workstation changed too since it was shown keeps
-    // the stored value and is refused (SaveSharedRecord). This record then holds what is stored.
-    // Refused, the file left as it was, for a user who may not change the shared settings
-    // (SharedSettingsRights.h).
-    SettingsResult SavePreferences(const TPreferences& shown);
+    SettingsResult LoadPreferences(const QString& folder);
+    // Saves over the file in `folder` as it is now only the fields in which this record differs
+    // from `shown` (this record as the window showed it), so that fields another workstation saved
+    // meanwhile stay; a field changed here that another workstation changed too since it was shown
+    // keeps the stored value and is refused (SaveSharedRecord). This record then holds what is
+    // stored. Refused, the file left as it was, unless `folder` says the user may change it.
+    SettingsResult SavePreferences(const TPreferences& shown, const SharedFolder& folder);
     // Writes the whole record: a record made whole elsewhere (the import of an earlier version's
     // preferences), under the same rights.
-    SettingsResult ReplacePreferences();
+    SettingsResult ReplacePreferences(const SharedFolder& folder);
     // Fills the defaults, with `areaCode` as the default area code, and saves them: a new set's
     // first record.
-    SettingsResult SetDefaultPreferences(const QString& areaCode = QString());
+    SettingsResult SetDefaultPreferences(const QString& folder, const QString& areaCode = QString());
 
     QString DefaultAreaCode() const { return record_.text(41, 3); }
     // An area code as typed, without the blanks around it; nothing when it holds other than digits

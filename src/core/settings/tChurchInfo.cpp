@@ -8,9 +8,14 @@ namespace qel::core {
 
 tChurchInfo::tChurchInfo() : record_(RecordSize) {}
 
-SettingsResult tChurchInfo::LoadChurchInfo()
+QString tChurchInfo::FileName(const QString& folder)
 {
-    switch (record_.load(FileName())) {
+    return QDir(folder).filePath(QLatin1String(FileTitle));
+}
+
+SettingsResult tChurchInfo::LoadChurchInfo(const QString& folder)
+{
+    switch (record_.load(FileName(folder))) {
     case qel::text::RecordLoad::Loaded:
     case qel::text::RecordLoad::Missing: return {};
     case qel::text::RecordLoad::TooShort:
@@ -18,12 +23,12 @@ SettingsResult tChurchInfo::LoadChurchInfo()
     }
     return {false, QStringLiteral("The church information file\r%1\ris damaged or cannot be read; "
                                   "it was left as it is.")
-                       .arg(QDir::toNativeSeparators(FileName()))};
+                       .arg(QDir::toNativeSeparators(FileName(folder)))};
 }
 
-SettingsResult tChurchInfo::SaveChurchInfo() const
+SettingsResult tChurchInfo::SaveChurchInfo(const QString& folder) const
 {
-    return SettingsFile::Save(record_, FileName());
+    return SettingsFile::Save(record_, FileName(folder));
 }
 
 } // namespace qel::core

@@ -15,12 +15,12 @@ public:
 
     tChurchInfo();
 
-    // SystemDir + "QELChurchInfo.ZRV".
-    QString FileName() const;
+    // "QELChurchInfo.ZRV" of the program folder `folder`.
+    static QString FileName(const QString& folder);
     // Reads the file when there is a whole record in it; otherwise the record stays as it was
     // (a damaged file is reported in the result, a missing one is not).
-    SettingsResult LoadChurchInfo();
-    SettingsResult SaveChurchInfo() const;
+    SettingsResult LoadChurchInfo(const QString& folder);
+    SettingsResult SaveChurchInfo(const QString& folder) const;
 
     QString ChurchName() const { return record_.text(0, 40); }
     void setChurchName(const QString& v) { record_.setText(0, 40, v); }

@@ -8,9 +8,14 @@ namespace qel::core {
 
 tDymoInfo::tDymoInfo() : record_(RecordSize) {}
 
-SettingsResult tDymoInfo::LoadDymoInfo()
+QString tDymoInfo::FileName(const QString& folder)
 {
-    switch (record_.load(FileName())) {
+    return QDir(folder).filePath(QLatin1String(FileTitle));
+}
+
+SettingsResult tDymoInfo::LoadDymoInfo(const QString& folder)
+{
+    switch (record_.load(FileName(folder))) {
     case qel::text::RecordLoad::Loaded: return {};
     case qel::text::RecordLoad::Missing: FillDefaults(); return {};
     case qel::text::RecordLoad::TooShort:
@@ -20,12 +25,12 @@ SettingsResult tDymoInfo::LoadDymoInfo()
     return {false, QStringLiteral("The label printer settings file\r%1\ris damaged or cannot be "
                                   "read. The default settings are in use; the file was left as "
                                   "it is.")
-                       .arg(QDir::toNativeSeparators(FileName()))};
+                       .arg(QDir::toNativeSeparators(FileName(folder)))};
 }
 
-SettingsResult tDymoInfo::SaveDymoInfo() const
+SettingsResult tDymoInfo::SaveDymoInfo(const QString& folder) const
 {
-    return SettingsFile::Save(record_, FileName());
+    return SettingsFile::Save(record_, FileName(folder));
 }
 
 void tDymoInfo::FillDefaults()

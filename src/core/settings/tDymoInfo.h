@@ -18,12 +18,12 @@ public:
 
     tDymoInfo();
 
-    // SystemDir + "QELDymoPrinterInfo.ZRV".
-    QString FileName() const;
+    // "QELDymoPrinterInfo.ZRV" of the program folder `folder`.
+    static QString FileName(const QString& folder);
     // Reads the file; without a readable whole record the defaults serve in memory and nothing
     // is written (a damaged file is reported in the result, a missing one is not).
-    SettingsResult LoadDymoInfo();
-    SettingsResult SaveDymoInfo() const;
+    SettingsResult LoadDymoInfo(const QString& folder);
+    SettingsResult SaveDymoInfo(const QString& folder) const;
 
     QString LabelPrinterName() const { return record_.text(0, 40); }
     void setLabelPrinterName(const QString& v) { record_.setText(0, 40, v); }

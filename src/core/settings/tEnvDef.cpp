@@ -2,6 +2,8 @@
 
 #include "core/settings/SettingsFile.h"
 
+#include <QDir>
+
 namespace qel::core {
 
 tEnvDef::Positions tEnvDef::PositionsOfFeed(FeedPositionValue feed)
@@ -16,26 +18,31 @@ tEnvDef::Positions tEnvDef::PositionsOfFeed(FeedPositionValue feed)
 
 tEnvDef::tEnvDef() : record_(RecordSize) {}
 
-SettingsResult tEnvDef::LoadEnvDef()
+QString tEnvDef::FileName(const QString& folder)
 {
-    return SettingsFile::LoadOrInstallDefaults(record_, FileName(), [this] { FillDefaults(); });
+    return QDir(folder).filePath(QLatin1String(FileTitle));
 }
 
-void tEnvDef::ReadEnvDef()
+SettingsResult tEnvDef::LoadEnvDef(const QString& folder)
 {
-    if (qel::text::loadRecordFile(record_, FileName(), qel::text::SettingsRecordFile) != qel::text::RecordLoad::Loaded)
+    return SettingsFile::LoadOrInstallDefaults(record_, FileName(folder), [this] { FillDefaults(); });
+}
+
+void tEnvDef::ReadEnvDef(const QString& folder)
+{
+    if (qel::text::loadRecordFile(record_, FileName(folder), qel::text::SettingsRecordFile) != qel::text::RecordLoad::Loaded)
         FillDefaults();
 }
 
-SettingsResult tEnvDef::SaveEnvDef() const
+SettingsResult tEnvDef::SaveEnvDef(const QString& folder) const
 {
-    return SettingsFile::Save(record_, FileName());
+    return SettingsFile::Save(record_, FileName(folder));
 }
 
-SettingsResult tEnvDef::SetDefaultEnvDef()
+SettingsResult tEnvDef::SetDefaultEnvDef(const QString& folder)
 {
     FillDefaults();
-    return SaveEnvDef();
+    return SaveEnvDef(folder);
 }
 
 void tEnvDef::ApplyFeedPosition(FeedPositionValue feed)

@@ -29,15 +29,15 @@ public:
 
     tEnvDef();
 
-    // SystemDir + "QELEnvelopeDefinition.ZRV".
-    QString FileName() const;
+    // "QELEnvelopeDefinition.ZRV" of the program folder `folder`.
+    static QString FileName(const QString& folder);
     // Reads the file; a missing or damaged file is replaced by the defaults (see SettingsFile).
-    SettingsResult LoadEnvDef();
+    SettingsResult LoadEnvDef(const QString& folder);
     // Reads the file and writes nothing: a missing or damaged file leaves the defaults in memory.
-    void ReadEnvDef();
-    SettingsResult SaveEnvDef() const;
+    void ReadEnvDef(const QString& folder);
+    SettingsResult SaveEnvDef(const QString& folder) const;
     // Fills the defaults and saves them (a missing or damaged file).
-    SettingsResult SetDefaultEnvDef();
+    SettingsResult SetDefaultEnvDef(const QString& folder);
     // Fills the defaults in memory only: "Get defaults" shows them and "Save" writes them.
     void FillDefaults();
 

@@ -13,7 +13,7 @@ QString DefaultAutomaticBackupFolder()
     return SettingsFile::HomeFolder() + QStringLiteral("Velmora/2009 Data Backups");
 }
 
-AutomaticBackupFolder PrepareAutomaticBackupFolder(TLocalPreferences& localPreferences)
+AutomaticBackupFolder PrepareAutomaticBackupFolder(TLocalPreferences& localPreferences, const QString& programFolder)
 {
     AutomaticBackupFolder result;
     result.folder = localPreferences.AutoBackupPath();
@@ -22,7 +22,7 @@ AutomaticBackupFolder PrepareAutomaticBackupFolder(TLocalPreferences& localPrefe
         // Remembered only when the record can hold it whole; a cut path would name another folder.
         if (result.folder.size() <= TLocalPreferences::AutoBackupPathWidth) {
             localPreferences.setAutoBackupPath(result.folder);
-            result.saved = localPreferences.SaveLocalPreferences();
+            result.saved = localPreferences.SaveLocalPreferences(programFolder);
         }
     }
     QDir().mkpath(result.folder);

@@ -19,10 +19,10 @@ struct AutomaticBackupFolder {
 // "Velmora/2009 Data Backups" in the user's home folder.
 QString DefaultAutomaticBackupFolder();
 
-// An empty AutoBackupPath gets the default folder (stored and the workstation preferences saved
-// when it fits the record's 60 characters); a
+// An empty AutoBackupPath gets the default folder (stored and the workstation preferences saved in
+// `programFolder` when it fits the record's 60 characters); a
 // missing folder is created with its parents; a folder that still cannot be made gives way to the
 // default folder, created with its parents.
-AutomaticBackupFolder PrepareAutomaticBackupFolder(TLocalPreferences& localPreferences);
+AutomaticBackupFolder PrepareAutomaticBackupFolder(TLocalPreferences& localPreferences, const QString& programFolder);
 
 } // namespace qel::core

@@ -2,6 +2,7 @@
 
 #include "core/FileInFolder.h"
 #include "core/settings/TPreferences.h"
+#include "core/users/SharedSettingsRights.h"
 #include "maintenance/import/OldRecordFields.h"
 
 #include <array>
@@ -111,7 +112,7 @@ qel::core::SettingsResult StoreOldPreferences(qel::core::TPreferences& preferenc
 {
     const FixedRecord before = preferences.record();
     MapOldPreferences(old, kind, preferences.record());
-    qel::core::SettingsResult saved = preferences.ReplacePreferences();
+    qel::core::SettingsResult saved = preferences.ReplacePreferences(qel::core::SharedSettingsFolder());
     if (!saved)
         preferences.record() = before;
     return saved;

@@ -73,11 +73,12 @@ constexpr LocalField LocalFields[] = {
 // The church record: eight texts, (offset, room).
 constexpr std::pair<int, int> ChurchFields[] = {{0, 40}, {41, 40}, {82, 20}, {103, 4}, {108, 10}, {119, 12}, {132, 12}, {145, 40}};
 
-// Saves `record` of a settings object through `save`; on failure the object gets its old record back.
+// Saves `record` of a settings object through `save` into the program folder; on failure the object
+// gets its old record back.
 template <typename Settings, typename Save>
 std::optional<QString> storeRecord(Settings& settings, const FixedRecord& before, Save save, const QString& what)
 {
-    const qel::core::SettingsResult saved = (settings.*save)();
+    const qel::core::SettingsResult saved = (settings.*save)(Program().SystemDir);
     if (saved)
         return std::nullopt;
     settings.record() = before;

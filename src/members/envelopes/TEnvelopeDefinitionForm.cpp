@@ -187,7 +187,7 @@ QString TEnvelopeDefinitionForm::FontText(const tFontSpec& font)
 
 void TEnvelopeDefinitionForm::ShowEnvDefs()
 {
-    warnIfFailed(Program().GlobalEnvDef.LoadEnvDef());
+    warnIfFailed(Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir));
     ShowLayout();
 }
 
@@ -246,7 +246,7 @@ void TEnvelopeDefinitionForm::PositionEditsAfterExit()
 void TEnvelopeDefinitionForm::EnvOKButtonClick()
 {
     PositionEditsAfterExit();
-    const SettingsResult result = Program().GlobalEnvDef.SaveEnvDef();
+    const SettingsResult result = Program().GlobalEnvDef.SaveEnvDef(Program().SystemDir);
     if (!result)
         qel::ui::prompts().error(Caption, result.message);
 }

@@ -186,10 +186,10 @@ void TPrintSingleEnvForm::FormActivate()
     fillReturnAddresses();
     // The companions keep no layout in memory: it is read from its file at each opening.
     if (envelopeOnly_)
-        showSettingsProblem(Program().GlobalEnvDef.LoadEnvDef());
+        showSettingsProblem(Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir));
     cbPrintReturnAddress->setChecked(Program().GlobalEnvDef.PrintReturnAddress());
     if (!envelopeOnly_)
-        showSettingsProblem(Program().GlobalDymoInfo.LoadDymoInfo());
+        showSettingsProblem(Program().GlobalDymoInfo.LoadDymoInfo(Program().SystemDir));
     DymoPrinterLabel->setText(Program().GlobalDymoInfo.LabelPrinterName());
     LabelSizeCombo->setCurrentIndex(qBound(0, int(Program().GlobalDymoInfo.AddressLabelSize()), 1));
     LabelSourceCombo->setCurrentIndex(qBound(0, int(Program().GlobalDymoInfo.AddressLabelSource()), 2));
@@ -246,7 +246,7 @@ void TPrintSingleEnvForm::ReportPrinter2Print(qel::report::ReportCanvas& canvas,
 void TPrintSingleEnvForm::PrintButtonClick()
 {
     // The layout as last saved, not changes left unsaved in the editor.
-    showSettingsProblem(Program().GlobalEnvDef.LoadEnvDef());
+    showSettingsProblem(Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir));
     const tEnvDef layout = Program().GlobalEnvDef;
     const auto result = Destination->Run({.caption = Caption, .title = QStringLiteral("Envelope"), .page = EnvelopePage(layout)},
                                          [this, &layout](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
@@ -277,7 +277,7 @@ void TPrintSingleEnvForm::DymoPrinterSetupButtonClick()
     if (!chosen)
         return;
     Program().GlobalDymoInfo.setLabelPrinterName(chosen->printerName.left(40));
-    const SettingsResult saved = Program().GlobalDymoInfo.SaveDymoInfo();
+    const SettingsResult saved = Program().GlobalDymoInfo.SaveDymoInfo(Program().SystemDir);
     if (!saved)
         qel::ui::prompts().error(Caption, saved.message);
     DymoPrinterLabel->setText(Program().GlobalDymoInfo.LabelPrinterName());
@@ -287,7 +287,7 @@ void TPrintSingleEnvForm::SaveDymoSettingsButtonClick()
 {
     Program().GlobalDymoInfo.setAddressLabelSize(qint16(LabelSizeCombo->currentIndex()));
     Program().GlobalDymoInfo.setAddressLabelSource(qint16(LabelSourceCombo->currentIndex()));
-    const SettingsResult saved = Program().GlobalDymoInfo.SaveDymoInfo();
+    const SettingsResult saved = Program().GlobalDymoInfo.SaveDymoInfo(Program().SystemDir);
     if (!saved)
         qel::ui::prompts().error(Caption, saved.message);
 }

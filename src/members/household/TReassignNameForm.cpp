@@ -5,7 +5,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/SearchingList.h"
@@ -113,7 +113,7 @@ void TReassignNameForm::SwapFirstNameButtonClick()
         // Only this choice is written: what another workstation saved meanwhile stays.
         const TPreferences shown = Program().GlobalPreferences;
         Program().GlobalPreferences.setPickersUseGoesBy(UseGoesBy);
-        const SettingsResult saved = Program().GlobalPreferences.SavePreferences(shown);
+        const SettingsResult saved = Program().GlobalPreferences.SavePreferences(shown, SharedSettingsFolder());
         if (!saved)
             qel::ui::prompts().error(Caption, saved.message);
     }

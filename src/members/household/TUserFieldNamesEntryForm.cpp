@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
+#include "core/users/SharedSettingsRights.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Prompts.h"
 
@@ -85,7 +86,7 @@ bool TUserFieldNamesEntryForm::OKButtonClick()
     for (int i = 0; i < 8; ++i)
         Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1 + i, boxes[i]->text().left(CaptionLength));
     // Only the captions changed here are written: what another workstation saved meanwhile stays.
-    const SettingsResult saved = Program().GlobalPreferences.SavePreferences(*shown_);
+    const SettingsResult saved = Program().GlobalPreferences.SavePreferences(*shown_, SharedSettingsFolder());
     if (saved.refused) {
         // The rest is saved; the boxes show the captions as stored.
         ShowCaptions();

@@ -3,7 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/FileInFolder.h"
 #include "core/schema/CommonNames.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
@@ -152,7 +152,7 @@ void SelectIndividualsForm::ModeButtonClick()
     if (MayChangeSharedSettings()) {
         const TPreferences shown = Program().GlobalPreferences;
         Program().GlobalPreferences.setPickersUseGoesBy(useGoesBy_);
-        const SettingsResult saved = Program().GlobalPreferences.SavePreferences(shown);
+        const SettingsResult saved = Program().GlobalPreferences.SavePreferences(shown, SharedSettingsFolder());
         if (!saved)
             qel::ui::prompts().error(Caption, saved.message);
     }

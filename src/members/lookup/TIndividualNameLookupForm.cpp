@@ -186,7 +186,7 @@ void TIndividualNameLookupForm::SwapFirstNameButtonClick()
     ApplyMode();
     RebuildColumns();
     Program().GlobalLocalPreferences.setLookupByGoesBy(UseGoesBy);
-    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences();
+    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir);
     if (!saved.message.isEmpty())
         qel::ui::prompts().error(windowTitle(), saved.message);
     searchList()->FocusSearch();

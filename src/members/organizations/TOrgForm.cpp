@@ -417,7 +417,7 @@ void TOrgForm::FormActivate()
     ReturnAddComboChange();
     Column->Printer->ShowPrinter();
     Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
-    const SettingsResult loaded = Program().GlobalEnvDef.LoadEnvDef();
+    const SettingsResult loaded = Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir);
     if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(Caption, loaded.message);
 }

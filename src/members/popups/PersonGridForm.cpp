@@ -1,7 +1,7 @@
 #include "members/popups/PersonGridForm.h"
 
 #include "core/data/TDM.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "members/popups/DateOrder.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"

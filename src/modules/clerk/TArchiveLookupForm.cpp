@@ -3,6 +3,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
+#include "core/users/SharedSettingsRights.h"
 #include "modules/state/ModulesState.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
@@ -102,7 +103,7 @@ void TArchiveLookupForm::SwapFirstNameButtonClick()
     showMode();
     const TPreferences shown = preferences_;
     preferences_.setPickersUseGoesBy(goesBy_);
-    if (const SettingsResult saved = preferences_.SavePreferences(shown); !saved)
+    if (const SettingsResult saved = preferences_.SavePreferences(shown, SharedSettingsFolder()); !saved)
         qel::ui::prompts().error(windowTitle(), saved.message);
     list_->FocusSearch();
 }

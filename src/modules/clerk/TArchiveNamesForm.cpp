@@ -4,9 +4,11 @@
 #include "modules/clerk/TArchiveLookupForm.h"
 #include "modules/clerk/tArcPrintParms.h"
 #include "core/ProgramState.h"
+#include "core/users/SharedSettingsRights.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
+#include "core/users/SharedSettingsRights.h"
 #include "modules/printouts/PrintPageWidgets.h"
 #include "modules/state/ModulesState.h"
 #include "platform/db/Permissions.h"
@@ -206,7 +208,7 @@ tArcPrintParms TArchiveNamesForm::ParmsFromWindow() const
 void TArchiveNamesForm::SaveArcPrintParms()
 {
     parms_ = ParmsFromWindow();
-    const qel::core::ParmsSaveResult saved = parms_.Save(QString(Program().DataPath));
+    const qel::core::ParmsSaveResult saved = parms_.Save(SharedSettingsFolder());
     // A choice another workstation changed meanwhile keeps its stored value: shown again.
     if (saved.refused)
         ApplyParms(parms_);

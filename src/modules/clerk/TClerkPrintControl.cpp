@@ -3,6 +3,7 @@
 #include "modules/clerk/TSelectMembersListForm.h"
 #include "modules/clerk/tClerkPrintParms.h"
 #include "core/ProgramState.h"
+#include "core/users/SharedSettingsRights.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/TEditMenusForm.h"
@@ -11,6 +12,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
+#include "core/users/SharedSettingsRights.h"
 #include "members/hotlist/THotListForm.h"
 #include "modules/printouts/PrintPageWidgets.h"
 #include "platform/db/Permissions.h"
@@ -325,7 +327,7 @@ tClerkPrintParms TClerkPrintControl::ParmsFromWindow() const
 void TClerkPrintControl::SaveParametersButtonClick()
 {
     parms_ = ParmsFromWindow();
-    const qel::core::ParmsSaveResult saved = parms_.Save(QString(Program().DataPath));
+    const qel::core::ParmsSaveResult saved = parms_.Save(SharedSettingsFolder());
     // A choice another workstation changed meanwhile keeps its stored value: shown again.
     if (saved.refused)
         ApplyParms(parms_);

@@ -38,9 +38,9 @@ qel::core::ParmsLoadResult tArcPrintParms::Load(const QString& folder)
     return r_.load(QDir(folder).filePath(QLatin1String(FileName)), Ranges);
 }
 
-qel::core::ParmsSaveResult tArcPrintParms::Save(const QString& folder)
+qel::core::ParmsSaveResult tArcPrintParms::Save(const qel::core::SharedFolder& folder)
 {
-    return r_.save(QDir(folder).filePath(QLatin1String(FileName)), arcPrintParmsFields());
+    return r_.save(QDir(folder.path).filePath(QLatin1String(FileName)), arcPrintParmsFields(), folder.mayChange);
 }
 
 } // namespace qel::modules

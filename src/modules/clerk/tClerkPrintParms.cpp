@@ -44,9 +44,9 @@ qel::core::ParmsLoadResult tClerkPrintParms::Load(const QString& folder)
     return r_.load(QDir(folder).filePath(QLatin1String(FileName)), ClerkPrintParmsRanges);
 }
 
-qel::core::ParmsSaveResult tClerkPrintParms::Save(const QString& folder)
+qel::core::ParmsSaveResult tClerkPrintParms::Save(const qel::core::SharedFolder& folder)
 {
-    return r_.save(QDir(folder).filePath(QLatin1String(FileName)), clerkPrintParmsFields());
+    return r_.save(QDir(folder.path).filePath(QLatin1String(FileName)), clerkPrintParmsFields(), folder.mayChange);
 }
 
 } // namespace qel::modules

@@ -22,7 +22,7 @@ public:
 
     qel::core::ParmsLoadResult Load(const QString& folder);
     // Writes the choices changed since the window showed the file's record (ParmsRecord).
-    qel::core::ParmsSaveResult Save(const QString& folder);
+    qel::core::ParmsSaveResult Save(const qel::core::SharedFolder& folder);
 
     const qel::text::FixedRecord& record() const { return r_; }
 

@@ -1,6 +1,7 @@
 #include "modules/dateminder/TDateFlagsPrefsForm.h"
 
 #include "core/settings/TPreferences.h"
+#include "core/users/SharedSettingsRights.h"
 #include "modules/dateminder/DateMinder.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
@@ -91,7 +92,7 @@ bool TDateFlagsPrefsForm::SaveFlagsButtonClick()
         DaysEdits[size_t(kind)]->interpretText();
         preferences_.setDateMinderDays(kind, qint16(DaysEdits[size_t(kind)]->value()));
     }
-    const SettingsResult saved = preferences_.SavePreferences(*shown_);
+    const SettingsResult saved = preferences_.SavePreferences(*shown_, SharedSettingsFolder());
     if (saved.refused) {
         FormActivate();
         qel::ui::prompts().error(windowTitle(), saved.message);

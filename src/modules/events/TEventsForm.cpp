@@ -376,7 +376,7 @@ void TEventsForm::ShadeExit()
 {
     ShadeEdit->interpretText();
     Program().GlobalLocalPreferences.setLineShade(qint16(ShadeEdit->value()));
-    if (const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+    if (const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir); !saved)
         qel::ui::prompts().error(Caption, saved.message);
 }
 

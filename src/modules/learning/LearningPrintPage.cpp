@@ -233,7 +233,7 @@ void LearningPrintPage::Activate()
         RetAddCombo->addItem(Program().GlobalPreferences.ReturnAddresses(address, 0));
     RetAddCombo->setCurrentIndex(0);
     RetAddComboChange();
-    Program().GlobalEnvDef.LoadEnvDef();
+    Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir);
     PrinterBox->ShowPrinter();
 }
 

@@ -15,7 +15,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/rules/RecordRulesNotifier.h"
 #include "core/schema/SchemaCatalogue.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "platform/db/Permissions.h"

@@ -62,7 +62,7 @@ TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(p
 
 void TChurchInfoForm::FormActivate()
 {
-    if (const auto loaded = info_.LoadChurchInfo(); !loaded.message.isEmpty())
+    if (const auto loaded = info_.LoadChurchInfo(qel::core::Program().SystemDir); !loaded.message.isEmpty())
         qel::ui::prompts().error(windowTitle(), loaded.message);
     NameEdit->setText(info_.ChurchName());
     AddressEdit->setText(info_.ChurchAddress());
@@ -84,7 +84,7 @@ bool TChurchInfoForm::SaveButtonClick()
     info_.setChurchPhone(PhoneEdit->text());
     info_.setChurchFax(FaxEdit->text());
     info_.setChurchEMail(EMailEdit->text());
-    const auto saved = info_.SaveChurchInfo();
+    const auto saved = info_.SaveChurchInfo(qel::core::Program().SystemDir);
     if (!saved.message.isEmpty())
         qel::ui::prompts().error(windowTitle(), saved.message);
     return saved.ok;

@@ -307,7 +307,7 @@ void TSchedulePlacesForm::FormShow()
         OpenPlacesDataFiles();
         Reservations().first();
     });
-    if (const auto loaded = Program().GlobalChurchInfo.LoadChurchInfo(); !loaded.message.isEmpty())
+    if (const auto loaded = Program().GlobalChurchInfo.LoadChurchInfo(Program().SystemDir); !loaded.message.isEmpty())
         qel::ui::prompts().error(TSchedulePlacesForm::Caption, loaded.message);
     Column->Printer->ShowPrinter();
     fillPlaceLists();

@@ -43,7 +43,7 @@ void TEMailSetupForm::SaveButtonClick()
     const int index = combo_->currentIndex();
     if (index >= 0 && index <= 2)
         Program().GlobalLocalPreferences.setEMailDestination(quint8(index));
-    if (const qel::core::SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+    if (const qel::core::SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(qel::core::Program().SystemDir); !saved)
         qel::ui::prompts().error(windowTitle(), saved.message);
     accept();
 }

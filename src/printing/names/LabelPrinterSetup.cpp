@@ -27,7 +27,7 @@ std::optional<QString> PrintNamesModel::DymoPrinterSaveButtonClick()
     dymo.setAddressLabelSize(qint16(form_.itemIndex(pn::alLabelSizeCombo)));
     dymo.setAddressLabelSource(qint16(form_.itemIndex(pn::alLabelSourceCombo)));
     dymo.setLabelPrinterName(form_.editText(pn::alDymoPrinterNameLabel).left(40));
-    return saved(dymo.SaveDymoInfo());
+    return saved(dymo.SaveDymoInfo(Program().SystemDir));
 }
 
 std::optional<QString> PrintNamesModel::DymoBCSaveButtonClick()
@@ -36,13 +36,13 @@ std::optional<QString> PrintNamesModel::DymoBCSaveButtonClick()
     dymo.setBarCodeLabelSize(qint16(form_.itemIndex(pn::LabelSizeCombo)));
     dymo.setBarCodeLabelSource(qint16(form_.itemIndex(pn::LabelSourceCombo)));
     dymo.setLabelPrinterName(form_.editText(pn::DymoPrinterNameLabel).left(40));
-    return saved(dymo.SaveDymoInfo());
+    return saved(dymo.SaveDymoInfo(Program().SystemDir));
 }
 
 std::optional<QString> PrintNamesModel::SetLabelPrinter(const QString& printerName)
 {
     Program().GlobalDymoInfo.setLabelPrinterName(printerName.left(40));
-    const std::optional<QString> message = saved(Program().GlobalDymoInfo.SaveDymoInfo());
+    const std::optional<QString> message = saved(Program().GlobalDymoInfo.SaveDymoInfo(Program().SystemDir));
     const QString name = Program().GlobalDymoInfo.LabelPrinterName();
     form_.setText(pn::DymoPrinterNameLabel, name);
     form_.setText(pn::alDymoPrinterNameLabel, name);

@@ -76,7 +76,7 @@ std::optional<QString> PrintNamesModel::SaveOffsets()
     }
     Program().GlobalLocalPreferences.setLabelOffsetTop(offsets[0]);
     Program().GlobalLocalPreferences.setLabelOffsetLeft(offsets[1]);
-    if (const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+    if (const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir); !saved)
         return saved.message;
     return std::nullopt;
 }

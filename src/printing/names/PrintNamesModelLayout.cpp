@@ -86,7 +86,7 @@ void PrintNamesModel::addControls()
     f.onClick(pn::rbLaser3Up, [this] { labelStockChosen(30); });
     f.onClick(pn::rbDymo, [this] {
         dymoPanelShown_ = true;
-        addMessage(Program().GlobalDymoInfo.LoadDymoInfo());
+        addMessage(Program().GlobalDymoInfo.LoadDymoInfo(Program().SystemDir));
         showLabelPrinter(true, false);
     });
     // The label printer: address labels on the labels page, bar-code labels on their own page.

@@ -57,9 +57,9 @@ QString PrintNamesModel::Open()
 
     form_.setItems(pn::EventCombo, Program().AttendanceEventsPickList);
     form_.setItemIndex(pn::EventCombo, 0);
-    addMessage(Program().GlobalDymoInfo.LoadDymoInfo());
+    addMessage(Program().GlobalDymoInfo.LoadDymoInfo(Program().SystemDir));
     showLabelPrinter(true, true);
-    addMessage(Program().GlobalEnvDef.LoadEnvDef());
+    addMessage(Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir));
 
     SetUpPrintParms();
     const tPrintParms::LoadResult loaded = LoadPrintParms(Printing().PrintParms, QString());

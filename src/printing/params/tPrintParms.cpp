@@ -1,6 +1,8 @@
 #include "printing/params/tPrintParms.h"
 
 #include "core/ProgramState.h"
+#include "core/users/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -239,14 +241,14 @@ tPrintParms::LoadResult tPrintParms::Load(const QString& folder, const QString& 
     return loaded;
 }
 
-tPrintParms::SaveResult tPrintParms::Save(const QString& folder, const QString& name)
+tPrintParms::SaveResult tPrintParms::Save(const SharedFolder& folder, const QString& name)
 {
     const auto title = FileTitleFor(name);
     if (!title)
         return {false, badNameMessage(name)};
     const auto shown = shown_.find(title->toUpper());
     const SaveResult saved = SaveParmsRecord(shown == shown_.end() ? nullptr : &shown->second, r_,
-                                             QDir(folder).filePath(*title), printParmsFields());
+                                             QDir(folder.path).filePath(*title), printParmsFields(), folder.mayChange);
     if (saved.ok || saved.refused)
         shown_.insert_or_assign(title->toUpper(), r_);
     return saved;
@@ -281,7 +283,7 @@ tPrintParms::LoadResult LoadPrintParms(tPrintParms& parms, const QString& name)
 
 tPrintParms::SaveResult SavePrintParms(tPrintParms& parms, const QString& name)
 {
-    return parms.Save(Program().DataPath, name);
+    return parms.Save(SharedSettingsFolder(), name);
 }
 
 } // namespace qel::printing

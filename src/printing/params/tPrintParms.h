@@ -45,7 +45,7 @@ public:
     // keeps its stored value, and the record then holds what is stored. A file this holder never
     // read whole (missing, damaged, another file's choices) is written whole. The old file is
     // replaced at once, never left half written.
-    SaveResult Save(const QString& folder, const QString& name);
+    SaveResult Save(const qel::core::SharedFolder& folder, const QString& name);
 
     qint16 OutputForm() const { return r_.int16(0); }
     void setOutputForm(qint16 v) { r_.setInt16(0, v); }

@@ -1,7 +1,7 @@
 #include "printing/stationery/ReturnLabels.h"
 
 #include "core/FileInFolder.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/settings/SharedRecordSave.h"
 #include "members/envelopes/AddressSheets.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/envelopes/LabelLines.h"
@@ -56,7 +56,7 @@ LabelOffsets ReadLabelOffsets(const QString& dataFolder, QString* problem)
     return offsets;
 }
 
-std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelOffsets& offsets,
+std::optional<QString> WriteLabelOffsets(const SharedFolder& dataFolder, const LabelOffsets& offsets,
                                          const std::optional<LabelOffsets>& shown, std::optional<LabelOffsets>* stored)
 {
     static const QList<qel::text::RecordField> captioned{qel::text::RecordField::real(0, QStringLiteral("From Left")),
@@ -71,7 +71,8 @@ std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelO
     const std::optional<qel::text::FixedRecord> before = shown ? std::optional(recordOf(*shown)) : std::nullopt;
     const SharedRecordSave saved =
         SaveSharedRecord(before ? &*before : nullptr, record,
-                         ExistingFileInFolder(dataFolder, QLatin1String(LabelOffsetsFileName)), captioned, OffsetsFile);
+                         ExistingFileInFolder(dataFolder.path, QLatin1String(LabelOffsetsFileName)), captioned,
+                         dataFolder.mayChange, OffsetsFile);
     if (saved.ok && stored)
         *stored = LabelOffsets{record.real(0), record.real(8)};
     return saved.ok && !saved.refused ? std::nullopt : std::optional(saved.message);

@@ -3,6 +3,7 @@
 // Whole sheets of return-address labels: the same four lines on every label of a 2-up or 3-up
 // laser sheet, shifted by the offsets kept in "Offsets.QEL" of the data folder.
 
+#include "core/settings/SharedRecordSave.h"
 #include "core/settings/tFontSpec.h"
 
 #include <QString>
@@ -31,10 +32,10 @@ struct LabelOffsets {
 LabelOffsets ReadLabelOffsets(const QString& dataFolder, QString* problem = nullptr);
 // Writes the offsets that differ from `shown` (as the window read them) onto the file as it is now,
 // or both without `shown`, replacing the file (a link there is replaced, never written through).
-// The reason when it could not be written, or when the user may not change the shared settings;
+// The reason when it could not be written, or when `dataFolder` says the user may not change it;
 // also the refusal of an offset another workstation changed since it was shown, which keeps its
 // stored value. `stored`, when given, gets what the file holds after a write.
-std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelOffsets& offsets,
+std::optional<QString> WriteLabelOffsets(const qel::core::SharedFolder& dataFolder, const LabelOffsets& offsets,
                                          const std::optional<LabelOffsets>& shown = std::nullopt,
                                          std::optional<LabelOffsets>* stored = nullptr);
 

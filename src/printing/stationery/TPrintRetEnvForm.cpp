@@ -108,7 +108,7 @@ void TPrintRetEnvForm::FormShow()
     FillReturnAddressList(*RetAddCombo);
     Printer->ShowPrinter();
     Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
-    const SettingsResult read = Program().GlobalEnvDef.LoadEnvDef();
+    const SettingsResult read = Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir);
     if (!read.message.isEmpty())
         qel::ui::prompts().warning(Caption, read.message);
 }

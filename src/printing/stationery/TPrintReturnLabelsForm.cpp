@@ -1,6 +1,7 @@
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 
 #include "core/ProgramState.h"
+#include "core/users/SharedSettingsRights.h"
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
@@ -215,7 +216,7 @@ bool TPrintReturnLabelsForm::NumPagesEditExit()
 void TPrintReturnLabelsForm::SaveOffsetsClick()
 {
     std::optional<LabelOffsets> stored;
-    const std::optional<QString> problem = WriteLabelOffsets(Program().DataPath, offsets_, shownOffsets_, &stored);
+    const std::optional<QString> problem = WriteLabelOffsets(SharedSettingsFolder(), offsets_, shownOffsets_, &stored);
     if (stored) {
         // An offset another workstation changed meanwhile keeps its stored value: shown again.
         offsets_ = *stored;

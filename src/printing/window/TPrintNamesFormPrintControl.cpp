@@ -3,7 +3,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "core/mainwindow/ModalLaunch.h"
-#include "core/settings/SharedSettingsRights.h"
+#include "core/users/SharedSettingsRights.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/hotlist/THotListForm.h"
 #include "platform/ui/ModalShow.h"

@@ -436,7 +436,7 @@ void TInterestFilePrintPage::SaveOffsetsButtonClick()
     }
     Program().GlobalLocalPreferences.setLabelOffsetTop(*top);
     Program().GlobalLocalPreferences.setLabelOffsetLeft(*left);
-    tell(Program().GlobalLocalPreferences.SaveLocalPreferences());
+    tell(Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir));
 }
 
 void TInterestFilePrintPage::DymoPrinterSetupButtonClick()
@@ -450,7 +450,7 @@ void TInterestFilePrintPage::DymoPrinterSetupButtonClick()
     if (!chosen)
         return;
     Program().GlobalDymoInfo.setLabelPrinterName(chosen->printerName.left(40));
-    tell(Program().GlobalDymoInfo.SaveDymoInfo());
+    tell(Program().GlobalDymoInfo.SaveDymoInfo(Program().SystemDir));
     alDymoPrinterNameLabel->setText(Program().GlobalDymoInfo.LabelPrinterName());
 }
 
@@ -459,13 +459,13 @@ void TInterestFilePrintPage::DymoSaveButtonClick()
     Program().GlobalDymoInfo.setAddressLabelSize(qint16(alLabelSizeCombo->currentIndex()));
     Program().GlobalDymoInfo.setAddressLabelSource(qint16(alLabelSourceCombo->currentIndex()));
     Program().GlobalDymoInfo.setLabelPrinterName(alDymoPrinterNameLabel->text().left(40));
-    tell(Program().GlobalDymoInfo.SaveDymoInfo());
+    tell(Program().GlobalDymoInfo.SaveDymoInfo(Program().SystemDir));
 }
 
 void TInterestFilePrintPage::SaveEMailTypeButtonClick()
 {
     Program().GlobalLocalPreferences.setEMailDestination(quint8(std::max(EMailSetupCombo->currentIndex(), 0)));
-    tell(Program().GlobalLocalPreferences.SaveLocalPreferences());
+    tell(Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir));
 }
 
 bool TInterestFilePrintPage::eventFilter(QObject* watched, QEvent* event)
@@ -570,7 +570,7 @@ void TInterestFilePrintPage::BeginPrintingButtonClick()
 {
     if (running_)
         return;
-    tell(Program().GlobalEnvDef.LoadEnvDef());
+    tell(Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir));
     Run(Request());
 }
 

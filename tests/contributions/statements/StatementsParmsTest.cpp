@@ -129,7 +129,7 @@ TEST(StatementsPrintParms, EveryFieldLandsAtItsOffsetAndTheReservedBytesStay)
     parms.setTopMargin(0.75);
     parms.setBottomMargin(0.7);
     parms.setNameAddressTop(2.475);
-    ASSERT_TRUE(parms.Save(data.path()));
+    ASSERT_TRUE(parms.Save({data.path(), true}));
 
     const QByteArray bytes = readFile(path);
     ASSERT_EQ(bytes.size(), 80);
@@ -361,7 +361,7 @@ TEST_F(StatementsWindowTest, ASavedDiskDestinationOpensAsPrinterAndNoMessageChec
     saved.setMessagePosition(2);
     saved.setFontName(QStringLiteral("Arial"));
     saved.setFontSize(14);
-    ASSERT_TRUE(saved.Save(data.path()));
+    ASSERT_TRUE(saved.Save({data.path(), true}));
     TStatementsForm form(connection);
     form.FormShow();
     EXPECT_TRUE(form.Column->Destination->rbPrinter->isChecked());

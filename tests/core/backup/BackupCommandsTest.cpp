@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(set.seedSmallCongregation()) << set.error().toStdString();
         Program().SystemDir = system.path();
         set.makeCurrent();
-        Program().GlobalLocalPreferences.SetDefaultLocalPreferences();
+        Program().GlobalLocalPreferences.SetDefaultLocalPreferences(Program().SystemDir);
         set.open(db);
         dm = std::make_unique<TDM>(db);
         dm->OpenMainDataFiles();
@@ -375,7 +375,7 @@ TEST_P(BackupCommandsTest, BackupInformationWindowEditsTheRemindersAndThePaths)
     EXPECT_TRUE(dm->tbBackup->isOpen()) << "an open table stays open";
 
     TLocalPreferences stored;
-    ASSERT_TRUE(stored.LoadLocalPreferences());
+    ASSERT_TRUE(stored.LoadLocalPreferences(Program().SystemDir));
     EXPECT_EQ(stored.ManualBackupPath(), out.path());
     EXPECT_EQ(stored.AutoBackupPath(), QStringLiteral("/new/auto/"));
 }
@@ -392,7 +392,7 @@ TEST_P(BackupCommandsTest, ATypedBackupFolderIsKeptWithoutTheBlanksAroundIt)
         form.FormClose();
     }
     TLocalPreferences stored;
-    ASSERT_TRUE(stored.LoadLocalPreferences());
+    ASSERT_TRUE(stored.LoadLocalPreferences(Program().SystemDir));
     EXPECT_EQ(stored.AutoBackupPath(), QStringLiteral("/Sauvegardes église/"));
     EXPECT_EQ(stored.ManualBackupPath(), QStringLiteral("/old/manual/"));
 }

@@ -95,7 +95,7 @@ protected:
         Program().SystemDir = system.path();
         set.makeCurrent();
         Program().PicturesFolder = pictures.path() + QLatin1Char('/');
-        ASSERT_TRUE(Program().GlobalPreferences.SetDefaultPreferences());
+        ASSERT_TRUE(Program().GlobalPreferences.SetDefaultPreferences(Program().DataPath));
         ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "Dates.AGR", "3/1/2009\r\n"));
         ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "Grid.ini", "[grid]\r\n"));
         ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "FamilyRecords.lck", ""));

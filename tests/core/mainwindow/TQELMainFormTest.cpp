@@ -43,6 +43,7 @@
 #include <QListWidget>
 
 #include "core/login/TPasswordUpdateForm.h"
+#include "core/users/SharedSettingsRights.h"
 #include "support/ModalWindow.h"
 
 #include <QApplication>
@@ -344,14 +345,14 @@ TEST_P(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
     const QString firstSet = Program().DataPath;
     for (const auto& [folder, areaCode] : {std::pair{firstSet, QStringLiteral("111")}, std::pair{other.dataPath(), QStringLiteral("222")}}) {
         Program().DataPath = folder;
-        Program().GlobalPreferences.SetDefaultPreferences();
+        Program().GlobalPreferences.SetDefaultPreferences(Program().DataPath);
         Program().GlobalPreferences.setDefaultAreaCode(areaCode);
-        ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
+        ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences(SharedSettingsFolder()));
     }
     Program().DataPath = firstSet;
     Program().DictionaryPath = firstSet + QStringLiteral("QEL2009.ADD");
     startSession();
-    ASSERT_TRUE(Program().GlobalPreferences.LoadPreferences());
+    ASSERT_TRUE(Program().GlobalPreferences.LoadPreferences(Program().DataPath));
     ASSERT_EQ(Program().GlobalPreferences.DefaultAreaCode(), QStringLiteral("111"));
 
     ConfigurationTable().Open();
@@ -365,10 +366,10 @@ TEST_P(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
     form_->Menu().Action(QStringLiteral("fIncludeOtherFile"))->trigger();
     ASSERT_EQ(Program().DataPath.str(), other.dataPath());
     EXPECT_EQ(Program().GlobalPreferences.DefaultAreaCode(), QStringLiteral("222"));
-    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
+    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences(SharedSettingsFolder()));
     Program().DataPath = firstSet;
     TPreferences first;
-    ASSERT_TRUE(first.LoadPreferences());
+    ASSERT_TRUE(first.LoadPreferences(Program().DataPath));
     EXPECT_EQ(first.DefaultAreaCode(), QStringLiteral("111")) << "the first set's file is left alone";
 }
 

@@ -49,8 +49,8 @@ protected:
         ASSERT_TRUE(dataFolder.isValid() && systemFolder.isValid());
         Program().DataPath = dataFolder.path() + QLatin1Char('/');
         Program().SystemDir = systemFolder.path();
-        ASSERT_TRUE(shared.SetDefaultPreferences());
-        ASSERT_TRUE(local.SetDefaultLocalPreferences());
+        ASSERT_TRUE(shared.SetDefaultPreferences(Program().DataPath));
+        ASSERT_TRUE(local.SetDefaultLocalPreferences(Program().SystemDir));
     }
 
     std::unique_ptr<TPreferencesForm> openForm(int tag = 0)
@@ -70,13 +70,13 @@ protected:
     TPreferences savedShared()
     {
         TPreferences read;
-        EXPECT_TRUE(read.LoadPreferences());
+        EXPECT_TRUE(read.LoadPreferences(Program().DataPath));
         return read;
     }
     TLocalPreferences savedLocal()
     {
         TLocalPreferences read;
-        EXPECT_TRUE(read.LoadLocalPreferences());
+        EXPECT_TRUE(read.LoadLocalPreferences(Program().SystemDir));
         return read;
     }
 
@@ -187,7 +187,7 @@ TEST_F(PreferencesFormTest, AGroupThatMayNotChangeSharedSettingsSavesOnlyTheWork
 {
     Program().LoginRequired = true;
     const QByteArray sharedBefore = [&] {
-        QFile file(shared.FileName());
+        QFile file(shared.FileName(Program().DataPath));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     for (const char* group : {"Read Only Full Access", "Attendance Only"}) {
@@ -211,7 +211,7 @@ TEST_F(PreferencesFormTest, AGroupThatMayNotChangeSharedSettingsSavesOnlyTheWork
         ASSERT_TRUE(form->SavePreferences());
         EXPECT_TRUE(prompts.shown().empty());
 
-        QFile file(shared.FileName());
+        QFile file(shared.FileName(Program().DataPath));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), sharedBefore);
         EXPECT_TRUE(shared.NewTrackAddressChanges()) << "the record in memory too";

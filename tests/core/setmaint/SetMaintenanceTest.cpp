@@ -567,7 +567,7 @@ TEST_F(CreateFileTest, OkMakesTheSetWithItsRowPreferencesAndAreaCode)
     EXPECT_TRUE(row.VideoPath.isEmpty()) << "web videos keep no video folder";
     EXPECT_EQ(row.ServerConnection, QStringLiteral("Local"));
     TPreferences stored;
-    ASSERT_TRUE(stored.LoadPreferences());
+    ASSERT_TRUE(stored.LoadPreferences(Program().DataPath));
     EXPECT_EQ(stored.DefaultAreaCode(), QStringLiteral("555"));
 
     // A second set ranks 2; a folder with a set refuses with both warnings and writes nothing.
@@ -613,7 +613,7 @@ TEST_F(CreateFileTest, EnterIsOkTheDescriptionLosesItsBlanksAndAnAreaCodeIsDigit
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(table.Current().FileDescription, QStringLiteral("St. Mary's, Montréal"));
     TPreferences stored;
-    ASSERT_TRUE(stored.LoadPreferences());
+    ASSERT_TRUE(stored.LoadPreferences(Program().DataPath));
     EXPECT_EQ(stored.DefaultAreaCode(), QStringLiteral("61"));
 }
 

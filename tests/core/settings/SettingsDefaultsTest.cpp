@@ -54,7 +54,7 @@ TEST(SettingsDefaults, PreferencesDefaultsAreWrittenAtTheirOffsets)
 {
     SettingsFolder folder;
     TPreferences prefs;
-    ASSERT_TRUE(prefs.SetDefaultPreferences());
+    ASSERT_TRUE(prefs.SetDefaultPreferences(Program().DataPath));
     const QByteArray file = qel::test::readFile(folder.file("QELPreferences.ZRV"));
     ASSERT_EQ(file.size(), 1040);
     EXPECT_EQ(file, prefs.record().bytes());
@@ -94,7 +94,7 @@ TEST(SettingsDefaults, LocalPreferencesEnvelopeAndLabelPrinterDefaults)
 {
     SettingsFolder folder;
     TLocalPreferences local;
-    ASSERT_TRUE(local.SetDefaultLocalPreferences());
+    ASSERT_TRUE(local.SetDefaultLocalPreferences(Program().SystemDir));
     expectGolden(qel::test::readFile(folder.file("QEL Local Preferences.ZRV")),
                  {
                      {0, bytes({0, 1, 0, 0, 8, 0})},            // help, speed buttons, start-up, shade
@@ -110,7 +110,7 @@ TEST(SettingsDefaults, LocalPreferencesEnvelopeAndLabelPrinterDefaults)
     EXPECT_EQ(local.LineShade(), 8);
 
     tEnvDef env;
-    ASSERT_TRUE(env.SetDefaultEnvDef());
+    ASSERT_TRUE(env.SetDefaultEnvDef(Program().SystemDir));
     const QByteArray font12 = text("Times New Roman") + QByteArray(25 + 3, '\0') + bytes({12, 0, 0, 0, 0});
     expectGolden(qel::test::readFile(folder.file("QELEnvelopeDefinition.ZRV")),
                  {
@@ -126,7 +126,7 @@ TEST(SettingsDefaults, LocalPreferencesEnvelopeAndLabelPrinterDefaults)
     EXPECT_EQ(qel::test::readFile(folder.file("QELEnvelopeDefinition.ZRV")).size(), 464);
 
     tDymoInfo dymo;
-    dymo.LoadDymoInfo();  // no file: defaults in memory only
+    dymo.LoadDymoInfo(Program().SystemDir);  // no file: defaults in memory only
     EXPECT_FALSE(QFile::exists(folder.file("QELDymoPrinterInfo.ZRV")));
     ASSERT_EQ(dymo.record().bytes().size(), 120);
     expectGolden(dymo.record().bytes(),

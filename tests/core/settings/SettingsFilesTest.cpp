@@ -7,6 +7,7 @@
 #include "core/settings/tChurchInfo.h"
 #include "core/settings/tDymoInfo.h"
 #include "core/settings/tEnvDef.h"
+#include "core/users/SharedSettingsRights.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ std::pair<SettingsResult, QByteArray> loadFresh(const QByteArray& start, Load lo
 {
     T object;
     object.record().setBytes(start);
-    const SettingsResult result = (object.*load)();
+    const SettingsResult result = (object.*load)(Program().SystemDir);  // SettingsFolder: one folder for all
     return {result, object.record().bytes()};
 }
 
@@ -44,13 +45,13 @@ std::vector<RecordKind> allKinds()
     // Defaults as each record installs them, taken from a load without a file in a scratch folder.
     SettingsFolder scratch;
     TPreferences prefs;
-    prefs.LoadPreferences();
+    prefs.LoadPreferences(Program().DataPath);
     TLocalPreferences local;
-    local.LoadLocalPreferences();
+    local.LoadLocalPreferences(Program().SystemDir);
     tEnvDef env;
-    env.LoadEnvDef();
+    env.LoadEnvDef(Program().SystemDir);
     tDymoInfo dymo;
-    dymo.LoadDymoInfo();
+    dymo.LoadDymoInfo(Program().SystemDir);
 
     return {
         {"TPreferences", "QELPreferences.ZRV", 1040,
@@ -195,11 +196,11 @@ TEST(SettingsFiles, ASecondDamagedFileKeepsTheFirstCopy)
 {
     SettingsFolder folder;
     TPreferences prefs;
-    const QString path = prefs.FileName();
+    const QString path = prefs.FileName(Program().DataPath);
     ASSERT_TRUE(qel::test::writeFile(path, "first damage"));
-    EXPECT_TRUE(prefs.LoadPreferences());
+    EXPECT_TRUE(prefs.LoadPreferences(Program().DataPath));
     ASSERT_TRUE(qel::test::writeFile(path, "second damage"));
-    EXPECT_TRUE(prefs.LoadPreferences());
+    EXPECT_TRUE(prefs.LoadPreferences(Program().DataPath));
     EXPECT_EQ(qel::test::readFile(SettingsFile::DamagedCopyName(path)), QByteArray("first damage"));
     EXPECT_EQ(qel::test::readFile(SettingsFile::DamagedCopyName(path, 2)), QByteArray("second damage"));
     EXPECT_EQ(qel::test::readFile(path).size(), TPreferences::RecordSize);
@@ -210,7 +211,7 @@ TEST(SettingsFiles, RecordsSurviveASaveAndLoad)
     SettingsFolder folder;
 
     TPreferences prefs;
-    prefs.SetDefaultPreferences();
+    prefs.SetDefaultPreferences(Program().DataPath);
     prefs.setDefaultAreaCode(QStringLiteral("5551"));  // cut to 3
     prefs.setReturnAddresses(2, 3, QString::fromUtf16(u"Caf\u00e9 Street \u20ac"));
     prefs.setNewsletterByFamilyStatus(TPreferences::fsWife, true);
@@ -219,9 +220,9 @@ TEST(SettingsFiles, RecordsSurviveASaveAndLoad)
     prefs.setInformalByOutput(TPreferences::ioNameOnly, false);
     prefs.setLabelOffsetTop(-0.125);
     prefs.setDateMinderDays(7, 365);
-    ASSERT_TRUE(prefs.ReplacePreferences());
+    ASSERT_TRUE(prefs.ReplacePreferences(SharedSettingsFolder()));
     TPreferences prefsBack;
-    ASSERT_TRUE(prefsBack.LoadPreferences());
+    ASSERT_TRUE(prefsBack.LoadPreferences(Program().DataPath));
     EXPECT_EQ(prefsBack.record().bytes(), prefs.record().bytes());
     EXPECT_EQ(prefsBack.DefaultAreaCode(), QStringLiteral("555"));
     EXPECT_EQ(prefsBack.ReturnAddresses(2, 3), QString::fromUtf16(u"Caf\u00e9 Street \u20ac"));
@@ -234,14 +235,14 @@ TEST(SettingsFiles, RecordsSurviveASaveAndLoad)
     EXPECT_EQ(prefsBack.record().bytes().at(1016), '\0');  // the ninth output's flag is at 1016
 
     TLocalPreferences local;
-    local.SetDefaultLocalPreferences();
+    local.SetDefaultLocalPreferences(Program().SystemDir);
     local.setStartupFunction(255);   // one byte: its neighbours stay as they were
     local.setContribEntryColour(255);
     local.setEMailDestination(2);
     local.setAutoBackupPath(QString(70, QLatin1Char('b')));
-    ASSERT_TRUE(local.SaveLocalPreferences());
+    ASSERT_TRUE(local.SaveLocalPreferences(Program().SystemDir));
     TLocalPreferences localBack;
-    ASSERT_TRUE(localBack.LoadLocalPreferences());
+    ASSERT_TRUE(localBack.LoadLocalPreferences(Program().SystemDir));
     EXPECT_EQ(localBack.record().bytes(), local.record().bytes());
     EXPECT_EQ(localBack.StartupFunction(), 255);
     EXPECT_EQ(localBack.LineShade(), 8);
@@ -250,12 +251,12 @@ TEST(SettingsFiles, RecordsSurviveASaveAndLoad)
     EXPECT_EQ(localBack.AutoBackupPath(), QString(60, QLatin1Char('b')));
 
     tEnvDef env;
-    env.SetDefaultEnvDef();
+    env.SetDefaultEnvDef(Program().SystemDir);
     env.ApplyFeedPosition(tEnvDef::fpRight);
     env.setDeliveryFont({QStringLiteral("Arial"), 14, tFontSpec::fsItalic | tFontSpec::fsUnderline});
-    ASSERT_TRUE(env.SaveEnvDef());
+    ASSERT_TRUE(env.SaveEnvDef(Program().SystemDir));
     tEnvDef envBack;
-    ASSERT_TRUE(envBack.LoadEnvDef());
+    ASSERT_TRUE(envBack.LoadEnvDef(Program().SystemDir));
     EXPECT_EQ(envBack.record().bytes(), env.record().bytes());
     EXPECT_EQ(envBack.DeliveryFont(), (tFontSpec{QStringLiteral("Arial"), 14, 6}));
     EXPECT_EQ(envBack.ReturnNameFont().Name, QStringLiteral("Times New Roman"));
@@ -264,21 +265,21 @@ TEST(SettingsFiles, RecordsSurviveASaveAndLoad)
     church.setChurchName(QString(45, QLatin1Char('n')));
     church.setChurchState(QStringLiteral("MN"));
     church.setChurchEMail(QStringLiteral("office@example.org"));
-    ASSERT_TRUE(church.SaveChurchInfo());
+    ASSERT_TRUE(church.SaveChurchInfo(Program().SystemDir));
     tChurchInfo churchBack;
-    ASSERT_TRUE(churchBack.LoadChurchInfo());
+    ASSERT_TRUE(churchBack.LoadChurchInfo(Program().SystemDir));
     EXPECT_EQ(churchBack.ChurchName(), QString(40, QLatin1Char('n')));
     EXPECT_EQ(churchBack.ChurchState(), QStringLiteral("MN"));
     EXPECT_EQ(churchBack.ChurchEMail(), QStringLiteral("office@example.org"));
 
     tDymoInfo dymo;
-    dymo.LoadDymoInfo();
+    dymo.LoadDymoInfo(Program().SystemDir);
     dymo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
     dymo.setAddressLabelSource(2);
-    ASSERT_TRUE(dymo.SaveDymoInfo());
+    ASSERT_TRUE(dymo.SaveDymoInfo(Program().SystemDir));
     EXPECT_EQ(qel::test::readFile(folder.file("QELDymoPrinterInfo.ZRV")).size(), 120);
     tDymoInfo dymoBack;
-    ASSERT_TRUE(dymoBack.LoadDymoInfo());
+    ASSERT_TRUE(dymoBack.LoadDymoInfo(Program().SystemDir));
     EXPECT_EQ(dymoBack.record().bytes(), dymo.record().bytes());
     EXPECT_EQ(dymoBack.NameTagFont().PointSize, 48);
 }
@@ -288,30 +289,68 @@ TEST(SettingsFiles, WriteFailuresReachTheCaller)
     SettingsFolder folder;
     Program().DataPath = folder.file("no such folder") + QLatin1Char('/');
     TPreferences prefs;
-    const SettingsResult loaded = prefs.LoadPreferences();
+    const SettingsResult loaded = prefs.LoadPreferences(Program().DataPath);
     EXPECT_FALSE(loaded);
     EXPECT_TRUE(loaded.message.contains(QStringLiteral("QELPreferences.ZRV")));
     EXPECT_EQ(prefs.NewGender(), QStringLiteral("Unknown/Undefined"));  // defaults serve meanwhile
-    EXPECT_FALSE(prefs.ReplacePreferences());
+    EXPECT_FALSE(prefs.ReplacePreferences(SharedSettingsFolder()));
 
     // A folder where the file should be: nothing can be read or replaced, nothing is lost.
     Program().SystemDir = folder.file("");
     ASSERT_TRUE(QDir(folder.file("")).mkdir(QStringLiteral("QEL Local Preferences.ZRV")));
     TLocalPreferences local;
-    EXPECT_FALSE(local.LoadLocalPreferences());
+    EXPECT_FALSE(local.LoadLocalPreferences(Program().SystemDir));
     EXPECT_EQ(local.LineShade(), 8);
-    EXPECT_FALSE(local.SaveLocalPreferences());
-    EXPECT_TRUE(QFileInfo(local.FileName()).isDir());
+    EXPECT_FALSE(local.SaveLocalPreferences(Program().SystemDir));
+    EXPECT_TRUE(QFileInfo(local.FileName(Program().SystemDir)).isDir());
 }
 
 TEST(SettingsFiles, FileNamesFollowTheirFolders)
 {
+    EXPECT_EQ(TPreferences::FileName(QStringLiteral("/srv/church/")), QStringLiteral("/srv/church/QELPreferences.ZRV"));
+    EXPECT_EQ(TLocalPreferences::FileName(QStringLiteral("/opt/qel")), QStringLiteral("/opt/qel/QEL Local Preferences.ZRV"));
+    EXPECT_EQ(tEnvDef::FileName(QStringLiteral("/opt/qel/")), QStringLiteral("/opt/qel/QELEnvelopeDefinition.ZRV"));
+    EXPECT_EQ(tChurchInfo::FileName(QStringLiteral("/opt/qel")), QStringLiteral("/opt/qel/QELChurchInfo.ZRV"));
+    EXPECT_EQ(tDymoInfo::FileName(QStringLiteral("/opt/qel")), QStringLiteral("/opt/qel/QELDymoPrinterInfo.ZRV"));
+}
+
+// The shared preferences are written only when the folder handed over says the user may; the
+// login's groups decide that above the settings.
+TEST(SettingsFiles, TheSharedPreferencesAreWrittenOnlyWhereTheUserMayChangeThem)
+{
     SettingsFolder folder;
-    Program().SystemDir = QStringLiteral("/opt/qel");
-    Program().DataPath = QStringLiteral("/srv/church/");
-    EXPECT_EQ(Program().GlobalPreferences.FileName(), QStringLiteral("/srv/church/QELPreferences.ZRV"));
-    EXPECT_EQ(Program().GlobalLocalPreferences.FileName(), QStringLiteral("/opt/qel/QEL Local Preferences.ZRV"));
-    EXPECT_EQ(Program().GlobalEnvDef.FileName(), QStringLiteral("/opt/qel/QELEnvelopeDefinition.ZRV"));
-    EXPECT_EQ(Program().GlobalChurchInfo.FileName(), QStringLiteral("/opt/qel/QELChurchInfo.ZRV"));
-    EXPECT_EQ(Program().GlobalDymoInfo.FileName(), QStringLiteral("/opt/qel/QELDymoPrinterInfo.ZRV"));
+    const QString data = Program().DataPath;
+    TPreferences prefs;
+    ASSERT_TRUE(prefs.SetDefaultPreferences(data));
+    const QByteArray before = qel::test::readFile(TPreferences::FileName(data));
+    const TPreferences shown = prefs;
+    prefs.setReturnAddresses(0, 0, QStringLiteral("Parsonage"));
+
+    const SettingsResult saved = prefs.SavePreferences(shown, {data, false});
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.message, QStringLiteral("Your user group may not change the shared preferences."));
+    EXPECT_FALSE(prefs.ReplacePreferences({data, false}));
+    EXPECT_EQ(qel::test::readFile(TPreferences::FileName(data)), before);
+
+    ASSERT_TRUE(prefs.SavePreferences(shown, {data, true}));
+    TPreferences stored;
+    ASSERT_TRUE(stored.LoadPreferences(data));
+    EXPECT_EQ(stored.ReturnAddresses(0, 0), QStringLiteral("Parsonage"));
+
+    struct Case {
+        bool loginRequired;
+        const char* group;
+        bool may;
+    };
+    for (const Case& c : {Case{false, "Read Only Full Access", true}, Case{true, "Administrative", true},
+                          Case{true, "Front Desk Limited Access", true}, Case{true, "Read Only Full Access", false},
+                          Case{true, "Attendance Only", false}}) {
+        Program().LoginRequired = c.loginRequired;
+        Program().UserGroup = QLatin1String(c.group);
+        const SharedFolder login = SharedSettingsFolder();
+        EXPECT_EQ(login.path, data) << c.group;
+        EXPECT_EQ(login.mayChange, c.may) << c.group << c.loginRequired;
+    }
+    Program().LoginRequired = false;
+    Program().UserGroup.clear();
 }

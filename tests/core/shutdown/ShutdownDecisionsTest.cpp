@@ -210,16 +210,16 @@ TEST(AutomaticBackupFolder, FillsCreatesOrFallsBackToTheDefaultFolder)
         QFile::remove(program.file(QString::fromLatin1(TLocalPreferences::FileTitle)));
         TLocalPreferences local;
         local.setAutoBackupPath(c.configured);
-        const AutomaticBackupFolder prepared = PrepareAutomaticBackupFolder(local);
+        const AutomaticBackupFolder prepared = PrepareAutomaticBackupFolder(local, Program().SystemDir);
         EXPECT_EQ(QDir::cleanPath(prepared.folder), c.used) << c.name;
         EXPECT_TRUE(QFileInfo(prepared.folder).isDir()) << c.name;
         EXPECT_TRUE(prepared.saved) << c.name;
         TLocalPreferences stored;
         if (c.remembered) {
-            ASSERT_TRUE(stored.LoadLocalPreferences()) << c.name;
+            ASSERT_TRUE(stored.LoadLocalPreferences(Program().SystemDir)) << c.name;
             EXPECT_EQ(QDir::cleanPath(stored.AutoBackupPath()), fallback) << c.name;
         } else {
-            EXPECT_FALSE(QFile::exists(stored.FileName())) << c.name;
+            EXPECT_FALSE(QFile::exists(stored.FileName(Program().SystemDir))) << c.name;
             EXPECT_EQ(local.AutoBackupPath(), c.configured) << c.name;
         }
     }

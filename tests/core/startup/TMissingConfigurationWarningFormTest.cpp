@@ -6,6 +6,7 @@
 #include "core/setmaint/TCreateFileForm.h"
 #include "core/setmaint/TReconstructConfigForm.h"
 #include "core/startup/TMissingConfigurationWarningForm.h"
+#include "core/users/SharedSettingsRights.h"
 
 #include "support/DataSetFixture.h"
 #include "support/ModalWindow.h"
@@ -53,9 +54,9 @@ TEST_F(FirstStartTest, ConfigurationOnlyAddsTheExistingSetAndRunsOnItsOwnPrefere
     ASSERT_TRUE(set.isValid()) << set.error().toStdString();
     // The set's own shared preferences, and other ones in memory.
     Program().DataPath = set.dataPath();
-    ASSERT_TRUE(Program().GlobalPreferences.SetDefaultPreferences());
+    ASSERT_TRUE(Program().GlobalPreferences.SetDefaultPreferences(Program().DataPath));
     Program().GlobalPreferences.setDefaultAreaCode(QStringLiteral("555"));
-    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences());
+    ASSERT_TRUE(Program().GlobalPreferences.ReplacePreferences(SharedSettingsFolder()));
     Program().GlobalPreferences.setDefaultAreaCode(QStringLiteral("999"));
     Program().DataPath = QString();
 

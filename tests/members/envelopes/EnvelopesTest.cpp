@@ -188,8 +188,8 @@ TEST_P(EnvelopesTest, ClipboardWindowPutsTheChosenBlockOnTheClipboard)
 
 TEST_P(EnvelopesTest, EditorSetsFeedPositionsAndWritesOnlyOnSave)
 {
-    Program().GlobalEnvDef.SetDefaultEnvDef();
-    const QByteArray defaults = qel::test::readFile(Program().GlobalEnvDef.FileName());
+    Program().GlobalEnvDef.SetDefaultEnvDef(Program().SystemDir);
+    const QByteArray defaults = qel::test::readFile(Program().GlobalEnvDef.FileName(Program().SystemDir));
     TEnvelopeDefinitionForm editor;
     editor.ShowEnvDefs();
     EXPECT_EQ(editor.RetTopEdit->text(), "2.30");
@@ -210,14 +210,14 @@ TEST_P(EnvelopesTest, EditorSetsFeedPositionsAndWritesOnlyOnSave)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(edits[i]->text(), c.positions[i]) << "feed " << c.feed << " edit " << i;
     }
-    EXPECT_EQ(qel::test::readFile(Program().GlobalEnvDef.FileName()), defaults);  // nothing written yet
+    EXPECT_EQ(qel::test::readFile(Program().GlobalEnvDef.FileName(Program().SystemDir)), defaults);  // nothing written yet
 
     editor.FeedPositionCombo->setCurrentIndex(2);
     editor.FeedPositionComboChange();
     editor.DelLeftEdit->setText("5.1");
     editor.EnvOKButtonClick();
     tEnvDef saved;
-    saved.LoadEnvDef();
+    saved.LoadEnvDef(Program().SystemDir);
     EXPECT_EQ(saved.FeedPosition(), tEnvDef::fpRight);
     EXPECT_DOUBLE_EQ(saved.ReturnTop(), 4.5);
     EXPECT_DOUBLE_EQ(saved.DeliveryTop(), 6.56);
@@ -227,19 +227,19 @@ TEST_P(EnvelopesTest, EditorSetsFeedPositionsAndWritesOnlyOnSave)
     editor.ReturnToDefaultsButtonClick();
     EXPECT_EQ(editor.FeedPositionCombo->currentIndex(), 1);
     EXPECT_EQ(editor.DelTopEdit->text(), "4.25");
-    saved.LoadEnvDef();
+    saved.LoadEnvDef(Program().SystemDir);
     EXPECT_EQ(saved.FeedPosition(), tEnvDef::fpRight);
     editor.EnvOKButtonClick();
-    saved.LoadEnvDef();
+    saved.LoadEnvDef(Program().SystemDir);
     EXPECT_EQ(saved.FeedPosition(), tEnvDef::fpCenter);
-    EXPECT_EQ(qel::test::readFile(Program().GlobalEnvDef.FileName()), defaults);
+    EXPECT_EQ(qel::test::readFile(Program().GlobalEnvDef.FileName(Program().SystemDir)), defaults);
 }
 
 // "4,5" typed for an inch lost its comma and became 45 inches; an emptied box put the address at
 // the envelope's edge.
 TEST_P(EnvelopesTest, EditorTakesADecimalCommaAndAnEmptiedPositionKeepsItsValue)
 {
-    Program().GlobalEnvDef.SetDefaultEnvDef();
+    Program().GlobalEnvDef.SetDefaultEnvDef(Program().SystemDir);
     TEnvelopeDefinitionForm editor;
     editor.ShowEnvDefs();
     editor.DelTopEdit->clear();
@@ -249,7 +249,7 @@ TEST_P(EnvelopesTest, EditorTakesADecimalCommaAndAnEmptiedPositionKeepsItsValue)
     editor.DelLeftEdit->setText(QStringLiteral("."));
     editor.EnvOKButtonClick();
     tEnvDef saved;
-    saved.LoadEnvDef();
+    saved.LoadEnvDef(Program().SystemDir);
     EXPECT_DOUBLE_EQ(saved.DeliveryTop(), 4.5);
     EXPECT_DOUBLE_EQ(saved.ReturnLeft(), 0.4);
     EXPECT_DOUBLE_EQ(saved.DeliveryLeft(), 4.75);
@@ -277,7 +277,7 @@ TEST_P(EnvelopesTest, SingleEnvelopeUsesTheSavedLayoutAndTheChosenReturnAddress)
     tEnvDef saved;
     saved.FillDefaults();
     saved.setPrintReturnAddress(true);
-    saved.SaveEnvDef();
+    saved.SaveEnvDef(Program().SystemDir);
     Program().GlobalEnvDef = saved;
     Program().GlobalEnvDef.setDeliveryLeft(1.0);  // changed in the editor, not saved
 
@@ -293,7 +293,7 @@ TEST_P(EnvelopesTest, SingleEnvelopeUsesTheSavedLayoutAndTheChosenReturnAddress)
     window.rbUserDefined->setChecked(true);
     window.UserDefinedEdit->setText("The Lee Household");
 
-    Program().GlobalEnvDef.LoadEnvDef();  // what printing does first
+    Program().GlobalEnvDef.LoadEnvDef(Program().SystemDir);  // what printing does first
     EXPECT_DOUBLE_EQ(Program().GlobalEnvDef.DeliveryLeft(), 4.75);
     const auto doc = record(EnvelopePage(Program().GlobalEnvDef),
                             [&](ReportCanvas& canvas) { window.ReportPrinter1Print(canvas, Program().GlobalEnvDef); });

@@ -405,7 +405,7 @@ TEST_P(QuickEntryTest, UserFieldNamesAreCutToTwelveAndSaved)
     window.UserDateEdits[2]->setText("Confirmed");
     ASSERT_TRUE(window.OKButtonClick());
     TPreferences saved;
-    ASSERT_TRUE(saved.LoadPreferences());
+    ASSERT_TRUE(saved.LoadPreferences(Program().DataPath));
     EXPECT_EQ(saved.UserFieldCaptions(TPreferences::ufUser1), "Spiritual Gi");
     EXPECT_EQ(saved.UserFieldCaptions(TPreferences::ufUserDate3), "Confirmed");
     EXPECT_EQ(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1), "Spiritual Gi");

@@ -91,7 +91,7 @@ TEST_P(ReassignNameTest, TheNameModeSwitchesColumnsAndIsKeptForEveryWorkstation)
     EXPECT_EQ(form.SwapFirstNameButton->text(), "Use First Name instead of Goes By");
     EXPECT_EQ(form.rtbIndivInfo().indexName().toUpper(), "LAST NAME AND GOES BY ORDER");
     TPreferences saved;
-    ASSERT_TRUE(saved.LoadPreferences());
+    ASSERT_TRUE(saved.LoadPreferences(Program().DataPath));
     EXPECT_TRUE(saved.PickersUseGoesBy());
 
     TReassignNameForm next(data.db, target, "Brown & Green");

@@ -250,7 +250,7 @@ TEST_P(RecordsWindowHouseholdTest, RightClickOnAnyUserCaptionRenamesTheUserField
         EXPECT_EQ(shown, name) << i;
     }
     TPreferences saved;
-    ASSERT_TRUE(saved.LoadPreferences());
+    ASSERT_TRUE(saved.LoadPreferences(Program().DataPath));
     EXPECT_EQ(saved.UserFieldCaptions(TPreferences::ufUserDate4), "Field 7");
 }
 

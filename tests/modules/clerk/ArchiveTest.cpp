@@ -269,7 +269,7 @@ TEST_P(ArchiveTest, TheLookupFindsByTypingAndReopensAfterTheChosenRow)
     EXPECT_FALSE(lookup.GoesByMode());
     EXPECT_EQ(lookup.SwapFirstNameButton->text(), QStringLiteral("Use Goes By instead of First Name"));
     TPreferences reread;
-    ASSERT_TRUE(reread.LoadPreferences());
+    ASSERT_TRUE(reread.LoadPreferences(Program().DataPath));
     EXPECT_FALSE(reread.PickersUseGoesBy());
 }
 

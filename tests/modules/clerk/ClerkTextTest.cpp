@@ -97,7 +97,7 @@ TEST(ClerkTextTest, TheSettingsRecordKeepsItsOffsetsAndRefusesShortFiles)
     parms.setDestination(1);
     parms.setFontName(QStringLiteral("Arial"));
     parms.setFontSize(11);
-    ASSERT_TRUE(parms.Save(folder.path()));
+    ASSERT_TRUE(parms.Save({folder.path(), true}));
 
     QFile file(folder.file(QLatin1String(tClerkPrintParms::FileName)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

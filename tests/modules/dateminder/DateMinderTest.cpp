@@ -152,7 +152,7 @@ TEST_P(DateMinderTest, PreferencesKeepTheNineValuesInTheSharedRecord)
     ASSERT_TRUE(dialog.SaveFlagsButtonClick());
 
     TPreferences reread;
-    ASSERT_TRUE(reread.LoadPreferences());
+    ASSERT_TRUE(reread.LoadPreferences(Program().DataPath));
     EXPECT_EQ(reread.DateMinderDefaultDate(), dkJoining);
     EXPECT_EQ(reread.DateMinderDays(0), 75);
     EXPECT_EQ(reread.DateMinderDays(1), 99);

@@ -347,7 +347,7 @@ TEST_P(PlacesWindowTest, ChurchInformationRoundTrip)
         ASSERT_TRUE(form.SaveButtonClick());
     }
     tChurchInfo read;
-    ASSERT_TRUE(read.LoadChurchInfo().ok);
+    ASSERT_TRUE(read.LoadChurchInfo(Program().SystemDir).ok);
     EXPECT_EQ(read.ChurchName(), "St. John's Church");
     EXPECT_EQ(read.ChurchState(), "IL");
     EXPECT_EQ(read.ChurchZip(), "62701-AB12");

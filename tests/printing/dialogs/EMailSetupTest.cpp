@@ -25,12 +25,12 @@ protected:
     {
         Program().SystemDir = folder.path() + QLatin1Char('/');
         Program().GlobalLocalPreferences = TLocalPreferences();
-        ASSERT_TRUE(Program().GlobalLocalPreferences.SetDefaultLocalPreferences());
+        ASSERT_TRUE(Program().GlobalLocalPreferences.SetDefaultLocalPreferences(Program().SystemDir));
     }
 
     QByteArray fileBytes() const
     {
-        QFile file(Program().GlobalLocalPreferences.FileName());
+        QFile file(Program().GlobalLocalPreferences.FileName(Program().SystemDir));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -71,7 +71,7 @@ TEST_F(EMailSetupTest, SaveChangesByte228OfThePreferencesFileAndNothingElse)
     for (int item : {0, 1, 2}) {
         SCOPED_TRACE(item);
         Program().GlobalLocalPreferences.setEMailDestination(quint8((item + 1) % 3));
-        ASSERT_TRUE(Program().GlobalLocalPreferences.SaveLocalPreferences());
+        ASSERT_TRUE(Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir));
         QByteArray expected = fileBytes();
         ASSERT_EQ(expected.size(), TLocalPreferences::RecordSize);
         expected[228] = char(item);
@@ -86,7 +86,7 @@ TEST_F(EMailSetupTest, SaveChangesByte228OfThePreferencesFileAndNothingElse)
 TEST_F(EMailSetupTest, CancelWritesNothing)
 {
     Program().GlobalLocalPreferences.setEMailDestination(0);
-    ASSERT_TRUE(Program().GlobalLocalPreferences.SaveLocalPreferences());
+    ASSERT_TRUE(Program().GlobalLocalPreferences.SaveLocalPreferences(Program().SystemDir));
     const QByteArray before = fileBytes();
     openAndChoose(2, "CancelButton");
     EXPECT_EQ(fileBytes(), before);
@@ -96,7 +96,7 @@ TEST_F(EMailSetupTest, CancelWritesNothing)
 TEST_F(EMailSetupTest, AnUnwritablePreferencesFileIsToldAndTheChoiceHoldsForTheSession)
 {
     // A folder in the file's place: no permission bit stops an administrator, this does.
-    ASSERT_TRUE(QFile::remove(Program().GlobalLocalPreferences.FileName()));
+    ASSERT_TRUE(QFile::remove(Program().GlobalLocalPreferences.FileName(Program().SystemDir)));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(TLocalPreferences::FileTitle)));
     Program().GlobalLocalPreferences.setEMailDestination(0);
     TEMailSetupForm dialog;

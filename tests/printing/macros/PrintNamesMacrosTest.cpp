@@ -334,7 +334,7 @@ TEST_P(PrintNamesMacrosTest, AMissingFileIsReportedNotMadeAndTheDestinationRuleH
     tampered.SetDefaults();
     tampered.setOutputForm(OutputFormNumber(OutputForm::MailingLabels));
     tampered.setDestination(2);
-    ASSERT_TRUE(tampered.Save(Program().DataPath.str(), QFileInfo(file).fileName()));
+    ASSERT_TRUE(tampered.Save({Program().DataPath.str(), true}, QFileInfo(file).fileName()));
     ASSERT_FALSE(macros.Restore(model));
     EXPECT_EQ(model.ChosenOutputForm(), OutputForm::MailingLabels);
     EXPECT_FALSE(f().checked(QStringLiteral("rbDisk")));
@@ -364,7 +364,7 @@ TEST_P(PrintNamesMacrosTest, ADamagedMacroRecordIsSaidOnceAndItsDamagedValuesAre
     damaged.record().setInt16(102, 1288);
     for (int offset = 51; offset <= 68; ++offset)
         damaged.record().setByte(offset, 0xC8);
-    ASSERT_TRUE(damaged.Save(Program().DataPath.str(), QFileInfo(file).fileName()));
+    ASSERT_TRUE(damaged.Save({Program().DataPath.str(), true}, QFileInfo(file).fileName()));
 
     f().choose(QStringLiteral("OutputFormCombo"), OutputFormNumber(OutputForm::Dates));
     const std::optional<QString> message = macros.Restore(model);

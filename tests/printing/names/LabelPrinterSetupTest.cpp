@@ -38,13 +38,13 @@ TEST_F(LabelPrinterSetupTest, BothLabelPanelsSaveTheirSizesAndThePrinterAndTheyC
     EXPECT_FALSE(model.DymoBCSaveButtonClick());
 
     tDymoInfo read;
-    ASSERT_TRUE(read.LoadDymoInfo());
+    ASSERT_TRUE(read.LoadDymoInfo(Program().SystemDir));
     EXPECT_EQ(read.LabelPrinterName(), longName.left(40));
     EXPECT_EQ(read.AddressLabelSize(), 0);
     EXPECT_EQ(read.AddressLabelSource(), 2);
     EXPECT_EQ(read.BarCodeLabelSize(), 1);
     EXPECT_EQ(read.BarCodeLabelSource(), 1);
-    EXPECT_EQ(QFile(read.FileName()).size(), tDymoInfo::RecordSize);
+    EXPECT_EQ(QFile(read.FileName(Program().SystemDir)).size(), tDymoInfo::RecordSize);
 
     // "Dymo mailing labels" reads the file again and shows what it holds.
     Program().GlobalDymoInfo = tDymoInfo();

@@ -21,7 +21,7 @@ protected:
         qel::core::Program().DataPath = data.path() + QLatin1Char('/');
         qel::core::Program().SystemDir = data.path() + QLatin1Char('/');
         qel::core::Program().GlobalPreferences = qel::core::TPreferences();
-        qel::core::Program().GlobalPreferences.SetDefaultPreferences();
+        qel::core::Program().GlobalPreferences.SetDefaultPreferences(qel::core::Program().DataPath);
         qel::printing::Printing().PrintParms = qel::printing::tPrintParms();
         resetSettings();
         model.Open();

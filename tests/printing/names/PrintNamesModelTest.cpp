@@ -524,7 +524,7 @@ TEST_F(PrintNamesModelTest, LoadingRunsOnlyTheButtonHandlersAndNoComboHandler)
     const QString orderBefore = model.OrderClause();
     Program().GlobalDymoInfo.setAddressLabelSize(1);
     Program().GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
-    ASSERT_TRUE(Program().GlobalDymoInfo.SaveDymoInfo());
+    ASSERT_TRUE(Program().GlobalDymoInfo.SaveDymoInfo(Program().SystemDir));
     tPrintParms p;
     p.SetDefaults();
     p.setOutputForm(OutputFormNumber(OutputForm::NameAddressPhone));
@@ -624,7 +624,7 @@ TEST_F(PrintNamesModelTest, ALoadedRecordNeverSendsAFormThatCannotGoToDiskThere)
     p.SetDefaults();
     p.setOutputForm(OutputFormNumber(OutputForm::MailingLabels));
     p.setDestination(2);
-    ASSERT_TRUE(p.Save(data.path() + QLatin1Char('/'), QString()));
+    ASSERT_TRUE(p.Save({data.path() + QLatin1Char('/'), true}, QString()));
     PrintNamesModel opened;
     opened.Open();
     EXPECT_TRUE(opened.form().checked(QStringLiteral("rbPrinter")));
@@ -707,7 +707,7 @@ TEST_F(PrintNamesModelTest, TypedLabelOffsetsAreSavedForThisWorkstation)
     f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral(" -0,05"));
     ASSERT_FALSE(model.SaveOffsets());
     Program().GlobalLocalPreferences = TLocalPreferences();
-    ASSERT_TRUE(Program().GlobalLocalPreferences.LoadLocalPreferences());
+    ASSERT_TRUE(Program().GlobalLocalPreferences.LoadLocalPreferences(Program().SystemDir));
     EXPECT_DOUBLE_EQ(Program().GlobalLocalPreferences.LabelOffsetTop(), 0.125);
     EXPECT_DOUBLE_EQ(Program().GlobalLocalPreferences.LabelOffsetLeft(), -0.05);
     // The next opening shows them.

@@ -208,7 +208,7 @@ TEST_P(ExportsTest, ARunWithoutFieldsIsRefused)
 
 TEST_P(ExportsTest, TheSaveDialogStartsInTheMergeFolderAndMayBeCancelled)
 {
-    qel::core::Program().GlobalLocalPreferences.SetDefaultLocalPreferences();
+    qel::core::Program().GlobalLocalPreferences.SetDefaultLocalPreferences(qel::core::Program().SystemDir);
     PrintRequest r = request(OutputForm::ASCIIExport);
     r.choices.asciiFields = {0};
     prompts.thenChooseSaveFile(std::nullopt);

@@ -72,7 +72,7 @@ TEST(tPrintParms, EveryFieldRoundTripsThroughTheFile)
     p.setMemStatMarker(299, QStringLiteral("Visitor")); p.setMarginTop(0.25);
     p.setMarginBottom(1.5); p.setMarginLeft(0.75); p.setMarginRight(2); p.setOrientation(1);
     p.setColumns(2); p.setNewPagePerLetter(true); p.setOddPageNumber(3); p.setEvenPageNumber(1);
-    ASSERT_TRUE(p.Save(folder.path(), QString()));
+    ASSERT_TRUE(p.Save({folder.path(), true}, QString()));
 
     const QByteArray stored = readFile(folder.file(QStringLiteral("QELPrintNamesPrintParams.ZRV")));
     ASSERT_EQ(stored.size(), tPrintParms::RecordSize);
@@ -105,7 +105,7 @@ TEST(tPrintParms, ReservedBytesOfAStoredFileRoundTrip)
     ASSERT_TRUE(writeFile(folder.file(name), bytes));
     tPrintParms p;
     ASSERT_TRUE(p.Load(folder.path(), name).loaded());
-    ASSERT_TRUE(p.Save(folder.path(), name));
+    ASSERT_TRUE(p.Save({folder.path(), true}, name));
     EXPECT_EQ(readFile(folder.file(name)), bytes);
 }
 
@@ -214,7 +214,7 @@ TEST(tPrintParms, AReadOnlyFileIsReadAndLeftAlone)
     tPrintParms saved;
     saved.SetDefaults();
     saved.setAddressPriority(2);
-    ASSERT_TRUE(saved.Save(folder.path(), QString()));
+    ASSERT_TRUE(saved.Save({folder.path(), true}, QString()));
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
 
     tPrintParms p;
@@ -238,7 +238,7 @@ TEST(tPrintParms, OnlyTheDefaultAndMacroFileNamesAreAccepted)
         EXPECT_FALSE(tPrintParms::FileTitleFor(QString::fromLatin1(bad)));
         EXPECT_EQ(p.Load(folder.path(), QString::fromLatin1(bad)).outcome,
                   tPrintParms::LoadOutcome::BadName);
-        EXPECT_FALSE(p.Save(folder.path(), QString::fromLatin1(bad)));
+        EXPECT_FALSE(p.Save({folder.path(), true}, QString::fromLatin1(bad)));
     }
 }
 

@@ -102,7 +102,7 @@ TEST(ReturnLabelsTest, OffsetsFileIsTwoLittleEndianRealsFoundWhateverTheCaseOfIt
     qel::test::TempFolder folder;
     const QString data = folder.path() + QLatin1Char('/');
     EXPECT_EQ(ReadLabelOffsets(data), LabelOffsets{});
-    ASSERT_FALSE(WriteLabelOffsets(data, {0.125, 1.5}));
+    ASSERT_FALSE(WriteLabelOffsets({data, true}, {0.125, 1.5}));
     QFile file(folder.file(QStringLiteral("Offsets.QEL")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -116,7 +116,7 @@ TEST(ReturnLabelsTest, OffsetsFileIsTwoLittleEndianRealsFoundWhateverTheCaseOfIt
     // A set copied from another system keeps its upper-case name; saving writes that file.
     ASSERT_TRUE(QFile::rename(folder.file(QStringLiteral("Offsets.QEL")), folder.file(QStringLiteral("OFFSETS.QEL"))));
     EXPECT_EQ(ReadLabelOffsets(data), (LabelOffsets{0.125, 1.5}));
-    ASSERT_FALSE(WriteLabelOffsets(data, {0.25, 0.5}));
+    ASSERT_FALSE(WriteLabelOffsets({data, true}, {0.25, 0.5}));
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Offsets.QEL"))));
     EXPECT_EQ(ReadLabelOffsets(data), (LabelOffsets{0.25, 0.5}));
 }
@@ -146,13 +146,13 @@ TEST(ReturnLabelsTest, OffsetsOffThePageAreDamageToldAndTakenAsNone)
     const double inf = std::numeric_limits<double>::infinity();
     const LabelOffsets cases[] = {{1e308, 0}, {0, -1e308}, {8.5, 0}, {0, 11}, {-9, 1}, {0, inf}};
     for (const LabelOffsets& c : cases) {
-        ASSERT_FALSE(WriteLabelOffsets(data, c));
+        ASSERT_FALSE(WriteLabelOffsets({data, true}, c));
         QString problem;
         EXPECT_EQ(ReadLabelOffsets(data, &problem), LabelOffsets{}) << c.fromLeft << " " << c.fromTop;
         EXPECT_TRUE(problem.contains(QStringLiteral("outside the page"))) << problem.toStdString();
         EXPECT_TRUE(problem.contains(QStringLiteral("Offsets.QEL"))) << problem.toStdString();
     }
-    ASSERT_FALSE(WriteLabelOffsets(data, {-0.5, 10.5}));
+    ASSERT_FALSE(WriteLabelOffsets({data, true}, {-0.5, 10.5}));
     QString problem;
     EXPECT_EQ(ReadLabelOffsets(data, &problem), (LabelOffsets{-0.5, 10.5}));
     EXPECT_TRUE(problem.isEmpty());
@@ -181,7 +181,7 @@ TEST(ReturnLabelsTest, ACraftedOffsetsFileIsRefusedAtOnceAndASaveNeverGoesThroug
         if (kind == CraftedFile::Link || qel::test::isNoFile(kind)) {
             EXPECT_TRUE(problem.contains(setup.path)) << problem.toStdString();
         }
-        const std::optional<QString> saved = WriteLabelOffsets(data, {0.25, 0.5});
+        const std::optional<QString> saved = WriteLabelOffsets({data, true}, {0.25, 0.5});
         EXPECT_EQ(saved.has_value(), qel::test::isNoFile(kind));
         EXPECT_TRUE(setup.outsideUnchanged());
         if (!saved) {
@@ -193,7 +193,7 @@ TEST(ReturnLabelsTest, ACraftedOffsetsFileIsRefusedAtOnceAndASaveNeverGoesThroug
 TEST(ReturnLabelsTest, SavingIntoAMissingFolderSaysWhy)
 {
     qel::test::TempFolder folder;
-    const std::optional<QString> problem = WriteLabelOffsets(folder.file(QStringLiteral("gone/")), {1, 1});
+    const std::optional<QString> problem = WriteLabelOffsets({folder.file(QStringLiteral("gone/")), true}, {1, 1});
     ASSERT_TRUE(problem);
     EXPECT_TRUE(problem->contains(QStringLiteral("Offsets.QEL")));
 }

@@ -53,7 +53,7 @@ protected:
 
 TEST_P(StationeryWindowsTest, ReturnLabelsOpenWithTheFilesOffsetsAndTheChurchAddresses)
 {
-    ASSERT_FALSE(WriteLabelOffsets(QString(Program().DataPath), {0.05, 2.215}));
+    ASSERT_FALSE(WriteLabelOffsets({QString(Program().DataPath), true}, {0.05, 2.215}));
     TPrintReturnLabelsForm window(data.db);
     window.FormShow();
     EXPECT_EQ(window.RetAddCombo->count(), 3);

@@ -1,20 +1,8 @@
-// The rule of the shared settings files, here beside the preferences window rather than beside the
-// settings records: it reads the login, which is program state (holding the settings), and the
-// groups' rights.
+#include "core/settings/SharedRecordSave.h"
 
-#include "core/settings/SharedSettingsRights.h"
-
-#include "core/ProgramState.h"
 #include "core/settings/SharedRecordMerge.h"
-#include "core/users/GroupRights.h"
 
 namespace qel::core {
-
-bool MayChangeSharedSettings()
-{
-    return !Program().LoginRequired
-        || TableAccessOf(RightsOfGroup(Program().UserGroup), QStringLiteral("PickLists")) == TableAccess::ReadWrite;
-}
 
 QString SharedSettingsRefusal()
 {
@@ -22,9 +10,10 @@ QString SharedSettingsRefusal()
 }
 
 SharedRecordSave SaveSharedRecord(const qel::text::FixedRecord* shown, qel::text::FixedRecord& record, const QString& path,
-                                  std::span<const qel::text::RecordField> fields, const qel::text::FileKind& kind)
+                                  std::span<const qel::text::RecordField> fields, bool mayChange,
+                                  const qel::text::FileKind& kind)
 {
-    if (!MayChangeSharedSettings())
+    if (!mayChange)
         return {false, false, SharedSettingsRefusal()};
     RecordMerge merge{record, {}};
     if (shown) {
