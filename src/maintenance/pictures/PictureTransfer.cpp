@@ -5,9 +5,9 @@
 #include "members/pictures/PictureBytes.h"
 #include "members/pictures/PictureFile.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/db/RowSet.h"
+#include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/WorkingSigns.h"
 
@@ -27,7 +27,6 @@ using qel::core::schema::PicFileField;
 using qel::ui::ProgressStep;
 using qel::core::schema::FamilyIdField;
 using qel::core::schema::IndivIdField;
-using qel::db::Dialect;
 using qel::db::Filter;
 using qel::db::Op;
 
@@ -59,12 +58,10 @@ const qel::db::TableDef& def(const PictureTable& t)
 QList<QVariantList> rowsWithPictures(qel::db::Connection& connection, const PictureTable& t, const QStringList& more)
 {
     const QStringList fields = QStringList{t.key} + more;
-    QStringList columns;
+    qel::db::Select select(connection, t.table);
     for (const QString& field : fields)
-        columns << Dialect::quote(field);
-    QSqlQuery query = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL ORDER BY %4")
-                                          .arg(columns.join(QStringLiteral(", ")), Dialect::quote(t.table),
-                                               Dialect::quote(t.blob), Dialect::quote(t.key)));
+        select.column(field);
+    QSqlQuery query = select.where(Filter::where(t.blob, Op::IsNotEmpty)).orderBy(t.key).exec();
     QList<int> places;
     for (const QString& field : fields)
         places << qel::db::resultColumn(query, field);
@@ -80,9 +77,8 @@ QList<QVariantList> rowsWithPictures(qel::db::Connection& connection, const Pict
 
 QByteArray storedBytes(qel::db::Connection& connection, const PictureTable& t, qint64 key)
 {
-    QSqlQuery row = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                        .arg(Dialect::quote(t.blob), Dialect::quote(t.table), Dialect::quote(t.key)),
-                                    {key});
+    qel::db::Select select(connection, t.table);
+    QSqlQuery row = select.column(t.blob).where(Filter::where(t.key, Op::Equal, key)).exec();
     return row.next() ? row.value(qel::db::resultColumn(row, t.blob)).toByteArray() : QByteArray();
 }
 

@@ -10,11 +10,11 @@ FindField field(const QString& name, const QString& label)
 }
 
 // The household's and person's fields the query selects.
-const QStringList familyColumns = {"Family Name", "resAddress1", "resAddress2", "resCity", "resState", "resZip",
-                                   "resMap", "Label Text", "Home Phone", "alt Home Phone"};
-const QStringList personColumns = {"First Name", "Middle Name", "Last Name", "Goes By", "EMail Address", "ID Num",
-                                   "Quick Comments", "Occupation", "User 3", "Joining Specifics", "Work Phone",
-                                   "Fax", "Cell", "Pager", "Other Phone"};
+const QStringList familyFields = {"Family Name", "resAddress1", "resAddress2", "resCity", "resState", "resZip",
+                                  "resMap", "Label Text", "Home Phone", "alt Home Phone"};
+const QStringList personFields = {"First Name", "Middle Name", "Last Name", "Goes By", "EMail Address", "ID Num",
+                                  "Quick Comments", "Occupation", "User 3", "Joining Specifics", "Work Phone",
+                                  "Fax", "Cell", "Pager", "Other Phone"};
 
 } // namespace
 
@@ -79,12 +79,12 @@ QList<FindMatch> CheckRow(const QList<FindGroup>& groups, const QList<bool>& tic
 
 QStringList FindFamilyColumns()
 {
-    return familyColumns;
+    return familyFields;
 }
 
 QStringList FindPersonColumns()
 {
-    return personColumns;
+    return personFields;
 }
 
 } // namespace qel::members

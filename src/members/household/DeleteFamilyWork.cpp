@@ -2,6 +2,7 @@
 
 #include "core/schema/CommonNames.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
 
 namespace qel::members {
@@ -55,12 +56,14 @@ QList<DeleteLine> HouseholdMembersToList(qel::db::Connection& connection, qint32
 {
     const QString goesByField = QStringLiteral("Goes By");
     const QString statusField = QStringLiteral("Membership Status");
-    QSqlQuery rows = connection.exec(
-        QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? ORDER BY %6, %1")
-            .arg(Dialect::quote(IndivIdField), Dialect::quote(goesByField), Dialect::quote(statusField),
-                 Dialect::quote(QStringLiteral("Individuals")), Dialect::quote(FamilyIdField),
-                 Dialect::quote(QStringLiteral("Family Rank Order"))),
-        {familyId});
+    qel::db::Select select(connection, QStringLiteral("Individuals"));
+    QSqlQuery rows = select.column(IndivIdField)
+                         .column(goesByField)
+                         .column(statusField)
+                         .where(qel::db::Filter::where(FamilyIdField, qel::db::Op::Equal, familyId))
+                         .orderBy(QStringLiteral("Family Rank Order"))
+                         .orderBy(IndivIdField)
+                         .exec();
     QList<DeleteLine> lines;
     while (rows.next())
         lines.append({qint32(rows.value(IndivIdField).toLongLong()), rows.value(goesByField).toString().trimmed(),

@@ -2,6 +2,7 @@
 
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/RowSet.h"
 
 namespace qel::members {
 
@@ -49,12 +50,9 @@ qint64 AppendRow(qel::db::Table& table, const FieldValues& values)
 
 int HouseholdMemberCount(qel::db::Connection& connection, qint32 familyId)
 {
-    return connection
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                    .arg(qel::db::Dialect::quote(QStringLiteral("Individuals")),
-                         qel::db::Dialect::quote(QStringLiteral("Family ID Num"))),
-                {familyId})
-        .toInt();
+    return int(qel::db::RowSet(connection, *schema::findTable(QStringLiteral("Individuals")),
+                               qel::db::Filter::where(QStringLiteral("Family ID Num"), qel::db::Op::Equal, familyId))
+                   .count());
 }
 
 int NextHouseholdRank(qel::db::Connection& connection, qint32 familyId)

@@ -4,6 +4,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
 
@@ -17,7 +18,6 @@ namespace qel::members {
 
 using namespace qel::core;
 using core::schema::IndivIdField;
-using qel::db::Dialect;
 using qel::db::Table;
 
 namespace quicklist {
@@ -29,8 +29,8 @@ constexpr int NameWidth = 40;
 
 QStringList distinct(qel::db::Connection& connection, const QString& field)
 {
-    QSqlQuery rows = connection.exec(QStringLiteral("SELECT DISTINCT %1 FROM \"QuickList\"")
-                                         .arg(qel::db::Dialect::quote(field)));
+    qel::db::Select select(connection, QStringLiteral("QuickList"));
+    QSqlQuery rows = select.distinct().column(field).exec();
     QStringList values;
     while (rows.next())
         values << rows.value(field).toString().trimmed();
@@ -157,15 +157,13 @@ QList<qint64> StaleRows(qel::db::Connection& connection)
     const QString lastNameField = QStringLiteral("Last Name");
     const QString nameField = QStringLiteral("QLName");
     QHash<qint64, QString> lastNames;
-    QSqlQuery people = connection.exec(QStringLiteral("SELECT %1, %2 FROM %3")
-                                           .arg(Dialect::quote(IndivIdField), Dialect::quote(lastNameField),
-                                                Dialect::quote(QStringLiteral("Individuals"))));
+    qel::db::Select everyone(connection, QStringLiteral("Individuals"));
+    QSqlQuery people = everyone.column(IndivIdField).column(lastNameField).exec();
     while (people.next())
         lastNames.insert(people.value(IndivIdField).toLongLong(), people.value(lastNameField).toString().trimmed());
     QList<qint64> stale;
-    QSqlQuery rows = connection.exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %1")
-                                         .arg(Dialect::quote(IdField), Dialect::quote(IndivIdField),
-                                              Dialect::quote(nameField), Dialect::quote(QStringLiteral("QuickList"))));
+    qel::db::Select entries(connection, QStringLiteral("QuickList"));
+    QSqlQuery rows = entries.column(IdField).column(IndivIdField).column(nameField).orderBy(IdField).exec();
     while (rows.next()) {
         const auto person = lastNames.constFind(rows.value(IndivIdField).toLongLong());
         if (person == lastNames.constEnd()) {

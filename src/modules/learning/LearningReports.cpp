@@ -227,14 +227,16 @@ QList<TemplatePrintRow> LoadTemplates(qel::db::Connection& connection, const std
 {
     const QString templateId = QStringLiteral("Learn TM ID Num");
     // Every experience in the stored order of its name, not the case-blind order of a sort order.
-    Query rows(connection);
+    Select select(connection, QStringLiteral("LearningTM"));
+    select.column(templateId).column(QStringLiteral("Experience")).column(QStringLiteral("Response"));
+    // Written out: an empty experience finds only a template of an empty one, never one without.
     if (experience)
-        rows.setSql(QStringLiteral("SELECT \"Learn TM ID Num\", \"Experience\", \"Response\" FROM \"LearningTM\" "
-                                   "WHERE \"Experience\" = ? ORDER BY \"Learn TM ID Num\""),
-                    {*experience});
+        select.whereSql(select.sql(QStringLiteral("Experience")) + QStringLiteral(" = ?"), {*experience});
     else
-        rows.setSql(QStringLiteral("SELECT \"Learn TM ID Num\", \"Experience\", \"Response\" FROM \"LearningTM\" "
-                                   "ORDER BY \"Experience\", \"Learn TM ID Num\""));
+        select.orderBy(QStringLiteral("Experience"));
+    select.orderBy(templateId);
+    Query rows(connection);
+    rows.setSelect(select);
     rows.open();
     QList<TemplatePrintRow> templates;
     QList<qint32> ids;

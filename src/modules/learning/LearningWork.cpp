@@ -13,7 +13,6 @@
 
 namespace qel::modules {
 
-using qel::db::Dialect;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Query;
@@ -95,10 +94,10 @@ std::optional<LearningTemplate> FindTemplate(qel::db::Connection& connection, co
 {
     const QString responseField = QStringLiteral("Response");
     // Written out: an empty experience finds only a template of an empty one, never one without.
-    QSqlQuery row = connection.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
-                                        .arg(Dialect::quote(TemplateIdField), Dialect::quote(responseField),
-                                             Dialect::quote("LearningTM"), Dialect::quote(ExperienceField)),
-                                    {experience});
+    Select select(connection, QStringLiteral("LearningTM"));
+    select.column(TemplateIdField).column(responseField);
+    select.whereSql(select.sql(ExperienceField) + QStringLiteral(" = ?"), {experience}).orderBy(TemplateIdField);
+    QSqlQuery row = select.exec();
     if (!row.next())
         return std::nullopt;
     return LearningTemplate{row.value(TemplateIdField).toInt(), row.value(responseField).toString()};
@@ -107,9 +106,8 @@ std::optional<LearningTemplate> FindTemplate(qel::db::Connection& connection, co
 QStringList TemplateExperiences(qel::db::Connection& connection)
 {
     // In the stored order of the names, not the case-blind order of a sort order.
-    QSqlQuery rows = connection.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1, %3")
-                                         .arg(Dialect::quote(ExperienceField), Dialect::quote("LearningTM"),
-                                              Dialect::quote(TemplateIdField)));
+    Select select(connection, QStringLiteral("LearningTM"));
+    QSqlQuery rows = select.column(ExperienceField).orderBy(ExperienceField).orderBy(TemplateIdField).exec();
     QStringList experiences;
     while (rows.next())
         experiences << rows.value(ExperienceField).toString().trimmed();

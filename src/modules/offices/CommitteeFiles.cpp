@@ -1,6 +1,7 @@
 #include "modules/offices/CommitteeFiles.h"
 
 #include "core/schema/CommonNames.h"
+#include "modules/offices/OfficeTerms.h"
 #include "modules/offices/OfficeTexts.h"
 #include "modules/printouts/TrimPhones.h"
 #include "platform/db/ColumnText.h"
@@ -40,13 +41,18 @@ struct Holder {
 
 std::vector<Holder> holdersOf(qel::db::Connection& connection, const QString& office)
 {
-    QSqlQuery rows = connection.exec(
-        QStringLiteral("SELECT i.\"First Name\", i.\"Goes By\", i.\"Last Name\", f.\"Home Phone\", i.\"Work Phone\", "
-                       "o.\"Position\", o.\"Term End\" FROM \"Offices\" o "
-                       "JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = o.\"Indiv ID Num\" "
-                       "JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
-                       "WHERE o.\"Office\" = ? ORDER BY i.\"Last Name\", i.\"First Name\", o.\"Offices ID Num\""),
-        {office});
+    QSqlQuery rows = OfficeHoldersSelect(connection, office)
+                         .column(QStringLiteral("i.First Name"))
+                         .column(QStringLiteral("i.Goes By"))
+                         .column(QStringLiteral("i.Last Name"))
+                         .column(QStringLiteral("f.Home Phone"))
+                         .column(QStringLiteral("i.Work Phone"))
+                         .column(QStringLiteral("o.Position"))
+                         .column(QStringLiteral("o.Term End"))
+                         .orderBy(QStringLiteral("i.Last Name"))
+                         .orderBy(QStringLiteral("i.First Name"))
+                         .orderBy(QStringLiteral("o.Offices ID Num"))
+                         .exec();
     std::vector<Holder> holders;
     while (rows.next())
         holders.push_back({columnText(rows, QStringLiteral("First Name"), Trim::BothEnds), columnText(rows, QStringLiteral("Goes By"), Trim::BothEnds),
@@ -92,9 +98,15 @@ QString SubCommitteesText(qel::db::Connection& connection, bool invertNames)
     std::vector<Committee> committees;
     {
         // Read whole before the members are asked for: a server connection runs one statement at a time.
-        QSqlQuery rows = connection.exec(QStringLiteral(
-            "SELECT \"Comm ID Num\", \"Comm Title\", \"Leader\", \"Pastor\", \"Secretary\" FROM \"NomComID\" "
-            "ORDER BY \"Comm Title\", \"Comm ID Num\""));
+        Select select(connection, QStringLiteral("NomComID"));
+        QSqlQuery rows = select.column(QStringLiteral("Comm ID Num"))
+                             .column(QStringLiteral("Comm Title"))
+                             .column(QStringLiteral("Leader"))
+                             .column(QStringLiteral("Pastor"))
+                             .column(QStringLiteral("Secretary"))
+                             .orderBy(QStringLiteral("Comm Title"))
+                             .orderBy(QStringLiteral("Comm ID Num"))
+                             .exec();
         while (rows.next())
             committees.push_back({rows.value(QStringLiteral("Comm ID Num")), columnText(rows, QStringLiteral("Comm Title"), Trim::BothEnds),
                                   {columnText(rows, QStringLiteral("Leader"), Trim::BothEnds), columnText(rows, QStringLiteral("Pastor"), Trim::BothEnds),
@@ -104,17 +116,8 @@ QString SubCommitteesText(qel::db::Connection& connection, bool invertNames)
     for (const Committee& committee : committees) {
         text += committee.title + End + End;
         // Members whose person is gone are left out.
-        Select select(connection, QStringLiteral("NomComMembers"), QStringLiteral("m"));
-        select
-            .join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField,
-                  QStringLiteral("m.Indiv ID Num"))
-            .join(QStringLiteral("FamilyRecords"), QStringLiteral("f"), QStringLiteral("Family ID Num"),
-                  QStringLiteral("i.Family ID Num"), Select::Join::Left)
-            .column(QStringLiteral("m.Goes By"))
-            .column(QStringLiteral("m.Last Name"))
-            .column(QStringLiteral("f.Home Phone"))
-            .column(QStringLiteral("i.Work Phone"))
-            .column(QStringLiteral("m.Comm Mem ID Num"))
+        Select select = CommitteeMembersSelect(connection, Select::Join::Inner);
+        select.column(QStringLiteral("m.Comm Mem ID Num"))
             .where(Filter::where(QStringLiteral("m.Comm ID Num"), Op::Equal, committee.id));
         Query members(connection);
         members.setSelect(select);

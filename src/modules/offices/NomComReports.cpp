@@ -1,10 +1,12 @@
 #include "modules/offices/NomComReports.h"
 
 #include "core/schema/CommonNames.h"
+#include "modules/offices/OfficeTerms.h"
 #include "modules/offices/OfficeTexts.h"
 #include "modules/printouts/TrimPhones.h"
 #include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
 
@@ -17,6 +19,9 @@ namespace qel::modules {
 
 using qel::core::schema::IndivIdField;
 using qel::db::columnText;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Select;
 using qel::db::Trim;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -46,13 +51,17 @@ struct Nominee {
 
 std::vector<Nominee> nomComHoldersOf(qel::db::Connection& connection, const QString& office, bool invert)
 {
-    QSqlQuery rows = connection.exec(
-        QStringLiteral("SELECT i.\"Last Name\", i.\"Goes By\", f.\"Home Phone\", i.\"Work Phone\", o.\"Position\", "
-                       "o.\"Term End\" FROM \"Offices\" o "
-                       "JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = o.\"Indiv ID Num\" "
-                       "JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
-                       "WHERE o.\"Office\" = ? ORDER BY i.\"Last Name\", i.\"Goes By\", o.\"Offices ID Num\""),
-        {office});
+    QSqlQuery rows = OfficeHoldersSelect(connection, office)
+                         .column(QStringLiteral("i.Last Name"))
+                         .column(QStringLiteral("i.Goes By"))
+                         .column(QStringLiteral("f.Home Phone"))
+                         .column(QStringLiteral("i.Work Phone"))
+                         .column(QStringLiteral("o.Position"))
+                         .column(QStringLiteral("o.Term End"))
+                         .orderBy(QStringLiteral("i.Last Name"))
+                         .orderBy(QStringLiteral("i.Goes By"))
+                         .orderBy(QStringLiteral("o.Offices ID Num"))
+                         .exec();
     std::vector<Nominee> holders;
     while (rows.next())
         holders.push_back({HolderName(columnText(rows, QStringLiteral("Goes By"), Trim::BothEnds), columnText(rows, QStringLiteral("Last Name"), Trim::BothEnds),
@@ -178,9 +187,12 @@ void PrintNominationPages(ReportCanvas& canvas, qel::report::ReportRun* run, qel
     for (double width : {1.15, 1.15, 1.8, 0.55})
         canvas.addTab(TabStop::following(width));
     NominationForms forms(canvas, choices);
-    QSqlQuery offices = connection.exec(QStringLiteral("SELECT \"Office\" FROM \"NomComOffices\" WHERE \"Comm ID Num\" = ? "
-                                                       "ORDER BY \"Office\", \"Comm Office ID Num\""),
-                                        {choices.commId});
+    Select select(connection, QStringLiteral("NomComOffices"));
+    QSqlQuery offices = select.column(QStringLiteral("Office"))
+                            .where(Filter::where(QStringLiteral("Comm ID Num"), Op::Equal, choices.commId))
+                            .orderBy(QStringLiteral("Office"))
+                            .orderBy(QStringLiteral("Comm Office ID Num"))
+                            .exec();
     QStringList names;
     while (offices.next())
         names << columnText(offices, QStringLiteral("Office"), Trim::BothEnds);
@@ -224,11 +236,14 @@ void PrintFullNomComList(ReportCanvas& canvas, qel::report::ReportRun* run, qel:
         canvas.println();
     };
     columnHeading(false);
-    QSqlQuery members = connection.exec(QStringLiteral(
-        "SELECT m.\"Goes By\", m.\"Last Name\", f.\"Home Phone\", i.\"Work Phone\", i.\"Indiv ID Num\" "
-        "FROM \"NomComMembers\" m LEFT JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = m.\"Indiv ID Num\" "
-        "LEFT JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
-        "ORDER BY m.\"Comm ID Num\", m.\"Last Name\", m.\"Goes By\", m.\"Comm Mem ID Num\""));
+    QSqlQuery members =
+        CommitteeMembersSelect(connection, Select::Join::Left)
+            .column(QStringLiteral("i.Indiv ID Num"))
+            .orderBy(QStringLiteral("m.Comm ID Num"))
+            .orderBy(QStringLiteral("m.Last Name"))
+            .orderBy(QStringLiteral("m.Goes By"))
+            .orderBy(QStringLiteral("m.Comm Mem ID Num"))
+            .exec();
     int row = 0;
     while (members.next()) {
         if (run && !run->keepGoing())

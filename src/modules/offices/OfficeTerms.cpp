@@ -76,4 +76,26 @@ void SetOfficeHoldersQuery(qel::db::Connection& connection, qel::db::Query& hold
     holders.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("Goes By")});
 }
 
+qel::db::Select OfficeHoldersSelect(const qel::db::Connection& connection, const QString& office)
+{
+    qel::db::Select select(connection, QStringLiteral("Offices"), QStringLiteral("o"));
+    select.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("o.Indiv ID Num"))
+        .join(QStringLiteral("FamilyRecords"), QStringLiteral("f"), QStringLiteral("Family ID Num"), QStringLiteral("i.Family ID Num"));
+    select.whereSql(select.sql(QStringLiteral("o.Office")) + QStringLiteral(" = ?"), {office});
+    return select;
+}
+
+qel::db::Select CommitteeMembersSelect(const qel::db::Connection& connection, qel::db::Select::Join people)
+{
+    qel::db::Select select(connection, QStringLiteral("NomComMembers"), QStringLiteral("m"));
+    select.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("m.Indiv ID Num"), people)
+        .join(QStringLiteral("FamilyRecords"), QStringLiteral("f"), QStringLiteral("Family ID Num"),
+              QStringLiteral("i.Family ID Num"), qel::db::Select::Join::Left)
+        .column(QStringLiteral("m.Goes By"))
+        .column(QStringLiteral("m.Last Name"))
+        .column(QStringLiteral("f.Home Phone"))
+        .column(QStringLiteral("i.Work Phone"));
+    return select;
+}
+
 } // namespace qel::modules

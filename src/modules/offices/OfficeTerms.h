@@ -4,6 +4,7 @@
 // history, the term dates filled from the initial dates, and the holders of one office.
 
 #include "platform/db/Filter.h"
+#include "platform/db/Select.h"
 
 #include <QDate>
 #include <QString>
@@ -36,5 +37,13 @@ bool FillEmptyTermDate(qel::db::Table& offices, const QString& field, const QDat
 // Sets `holders` (closed) to the people holding `office`, by last name and Goes By: "Goes By",
 // "Last Name", "Indiv ID Num" and the "Offices ID Num" of the holding row, one line per row.
 void SetOfficeHoldersQuery(qel::db::Connection& connection, qel::db::Query& holders, const QString& office);
+// The rows of `office` ("o") with their holders ("i") and the holders' households ("f"), for the
+// printed lists; the caller names the columns and the order. An office of no name holds only its
+// own rows, never those of a null one.
+qel::db::Select OfficeHoldersSelect(const qel::db::Connection& connection, const QString& office);
+// The committee members ("m") with their people ("i", joined as `people` says) and the people's
+// households ("f"), each with "Goes By", "Last Name", "Home Phone" and "Work Phone"; the caller
+// adds the rest.
+qel::db::Select CommitteeMembersSelect(const qel::db::Connection& connection, qel::db::Select::Join people);
 
 } // namespace qel::modules

@@ -143,8 +143,10 @@ QString orNone(const QString& value, const char* none)
 void PrintFinishedForm(ReportCanvas& canvas, db::Connection& connection, const core::tChurchInfo& church,
                        qint32 reservationId)
 {
-    QSqlQuery rows = connection.exec(QStringLiteral("SELECT * FROM \"PlacesReservations\" WHERE \"Places Res ID Num\" = ?"),
-                                     {reservationId});
+    db::Select select(connection, QStringLiteral("PlacesReservations"));
+    select.allColumns(QStringLiteral("PlacesReservations"))
+        .where(db::Filter::where(QStringLiteral("Places Res ID Num"), db::Op::Equal, reservationId));
+    QSqlQuery rows = select.exec();
     if (!rows.next())
         return;
     const StoredRow res(rows);
@@ -238,11 +240,12 @@ bool PrintListOfReservations(ReportCanvas& canvas, db::Connection& connection, c
                              const QString& place, const QString& group, const QDate& from, const QDate& to)
 {
     db::Select select(connection, QStringLiteral("PlacesReservations"));
-    select.allColumns(QStringLiteral("PlacesReservations")).where(ReservationPrintFilter(place, group, from, to));
-    QVariantList values;
-    QSqlQuery rows = connection.exec(select.statement(connection.dialect(), values)
-                                         + QStringLiteral(" ORDER BY \"Date\", \"Place\", \"Places Res ID Num\""),
-                                     values);
+    select.allColumns(QStringLiteral("PlacesReservations"))
+        .where(ReservationPrintFilter(place, group, from, to))
+        .orderBy(QStringLiteral("Date"))
+        .orderBy(QStringLiteral("Place"))
+        .orderBy(QStringLiteral("Places Res ID Num"));
+    QSqlQuery rows = select.exec();
     if (!rows.next())
         return false;
     frame(canvas, 1.65, false);
@@ -291,7 +294,11 @@ void PrintListOfPlaces(ReportCanvas& canvas, db::Connection& connection, const c
 
     // Read whole first: each place asks for its blackouts on the same connection.
     std::vector<StoredRow> rows;
-    QSqlQuery places = connection.exec(QStringLiteral("SELECT * FROM \"PlacesInfo\" ORDER BY \"Place\", \"Places ID Num\""));
+    db::Select placesInfo(connection, QStringLiteral("PlacesInfo"));
+    QSqlQuery places = placesInfo.allColumns(QStringLiteral("PlacesInfo"))
+                           .orderBy(QStringLiteral("Place"))
+                           .orderBy(QStringLiteral("Places ID Num"))
+                           .exec();
     while (places.next())
         rows.emplace_back(places);
     for (const StoredRow& place : rows) {
@@ -322,10 +329,16 @@ void PrintListOfPlaces(ReportCanvas& canvas, db::Connection& connection, const c
         }
         if (!place.text("Overtime Charges").isEmpty())
             labelled(canvas, QStringLiteral("\tOvertime charges:\t"), place.text("Overtime Charges"));
-        QSqlQuery blackouts = connection.exec(
-            QStringLiteral("SELECT \"Day\", \"Time Start\", \"Time End\" FROM \"PlacesBlackouts\" WHERE \"Places ID Num\" = ? "
-                           "ORDER BY \"Day\", \"Time Start\", \"Blackouts ID Num\""),
-            {place.value("Places ID Num")});
+        db::Select blackoutsOf(connection, QStringLiteral("PlacesBlackouts"));
+        QSqlQuery blackouts =
+            blackoutsOf.column(QStringLiteral("Day"))
+                .column(QStringLiteral("Time Start"))
+                .column(QStringLiteral("Time End"))
+                .where(db::Filter::where(QStringLiteral("Places ID Num"), db::Op::Equal, place.value("Places ID Num")))
+                .orderBy(QStringLiteral("Day"))
+                .orderBy(QStringLiteral("Time Start"))
+                .orderBy(QStringLiteral("Blackouts ID Num"))
+                .exec();
         bool first = true;
         while (blackouts.next()) {
             const StoredRow blackout(blackouts);

@@ -430,7 +430,8 @@ void TSchedulePlacesForm::fillPlaceLists()
 {
     QStringList names;
     guarded([&] {
-        QSqlQuery rows = connection_.exec(QStringLiteral("SELECT \"Place\" FROM \"PlacesInfo\" ORDER BY \"Place\""));
+        qel::db::Select select(connection_, QStringLiteral("PlacesInfo"));
+        QSqlQuery rows = select.column(PlaceField).orderBy(PlaceField).exec();
         while (rows.next())
             names << rows.value(PlaceField).toString();
     });

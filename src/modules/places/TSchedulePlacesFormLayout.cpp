@@ -13,6 +13,7 @@
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/CaseValidator.h"
@@ -357,9 +358,12 @@ void TSchedulePlacesForm::PrintKindChanged()
     // Read apart from the window's cursors: the reservation shown above stays the one printed.
     fillPlaceLists();
     GroupListCombo->clear();
-    QSqlQuery groups = connection_.exec(QStringLiteral("SELECT DISTINCT \"Group Name\" FROM \"PlacesReservations\" "
-                                                       "WHERE \"Group Name\" IS NOT NULL AND \"Group Name\" <> '' "
-                                                       "ORDER BY \"Group Name\""));
+    qel::db::Select select(connection_, QStringLiteral("PlacesReservations"));
+    QSqlQuery groups = select.distinct()
+                           .column(GroupNameField)
+                           .where(qel::db::Filter::where(GroupNameField, qel::db::Op::IsNotEmpty))
+                           .orderBy(GroupNameField)
+                           .exec();
     while (groups.next())
         GroupListCombo->addItem(groups.value(GroupNameField).toString());
     for (QComboBox* box : {RoomCombo, GroupListCombo})

@@ -278,8 +278,10 @@ void TSchoolInfoForm::fillSchools()
 {
     QStringList schools;
     guarded([&] {
-        QSqlQuery rows = connection_.exec(QStringLiteral("SELECT DISTINCT \"School Name\" FROM \"Schools\" "
-                                                         "WHERE \"School Name\" IS NOT NULL ORDER BY \"School Name\""));
+        qel::db::Select select(connection_, QStringLiteral("Schools"));
+        // Written out: an empty name is listed as stored, only a missing one is left out.
+        select.distinct().column(SchoolNameField).whereSql(select.sql(SchoolNameField) + QStringLiteral(" IS NOT NULL"));
+        QSqlQuery rows = select.orderBy(SchoolNameField).exec();
         while (rows.next())
             schools << rows.value(SchoolNameField).toString();
     });

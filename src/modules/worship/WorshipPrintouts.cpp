@@ -394,11 +394,16 @@ void PrintPersonnelList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::
     if (choices.praiseTeam) {
         shading.restart();
         // In the stored order of the names, not the case-blind order of a sort order.
+        Select select(connection, QStringLiteral("WorshipPraise"));
+        select.column(QStringLiteral("Name"))
+            .column(QStringLiteral("Role"))
+            .column(HomePhoneField)
+            .column(WorkPhoneField)
+            .where(Filter::where(EventIdField, Op::Equal, eventId))
+            .orderBy(QStringLiteral("Name"))
+            .orderBy(QStringLiteral("Praise Team ID Num"));
         Query rows(connection);
-        rows.setSql(QStringLiteral("SELECT \"Name\", \"Role\", \"Home Phone\", \"Work Phone\" "
-                                   "FROM \"WorshipPraise\" WHERE \"Event ID Num\" = ? "
-                                   "ORDER BY \"Name\", \"Praise Team ID Num\""),
-                    {eventId});
+        rows.setSelect(select);
         rows.open();
         bool first = true;
         for (rows.first(); !rows.eof() && goOn(); rows.next()) {

@@ -130,6 +130,12 @@ Select& Select::groupBy(const QString& name)
     return *this;
 }
 
+Select& Select::orderBy(const QString& name, bool descending)
+{
+    orderBy_ << (descending ? sql(name) + QStringLiteral(" DESC") : sql(name));
+    return *this;
+}
+
 Select& Select::distinct(bool on)
 {
     distinct_ = on;
@@ -189,7 +195,23 @@ QString Select::statement(const Dialect& dialect, QVariantList& values) const
         sql += QStringLiteral(" WHERE (") + conditions.join(QStringLiteral(") AND (")) + QLatin1Char(')');
     if (!groupBy_.isEmpty())
         sql += QStringLiteral(" GROUP BY ") + groupBy_.join(QStringLiteral(", "));
+    if (!orderBy_.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy_.join(QStringLiteral(", "));
     return sql;
+}
+
+QSqlQuery Select::exec() const
+{
+    QVariantList values;
+    const QString sql = statement(connection_->dialect(), values);
+    return connection_->exec(sql, values);
+}
+
+CachedQuery Select::run() const
+{
+    QVariantList values;
+    const QString sql = statement(connection_->dialect(), values);
+    return connection_->run(sql, values);
 }
 
 } // namespace qel::db

@@ -11,11 +11,14 @@
 //      .expression(QStringLiteral("SUM(%1)").arg(s.sql("s.Amount")), "Total", FieldType::Money)
 //      .where(Filter::where("r.Con Date", Op::GreaterOrEqual, from))
 //      .groupBy("r.Env Num");
+//     QSqlQuery rows = s.exec();
 
 #include "platform/db/Filter.h"
 #include "platform/db/Schema.h"
+#include "platform/db/StatementCache.h"
 
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
@@ -46,6 +49,9 @@ public:
     // EXISTS that probes another table's index once a row.
     Select& whereSql(const QString& sql, const QVariantList& values = {});
     Select& groupBy(const QString& name);
+    // Sorts the result by a column of the joined tables, as the engine orders its stored values
+    // (a Query's sort order folds case instead).
+    Select& orderBy(const QString& name, bool descending = false);
     Select& distinct(bool on = true);
     // Reads the FROM table in its stored order (Dialect::wholeTableScan), for a statement that
     // reads most of it.
@@ -65,6 +71,10 @@ public:
     QString fromAlias() const { return sources_.front().alias; }
 
     QString statement(const Dialect& dialect, QVariantList& values) const;
+    // Runs the statement on its connection, its rows read by column name: once (Connection::exec),
+    // or kept prepared for a statement that runs again (Connection::run).
+    QSqlQuery exec() const;
+    CachedQuery run() const;
 
 private:
     struct Source {
@@ -88,6 +98,7 @@ private:
     QStringList conditions_;
     QVariantList conditionValues_;
     QStringList groupBy_;
+    QStringList orderBy_;
     bool distinct_ = false;
     bool wholeTableScan_ = false;
 };

@@ -6,8 +6,8 @@
 
 #include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/Select.h"
 #include "platform/text/Blanks.h"
 #include "platform/text/CsvField.h"
 #include "platform/text/ShortDate.h"
@@ -20,7 +20,6 @@
 namespace qel::printing {
 
 using qel::core::schema::IndivIdField;
-using qel::db::Dialect;
 using qel::db::resultColumn;
 using qel::text::CsvField;
 
@@ -54,16 +53,14 @@ struct PersonDetails {
 std::optional<PersonDetails> readDetails(qel::db::Connection& connection, qint32 personId)
 {
     const QString labelTextField = QStringLiteral("Label Text");
-    QStringList columns;
+    qel::db::Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
+    select.join(QStringLiteral("FamilyRecords"), QStringLiteral("f"), qel::core::schema::FamilyIdField,
+                QStringLiteral("i.Family ID Num"), qel::db::Select::Join::Left);
     for (const char* field : DetailFields)
-        columns << QStringLiteral("i.") + Dialect::quote(QLatin1String(field));
-    columns << QStringLiteral("f.") + Dialect::quote(labelTextField);
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM %2 i LEFT JOIN %3 f ON f.%4 = i.%4 WHERE i.%5 = ?")
-                                      .arg(columns.join(QStringLiteral(", ")), Dialect::quote(QStringLiteral("Individuals")),
-                                           Dialect::quote(QStringLiteral("FamilyRecords")),
-                                           Dialect::quote(qel::core::schema::FamilyIdField),
-                                           Dialect::quote(qel::core::schema::IndivIdField)),
-                                  {personId});
+        select.column(QStringLiteral("i.") + QLatin1String(field));
+    QSqlQuery q = select.column(QStringLiteral("f.Label Text"))
+                      .where(qel::db::Filter::where(QStringLiteral("i.Indiv ID Num"), qel::db::Op::Equal, personId))
+                      .exec();
     if (!q.next())
         return std::nullopt;
     PersonDetails d;

@@ -6,8 +6,8 @@
 #include "core/schema/CommonNames.h"
 #include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/Select.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
@@ -19,7 +19,6 @@
 namespace qel::printing {
 
 using qel::core::schema::IndivIdField;
-using qel::db::Dialect;
 
 namespace {
 
@@ -27,10 +26,10 @@ namespace {
 std::optional<QString> personComments(qel::db::Connection& connection, qint32 personId)
 {
     const QString commentsField = QStringLiteral("Comments");
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                      .arg(Dialect::quote(commentsField), Dialect::quote(QStringLiteral("Individuals")),
-                                           Dialect::quote(qel::core::schema::IndivIdField)),
-                                  {personId});
+    qel::db::Select select(connection, QStringLiteral("Individuals"));
+    QSqlQuery q = select.column(commentsField)
+                      .where(qel::db::Filter::where(IndivIdField, qel::db::Op::Equal, personId))
+                      .exec();
     if (!q.next())
         return std::nullopt;
     return qel::db::columnText(q, qel::db::resultColumn(q, commentsField));

@@ -14,6 +14,7 @@
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/ui/ErrorBox.h"
@@ -144,11 +145,7 @@ class EDirRun {
 public:
     EDirRun(PrintRunContext& run, Connection& eDir)
         : run_(run), eDir_(eDir), choices_(run.choices()), style_(DirectoryNameStyleOf(choices_)),
-          reader_(run.connection()), families_(eDir, "eDirFamilies"), individuals_(eDir, "eDirIndividuals"),
-          picture_(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                       .arg(qel::db::Dialect::quote(FamilyPictureField),
-                            qel::db::Dialect::quote(QStringLiteral("FamilyRecords")),
-                            qel::db::Dialect::quote(qel::core::schema::FamilyIdField)))
+          reader_(run.connection()), families_(eDir, "eDirFamilies"), individuals_(eDir, "eDirIndividuals")
     {
         for (size_t i = 0; i < Lists.size(); ++i)
             if (choices_.eDir.lists[i])
@@ -172,7 +169,6 @@ private:
     RowWriter families_;
     RowWriter individuals_;
     std::array<std::unique_ptr<RowWriter>, 5> lists_;
-    const QString picture_;
     QStringList refusedPictures_;
 };
 
@@ -189,7 +185,11 @@ QByteArray EDirRun::familyPicture(qint32 familyId, const DirectoryHousehold& h)
             return {};
         }
     }
-    const qel::db::CachedQuery q = run_.connection().run(picture_, {familyId});
+    qel::db::Select select(run_.connection(), QStringLiteral("FamilyRecords"));
+    const qel::db::CachedQuery q =
+        select.column(FamilyPictureField)
+            .where(qel::db::Filter::where(qel::core::schema::FamilyIdField, qel::db::Op::Equal, familyId))
+            .run();
     return q->next() ? q->value(qel::db::resultColumn(*q, FamilyPictureField)).toByteArray() : QByteArray();
 }
 

@@ -7,10 +7,9 @@
 #include "printing/text/PrintedPhones.h"
 
 #include "core/schema/CommonNames.h"
-#include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Dialect.h"
+#include "platform/db/Select.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 #include "core/DateTexts.h"
@@ -80,23 +79,20 @@ void setPersonStops(ReportCanvas& canvas, bool dates)
 
 // The columns of a catalogued table but its pictures, which a printout of text has no use for
 // and which may be large.
-QString columnsWithoutPictures(const QString& table)
+qel::db::Select withoutPictures(const qel::db::Connection& connection, const QString& table)
 {
-    QStringList columns;
-    if (const qel::db::TableDef* def = schema::findTable(table))
-        for (const qel::db::FieldDef& field : def->fields)
-            if (field.type != qel::db::FieldType::Binary)
-                columns << qel::db::Dialect::quote(field.name);
-    return columns.join(QStringLiteral(", "));
+    qel::db::Select select(connection, table);
+    for (const qel::db::FieldDef& field : select.fromTable().fields)
+        if (field.type != qel::db::FieldType::Binary)
+            select.column(field.name);
+    return select;
 }
 
 std::optional<QSqlRecord> familyRow(qel::db::Connection& connection, qint32 familyId)
 {
-    static const QString columns = columnsWithoutPictures(QStringLiteral("FamilyRecords"));
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                      .arg(columns, qel::db::Dialect::quote(QStringLiteral("FamilyRecords")),
-                                           qel::db::Dialect::quote(schema::FamilyIdField)),
-                                  {familyId});
+    QSqlQuery q = withoutPictures(connection, QStringLiteral("FamilyRecords"))
+                      .where(qel::db::Filter::where(schema::FamilyIdField, qel::db::Op::Equal, familyId))
+                      .exec();
     if (!q.next())
         return std::nullopt;
     return q.record();
@@ -104,13 +100,11 @@ std::optional<QSqlRecord> familyRow(qel::db::Connection& connection, qint32 fami
 
 QList<QSqlRecord> personRows(qel::db::Connection& connection, const QString& keyField, qint32 id)
 {
-    using qel::db::Dialect;
-    static const QString columns = columnsWithoutPictures(QStringLiteral("Individuals"));
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4, %5")
-                                      .arg(columns, Dialect::quote(QStringLiteral("Individuals")), Dialect::quote(keyField),
-                                           Dialect::quote(QStringLiteral("Family Rank Order")),
-                                           Dialect::quote(schema::IndivIdField)),
-                                  {id});
+    QSqlQuery q = withoutPictures(connection, QStringLiteral("Individuals"))
+                      .where(qel::db::Filter::where(keyField, qel::db::Op::Equal, id))
+                      .orderBy(QStringLiteral("Family Rank Order"))
+                      .orderBy(schema::IndivIdField)
+                      .exec();
     QList<QSqlRecord> rows;
     while (q.next())
         rows << q.record();

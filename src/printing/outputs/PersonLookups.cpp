@@ -42,9 +42,9 @@ DetailSource detailSource(PersonLookups::DetailList list)
     static const struct {
         const char* table;
         const char* field;
-    } lists[] = {{"Offices", "Office"}, {"Talents", "Talent"}, {"Activities", "Activity"},
-                 {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
-    const auto& l = lists[int(list)];
+    } DetailTables[] = {{"Offices", "Office"}, {"Talents", "Talent"}, {"Activities", "Activity"},
+                        {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
+    const auto& l = DetailTables[int(list)];
     return {QLatin1String(l.table), QLatin1String(l.field), Dialect::quote(QLatin1String(l.table)), Dialect::quote(QLatin1String(l.field))};
 }
 

@@ -9,8 +9,8 @@
 #include "core/settings/TPreferences.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/Select.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 
@@ -25,7 +25,6 @@
 
 namespace qel::printing {
 
-using qel::db::Dialect;
 using qel::report::ReportCanvas;
 
 namespace {
@@ -50,12 +49,12 @@ constexpr double ColumnGap = 0.1;
 std::optional<QString> nameDefinition(qel::db::Connection& connection, qint32 familyId)
 {
     const QString nameDefinitionField = QStringLiteral("Name Definition");
-    static const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                   .arg(Dialect::quote(nameDefinitionField),
-                                        Dialect::quote(QStringLiteral("PictorialDirectoryInfo")),
-                                        Dialect::quote(qel::core::schema::FamilyIdField),
-                                        Dialect::quote(QStringLiteral("Pic Dir Rec Num")));
-    const qel::db::CachedQuery found = connection.run(sql, {familyId});
+    qel::db::Select select(connection, QStringLiteral("PictorialDirectoryInfo"));
+    const qel::db::CachedQuery found =
+        select.column(nameDefinitionField)
+            .where(qel::db::Filter::where(qel::core::schema::FamilyIdField, qel::db::Op::Equal, familyId))
+            .orderBy(QStringLiteral("Pic Dir Rec Num"))
+            .run();
     QSqlQuery& q = *found;
     if (!q.next())
         return std::nullopt;

@@ -5,10 +5,11 @@
 
 #include "core/settings/TPreferences.h"
 #include "core/schema/CommonNames.h"
+#include "core/schema/SchemaCatalogue.h"
 #include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/RowSet.h"
 #include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
@@ -44,7 +45,7 @@ QSqlQuery rowsOf(qel::db::Connection& connection, const Select& select)
 
 int tableCount(qel::db::Connection& connection, const QString& table)
 {
-    return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(qel::db::Dialect::quote(table))).toInt();
+    return int(qel::db::RowSet(connection, *schema::findTable(table)).count());
 }
 
 void setCountStops(ReportCanvas& canvas, double labelWidth)

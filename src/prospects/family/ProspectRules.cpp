@@ -6,14 +6,15 @@
 #include "core/settings/TPreferences.h"
 #include "members/family/RecordFieldRules.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Dialect.h"
+#include "platform/db/Select.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 using namespace qel::core;
 using namespace qel::members;
-using qel::db::Dialect;
+using qel::db::Filter;
+using qel::db::Op;
 
 namespace qel::prospects {
 
@@ -78,11 +79,14 @@ std::optional<VisitSummary> LatestVisit(qel::db::Connection& connection, qint32 
 {
     const QString visitDateField = QStringLiteral("Visit Date");
     const QString visitTypeField = QStringLiteral("Visit Type");
-    QSqlQuery rows = connection.exec(
-        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND %1 IS NOT NULL ORDER BY %1 DESC, %5 DESC")
-            .arg(Dialect::quote(visitDateField), Dialect::quote(visitTypeField), Dialect::quote(QStringLiteral("Visits")),
-                 Dialect::quote(schema::IndivIdField), Dialect::quote(QStringLiteral("Visit ID Num"))),
-        {indivId});
+    qel::db::Select select(connection, QStringLiteral("Visits"));
+    QSqlQuery rows = select.column(visitDateField)
+                         .column(visitTypeField)
+                         .where(Filter::where(schema::IndivIdField, Op::Equal, indivId)
+                                && Filter::where(visitDateField, Op::IsNotEmpty))
+                         .orderBy(visitDateField, true)
+                         .orderBy(QStringLiteral("Visit ID Num"), true)
+                         .exec();
     if (!rows.next())
         return std::nullopt;
     return VisitSummary{rows.value(visitDateField).toDate(), rows.value(visitTypeField).toString().trimmed()};

@@ -10,6 +10,7 @@
 #include "core/DateTexts.h"
 #include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Select.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 #include "members/envelopes/HouseholdAddress.h"
@@ -29,6 +30,14 @@ using qel::core::schema::IndivIdField;
 
 namespace {
 
+// The columns of a member's page: from the person, and from the interest file where he has a row.
+const char* const PersonFields[] = {"Indiv ID Num", "Title",     "First Name", "Middle Name",   "Last Name", "Goes By",
+                                    "Suffix",       "Work Phone", "Cell",      "EMail Address", "Comments"};
+const char* const InterestFields[] = {"Marital Status",  "Family Status",    "Gender",               "Degree",
+                                      "Source 1",        "Occupation",       "Learning",             "Last Visit Type",
+                                      "Pastoral Contact", "Lay Contact",     "Religious Background", "Decisions",
+                                      "Materials",       "First Contact",    "Last Visit Date",      "Retired"};
+
 constexpr double NameX = 0.65;
 constexpr double MemoLeft = 2.0;
 constexpr double CommentLeft = 2.2;
@@ -45,16 +54,17 @@ struct Member {
 // keep their rows, indexes and links.
 QList<Member> members(qel::db::Connection& connection, qint32 familyId, PrintCaseMode caseMode)
 {
-    QSqlQuery q = connection.exec(
-        QStringLiteral("SELECT i.\"Indiv ID Num\", i.\"Title\", i.\"First Name\", i.\"Middle Name\", i.\"Last Name\", "
-                       "i.\"Goes By\", i.\"Suffix\", i.\"Work Phone\", i.\"Cell\", i.\"EMail Address\", i.\"Comments\", "
-                       "p.\"Marital Status\", p.\"Family Status\", p.\"Gender\", p.\"Degree\", p.\"Source 1\", "
-                       "p.\"Occupation\", p.\"Learning\", p.\"Last Visit Type\", p.\"Pastoral Contact\", "
-                       "p.\"Lay Contact\", p.\"Religious Background\", p.\"Decisions\", p.\"Materials\", "
-                       "p.\"First Contact\", p.\"Last Visit Date\", p.\"Retired\" "
-                       "FROM \"Individuals\" i LEFT JOIN \"InterestFile\" p ON p.\"Indiv ID Num\" = i.\"Indiv ID Num\" "
-                       "WHERE i.\"Family ID Num\" = ? ORDER BY i.\"Family Rank Order\", i.\"Indiv ID Num\""),
-        {familyId});
+    qel::db::Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
+    select.join(QStringLiteral("InterestFile"), QStringLiteral("p"), IndivIdField, QStringLiteral("i.Indiv ID Num"),
+                qel::db::Select::Join::Left);
+    for (const char* field : PersonFields)
+        select.column(QStringLiteral("i.") + QLatin1String(field));
+    for (const char* field : InterestFields)
+        select.column(QStringLiteral("p.") + QLatin1String(field));
+    QSqlQuery q = select.where(qel::db::Filter::where(QStringLiteral("i.Family ID Num"), qel::db::Op::Equal, familyId))
+                      .orderBy(QStringLiteral("i.Family Rank Order"))
+                      .orderBy(QStringLiteral("i.Indiv ID Num"))
+                      .exec();
     const auto text = [&q](const char* field, int width = 0) {
         const QString value = qel::db::columnText(q, QLatin1String(field));
         return width > 0 ? value.left(width) : value;

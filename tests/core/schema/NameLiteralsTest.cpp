@@ -2,9 +2,9 @@
 // so that a misspelt name fails here and not in a secretary's hands. The scan reads the calls of
 // the dataset layer and its bindings that take names (fieldByName, value, setIndexName,
 // Filter::where, Select's "alias.Field" columns, binders, grids, ...), follows a name constant to
-// its text, checks constants named "...Field", "...Index" or "...Order" and lists named
-// "...Fields" and the quoted names of statements written as SQL text, and reports every name the
-// catalogue does not know with its file and line.
+// its text, checks constants named "...Field", "...Index" or "...Order", lists named "...Fields"
+// or "...Tables" and the quoted names of statements written as SQL text, and reports every name
+// the catalogue does not know with its file and line.
 
 #include "core/config/TConfigurationTable.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -99,6 +99,7 @@ const NameCall NameCalls[] = {
     {"column", 1, LiteralKind::DefinesField, 2},
     {"expression", 1, LiteralKind::DefinesField, 3},
     {"groupBy", 0, LiteralKind::Field},
+    {"orderBy", 0, LiteralKind::Field},
     {"sql", 0, LiteralKind::Field, 1, 1, nullptr, true},
     {"source", 0, LiteralKind::Field, 1, 1, nullptr, true},
     {"catalogueTable", 0, LiteralKind::Table},
@@ -312,8 +313,10 @@ public:
             const int line = int(QStringView(text).left(d.offset).count(QLatin1Char('\n'))) + 1;
             findings.append({d.path, line, d.offset, d.identifier, *kind, d.text, {}, true});
         }
-        // A list named for what it holds, "...Fields" or "...fields": every text in it is a field.
-        static const QRegularExpression fieldList(QStringLiteral(R"(\b(\w*[Ff]ields)\b(?:\[\])?\s*(?:=\s*)?\{)"));
+        // A list named for what it holds, "...Fields" or "...fields": every text in it is a field;
+        // "...Tables": every text is a table (or the field it is listed with), as the statements
+        // that walk such a list name them.
+        static const QRegularExpression fieldList(QStringLiteral(R"(\b(\w*(?:[Ff]ields|Tables))\b(?:\[\])?\s*(?:=\s*)?\{)"));
         static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
         for (const Source& source : sources_) {
             const QString text = withoutComments(source.text);
@@ -324,13 +327,15 @@ public:
                 if (close < 0)
                     continue;
                 const QString list = text.mid(open, close - open);
+                const LiteralKind kind =
+                    match.captured(1).endsWith(QLatin1String("Tables")) ? LiteralKind::FieldOrTable : LiteralKind::Field;
                 for (auto names = literal.globalMatch(list); names.hasNext();) {
                     const auto name = names.next();
-                    if (name.captured(1).contains(QLatin1Char('%')) || isKnown(LiteralKind::Field, name.captured(1)))
+                    if (name.captured(1).contains(QLatin1Char('%')) || isKnown(kind, name.captured(1)))
                         continue;
                     const int offset = open + int(name.capturedStart(0));
                     const int line = int(QStringView(text).left(offset).count(QLatin1Char('\n'))) + 1;
-                    findings.append({source.path, line, offset, match.captured(1), LiteralKind::Field, name.captured(1), {}, true});
+                    findings.append({source.path, line, offset, match.captured(1), kind, name.captured(1), {}, true});
                 }
             }
         }
@@ -750,6 +755,8 @@ void f(Table& family, Table& people, Connection& db)
     const QString columns = QStringLiteral("\"Last Name\", \"Gos By\"");
     prompts.inform(QStringLiteral("Tick the grades to print under \"Select grades\"."));
     const QString field = QStringLiteral("i.\"%1\"").arg(name);
+    s.orderBy(QStringLiteral("r.Env Numb"), true);
+    const QStringList PersonTables = {QStringLiteral("Individuals"), QStringLiteral("Offics")};
 }
 )cpp");
     const Scanner scanner({{QStringLiteral("members/Fixture.cpp"), fixture}});
@@ -773,6 +780,8 @@ void f(Table& family, Table& people, Connection& db)
         R"(members/Fixture.cpp:34: unknown field or table name "Famly Name" in SQL text)",
         R"(members/Fixture.cpp:34: unknown field or table name "FamilyRecord" in SQL text)",
         R"(members/Fixture.cpp:36: unknown field or table name "Gos By" in SQL text)",
+        R"(members/Fixture.cpp:39: unknown field name "r.Env Numb" in orderBy())",
+        R"(members/Fixture.cpp:40: unknown field or table name "Offics" in constant PersonTables)",
     };
     EXPECT_EQ(described(scanner.unknownNames()), expected);
 }

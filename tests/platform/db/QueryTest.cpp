@@ -2,6 +2,7 @@
 // qualified columns, filter, sort order, searches, master role, and the dialect's helpers.
 #include "PeopleBackendTest.h"
 
+#include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 #include "platform/db/Table.h"
@@ -303,6 +304,49 @@ TEST_P(QueryTest, DialectHelpersWorkOnEveryEngine)
                    + QStringLiteral(" ORDER BY \"Goes By\""));
     members.open();
     EXPECT_EQ(column(members, QStringLiteral("Goes By")), (QStringList{"Amy", "Jim"}));
+}
+
+// A Select's order is the engine's order of the stored values, as a written ORDER BY gives it
+// (not the case-blind order of a Query's sort), over a join and descending too, run once or kept
+// prepared.
+TEST_P(QueryTest, ASelectOrdersAsAWrittenOrderBy)
+{
+    const auto read = [](QSqlQuery& rows) {
+        QStringList seen;
+        while (rows.next())
+            seen << rows.value(QStringLiteral("Last Name")).toString() + QLatin1Char('/')
+                        + rows.value(QStringLiteral("Goes By")).toString();
+        return seen;
+    };
+    QSqlQuery written = c().exec(QStringLiteral("SELECT p.\"Last Name\", p.\"Goes By\" FROM \"People\" p "
+                                                "INNER JOIN \"Families\" f ON f.\"Family ID Num\" = p.\"Family ID Num\" "
+                                                "WHERE f.\"Family ID Num\" > ? ORDER BY p.\"Last Name\" DESC, p.\"Goes By\""),
+                                 {0});
+    const QStringList expected = read(written);
+    ASSERT_EQ(expected.size(), 5);
+
+    Select s(c(), QStringLiteral("People"), QStringLiteral("p"));
+    s.join(QStringLiteral("Families"), QStringLiteral("f"), QStringLiteral("Family ID Num"), QStringLiteral("p.Family ID Num"))
+        .column(QStringLiteral("p.Last Name"))
+        .column(QStringLiteral("p.Goes By"))
+        .where(Filter::where(QStringLiteral("f.Family ID Num"), Op::Greater, 0))
+        .orderBy(QStringLiteral("p.Last Name"), true)
+        .orderBy(QStringLiteral("Goes By"));
+    QSqlQuery once = s.exec();
+    EXPECT_EQ(read(once), expected);
+    for (int run = 0; run < 2; ++run) {
+        const CachedQuery kept = s.run();
+        EXPECT_EQ(read(*kept), expected);
+    }
+    // In a Query the statement's own order stands until a sort order replaces it.
+    Query q(c());
+    q.setSelect(s);
+    q.open();
+    QStringList viaQuery;
+    for (q.first(); !q.eof(); q.next())
+        viaQuery << q.fieldByName(QStringLiteral("Last Name")).asString() + QLatin1Char('/') + q.fieldByName(QStringLiteral("Goes By")).asString();
+    EXPECT_EQ(viaQuery, expected);
+    EXPECT_THROW(s.orderBy(QStringLiteral("Family ID Num")), UsageError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QueryTest, ::testing::ValuesIn(qel::test::allBackends()), qel::test::backendName);
