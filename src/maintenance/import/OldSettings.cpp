@@ -78,7 +78,7 @@ constexpr std::pair<int, int> ChurchFields[] = {{0, 40}, {41, 40}, {82, 20}, {10
 template <typename Settings, typename Save>
 std::optional<QString> storeRecord(Settings& settings, const FixedRecord& before, Save save, const QString& what)
 {
-    const qel::core::SettingsResult saved = (settings.*save)(Program().SystemDir);
+    const qel::core::SettingsResult saved = (settings.*save)(qel::core::Program().SystemDir);
     if (saved)
         return std::nullopt;
     settings.record() = before;

@@ -1,5 +1,6 @@
 #include "modules/places/TChurchInfoForm.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/tChurchInfo.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/CaseValidator.h"
