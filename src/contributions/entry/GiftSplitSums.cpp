@@ -22,8 +22,7 @@ QHash<qint64, Currency> SplitSumsOfGiver(qel::db::Connection& connection, qint32
                  qel::db::FieldType::Money);
     s.where(Filter::where(QStringLiteral("g.Indiv ID Num"), Op::Equal, indivId));
     s.groupBy(QStringLiteral("g.Con ID Num"));
-    QVariantList values;
-    QSqlQuery rows = connection.exec(s.statement(connection.dialect(), values), values);
+    QSqlQuery rows = s.exec();
     const int giftID = qel::db::resultColumn(rows, QStringLiteral("Con ID Num"));
     const int splits = qel::db::resultColumn(rows, QStringLiteral("Splits"));
     QHash<qint64, Currency> sums;

@@ -91,11 +91,10 @@ void TPledgersListForm::FormShow()
         // Each account and year once: accounts in order, each one's latest year first.
         qel::db::Select pledged(connection_, QStringLiteral("ContribPledges"));
         pledged.column(QStringLiteral("Pledge Account")).column(QStringLiteral("Pledge Year")).distinct();
+        pledged.orderBy(QStringLiteral("Pledge Account")).orderBy(QStringLiteral("Pledge Year"), true);
         QVariantList values;
         const QString sql = pledged.statement(connection_.dialect(), values);
-        p2SQL_->setSql(sql + QStringLiteral(" ORDER BY %1, %2 DESC")
-                                 .arg(pledged.sql(QStringLiteral("Pledge Account")), pledged.sql(QStringLiteral("Pledge Year"))),
-                       values);
+        p2SQL_->setSql(sql, values);
         p2SQL_->open();
     });
     YearEdit->setCurrentIndex(0);

@@ -386,8 +386,7 @@ const StatementLineCounts& StatementGiftReader::lineCounts() const
         Select s = rangeSelect(connection_, range_, true);
         s.column(QStringLiteral("s.Account")).groupBy(QStringLiteral("s.Account"));
         addLineCounts(s, GiftLines(s, QStringLiteral("g")));
-        QVariantList values;
-        QSqlQuery rows = connection_.exec(s.statement(connection_.dialect(), values), values);
+        QSqlQuery rows = s.exec();
         const LineCountColumns counted(rows);
         StatementLineCounts counts;
         while (rows.next())

@@ -81,10 +81,9 @@ Filter inYear(int year)
 Filter ofPerson(qint32 indivId) { return Filter::where(IndivIdField, Op::Equal, indivId); }
 
 // Rows of a statement of the catalogue's tables, each value in its in-memory form.
-QList<QVariantList> rowsOf(Connection& connection, const Select& select)
+QList<QVariantList> rowsOf(const Select& select)
 {
-    QVariantList values;
-    QSqlQuery query = connection.exec(select.statement(connection.dialect(), values), values);
+    QSqlQuery query = select.exec();
     QList<QVariantList> rows;
     const auto& fields = select.resultFields();
     while (query.next()) {
@@ -410,7 +409,7 @@ QStringList BlankAccountLines(Connection& connection)
     select.where(Filter::where(QStringLiteral("s.Account"), Op::IsEmpty)
                  && !(Filter::where(QStringLiteral("s.Amount"), Op::IsEmpty)
                       || Filter::where(QStringLiteral("s.Amount"), Op::Equal, 0)));
-    QList<QVariantList> rows = rowsOf(connection, select);
+    QList<QVariantList> rows = rowsOf(select);
     sortBy(rows, {SplitColumn::Gift, SplitColumn::Key});
     QStringList lines;
     for (const QVariantList& row : rows)
@@ -447,7 +446,7 @@ QStringList AccountGiverLines(Connection& connection, const QString& account, co
     select.where(Filter::where(QStringLiteral("s.Account"), Op::Equal, account)
                  && Filter::where(QStringLiteral("r.Con Date"), Op::GreaterOrEqual, from)
                  && Filter::where(QStringLiteral("r.Con Date"), Op::LessOrEqual, to));
-    QList<QVariantList> rows = rowsOf(connection, select);
+    QList<QVariantList> rows = rowsOf(select);
     sortBy(rows, {SplitColumn::Key});
     QStringList lines;
     for (const QVariantList& row : rows)

@@ -37,12 +37,6 @@ constexpr double FirstPageTop = 0.75;
 const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
 
-QSqlQuery rowsOf(qel::db::Connection& connection, const Select& select)
-{
-    QVariantList values;
-    return connection.exec(select.statement(connection.dialect(), values), values);
-}
-
 int tableCount(qel::db::Connection& connection, const QString& table)
 {
     return int(qel::db::RowSet(connection, *schema::findTable(table)).count());
@@ -121,7 +115,7 @@ QHash<qint32, FamilyValues> familyValues(qel::db::Connection& connection)
         s.column(QLatin1String(field));
     s.expression(QStringLiteral("COALESCE(LENGTH(%1), 0)").arg(s.sql(QStringLiteral("Family Picture"))),
                  QStringLiteral("Family Picture Bytes"), qel::db::FieldType::Int32);
-    QSqlQuery q = rowsOf(connection, s);
+    QSqlQuery q = s.exec();
     const int familyId = qel::db::resultColumn(q, QStringLiteral("Family ID Num"));
     const int city = qel::db::resultColumn(q, QStringLiteral("resCity"));
     const int state = qel::db::resultColumn(q, QStringLiteral("resState"));
@@ -174,7 +168,7 @@ QHash<qint32, PersonValues> personValues(qel::db::Connection& connection)
         s.column(QLatin1String(field));
     for (const char* field : MonthDates)
         s.column(QLatin1String(field));
-    QSqlQuery q = rowsOf(connection, s);
+    QSqlQuery q = s.exec();
     // Where each list's fields sit in the result, in the list's order.
     const auto columnsOf = [&q](const auto& fields) {
         std::array<int, std::extent_v<std::remove_reference_t<decltype(fields)>>> columns{};
@@ -206,7 +200,7 @@ QHash<qint32, QStringList> childItems(qel::db::Connection& connection, const cha
     QHash<qint32, QStringList> items;
     Select s(connection, QLatin1String(table));
     s.column(IndivIdField).column(QLatin1String(field));
-    QSqlQuery q = rowsOf(connection, s);
+    QSqlQuery q = s.exec();
     const int indivId = qel::db::resultColumn(q, IndivIdField);
     const int item = qel::db::resultColumn(q, QLatin1String(field));
     while (q.next())
