@@ -167,10 +167,10 @@ TEST_P(InterestFileOutputsTest, MergeFilesForSetsOfBoxes)
     qel::test::expectGoldenBytes(QStringLiteral("prospects/golden/MergeDefaults.csv"), defaults);
     const QStringList lines = QString::fromLatin1(defaults).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.first(), QStringLiteral("\"Title\",\"First Name\",\"Goes By\",\"Last Name\",\"Address 1\",\"Address 2\","
-                                            "\"City\",\"State\",\"Zip\""));
+                                            "\"City\",\"State\",\"Zip\",\"Country\""));
     // Windows-1252; a quote inside a value doubled, so the columns stay in place.
     EXPECT_TRUE(defaults.contains("\"\",\"Jos\xe9 and Zo\xeb\",\"Pepe and Zo \"\"Z\"\"\",\"M\xfcller\","
-                                  "\"5 Elm St, Apt \"\"B\"\"\",\"\",\"Qu\xe9" "bec\",\"QC\",\"G1R 4P5\"\r\n"));
+                                  "\"5 Elm St, Apt \"\"B\"\"\",\"\",\"Qu\xe9" "bec\",\"QC\",\"G1R 4P5\",\"\"\r\n"));
     EXPECT_TRUE(defaults.contains("\"Mr. & Mrs.\",\"Jonathan and Mary\",\"John and Mary\",\"Smith\""));
     EXPECT_TRUE(defaults.contains("\"\",\"William and Karen\",\"Bill and Karen\",\"White\""));
     EXPECT_TRUE(defaults.contains("\"\",\"Ann and Kimberly\",\"Ann and Kim\",\"Lee\""));
@@ -189,9 +189,9 @@ TEST_P(InterestFileOutputsTest, MergeFilesForSetsOfBoxes)
     const Case cases[] = {
         {"every column, the wife's own entry with both names", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false, true, {data.mary},
          "\"Title\",\"First Name\",\"Goes By\",\"Middle Name\",\"Last Name\",\"Suffix\",\"Address 1\",\"Address 2\",\"City\","
-         "\"State\",\"Zip\",\"Home Phone\"\r\n"
+         "\"State\",\"Zip\",\"Country\",\"Home Phone\"\r\n"
          "\"Mr. & Mrs.\",\"Jonathan and Mary\",\"John and Mary\",\"\",\"Smith\",\"\",\"14 Maple Ave\",\"\",\"Fairview\","
-         "\"OH\",\"44101\",\"\"\r\n"},
+         "\"OH\",\"44101\",\"\",\"\"\r\n"},
         {"names as stored without the spouse", {0, 1, 3, 4, 5, 10}, false, false, {jose, zoe},
          "\"Title\",\"First Name\",\"Middle Name\",\"Last Name\",\"Suffix\",\"Home Phone\"\r\n"
          "\"Mr.\",\"Jos\xe9\",\"Luis\",\"M\xfcller\",\"Jr.\",\"418-555-0101\"\r\n"

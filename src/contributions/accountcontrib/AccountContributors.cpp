@@ -97,6 +97,8 @@ QStringList AccConAddressBlock(const GiverRecords& records, qint32 indivID, bool
     if (cityLineAlways || !Contributions().StatementCity.str().isEmpty())
         block << Contributions().StatementCity.str() + QLatin1Char(' ') + Contributions().StatementState.str() +
                      QLatin1Char(' ') + Contributions().StatementZip.str();
+    if (!Contributions().StatementCountry.str().isEmpty())
+        block << Contributions().StatementCountry.str();
     return block;
 }
 

@@ -34,6 +34,8 @@ struct ContributionsState {
     qel::text::LimitedText<20> StatementCity;
     qel::text::LimitedText<4> StatementState;
     qel::text::LimitedText<10> StatementZip;
+    // The country line, empty at home.
+    qel::text::LimitedText<20> StatementCountry;
     // The lines of an address abroad, printed in place of the five above; empty for a domestic one.
     QStringList StatementInternational;
     // The account names the general system reports total by; an empty list until a report points it

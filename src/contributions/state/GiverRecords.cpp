@@ -54,16 +54,19 @@ const AddressField AddressFields[] = {
     {QStringLiteral("mailCity"), &tFamilyAddresses::mailCity},
     {QStringLiteral("mailState"), &tFamilyAddresses::mailState},
     {QStringLiteral("mailZip"), &tFamilyAddresses::mailZip},
+    {QStringLiteral("mailCountry"), &tFamilyAddresses::mailCountry},
     {QStringLiteral("resAddress1"), &tFamilyAddresses::resAddress1},
     {QStringLiteral("resAddress2"), &tFamilyAddresses::resAddress2},
     {QStringLiteral("resCity"), &tFamilyAddresses::resCity},
     {QStringLiteral("resState"), &tFamilyAddresses::resState},
     {QStringLiteral("resZip"), &tFamilyAddresses::resZip},
+    {QStringLiteral("resCountry"), &tFamilyAddresses::resCountry},
     {QStringLiteral("altAddress1"), &tFamilyAddresses::altAddress1},
     {QStringLiteral("altAddress2"), &tFamilyAddresses::altAddress2},
     {QStringLiteral("altCity"), &tFamilyAddresses::altCity},
     {QStringLiteral("altState"), &tFamilyAddresses::altState},
     {QStringLiteral("altZip"), &tFamilyAddresses::altZip},
+    {QStringLiteral("altCountry"), &tFamilyAddresses::altCountry},
     {QStringLiteral("IntlAddress"), &tFamilyAddresses::IntlAddress},
 };
 
@@ -251,6 +254,7 @@ bool LoadStatementAddress(const GiverRecords& records, qint32 familyID)
     Contributions().StatementCity = address.City;
     Contributions().StatementState = address.State;
     Contributions().StatementZip = address.Zip;
+    Contributions().StatementCountry = address.Country;
     Contributions().StatementInternational = address.International;
     return family.has_value();
 }

@@ -8,6 +8,7 @@
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementFrame.h"
 #include "members/envelopes/HouseholdAddress.h"
+#include "members/envelopes/LabelLines.h"
 #include "platform/report/ReportCanvas.h"
 
 #include <algorithm>
@@ -104,6 +105,10 @@ const std::array<Description, index(Kind::Count)> WindowDescriptions = {{
     {WindowPledgeOne, {4.38, 0.80, 7.67, 1.78}},
 }};
 
+// The lines of the longest domestic address (two street lines and the city line): the room a
+// window envelope shows below the addressee's name.
+constexpr int DomesticAddressLines = 3;
+
 // Where the return address and the addressee block start, by envelope.
 constexpr std::array<double, 3> AddressLeft = {0.4, 1.0, 0.5};
 
@@ -196,7 +201,9 @@ void StatementFrame::PrintNameAndAddress(qint32 indivID, qint32 familyID)
 {
     // A giver or family that is not found leaves empty values, never the previous giver's.
     GiverName(indivID);
-    LoadStatementAddress(records_, familyID);
+    if (!LoadStatementAddress(records_, familyID))
+        canvas.leaveOut(QStringLiteral("The statement of %1 has no address: the record of the household is missing.")
+                            .arg(StatementName.isEmpty() ? QStringLiteral("giver %1").arg(indivID) : StatementName));
 
     canvas.setY(choices.nameAddressTop);
     canvas.print(QStringLiteral("\t") + StatementName);
@@ -207,19 +214,29 @@ void StatementFrame::PrintNameAndAddress(qint32 indivID, qint32 familyID)
     canvas.newLine();
     if (choices.printEnvelopeNumber && Contributions().StatementEnvNum > 0)
         canvas.println(QStringLiteral("\tEnvelope# ") + QString::number(Contributions().StatementEnvNum));
-    if (!Contributions().StatementInternational.isEmpty()) {
-        for (const QString& line : Contributions().StatementInternational)
-            canvas.println(QStringLiteral("\t") + line);
-    } else {
-        canvas.println(QStringLiteral("\t") + Contributions().StatementAddress1.str());
+    QStringList address = Contributions().StatementInternational;
+    int delivering = qel::members::AbroadLinesThatDeliver(address);
+    if (address.isEmpty()) {
+        address << Contributions().StatementAddress1.str();
         if (!Contributions().StatementAddress2.str().isEmpty())
-            canvas.println(QStringLiteral("\t") + Contributions().StatementAddress2.str());
+            address << Contributions().StatementAddress2.str();
         if (const QString city = qel::members::CityStateZip(Contributions().StatementCity.str(),
                                                             Contributions().StatementState.str(),
                                                             Contributions().StatementZip.str(), QStringLiteral("  "));
             !city.isEmpty())
-            canvas.println(QStringLiteral("\t") + city);
+            address << city;
+        delivering = 1;
+        if (!Contributions().StatementCountry.str().isEmpty()) {
+            address << Contributions().StatementCountry.str();
+            delivering = 2;
+        }
     }
+    for (QString& line : address)
+        line.prepend(QLatin1Char('\t'));
+    // A window envelope shows the block down to where a domestic address of three lines ends: a
+    // longer address is set closer, and smaller when it must, to end there too.
+    qel::members::PrintLabelLines(canvas, address, canvas.lineTop() + DomesticAddressLines * canvas.lineHeight(),
+                                  QStringLiteral("The statement of %1").arg(StatementName), delivering);
     canvas.newLine();
     canvas.newLine();
     canvas.setFont(choices.fontName, savedFontSize_);

@@ -3,6 +3,7 @@
 #include "core/DateTexts.h"
 #include "core/SchoolGrades.h"
 #include "core/settings/TPreferences.h"
+#include "members/envelopes/HouseholdAddress.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
@@ -57,6 +58,41 @@ QString ChildAgeLine(const QDate& birth, const QDateTime& now)
         return QStringLiteral("Age:");
     return QStringLiteral("Age: ") + AgeInYears(birth, now) + QStringLiteral("      DOB: ") + qel::text::shortDateText(birth);
 }
+
+namespace {
+
+constexpr double AddressLineStep = 0.2;
+// The address lines above the parents' heading: the phones go on the line after them.
+constexpr qsizetype AddressLinesRoom = 3;
+
+// The family's residence (both street lines on one line, then the city line and the country when
+// it is not home); a family with none gets the address it has abroad. Lines beyond the room are
+// joined onto the last one.
+QStringList familyAddressLines(const RecordValues& f)
+{
+    using qel::members::AddressKind;
+    const auto ft = [&f](const char* field) { return f.text(QLatin1String(field)); };
+    const qel::members::FilledAddresses filled{.residence = !ft("resAddress1").isEmpty(),
+                                               .abroad = !ft("IntlAddress").isEmpty()};
+    QStringList lines;
+    if (qel::members::AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad}) == AddressKind::Abroad) {
+        lines = qel::members::InternationalLines(ft("IntlAddress"));
+    } else {
+        lines << ft("resAddress1") + QStringLiteral("  ") + ft("resAddress2")
+              << (ft("resCity").isEmpty() ? QString()
+                                          : ft("resCity") + QStringLiteral(", ") + ft("resState") + QStringLiteral("  ")
+                                                + ft("resZip"));
+        if (const auto country = qel::members::CountryLine(ft("resCountry")))
+            lines << *country;
+    }
+    while (lines.size() < 2)
+        lines << QString();
+    if (lines.size() > AddressLinesRoom)
+        lines = lines.first(AddressLinesRoom - 1) << lines.mid(AddressLinesRoom - 1).join(QStringLiteral(", "));
+    return lines;
+}
+
+} // namespace
 
 bool IsParentStatus(const QString& familyStatus)
 {
@@ -121,15 +157,13 @@ void PrintChildRegistrySheet(ReportCanvas& canvas, const ChildRegistrySheet& she
     canvas.println(QStringLiteral("\t") + ct("Goes By") + QLatin1Char(' ') + ct("Last Name"));
     SetSheetFont(canvas, 10, false);
     PrintLineAt(canvas, 0.85, QStringLiteral("\t\t") + sheet.ageLine);
-    PrintLineAt(canvas, 1.05, QStringLiteral("\t\t") + ft("resAddress1") + QStringLiteral("  ") + ft("resAddress2"));
-    PrintLineAt(canvas, 1.25, ft("resCity").isEmpty()
-                              ? QStringLiteral("\t\t")
-                              : QStringLiteral("\t\t") + ft("resCity") + QStringLiteral(", ") + ft("resState")
-                                    + QStringLiteral("  ") + ft("resZip"));
+    const QStringList address = familyAddressLines(f);
+    for (qsizetype i = 0; i < address.size(); ++i)
+        PrintLineAt(canvas, 1.05 + AddressLineStep * double(i), QStringLiteral("\t\t") + address.at(i));
     QString phones = QStringLiteral("\t\tHome Phone: ") + ft("Home Phone");
     if (!ct("Cell").isEmpty())
         phones += QStringLiteral("     Cell: ") + ct("Cell");
-    PrintLineAt(canvas, 1.45, phones);
+    PrintLineAt(canvas, 1.05 + AddressLineStep * double(address.size()), phones);
 
     SetSheetFont(canvas, 12, true);
     PrintLineAt(canvas, 1.9, QStringLiteral("\tParent(s)\t\tWork\tCell\tPager"));

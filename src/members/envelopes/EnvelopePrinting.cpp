@@ -108,7 +108,8 @@ qel::report::PageSetup AddressLabelPage(AddressLabelSize size)
                                              qel::report::Orientation::Landscape);
 }
 
-void DrawAddressLabel(ReportCanvas& canvas, AddressLabelSize size, const QStringList& lines, bool hasSecondStreetLine)
+void DrawAddressLabel(ReportCanvas& canvas, AddressLabelSize size, const QStringList& lines, bool hasSecondStreetLine,
+                      int keptAtBottom)
 {
     canvas.setFont(QStringLiteral("Times New Roman"), 12);
     stylesOff(canvas);
@@ -120,7 +121,7 @@ void DrawAddressLabel(ReportCanvas& canvas, AddressLabelSize size, const QString
     KeepLinesOnLabel(canvas, canvas.pageWidth());
     // A label is a page of the roll.
     PrintLabelLines(canvas, lines, canvas.pageHeight(),
-                    QStringLiteral("Label %1 (%2)").arg(canvas.pageNumber()).arg(lines.value(0)));
+                    QStringLiteral("Label %1 (%2)").arg(canvas.pageNumber()).arg(lines.value(0)), keptAtBottom);
 }
 
 qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info)

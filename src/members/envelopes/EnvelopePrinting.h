@@ -56,9 +56,9 @@ qel::report::PageSetup AddressLabelPage(AddressLabelSize size);
 
 // One address label: Times New Roman 12 from the top margin of the stock; the larger stock
 // centres two or three lines by a smaller top margin when the street has a second line. The lines
-// are fitted to the stock (PrintLabelLines).
+// are fitted to the stock (PrintLabelLines, the last `keptAtBottom` of them kept).
 void DrawAddressLabel(qel::report::ReportCanvas& canvas, AddressLabelSize size, const QStringList& lines,
-                      bool hasSecondStreetLine);
+                      bool hasSecondStreetLine, int keptAtBottom = 1);
 
 // The printer, stock and roll of the label printer as stored; the printer is the first installed
 // one whose name contains the stored name, else the current one.

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace qel::members {
 
 using namespace qel::core;
@@ -23,13 +25,15 @@ QString joined(std::initializer_list<QString> parts, const QString& separator)
 }
 
 QStringList block(const QString& line1, const QString& line2, const QString& city, const QString& state,
-                  const QString& zip, const QString& beforeZip)
+                  const QString& zip, const QString& country, const QString& beforeZip)
 {
     QStringList lines{line1};
     if (!line2.isEmpty())
         lines << line2;
     if (const QString last = CityStateZip(city, state, zip, beforeZip); !last.isEmpty())
         lines << last;
+    if (const auto abroad = CountryLine(country))
+        lines << *abroad;
     return lines;
 }
 
@@ -50,16 +54,57 @@ QStringList InternationalLines(const QString& text)
     return lines;
 }
 
+int AbroadLinesThatDeliver(const QStringList& lines)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    const auto count = lines.size();
+    for (auto i = count - 1; i >= 0; --i)
+        if (lines.at(i).contains(digit))
+            return int(count - i);
+    return int(std::min<qsizetype>(count, 2));
+}
+
+std::optional<QString> CountryLine(const QString& country)
+{
+    static const QRegularExpression blanksAndDots(QStringLiteral("[\\s.]"));
+    static const QStringList home{QStringLiteral("US"), QStringLiteral("USA"), QStringLiteral("UNITEDSTATES"),
+                                  QStringLiteral("UNITEDSTATESOFAMERICA"), QStringLiteral("AMERICA")};
+    QString bare = country.toUpper();
+    bare.remove(blanksAndDots);
+    if (bare.isEmpty() || home.contains(bare))
+        return std::nullopt;
+    return country.trimmed();
+}
+
+bool FilledAddresses::Has(AddressKind kind) const
+{
+    switch (kind) {
+    case AddressKind::Residence: return residence;
+    case AddressKind::Mailing: return mailing;
+    case AddressKind::Alternate: return alternate;
+    case AddressKind::Abroad: return abroad;
+    }
+    return false;
+}
+
+std::optional<AddressKind> AddressToPrint(const FilledAddresses& filled, std::initializer_list<AddressKind> order)
+{
+    for (const AddressKind kind : order)
+        if (filled.Has(kind))
+            return kind;
+    return std::nullopt;
+}
+
 QStringList HouseholdAddress::ResidenceBlock(const QString& beforeZip) const
 {
-    return block(resAddress1, resAddress2, resCity, resState, resZip, beforeZip);
+    return block(resAddress1, resAddress2, resCity, resState, resZip, resCountry, beforeZip);
 }
 
 QStringList HouseholdAddress::MailBlock(const QString& beforeZip) const
 {
     if (mailAddress1.isEmpty())
         return ResidenceBlock(beforeZip);
-    return block(mailAddress1, mailAddress2, mailCity, mailState, mailZip, beforeZip);
+    return block(mailAddress1, mailAddress2, mailCity, mailState, mailZip, mailCountry, beforeZip);
 }
 
 bool HouseholdAddress::MailBlockHasSecondLine() const
@@ -85,11 +130,13 @@ std::optional<HouseholdAddress> LoadHouseholdAddress(qel::db::Connection& connec
     a.resCity = text("resCity");
     a.resState = text("resState");
     a.resZip = text("resZip");
+    a.resCountry = text("resCountry");
     a.mailAddress1 = text("mailAddress1");
     a.mailAddress2 = text("mailAddress2");
     a.mailCity = text("mailCity");
     a.mailState = text("mailState");
     a.mailZip = text("mailZip");
+    a.mailCountry = text("mailCountry");
     return a;
 }
 

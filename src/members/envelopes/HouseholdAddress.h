@@ -1,10 +1,12 @@
 #pragma once
 
-// The address of one household as envelopes, labels and the clipboard block print it.
+// The address of one household as envelopes, labels and the clipboard block print it, and which
+// of its addresses an output prints.
 
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 
 namespace qel::db {
@@ -22,14 +24,39 @@ QString CityStateZip(const QString& city, const QString& state, const QString& z
 // The lines of an address abroad as stored ("IntlAddress"), trimmed, without the empty ones.
 QStringList InternationalLines(const QString& text);
 
+// How many of the last lines of an address abroad (InternationalLines) deliver it and stay when a
+// label is short of room: from its postcode-and-city line (the last one with a digit) down, the
+// country included; the last two when no line but the country has a digit.
+int AbroadLinesThatDeliver(const QStringList& lines);
+
+// The last line of an address in `country` (a block's "Country" box): the country as typed, or
+// nothing for the church's own. No setting names the church's country: the United States, by any
+// of its usual names, and an empty box are home.
+std::optional<QString> CountryLine(const QString& country);
+
+// The addresses a household may be mailed at.
+enum class AddressKind { Residence, Mailing, Alternate, Abroad };
+
+// Which of them a household has: a block when its first line is filled, the address abroad when
+// its text is.
+struct FilledAddresses {
+    bool residence = false, mailing = false, alternate = false, abroad = false;
+    bool Has(AddressKind kind) const;
+};
+
+// The address an output prints for a household: the first kind of `order` it has, nothing when
+// it has none of them. Each output passes the order it prints by; a kind may come twice.
+std::optional<AddressKind> AddressToPrint(const FilledAddresses& filled, std::initializer_list<AddressKind> order);
+
 struct HouseholdAddress {
     QString labelText;
     QString homePhone;
-    QString resAddress1, resAddress2, resCity, resState, resZip;
-    QString mailAddress1, mailAddress2, mailCity, mailState, mailZip;
+    QString resAddress1, resAddress2, resCity, resState, resZip, resCountry;
+    QString mailAddress1, mailAddress2, mailCity, mailState, mailZip, mailCountry;
 
     // "resAddress1" (also when empty), "resAddress2" when there is one, "City, ST Zip" (with
-    // `beforeZip` between the state and the ZIP) when there is one.
+    // `beforeZip` between the state and the ZIP) when there is one, the country when it is not
+    // home (CountryLine).
     QStringList ResidenceBlock(const QString& beforeZip = QStringLiteral(" ")) const;
     // The mailing address when "mailAddress1" is filled in, else the residence block.
     QStringList MailBlock(const QString& beforeZip = QStringLiteral(" ")) const;

@@ -20,7 +20,7 @@ void KeepLinesOnLabel(qel::report::ReportCanvas& canvas, double labelRight)
 }
 
 void PrintLabelLines(qel::report::ReportCanvas& canvas, const QStringList& lines, double labelBottom,
-                     const QString& label)
+                     const QString& label, int keptAtBottom)
 {
     const double points = canvas.fontSize();
     const double extraSpace = canvas.extraSpace();
@@ -45,10 +45,11 @@ void PrintLabelLines(qel::report::ReportCanvas& canvas, const QStringList& lines
             break;
         }
     }
-    // The last line (the country, or city, state and ZIP) keeps its place: the lines above it give
-    // way, from the bottom up.
-    const int keptAbove = fitting < count && fitting >= 2 ? fitting - 1 : fitting;
-    const auto printed = [&](int i) { return i < keptAbove || (i == count - 1 && fitting >= 2); };
+    // The name and the last lines (city, state and ZIP, the country) keep their places: the lines
+    // between them give way, from the bottom up.
+    const int keptBelow = fitting < count && fitting >= 2 ? std::clamp(keptAtBottom, 1, fitting - 1) : 0;
+    const int keptAbove = fitting - keptBelow;
+    const auto printed = [&](int i) { return i < keptAbove || i >= count - keptBelow; };
     for (int i = 0; i < count; ++i) {
         const QString shown = lines.at(i).trimmed();
         if (!printed(i)) {

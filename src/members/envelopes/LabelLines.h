@@ -25,14 +25,14 @@ void KeepLinesOnLabel(qel::report::ReportCanvas& canvas, double labelRight);
 // `labelBottom` (measured like the line tops, from the origin): a block too tall for the label at
 // the canvas's line spacing is set with its lines closer, down to the type's own height, and then
 // in smaller type, a point at a time down to LabelSmallestPoints. When even so not every line finds
-// room, the last line (the country, or city, state and ZIP) keeps its place at the bottom and the
-// lines just above it are left out (with room for one line only, that is the first). A line left
-// out and a line cut at the edge (KeepLinesOnLabel) are named among the canvas's left-out lines as
-// lines of `label`, for the run to tell at its end. The
-// canvas's type size and line spacing are its own again afterwards; the cursor stands below the
-// block.
+// room, the first line (the name) and the last `keptAtBottom` lines (city, state and ZIP, and the
+// country of an address abroad) keep their places and the lines between them give way, from the
+// bottom of the middle up (with room for one line only, that is the first). A line left out and a
+// line cut at the edge (KeepLinesOnLabel) are named among the canvas's left-out lines as lines of
+// `label`, for the run to tell at its end. The canvas's type size and line spacing are its own
+// again afterwards; the cursor stands below the block.
 void PrintLabelLines(qel::report::ReportCanvas& canvas, const QStringList& lines, double labelBottom,
-                     const QString& label);
+                     const QString& label, int keptAtBottom = 1);
 
 // A label of a sheet as the run's end names it: its number (counted down each column, as the
 // starting label is), its page and the name on it.

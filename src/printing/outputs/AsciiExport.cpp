@@ -31,7 +31,7 @@ const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions{
     "User 3 Field", "User 4 Field", "Joining Method", "Joining Specifics", "Affiliation", "Marital Status",
     "Family Status", "Gender", "Occupation", "Retired", "Gets Newsletter", "Include in Directory",
     "Regular Attender", "Birth Date", "Anniversary", "Baptism Date", "Joining Date", "Date of Last Visit",
-    "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Family ID", "International Address"};
+    "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Family ID", "International Address", "Country"};
 
 namespace {
 
@@ -74,7 +74,7 @@ QString yesNo(bool on) { return on ? QStringLiteral("Yes") : QStringLiteral("No"
 
 // The value of entry `field` of the current name.
 QString fieldValue(int field, PrintRunContext& run, const PersonRow& p, const PersonDetails& d,
-                   const CoupleMergeTexts& names)
+                   const CoupleMergeTexts& names, bool linePerValue)
 {
     using List = PersonLookups::DetailList;
     const PersonNameRecord& n = p.name;
@@ -135,8 +135,11 @@ QString fieldValue(int field, PrintRunContext& run, const PersonRow& p, const Pe
         return date(field - 44);
     if (field == 53)
         return QString::number(n.familyId);
+    // A value of its own line has the lines of the address abroad on that one line.
     if (field == 54)
-        return run.AddressAbroad();
+        return linePerValue ? run.AddressAbroad().replace(QStringLiteral("\r\n"), QStringLiteral(", ")) : run.AddressAbroad();
+    if (field == 55)
+        return run.CurrentCountryLine().value_or(QString());
     return {};
 }
 
@@ -174,11 +177,13 @@ void ExportASCIIFields(PrintRunContext& run)
         if (!person || !details)
             return QString();
         const CoupleMergeTexts names = CoupleMergeNames(run);
-        run.BuildAddressLines();
+        // Without its column an address abroad gives way to a block the household has.
+        run.BuildAddressLines(fields.contains(54) ? PrintRunContext::AbroadAddress::First
+                                                  : PrintRunContext::AbroadAddress::Last);
         unaddressed.check(run, names.formalName);
         QStringList values;
         for (int field : fields)
-            values << CsvField(fieldValue(field, run, *person, *details, names));
+            values << CsvField(fieldValue(field, run, *person, *details, names, linePerValue));
         return laidOut(values, linePerValue);
     });
     unaddressed.tell(run);

@@ -8,6 +8,7 @@
 
 #include "core/DateTexts.h"
 #include "core/settings/TPreferences.h"
+#include "members/envelopes/HouseholdAddress.h"
 #include "platform/text/CsvField.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/Prompts.h"
@@ -188,7 +189,8 @@ QString ExportHeaderLine()
     for (int d = 1; d <= ExportedDependants; ++d)
         for (const char* column : DependantColumns)
             names << QStringLiteral("Dep%1 ").arg(d) + QLatin1String(column);
-    return names.join(QStringLiteral(", ")) + End;
+    // No blank after the commas: a reader would take it as the start of the next name.
+    return names.join(QLatin1Char(',')) + End;
 }
 
 QString WriteExportRow(const DirectoryFamily& f, const DirectoryHousehold& h, const QList<DirectoryPerson>& people,
@@ -205,7 +207,8 @@ QString WriteExportRow(const DirectoryFamily& f, const DirectoryHousehold& h, co
         else
             v << QString() << QString() << QString() << QString() << QString();
     }
-    v << (listsAddress ? h.intlAddress : QString());
+    // The lines abroad are parted as the file's lines are, whatever break they were typed with.
+    v << (listsAddress ? qel::members::InternationalLines(h.intlAddress).join(End) : QString());
     const auto adult = [&](qint32 id, const QString& title, const QString& first, const QString& marker,
                            const QDate& birth, const QString& email) {
         // The adults' statuses and work number, which the directory itself does not print.

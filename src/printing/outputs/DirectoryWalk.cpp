@@ -86,23 +86,30 @@ struct HouseholdPlaces {
     std::optional<int> comments;
 };
 
-// Lists the first address `h` has when the one it names is empty; "None" stays none.
+// Lists the address `h` names, else the first one it has; "None" stays none.
 void listAnAddressItHas(DirectoryHousehold& h)
 {
-    const bool named = h.international ? !h.intlAddress.isEmpty() : !h.listedBlock().address1.isEmpty();
-    if (named || (!h.block && !h.international))
+    if (!h.block && !h.international)
         return;
-    for (size_t b = 0; b < h.blocks.size(); ++b) {
-        if (!h.blocks[b].address1.isEmpty()) {
-            h.block = DirectoryHousehold::Block(b);
-            h.international = false;
-            return;
-        }
-    }
-    if (!h.intlAddress.isEmpty()) {
+    using Block = DirectoryHousehold::Block;
+    const auto filled = [&h](Block b) { return !h.blocks[size_t(b)].address1.isEmpty(); };
+    const FilledAddresses has{filled(Block::Residence), filled(Block::Mail), filled(Block::Alternate),
+                              !h.intlAddress.isEmpty()};
+    const AddressKind named = h.international        ? AddressKind::Abroad
+                              : h.block == Block::Mail      ? AddressKind::Mailing
+                              : h.block == Block::Alternate ? AddressKind::Alternate
+                                                            : AddressKind::Residence;
+    const auto listed = AddressToPrint(has, {named, AddressKind::Residence, AddressKind::Mailing,
+                                             AddressKind::Alternate, AddressKind::Abroad});
+    if (!listed)
+        return;
+    h.international = *listed == AddressKind::Abroad;
+    if (h.international)
         h.block.reset();
-        h.international = true;
-    }
+    else
+        h.block = *listed == AddressKind::Mailing     ? Block::Mail
+                  : *listed == AddressKind::Alternate ? Block::Alternate
+                                                      : Block::Residence;
 }
 
 // One family row; `value(i)` gives the column at place i.
@@ -304,6 +311,8 @@ QStringList DirectoryHousehold::addressLines() const
         lines << a.address2;
     if (const QString last = qel::members::CityStateZip(a.city, a.state, a.zip); !last.isEmpty())
         lines << last;
+    if (const auto country = qel::members::CountryLine(a.country))
+        lines << *country;
     return lines;
 }
 

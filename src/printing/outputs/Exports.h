@@ -31,14 +31,14 @@ CoupleMergeTexts CoupleMergeNames(PrintRunContext& run);
 // box gives two columns).
 inline constexpr std::array<const char*, 14> MergeFieldColumns{
     "Title", "First Name", "Goes By", "Middle Name", "Last Name", "Suffix", "Address 1\nAddress 2",
-    "City", "State", "Zip", "Home Phone", "Birth", "Anniversary", "International Address"};
+    "City", "State", "Zip\nCountry", "Home Phone", "Birth", "Anniversary", "International Address"};
 
 // A merge with no column ticked is refused with this warning: its file would hold only line ends.
 inline const QString NoMergeFieldsMessage = QStringLiteral(
     "You must select the fields you wish to merge before you can\rbegin printing. Tick them on the Mail-merge page.");
 
-// The entries of the ASCII field list, by index (0 to 54), as the header line names them.
-inline constexpr int AsciiFieldCount = 55;
+// The entries of the ASCII field list, by index (0 to 55), as the header line names them.
+inline constexpr int AsciiFieldCount = 56;
 extern const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions;
 
 } // namespace qel::printing

@@ -51,13 +51,22 @@ QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, con
     for (const DirectoryDependant& d : f.Dependants)
         lines << dependantTabs + d.first + QStringLiteral("\tBirth\t") + dateText(d.birth) + QStringLiteral("\tCell\t");
     lines << QString();
+    // The visitors go to the residence; a household with none gets the address it has abroad.
+    using qel::members::AddressKind;
     const DirectoryAddressBlock& residence = h.blocks[size_t(DirectoryHousehold::Block::Residence)];
-    if (!residence.address1.isEmpty()) {
+    const qel::members::FilledAddresses filled{.residence = !residence.address1.isEmpty(), .abroad = !h.intlAddress.isEmpty()};
+    const auto visited = qel::members::AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad});
+    if (visited == AddressKind::Residence) {
         lines << tab + residence.address1;
         if (!residence.address2.isEmpty())
             lines << tab + residence.address2;
         if (const QString city = qel::members::CityStateZip(residence.city, residence.state, residence.zip); !city.isEmpty())
             lines << tab + city;
+        if (const auto country = qel::members::CountryLine(residence.country))
+            lines << tab + *country;
+    } else if (visited == AddressKind::Abroad) {
+        for (const QString& line : qel::members::InternationalLines(h.intlAddress))
+            lines << tab + line;
     }
     lines << QString() << QStringLiteral("\tVisitor ________________________________ Date of Visit ___/___/___")
           << QString() << QStringLiteral("\tPurpose of Visit ______________________________________________")

@@ -168,8 +168,12 @@ private:
         QStringList address;
         if (!text(family, "Label Text").isEmpty())
             address << text(family, "Label Text") + QStringLiteral(" (Label)");
-        // A family whose only address is abroad shows it where the residence goes.
-        if (text(family, "resAddress1").isEmpty() && !text(family, "IntlAddress").isEmpty()) {
+        // The residence; a family without one shows the address it has abroad in its place.
+        using qel::members::AddressKind;
+        const qel::members::FilledAddresses filled{.residence = !text(family, "resAddress1").isEmpty(),
+                                                   .abroad = !text(family, "IntlAddress").isEmpty()};
+        const auto shown = qel::members::AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad});
+        if (shown == AddressKind::Abroad) {
             address << qel::members::InternationalLines(text(family, "IntlAddress"));
         } else {
             address << text(family, "resAddress1");
@@ -177,6 +181,8 @@ private:
                 address << text(family, "resAddress2");
             address << text(family, "resCity") + QLatin1Char(' ') + text(family, "resState") + QLatin1Char(' ')
                            + text(family, "resZip");
+            if (const auto country = qel::members::CountryLine(text(family, "resCountry")))
+                address << *country;
         }
         const QString pairs[4][2] = {
             {QStringLiteral("Alt Phone"),
@@ -194,7 +200,12 @@ private:
         canvas_.addTab(TabStop::following(6.0));
         const bool mail = otherAddress(family, "mail", QStringLiteral("Mail Addrs:"));
         const bool alt = otherAddress(family, "alt", QStringLiteral("Alt Addrs:"));
-        if (mail || alt)
+        // The address abroad of a family that shows its residence above.
+        const bool abroad = shown == AddressKind::Residence && filled.abroad;
+        if (abroad)
+            line(tabbed({QStringLiteral("Intl Addrs:"),
+                         qel::members::InternationalLines(text(family, "IntlAddress")).join(QStringLiteral(", ")) + QLatin1Char('.')}));
+        if (mail || alt || abroad)
             line(QString());
     }
 
@@ -204,7 +215,8 @@ private:
         if (field("Address1").isEmpty())
             return false;
         QStringList parts{field("Address1")};
-        for (const QString& part : {field("Address2"), qel::members::CityStateZip(field("City"), field("State"), field("Zip"))})
+        for (const QString& part : {field("Address2"), qel::members::CityStateZip(field("City"), field("State"), field("Zip")),
+                                    qel::members::CountryLine(field("Country")).value_or(QString())})
             if (!part.isEmpty())
                 parts << part;
         QString address = parts.join(QStringLiteral(", ")) + QStringLiteral(". ");

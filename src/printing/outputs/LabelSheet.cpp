@@ -51,14 +51,15 @@ void LabelSheet::Place(qel::report::ReportCanvas& canvas)
     KeepLinesOnLabel(canvas, geometry_.labelRight(0) - geometry_.firstX);
 }
 
-void LabelSheet::PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines, const QString& name)
+void LabelSheet::PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines, const QString& name,
+                            int keptAtBottom)
 {
     Place(canvas);
     QStringList tabbed;
     for (const QString& line : lines)
         tabbed << QLatin1Char('\t') + line;
     PrintLabelLines(canvas, tabbed, labelBottom(),
-                    SheetLabelName(column_ * geometry_.rows + row_ + 1, canvas.pageNumber(), name));
+                    SheetLabelName(column_ * geometry_.rows + row_ + 1, canvas.pageNumber(), name), keptAtBottom);
     Advance();
 }
 

@@ -32,9 +32,10 @@ public:
     // its first line; the lines printed then end at the label's edge.
     void Place(qel::report::ReportCanvas& canvas);
     // Prints `lines` on the current label, one under the other, fitted to the label
-    // (PrintLabelLines; the run's end names the label by its place and `name`), and moves on to
-    // the next label.
-    void PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines, const QString& name);
+    // (PrintLabelLines, the last `keptAtBottom` lines kept; the run's end names the label by its
+    // place and `name`), and moves on to the next label.
+    void PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines, const QString& name,
+                    int keptAtBottom = 1);
     // The label is used: on to the next one (the next sheet is pending after the last).
     void Advance();
     // Whether `lines` more lines fit below the cursor on the label last placed.

@@ -99,12 +99,13 @@ void ExportMailMerge(PrintRunContext& run)
         const PersonRow none;
         const PersonRow& p = person ? *person : none;
         const CoupleMergeTexts names = CoupleMergeNames(run);
-        run.BuildAddressLines();
+        // Without its column an address abroad gives way to a block the household has.
+        run.BuildAddressLines(ticked[13] ? PrintRunContext::AbroadAddress::First : PrintRunContext::AbroadAddress::Last);
         unaddressed.check(run, names.formalName);
         const auto& a = run.CurrentAddress;
         const QStringList values[] = {{names.title}, {names.firstNames}, {names.goesBy}, {p.name.middleName},
                                       {p.name.lastName}, {p.name.suffix}, {a.address1, a.address2}, {a.city},
-                                      {a.state}, {a.zip}, {run.ShownHomePhone()},
+                                      {a.state}, {a.zip, run.CurrentCountryLine().value_or(QString())}, {run.ShownHomePhone()},
                                       {qel::text::shortDateText(p.dates[0])}, {qel::text::shortDateText(p.dates[1])},
                                       {run.AddressAbroad()}};
         QStringList fields;

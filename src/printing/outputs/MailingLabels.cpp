@@ -61,7 +61,7 @@ void PrintMailingLabels(PrintRunContext& run)
         if (!run.headline.isEmpty())
             lines << run.headline;
         lines << run.CurrentNameLine << run.AddressLines();
-        sheet.PrintLabel(canvas, lines, run.CurrentNameLine);
+        sheet.PrintLabel(canvas, lines, run.CurrentNameLine, run.AddressLinesKeptAtBottom());
     });
     PrintLabelTotals(run, sheet, 0);
     run.ProgressToEnd();
@@ -101,7 +101,8 @@ void PrintDymoLabels(PrintRunContext& run)
             a.address1 = a.address2;
             a.address2.clear();
         }
-        DrawAddressLabel(canvas, size, QStringList{run.CurrentNameLine} + run.AddressLines(), secondStreetLine);
+        DrawAddressLabel(canvas, size, QStringList{run.CurrentNameLine} + run.AddressLines(), secondStreetLine,
+                         run.AddressLinesKeptAtBottom());
     });
     // Every label of the roll is an address: the count of names stays in the status row.
     run.ProgressToEnd();

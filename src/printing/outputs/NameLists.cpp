@@ -296,6 +296,8 @@ void PrintNameAddressPhone(PrintRunContext& run)
             if (!a.address2.isEmpty())
                 lines << QLatin1Char('\t') + a.address2;
             lines << QLatin1Char('\t') + a.city + QLatin1Char(' ') + a.state + QLatin1Char(' ') + a.zip;
+            if (const auto country = run.CurrentCountryLine())
+                lines << QLatin1Char('\t') + *country;
         } else {
             // An address abroad prints its own lines where the address goes.
             for (const QString& line : run.AddressLines())

@@ -188,6 +188,8 @@ void PrintOfficesNamePhone(PrintRunContext& run)
                 address << a.address2;
             if (const QString city = qel::members::CityStateZip(a.city, a.state, a.zip, QStringLiteral("  ")); !city.isEmpty())
                 address << city;
+            if (const auto country = run.CurrentCountryLine())
+                address << *country;
         } else {
             address = run.AddressLines();
         }

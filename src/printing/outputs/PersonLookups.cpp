@@ -27,9 +27,9 @@ using qel::db::Trim;
 
 namespace {
 
-const char* const AddressColumns[] = {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map"};
+const char* const AddressColumns[] = {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map", "Country"};
 const char* const AddressKinds[] = {"res", "mail", "alt"};
-const int AddressWidths[] = {40, 40, 20, 4, 10, 4, 10};
+const int AddressWidths[] = {40, 40, 20, 4, 10, 4, 10, 20};
 
 // The table and field of a detail list, each as named and as a statement writes it.
 struct DetailSource {
@@ -115,8 +115,8 @@ void PersonLookups::readFamilies(const QList<qint32>& familyIds)
         auto place = addressPlaces.cbegin();
         for (FamilyAddressRow::Address* a : {&row.residence, &row.mailing, &row.alternate}) {
             QString* fields[] = {&a->address1, &a->address2, &a->city, &a->state, &a->zip, &a->deliveryPoint,
-                                 &a->mapCode};
-            for (int i = 0; i < 7; ++i)
+                                 &a->mapCode, &a->country};
+            for (size_t i = 0; i < std::size(fields); ++i)
                 *fields[i] = columnText(*q, *place++, Trim::TrailingBlanks, AddressWidths[i]);
         }
         row.homePhone = columnText(*q, homePhone, Trim::TrailingBlanks, 20);

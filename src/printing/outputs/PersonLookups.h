@@ -24,7 +24,7 @@ namespace qel::printing {
 // A family's addresses and home phone as the name printouts read them.
 struct FamilyAddressRow {
     struct Address {
-        QString address1, address2, city, state, zip, deliveryPoint, mapCode;
+        QString address1, address2, city, state, zip, deliveryPoint, mapCode, country;
     };
     Address residence, mailing, alternate;
     QString homePhone;

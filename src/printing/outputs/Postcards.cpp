@@ -23,6 +23,8 @@ QStringList cardAddressLines(const PrintRunContext& run)
     if (!a.address2.isEmpty())
         lines << a.address2;
     lines << a.city + QLatin1Char(' ') + a.state + QLatin1Char(' ') + a.zip;
+    if (const auto country = run.CurrentCountryLine())
+        lines << *country;
     return lines;
 }
 

@@ -355,37 +355,43 @@ void PrintRunContext::BuildCoupleLine()
         CurrentNameLine = CoupleNameLine(me, *other, style);
 }
 
-void PrintRunContext::BuildAddressLines()
+void PrintRunContext::BuildAddressLines(AbroadAddress abroad)
 {
+    using qel::members::AddressKind;
     CurrentAddress = {};
     DomesticAddress = true;
     IntlAddressText.clear();
     const bool upper = upperAddress(choices_.caseMode);
     const QString intl = RowText(QStringLiteral("IntlAddress"));
-    if (!intl.isEmpty()) {
+    const FamilyAddressRow* family = lookups_.family(RowInt(QStringLiteral("Family ID Num")));
+    const qel::members::FilledAddresses filled{family && !family->residence.address1.isEmpty(),
+                                               family && !family->mailing.address1.isEmpty(),
+                                               family && !family->alternate.address1.isEmpty(), !intl.isEmpty()};
+    const AddressKind priority = AddressPriorityMode == AddressPriority::Mailing     ? AddressKind::Mailing
+                                 : AddressPriorityMode == AddressPriority::Alternate ? AddressKind::Alternate
+                                                                                     : AddressKind::Residence;
+    // The chosen block, then the one the household has.
+    const auto kind = abroad == AbroadAddress::First
+        ? qel::members::AddressToPrint(filled, {AddressKind::Abroad, priority, AddressKind::Residence,
+                                                AddressKind::Mailing, AddressKind::Alternate})
+        : qel::members::AddressToPrint(filled, {priority, AddressKind::Residence, AddressKind::Mailing,
+                                                AddressKind::Alternate, AddressKind::Abroad});
+    if (kind == AddressKind::Abroad) {
         DomesticAddress = false;
         IntlAddressText = (upper ? intl.toUpper() : intl).left(255);
         return;
     }
-    const FamilyAddressRow* family = lookups_.family(RowInt(QStringLiteral("Family ID Num")));
     if (!family)
         return;
-    switch (AddressPriorityMode) {
-    case AddressPriority::Residence: CurrentAddress = family->residence; break;
-    case AddressPriority::Mailing:
-        CurrentAddress = family->mailing.address1.isEmpty() ? family->residence : family->mailing;
-        break;
-    case AddressPriority::Alternate:
-        CurrentAddress = family->alternate.address1.isEmpty() ? family->residence : family->alternate;
-        break;
+    switch (kind.value_or(AddressKind::Residence)) {
+    case AddressKind::Mailing: CurrentAddress = family->mailing; break;
+    case AddressKind::Alternate: CurrentAddress = family->alternate; break;
+    default: CurrentAddress = family->residence; break;
     }
-    // A family without the chosen block is mailed at the one it has.
-    for (const FamilyAddressRow::Address* other : {&family->residence, &family->mailing, &family->alternate})
-        if (CurrentAddress.address1.isEmpty())
-            CurrentAddress = *other;
     if (upper) {
         for (QString* part : {&CurrentAddress.address1, &CurrentAddress.address2, &CurrentAddress.city,
-                              &CurrentAddress.state, &CurrentAddress.zip, &CurrentAddress.mapCode})
+                              &CurrentAddress.state, &CurrentAddress.zip, &CurrentAddress.mapCode,
+                              &CurrentAddress.country})
             *part = part->toUpper();
     }
 }
@@ -404,7 +410,21 @@ QStringList PrintRunContext::AddressLines() const
         lines << CurrentAddress.address2;
     if (!CurrentAddress.city.isEmpty())
         lines << CurrentAddress.city + QLatin1Char(' ') + CurrentAddress.state + QLatin1Char(' ') + CurrentAddress.zip;
+    if (const auto country = CurrentCountryLine())
+        lines << *country;
     return lines;
+}
+
+std::optional<QString> PrintRunContext::CurrentCountryLine() const
+{
+    return DomesticAddress ? qel::members::CountryLine(CurrentAddress.country) : std::nullopt;
+}
+
+int PrintRunContext::AddressLinesKeptAtBottom() const
+{
+    if (DomesticAddress)
+        return CurrentCountryLine() ? 2 : 1;
+    return std::max(1, qel::members::AbroadLinesThatDeliver(AddressLines()));
 }
 
 void PrintRunContext::PrintInternationalAddress()

@@ -133,10 +133,21 @@ public:
     void BuildPersonNameLine();
     void BuildNameLine();
     void BuildCoupleLine();
-    void BuildAddressLines();
+    // Where the address abroad stands in the order of the name's address: before the household's
+    // blocks (the printouts), or after them (an export without a column for it).
+    enum class AbroadAddress { First, Last };
+    // The address of the current row's household: by `abroad`, then the run's priority, then the
+    // first block the household has (AddressToPrint).
+    void BuildAddressLines(AbroadAddress abroad = AbroadAddress::First);
     // The address as its printed lines: Address 1, Address 2 when not empty, City State ZIP when
-    // the city is not empty; or the lines of the international address.
+    // the city is not empty, the country when it is not home; or the lines of the international
+    // address.
     QStringList AddressLines() const;
+    // The country of the domestic address built when it is not home (CountryLine).
+    std::optional<QString> CurrentCountryLine() const;
+    // The last lines of AddressLines() that a label short of room keeps: the city line and the
+    // country below it (AbroadLinesThatDeliver for an address abroad).
+    int AddressLinesKeptAtBottom() const;
     // The international address as one value of an export, its lines joined by CR LF; empty for
     // a domestic address.
     QString AddressAbroad() const;

@@ -8,6 +8,7 @@
 #include "core/DateTexts.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
+#include "members/envelopes/HouseholdAddress.h"
 #include "platform/report/ReportCanvas.h"
 
 using namespace qel::core;
@@ -63,25 +64,35 @@ public:
     }
 
 private:
+    // The residence the visitors go to; a household with none gets the address it has abroad.
+    static QStringList visitedAddress(const PersonDetailRecord& p)
+    {
+        using qel::members::AddressKind;
+        const qel::members::FilledAddresses filled{.residence = !p.resAddress1.isEmpty(), .abroad = !p.intlAddress.isEmpty()};
+        if (qel::members::AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad}) == AddressKind::Abroad)
+            return qel::members::InternationalLines(p.intlAddress);
+        QStringList lines{p.resAddress1};
+        if (!p.resAddress2.isEmpty())
+            lines << p.resAddress2;
+        lines << p.resCity + QLatin1Char(' ') + p.resState + QStringLiteral("  ") + p.resZip;
+        if (const auto country = qel::members::CountryLine(p.resCountry))
+            lines << *country;
+        return lines;
+    }
+
     void printCard(const PersonDetailRecord& p)
     {
         canvas_.setBold(true);
         canvas_.print(run_.CurrentNameLine);
         canvas_.setBold(false);
         canvas_.println(QStringLiteral("\tWork\t") + p.workPhone);
-        canvas_.println(p.resAddress1 + QStringLiteral("\tFax\t") + p.fax);
-        const QString city = p.resCity + QLatin1Char(' ') + p.resState + QStringLiteral("  ") + p.resZip;
-        const QString other = QLatin1Char('\t') + p.otherPhoneLabel + QLatin1Char('\t') + p.otherPhone;
-        const QString homePhone = run_.ShownHomePhone();
-        if (!p.resAddress2.isEmpty()) {
-            canvas_.println(p.resAddress2 + QStringLiteral("\tCell\t") + p.cell);
-            canvas_.println(city + QStringLiteral("\tPager\t") + p.pager);
-            canvas_.println(homePhone + other);
-        } else {
-            canvas_.println(city + QStringLiteral("\tCell\t") + p.cell);
-            canvas_.println(homePhone + QStringLiteral("\tPager\t") + p.pager);
-            canvas_.println(other);
-        }
+        // The address and the home phone down the left, the person's numbers beside them.
+        const QStringList left = visitedAddress(p) << run_.ShownHomePhone();
+        const QStringList right{QStringLiteral("\tFax\t") + p.fax, QStringLiteral("\tCell\t") + p.cell,
+                                QStringLiteral("\tPager\t") + p.pager,
+                                QLatin1Char('\t') + p.otherPhoneLabel + QLatin1Char('\t') + p.otherPhone};
+        for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i)
+            canvas_.println(left.value(i) + right.value(i));
 
         canvas_.clearTabs();
         canvas_.addTab(TabStop::at(2.85, 0.5));

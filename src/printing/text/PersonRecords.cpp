@@ -117,7 +117,9 @@ bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 
     record.resCity = columnText(f, "resCity", Trim::TrailingBlanks, 20);
     record.resState = columnText(f, "resState", Trim::TrailingBlanks, 4);
     record.resZip = columnText(f, "resZip", Trim::TrailingBlanks, 10);
+    record.resCountry = columnText(f, "resCountry", Trim::TrailingBlanks, 20);
     record.resMap = columnText(f, "resMap", Trim::TrailingBlanks, 10);
+    record.intlAddress = columnText(f, "IntlAddress", Trim::TrailingBlanks, 120);
     record.homePhone = columnText(f, "Home Phone", Trim::TrailingBlanks, 12);
     return true;
 }

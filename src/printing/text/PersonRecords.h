@@ -47,7 +47,8 @@ struct PersonDetailRecord {
     qint32 personId = 0;
     qint32 familyId = 0;
     QString title, firstName, middleName, lastName, goesBy, suffix;
-    QString resAddress1, resAddress2, resCity, resState, resZip, resMap;
+    QString resAddress1, resAddress2, resCity, resState, resZip, resCountry, resMap;
+    QString intlAddress;  // "IntlAddress"
     QString quickComments, email;
     bool emailOk = false;
     QString homePhone, workPhone, fax, cell, pager, otherPhoneLabel, otherPhone;

@@ -148,9 +148,11 @@ TEST_P(ChurchDirectoryFileTest, AsciiExportByteForByte)
     const QByteArray bytes = write(6);
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_GT(lines.size(), 2);
-    EXPECT_EQ(lines.first().count(", ") + 1, 89);
-    EXPECT_TRUE(lines.first().startsWith("Family Last Name, Full Adult Names, Home Area Code, Home Phone, resAddress1"));
-    EXPECT_TRUE(lines.first().endsWith("Dep10 MemStat, Dep10 FamStat\r"));
+    // The names parted by bare commas: a blank after them would begin the next name.
+    EXPECT_EQ(lines.first().count(',') + 1, 89);
+    EXPECT_FALSE(lines.first().contains(", "));
+    EXPECT_TRUE(lines.first().startsWith("Family Last Name,Full Adult Names,Home Area Code,Home Phone,resAddress1"));
+    EXPECT_TRUE(lines.first().endsWith("Dep10 MemStat,Dep10 FamStat\r"));
     // A quote doubled, a comma kept inside its quotes; the adults' statuses and the work number
     // that is not confidential; ten of the twelve children.
     EXPECT_TRUE(bytes.contains("\"5 Elm St, Apt \"\"B\"\"\",\"\",\"Qu\xe9" "bec\",\"QC\",\"G1R 4P5\""));

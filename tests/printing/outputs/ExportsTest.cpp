@@ -91,11 +91,12 @@ TEST_P(ExportsTest, MailMergeFileByteForByte)
         r.choices.mergeFields[size_t(field)] = true;
     const QByteArray bytes = exportTo(r);
     const QStringList lines = linesOf(bytes);
+    // The Zip box brings the country, empty at home.
     EXPECT_EQ(lines.first(), QStringLiteral("\"Title\",\"First Name\",\"Last Name\",\"Address 1\",\"Address 2\",\"City\","
-                                            "\"Zip\",\"Birth\""));
+                                            "\"Zip\",\"Country\",\"Birth\""));
     // Windows-1252, quotes inside a value doubled, the couple named husband first on both records.
     EXPECT_TRUE(bytes.contains("\"Mr. & Mrs.\",\"Jos\xe9 and Zo\xeb\",\"M\xfcller\",\"5 Elm St, Apt \"\"B\"\"\",\"\","
-                               "\"Qu\xe9" "bec\",\"G1R 4P5\",\"4/3/1970\"\r\n"));
+                               "\"Qu\xe9" "bec\",\"G1R 4P5\",\"\",\"4/3/1970\"\r\n"));
     EXPECT_EQ(lines.size(), 19);
     qel::test::expectGoldenBytes(QStringLiteral("printing/golden/MailMerge.csv"), bytes);
 }

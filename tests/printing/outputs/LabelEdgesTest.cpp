@@ -178,8 +178,9 @@ TEST_P(LabelEdgesTest, BarCodeLabelsCardsAndRoll)
 
 // A block of lines fits its label's height: an address abroad of four or five lines under the name
 // is set closer and smaller, and every text of it, its box down to the descent, lies on the label.
-// A block that cannot be held even so keeps its first and its last line (the country) and leaves
-// out the lines just above the last, each named at the run's end; so is a line cut at the edge.
+// A block that cannot be held even so keeps its first line (the name) and its postcode-and-city
+// line with what follows it (the country), and leaves out the lines just above them, each named at
+// the run's end; so is a line cut at the edge.
 TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
 {
     const auto household = [&](const QString& name, const QStringList& abroad) {
@@ -192,19 +193,20 @@ TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
         QString name;
         QStringList lines;  // of the address
         bool held;          // whole on every stock
+        int delivering;     // the last lines that stay: the postcode-and-city line and what follows
     };
     const Block blocks[] = {
         {QStringLiteral("Ørsted"), {QStringLiteral("Flat 2, 10 Downing Rd"), QStringLiteral("Westminster"),
-                                    QStringLiteral("London SW1A 2AA"), QStringLiteral("UNITED KINGDOM")}, true},
+                                    QStringLiteral("London SW1A 2AA"), QStringLiteral("UNITED KINGDOM")}, true, 2},
         {QStringLiteral("Núñez-O'Brien"), {QStringLiteral("Apartado 12"), QStringLiteral("Edificio Sol, 3º"),
                                            QStringLiteral("Calle Mayor 5"), QStringLiteral("28013 Madrid"),
-                                           QStringLiteral("SPAIN")}, true},
+                                           QStringLiteral("SPAIN")}, true, 2},
         {QStringLiteral("Østergaard"), {QStringLiteral("c/o Hansen"), QStringLiteral("Nørregade 12, 3. tv"),
                                         QStringLiteral("Indre By"), QStringLiteral("1165 København K"),
-                                        QStringLiteral("Region Hovedstaden"), QStringLiteral("DENMARK")}, false},
+                                        QStringLiteral("Region Hovedstaden"), QStringLiteral("DENMARK")}, false, 3},
         {QStringLiteral("Nguyễn"), {longLine, QStringLiteral("Line 2"), QStringLiteral("Line 3"), QStringLiteral("Line 4"),
                                     QStringLiteral("Line 5"), QStringLiteral("Line 6"), QStringLiteral("Line 7"),
-                                    QStringLiteral("Line 8")}, false},
+                                    QStringLiteral("Line 8")}, false, 1},
     };
     struct Case {
         const char* name;
@@ -249,8 +251,8 @@ TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
             const QString said = prompts.count(qel::test::ScriptedPrompts::Kind::Warning) ? prompts.lastText() : QString();
             const QString label = roll ? QStringLiteral("Label 1 (%1)").arg(nameLine)
                                        : QStringLiteral("Label 1 of page 1 (%1)").arg(nameLine);
-            // The name on top and the last line at the bottom; the lines between in their order,
-            // each printed (a line cut at the edge its beginning) or named.
+            // The name on top and the delivering lines at the bottom; the lines between in their
+            // order, each printed (a line cut at the edge its beginning) or named.
             QStringList kept{nameLine};
             for (const QString& line : block.lines)
                 if (!said.contains(label + QStringLiteral(": \"") + line + QStringLiteral("\" had no room on the label")))
@@ -259,11 +261,11 @@ TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
             for (int i = 0; i < kept.size(); ++i)
                 EXPECT_TRUE(kept[i].startsWith(printed[i])) << printed[i].toStdString();
             EXPECT_EQ(printed.first(), nameLine);
-            EXPECT_EQ(printed.last(), block.lines.last());
-            // Whatever is left out lies just above the last line.
+            EXPECT_EQ(printed.mid(printed.size() - block.delivering), block.lines.mid(block.lines.size() - block.delivering));
+            // Whatever is left out lies just above the delivering lines.
             const int leftOut = int(block.lines.size() + 1 - printed.size());
             for (int i = 0; i < leftOut; ++i)
-                EXPECT_FALSE(kept.contains(block.lines.at(block.lines.size() - 2 - i))) << i;
+                EXPECT_FALSE(kept.contains(block.lines.at(block.lines.size() - block.delivering - 1 - i))) << i;
             if (block.held) {
                 EXPECT_TRUE(said.isEmpty()) << said.toStdString();
             }

@@ -1,0 +1,291 @@
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+
+#include "contributions/statements/ContributionRun.h"
+#include "members/envelopes/EnvelopePrinting.h"
+#include "platform/report/FontResolver.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportDocument.h"
+
+#include "../PrintRunTest.h"
+#include "contributions/GiftRows.h"
+#include "support/TempFolder.h"
+#include "support/TestData.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace qel::printing;
+
+namespace {
+
+using Choose = std::function<void(PrintRunChoices&)>;
+
+// The lines each fixture address prints, whole.
+const QStringList Springfield{QStringLiteral("12 Elm St"), QStringLiteral("Springfield"), QStringLiteral("62701")};
+const QStringList Lisbon{QStringLiteral("Rua Augusta 100"), QStringLiteral("1100-053 Lisboa"), QStringLiteral("PORTUGAL")};
+const QStringList Gatineau{QStringLiteral("45 rue Laval"), QStringLiteral("Gatineau"), QStringLiteral("J8X 2K1"),
+                           QStringLiteral("Canada")};
+
+// Two households beside the small congregation: the Tavares with a residence in Springfield and
+// an address abroad in Lisbon, and the Tremblays in Gatineau, Quebec, their country typed on the
+// Residence page. Each has an adult who gave in March 2009 and a child.
+class AddressAbroadTest : public PrintRunTest {
+protected:
+    void SetUp() override
+    {
+        PrintRunTest::SetUp();
+        if (IsSkipped())
+            return;
+        tavares = household(QStringLiteral("Tavares"), QStringLiteral("Inês"),
+                            {{"resAddress1", "12 Elm St"}, {"resCity", "Springfield"}, {"resState", "IL"},
+                             {"resZip", "62701"}, {"IntlAddress", "Rua Augusta 100\r\n1100-053 Lisboa\r\nPORTUGAL"}});
+        tremblay = household(QStringLiteral("Tremblay"), QStringLiteral("Élise"),
+                             {{"resAddress1", "45 rue Laval"}, {"resCity", "Gatineau"}, {"resState", "QC"},
+                              {"resZip", "J8X 2K1"}, {"resCountry", "Canada"}});
+    }
+
+    struct Household {
+        qint32 adult = 0, child = 0;
+    };
+    Household household(const QString& name, const QString& first, const QVariantMap& address)
+    {
+        QVariantMap fields = address;
+        fields.insert(QStringLiteral("Include Family in Directory"), 1);
+        const qint32 family = data.addFamily(name, fields);
+        Household h;
+        h.adult = data.addPerson(family, 1, name, first, first,
+                                 {{"Family Status", "Single Adult"}, {"Include in Directory", 1},
+                                  {"Membership Status", "Member"}, {"Address Statement To", "Individual"}});
+        h.child = data.addPerson(family, 2, name, QStringLiteral("Kid"), QStringLiteral("Kid"),
+                                 {{"Family Status", "Minor Child"}, {"Membership Status", "Member"}});
+        addGift(data.db, h.adult, QDate(2009, 3, 8), {{QStringLiteral("Tithe"), "25.00"}});
+        return h;
+    }
+
+    QString printed(OutputForm form, qint32 person, const Choose& choose = {})
+    {
+        PrintRequest r = chosenRequest(form, QString(), {person});
+        if (choose)
+            choose(r.choices);
+        return PageTexts(print(r)).join(QLatin1Char('\n'));
+    }
+    QString written(OutputForm form, qint32 person, const QString& suffix, const Choose& choose = {})
+    {
+        PrintRequest r = chosenRequest(form, QString(), {person});
+        if (choose)
+            choose(r.choices);
+        r.destination = PrintDestination::Disk;
+        const QString file = folder.file(QStringLiteral("out%1").arg(++files) + suffix);
+        prompts.thenChooseSaveFile(file);
+        // A printout to disk is a report delivered as rich text; the other files are exports.
+        const auto kind = suffix == QLatin1String(".rtf") ? PrintOutcome::Kind::Delivered : PrintOutcome::Kind::Exported;
+        EXPECT_EQ(driver.BeginPrinting(r).kind, kind);
+        return QString::fromLatin1(qel::test::readFile(file));
+    }
+    QString statement(qint32 person, QStringList* leftOut = nullptr, std::function<void(qel::report::ReportCanvas&)> read = {},
+                      qel::contributions::StatementEnvelope envelope = qel::contributions::StatementEnvelope::Standard)
+    {
+        qel::contributions::StatementRunChoices c;
+        c.envelopeType = envelope;
+        c.reportDate = QDate(2009, 4, 2);
+        c.priorStart = QDate(2009, 1, 1);
+        c.periodStart = QDate(2009, 3, 1);
+        c.periodEnd = QDate(2009, 3, 31);
+        c.accounts = {QStringLiteral("Tithe")};
+        c.pickedGivers << person;
+        qel::report::ReportCanvas canvas;
+        qel::contributions::PrintStatements(canvas, data.db, c, {});
+        QStringList texts;
+        for (int page = 0; page < canvas.document().pageCount(); ++page)
+            for (const auto* item : canvas.document().texts(page))
+                texts << item->text;
+        if (leftOut)
+            *leftOut = canvas.leftOut();
+        if (read)
+            read(canvas);
+        return texts.join(QLatin1Char('\n'));
+    }
+
+    Household tavares, tremblay;
+    qel::test::TempFolder folder;
+    int files = 0;
+};
+
+// The merge's columns: "Last Name", the address, City, State, Zip (and Country); with or without
+// "International Address".
+Choose mergeColumns(bool abroadColumn)
+{
+    return [abroadColumn](PrintRunChoices& c) {
+        c.mergeFields = {};
+        for (int box : {4, 6, 7, 8, 9})
+            c.mergeFields[size_t(box)] = true;
+        c.mergeFields[13] = abroadColumn;
+    };
+}
+
+// The ASCII export's "Last Name", Address 1 to Zip and Country; with or without "International
+// Address".
+Choose asciiColumns(bool abroadColumn)
+{
+    return [abroadColumn](PrintRunChoices& c) {
+        c.asciiFields = {6, 11, 12, 13, 14, 15, 55};
+        if (abroadColumn)
+            c.asciiFields << 54;
+    };
+}
+
+Choose labels(LabelType type, qel::members::AddressLabelSize size = qel::members::AddressLabelSize::ThreeQuarterByTwo)
+{
+    return [type, size](PrintRunChoices& c) {
+        c.labelType = type;
+        c.labelSize = size;
+        c.startingLabel = 1;
+    };
+}
+
+Choose postcards(PostcardStock stock)
+{
+    return [stock](PrintRunChoices& c) { c.postcards.stock = stock; };
+}
+
+} // namespace
+
+TEST_P(AddressAbroadTest, EachOutputPrintsTheAddressItsOrderPicksWholeWithItsCountry)
+{
+    using qel::members::AddressLabelSize;
+    struct Output {
+        const char* name;
+        std::function<QString(const Household&)> text;
+        bool abroadFirst;  // the Tavares are mailed to Lisbon; else at their Springfield residence
+        bool listsBoth = false;  // the Tavares' other address is shown too
+    };
+    const auto print = [this](OutputForm form, Choose choose = {}, bool child = false) {
+        return [this, form, choose, child](const Household& h) { return printed(form, child ? h.child : h.adult, choose); };
+    };
+    const auto write = [this](OutputForm form, const char* suffix, Choose choose = {}) {
+        return [this, form, suffix, choose](const Household& h) {
+            return written(form, h.adult, QLatin1String(suffix), choose);
+        };
+    };
+    parms.setDirectoryFormat(3);
+    const std::vector<Output> outputs = {
+        {"2-up labels", print(OutputForm::MailingLabels, labels(LabelType::TwoUp)), true},
+        {"3-up labels", print(OutputForm::MailingLabels, labels(LabelType::ThreeUp)), true},
+        {"small roll", print(OutputForm::MailingLabels, labels(LabelType::LabelPrinter)), true},
+        {"large roll",
+         print(OutputForm::MailingLabels, labels(LabelType::LabelPrinter, AddressLabelSize::OneEighthByThreeHalf)), true},
+        {"envelopes", print(OutputForm::Envelopes), true},
+        {"4 x 6 postcards", print(OutputForm::Postcards, postcards(PostcardStock::FourBySix)), true},
+        {"3.5 x 5.5 postcards", print(OutputForm::Postcards, postcards(PostcardStock::ThreeHalfByFiveHalf)), true},
+        {"pre-stamped postcards", print(OutputForm::Postcards, postcards(PostcardStock::PreStamped)), true},
+        {"merge with the address abroad", write(OutputForm::MailMerge, ".csv", mergeColumns(true)), true},
+        {"merge without it", write(OutputForm::MailMerge, ".csv", mergeColumns(false)), false},
+        {"ASCII with the address abroad", write(OutputForm::ASCIIExport, ".csv", asciiColumns(true)), true},
+        {"ASCII without it", write(OutputForm::ASCIIExport, ".csv", asciiColumns(false)), false},
+        {"full information", print(OutputForm::FullInformation), false, true},
+        {"full information (RTF)", write(OutputForm::FullInformation, ".rtf"), false, true},
+        {"printed directory", print(OutputForm::ChurchDirectory), false},
+        {"directory file", write(OutputForm::ChurchDirectory, ".txt"), false},
+        {"statements", [this](const Household& h) { return statement(h.adult); }, false},
+        {"visitation cards", print(OutputForm::VisitationReports, [](PrintRunChoices& c) {
+             c.officesVisits.visitationReport = VisitationReport::Cards;
+             c.officesVisits.visitationNames = VisitationNames::All;
+         }), false},
+        {"family visitation cards", print(OutputForm::FamilyVisitationCard), false},
+        {"child registry", print(OutputForm::ChildRegistryPage, {}, true), false},
+    };
+    const auto contains = [](const QString& text, const QStringList& lines) {
+        return std::all_of(lines.begin(), lines.end(), [&text](const QString& line) { return text.contains(line); });
+    };
+    for (const Output& output : outputs) {
+        SCOPED_TRACE(output.name);
+        prompts.clear();
+        const QString two = output.text(tavares);
+        EXPECT_TRUE(contains(two, output.abroadFirst ? Lisbon : Springfield)) << two.toStdString();
+        EXPECT_EQ(two.contains(output.abroadFirst ? Springfield.first() : Lisbon.first()), output.listsBoth)
+            << two.toStdString();
+        const QString canada = output.text(tremblay);
+        EXPECT_TRUE(contains(canada, Gatineau)) << canada.toStdString();
+    }
+}
+
+TEST_P(AddressAbroadTest, AnAddressAbroadOfAValueALineExportIsOneLine)
+{
+    const QString text = written(OutputForm::ASCIIExport, tavares.adult, QStringLiteral(".csv"), [](PrintRunChoices& c) {
+        c.asciiFields = {6, 54};
+        c.asciiHeader = true;
+        c.asciiLinePerValue = true;
+    });
+    EXPECT_EQ(text, QStringLiteral("\"Last Name\"\r\n\"International Address\"\r\n\"Tavares\"\r\n"
+                                   "\"Rua Augusta 100, 1100-053 Lisboa, PORTUGAL\"\r\n"));
+}
+
+TEST_P(AddressAbroadTest, TheDirectoryFileOfColumnsKeepsItsLineEnds)
+{
+    // An address abroad typed with bare line feeds.
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"IntlAddress\" = ? WHERE \"Family Name\" = ?"),
+                 {QStringLiteral("Rua Augusta 100\n1100-053 Lisboa\nPORTUGAL"), QStringLiteral("Tavares")});
+    parms.setDirectoryFormat(6);
+    const QString text = written(OutputForm::ChurchDirectory, tavares.adult, QStringLiteral(".csv"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Family Last Name,Full Adult Names,Home Area Code,"))) << text.left(80).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Rua Augusta 100\r\n1100-053 Lisboa\r\nPORTUGAL\""))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[^\r]\n")))) << text.toStdString();
+}
+
+TEST_P(AddressAbroadTest, AStatementWhoseHouseholdRecordIsMissingNamesItsGiver)
+{
+    data.db.exec(QStringLiteral("DELETE FROM \"FamilyRecords\" WHERE \"Family Name\" = ?"), {QStringLiteral("Tremblay")});
+    QStringList leftOut;
+    const QString text = statement(tremblay.adult, &leftOut);
+    EXPECT_TRUE(text.contains(QStringLiteral("Tremblay"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Gatineau")));
+    ASSERT_EQ(leftOut.size(), 1);
+    EXPECT_TRUE(leftOut.front().contains(QStringLiteral("Élise Tremblay"))) << leftOut.front().toStdString();
+    // The household that is on file is not named.
+    statement(tavares.adult, &leftOut);
+    EXPECT_TRUE(leftOut.isEmpty());
+}
+
+TEST_P(AddressAbroadTest, AnAddressAbroadOfFiveLinesEndsWhereADomesticOneDoes)
+{
+    const Household kowalski = household(QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                                         {{"IntlAddress", "ul. Dluga 5\r\nm. 12\r\nSkrytka 7\r\n00-950 Warszawa\r\nPOLAND"}});
+    const Household lindqvist = household(QStringLiteral("Lindqvist"), QStringLiteral("Bo"),
+                                          {{"resAddress1", "7 Oak St"}, {"resAddress2", "Apt 3"}, {"resCity", "Dover"},
+                                           {"resState", "DE"}, {"resZip", "19901"}});
+    // The bottom of the line that holds `text` on the first page.
+    const auto bottomOf = [this](qint32 person, const QString& text, qel::contributions::StatementEnvelope envelope) {
+        double bottom = -1;
+        statement(person, nullptr, [&](qel::report::ReportCanvas& canvas) {
+            qel::report::FontResolver fonts;
+            for (const auto* item : canvas.document().texts(0))
+                if (item->text.contains(text))
+                    bottom = item->y + fonts.measures(canvas.document().font(item->font)).descent;
+        }, envelope);
+        return bottom;
+    };
+    for (const auto envelope : {qel::contributions::StatementEnvelope::Standard, qel::contributions::StatementEnvelope::SingleWindow,
+                                qel::contributions::StatementEnvelope::DoubleWindow}) {
+        SCOPED_TRACE(int(envelope));
+        const double domestic = bottomOf(lindqvist.adult, QStringLiteral("Dover"), envelope);
+        const double abroad = bottomOf(kowalski.adult, QStringLiteral("POLAND"), envelope);
+        ASSERT_GT(domestic, 0);
+        ASSERT_GT(abroad, 0);
+        // No lower than two street lines and the city line of a domestic address.
+        EXPECT_LE(abroad, domestic + 1e-6);
+        // Every line is printed, the postcode with it.
+        QStringList leftOut;
+        const QString text = statement(kowalski.adult, &leftOut, {}, envelope);
+        for (const char* line : {"ul. Dluga 5", "m. 12", "Skrytka 7", "00-950 Warszawa", "POLAND"})
+            EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
+        EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+QEL_ON_EVERY_BACKEND(AddressAbroadTest);
