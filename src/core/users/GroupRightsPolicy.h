@@ -23,6 +23,7 @@ public:
     std::optional<QString> refusePost(const QString& table, const QStringList& changedFields) const override;
     std::optional<QString> refuseDelete(const QString& table) const override;
     std::optional<QString> refuseRead(const QString& table, const QString& field) const override;
+    bool withholdsField(const QString& table, const QString& field) const override;
     std::optional<QString> refuseUnreadStatement() const override;
     bool changesOnlyBookkeeping() const override;
 

@@ -212,7 +212,7 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
     // Also refuses what a read-only file handle would let through (temporary tables, pragmas that write).
     if (mode != OpenMode::ReadWrite)
         execOwn(QStringLiteral("PRAGMA query_only = ON"));
-    writeCheck_.install(database(), accessPolicy());
+    installAuthorizer();
 }
 
 void Connection::openServer(const ServerAddress& address, OpenMode mode)
@@ -281,7 +281,7 @@ void Connection::setAccessPolicy(std::shared_ptr<const AccessPolicy> policy)
         if (!lost_)
             applySessionMode();
     } else {
-        writeCheck_.install(database(), accessPolicy());
+        installAuthorizer();
     }
 }
 
@@ -352,7 +352,7 @@ void Connection::close()
 {
     // The session ends and takes its statements with it, also one that died unnoticed.
     dropDeadStatements(statements_);
-    writeCheck_.install(QSqlDatabase(), nullptr);
+    authorizer_.install(QSqlDatabase(), nullptr, {}, false);
     if (!QSqlDatabase::contains(connectionName_))
         return;
     {
@@ -394,9 +394,9 @@ QSqlDatabase Connection::database() const
 
 void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const QString& userMessage) const
 {
-    if (const std::optional<QString> refusal = writeCheck_.takeRefusal())
-        throw RightsError(*refusal);
     const QString driver = query.lastError().text();
+    if (const std::optional<QString> refusal = authorizer_.takeRefusal(driver))
+        throw RightsError(*refusal);
     if (openedOn_.server && (!isOpen() || isConnectionLost(driver)))
         throwLost(driver, sql);
     if (isBusy(driver))
@@ -409,8 +409,8 @@ void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const 
 
 Connection::StatementRun Connection::checkStatement(const QString& sql) const
 {
-    if (writeCheck_.isActive()) {
-        writeCheck_.begin(sql); // the engine judges it as it prepares it
+    if (authorizer_.isActive()) {
+        authorizer_.begin(); // the engine judges it as it prepares it
         return StatementRun::AsIs;
     }
     if (!policy_ || !openedOn_.server)
@@ -419,6 +419,10 @@ Connection::StatementRun Connection::checkStatement(const QString& sql) const
     if (!unread)
         return StatementRun::AsIs;
     const StatementReading reading = readStatement(sql);
+    // A table the group may not open is read by no statement either.
+    for (const QString& table : reading.tables)
+        if (const std::optional<QString> refusal = policy_->refuseOpen(table))
+            throw RightsError(*refusal);
     switch (reading.kind) {
     case StatementReading::Kind::Read:
     case StatementReading::Kind::Transaction:
@@ -472,13 +476,13 @@ auto Connection::runChecked(StatementRun how, const Statement& statement) const 
 
 void Connection::execOwn(const QString& sql) const
 {
-    writeCheck_.begin(sql);
+    authorizer_.begin();
     againAfterLoss([&] { return execOnce(sql, {}); });
 }
 
 void Connection::moveKeyCounter(const QString& sql, const QVariantList& values) const
 {
-    writeCheck_.beginCounterMove(sql);
+    authorizer_.beginCounterMove();
     againAfterLoss([&] { return execOnce(sql, values); });
 }
 
@@ -526,14 +530,14 @@ QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) c
         statements_.clear();
     // Servers prepare only data statements; without values there is nothing to bind anyway,
     // unless the engine's check must look at the prepared statement before it runs.
-    if (values.isEmpty() && !writeCheck_.isActive()) {
+    if (values.isEmpty() && !authorizer_.isActive()) {
         if (!query.exec(sql))
             throwFailure(query, sql, StatementFailed);
         return query;
     }
     if (!query.prepare(sql))
         throwFailure(query, sql, PrepareFailed);
-    writeCheck_.checkPrepared(query);
+    authorizer_.checkPrepared(query);
     if (!runPrepared(query, values)) {
         if (openedOn_.server)
             quiet.arm(); // the session may be gone with the statement
@@ -551,7 +555,7 @@ CachedQuery Connection::runOnce(const QString& sql, const QVariantList& values) 
         fresh.setForwardOnly(!dialect().streamsForwardOnly);
         if (!fresh.prepare(sql))
             throwFailure(fresh, sql, PrepareFailed);
-        writeCheck_.checkPrepared(fresh);
+        authorizer_.checkPrepared(fresh);
         return fresh;
     });
     if (!runPrepared(*query, values)) {
@@ -567,7 +571,14 @@ std::optional<SqliteRows> Connection::readDirect(const QString& sql, const QVari
 {
     if (openedOn_.server)
         return std::nullopt;
-    return SqliteRows::open(database(), sql, values, &statements_);
+    authorizer_.begin();
+    try {
+        return SqliteRows::open(database(), sql, values, &statements_);
+    } catch (const DatabaseError& e) {
+        if (const std::optional<QString> refusal = authorizer_.takeRefusal(e.driverMessage()))
+            throw RightsError(*refusal);
+        throw;
+    }
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& values) const
@@ -614,6 +625,9 @@ void Connection::declareTables(const QList<TableDef>& tables)
 {
     for (const TableDef& table : tables)
         declareTable(table);
+    // The fields a group may not write are guarded by the tables as declared.
+    if (authorizer_.isActive())
+        installAuthorizer();
 }
 
 const TableDef* Connection::catalogueTable(const QString& name) const
@@ -638,13 +652,9 @@ QStringList Connection::writtenFields(const ChangeStatement& change) const
     return change.fields ? *change.fields : fieldNames(change.table);
 }
 
-QStringList Connection::insertedFields(const QString& table, const QString& sql) const
+void Connection::installAuthorizer()
 {
-    const StatementReading reading = readStatement(sql);
-    if (reading.kind == StatementReading::Kind::Change && reading.change.kind == ChangeStatement::Kind::Insert
-        && reading.change.table.compare(table, Qt::CaseInsensitive) == 0)
-        return writtenFields(reading.change);
-    return fieldNames(table);
+    authorizer_.install(database(), accessPolicy(), catalogue_, mode_ == OpenMode::ReadWrite);
 }
 
 void Connection::registerDataset(Dataset* dataset)
