@@ -71,6 +71,14 @@ std::optional<QString> GroupRightsPolicy::refuseUnreadStatement() const
         .arg(group_);
 }
 
+std::optional<std::chrono::milliseconds> GroupRightsPolicy::statementTimeLimit() const
+{
+    // Far beyond any statement of the program on a set of an office's size.
+    if (MayChangeEverything(rights_))
+        return std::nullopt;
+    return std::chrono::minutes(2);
+}
+
 bool GroupRightsPolicy::changesOnlyBookkeeping() const
 {
     return !rights_.mayChange;

@@ -25,6 +25,7 @@ public:
     std::optional<QString> refuseRead(const QString& table, const QString& field) const override;
     bool withholdsField(const QString& table, const QString& field) const override;
     std::optional<QString> refuseUnreadStatement() const override;
+    std::optional<std::chrono::milliseconds> statementTimeLimit() const override;
     bool changesOnlyBookkeeping() const override;
 
 private:

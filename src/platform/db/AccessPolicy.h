@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 namespace qel::db {
@@ -40,6 +41,9 @@ public:
     // program's own statements do not call or reaches another database, and on a server any
     // statement the layer cannot read. Nothing when the policy restricts nothing at all.
     virtual std::optional<QString> refuseUnreadStatement() const { return std::nullopt; }
+    // How long one statement of the group may run on a server before the server ends it; nothing
+    // for no limit.
+    virtual std::optional<std::chrono::milliseconds> statementTimeLimit() const { return std::nullopt; }
     // True when the group changes nothing but the bookkeeping every session writes: a server then
     // runs all else in read-only transactions.
     virtual bool changesOnlyBookkeeping() const { return false; }

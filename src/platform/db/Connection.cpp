@@ -248,6 +248,7 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
     openedOn_ = OpenedOn{QString(), address, mode};
     lost_ = false;
     readOnlySession_ = false;
+    sessionTimeLimit_ = std::chrono::milliseconds(0);
     applySessionMode();
 }
 
@@ -264,12 +265,19 @@ bool Connection::defersBegin() const
 void Connection::applySessionMode() const
 {
     const bool readOnly = sessionReadOnly();
-    if (readOnly == readOnlySession_)
-        return;
-    execOnce(readOnly ? QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")
-                      : QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE"),
-             {});
-    readOnlySession_ = readOnly;
+    if (readOnly != readOnlySession_) {
+        execOnce(readOnly ? QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")
+                          : QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE"),
+                 {});
+        readOnlySession_ = readOnly;
+    }
+    // A statement left running (a window closed, the program ended) stops at the group's limit.
+    const std::chrono::milliseconds limit =
+        policy_ ? policy_->statementTimeLimit().value_or(std::chrono::milliseconds(0)) : std::chrono::milliseconds(0);
+    if (limit != sessionTimeLimit_) {
+        execOnce(QStringLiteral("SET statement_timeout = %1").arg(limit.count()), {});
+        sessionTimeLimit_ = limit;
+    }
 }
 
 void Connection::setAccessPolicy(std::shared_ptr<const AccessPolicy> policy)
@@ -313,6 +321,7 @@ void Connection::reconnect() const
     transactionDepth_ = 0;
     pendingBegin_ = false;
     readOnlySession_ = false;
+    sessionTimeLimit_ = std::chrono::milliseconds(0);
     qWarning().noquote() << "connected again to the database server" << server.host;
     try {
         applySessionMode();
@@ -401,6 +410,8 @@ void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const 
         throwLost(driver, sql);
     if (isBusy(driver))
         throw DatabaseError(BusyMessage, driver, sql);
+    if (openedOn_.server && isPastTimeLimit(driver))
+        throw DatabaseError(TimeLimitMessage, driver, sql);
     if (!openedOn_.server)
         if (const std::optional<QString> refused = storageFailureMessage(sqliteHandle(database()), databaseFile_))
             throw DatabaseError(*refused, driver, sql);

@@ -175,7 +175,8 @@ private:
     // The server session's transactions are read-only: for a read-only opening, or for a group
     // that changes only the bookkeeping.
     bool sessionReadOnly() const;
-    // Sets the server session's transaction mode to what sessionReadOnly() says.
+    // Sets the server session's transaction mode to what sessionReadOnly() says, and its statement
+    // time limit to the rights hook's.
     void applySessionMode() const;
     // The outermost transaction is begun by its first statement, read-only or read-write as that
     // statement needs (the read-only session of a group that changes only the bookkeeping).
@@ -203,6 +204,7 @@ private:
     mutable int transactionDepth_ = 0;
     mutable bool pendingBegin_ = false;    // the outermost transaction is counted but not begun yet
     mutable bool readOnlySession_ = false; // what the server session was last set to
+    mutable std::chrono::milliseconds sessionTimeLimit_{0}; // the same of its statement time limit; 0: none
     mutable bool lost_ = false;
     mutable qint64 lastReconnectTry_ = 0; // msecs since the epoch
     struct SessionLock {

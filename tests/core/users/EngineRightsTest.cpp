@@ -7,6 +7,7 @@
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServerMessages.h"
 
 #include <QSqlQuery>
 
@@ -181,6 +182,42 @@ TEST_P(EngineRightsTest, TheProgramsOwnShapesRunAndNothingBeyondTheTablesDoes)
     // The administrators reach the users' dictionary.
     InstallGroupRights(db, QStringLiteral("Administrative"));
     EXPECT_NO_THROW(db.exec(QStringLiteral("SELECT \"Password Hash\" FROM \"DictUsers\"")));
+}
+
+// A statement of a restricted group left running on a server (a window closed, the program ended)
+// is ended by the server at the group's time limit, and the user is told what happened.
+TEST_P(EngineRightsTest, AServerEndsAStatementOfARestrictedGroupAtItsTimeLimit)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "a local set's statements run in the program and end with it";
+    const auto limit = [&] {
+        QSqlQuery query(db.database());
+        return query.exec(QStringLiteral("SHOW statement_timeout")) && query.next() ? query.value(0).toString()
+                                                                                  : QStringLiteral("?");
+    };
+    InstallGroupRights(db, QStringLiteral("Attendance Only"));
+    EXPECT_EQ(limit(), QStringLiteral("2min"));
+    InstallGroupRights(db, QStringLiteral("Administrative"));
+    EXPECT_EQ(limit(), QStringLiteral("0"));
+
+    struct ShortLimit : GroupRightsPolicy {
+        using GroupRightsPolicy::GroupRightsPolicy;
+        std::optional<std::chrono::milliseconds> statementTimeLimit() const override
+        {
+            return std::chrono::milliseconds(300);
+        }
+    };
+    db.setAccessPolicy(std::make_shared<ShortLimit>(QStringLiteral("Read Only Full Access")));
+    QStringList copies;
+    for (int i = 0; i < 9; ++i)
+        copies << QStringLiteral("\"Individuals\" p%1").arg(i);
+    try {
+        db.exec(QStringLiteral("SELECT COUNT(*) FROM ") + copies.join(QStringLiteral(", ")));
+        ADD_FAILURE() << "the statement ran to its end";
+    } catch (const qel::db::DatabaseError& e) {
+        EXPECT_EQ(e.userMessage(), qel::db::TimeLimitMessage);
+    }
+    EXPECT_NO_THROW(db.exec(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")));
 }
 
 } // namespace
