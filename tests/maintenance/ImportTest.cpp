@@ -327,6 +327,7 @@ TEST_P(ImportTest, AGroupThatMayNotReplaceTheDataIsRefusedBeforeTheQuestion)
             EXPECT_TRUE(prompts.lastText().contains(QString::fromLatin1(c.told))) << qPrintable(prompts.lastText());
             EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 0);
         }
+        db.setAccessPolicy(nullptr); // the snapshot reads tables beyond some groups' rights
         EXPECT_EQ(snapshot(), before);
     }
     qel::core::InstallGroupRights(db, QStringLiteral("Full Access"));
