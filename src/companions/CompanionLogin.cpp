@@ -61,6 +61,8 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
         return Result::EndProgram;
     }
     connection_.close();
+    // The login reads the users' dictionary, which no group's rights but the administrators' reach.
+    connection_.setAccessPolicy(nullptr);
     try {
         SeeIfLoginIsRequired();
         SetDatabase::OpenCurrent(connection_, mode_);

@@ -7,6 +7,7 @@
 
 #include "core/FileInFolder.h"
 #include "core/picklists/PickListDefaults.h"
+#include "core/users/GroupRightsPolicy.h"
 #include "maintenance/import/ImportRun.h"
 #include "maintenance/import/SqliteOldData.h"
 #include "maintenance/import/ValueCheck.h"
@@ -14,6 +15,7 @@
 #include "platform/db/TableLock.h"
 #include "support/AmericanLocale.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -284,6 +286,55 @@ TEST_P(ImportTest, OriginalFilesAloneOrNothingAtAllAreRefused)
     damaged.close();
     EXPECT_EQ(runImport(member2008, oldFolder.path(), false), ImportRun::Outcome::Refused);
     EXPECT_EQ(snapshot(), before);
+}
+
+// A group that may not replace the data is told so before any question, whichever way the run
+// would take; a group that may goes on to the question.
+TEST_P(ImportTest, AGroupThatMayNotReplaceTheDataIsRefusedBeforeTheQuestion)
+{
+    const ImportMember& member = ImportMemberOf(QStringLiteral("2008"));
+    OldDataFile old(oldFolder.path());
+    writeSample(old, member);
+    ASSERT_TRUE(old.write()) << qPrintable(old.error());
+    QFile original(oldFolder.file(QStringLiteral("qel2008.add")));
+    ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+    original.write("not read");
+    original.close();
+    const QString originalOnly = oldFolder.file(QStringLiteral("original"));
+    ASSERT_TRUE(QDir().mkpath(originalOnly));
+    ASSERT_TRUE(QFile::copy(original.fileName(), originalOnly + QStringLiteral("/qel2008.add")));
+    const QStringList before = snapshot();
+
+    // The settings and pick lists alone change no comment: "General Access" may take those.
+    const struct {
+        const char* group;
+        const char* told;
+        bool settingsOnlyToo;
+    } refused[] = {
+        {"Read Only Full Access", "has no rights to", true},
+        {"General Access", "You do not have rights to access comments.", false},
+        {"Attendance Only", "has no rights to", true},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.group);
+        qel::core::InstallGroupRights(db, QString::fromLatin1(c.group));
+        QStringList folders{oldFolder.path()};
+        if (c.settingsOnlyToo)
+            folders << originalOnly;
+        for (const QString& folder : folders) {
+            prompts.clear();
+            EXPECT_EQ(runImport(member, folder, false), ImportRun::Outcome::Refused);
+            EXPECT_TRUE(prompts.lastText().contains(QString::fromLatin1(c.told))) << qPrintable(prompts.lastText());
+            EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 0);
+        }
+        db.setAccessPolicy(nullptr); // the snapshot reads tables beyond some groups' rights
+        EXPECT_EQ(snapshot(), before);
+    }
+    qel::core::InstallGroupRights(db, QStringLiteral("Full Access"));
+    prompts.clear();
+    prompts.thenAnswer(Answer::No, QStringLiteral("will be replaced"));
+    EXPECT_EQ(runImport(member, oldFolder.path(), false), ImportRun::Outcome::Declined);
+    db.setAccessPolicy(nullptr);
 }
 
 // No step reads the earlier interest file, and the set's own goes with the rest of its data: the

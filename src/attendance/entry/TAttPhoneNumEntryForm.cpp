@@ -3,7 +3,9 @@
 #include "attendance/entry/AttendanceRows.h"
 #include "attendance/entry/PhoneKioskEntry.h"
 #include "attendance/entry/TExitPasswordForm.h"
+#include "core/data/SetDatabase.h"
 #include "core/users/DataSetUsers.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -49,8 +51,11 @@ TAttPhoneNumEntryForm::TAttPhoneNumEntryForm(PhoneKioskEntry& entry, qel::db::Co
         if (!user)
             return true;
         TExitPasswordForm password(
-            [this, name = *user](const QString& typed) {
-                return qel::core::DataSetUsers(connection_).verifyLogin(name, typed).has_value();
+            [name = *user](const QString& typed) {
+                // The users' dictionary is read past the rights of the kiosk's group, which may not read it.
+                qel::db::Connection dictionary;
+                qel::core::SetDatabase::OpenCurrent(dictionary, qel::db::OpenMode::ReadOnly);
+                return qel::core::DataSetUsers(dictionary).verifyLogin(name, typed).has_value();
             },
             this);
         return password.exec() == QDialog::Accepted;

@@ -39,6 +39,8 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         return ConnectResult::EndProgram;
     }
     closeDataSet();
+    // The login reads the users' dictionary, which no group's rights but the administrators' reach.
+    database_->setAccessPolicy(nullptr);
     userName_.clear();
     // Whoever is asked for a password sees which set it opens.
     showSetInStatusBar();

@@ -3,6 +3,7 @@
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Error.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableLock.h"
@@ -73,16 +74,19 @@ GiftEntryHold holdGiftEntry(TDM& dm)
 {
     qel::db::Connection& db = dm.tbConRecs->connection();
     GiftEntryHold entry;
-    try {
-        const auto sole = qel::db::TableLock::acquire(db, GiftEntryLock, qel::db::LockMode::Exclusive);
-        // No other workstation is entering gifts, so no split of these can be on its way: one
-        // statement removes them all.
-        const QString total = QStringLiteral("Total");
-        const Filter leftBehind = (Filter::where(total, Op::IsEmpty) || Filter::where(total, Op::Equal, 0))
-                                  && !Filter::exists(dm.tbConSplits->definition(), {ConIdField});
-        entry.removed = RowSet(db, dm.tbConRecs->definition(), leftBehind).remove();
-    } catch (const qel::db::LockError&) {
-        // Another workstation is entering gifts: what was left waits for a later opening.
+    // A group that may not delete gifts leaves them for one that may: it asked for no delete.
+    if (qel::db::MayDelete(db, dm.tbConRecs->definition().name)) {
+        try {
+            const auto sole = qel::db::TableLock::acquire(db, GiftEntryLock, qel::db::LockMode::Exclusive);
+            // No other workstation is entering gifts, so no split of these can be on its way: one
+            // statement removes them all.
+            const QString total = QStringLiteral("Total");
+            const Filter leftBehind = (Filter::where(total, Op::IsEmpty) || Filter::where(total, Op::Equal, 0))
+                                      && !Filter::exists(dm.tbConSplits->definition(), {ConIdField});
+            entry.removed = RowSet(db, dm.tbConRecs->definition(), leftBehind).remove();
+        } catch (const qel::db::LockError&) {
+            // Another workstation is entering gifts: what was left waits for a later opening.
+        }
     }
     try {
         entry.hold = qel::db::TableLock::acquire(db, GiftEntryLock, qel::db::LockMode::Shared);

@@ -1,5 +1,6 @@
 #include "GroupRightsPolicy.h"
 
+#include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 
 
@@ -14,6 +15,9 @@ GroupRightsPolicy::GroupRightsPolicy(const QString& group) : group_(group), righ
 
 std::optional<QString> GroupRightsPolicy::refuseOpen(const QString& table) const
 {
+    // The engine's own catalogue is no table of the set: what of it a group reaches is the engine's to say.
+    if (!schema::findTable(table))
+        return std::nullopt;
     if (TableAccessOf(rights_, table) == TableAccess::None)
         return QStringLiteral("The user group \"%1\" has no rights to use %2.").arg(group_, table);
     return std::nullopt;
@@ -52,13 +56,27 @@ std::optional<QString> GroupRightsPolicy::refuseRead(const QString& table, const
     return std::nullopt;
 }
 
+bool GroupRightsPolicy::withholdsField(const QString& table, const QString& field) const
+{
+    // Phone numbers are read, for the masking rule to show what it lets through.
+    return !rights_.comments && IsCommentField(table, field);
+}
+
 std::optional<QString> GroupRightsPolicy::refuseUnreadStatement() const
 {
     if (MayChangeEverything(rights_))
         return std::nullopt;
-    return QStringLiteral("The user group \"%1\" may not run this statement: what it would change cannot be "
-                          "checked against the group's rights.")
+    return QStringLiteral("The user group \"%1\" may not run this statement: it reaches beyond the tables and "
+                          "fields of the group's rights.")
         .arg(group_);
+}
+
+std::optional<std::chrono::milliseconds> GroupRightsPolicy::statementTimeLimit() const
+{
+    // Far beyond any statement of the program on a set of an office's size.
+    if (MayChangeEverything(rights_))
+        return std::nullopt;
+    return std::chrono::minutes(2);
 }
 
 bool GroupRightsPolicy::changesOnlyBookkeeping() const

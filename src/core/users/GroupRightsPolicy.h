@@ -23,7 +23,9 @@ public:
     std::optional<QString> refusePost(const QString& table, const QStringList& changedFields) const override;
     std::optional<QString> refuseDelete(const QString& table) const override;
     std::optional<QString> refuseRead(const QString& table, const QString& field) const override;
+    bool withholdsField(const QString& table, const QString& field) const override;
     std::optional<QString> refuseUnreadStatement() const override;
+    std::optional<std::chrono::milliseconds> statementTimeLimit() const override;
     bool changesOnlyBookkeeping() const override;
 
 private:

@@ -10,6 +10,7 @@
 #include "core/backup/SetSoleUse.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListDefaults.h"
+#include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/RowSet.h"
@@ -58,6 +59,26 @@ QString interestFileNote(qint64 prospects, bool done)
         .arg(held, done ? QStringLiteral("was") : QStringLiteral("is"), done ? QStringLiteral("is") : QStringLiteral("will be"));
 }
 
+// Why the logged-in group may not empty `tables` and fill them again, or nothing when it may.
+std::optional<QString> refusedReplacing(const qel::db::Connection& db, const QStringList& tables)
+{
+    const qel::db::AccessPolicy* policy = db.accessPolicy();
+    if (!policy)
+        return std::nullopt;
+    for (const QString& table : tables) {
+        QStringList fields;
+        for (const qel::db::FieldDef& field : CurrentTable(db, table).fields)
+            fields << field.name;
+        if (auto refusal = policy->refuseDelete(table))
+            return refusal;
+        if (auto refusal = policy->refusePost(table, fields))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
+const QString PickListsTable = QStringLiteral("PickLists");
+
 } // namespace
 
 ImportRun::ImportRun(qel::core::TDM& dm, const ImportMember& member) : dm_(dm), member_(member) {}
@@ -80,6 +101,14 @@ QString ImportRun::Question(const QString& folder, qint64 prospects, const QStri
         .arg(QDir::toNativeSeparators(folder), interestFileNote(prospects, false), warned);
 }
 
+bool ImportRun::refuseForRights(const QStringList& tables) const
+{
+    const std::optional<QString> refusal = refusedReplacing(dm_.QELDatabase(), tables);
+    if (refusal)
+        prompts().warning(caption(), *refusal + QStringLiteral("\rNothing has been changed."));
+    return refusal.has_value();
+}
+
 std::optional<ImportRun::OldFiles> ImportRun::readOldFiles(const QString& folder) const
 {
     try {
@@ -98,6 +127,9 @@ std::optional<ImportRun::OldFiles> ImportRun::readOldFiles(const QString& folder
 
 ImportRun::Outcome ImportRun::Run(const QString& folder)
 {
+    // Every way of the run writes the pick lists: a group that may not is told before any question.
+    if (refuseForRights({PickListsTable}))
+        return Outcome::Refused;
     const QString file = folder.isEmpty() ? QString() : convertedFile(folder);
     if (file.isEmpty()) {
         if (!folder.isEmpty() && holdsFile(folder, QString::fromLatin1(member_.testFile))) {
@@ -160,6 +192,8 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
                                              .arg(QDir::toNativeSeparators(folder), *problem));
             return Outcome::Refused;
         }
+        if (refuseForRights(TablesEmptiedBy(StepsOn(member_, source)) << PickListsTable))
+            return Outcome::Refused;
         if (source.hasTable(InterestFileTable))
             prospects = source.rowCount(InterestFileTable);
     } catch (const qel::db::Error& e) {
@@ -253,7 +287,7 @@ void ImportRun::fill(const OldDataSource& source, const OldFiles& files)
     qel::db::Assignments defaults;
     for (const auto& [list, memo] : qel::core::PickListDefaultMemos())
         defaults.append({list, memo});
-    qel::db::RowSet(db, CurrentTable(db, QStringLiteral("PickLists"))).update(defaults);
+    qel::db::RowSet(db, CurrentTable(db, PickListsTable)).update(defaults);
 
     for (const ImportStep& step : steps) {
         if (step.caption)

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -59,6 +60,8 @@ private:
     };
     // Nothing (and the user told why) when one of them cannot be read.
     std::optional<OldFiles> readOldFiles(const QString& folder) const;
+    // True, and the user told why, when the logged-in group may not replace the rows of `tables`.
+    bool refuseForRights(const QStringList& tables) const;
     Outcome takeSettingsOnly(const QString& folder);
     void fill(const OldDataSource& source, const OldFiles& files);
     // One table step; with a check it only reads and checks the values, writing nothing.

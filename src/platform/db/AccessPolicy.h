@@ -5,13 +5,15 @@
 // refusal carries the message the user sees and surfaces as a RightsError. Which group may do what
 // is data of the schema, not of this layer.
 //
-// The engine has the last word on what a statement writes (see Connection.h): a local set names
-// every table and column a statement writes as it prepares it, and a server runs only the
-// statements whose writes can be read from their text while the policy restricts anything.
+// The engine has the last word on what a statement reads and writes (see Connection.h): a local set
+// names every table and column a statement reads or writes as it prepares it, and a server runs only
+// the statements whose tables and writes can be read from their text while the policy restricts
+// anything.
 
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 namespace qel::db {
@@ -31,10 +33,17 @@ public:
     {
         return std::nullopt;
     }
-    // A statement whose writes cannot be told table by table: one that changes the layout of the
-    // tables (CREATE, ALTER, DROP), sets the engine's behaviour or reaches another database, and on a
-    // server any statement the layer cannot read. Nothing when the policy restricts nothing at all.
+    // A field whose stored value the engine hands to no statement of the group: it reads as empty,
+    // and refuseRead() says why where the layer is asked for it.
+    virtual bool withholdsField(const QString& table, const QString& field) const { return false; }
+    // A statement that reaches beyond the tables and fields of the rights: one that changes the
+    // layout of the tables (CREATE, ALTER, DROP), sets the engine's behaviour, calls a function the
+    // program's own statements do not call or reaches another database, and on a server any
+    // statement the layer cannot read. Nothing when the policy restricts nothing at all.
     virtual std::optional<QString> refuseUnreadStatement() const { return std::nullopt; }
+    // How long one statement of the group may run on a server before the server ends it; nothing
+    // for no limit.
+    virtual std::optional<std::chrono::milliseconds> statementTimeLimit() const { return std::nullopt; }
     // True when the group changes nothing but the bookkeeping every session writes: a server then
     // runs all else in read-only transactions.
     virtual bool changesOnlyBookkeeping() const { return false; }

@@ -212,7 +212,7 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
     // Also refuses what a read-only file handle would let through (temporary tables, pragmas that write).
     if (mode != OpenMode::ReadWrite)
         execOwn(QStringLiteral("PRAGMA query_only = ON"));
-    writeCheck_.install(database(), accessPolicy());
+    installAuthorizer();
 }
 
 void Connection::openServer(const ServerAddress& address, OpenMode mode)
@@ -248,6 +248,7 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
     openedOn_ = OpenedOn{QString(), address, mode};
     lost_ = false;
     readOnlySession_ = false;
+    sessionTimeLimit_ = std::chrono::milliseconds(0);
     applySessionMode();
 }
 
@@ -264,12 +265,19 @@ bool Connection::defersBegin() const
 void Connection::applySessionMode() const
 {
     const bool readOnly = sessionReadOnly();
-    if (readOnly == readOnlySession_)
-        return;
-    execOnce(readOnly ? QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")
-                      : QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE"),
-             {});
-    readOnlySession_ = readOnly;
+    if (readOnly != readOnlySession_) {
+        execOnce(readOnly ? QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")
+                          : QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE"),
+                 {});
+        readOnlySession_ = readOnly;
+    }
+    // A statement left running (a window closed, the program ended) stops at the group's limit.
+    const std::chrono::milliseconds limit =
+        policy_ ? policy_->statementTimeLimit().value_or(std::chrono::milliseconds(0)) : std::chrono::milliseconds(0);
+    if (limit != sessionTimeLimit_) {
+        execOnce(QStringLiteral("SET statement_timeout = %1").arg(limit.count()), {});
+        sessionTimeLimit_ = limit;
+    }
 }
 
 void Connection::setAccessPolicy(std::shared_ptr<const AccessPolicy> policy)
@@ -281,7 +289,7 @@ void Connection::setAccessPolicy(std::shared_ptr<const AccessPolicy> policy)
         if (!lost_)
             applySessionMode();
     } else {
-        writeCheck_.install(database(), accessPolicy());
+        installAuthorizer();
     }
 }
 
@@ -313,6 +321,7 @@ void Connection::reconnect() const
     transactionDepth_ = 0;
     pendingBegin_ = false;
     readOnlySession_ = false;
+    sessionTimeLimit_ = std::chrono::milliseconds(0);
     qWarning().noquote() << "connected again to the database server" << server.host;
     try {
         applySessionMode();
@@ -352,7 +361,7 @@ void Connection::close()
 {
     // The session ends and takes its statements with it, also one that died unnoticed.
     dropDeadStatements(statements_);
-    writeCheck_.install(QSqlDatabase(), nullptr);
+    authorizer_.install(QSqlDatabase(), nullptr, {}, false);
     if (!QSqlDatabase::contains(connectionName_))
         return;
     {
@@ -394,13 +403,15 @@ QSqlDatabase Connection::database() const
 
 void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const QString& userMessage) const
 {
-    if (const std::optional<QString> refusal = writeCheck_.takeRefusal())
-        throw RightsError(*refusal);
     const QString driver = query.lastError().text();
+    if (const std::optional<QString> refusal = authorizer_.takeRefusal(driver))
+        throw RightsError(*refusal);
     if (openedOn_.server && (!isOpen() || isConnectionLost(driver)))
         throwLost(driver, sql);
     if (isBusy(driver))
         throw DatabaseError(BusyMessage, driver, sql);
+    if (openedOn_.server && isPastTimeLimit(driver))
+        throw DatabaseError(TimeLimitMessage, driver, sql);
     if (!openedOn_.server)
         if (const std::optional<QString> refused = storageFailureMessage(sqliteHandle(database()), databaseFile_))
             throw DatabaseError(*refused, driver, sql);
@@ -409,8 +420,8 @@ void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const 
 
 Connection::StatementRun Connection::checkStatement(const QString& sql) const
 {
-    if (writeCheck_.isActive()) {
-        writeCheck_.begin(sql); // the engine judges it as it prepares it
+    if (authorizer_.isActive()) {
+        authorizer_.begin(); // the engine judges it as it prepares it
         return StatementRun::AsIs;
     }
     if (!policy_ || !openedOn_.server)
@@ -419,6 +430,10 @@ Connection::StatementRun Connection::checkStatement(const QString& sql) const
     if (!unread)
         return StatementRun::AsIs;
     const StatementReading reading = readStatement(sql);
+    // A table the group may not open is read by no statement either.
+    for (const QString& table : reading.tables)
+        if (const std::optional<QString> refusal = policy_->refuseOpen(table))
+            throw RightsError(*refusal);
     switch (reading.kind) {
     case StatementReading::Kind::Read:
     case StatementReading::Kind::Transaction:
@@ -472,13 +487,13 @@ auto Connection::runChecked(StatementRun how, const Statement& statement) const 
 
 void Connection::execOwn(const QString& sql) const
 {
-    writeCheck_.begin(sql);
+    authorizer_.begin();
     againAfterLoss([&] { return execOnce(sql, {}); });
 }
 
 void Connection::moveKeyCounter(const QString& sql, const QVariantList& values) const
 {
-    writeCheck_.beginCounterMove(sql);
+    authorizer_.beginCounterMove();
     againAfterLoss([&] { return execOnce(sql, values); });
 }
 
@@ -526,14 +541,14 @@ QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) c
         statements_.clear();
     // Servers prepare only data statements; without values there is nothing to bind anyway,
     // unless the engine's check must look at the prepared statement before it runs.
-    if (values.isEmpty() && !writeCheck_.isActive()) {
+    if (values.isEmpty() && !authorizer_.isActive()) {
         if (!query.exec(sql))
             throwFailure(query, sql, StatementFailed);
         return query;
     }
     if (!query.prepare(sql))
         throwFailure(query, sql, PrepareFailed);
-    writeCheck_.checkPrepared(query);
+    authorizer_.checkPrepared(query);
     if (!runPrepared(query, values)) {
         if (openedOn_.server)
             quiet.arm(); // the session may be gone with the statement
@@ -551,7 +566,7 @@ CachedQuery Connection::runOnce(const QString& sql, const QVariantList& values) 
         fresh.setForwardOnly(!dialect().streamsForwardOnly);
         if (!fresh.prepare(sql))
             throwFailure(fresh, sql, PrepareFailed);
-        writeCheck_.checkPrepared(fresh);
+        authorizer_.checkPrepared(fresh);
         return fresh;
     });
     if (!runPrepared(*query, values)) {
@@ -567,7 +582,14 @@ std::optional<SqliteRows> Connection::readDirect(const QString& sql, const QVari
 {
     if (openedOn_.server)
         return std::nullopt;
-    return SqliteRows::open(database(), sql, values, &statements_);
+    authorizer_.begin();
+    try {
+        return SqliteRows::open(database(), sql, values, &statements_);
+    } catch (const DatabaseError& e) {
+        if (const std::optional<QString> refusal = authorizer_.takeRefusal(e.driverMessage()))
+            throw RightsError(*refusal);
+        throw;
+    }
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& values) const
@@ -614,6 +636,9 @@ void Connection::declareTables(const QList<TableDef>& tables)
 {
     for (const TableDef& table : tables)
         declareTable(table);
+    // The fields a group may not write are guarded by the tables as declared.
+    if (authorizer_.isActive())
+        installAuthorizer();
 }
 
 const TableDef* Connection::catalogueTable(const QString& name) const
@@ -638,13 +663,9 @@ QStringList Connection::writtenFields(const ChangeStatement& change) const
     return change.fields ? *change.fields : fieldNames(change.table);
 }
 
-QStringList Connection::insertedFields(const QString& table, const QString& sql) const
+void Connection::installAuthorizer()
 {
-    const StatementReading reading = readStatement(sql);
-    if (reading.kind == StatementReading::Kind::Change && reading.change.kind == ChangeStatement::Kind::Insert
-        && reading.change.table.compare(table, Qt::CaseInsensitive) == 0)
-        return writtenFields(reading.change);
-    return fieldNames(table);
+    authorizer_.install(database(), accessPolicy(), catalogue_, mode_ == OpenMode::ReadWrite);
 }
 
 void Connection::registerDataset(Dataset* dataset)

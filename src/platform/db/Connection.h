@@ -13,11 +13,12 @@
 // prepared on may be gone: a schema statement through exec() (CREATE, DROP, ALTER), a rollback,
 // close(), reopen() and a lost server connection.
 //
-// The engine decides what a statement writes, whatever its spelling. On a local set the engine names,
-// as it prepares a statement, every table and column the statement writes, and each is put to the
-// rights hook (see SqliteWriteCheck.h). On a server, while the hook restricts anything, a statement
-// runs only when its text can be read (see StatementReading.h) and what it writes is allowed; a group
-// that changes nothing but the bookkeeping runs every other statement in a read-only transaction.
+// The engine decides what a statement reads and writes, whatever its spelling. On a local set the
+// engine names, as it prepares a statement, every table and column the statement reads or writes, and
+// each is put to the rights hook (see SqliteAuthorizer.h). On a server, while the hook restricts
+// anything, a statement runs only when its text can be read (see StatementReading.h) and the tables it
+// names and what it writes are allowed; a group that changes nothing but the bookkeeping runs every
+// other statement in a read-only transaction.
 //
 // Ownership: the Connection owns its Qt SQL connection; Tables and Queries hold a reference and
 // must be closed or destroyed before the Connection. Transactions nest (savepoints inside).
@@ -26,7 +27,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Schema.h"
 #include "platform/db/ServerAddress.h"
-#include "platform/db/SqliteWriteCheck.h"
+#include "platform/db/SqliteAuthorizer.h"
 #include "platform/db/StatementCache.h"
 
 #include <QList>
@@ -163,8 +164,8 @@ private:
     enum class StatementRun { AsIs, ReadWrite };
     // Throws the RightsError of a statement the rights hook refuses.
     StatementRun checkStatement(const QString& sql) const;
-    // The fields an INSERT into `table` writes: those its text `sql` lists plainly, else every one.
-    QStringList insertedFields(const QString& table, const QString& sql) const;
+    // Puts the rights hook in charge of a local engine's connection (see SqliteAuthorizer.h).
+    void installAuthorizer();
     // Runs a statement that passed checkStatement: in the read-only session of a group that
     // changes only the bookkeeping, a bookkeeping write gets a read-write transaction.
     template <class Statement>
@@ -174,7 +175,8 @@ private:
     // The server session's transactions are read-only: for a read-only opening, or for a group
     // that changes only the bookkeeping.
     bool sessionReadOnly() const;
-    // Sets the server session's transaction mode to what sessionReadOnly() says.
+    // Sets the server session's transaction mode to what sessionReadOnly() says, and its statement
+    // time limit to the rights hook's.
     void applySessionMode() const;
     // The outermost transaction is begun by its first statement, read-only or read-write as that
     // statement needs (the read-only session of a group that changes only the bookkeeping).
@@ -202,6 +204,7 @@ private:
     mutable int transactionDepth_ = 0;
     mutable bool pendingBegin_ = false;    // the outermost transaction is counted but not begun yet
     mutable bool readOnlySession_ = false; // what the server session was last set to
+    mutable std::chrono::milliseconds sessionTimeLimit_{0}; // the same of its statement time limit; 0: none
     mutable bool lost_ = false;
     mutable qint64 lastReconnectTry_ = 0; // msecs since the epoch
     struct SessionLock {
@@ -214,8 +217,7 @@ private:
     QList<TableDef> catalogue_;
     QList<QPointer<Dataset>> datasets_;
     mutable StatementCache statements_;
-    mutable SqliteWriteCheck writeCheck_{
-        [this](const QString& table, const QString& sql) { return insertedFields(table, sql); }};
+    mutable SqliteAuthorizer authorizer_;
 };
 
 } // namespace qel::db

@@ -20,6 +20,15 @@ bool mentions(const QString& text, std::initializer_list<const char*> parts)
 
 } // namespace
 
+const QString TimeLimitMessage =
+    QStringLiteral("The database server ended this work: it ran longer than your user group may keep the server "
+                   "busy. Nothing of it was saved.");
+
+bool isPastTimeLimit(const QString& driverText)
+{
+    return mentions(driverText, {"canceling statement due to statement timeout"});
+}
+
 const QString BusyMessage =
     QStringLiteral("Another workstation held the data too long, so this was not done and nothing was saved. "
                    "Please try again in a moment.");

@@ -28,6 +28,10 @@ bool isConnectionLost(const QString& driverText);
 // ended it (a stop or restart) or the statement was never sent.
 bool isSessionEndedBeforeStatement(const QString& driverText);
 
+// The server ended a statement that ran past the time limit of the user's group.
+extern const QString TimeLimitMessage;
+bool isPastTimeLimit(const QString& driverText);
+
 // A shared local set stayed locked by another workstation past the wait.
 extern const QString BusyMessage;
 bool isBusy(const QString& driverText);

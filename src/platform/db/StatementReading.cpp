@@ -39,8 +39,11 @@ std::optional<QList<Token>> tokensOf(const QString& sql)
                 if (!sql[at].isSpace())
                     return std::nullopt; // a second statement
         } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            // A prefixed text (E'...' takes backslash escapes) ends where this reader would not end it.
+            // A prefixed text (E'...' takes backslash escapes) ends where this reader would not end it,
+            // and a name or text of escapes (U&"...") is not what it spells.
             if (c == QLatin1Char('\'') && at > 0 && isWordChar(sql[at - 1]))
+                return std::nullopt;
+            if (at > 0 && sql[at - 1] == QLatin1Char('&'))
                 return std::nullopt;
             QString inside;
             for (++at;; ++at) {
@@ -94,7 +97,7 @@ bool isValueFunction(const QString& name)
         QStringLiteral("cast"),      QStringLiteral("coalesce"), QStringLiteral("count"),  QStringLiteral("length"),
         QStringLiteral("lower"),     QStringLiteral("max"),      QStringLiteral("min"),    QStringLiteral("rtrim"),
         QStringLiteral("strpos"),    QStringLiteral("substr"),   QStringLiteral("substring"), QStringLiteral("sum"),
-        QStringLiteral("trim"),      QStringLiteral("instr"),    QStringLiteral("json_each"),
+        QStringLiteral("trim"),      QStringLiteral("instr"),    QStringLiteral("json_each"), QStringLiteral("translate"),
         QStringLiteral("jsonb_array_elements_text"), QLatin1String(UnicodeLowerFunction),
         // The table locks of a server set, keyed by the set's schema and the table.
         QStringLiteral("hashtextextended"), QStringLiteral("current_schema"), QStringLiteral("current_database"),
@@ -162,6 +165,35 @@ bool reachesBeyondValues(const QList<Token>& tokens)
             return true;
     }
     return false;
+}
+
+// The tables named where a statement reads or writes rows: after FROM, JOIN, INTO and UPDATE, and
+// after each comma of a FROM list.
+QStringList namedTables(const QList<Token>& tokens)
+{
+    QStringList tables;
+    bool fromList = false;
+    for (qsizetype i = 0; i + 1 < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        const bool opensList = isWord(token, "FROM");
+        const bool namesOne = opensList || isWord(token, "JOIN") || isWord(token, "INTO") || isWord(token, "UPDATE")
+                           || (fromList && isMark(token, ','));
+        if (opensList)
+            fromList = true;
+        else if (isMark(token, ')') || isMark(token, '(') || isWord(token, "WHERE") || isWord(token, "ON")
+                 || isWord(token, "GROUP") || isWord(token, "ORDER") || isWord(token, "SELECT") || isWord(token, "SET"))
+            fromList = false;
+        if (!namesOne)
+            continue;
+        // A qualified name by its last part: the schema may be the set's own.
+        qsizetype named = i + 1;
+        while (named + 2 < tokens.size() && isMark(tokens[named + 1], '.'))
+            named += 2;
+        const Token& name = tokens[named];
+        if (name.kind == Token::Kind::Name || name.kind == Token::Kind::Word)
+            tables << name.text;
+    }
+    return tables;
 }
 
 class Reader {
@@ -299,9 +331,10 @@ StatementReading readStatement(const QString& sql)
     const std::optional<QList<Token>> tokens = tokensOf(sql);
     if (!tokens || tokens->isEmpty() || reachesBeyondValues(*tokens))
         return {};
+    const QStringList tables = namedTables(*tokens);
     Reader r(*tokens);
     if (r.take("SELECT"))
-        return r.anyWord("INTO") ? StatementReading{} : StatementReading{StatementReading::Kind::Read, {}};
+        return r.anyWord("INTO") ? StatementReading{} : StatementReading{StatementReading::Kind::Read, {}, tables};
     for (const char* step : {"BEGIN", "START", "COMMIT", "END", "ROLLBACK", "ABORT", "SAVEPOINT", "RELEASE"})
         if (r.take(step))
             return r.anyWord("WRITE") ? StatementReading{} : StatementReading{StatementReading::Kind::Transaction, {}};
@@ -316,7 +349,7 @@ StatementReading readStatement(const QString& sql)
         change = deleteOf(r, true);
     if (!change)
         return {};
-    return {StatementReading::Kind::Change, *change};
+    return {StatementReading::Kind::Change, *change, tables};
 }
 
 } // namespace qel::db

@@ -27,6 +27,7 @@ struct ChangeStatement {
 struct StatementReading {
     enum class Kind { Read, Transaction, Change, Unread } kind = Kind::Unread;
     ChangeStatement change; // for a Change
+    QStringList tables;     // for a Read or a Change: every table it names, as named
 };
 
 StatementReading readStatement(const QString& sql);

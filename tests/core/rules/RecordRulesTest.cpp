@@ -597,6 +597,16 @@ TEST_P(ContributionRulesTest, GiftsLeftWithoutSplitsAreRemovedWhenNoOtherEntryIs
         EXPECT_EQ(holdGiftEntry(*dm).removed, 0);
         EXPECT_EQ(count("ContribRecords", R"("Con ID Num" = ?)", {3}), 1);
     }
+    // A group that may only read opens the entry without a word: the gift waits for one that may delete.
+    InstallGroupRights(db, QStringLiteral("Read Only Full Access"), true);
+    {
+        GiftEntryHold readOnly;
+        EXPECT_NO_THROW(readOnly = holdGiftEntry(*dm));
+        EXPECT_EQ(readOnly.removed, 0);
+        EXPECT_TRUE(readOnly.hold);
+    }
+    db.setAccessPolicy(nullptr);
+    EXPECT_EQ(count("ContribRecords", R"("Con ID Num" = ?)", {3}), 1);
     const GiftEntryHold entry = holdGiftEntry(*dm);
     EXPECT_EQ(entry.removed, 1);
     EXPECT_TRUE(entry.hold);

@@ -1,0 +1,225 @@
+// Each group's rights as the engine keeps them: whatever a statement's spelling, a group reads,
+// changes, adds to and deletes from only the tables of its rights, sees no field withheld from it,
+// and runs no statement that reaches beyond the tables (another file, a setting, a function of the
+// engine's own); the program's own statement shapes run for every group.
+#include "members/MembersDataModule.h"
+
+#include "core/users/GroupRightsPolicy.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Error.h"
+#include "platform/db/ServerMessages.h"
+
+#include <QSqlQuery>
+
+#include <string>
+
+using namespace qel::core;
+using qel::test::Backend;
+
+namespace {
+
+class EngineRightsTest : public MembersDataModuleTest {
+protected:
+    void TearDown() override
+    {
+        db.setAccessPolicy(nullptr);
+        MembersDataModuleTest::TearDown();
+    }
+
+    // Whether `sql` runs for the group installed: false when the engine refuses it as the group's.
+    bool runs(const QString& sql, const QVariantList& values = {})
+    {
+        try {
+            db.exec(sql, values);
+            return true;
+        } catch (const qel::db::RightsError&) {
+            return false;
+        }
+    }
+};
+
+TEST_P(EngineRightsTest, EachGroupReadsChangesAddsToAndDeletesFromTheTablesOfItsRights)
+{
+    // A table and a field of it that no rule of a group singles out.
+    const std::pair<const char*, const char*> tables[] = {
+        {"Individuals", "Goes By"}, {"FamilyRecords", "Family Name"}, {"Offices", "Office"},
+        {"ContribRecords", "Deposit"}, {"Attendance", "Event"}, {"Learning", "Topic"},
+        {"WorshipEvents", "Event Name"}, {"PickLists", "TitlesPickList"}, {"DictUsers", "Password Hash"},
+    };
+    // For each table in the order above: w reads and writes, r only reads, - neither.
+    const std::pair<const char*, const char*> groups[] = {
+        {"Administrative", "wwwwwwwww"},
+        {"ZzHead", "wwwwwwwww"},
+        {"Full Access", "wwwwwwww-"},
+        {"Full Access without Contributions", "www-wwww-"},
+        {"General Access", "wwwwwwww-"},
+        {"General Access without Contributions", "www-wwww-"},
+        {"Front Desk Full Access", "www-wwww-"},
+        {"Front Desk Limited Access", "www-wwww-"},
+        {"Attendance Only", "rr--w--r-"},
+        {"Christian Learning Only", "rr--rw-r-"},
+        {"Worship Planner Only", "rr--r-wr-"},
+        {"Read Only Full Access", "rrrrrrrr-"},
+        {"Read Only Full Access without Contributions", "rrr-rrrr-"},
+        {"Read Only General Access", "rrrrrrrr-"},
+        {"Read Only General Access without Contributions", "rrr-rrrr-"},
+    };
+    for (const auto& [group, rights] : groups) {
+        InstallGroupRights(db, QString::fromLatin1(group));
+        for (size_t i = 0; i < std::size(tables); ++i) {
+            const QString table = qel::db::Dialect::quote(QString::fromLatin1(tables[i].first));
+            const QString field = qel::db::Dialect::quote(QString::fromLatin1(tables[i].second));
+            const bool reads = rights[i] != '-';
+            const bool writes = rights[i] == 'w';
+            SCOPED_TRACE(std::string(group) + ", " + tables[i].first);
+            EXPECT_EQ(runs(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), reads);
+            EXPECT_EQ(runs(QStringLiteral("SELECT MAX(%2) FROM %1").arg(table, field)), reads);
+            EXPECT_EQ(runs(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" i, %1 x WHERE i.\"Goes By\" = ?").arg(table),
+                           {QStringLiteral("Bob")}),
+                      reads);
+            EXPECT_EQ(runs(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE 1 = 0").arg(table, field)), writes);
+            EXPECT_EQ(runs(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE 1 = 0").arg(table, field)), writes);
+            EXPECT_EQ(runs(QStringLiteral("DELETE FROM %1 WHERE 1 = 0").arg(table)), writes);
+        }
+    }
+}
+
+// The comment fields of the "General Access" groups: never written, and on a local set never
+// handed out (they read as empty); the phone numbers of "Front Desk Limited Access": never written,
+// but read, for the masking rule to show what it lets through.
+TEST_P(EngineRightsTest, FieldsOfAGroupsRightsAreNeitherWrittenNorHandedOut)
+{
+    db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Comments\" = ?, \"Home Phone\" = ?"),
+            {QStringLiteral("pastoral note"), QStringLiteral("555-0100")});
+    const QString comments = QStringLiteral("SELECT MAX(\"Family Comments\") FROM \"FamilyRecords\"");
+    const QString phones = QStringLiteral("SELECT MAX(\"Home Phone\") FROM \"FamilyRecords\"");
+    const QString addFamily = QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", \"%1\") VALUES (?, ?)");
+    const QString copyFamily = QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", \"%1\") SELECT ?, ?");
+    const auto families = [&] { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")).toInt(); };
+    const int before = families();
+
+    InstallGroupRights(db, QStringLiteral("General Access"));
+    if (GetParam() == Backend::SQLite)
+        EXPECT_TRUE(db.scalar(comments).isNull()) << "a comment handed to a group without the right";
+    EXPECT_EQ(db.scalar(phones).toString(), QStringLiteral("555-0100"));
+    for (const QString& sql : {addFamily, copyFamily}) {
+        SCOPED_TRACE(sql.toStdString());
+        const QString withComment = sql.arg(QStringLiteral("Family Comments"));
+        EXPECT_THROW(db.exec(withComment, {"Dunn", "note"}), qel::db::RightsError);
+        EXPECT_TRUE(runs(sql.arg(QStringLiteral("Home Phone")), {"Dunn", "555"}));
+    }
+    EXPECT_THROW(db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Comments\" = NULL")), qel::db::RightsError);
+
+    InstallGroupRights(db, QStringLiteral("Front Desk Limited Access"));
+    EXPECT_EQ(db.scalar(comments).toString(), QStringLiteral("pastoral note"));
+    EXPECT_EQ(db.scalar(phones).toString(), QStringLiteral("555-0100"));
+    EXPECT_THROW(db.exec(addFamily.arg(QStringLiteral("Home Phone")), {"Dunn", "555"}), qel::db::RightsError);
+    EXPECT_THROW(db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone Confidential\" = 1")), qel::db::RightsError);
+    EXPECT_TRUE(runs(addFamily.arg(QStringLiteral("Family Comments")), {"Dunn", "note"}));
+
+    db.setAccessPolicy(nullptr);
+    EXPECT_EQ(db.scalar(comments).toString(), QStringLiteral("pastoral note"));
+    // The two "General Access" rows with a phone number and the "Front Desk" row with a comment.
+    EXPECT_EQ(families(), before + 3);
+}
+
+// The statement shapes the layer writes itself (matches, loose name matches, positions, lists of
+// keys, casts to a width, month and day ranges) run for every group whose rights restrict anything,
+// while what reaches beyond the tables of the rights is refused, however it is spelt.
+TEST_P(EngineRightsTest, TheProgramsOwnShapesRunAndNothingBeyondTheTablesDoes)
+{
+    const qel::db::Dialect& dialect = db.dialect();
+    const QString name = QStringLiteral("\"Last Name\"");
+    const std::pair<QString, QVariantList> own[] = {
+        {QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE ") + dialect.insensitiveMatch.arg(name, QStringLiteral("?")),
+         {QStringLiteral("b%")}},
+        {QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE %1 LIKE %2")
+             .arg(dialect.loose(name), dialect.loose(QStringLiteral("?"))),
+         {QStringLiteral("o'brien%")}},
+        {QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE ") + dialect.sensitiveMatch.arg(name, QStringLiteral("?")),
+         {QStringLiteral("B%")}},
+        {QStringLiteral("SELECT %1 FROM \"Individuals\" ORDER BY %2").arg(dialect.position(name, QStringLiteral("?")), dialect.fold(name)),
+         {QStringLiteral("a")}},
+        {QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE ") + dialect.idListCondition.arg(QStringLiteral("\"Indiv ID Num\"")),
+         {QStringLiteral("[1, 2]")}},
+        {QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE ") + dialect.monthDayBetween.arg(QStringLiteral("\"Birth\"")),
+         {5, 1, 31}},
+        {QStringLiteral("SELECT CAST(? AS %1), MAX(TRIM(%2)), MIN(LENGTH(%2)), COALESCE(SUM(\"Indiv ID Num\"), 0) FROM \"Individuals\"")
+             .arg(dialect.textType.arg(10), name),
+         {QStringLiteral("2026-12-15")}},
+    };
+    const QStringList reaching = GetParam() == Backend::PostgreSQL
+        ? QStringList{QStringLiteral("SELECT * FROM U&\"\\0070g_authid\""),
+                      QStringLiteral("SELECT * FROM U&\"\\0070g_settings\""),
+                      QStringLiteral("SELECT * FROM U&\"\\0070g_hba_file_rules\""),
+                      QStringLiteral("SELECT * FROM U&\"\\0070g_file_settings\""),
+                      QStringLiteral("SELECT rolpassword FROM pg_authid"),
+                      QStringLiteral("SELECT setting FROM pg_settings"),
+                      QStringLiteral("SELECT \"Password Hash\" FROM public.\"DictUsers\""),
+                      QStringLiteral("SELECT \"Password Hash\" FROM \"DictUsers\"")}
+        : QStringList{QStringLiteral("SELECT randomblob(8)"),
+                      QStringLiteral("SELECT load_extension('elsewhere')"),
+                      QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE \"Last Name\" <> sqlite_version()"),
+                      QStringLiteral("PRAGMA query_only = OFF"),
+                      QStringLiteral("PRAGMA writable_schema = ON"),
+                      QStringLiteral("ATTACH DATABASE ':memory:' AS elsewhere"),
+                      QStringLiteral("CREATE TEMP TABLE scratch (x)"),
+                      QStringLiteral("DROP TABLE \"Talents\""),
+                      QStringLiteral("SELECT \"Password Hash\" FROM main.\"DictUsers\""),
+                      QStringLiteral("SELECT \"Password Hash\" FROM \"DictUsers\"")};
+    for (const char* group : {"Full Access", "General Access", "Front Desk Limited Access", "Attendance Only",
+                              "Worship Planner Only", "Read Only Full Access"}) {
+        SCOPED_TRACE(group);
+        InstallGroupRights(db, QString::fromLatin1(group));
+        for (const auto& [sql, values] : own)
+            EXPECT_NO_THROW(db.run(sql, values)) << qPrintable(sql);
+        for (const QString& sql : reaching) {
+            SCOPED_TRACE(sql.toStdString());
+            EXPECT_THROW(db.exec(sql), qel::db::RightsError);
+            EXPECT_THROW(db.run(sql), qel::db::RightsError);
+        }
+    }
+    // The administrators reach the users' dictionary.
+    InstallGroupRights(db, QStringLiteral("Administrative"));
+    EXPECT_NO_THROW(db.exec(QStringLiteral("SELECT \"Password Hash\" FROM \"DictUsers\"")));
+}
+
+// A statement of a restricted group left running on a server (a window closed, the program ended)
+// is ended by the server at the group's time limit, and the user is told what happened.
+TEST_P(EngineRightsTest, AServerEndsAStatementOfARestrictedGroupAtItsTimeLimit)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "a local set's statements run in the program and end with it";
+    const auto limit = [&] {
+        QSqlQuery query(db.database());
+        return query.exec(QStringLiteral("SHOW statement_timeout")) && query.next() ? query.value(0).toString()
+                                                                                  : QStringLiteral("?");
+    };
+    InstallGroupRights(db, QStringLiteral("Attendance Only"));
+    EXPECT_EQ(limit(), QStringLiteral("2min"));
+    InstallGroupRights(db, QStringLiteral("Administrative"));
+    EXPECT_EQ(limit(), QStringLiteral("0"));
+
+    struct ShortLimit : GroupRightsPolicy {
+        using GroupRightsPolicy::GroupRightsPolicy;
+        std::optional<std::chrono::milliseconds> statementTimeLimit() const override
+        {
+            return std::chrono::milliseconds(300);
+        }
+    };
+    db.setAccessPolicy(std::make_shared<ShortLimit>(QStringLiteral("Read Only Full Access")));
+    QStringList copies;
+    for (int i = 0; i < 9; ++i)
+        copies << QStringLiteral("\"Individuals\" p%1").arg(i);
+    try {
+        db.exec(QStringLiteral("SELECT COUNT(*) FROM ") + copies.join(QStringLiteral(", ")));
+        ADD_FAILURE() << "the statement ran to its end";
+    } catch (const qel::db::DatabaseError& e) {
+        EXPECT_EQ(e.userMessage(), qel::db::TimeLimitMessage);
+    }
+    EXPECT_NO_THROW(db.exec(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")));
+}
+
+} // namespace
+
+QEL_ON_EVERY_BACKEND(EngineRightsTest);
