@@ -94,7 +94,9 @@ bool ShowFinderPersonFamily(qel::db::Table& families, const QString& caption)
     try {
         found = families.locate({FamilyIdField}, {Program().LookupFamilyID});
     } catch (const qel::db::Error& e) {
+        // A look-up that failed found nothing out: it is said as it is, not as a household gone.
         qel::ui::showError(caption, e);
+        return false;
     }
     if (!found)
         qel::ui::prompts().information(caption, QStringLiteral("This person's household is no longer in the data file.\r\r"
@@ -122,8 +124,12 @@ QList<MemberTab> FillMemberTabs(QTabBar* tabs, qel::db::Table& families, qel::db
             tabs->setCurrentIndex(tab);
             people.locate({IndivIdField}, {members[tab].indivId});
         }
-    } catch (const qel::db::Error&) {
-        // The tabs filled so far stay; the window remains usable.
+    } catch (const qel::db::Error& e) {
+        // No tab stands for a person the list could not reach: none is chosen, and the user is told.
+        qel::ui::showError(tabs->window()->windowTitle(), e);
+        members.clear();
+        while (tabs->count() > 0)
+            tabs->removeTab(0);
     }
     tabs->setEnabled(!members.isEmpty());
     return members;

@@ -47,7 +47,8 @@ void ShowFinderFamily(qel::db::Table& families, qint32 familyId, const QString& 
 bool ShowFinderPersonFamily(qel::db::Table& families, const QString& caption);
 
 // Rebuilds `tabs` for the family on `families`' current row and positions `people` on the tab
-// shown (see MemberTabToShow); a database error leaves the tabs filled so far.
+// shown (see MemberTabToShow); a database error is said and leaves no tab, so that no person is
+// shown for another.
 QList<members::MemberTab> FillMemberTabs(QTabBar* tabs, qel::db::Table& families, qel::db::Table& people, int position,
                                 std::optional<qint32> indivId);
 

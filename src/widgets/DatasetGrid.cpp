@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/ErrorBox.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -105,8 +106,10 @@ void DatasetGrid::rowPicked(int row)
         return;
     try {
         dataset_->moveTo(row);
-    } catch (const qel::db::Error&) {
+    } catch (const qel::db::Error& error) {
+        qel::ui::showError(window()->windowTitle(), error);
         showCursorRow();
+        emit pickRefused();
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // A read-only grid over one table that follows the table's cursor and moves it when the user
-// picks a row; column widths can be given in characters of the grid's font.
+// picks a row; column widths can be given in characters of the grid's font. A pick the data layer
+// refuses is said to the user, and the grid shows the row the cursor still stands on.
 
 #include "platform/db/Dataset.h"
 
@@ -33,12 +34,16 @@ public:
     void setColumnWidthChars(int column, int chars);
     // Highlights the dataset's current row and scrolls to it (as every move of the dataset does).
     void showCursorRow();
+    // True while the grid follows the dataset's cursor: a selection made then is no user's pick.
+    bool showingCursor() const { return syncing_; }
 
 signals:
     // A row was double-clicked (the cursor stands on it).
     void chosen();
     // The right mouse button was released over a row (the cursor stands on it).
     void rightButtonReleased();
+    // The user picked a row and the move there was refused (and said): the cursor stayed.
+    void pickRefused();
 
 protected:
     bool viewportEvent(QEvent* event) override;

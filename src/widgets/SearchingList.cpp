@@ -2,6 +2,8 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/UnicodeFold.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/Prompts.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -9,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -54,6 +59,8 @@ SearchingList::SearchingList(const QString& caption, QWidget* parent) : QWidget(
     searchEdit_->installEventFilter(this);
     connect(searchEdit_, &QLineEdit::textChanged, this, &SearchingList::Search);
     connect(this, &SearchingList::matchesNobodyChanged, this, &SearchingList::keepFollowersOff);
+    // A row the user picked that the data layer refused (said by the grid) is no choice.
+    connect(namesList_, &DatasetGrid::pickRefused, this, [this] { showMatch(false); });
     connect(searchEdit_, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
         if (now != searchEdit_->text().size())
             searchEdit_->end(false);
@@ -64,6 +71,8 @@ SearchingList::~SearchingList() = default;
 
 void SearchingList::setTable(qel::db::Table& table, const QStringList& columns)
 {
+    if (dataset_)
+        disconnect(dataset_, nullptr, this, nullptr);
     dataset_ = &table;
     nearest_ = [&table](const QString& text) { table.findNearest({text}); };
     keyField_ = [&table] { return table.indexFields().value(0); };
@@ -86,6 +95,8 @@ void SearchingList::setTable(qel::db::Table& table, const QStringList& columns)
 
 void SearchingList::setQuery(qel::db::Query& query, const QStringList& columns)
 {
+    if (dataset_)
+        disconnect(dataset_, nullptr, this, nullptr);
     dataset_ = &query;
     nearest_ = [&query](const QString& text) { query.findNearest({text}); };
     keyField_ = [&query] { return query.sortFields().value(0); };
@@ -115,11 +126,43 @@ void SearchingList::setQuery(qel::db::Query& query, const QStringList& columns)
 
 void SearchingList::watchPicks()
 {
-    // A row picked in the grid is offered again, whatever the search text.
+    // A row picked in the grid is offered again, whatever the search text; the grid following the
+    // cursor picks nothing.
     connect(namesList_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (namesList_->selectionModel()->hasSelection())
-            setMatchesNobody(false);
+        if (namesList_->selectionModel()->hasSelection() && !namesList_->showingCursor() && !searching_)
+            choose();
     });
+    connect(dataset_, &qel::db::Dataset::rowsReset, this, &SearchingList::rowsReset);
+    connect(dataset_, &qel::db::Dataset::afterScroll, this, &SearchingList::cursorMoved);
+    chosen_ = dataset_->isOpen() ? dataset_->bookmark() : std::nullopt;
+}
+
+void SearchingList::choose()
+{
+    chosen_ = dataset_ && dataset_->isOpen() ? dataset_->bookmark() : std::nullopt;
+    setMatchesNobody(false);
+}
+
+void SearchingList::rowsReset()
+{
+    if (searching_ || !dataset_ || dataset_->state() != qel::db::DatasetState::Browse)
+        return;
+    if (searchEdit_->text().trimmed().isEmpty() || (!matchesNobody_ && dataset_->bookmark() == chosen_))
+        return;
+    // In another order than the one the text was typed for, the text names nothing there.
+    if (keyField_().compare(searchedKey_, Qt::CaseInsensitive) != 0)
+        return;
+    Search(searchEdit_->text());
+}
+
+void SearchingList::cursorMoved()
+{
+    if (searching_ || !dataset_ || !dataset_->isOpen())
+        return;
+    if (!matchesNobody_)
+        chosen_ = dataset_->bookmark();
+    else
+        namesList_->clearSelection();
 }
 
 std::optional<SearchingList::NameRule> SearchingList::nameRule() const
@@ -139,20 +182,47 @@ std::optional<SearchingList::NameRule> SearchingList::nameRule() const
 
 void SearchingList::Search(const QString& text)
 {
-    if (!dataset_ || !dataset_->isOpen())
+    if (!dataset_ || !dataset_->isOpen() || searching_)
         return;
     if (digitsAreIds_ && !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) {
-        setMatchesNobody(false); // an ID names someone of its own
+        choose(); // an ID names someone of its own
         return;
     }
+    // A set in no order has no key to search: the cursor stays where it is.
+    if (keyField_().isEmpty())
+        return;
+    const QScopedValueRollback<bool> busy(searching_, true);
+    searchedKey_ = keyField_();
     try {
-        if (const auto rule = nameRule())
+        if (const auto rule = nameRule()) {
             showMatch(searchName(*rule, text));
-        else
+        } else {
             nearest_(text);
-    } catch (const qel::db::Error&) {
-        // A set without an order cannot be searched: the cursor stays.
+            showMatch(true);
+        }
+    } catch (const qel::db::Error& error) {
+        refuse(text, error);
     }
+}
+
+void SearchingList::SearchAgain()
+{
+    Search(searchEdit_->text());
+}
+
+void SearchingList::refuse(const QString& typed, const qel::db::Error& error)
+{
+    namesList_->clearSelection();
+    chosen_.reset();
+    setMatchesNobody(true);
+    keepFollowersOff(true);
+    const std::optional<QString> reason = qel::ui::errorText(error);
+    if (!reason)
+        return;
+    const QString what = typed.trimmed().isEmpty() ? QStringLiteral("The list could not be searched")
+                                                   : QStringLiteral("\"%1\" could not be looked up").arg(typed.trimmed());
+    // Typed at speed, the next keys neither answer the box nor land beside it.
+    qel::ui::prompts().refusal(window()->windowTitle(), QStringLiteral("%1, so no one is chosen:\r%2").arg(what, *reason));
 }
 
 bool SearchingList::searchName(const NameRule& rule, const QString& text)
@@ -185,11 +255,15 @@ bool SearchingList::searchName(const NameRule& rule, const QString& text)
 
 void SearchingList::showMatch(bool matched)
 {
-    if (matched)
+    if (matched) {
         namesList_->showCursorRow();
-    else
-        namesList_->clearSelection();
-    setMatchesNobody(!matched);
+        choose();
+        return;
+    }
+    namesList_->clearSelection();
+    chosen_.reset();
+    setMatchesNobody(true);
+    keepFollowersOff(true);
 }
 
 void SearchingList::setMatchesNobody(bool nobody)
@@ -211,20 +285,49 @@ void SearchingList::keepFollowersOff(bool nobody)
 {
     if (nobody) {
         for (const QPointer<QWidget>& follower : std::as_const(followers_)) {
-            if (!follower || follower->testAttribute(Qt::WA_ForceDisabled))
+            if (!follower)
                 continue;
+            const bool blankedAlready = std::any_of(disabled_.begin(), disabled_.end(),
+                                                    [&](const Blanked& b) { return b.widget == follower; });
+            if (!blankedAlready) {
+                if (follower->testAttribute(Qt::WA_ForceDisabled))
+                    continue;
+                Blanked blanked{follower, std::nullopt};
+                if (follower->testAttribute(Qt::WA_SetPalette))
+                    blanked.palette = follower->palette();
+                // Shown empty: the neighbour's values are not drawn (nothing is written into the
+                // boxes). A button's caption names no one and stays.
+                const bool button = qobject_cast<QPushButton*>(follower.data()) || qobject_cast<QToolButton*>(follower.data());
+                if (!button) {
+                    QPalette empty = follower->palette();
+                    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText,
+                                                           QPalette::HighlightedText, QPalette::PlaceholderText})
+                        empty.setColor(QPalette::Disabled, role, Qt::transparent);
+                    follower->setPalette(empty);
+                }
+                disabled_ << blanked;
+            }
+            // Again where the window turned one on meanwhile.
             follower->setEnabled(false);
             if (auto* grid = qobject_cast<QAbstractScrollArea*>(follower.data()))
                 grid->viewport()->hide();
-            disabled_ << follower;
+            for (auto* grid : follower->findChildren<QAbstractScrollArea*>())
+                grid->viewport()->hide();
         }
         return;
     }
-    for (const QPointer<QWidget>& follower : std::as_const(disabled_)) {
+    for (const Blanked& blanked : std::as_const(disabled_)) {
+        QWidget* follower = blanked.widget;
         if (!follower)
             continue;
+        if (blanked.palette)
+            follower->setPalette(*blanked.palette);
+        else
+            follower->setPalette(QPalette());
         follower->setEnabled(true);
-        if (auto* grid = qobject_cast<QAbstractScrollArea*>(follower.data()))
+        if (auto* grid = qobject_cast<QAbstractScrollArea*>(follower))
+            grid->viewport()->show();
+        for (auto* grid : follower->findChildren<QAbstractScrollArea*>())
             grid->viewport()->show();
     }
     disabled_.clear();
@@ -245,7 +348,7 @@ void SearchingList::ClearSearchKeepRow()
     // Without a text the row the cursor stands on is offered.
     if (matchesNobody_)
         namesList_->showCursorRow();
-    setMatchesNobody(false);
+    choose();
 }
 
 void SearchingList::FocusSearch()
@@ -284,8 +387,9 @@ bool SearchingList::SearchEditKeyDown(int key)
     default:
         return false;
     }
-    if (matchesNobody_)
-        namesList_->showCursorRow(); // a row moved to is offered, even where the move stopped at an end
+    // A row moved to is offered, even where the move stopped at an end.
+    namesList_->showCursorRow();
+    choose();
     searchEdit_->end(false);
     return true;
 }
@@ -298,8 +402,9 @@ bool SearchingList::eventFilter(QObject* watched, QEvent* event)
             return false;
         try {
             return SearchEditKeyDown(key->key());
-        } catch (const qel::db::Error&) {
-            return true; // a refused move leaves the cursor where it was
+        } catch (const qel::db::Error& error) {
+            refuse(searchEdit_->text(), error);
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

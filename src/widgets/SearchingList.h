@@ -18,7 +18,12 @@
 //   MatchesNobody() holds until a row is picked or moved to: whatever the window does with the
 //   chosen row (Enter, its buttons) it then does with no one, and the text stays to be mended.
 //   The data cursor still stands on a row, so the panes and buttons beside the list that show or
-//   act on the current row are named with SetFollowers: disabled (a grid also emptied) meanwhile.
+//   act on the current row are named with SetFollowers: disabled and shown empty meanwhile.
+// A search or move the data layer refuses (a statement the engine or the group's rights refuse)
+// chooses no one in the same way, and says why. The list's choice is the row it found, the row
+// the user picked or moved to, or the row a window moved the cursor to while a row was chosen;
+// when the rows are filtered or put in another order and the cursor leaves the chosen row, the
+// text is searched again, so that the list never offers a row its text does not name.
 // In the search box, Page Up and Page Down scroll the grid a page, Home, End, Up and Down move the
 // cursor, and the caret stays at the end of the text. Enter is left to the window's default button.
 
@@ -26,6 +31,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 
+#include <QPalette>
 #include <QPointer>
 
 #include <QWidget>
@@ -35,6 +41,10 @@
 
 class QLabel;
 class QLineEdit;
+
+namespace qel::db {
+class Error;
+}
 
 namespace qel::widgets {
 
@@ -59,13 +69,16 @@ public:
 
     // The search of one text (what a change of the search box does).
     void Search(const QString& text);
+    // The search of the text standing in the box, for a window that changed the list's rows itself.
+    void SearchAgain();
     // Where a number typed is a person's ID (scanned from a bar code) rather than a name, a text of
     // digits only searches nothing: the list stays where it was, and the ID is no name of nobody.
     void SetDigitsAreIds(bool on) { digitsAreIds_ = on; }
-    // The search text matches no one, so no row is offered for choosing.
+    // No row is offered for choosing: the search text matches no one, or its search failed.
     bool MatchesNobody() const { return matchesNobody_; }
-    // The widgets beside the list that show or act on its current row: disabled, and a grid shown
-    // empty, while the text matches nobody. One that was disabled already is left as it is.
+    // The widgets beside the list that show or act on its current row (whole panes may be named):
+    // disabled and shown empty (a grid's rows hidden, the texts of boxes and labels not drawn)
+    // while no row is chosen. One that was disabled already is left as it is.
     void SetFollowers(const QList<QWidget*>& followers);
     // What a key pressed in the search box does; true when the key was taken.
     bool SearchEditKeyDown(int key);
@@ -100,8 +113,17 @@ private:
         QString first;
     };
 
-    // Lets a row the user picks end MatchesNobody().
+    // Lets a row the user picks end MatchesNobody(), and keeps the choice in step with the rows.
     void watchPicks();
+    // The row the cursor stands on is the choice.
+    void choose();
+    // A search or move the data layer refused: no one is chosen, and the user is told why.
+    void refuse(const QString& typed, const qel::db::Error& error);
+    // The rows were reset (filtered, ordered, re-read): the text is searched again where the
+    // cursor left the chosen row.
+    void rowsReset();
+    // The cursor moved: a chosen row moves with it; with none chosen no row is highlighted.
+    void cursorMoved();
     // The name rule of the list's current order; nothing for a list of other things.
     std::optional<NameRule> nameRule() const;
     // The search of a list of names: true when the row found matches `text`.
@@ -117,9 +139,17 @@ private:
     std::function<bool(const NameRule&, const TypedName& name)> locateName_;
     bool digitsAreIds_ = false;
     bool matchesNobody_ = false;
+    bool searching_ = false;
+    QString searchedKey_; // the first key field of the order the text was last searched in
+    // The row chosen, while one is.
+    std::optional<qel::db::Bookmark> chosen_;
     QList<QPointer<QWidget>> followers_;
-    // The followers this list disabled, to be enabled again.
-    QList<QPointer<QWidget>> disabled_;
+    // The followers this list disabled, with their own palettes, to be given back.
+    struct Blanked {
+        QPointer<QWidget> widget;
+        std::optional<QPalette> palette; // nothing: the widget had none of its own
+    };
+    QList<Blanked> disabled_;
 };
 
 } // namespace qel::widgets

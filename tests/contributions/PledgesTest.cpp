@@ -175,6 +175,7 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
     form.FormShow();
     EXPECT_EQ(Program().ActiveModule, amPledges);
     ASSERT_TRUE(dm->tbConPledges->isOpen());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pledge Definition - Anderson, Bob")) << "whose pledges these are";
 
     // The 2009 pledge of 1,200.00 monthly to the building fund: 25.00 given that year.
     EXPECT_EQ(form.PledgeYearCombo->currentText(), QStringLiteral("2009"));

@@ -143,6 +143,23 @@ TEST_P(WindowFitTest, TheNameAndOfficeGridsShowEveryColumnWithItsTitle)
     }
 }
 
+// The interest file's household and person buttons are in sight on the smaller screen as the
+// window opens: none is reached only by scrolling.
+TEST_P(WindowFitTest, TheInterestFileButtonsShowWithoutScrolling)
+{
+    TInterestFileForm window(nullptr);
+    window.ensurePolished();
+    window.layout()->activate();
+    window.resize(qel::ui::sizeWithin(window, Areas[1].available));
+    window.show();
+    QCoreApplication::processEvents();
+    for (const char* name : {"FindFamilyButton", "FindIndividualButton", "AddFamilyMemberButton"}) {
+        auto* button = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << name << " is cut or out of sight";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engine, WindowFitTest, ::testing::Values(qel::test::Backend::SQLite),
                          qel::test::backendName);
 

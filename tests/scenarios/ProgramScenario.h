@@ -1,14 +1,16 @@
 #pragma once
 
 // The main program started as its entry starts it (MainProgram), on a made-up congregation of the
-// sample data: the workstation's configuration names the set, the secretary logs in through the
-// login window, and the menu's items open the windows, each shown and closed again as a user would.
-// What the user does in each window the program shows modally is scripted in the order they come.
+// sample data, on a local set or (given the engine) a set on the test server: the workstation's
+// configuration names the set, the secretary logs in through the login window, and the menu's
+// items open the windows, each shown and closed again as a user would. What the user does in each
+// window the program shows modally is scripted in the order they come.
 
 #include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/ConfigurationRow.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetTransfer.h"
 #include "core/data/TDM.h"
 #include "core/mainwindow/TQELMainMenu.h"
 #include "core/users/DataSetUsers.h"
@@ -36,11 +38,15 @@
 
 class ProgramScenario : public ::testing::Test {
 protected:
+    explicit ProgramScenario(qel::test::Backend engine = qel::test::Backend::SQLite) : set(engine) {}
+
     // The made-up congregation's size: every road finds households of several members.
     static constexpr int Families = 60;
 
     void SetUp() override
     {
+        if (!qel::test::isConfigured(set.backend()))
+            GTEST_SKIP() << qel::test::NoTestServer;
         ASSERT_TRUE(set.isValid()) << set.error().toStdString();
         fillSampleSet();
         {
@@ -50,6 +56,7 @@ protected:
             users.setLoginRequired(true);
             users.addUser(QStringLiteral("mary"), QStringLiteral("choir"), QStringLiteral("Administrative"));
             users.addUser(QStringLiteral("rita"), QStringLiteral("psalm"), QStringLiteral("Read Only Full Access"));
+            users.addUser(QStringLiteral("tom"), QStringLiteral("tithe"), QStringLiteral("Full Access"));
         }
         // The program starts in its work folder, which holds the workstation's configuration.
         QDir::setCurrent(workFolder.path());
@@ -72,6 +79,8 @@ protected:
 
     void TearDown() override
     {
+        if (!program)
+            return;
         stored.close();
         // Gone without its closing checks: no backup is due in a test's folder.
         program.reset();
@@ -91,6 +100,10 @@ protected:
                          }});
         QAction* action = program->MainForm().Menu().Action(item);
         ASSERT_NE(action, nullptr) << item.toStdString();
+        if (!action->isEnabled() && onlyWindowsTheGroupOpens) {
+            user.clear();
+            return; // the group does not reach this window
+        }
         ASSERT_TRUE(action->isEnabled()) << item.toStdString();
         action->trigger();
         EXPECT_TRUE(user.empty()) << "a scripted window never came up: " << user.front().objectName.toStdString();
@@ -111,7 +124,11 @@ protected:
         QString password = QStringLiteral("choir");
     };
     static Login Reader() { return {QStringLiteral("rita"), QStringLiteral("psalm")}; }
+    // The treasurer, of the "Full Access" group.
+    static Login Treasurer() { return {QStringLiteral("tom"), QStringLiteral("tithe")}; }
     void logInAs(const Login& login) { user_ = login; }
+    // A menu item the logged-in group cannot use is passed over by inWindow, rather than failing.
+    bool onlyWindowsTheGroupOpens = false;
 
 private:
     struct Step {
@@ -123,9 +140,13 @@ private:
     {
         SampleCounts counts;
         QString error;
+        // The sample is written into a local set; a set on the server takes its tables from there.
+        qel::test::DataSetFixture local;
+        ASSERT_TRUE(local.isValid()) << local.error().toStdString();
+        const bool onServer = set.backend() == qel::test::Backend::PostgreSQL;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("scenario.sample"));
-            db.setDatabaseName(set.dictionaryPath());
+            db.setDatabaseName(onServer ? local.dictionaryPath() : set.dictionaryPath());
             SampleOptions options;
             options.yearOfGifts = true;
             ASSERT_TRUE(db.open() && WriteSampleCongregation(db, Families, 2009, counts, error, options))
@@ -133,6 +154,12 @@ private:
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("scenario.sample"));
+        if (onServer) {
+            qel::db::Connection from, to;
+            local.open(from, qel::db::OpenMode::ReadOnly);
+            set.open(to);
+            qel::core::CopySetTables(from, to);
+        }
     }
 
     // The main window shows; its start-up connects to the set and asks for the login, which the

@@ -5,6 +5,7 @@
 #include "platform/db/Table.h"
 #include "support/Backends.h"
 #include "support/CheckedModels.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -224,6 +225,37 @@ TEST_P(SearchingListTest, WhatFollowsTheListIsOffWhileTheTextMatchesNobody)
         road.offerRow();
         expectOn(true, road.typed);
     }
+}
+
+// A search the engine refuses (here the table went from under the list, so that its statement
+// fails) chooses no one, as a name of nobody does: no row highlighted, the panes that follow the
+// list off, and the user told why in the box that typing cannot answer. It never leaves the list
+// on the row it stood on.
+TEST_P(SearchingListTest, ALookUpThatFailsChoosesNoOneAndSaysWhy)
+{
+    Table table(connection_, peopleDef());
+    table.open();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Enter/modify/delete contributions"));
+    SearchingList list(QStringLiteral("Enter Individual for Search..."), &window);
+    list.setTable(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    QPushButton enterNew(QStringLiteral("Enter new contribution"), &window);
+    list.SetFollowers({&enterNew});
+    qel::test::ScriptedPrompts prompts;
+    list.SearchEdit()->setText(QStringLiteral("Foster, Sarah"));
+    ASSERT_EQ(shown(table), QStringLiteral("Foster, Sarah"));
+
+    connection_.exec(QStringLiteral("DROP TABLE \"People\""));
+    list.SearchEdit()->setText(QStringLiteral("Franklin, Mark"));
+    EXPECT_TRUE(list.MatchesNobody());
+    EXPECT_FALSE(list.NamesList()->selectionModel()->hasSelection());
+    EXPECT_FALSE(enterNew.isEnabled());
+    const auto said = prompts.shown(qel::test::ScriptedPrompts::Kind::Error);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said.front().caption, window.windowTitle());
+    EXPECT_TRUE(said.front().text.startsWith(QStringLiteral("\"Franklin, Mark\" could not be looked up, so no one is chosen:")))
+        << said.front().text.toStdString();
+    EXPECT_TRUE(said.front().refusal);
 }
 
 QEL_ON_EVERY_BACKEND(SearchingListTest);

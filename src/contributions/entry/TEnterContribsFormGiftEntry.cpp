@@ -198,7 +198,8 @@ bool TEnterContribsForm::openListedGift()
 {
     if (entering_)
         return true;
-    if (!gifts().hasRecord() || gifts().state() == DatasetState::Insert)
+    // The gifts shown are those of the giver the list chose; with none chosen they are no one's.
+    if (NameSearch->MatchesNobody() || !gifts().hasRecord() || gifts().state() == DatasetState::Insert)
         return false;
     beginEntry(false);
     return true;

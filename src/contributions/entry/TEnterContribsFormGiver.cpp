@@ -65,12 +65,19 @@ void TEnterContribsForm::EntryNotebookChange(int page)
     EnvEnterNewButton->setDefault(envelopes);
     guarded([envelopes] {
         Individuals().setIndexName(envelopes ? EnvelopeOrder : schema::GoesByOrder);
-        Individuals().first();
+        if (envelopes)
+            Individuals().first();
     });
     if (envelopes) {
+        // The envelope typed finds the giver here: a name of nobody left on the other page keeps
+        // no pane off.
+        if (NameSearch->MatchesNobody())
+            NameSearch->ClearSearchKeepRow();
         EnvEntryEdit->setFocus();
     } else {
         setFindersEnabled(true);
+        // The giver is the one the name typed names, wherever the envelope page left the cursor.
+        NameSearch->SearchAgain();
         NameSearch->FocusSearch();
     }
 }

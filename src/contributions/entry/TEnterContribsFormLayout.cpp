@@ -241,7 +241,8 @@ void TEnterContribsForm::buildLayout()
     layout->addWidget(DetailsGroup, 4);
     layout->addWidget(allGroup, 3);
     resize(1060, 640);
-    NameSearch->SetFollowers(QList<QWidget*>{PrefsGroup, AllContribsList, ContribsNavigator, BreakdownButton, EnterNewButton}
+    NameSearch->SetFollowers(QList<QWidget*>{PrefsGroup, DetailsGroup, AllContribsList, ContribsNavigator, BreakdownButton,
+                                             EnterNewButton}
                              << QList<QWidget*>(AddressLabels.begin(), AddressLabels.end()));
 
     // The usual road: Deposit ID, Date, Check #, the splits, Save.

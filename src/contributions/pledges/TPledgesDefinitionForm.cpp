@@ -263,6 +263,13 @@ void TPledgesDefinitionForm::wire()
 void TPledgesDefinitionForm::FormShow()
 {
     Program().ActiveModule = amPledges;
+    // The title names whose pledges the window shows: the giver the window was opened for.
+    const Table& giver = *Program().DM->tbIndivInfo;
+    if (giver.hasRecord()) {
+        const QString goesBy = giver.value(QStringLiteral("Goes By")).toString().trimmed();
+        const QString first = goesBy.isEmpty() ? giver.value(QStringLiteral("First Name")).toString().trimmed() : goesBy;
+        setWindowTitle(QStringLiteral("%1 - %2, %3").arg(Caption, giver.value(QStringLiteral("Last Name")).toString().trimmed(), first));
+    }
     {
         // Filling the list is no choice of the user's: nothing is written.
         const QSignalBlocker quiet(PledgeAccountCombo);

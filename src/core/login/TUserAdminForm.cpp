@@ -12,6 +12,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TypeAheadList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +59,7 @@ TUserAdminForm::TUserAdminForm(const QString& dictionaryPath, QWidget* parent)
     GroupCombo->setMaxVisibleItems(14);
     GroupCommentMemo = named(new QPlainTextEdit(groupsBox), "GroupCommentMemo");
     GroupCommentMemo->setReadOnly(true);
-    UsersList = named(new QListWidget(groupsBox), "UsersList");
+    UsersList = named(new qel::ui::TypeAheadList(groupsBox), "UsersList");
     auto* groupsLayout = new QVBoxLayout(groupsBox);
     groupsLayout->addWidget(new QLabel(QStringLiteral("Select the user group..."), groupsBox));
     groupsLayout->addWidget(GroupCombo);
@@ -326,7 +327,8 @@ void TUserAdminForm::RemoveUser()
                          .arg(user));
         return;
     }
-    if (!qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Are you sure?")))
+    if (!qel::ui::prompts().askIrreversible(
+            Caption, QStringLiteral("Are you sure you wish to remove the user \"%1\" from this data file?").arg(user)))
         return;
     if (attempt([&] { users_->removeUser(user); }))
         delete UsersList->takeItem(UsersList->row(UsersList->currentItem()));

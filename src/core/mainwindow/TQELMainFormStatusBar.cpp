@@ -55,8 +55,10 @@ void TQELMainForm::GetNameCount()
     if (!Program().DataPath.isEmpty() && database_->isOpen()) {
         try {
             counts = QStringLiteral("%1/%2").arg(Program().DM->FamilyCount()).arg(Program().DM->IndividualCount());
-        } catch (const qel::db::Error&) {
-            counts = QStringLiteral("0/0");
+        } catch (const qel::db::Error& e) {
+            // A count that could not be read is no count of nought: the panel says so.
+            qel::db::logError(e);
+            counts = QStringLiteral("(not read)");
         }
     }
     CountPanel->setText(QStringLiteral("Families/Names : ") + counts);

@@ -56,10 +56,12 @@ QList<DeleteLine> HouseholdMembersToList(qel::db::Connection& connection, qint32
 {
     const QString goesByField = QStringLiteral("Goes By");
     const QString statusField = QStringLiteral("Membership Status");
+    const QString lastNameField = QStringLiteral("Last Name");
     qel::db::Select select(connection, QStringLiteral("Individuals"));
     QSqlQuery rows = select.column(IndivIdField)
                          .column(goesByField)
                          .column(statusField)
+                         .column(lastNameField)
                          .where(qel::db::Filter::where(FamilyIdField, qel::db::Op::Equal, familyId))
                          .orderBy(QStringLiteral("Family Rank Order"))
                          .orderBy(IndivIdField)
@@ -67,7 +69,7 @@ QList<DeleteLine> HouseholdMembersToList(qel::db::Connection& connection, qint32
     QList<DeleteLine> lines;
     while (rows.next())
         lines.append({qint32(rows.value(IndivIdField).toLongLong()), rows.value(goesByField).toString().trimmed(),
-                      rows.value(statusField).toString().trimmed()});
+                      rows.value(statusField).toString().trimmed(), rows.value(lastNameField).toString().trimmed()});
     return lines;
 }
 
@@ -80,13 +82,18 @@ QList<DeleteLine> TickedLines(const QList<DeleteLine>& lines, const QList<bool>&
     return ticked;
 }
 
-std::optional<QString> DeleteArchiveQuestion(bool archive, bool remove)
+std::optional<QString> DeleteArchiveQuestion(const QList<DeleteLine>& archived, bool remove)
 {
-    if (archive && remove)
-        return QStringLiteral("Are you sure you wish to proceed with the\rarchive and deletion? There's no way to\r"
-                              "undo deletions once they are done!");
-    if (archive)
-        return QStringLiteral("Are you sure you wish to\rproceed with the archiving?");
+    QStringList names;
+    for (const DeleteLine& line : archived)
+        names << QStringList{line.goesBy, line.lastName}.join(QLatin1Char(' ')).trimmed();
+    const QString who = names.join(QStringLiteral(", "));
+    if (!archived.isEmpty() && remove)
+        return QStringLiteral("Are you sure you wish to archive %1\rand proceed with the deletion? There's no way to\r"
+                              "undo deletions once they are done!")
+            .arg(who);
+    if (!archived.isEmpty())
+        return QStringLiteral("Are you sure you wish to archive %1?").arg(who);
     if (remove)
         return QStringLiteral("Are you sure? There's no way to\rundo deletions once they are done!");
     return std::nullopt;

@@ -24,6 +24,7 @@ struct DeleteLine {
     qint32 indivId = -1;
     QString goesBy;
     QString membershipStatus;
+    QString lastName;
 };
 
 // The household's members in rank order.
@@ -34,8 +35,9 @@ QList<DeleteLine> TickedLines(const QList<DeleteLine>& lines, const QList<bool>&
 // Tables whose rows of a person are deleted with the person.
 extern const QStringList PersonListTables;
 
-// The question of the button for what is ticked; nothing when neither list has a tick.
-std::optional<QString> DeleteArchiveQuestion(bool archive, bool remove);
+// The question of the button for what is ticked: the people ticked for archiving by name, and
+// whether any are deleted; nothing when neither list has a tick.
+std::optional<QString> DeleteArchiveQuestion(const QList<DeleteLine>& archived, bool remove);
 
 // What the archive group of the window holds.
 struct ArchiveDetails {

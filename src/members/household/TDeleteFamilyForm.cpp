@@ -128,9 +128,9 @@ TDeleteFamilyForm::TDeleteFamilyForm(qel::db::Connection& connection, qint32 fam
     } catch (const qel::db::Error& error) {
         qel::ui::showError(windowTitle(), error);
     }
-    const QStringList& memberStatuses = PickListItems(PickListId::Members);
+    // No one is ticked: archiving is for the person it is done for, whom the user ticks.
     for (const DeleteLine& line : std::as_const(lines_)) {
-        addCheckLine(ArchiveListBox, line.goesBy, memberStatuses.contains(line.membershipStatus));
+        addCheckLine(ArchiveListBox, line.goesBy, false);
         addCheckLine(DeleteListBox, line.goesBy, false);
     }
 }
@@ -196,7 +196,7 @@ void TDeleteFamilyForm::DeleteArchiveButtonClick()
     DeleteRequest request{familyId_, lines_, ticks(ArchiveListBox), ticks(DeleteListBox), details()};
     const bool archive = request.archive.contains(true);
     const bool remove = request.remove.contains(true);
-    const std::optional<QString> question = DeleteArchiveQuestion(archive, remove);
+    const std::optional<QString> question = DeleteArchiveQuestion(TickedLines(request.lines, request.archive), remove);
     if (!question)
         return;
     // What the deleted leave on file is named before anything happens.

@@ -111,19 +111,9 @@ void FamilyPages::rebuildMembers(std::optional<int> position, std::optional<qint
                 locateMember(tab);
             }
         };
-        if (parts_.rebuildErrorsShown) {
-            // The tabs then hold what was read.
-            qel::ui::runShowingErrors(parts_.caption, read);
-            Program().NextFamilyRank = NextRankAfter(tabs);
-        } else {
-            // The tabs may be incomplete; the window stays usable.
-            Program().NextFamilyRank = 1;
-            try {
-                read();
-                Program().NextFamilyRank = NextRankAfter(tabs);
-            } catch (...) {
-            }
-        }
+        // A failure is said; the tabs then hold what was read.
+        qel::ui::runShowingErrors(parts_.caption, read);
+        Program().NextFamilyRank = NextRankAfter(tabs);
     }
     if (parts_.memberShown)
         parts_.memberShown();

@@ -62,8 +62,6 @@ struct FamilyPageParts {
     qel::db::Table* personDetail = nullptr;
     // The family's picture and comments open on a saved household only (one with a number).
     bool familyDoorsNeedNumber = false;
-    // A failure while the tabs are read is shown; otherwise the tabs keep what was read unsaid.
-    bool rebuildErrorsShown = false;
     // Refills the holder's drop-downs after a pick list was edited.
     std::function<void()> fillDropDowns;
     // The family-name box was left with another name than it had when entered.

@@ -93,7 +93,8 @@ bool TLearningForm::mayMark(const QString& experience, const QString& topic)
 {
     if (!experience.isEmpty() && !topic.isEmpty())
         return true;
-    qel::ui::prompts().information(TLearningForm::Caption, BothNeeded);
+    // Asked on Enter, while the next name may be coming: typing cannot answer it.
+    qel::ui::prompts().refusal(TLearningForm::Caption, BothNeeded);
     return false;
 }
 

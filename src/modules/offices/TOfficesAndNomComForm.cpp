@@ -27,6 +27,7 @@
 #include "platform/db/RowSet.h"
 #include "platform/db/Select.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
@@ -444,11 +445,8 @@ void TOfficesAndNomComForm::ShowView(View view)
     rbHistories->setChecked(view == vwHistory);
     rbInterests->setChecked(view == vwInterests);
     const QStringList columns = view == vwInterests ? QStringList{OfficeField, PositionField} : OfficeColumns;
-    // A database error while the interests are bound leaves the view empty.
-    try {
-        OfficesGrid->setTable(*shown[view], columns);
-    } catch (const qel::db::Error&) {
-    }
+    // A database error while the interests are bound is said, and leaves the view empty.
+    qel::ui::runShowingErrors(windowTitle(), [&] { OfficesGrid->setTable(*shown[view], columns); });
     OffsNav->setTable(shown[view]);
     fillOfficeEditors();
     for (const auto& [field, chars] : {std::pair{"Office", 29}, {"Position", 27}, {"Term Start", 15}, {"Term End", 16}})

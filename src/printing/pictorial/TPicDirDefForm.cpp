@@ -91,7 +91,6 @@ TPicDirDefForm::TPicDirDefForm(TDM& dm, QWidget* parent) : QDialog(parent), dm_(
     FindPictureButton = namedButton(pictureBox, "FindPictureButton", QStringLiteral("Find picture"));
     SavePictureButton = namedButton(pictureBox, "SavePictureButton", QStringLiteral("&Save picture"));
     ClearPictureButton = namedButton(pictureBox, "ClearPictureButton", QStringLiteral("&Clear picture"));
-    Families->SetFollowers({DispImage, SavePictureButton, ClearPictureButton});
     // Saving stores the picture chosen; with none chosen there is nothing to save.
     SavePictureButton->setEnabled(false);
     connect(FindPictureButton, &QPushButton::clicked, this, &TPicDirDefForm::FindPictureClick);
@@ -104,6 +103,8 @@ TPicDirDefForm::TPicDirDefForm(TDM& dm, QWidget* parent) : QDialog(parent), dm_(
     auto* pictureLayout = new QVBoxLayout(pictureBox);
     pictureLayout->addWidget(DispImage, 1);
     pictureLayout->addLayout(pictureButtons);
+    // Both panes show and change the household the list chose.
+    Families->SetFollowers({pictureBox, captionBox});
 
 
     auto* left = new QVBoxLayout;
@@ -251,6 +252,11 @@ void TPicDirDefForm::captionTyped()
     // A household without a caption row gets one as soon as the user types.
     if (rows.state() != qel::db::DatasetState::Insert)
         return;
+    // The caption is the chosen household's; with none chosen it is no one's.
+    if (Families->MatchesNobody()) {
+        rows.cancel();
+        return;
+    }
     qel::ui::runShowingErrors(windowTitle(), [&] {
         rows.fieldByName(QStringLiteral("Family ID Num")).setValue(family().value(QStringLiteral("Family ID Num")));
         rows.fieldByName(QStringLiteral("Family Name")).setValue(family().value(QStringLiteral("Family Name")));
@@ -261,6 +267,8 @@ void TPicDirDefForm::captionTyped()
 
 void TPicDirDefForm::FindPictureClick()
 {
+    if (Families->MatchesNobody())
+        return;
     const auto chosen = qel::ui::prompts().chooseOpenFile(QStringLiteral("Find picture"), Program().PicturesFolder, PictureFilters);
     if (!chosen || chosen->isEmpty())
         return;

@@ -113,8 +113,15 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     lower->addWidget(buildPersonBlock(), 1);
     lower->addWidget(buildProspectBlock(), 1);
     page->addLayout(lower, 1);
-    page->addWidget(buildButtons());
-    Pages->addTab(new qel::ui::ScrollingPage(familyPage, Pages), QStringLiteral("Family Information"));
+    // The buttons stay below the page that scrolls, so that a small screen reaches them at once.
+    auto* familyTab = new QWidget;
+    auto* tab = new QVBoxLayout(familyTab);
+    tab->setContentsMargins(0, 0, 0, 0);
+    tab->addWidget(new qel::ui::ScrollingPage(familyPage, familyTab), 1);
+    QWidget* buttons = buildButtons();
+    buttons->setParent(familyTab);
+    tab->addWidget(buttons);
+    Pages->addTab(familyTab, QStringLiteral("Family Information"));
     PrintPage = new TInterestFilePrintPage(Program().DM->QELDatabase(), Pages);
     Pages->addTab(PrintPage, QStringLiteral("Print Interests"));
     connect(Pages, &QTabWidget::currentChanged, this, &TInterestFileForm::PageControl1Change);
@@ -129,7 +136,6 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     parts.links = &links_;
     parts.personDetail = Program().DM->tbInterestFile;
     parts.familyDoorsNeedNumber = true;
-    parts.rebuildErrorsShown = true;
     parts.fillDropDowns = [this] { fillDropDowns(); };
     parts.familyNameChanged = [this](const QString& name) {
         if (name.isEmpty() || !FamilyNameNeedsAdvice(name))

@@ -132,7 +132,7 @@ void TifDeleteFamilyForm::deleteTicked()
         return;
     QString asked;
     if (!qel::ui::runShowingErrors(Caption, [&] {
-            asked = WithKeptHistory(connection_, *DeleteArchiveQuestion(false, true), TickedLines(lines_, ticked));
+            asked = WithKeptHistory(connection_, *DeleteArchiveQuestion({}, true), TickedLines(lines_, ticked));
         })
         || !prompts().askIrreversible(Caption, asked, qel::ui::MessageKind::Warning))
         return;

@@ -155,10 +155,10 @@ TEST_P(LoginWindowsTest, RemovingAUserAsksFirstAndKeepsTheLastAdministrator)
 
     // Another user: No keeps him, Yes removes him.
     selectUser(form, QStringLiteral("Full Access"), QStringLiteral("clerk"));
-    prompts.thenAnswer(Answer::No, QStringLiteral("Are you sure?"));
+    prompts.thenAnswer(Answer::No, QStringLiteral("remove the user \"clerk\""));
     form.RemoveUser();
     EXPECT_TRUE(users().groupOfUser(QStringLiteral("clerk")).has_value());
-    prompts.thenAnswer(Answer::Yes, QStringLiteral("Are you sure?"));
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("remove the user \"clerk\""));
     form.RemoveUser();
     EXPECT_FALSE(users().groupOfUser(QStringLiteral("clerk")).has_value());
     EXPECT_EQ(form.UsersList->count(), 0);
@@ -168,9 +168,43 @@ TEST_P(LoginWindowsTest, RemovingAUserAsksFirstAndKeepsTheLastAdministrator)
     form.NewUserNameEdit->setText(QStringLiteral("pastor"));
     form.AddNewUser();
     selectUser(form, QStringLiteral("Administrative"), QStringLiteral("admin"));
-    prompts.thenAnswer(Answer::Yes, QStringLiteral("Are you sure?"));
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("remove the user \"admin\""));
     form.RemoveUser();
     EXPECT_EQ(users().usersOfGroup(QStringLiteral("Administrative")), QStringList{QStringLiteral("pastor")});
+}
+
+// Typing into the users list picks the user whose name begins with the whole text, or no one: a
+// name of nobody leaves no user for "Remove user" or "Save password" to act on.
+TEST_P(LoginWindowsTest, ANameTypedIntoTheUsersListPicksThatUserOrNoOne)
+{
+    users().addUser(QStringLiteral("smith"), QStringLiteral("one"), QStringLiteral("Full Access"));
+    users().addUser(QStringLiteral("sexton"), QStringLiteral("two"), QStringLiteral("Full Access"));
+    ScriptedPrompts prompts;
+    TUserAdminForm form(path_);
+    form.show();
+    form.GroupCombo->setCurrentText(QStringLiteral("Full Access"));
+    const auto typeInto = [&form](const QString& typed) {
+        form.UsersList->setFocus();
+        QTest::qWait(QApplication::keyboardInputInterval() + 50); // a text of its own
+        QTest::keyClicks(form.UsersList, typed);
+    };
+
+    typeInto(QStringLiteral("smithy"));
+    EXPECT_TRUE(form.UsersList->selectedItems().isEmpty());
+    form.RemoveUser();
+    form.ChangePasswordEdit->setText(QStringLiteral("stolen"));
+    form.SavePassword();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 0);
+    EXPECT_TRUE(users().verifyLogin(QStringLiteral("smith"), QStringLiteral("one")).has_value());
+
+    typeInto(QStringLiteral("SMI"));
+    ASSERT_EQ(form.UsersList->selectedItems().size(), 1);
+    EXPECT_EQ(form.UsersList->selectedItems().front()->text(), QStringLiteral("smith"));
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("remove the user \"smith\""));
+    form.RemoveUser();
+    EXPECT_FALSE(users().groupOfUser(QStringLiteral("smith")).has_value());
+    EXPECT_TRUE(users().groupOfUser(QStringLiteral("sexton")).has_value());
+    form.hide();
 }
 
 TEST_P(LoginWindowsTest, AddingUsersAndSettingPasswords)

@@ -21,8 +21,8 @@ namespace {
 using qel::ui::Answer;
 using Kind = qel::test::ScriptedPrompts::Kind;
 
-const char* const ArchiveQuestion = "Are you sure you wish to\rproceed with the archiving?";
-const char* const BothQuestion = "archive and deletion?";
+const char* const ArchiveQuestion = "Are you sure you wish to archive ";
+const char* const BothQuestion = "\rand proceed with the deletion?";
 const char* const DeleteQuestion = "Are you sure? There's no way to\rundo deletions once they are done!";
 
 class DeleteFamilyTest : public qel::test::BackendTest {
@@ -71,21 +71,25 @@ protected:
     qint32 wood = 0, ann = 0, bob = 0, cal = 0, other = 0;
 };
 
-TEST_P(DeleteFamilyTest, TheQuestionFollowsWhatIsTicked)
+// The question names each person it archives.
+TEST_P(DeleteFamilyTest, TheQuestionFollowsWhatIsTickedAndNamesWhomItArchives)
 {
+    const DeleteLine annie{ann, "Annie", "Active Member", "Wood"}, calvin{cal, "Cal", "Inactive Member", "Wood"};
     struct Case {
-        bool archive, remove;
+        QList<DeleteLine> archived;
+        bool remove;
         std::optional<QString> question;
     } cases[] = {
-        {false, false, std::nullopt},
-        {true, false, QString(ArchiveQuestion)},
-        {false, true, QString(DeleteQuestion)},
-        {true, true,
-         QString("Are you sure you wish to proceed with the\rarchive and deletion? There's no way to\r"
+        {{}, false, std::nullopt},
+        {{annie}, false, QString("Are you sure you wish to archive Annie Wood?")},
+        {{annie, calvin}, false, QString("Are you sure you wish to archive Annie Wood, Cal Wood?")},
+        {{}, true, QString(DeleteQuestion)},
+        {{calvin}, true,
+         QString("Are you sure you wish to archive Cal Wood\rand proceed with the deletion? There's no way to\r"
                  "undo deletions once they are done!")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DeleteArchiveQuestion(c.archive, c.remove), c.question) << c.archive << c.remove;
+        EXPECT_EQ(DeleteArchiveQuestion(c.archived, c.remove), c.question) << c.archived.size() << c.remove;
 
     // Nothing ticked: nothing asked, nothing changed, the window stays.
     auto form = open();
@@ -133,22 +137,26 @@ TEST_P(DeleteFamilyTest, ArchiveRowTakesThePersonTheResidenceAndTheWindowsDetail
     EXPECT_FALSE(ArchiveRow(person, family, {QDate(2026, 5, 1), "Moved", "", ""}).contains({"Confidential Comments", ""}));
 }
 
-TEST_P(DeleteFamilyTest, MembersWithAMemberStatusAreTickedForArchivingAndArchivedAlone)
+// The window opens with no one ticked (a member's status ticks no one: recording one death must
+// not archive the spouse); the people ticked are archived alone, and the question names them.
+TEST_P(DeleteFamilyTest, NoOneIsTickedAtFirstAndThoseTickedAreArchivedAlone)
 {
     auto form = open();
     EXPECT_EQ(Program().ActiveModule, amDeleteFamily);
     EXPECT_EQ(form->windowTitle(), "Delete/archive Wood");
     ASSERT_EQ(form->DeleteCount(), 3);
     EXPECT_EQ(form->ArchiveListBox->item(0)->text(), "Annie");
-    EXPECT_TRUE(form->isArchiveTicked(0));
-    EXPECT_FALSE(form->isArchiveTicked(1));
-    EXPECT_TRUE(form->isArchiveTicked(2));
-    EXPECT_FALSE(form->isDeleteTicked(0));
+    for (int line = 0; line < 3; ++line) {
+        EXPECT_FALSE(form->isArchiveTicked(line)) << line;
+        EXPECT_FALSE(form->isDeleteTicked(line)) << line;
+    }
     EXPECT_EQ(form->ArchiveDateEdit->date(), QDate::currentDate());
     EXPECT_EQ(form->ReasonCombo->count(), 2);
 
+    form->setArchiveTicked(0, true);
+    form->setArchiveTicked(2, true);
     form->ReasonCombo->setEditText("Moved");
-    prompts.thenAnswer(Answer::No, ArchiveQuestion);
+    prompts.thenAnswer(Answer::No, "Are you sure you wish to archive Annie Wood, Cal Wood?");
     form->DeleteArchiveButtonClick();
     EXPECT_EQ(count("Archive"), 0);
 
@@ -349,6 +357,7 @@ TEST_P(DeleteFamilyTest, GroupRightsDecideWhoMayDeleteAndWriteConfidentialCommen
         EXPECT_EQ(form->ClerkMemo->isReadOnly(), QString(c.group) == "General Access") << c.group;
         form->ReasonCombo->setEditText("Moved");
         form->ClerkMemo->setPlainText(c.comment);
+        form->setArchiveTicked(0, true);
         form->setDeleteTicked(0, c.remove);
         prompts.thenAnswer(Answer::Yes);
         form->DeleteArchiveButtonClick();

@@ -163,8 +163,10 @@ TEST_P(LearningWindowTest, AClassIsMarkedByKeyboardAlone)
     // Without a topic nothing is written.
     form->beMarkForExperienceButtonClick();
     EXPECT_EQ(count("Learning"), 0);
-    ASSERT_EQ(prompts.count(Kind::Information), 1);
-    EXPECT_EQ(prompts.shown(Kind::Information).front().text, QStringLiteral("You must select BOTH an Experience and a Topic."));
+    // Said in the refusal box: the next name's keys typed at speed cannot answer it.
+    ASSERT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(prompts.shown(Kind::Error).front().text, QStringLiteral("You must select BOTH an Experience and a Topic."));
+    EXPECT_TRUE(prompts.shown(Kind::Error).front().refusal);
     choose(form->beExpLookup, PastorsClass);
     form->beExpLookupCloseUp();
     choose(form->beTopicLookup, QStringLiteral("Creeds"));
