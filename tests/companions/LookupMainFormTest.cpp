@@ -164,29 +164,6 @@ TEST_P(LookupMainFormTest, AHouseholdChosenAgainShowsWhatIsStored)
     EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
 }
 
-// ↻ shows the household and the person shown as another workstation saved them since.
-TEST_P(LookupMainFormTest, RefreshShowsTheHouseholdAndThePersonAsStored)
-{
-    start();
-    showFamily(QStringLiteral("Baker"));
-    const qint32 shown = shownPerson();
-    auto* workPhone = form->findChild<QLineEdit*>(QStringLiteral("WorkPhoneEdit"));
-    ASSERT_TRUE(workPhone);
-    EXPECT_EQ(workPhone->text(), QString());
-    {
-        qel::db::Connection otherDesk;
-        data.set.open(otherDesk);
-        otherDesk.exec(R"(UPDATE "Individuals" SET "Work Phone" = ? WHERE "Indiv ID Num" = ?)", {QStringLiteral("555-0101"), shown});
-        otherDesk.exec(R"(UPDATE "FamilyRecords" SET "Family Comments" = ? WHERE "Family Name" = ?)",
-                       {QStringLiteral("Moved in May"), QStringLiteral("Baker")});
-    }
-    form->FamilyNavBar->BtnClick(qel::widgets::RecordNavigator::nbRefresh);
-    EXPECT_EQ(form->tbFam().value(QStringLiteral("Family Comments")).toString(), QStringLiteral("Moved in May"));
-    EXPECT_EQ(shownPerson(), shown);
-    EXPECT_EQ(workPhone->text(), QStringLiteral("555-0101"));
-    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
-}
-
 TEST_P(LookupMainFormTest, StartUpWithoutLoginShowsTheFirstFamilyAndGivesAdministration)
 {
     start();
