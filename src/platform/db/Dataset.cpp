@@ -61,6 +61,8 @@ void Dataset::first()
     prepareMove();
     dropRowNumbers();
     const int n = rowCount();
+    if (n > 0)
+        arrive(0);
     row_ = n > 0 ? 0 : -1;
     bof_ = true;
     eof_ = n == 0;
@@ -72,6 +74,8 @@ void Dataset::last()
     prepareMove();
     dropRowNumbers();
     const int n = rowCount();
+    if (n > 0)
+        arrive(n - 1);
     row_ = n - 1;
     eof_ = true;
     bof_ = n == 0;
@@ -100,6 +104,8 @@ int Dataset::moveBy(int distance)
         settleRowNumbers();
     const int target = std::clamp(row_ + distance, 0, n - 1);
     const int moved = target - row_;
+    if (moved != 0)
+        arrive(target);
     if (distance > 0)
         eof_ = row_ + distance > n - 1;
     if (distance < 0)
@@ -264,6 +270,7 @@ void Dataset::resetCursor(std::optional<int> row, bool announceScroll)
 
 void Dataset::scrollTo(int row)
 {
+    arrive(row);
     row_ = row;
     bof_ = false;
     eof_ = false;
@@ -282,6 +289,17 @@ bool Dataset::standNearest(int row)
     scrollTo(row);
     setEdges(row == 0, false);
     return true;
+}
+
+void Dataset::resyncDetails()
+{
+    const QList<Detail> details = details_;
+    for (const Detail& detail : details) {
+        if (!detail.dataset)
+            continue;
+        detail.dataset->resync();
+        detail.dataset->resyncDetails();
+    }
 }
 
 void Dataset::addDetail(Dataset* detail, std::function<void()> follow)

@@ -185,6 +185,12 @@ protected:
     // are read again from there); true when it did.
     virtual bool dropRowNumbers() { return false; }
     void shiftRow(int offset) const { row_ += offset; }
+    // Before the cursor stands on `row` by a move: a cursor that keeps rows it read earlier reads
+    // that one again when another desk may have saved it since, so that it shows, and an edit
+    // begins from, the row as stored now. A failure leaves the cursor where it was.
+    virtual void arrive(int row) {}
+    // Re-reads the rows of every detail and of theirs, each keeping its current row.
+    void resyncDetails();
 
     friend class Connection; // re-reads its datasets after a rollback or a set-based change
     // Re-reads the visible rows after the stored rows changed under the cursor, without posting

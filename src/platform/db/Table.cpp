@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace qel::db {
 
@@ -133,6 +134,7 @@ void Table::refresh()
     reload();
     const auto kept = mark ? rowOfId(mark->id) : std::nullopt;
     resetCursor(kept ? kept : before, !kept);
+    resyncDetails(); // the rows shown with this one, as stored now too
 }
 
 void Table::resync()
@@ -479,9 +481,41 @@ void Table::cacheRow(qint64 id, QVector<QVariant> row, bool replacing) const
 {
     auto it = cache_.find(id);
     if (it == cache_.end())
-        cache_.insert(id, {std::move(row)});
+        cache_.insert(id, {std::move(row), false, readingTurn()});
     else if (replacing || !it->givenOut)
-        *it = {std::move(row)};
+        *it = {std::move(row), false, readingTurn()};
+}
+
+quint64 Table::readingTurn() const
+{
+    if (!turnEnding_) {
+        turnEnding_ = true;
+        QTimer::singleShot(0, this, [this] {
+            ++turn_;
+            turnEnding_ = false;
+        });
+    }
+    return turn_;
+}
+
+void Table::arrive(int row)
+{
+    if (row < base_ || row >= windowEnd())
+        return; // not held: read when it is shown
+    const qint64 id = keys_.id(row - base_);
+    const auto cached = cache_.constFind(id);
+    if (cached == cache_.constEnd() || cached->turn == turn_)
+        return;
+    // Read before the program last waited: one indexed read of the row by its key.
+    const QVector<QVariant> before = cached->values;
+    cacheRow(id, findRow(id).value_or(QVector<QVariant>(fields().size())), true);
+    const QVector<QVariant>& now = cache_.constFind(id)->values;
+    for (int i = 0; i < now.size(); ++i) {
+        if (!FieldValue::sameValue(before.value(i), now.at(i))) {
+            announceRowChanged(row);
+            return;
+        }
+    }
 }
 
 void Table::fetchWindow(int row) const
@@ -520,7 +554,7 @@ void Table::fetchWindow(int row) const
     // A row another user deleted since the last reload reads as empty until the next refresh.
     for (qsizetype i = 0; i < wanted; ++i)
         if (!cache_.contains(ids[i].toLongLong()))
-            cache_.insert(ids[i].toLongLong(), {QVector<QVariant>(fields().size())});
+            cache_.insert(ids[i].toLongLong(), {QVector<QVariant>(fields().size()), false, readingTurn()});
 }
 
 QVector<QVariant> Table::readRow(qint64 id) const

@@ -20,6 +20,11 @@
 //   next() at eof() does nothing. prior() mirrors next(). On an empty set both flags stay true.
 //   afterScroll is sent by first()/last() and by every move that changed the row, never by a
 //   refused one.
+// - Arriving on a row (a move, a search, locate, a bookmark) shows it as stored now: a row read
+//   before the program last went back to its event loop (to wait for the user, when another desk
+//   may save) is read again by its key as the cursor arrives on it, and rowChanged is sent when it
+//   changed. Rows read since are as stored: a run of moves in one go (a report, a scroll by code)
+//   reads nothing more. refresh() re-reads the rows of the details too.
 // - Every move, and every change of index, filter, range or link, first posts a modified edit
 //   buffer (cancels an unmodified one), in this table and in the tables that have it as master.
 //   A post that fails stops the move: the row stays in edit.
@@ -241,6 +246,7 @@ protected:
     void settleRowNumbers() const override;
     bool holdsRow(int row) const override { return numbered_ || (row >= base_ && row < windowEnd()); }
     bool dropRowNumbers() override;
+    void arrive(int row) override;
 
 private:
     friend class CalcRow;
@@ -310,6 +316,8 @@ private:
     void trimCache() const;
     // Keeps a row read; a row given out keeps what it was given out as unless `replacing`.
     void cacheRow(qint64 id, QVector<QVariant> row, bool replacing) const;
+    // The turn of the event loop a row read now belongs to; it ends when the loop next runs.
+    quint64 readingTurn() const;
     QVector<QVariant> readRow(qint64 id) const; // throws when another user deleted it
     std::optional<QVector<QVariant>> findRow(qint64 id) const;
     // The value of the i-th column after a row's id, as the driver gives it.
@@ -394,8 +402,13 @@ private:
     struct CachedRow {
         QVector<QVariant> values;
         bool givenOut = false; // to a window or a road: an edit starts from these values
+        quint64 turn = 0;      // the turn of the event loop it was read in
     };
     mutable QHash<qint64, CachedRow> cache_;
+    // Turns of the event loop ended since the table first read: a row read in an earlier one than
+    // the current may have been saved since by another desk. A turn ends only after a read.
+    mutable quint64 turn_ = 0;
+    mutable bool turnEnding_ = false;
     // Reads of whole rows in a row that went on from the rows read before them (a scroll).
     mutable int scrollReads_ = 0;
     int autoIncField_ = -1;

@@ -4,9 +4,11 @@
 #include "PeopleBackendTest.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSignalSpy>
 
@@ -300,6 +302,100 @@ TEST_P(TableSafetyTest, ARowReadAgainShowsWhatIsStoredAndKeepsTheEdit)
     other.exec(QStringLiteral("DELETE FROM \"People\" WHERE \"Last Name\" = ?"), {QStringLiteral("baker")});
     EXPECT_FALSE(people.refreshRow());
     EXPECT_EQ(people.fieldByName(QStringLiteral("Comments")).asString(), QStringLiteral("Holy Spirit, Prayer, Baptism"));
+}
+
+// A row read before the program last waited for the user (read ahead, or shown and left) is read
+// again as the cursor arrives on it, whichever way it arrives: it shows what another desk saved
+// meanwhile, a grid hears of it, and an edit of it is saved without a refusal.
+TEST_P(TableSafetyTest, ARowArrivedOnAfterTheProgramWaitedIsShownAsStoredNow)
+{
+    Connection other;
+    db_.openPeer(other);
+    const auto at = [](Table& people, const char* last, const char* goesBy) {
+        ASSERT_TRUE(people.findKey({QString::fromLatin1(last), QString::fromLatin1(goesBy)}));
+    };
+    const struct {
+        const char* name;
+        std::pair<const char*, const char*> start;
+        const char* target; // Goes By of the row arrived on
+        std::function<void(Table&)> arrive;
+        int heard = 1; // rowChanged: locate reads the row it finds afresh, and tells none
+    } roads[] = {
+        {"next", {"adams", "Ann"}, "Bob", [](Table& t) { t.next(); }},
+        {"prior", {"baker", "Zoe"}, "Bob", [](Table& t) { t.prior(); }},
+        {"first", {"baker", "Zoe"}, "Ann", [](Table& t) { t.first(); }},
+        {"last", {"adams", "Ann"}, "Jim", [](Table& t) { t.last(); }},
+        {"moveTo", {"adams", "Ann"}, "Bob", [](Table& t) { ASSERT_TRUE(t.moveTo(1)); }},
+        {"findKey", {"carter", "Jim"}, "Bob", [&](Table& t) { at(t, "adams", "Bob"); }},
+        {"findNearest", {"carter", "Jim"}, "Zoe", [](Table& t) { ASSERT_TRUE(t.findNearest({QStringLiteral("b")})); }},
+        {"locate", {"carter", "Jim"}, "Bob",
+         [](Table& t) { ASSERT_TRUE(t.locate({QStringLiteral("Goes By")}, {QStringLiteral("Bob")})); }, 0},
+        {"bookmark", {"adams", "Bob"}, "Bob",
+         [](Table& t) {
+             const auto mark = t.bookmark();
+             ASSERT_TRUE(t.gotoBookmark(*mark));
+         }},
+        {"away and back", {"adams", "Bob"}, "Bob",
+         [](Table& t) {
+             t.next();
+             t.prior();
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        const QString target = QString::fromLatin1(road.target);
+        other.exec(QStringLiteral("UPDATE \"People\" SET \"Comments\" = NULL"));
+        Table people(c(), qel::test::peopleDef());
+        people.open();
+        EXPECT_EQ(people.fieldByName(QStringLiteral("Comments")).asString(), QString()); // reads the rows after it too
+        at(people, road.start.first, road.start.second);
+        EXPECT_EQ(people.fieldByName(QStringLiteral("Comments")).asString(), QString());
+        QCoreApplication::processEvents(); // the program waits for the user; the other desk saves
+        other.exec(QStringLiteral("UPDATE \"People\" SET \"Comments\" = ? WHERE \"Goes By\" = ?"),
+                   {QStringLiteral("B-saved"), target});
+        QSignalSpy changedRows(&people, &Table::rowChanged);
+        road.arrive(people);
+        ASSERT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), target);
+        EXPECT_EQ(people.fieldByName(QStringLiteral("Comments")).asString(), QStringLiteral("B-saved"));
+        EXPECT_EQ(changedRows.size(), road.heard);
+
+        people.edit();
+        people.setValue(QStringLiteral("Comments"), QStringLiteral("A-saved"));
+        EXPECT_NO_THROW(people.post());
+        EXPECT_EQ(other.scalar(QStringLiteral("SELECT \"Comments\" FROM \"People\" WHERE \"Goes By\" = ?"), {target}).toString(),
+                  QStringLiteral("A-saved"));
+    }
+}
+
+// The refresh button of a household shows its people as stored now too, and theirs in turn.
+TEST_P(TableSafetyTest, ARefreshReadsTheDetailsAgain)
+{
+    Table families(c(), qel::test::familiesDef());
+    Table people(c(), qel::test::peopleDef());
+    Query sameFamily(c()); // the people of the household of the person shown
+    Select everyone(c(), QStringLiteral("People"));
+    everyone.allColumns(QStringLiteral("People"));
+    sameFamily.setSelect(everyone);
+    families.open();
+    people.setMasterLink(families, QStringLiteral("Family ID Num"));
+    people.open();
+    sameFamily.setMasterLink(people, QStringLiteral("Family ID Num"));
+    sameFamily.open();
+    ASSERT_TRUE(families.findKey({QStringLiteral("Carter")}));
+    people.last();
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Jim"));
+    EXPECT_EQ(sameFamily.recordCount(), 3);
+
+    Connection other;
+    db_.openPeer(other);
+    other.exec(QStringLiteral("UPDATE \"People\" SET \"Goes By\" = ? WHERE \"Goes By\" = ?"),
+               {QStringLiteral("James"), QStringLiteral("Jim")});
+    other.exec(QStringLiteral("INSERT INTO \"People\" (\"Family ID Num\", \"Last Name\", \"Goes By\") VALUES (1, ?, ?)"),
+               {QStringLiteral("Carter"), QStringLiteral("Kim")});
+    families.refresh();
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("James")) << "kept on the same person";
+    EXPECT_EQ(people.recordCount(), 4);
+    EXPECT_EQ(sameFamily.recordCount(), 4);
 }
 
 TEST_P(TableSafetyTest, WriteTransactionsWaitForEachOtherInsteadOfFailing)
