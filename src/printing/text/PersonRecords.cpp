@@ -118,7 +118,7 @@ bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 
     record.resState = columnText(f, "resState", Trim::TrailingBlanks, 4);
     record.resZip = columnText(f, "resZip", Trim::TrailingBlanks, 10);
     record.resMap = columnText(f, "resMap", Trim::TrailingBlanks, 10);
-    record.homePhone = columnText(f, "Home Phone", Trim::TrailingBlanks, 12);
+    record.homePhone = columnText(f, "Home Phone", Trim::TrailingBlanks, 20);
     return true;
 }
 
