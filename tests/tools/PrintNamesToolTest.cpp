@@ -116,6 +116,40 @@ TEST_F(PrintNamesToolTest, ALabelCutShortIsNamedAfterTheFileIsWritten)
     EXPECT_EQ(QDir(data.set.dataPath()).entryList(QDir::Files), before);
 }
 
+// A printout reads the set and leaves its folder as it found it: no table is taken for use through
+// a file there.
+TEST_F(PrintNamesToolTest, APrintoutLeavesNoFileInTheSetsFolder)
+{
+    const QStringList before = QDir(data.set.dataPath()).entryList(QDir::Files);
+    for (const char* form : {"22", "3", "21", "20", "0"}) {
+        SCOPED_TRACE(form);
+        const ToolRun run = runPrintNames({data.set.dataPath(), QStringLiteral("--form"), QLatin1String(form),
+                                           QStringLiteral("--dump"), out.file(QStringLiteral("form%1.txt").arg(QLatin1String(form)))});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(QDir(data.set.dataPath()).entryList(QDir::Files), before);
+    }
+}
+
+// On the pre-stamped postcard a label text of the field's 40 characters is fitted to the card as on
+// a label: nothing is cut and the tool succeeds.
+TEST_F(PrintNamesToolTest, AFortyCharacterLabelTextFitsThePreStampedPostcard)
+{
+    const QString labelText = QStringLiteral("The Featherstonehaugh-Worthington Family");
+    const qint32 family = data.addFamily(QStringLiteral("Nguyen"), {{"resAddress1", "1 Short St"}, {"resCity", "Fairview"},
+                                                                   {"resState", "OH"}, {"resZip", "44101"},
+                                                                   {"Label Text", labelText}});
+    data.addPerson(family, 1, QStringLiteral("Nguyen"), QStringLiteral("Zoe"), QStringLiteral("Zoe"));
+    const QString file = out.file(QStringLiteral("cards.txt"));
+    const ToolRun run = runPrintNames({data.set.dataPath(), QStringLiteral("--form"), QStringLiteral("1"),
+                                       QStringLiteral("--stock"), QStringLiteral("2"), QStringLiteral("--dump"), file});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains(labelText.toLatin1()));
+}
+
 TEST_F(PrintNamesToolTest, AnOutputFormOutsideTheListIsRefused)
 {
     const QString dump = out.file(QStringLiteral("none.txt"));

@@ -10,6 +10,7 @@
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetTransfer.h"
 #include "platform/ui/ButtonRow.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -54,7 +55,8 @@ TBackupDataForm::TBackupDataForm(QWidget* parent)
 
     btnBackup = qel::ui::namedButton(this, QStringLiteral("btnBackup"),
                                      QStringLiteral("&Backup data"), qel::ui::FocusedEnter::Presses);
-    lblProgress = new QLabel(this);
+    // The status names the archive by its whole path, which may be wider than the window.
+    lblProgress = new qel::ui::ElidedLabel(this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
     lblProgress->setMinimumWidth(320);
 

@@ -6,9 +6,12 @@
 #include <optional>
 
 class QCheckBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
+
+namespace qel::ui {
+class ElidedLabel;
+}
 
 namespace qel::core {
 
@@ -49,7 +52,7 @@ public:
     QCheckBox* cbPreferences = nullptr;
     QPushButton* btnBackup = nullptr;
     QPushButton* btnClose = nullptr;
-    QLabel* lblProgress = nullptr;
+    qel::ui::ElidedLabel* lblProgress = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

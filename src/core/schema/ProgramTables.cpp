@@ -33,7 +33,7 @@ QList<TableDef> programTables()
 
     t.append({"WorshipEventElements",
               {autoInc("Element ID Num"), int32("Event ID Num"), int32(IndivIdField), int16("Element Order"),
-               text("Element Participant Type", 12), text("Element Participant Name", 40), text("Home Phone", 12),
+               text("Element Participant Type", 12), text("Element Participant Name", 40), text("Home Phone", 20),
                text("Work Phone", 20), text("Element", 40), text("Element Title", 40), int16("Element Time"),
                text("Element Location", 40), text("Element Audio", 40), text("Element Visual", 40),
                text("Element Lighting", 40), text("Element Deacon", 40), time("Element Running Time")},
@@ -47,13 +47,13 @@ QList<TableDef> programTables()
 
     t.append({"WorshipGroups",
               {autoInc("Group ID Num"), text("Group Name", 40), text("Group Leader", 40),
-               text("Group Leader Home Phone", 12), text("Group Leader Work Phone", 20), memo("Responsibilities")},
+               text("Group Leader Home Phone", 20), text("Group Leader Work Phone", 20), memo("Responsibilities")},
               {index("GROUP NAME ORDER", {"Group Name"})},
               "GROUP NAME ORDER",
               std::nullopt});
 
     t.append({"WorshipPraise",
-              {autoInc("Praise Team ID Num"), int32("Event ID Num"), text("Name", 40), text("Home Phone", 12),
+              {autoInc("Praise Team ID Num"), int32("Event ID Num"), text("Name", 40), text("Home Phone", 20),
                text("Work Phone", 20), text("Role", 20), date("Worship Date")},
               {index("EVENT ID NUM ORDER", {"Event ID Num", "Name"}),
                index("WORSHIP DATE ORDER", {"Worship Date", "Name"})},
@@ -69,7 +69,7 @@ QList<TableDef> programTables()
 
     t.append({"WorshipTemplateElements",
               {autoInc("Template Element ID Num"), int32("Template ID Num"), int16("Element Order"),
-               text("Element Participant Type", 12), text("Element Participant Name", 40), text("Home Phone", 12),
+               text("Element Participant Type", 12), text("Element Participant Name", 40), text("Home Phone", 20),
                text("Work Phone", 20), text("Element", 40), text("Element Title", 40), text("Element Location", 40),
                text("Element Audio", 40), text("Element Visual", 40), text("Element Lighting", 40),
                text("Element Deacon", 40)},
@@ -105,7 +105,7 @@ QList<TableDef> programTables()
 
     t.append({"Schools",
               {autoInc("School ID Num"), text("School Name", 40), text("School Address", 40), text("School City", 20),
-               text("School State", 4), text("School Zip", 10), text("School Phone", 12), text("Level", 11)},
+               text("School State", 4), text("School Zip", 10), text("School Phone", 20), text("Level", 11)},
               {index("SCHOOL NAME ORDER", {"School Name"})},
               "SCHOOL NAME ORDER",
               std::nullopt});
@@ -155,10 +155,10 @@ QList<TableDef> programTables()
               {autoInc("Places Res ID Num"), int32("Places ID Num"), text("Place", 40), int16("Capacity"),
                text("Reservation Type", 27), text("Group Name", 40), text("Activity", 40), date("Date"),
                time("Start Time"), time("End Time"), money("Rate"), logical("Attendant Required"),
-               text("Attendant", 40), text("Attendant Phone", 12), money("Key Deposit"), money("Cleaning Deposit"),
+               text("Attendant", 40), text("Attendant Phone", 20), money("Key Deposit"), money("Cleaning Deposit"),
                text("Overtime Charges", 20), text("Contact Name", 40), text("Contact Address", 40),
                text("Contact City", 20), text("Contact State", 4), text("Contact Zip", 10),
-               text("Contact Phone", 12), text("Contact E-Mail", 40), date("Date Key Picked Up"),
+               text("Contact Phone", 20), text("Contact E-Mail", 40), date("Date Key Picked Up"),
                date("Date Key Returned"), logical("Key Deposit Returned"), money("Cleaning Deposit Returned"),
                text("Reservation Taken By", 40), memo("Notes")},
               {index("PLACES RES ID NUM ORDER", {"Places Res ID Num"}),

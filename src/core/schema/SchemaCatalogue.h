@@ -17,11 +17,14 @@ namespace qel::core::schema {
 // Version 5 widened "Office" of OfficesHistory and NomComOffices from 20 to 30 characters, the
 // width of Offices, so that history copies keep the whole name and committee offices match their
 // holders; earlier programs cut what they write there to 20. It also counts "Total Givers" of
-// GivingBreakdown in 32 bits.
-inline constexpr int SchemaVersion = 5;
+// GivingBreakdown in 32 bits. Version 6 widened every phone of 12 characters to 20, the width of the
+// people's phones, so that a number written in any usual form or abroad is kept whole; earlier
+// programs cut what they write there to 12.
+inline constexpr int SchemaVersion = 6;
 inline constexpr int OldestProgramVersion = 3;
 inline constexpr int UnicodeFoldVersion = 3;
 inline constexpr int WideColumnsVersion = 5;
+inline constexpr int WidePhonesVersion = 6;
 
 // The dictionary's own tables.
 inline constexpr const char* SchemaInfoTable = "DictSchemaInfo";

@@ -44,6 +44,18 @@ constexpr WidenedColumn WidenedColumns[] = {
     {"OfficesHistory", "Office", schema::WideColumnsVersion},
     {"NomComOffices", "Office", schema::WideColumnsVersion},
     {"GivingBreakdown", "Total Givers", schema::WideColumnsVersion},
+    {"FamilyRecords", "Home Phone", schema::WidePhonesVersion},
+    {"FamilyRecords", "alt Home Phone", schema::WidePhonesVersion},
+    {"Archive", "Home Phone", schema::WidePhonesVersion},
+    {"AddressChanges", "Home Phone", schema::WidePhonesVersion},
+    {"ChildRegistry", "School Phone", schema::WidePhonesVersion},
+    {"Schools", "School Phone", schema::WidePhonesVersion},
+    {"WorshipEventElements", "Home Phone", schema::WidePhonesVersion},
+    {"WorshipGroups", "Group Leader Home Phone", schema::WidePhonesVersion},
+    {"WorshipPraise", "Home Phone", schema::WidePhonesVersion},
+    {"WorshipTemplateElements", "Home Phone", schema::WidePhonesVersion},
+    {"PlacesReservations", "Attendant Phone", schema::WidePhonesVersion},
+    {"PlacesReservations", "Contact Phone", schema::WidePhonesVersion},
 };
 
 void widenColumns(qel::db::Connection& connection, const qel::db::TableDef& table, int storedVersion)

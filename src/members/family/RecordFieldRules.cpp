@@ -76,19 +76,20 @@ std::optional<QString> AreaCodeGivesWay(const QString& typed, const QString& are
     if (areaCode.isEmpty() || !typed.startsWith(prefix))
         return std::nullopt;
     const QString number = typed.mid(prefix.size());
-    if (!number.startsWith(areaCode))
-        return std::nullopt;
+    if (number.startsWith(QLatin1Char('+')))
+        return number; // the international form
+    // The digits of the number itself: an extension or a note after it counts for nothing.
     int digits = 0;
     for (const QChar c : number) {
         if (c.isDigit())
             ++digits;
         else if (!QStringLiteral("-. ()").contains(c))
-            return std::nullopt; // an extension or a note: the prefix stays
+            break;
     }
     constexpr int LocalNumberDigits = 7;
-    if (digits <= LocalNumberDigits && typed.size() <= width)
-        return std::nullopt;
-    return number;
+    if (digits > LocalNumberDigits || (typed.size() > width && number.startsWith(areaCode)))
+        return number;
+    return std::nullopt;
 }
 
 std::optional<QString> LastNameFromFamilyName(const QString& familyName)

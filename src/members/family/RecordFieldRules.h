@@ -28,10 +28,10 @@ std::optional<QString> AreaCodePrefill(const QString& fieldText, const QString& 
 // Whether a phone box is emptied on leaving: it holds exactly the area code and "-".
 bool AreaCodeLeftAlone(const QString& fieldText, const QString& areaCode);
 // A phone box still holding the prefix it was given, about to hold `typed` (the prefix and what
-// follows): when what follows is a whole number of its own (the area code itself, in digits and
-// separators only, then more than the seven digits of a local number or more than the box of
-// `width` holds after the prefix), the prefix gives way and the box holds what was typed. Nothing
-// while the prefix stays.
+// follows): when what follows is a whole number of its own (one in the international form "+...",
+// one of more than the seven digits of a local number before any extension or note, or one that
+// begins with the area code and does not fit the box of `width` after the prefix), the prefix
+// gives way and the box holds what was typed. Nothing while the prefix stays.
 std::optional<QString> AreaCodeGivesWay(const QString& typed, const QString& areaCode, int width);
 
 // The last name a family name of the form "Smith, John and Mary" gives ("Smith", untrimmed);

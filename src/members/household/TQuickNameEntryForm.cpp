@@ -1,6 +1,7 @@
 #include "members/household/TQuickNameEntryForm.h"
 
 #include "core/PersonFieldLists.h"
+#include "core/PhoneNumbers.h"
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -79,7 +80,7 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     StateEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, StateEdit));
     ZipEdit = namedEdit(this, "ZipEdit", 10);
     ZipEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, ZipEdit));
-    HomePhoneEdit = namedEdit(this, "HomePhoneEdit", 12);
+    HomePhoneEdit = namedEdit(this, "HomePhoneEdit", 20);
     WorkPhoneEdit = namedEdit(this, "WorkPhoneEdit", 20);
     CellPhoneEdit = namedEdit(this, "CellPhoneEdit", 20);
     EMailEdit = namedEdit(this, "EMailEdit", 40);
@@ -284,9 +285,9 @@ QuickEntry TQuickNameEntryForm::Entry() const
     e.city = CityEdit->text();
     e.state = StateEdit->text();
     e.zip = ZipEdit->text();
-    e.homePhone = HomePhoneEdit->text();
-    e.workPhone = WorkPhoneEdit->text();
-    e.cell = CellPhoneEdit->text();
+    e.homePhone = StoredPhoneForm(HomePhoneEdit->text());
+    e.workPhone = StoredPhoneForm(WorkPhoneEdit->text());
+    e.cell = StoredPhoneForm(CellPhoneEdit->text());
     e.email = EMailEdit->text();
     e.membershipStatus = MemStatEdit->currentText();
     e.affiliation = AffEdit->currentText();

@@ -223,11 +223,10 @@ void FamilyPages::phoneContextMenu(const FamilyPhoneBox& phone, const QPoint& gl
 bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, bool pasted)
 {
     QLineEdit* box = phone.edit;
-    // Typing is looked at only after a prefix the window put in: elsewhere the box's width stops
-    // the keys as in any other box. A paste counts as typed, and one too long for the box is
-    // refused aloud wherever it goes: the box would cut it unseen.
+    // A key or a paste that would make the number too long for the box is refused aloud: the box
+    // would stop it unseen, and the number would be kept cut.
     const QString keyText = pasted ? text.section(QLatin1Char('\n'), 0, 0) : text;
-    if ((box != freshPrefix_ && !pasted) || keyText.isEmpty() || !keyText.at(0).isPrint() || box->isReadOnly())
+    if (keyText.isEmpty() || !keyText.at(0).isPrint() || box->isReadOnly())
         return false;
     QString typed = box->text();
     const bool selected = box->hasSelectedText();
@@ -235,12 +234,14 @@ bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, 
                   keyText);
     // The whole number typed after the prefix: the prefix gives way to it.
     if (const auto number = box == freshPrefix_ ? AreaCodeGivesWay(typed, Program().GlobalPreferences.DefaultAreaCode(), box->maxLength())
-                                                : std::nullopt;
-        number && number->size() <= box->maxLength()) {
-        freshPrefix_ = nullptr;
-        if (qel::ui::runShowingErrors(parts_.caption, [&] { phone.table->setValue(phone.field, *number); }))
-            box->end(false);
-        return true;
+                                                : std::nullopt) {
+        if (number->size() <= box->maxLength()) {
+            freshPrefix_ = nullptr;
+            if (qel::ui::runShowingErrors(parts_.caption, [&] { phone.table->setValue(phone.field, *number); }))
+                box->end(false);
+            return true;
+        }
+        typed = *number; // what does not fit is the number, without the prefix
     }
     if (typed.size() <= box->maxLength())
         return false;

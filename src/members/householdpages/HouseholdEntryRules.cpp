@@ -1,5 +1,6 @@
 #include "members/householdpages/HouseholdEntryRules.h"
 
+#include "core/PhoneNumbers.h"
 #include "core/ProgramState.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
@@ -74,10 +75,14 @@ bool EnterPhoneField(Table& table, const QString& field, const QString& caption)
 
 void LeavePhoneField(Table& table, const QString& field, const QString& caption)
 {
-    ChangePhoneField(table, field, caption, [](const QString& text) -> std::optional<QString> {
-        if (!AreaCodeLeftAlone(text, Program().GlobalPreferences.DefaultAreaCode()))
-            return std::nullopt;
-        return QString();
+    ChangePhoneField(table, field, caption, [&table](const QString& text) -> std::optional<QString> {
+        if (AreaCodeLeftAlone(text, Program().GlobalPreferences.DefaultAreaCode()))
+            return QString();
+        // Only a row being changed: one the box was merely passed through on stays as stored.
+        const QString stored = StoredPhoneForm(text);
+        if (table.isEditing() && stored != text)
+            return stored;
+        return std::nullopt;
     });
 }
 

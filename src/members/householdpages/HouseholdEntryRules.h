@@ -39,7 +39,8 @@ bool PostIfEditing(qel::db::Table& table, bool insertsToo, const QString& captio
 // Entering a phone box: an empty field of the current row gets the default area code and "-"
 // (the row goes into edit). True when the prefix was put in.
 bool EnterPhoneField(qel::db::Table& table, const QString& field, const QString& caption);
-// Leaving a phone box: a field holding only that prefix is emptied.
+// Leaving a phone box: a field holding only that prefix is emptied; in a row being changed, a
+// domestic number typed in any usual form takes the program's form (StoredPhoneForm).
 void LeavePhoneField(qel::db::Table& table, const QString& field, const QString& caption);
 
 // The field of the row the table shows; null when it shows none.

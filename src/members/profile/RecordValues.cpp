@@ -1,33 +1,44 @@
 #include "members/profile/RecordValues.h"
 
-#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
-#include "platform/db/Table.h"
+#include "platform/db/AccessPolicy.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
 
 namespace qel::members {
 
 using namespace qel::core;
-using qel::db::Table;
 
 namespace {
 
-using schema::IndivIdField;
-
-std::unique_ptr<Table> openTable(qel::db::Connection& connection, const QString& name, const QString& index)
+// The rows of `name` whose key (the first field of `index`) is `key`, in the index's order, as the
+// group may read them (a field it may not read is empty). Read as a query: a reading takes no
+// table lock, so a printout leaves nothing in the data folder.
+QList<RecordValues> rowsWithKey(qel::db::Connection& connection, const QString& name, const QString& index, qint32 key)
 {
-    auto table = std::make_unique<Table>(connection, *schema::findTable(name));
-    table->setIndexName(index);
-    table->open();
-    return table;
-}
-
-QList<RecordValues> rowsInRange(Table& table, qint32 key)
-{
-    table.setRange({key}, {key});
-    QList<RecordValues> rows;
-    for (table.first(); !table.eof(); table.next())
-        rows << RecordValues::FromCurrentRow(table);
-    return rows;
+    const qel::db::TableDef& table = *schema::findTable(name);
+    const qel::db::AccessPolicy* policy = connection.accessPolicy();
+    if (policy)
+        if (const auto refusal = policy->refuseOpen(name))
+            throw qel::db::RightsError(*refusal);
+    const qel::db::IndexDef* order = table.index(index);
+    connection.declareTable(table); // as a Table would
+    qel::db::Select select(connection, name);
+    select.allColumns(name).where(qel::db::Filter::where(order->fields.first(), qel::db::Op::Equal, key));
+    qel::db::Query rows(connection);
+    rows.setSelect(select);
+    rows.setIndexName(index);
+    rows.open();
+    QList<RecordValues> found;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        RecordValues row = RecordValues::FromCurrentRow(rows);
+        for (const qel::db::FieldDef& field : table.fields)
+            if (policy && policy->refuseRead(name, field.name))
+                row.set(field.name, QVariant());
+        found << row;
+    }
+    return found;
 }
 
 } // namespace
@@ -54,16 +65,15 @@ QDate RecordValues::date(const QString& field) const
 std::optional<RecordValues> LoadRecord(qel::db::Connection& connection, const QString& table, const QString& index,
                                        qint32 key)
 {
-    const auto cursor = openTable(connection, table, index);
-    if (!cursor->findKey({key}))
+    const QList<RecordValues> rows = rowsWithKey(connection, table, index, key);
+    if (rows.isEmpty())
         return std::nullopt;
-    return RecordValues::FromCurrentRow(*cursor);
+    return rows.first();
 }
 
 QList<RecordValues> PersonListRows(qel::db::Connection& connection, const QString& table, qint32 indivId)
 {
-    const auto cursor = openTable(connection, table, QStringLiteral("Indiv ID Num Order"));
-    return rowsInRange(*cursor, indivId);
+    return rowsWithKey(connection, table, QStringLiteral("Indiv ID Num Order"), indivId);
 }
 
 QStringList PersonListValues(qel::db::Connection& connection, const QString& table, const QString& field,
@@ -77,8 +87,7 @@ QStringList PersonListValues(qel::db::Connection& connection, const QString& tab
 
 QList<RecordValues> HouseholdMembers(qel::db::Connection& connection, qint32 familyId)
 {
-    const auto cursor = openTable(connection, QStringLiteral("Individuals"), QStringLiteral("Family ID Rank Order"));
-    return rowsInRange(*cursor, familyId);
+    return rowsWithKey(connection, QStringLiteral("Individuals"), QStringLiteral("Family ID Rank Order"), familyId);
 }
 
 } // namespace qel::members

@@ -599,7 +599,6 @@ void TEnterModifyNamesForm::bindFamilyPage()
     b.bind(DirectoryAddressCombo, QStringLiteral("Address for Directory"), ComboValue::Text);
     b.bind(MailFormatCombo, QStringLiteral("Address Format"), ComboValue::Text);
     b.bind(cbTrackAddChanges, QStringLiteral("Track Address Changes"));
-    HomePhoneEdit->setMaxLength(12);
 
     pages_->parts().phones << FamilyPhoneBox{HomePhoneEdit, &family, QStringLiteral("Home Phone")}
                            << FamilyPhoneBox{AltHomePhoneEdit, &family, QStringLiteral("alt Home Phone")};

@@ -48,7 +48,7 @@ QWidget* TArchiveNamesForm::buildBrowsePage()
     CityEdit = namedEdit(f, "CityEdit", 20);
     StateEdit = namedEdit(f, "StateEdit", 4);
     ZipEdit = namedEdit(f, "ZipEdit", 10);
-    HomePhoneEdit = namedEdit(f, "HomePhoneEdit", 12);
+    HomePhoneEdit = namedEdit(f, "HomePhoneEdit", 20);
     WorkPhoneEdit = namedEdit(f, "WorkPhoneEdit", 20);
     MemStatEdit = namedEdit(f, "MemStatEdit", 20);
     AffiliationEdit = namedEdit(f, "AffiliationEdit", 20);

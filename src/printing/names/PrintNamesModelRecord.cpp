@@ -126,7 +126,7 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
     form_.setChecked(pn::rbAllPhones, p.PhoneSet() == 1);
     form_.setChecked(pn::cbEMailToo, p.IncludeEMail());
     for (const RecordCheck& check : RecordChecks)
-        if (check.offset >= 28 && check.offset <= 45)
+        if ((check.offset >= 28 && check.offset <= 45) || check.offset == tPrintParms::MergeIntlAddressOffset)
             form_.setChecked(check.name, p.record().flag(check.offset));
     form_.setGroupValue(pn::EMailNames, p.EMailNames());
     form_.setGroupValue(pn::RotaryStock, p.RotaryStock());

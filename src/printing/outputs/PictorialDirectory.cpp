@@ -269,9 +269,14 @@ void OneFamilyPages::person(const QString& first, const DirectoryFamily& f, int 
     canvas_.printLeft(left_, first);
     canvas_.setBold(false);
     canvas_.newLine();
+    constexpr double NumberAt = 0.795, WorkAt = 1.9, Gap = 0.1;
+    const QString cell = phoneText(f, size_t(phoneBase) + Cell);
     canvas_.printLeft(left_, QStringLiteral("Cell Phone:"));
-    canvas_.printLeft(left_ + 0.795, phoneText(f, size_t(phoneBase) + Cell));
-    canvas_.printLeft(left_ + 1.9, QStringLiteral("Work Phone: ") + phoneText(f, size_t(phoneBase) + Work));
+    canvas_.printLeft(left_ + NumberAt, cell);
+    // A cell number too long to leave room for the work phone beside it keeps the line to itself.
+    if (NumberAt + canvas_.textWidth(cell) > WorkAt - Gap)
+        canvas_.newLine();
+    canvas_.printLeft(left_ + WorkAt, QStringLiteral("Work Phone: ") + phoneText(f, size_t(phoneBase) + Work));
     canvas_.newLine();
     // A label without its value is left out with its line.
     for (const auto& [label, value] : {std::pair{QStringLiteral("E-Mail:"), &email},

@@ -2,6 +2,7 @@
 
 #include "printing/outputs/PrintRunContext.h"
 
+#include "members/envelopes/LabelLines.h"
 #include "platform/report/ReportCanvas.h"
 
 #include <QStringList>
@@ -28,13 +29,19 @@ QStringList cardAddressLines(const PrintRunContext& run)
     return lines;
 }
 
-// The block at the vertical origin `origin`, each line after `tabs` (so at T1 or T2).
-void printBlock(ReportCanvas& canvas, double origin, const QString& tabs, const QStringList& lines)
+// The block at the vertical origin `origin`, each line after `tabs` (so at T1 or T2). A line ends
+// by the card's edge as on a label (KeepLinesOnLabel): set smaller, and what still does not fit is
+// cut and named as a line of `card` for the run to tell at its end.
+void printBlock(ReportCanvas& canvas, double origin, const QString& tabs, const QStringList& lines, const QString& card)
 {
     canvas.setOriginY(origin);
     canvas.home();
-    for (const QString& line : lines)
+    for (const QString& line : lines) {
+        const int cutBefore = canvas.textsCut();
         canvas.println(tabs + line);
+        if (canvas.textsCut() != cutBefore)
+            canvas.leaveOut(QStringLiteral("%1: \"%2\" was cut at the card's edge").arg(card, line.trimmed()));
+    }
 }
 
 void printPostcardsOn(PrintRunContext& run, PostcardStock stock)
@@ -57,6 +64,8 @@ void printPostcardsOn(PrintRunContext& run, PostcardStock stock)
     canvas.clearTabs();
     canvas.addTab(TabStop::at(layout.returnStop, layout.returnWidth));
     canvas.addTab(TabStop::at(layout.deliveryStop, layout.deliveryWidth));
+    // The cards reach the page's right edge.
+    qel::members::KeepLinesOnLabel(canvas, canvas.pageWidth());
 
     int card = 0;  // places used on the page
     for (run.First(); run.Continues(); run.Next()) {
@@ -82,13 +91,17 @@ void printPostcardsOn(PrintRunContext& run, PostcardStock stock)
 
         const double returnOrigin = layout.returnOrigins[size_t(card)];
         const double deliveryOrigin = layout.deliveryOrigins[size_t(card)];
+        const QString cardName = QStringLiteral("Card %1 of page %2 (%3)")
+                                     .arg(card + 1)
+                                     .arg(canvas.pageNumber())
+                                     .arg(run.CurrentNameLine);
         if (choices.response) {
-            printBlock(canvas, returnOrigin, QStringLiteral("\t"), addressee);
-            printBlock(canvas, deliveryOrigin, QStringLiteral("\t\t"), returnLines);
+            printBlock(canvas, returnOrigin, QStringLiteral("\t"), addressee, cardName);
+            printBlock(canvas, deliveryOrigin, QStringLiteral("\t\t"), returnLines, cardName);
         } else {
             if (choices.returnAddress)
-                printBlock(canvas, returnOrigin, QStringLiteral("\t"), returnLines);
-            printBlock(canvas, deliveryOrigin, QStringLiteral("\t\t"), addressee);
+                printBlock(canvas, returnOrigin, QStringLiteral("\t"), returnLines, cardName);
+            printBlock(canvas, deliveryOrigin, QStringLiteral("\t\t"), addressee, cardName);
         }
         ++card;
     }

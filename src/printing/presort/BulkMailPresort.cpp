@@ -118,6 +118,14 @@ std::vector<PresortLabel> PresortBulkMail(std::vector<BulkMailRecord>& records, 
 
     remainder(order, records, Pass::MixedAdc, waitsUnderAdc,
               [](int count) { return bundleMarker(count, QStringLiteral("as \"X\", or Mixed ADC Names.")); }, out);
+    // A ZIP of three digits the table has no ADC for may be sound: the table is only as complete as
+    // the file it was read from, so those names are told apart from the foreign and mistyped ones.
+    remainder(order, records, Pass::Leftovers, [&](const BulkMailRecord& r) { return waiting(r) && digits(r.zip.left(3), 3); },
+              [](int count) {
+                  return QStringList{QStringLiteral("The following %1 name(s) have").arg(count),
+                                     QStringLiteral("a ZIP prefix that is not in"), QStringLiteral("the ADC table.")};
+              },
+              out);
     remainder(order, records, Pass::Leftovers, waiting,
               [](int count) {
                   return QStringList{QStringLiteral("The following %1 name(s) are").arg(count),

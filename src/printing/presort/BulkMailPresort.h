@@ -32,8 +32,8 @@ inline constexpr int MinimumBundle = 10;
 
 // Orders the names into the bundles of a presorted mailing, each after its marker: bundles of at
 // least ten names of one five-digit ZIP ("5"), then of one three-digit prefix ("3"), then of one
-// ADC, then every other name the ADC table knows ("Mixed ADC"), and last the names it does not
-// (no ZIP, a foreign or mistyped one). Names go in ZIP order, names of one ZIP in their order of
+// ADC, then every other name the ADC table knows ("Mixed ADC"), and last the names it does not:
+// first those whose three-digit prefix it lacks, then the others (no ZIP, a foreign or mistyped one). Names go in ZIP order, names of one ZIP in their order of
 // the records. A ZIP counts for a "5" bundle only with five digits and for a "3" bundle only
 // with three, so names without a usable ZIP end with the leftovers. The records' status tells
 // what became of each.

@@ -120,7 +120,7 @@ bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 
     record.resCountry = columnText(f, "resCountry", Trim::TrailingBlanks, 20);
     record.resMap = columnText(f, "resMap", Trim::TrailingBlanks, 10);
     record.intlAddress = columnText(f, "IntlAddress", Trim::TrailingBlanks, 120);
-    record.homePhone = columnText(f, "Home Phone", Trim::TrailingBlanks, 12);
+    record.homePhone = columnText(f, "Home Phone", Trim::TrailingBlanks, 20);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "printing/text/PrintedPhones.h"
 
-#include <QRegularExpression>
+#include "core/PhoneNumbers.h"
 
-#include <optional>
+#include <QRegularExpression>
 
 namespace qel::printing {
 
@@ -14,31 +14,10 @@ struct PhoneParts {
     QString local;
 };
 
-// Ten digits, or eleven with a leading 1, written with nothing but blanks and the usual
-// punctuation between them; a "+" only in front of that 1. A number abroad ("+45 33120505")
-// never is one, whatever its count of digits.
-std::optional<PhoneParts> tenDigitPhone(const QString& text)
-{
-    QString digits;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isDigit())
-            digits += c;
-        else if (c == QLatin1Char('+') ? i != 0 || !text.mid(1).startsWith(QLatin1Char('1'))
-                                       : !QStringLiteral(" ()-./").contains(c))
-            return std::nullopt;
-    }
-    if (digits.size() == 11 && digits.startsWith(QLatin1Char('1')))
-        digits.remove(0, 1);
-    if (digits.size() != 10)
-        return std::nullopt;
-    return PhoneParts{digits.left(3), digits.mid(3, 3) + QLatin1Char('-') + digits.right(4)};
-}
-
 PhoneParts phoneParts(const QString& text)
 {
-    if (const auto ten = tenDigitPhone(text))
-        return *ten;
+    if (const auto digits = qel::core::DomesticPhoneDigits(text))
+        return {digits->left(3), digits->mid(3, 3) + QLatin1Char('-') + digits->right(4)};
     // "217-555-1234 x 12": an area code of three before a local number "555-1234" and more.
     static const QRegularExpression areaInFront(QStringLiteral("^\\d{3}-\\d{3}-\\d{4}(?!\\d)"));
     if (areaInFront.match(text).hasMatch())
@@ -87,7 +66,7 @@ PersonPhoneTexts ShownPersonPhones(const PersonNameRecord& person, bool override
 
 QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode)
 {
-    return phoneAsListed(homePhone, 12, 8, mode, defaultAreaCode);
+    return PhoneForPrint(homePhone, mode, defaultAreaCode);
 }
 
 QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode)

@@ -21,17 +21,17 @@ struct PersonPhoneTexts {
 // "Confidential" mark, as ShownPhone.
 PersonPhoneTexts ShownPersonPhones(const PersonNameRecord& person, bool overridePhones);
 
-// How every printout, file and export reads a phone: a number written with ten digits (and
-// perhaps a leading 1 or "+1"), whatever its punctuation ("2175551234", "(217) 555-1234",
-// "+1 217 555 1234"), carries the area code "217" and the local number "555-1234"; so does
-// "217-555-1234" followed by anything but a digit (an extension). Any other text ("555-1234", a
-// number abroad such as "+45 33120505") carries no area code and is its own local number. A text
+// How every printout, file and export reads a phone: a domestic number (DomesticPhoneDigits: ten
+// digits, perhaps after a 1, whatever its punctuation, "2175551234", "(217) 555-1234") carries the
+// area code "217" and the local number "555-1234"; so does "217-555-1234" followed by anything but a
+// digit (an extension). Any other text ("555-1234", a number abroad such as "+45 33120505" or
+// "+1 416 555 0199") carries no area code and is its own local number, printed as stored. A text
 // of 4 characters or fewer prints nothing. "Different Area Codes" drops an area code only when it
 // equals `defaultAreaCode` and both are filled.
 
 // A phone as the lists print it: "All Area Codes" the text as stored, "No Area Codes" and a
-// dropped area code the local number; a home phone at most 12 characters (its local number 8),
-// the others 20 (18).
+// dropped area code the local number; at most 20 characters (the local number 18), the width of
+// every stored phone.
 QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode);
 QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode);
 

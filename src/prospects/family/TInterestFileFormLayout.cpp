@@ -88,7 +88,7 @@ QWidget* TInterestFileForm::buildFamilyBlock()
     ZipEdit->setMaximumWidth(110);
     MapEdit = namedEdit(block, "MapEdit");
     MapEdit->setMaximumWidth(110);
-    HomePhoneEdit = namedEdit(block, "HomePhoneEdit", 12);
+    HomePhoneEdit = namedEdit(block, "HomePhoneEdit", 20);
     FamilyCommentsMemo = named(new QPlainTextEdit(block), "FamilyCommentsMemo");
     FamilyCommentsMemo->setMaximumHeight(70);
     auto& historyBoxes = pages_->parts().historyBoxes;

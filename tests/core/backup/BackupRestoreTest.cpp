@@ -11,6 +11,7 @@
 #include "core/data/SetDatabase.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/zip/ZipArchive.h"
 
 #include "support/DataSetFixture.h"
@@ -308,6 +309,33 @@ TEST_F(BackupRestoreTest, ATypedArchiveNameAlwaysEndsInZip)
         EXPECT_EQ(form.lblProgress->text(), QStringLiteral("Finished. Saved to ")
                                                 + QDir::toNativeSeparators(folder + QLatin1Char('/') + QString::fromUtf8(c.written)));
     }
+}
+
+// An archive deep in a long folder is named with both ends of its path in sight: the status keeps
+// to the window's width, the middle of the path left out of sight but kept in the text.
+TEST_F(BackupRestoreTest, TheStatusNamingALongArchivePathKeepsToTheWindow)
+{
+    QString folder = out.path();
+    for (int level = 0; level < 6; ++level)
+        folder += QStringLiteral("/Church office records kept for the year %1").arg(2003 + level);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    TBackupDataForm form;
+    form.SetDataSetCount(1);
+    form.show();
+    const int width = form.width();
+    prompts.thenChooseSaveFile(folder + QStringLiteral("/Weekly backup.Zip")).thenAnswer(Answer::No, "verify");
+    form.BackupClick();
+    ASSERT_TRUE(form.BackupMade());
+    QCoreApplication::processEvents();
+    const QString whole = QStringLiteral("Finished. Saved to ") + QDir::toNativeSeparators(form.ArchiveFileName());
+    EXPECT_EQ(form.lblProgress->text(), whole);
+    const QString shown = form.lblProgress->shownText();
+    EXPECT_NE(shown, whole);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Finished. Saved to "))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("Weekly backup.Zip"))) << shown.toStdString();
+    EXPECT_LE(form.lblProgress->fontMetrics().horizontalAdvance(shown), form.lblProgress->contentsRect().width());
+    EXPECT_LE(form.lblProgress->geometry().right(), form.rect().right());
+    EXPECT_EQ(form.width(), width);
 }
 
 TEST_F(BackupRestoreTest, ArchiveContentsAreRecognisedWithoutRegardToCase)

@@ -145,4 +145,60 @@ TEST_P(SchemaUpgradeTest, OfficeNamesOfHistoryAndCommitteesWidenToThirty)
               QStringLiteral("Elder"));
 }
 
+// A set of version 5: every phone that held 12 characters, each table with one row.
+constexpr std::pair<const char*, const char*> NarrowPhones[] = {
+    {"FamilyRecords", "Home Phone"},        {"FamilyRecords", "alt Home Phone"},
+    {"Archive", "Home Phone"},              {"AddressChanges", "Home Phone"},
+    {"ChildRegistry", "School Phone"},      {"Schools", "School Phone"},
+    {"WorshipEventElements", "Home Phone"}, {"WorshipGroups", "Group Leader Home Phone"},
+    {"WorshipPraise", "Home Phone"},        {"WorshipTemplateElements", "Home Phone"},
+    {"PlacesReservations", "Attendant Phone"}, {"PlacesReservations", "Contact Phone"},
+};
+
+static void makeNarrowPhoneSet(Connection& db)
+{
+    CreateDataSetDatabase(db, QStringLiteral("secret"));
+    QStringList tables;
+    for (const auto& [name, field] : NarrowPhones)
+        if (!tables.contains(QLatin1String(name)))
+            tables << QLatin1String(name);
+    for (const QString& name : tables) {
+        qel::db::TableDef table = *schema::findTable(name);
+        for (qel::db::FieldDef& field : table.fields)
+            for (const auto& [narrowTable, narrowField] : NarrowPhones)
+                if (name == QLatin1String(narrowTable) && field.name == QLatin1String(narrowField))
+                    field.width = 12;
+        db.exec(QStringLiteral("DROP TABLE \"%1\"").arg(table.name));
+        db.createTable(table);
+    }
+    db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 5"));
+}
+
+TEST_P(SchemaUpgradeTest, PhonesOfTwelveWidenToTwentyAndKeepWhatTheyHeld)
+{
+    qel::test::BackendDatabase database;
+    QEL_OPEN_BACKEND(database);
+    Connection& db = database.connection();
+    makeNarrowPhoneSet(db);
+    db.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", \"Home Phone\") VALUES (?, ?)"),
+            {QStringLiteral("Ames"), QStringLiteral("217-555-1234")});
+
+    EXPECT_TRUE(UpgradeDataSet(db));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Home Phone\" FROM \"FamilyRecords\"")).toString(),
+              QStringLiteral("217-555-1234"));
+
+    const QString abroad = QStringLiteral("+44 20 7946 0958 x12");
+    ASSERT_EQ(abroad.size(), 20);
+    for (const auto& [table, field] : NarrowPhones) {
+        SCOPED_TRACE(std::string(table) + "." + field);
+        db.exec(QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(table)));
+        db.exec(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(QLatin1String(table), QLatin1String(field)),
+                {abroad});
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"%2\" FROM \"%1\"").arg(QLatin1String(table), QLatin1String(field)))
+                      .toString(),
+                  abroad);
+        EXPECT_EQ(schema::findTable(QLatin1String(table))->field(QLatin1String(field))->width, 20);
+    }
+}
+
 QEL_ON_EVERY_BACKEND(SchemaUpgradeTest);

@@ -46,8 +46,9 @@ inline void ExpectARefusedChangeKeepsItsTab(qel::members::FamilyPageBoxes& form,
 }
 
 // The boxes of either window given the area-code prefix on entering, emptied first: a whole number
-// typed or pasted after the prefix takes its place, a local number keeps it, and a paste too long
-// for the box is refused aloud with none of it kept.
+// typed or pasted after the prefix takes its place, a local number keeps it, a domestic number is
+// kept in the program's form and any other whole, and a paste too long for the box is refused aloud
+// with none of it kept.
 inline void ExpectAWholeNumberAfterThePrefixTakesItsPlace(qel::members::FamilyPageBoxes& form, qel::db::Table& family,
                                                           qel::db::Table& person, qel::test::ScriptedPrompts& prompts)
 {
@@ -63,11 +64,13 @@ inline void ExpectAWholeNumberAfterThePrefixTakesItsPlace(qel::members::FamilyPa
         QString refusal; // the error shown, if any
     } cases[] = {
         {form.HomePhoneEdit, &family, "Home Phone", false, "217-555-9876", "217-555-9876", {}},
-        {form.HomePhoneEdit, &family, "Home Phone", true, "2175559876", "2175559876", {}},
-        {form.CellEdit, &person, "Cell", false, "5559876", "217-5559876", {}},
-        {form.CellEdit, &person, "Cell", true, "217.555.9876", "217.555.9876", {}},
-        {form.HomePhoneEdit, &family, "Home Phone", true, "(217) 555-9876 x22", "",
-         "'217-(217) 555-9876 x22' does not fit in the phone box: it holds at most 12 characters."},
+        {form.HomePhoneEdit, &family, "Home Phone", true, "2175559876", "217-555-9876", {}},
+        {form.CellEdit, &person, "Cell", false, "5559876", "217-555-9876", {}},
+        {form.CellEdit, &person, "Cell", true, "217.555.9876", "217-555-9876", {}},
+        {form.HomePhoneEdit, &family, "Home Phone", true, "(217) 555-9876 x22", "(217) 555-9876 x22", {}},
+        {form.HomePhoneEdit, &family, "Home Phone", false, "+44 20 7946 0958", "+44 20 7946 0958", {}},
+        {form.HomePhoneEdit, &family, "Home Phone", true, "+44 20 7946 0958 ext 22", "",
+         "'+44 20 7946 0958 ext 22' does not fit in the phone box: it holds at most 20 characters."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.box->objectName() + (c.pasted ? " pasted " : " typed ") + c.text));

@@ -927,14 +927,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PhoneCase{"homePhoneKept", "555", "HomePhoneEdit", false, "", "217-555-0101", "217-555-0101"},
                       PhoneCase{"homePhoneEmptied", "555", "HomePhoneEdit", true, "", "555-", ""},
                       PhoneCase{"altHomeTyped", "217", "AltHomePhoneEdit", true, "555-0199", "217-", "217-555-0199"},
-                      // The whole number typed after the prefix: the prefix gives way, no digit is lost.
-                      PhoneCase{"homeWholeNumber", "503", "HomePhoneEdit", true, "5035551234", "503-", "5035551234"},
+                      // The whole number typed after the prefix: the prefix gives way, no digit is lost,
+                      // and a domestic number is kept in the program's form.
+                      PhoneCase{"homeWholeNumber", "503", "HomePhoneEdit", true, "5035551234", "503-", "503-555-1234"},
                       PhoneCase{"homeWholeNumberDashed", "503", "HomePhoneEdit", true, "503-555-1234", "503-",
                                 "503-555-1234"},
-                      PhoneCase{"homeLocalNumber", "503", "HomePhoneEdit", true, "5551234", "503-", "503-5551234"},
+                      PhoneCase{"homeLocalNumber", "503", "HomePhoneEdit", true, "5551234", "503-", "503-555-1234"},
                       PhoneCase{"homeLocalNumberLikeTheAreaCode", "503", "HomePhoneEdit", true, "5031234", "503-",
-                                "503-5031234"},
-                      PhoneCase{"cellWholeNumber", "503", "CellEdit", true, "5035551234", "503-", "5035551234"},
+                                "503-503-1234"},
+                      PhoneCase{"cellWholeNumber", "503", "CellEdit", true, "5035551234", "503-", "503-555-1234"},
                       PhoneCase{"cellWithExtension", "503", "CellEdit", true, "5031234 x12", "503-",
                                 "503-5031234 x12"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -1266,19 +1267,75 @@ TEST_P(RecordsWindowTest, TypingIntoMemStatCompletesFromItsListAndDefaultsShowFr
     EXPECT_EQ(form->SSCombo->lineEdit()->cursorPosition(), 0);
 }
 
-TEST_P(RecordsWindowTest, ANumberTooLongForThePrefixedBoxIsRefusedAloud)
+TEST_P(RecordsWindowTest, AKeyThatWouldMakeTheNumberTooLongIsRefusedAloud)
 {
-    Program().GlobalPreferences.setDefaultAreaCode("503");
-    QLineEdit* box = form->HomePhoneEdit;
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    focusIn(box);
-    QTest::keyClicks(box, "123456789");
-    EXPECT_EQ(prompts.count(Kind::Error), 1);
-    EXPECT_EQ(prompts.lastText(), "'503-123456789' does not fit in the phone box: it holds at most 12 characters.");
-    EXPECT_EQ(box->text(), "503-12345678");
-    focusOut(box);
-    EXPECT_EQ(family().value("Home Phone").toString(), "503-12345678");
+    for (const char* areaCode : {"503", ""}) {
+        SCOPED_TRACE(areaCode);
+        Program().GlobalPreferences.setDefaultAreaCode(areaCode);
+        const int errors = prompts.count(Kind::Error);
+        QLineEdit* box = form->HomePhoneEdit;
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        focusIn(box);
+        QTest::keyClicks(box, "503-555-1234 ext 2201");
+        EXPECT_EQ(prompts.count(Kind::Error), errors + 1);
+        EXPECT_EQ(prompts.lastText(),
+                  "'503-555-1234 ext 2201' does not fit in the phone box: it holds at most 20 characters.");
+        EXPECT_EQ(box->text(), "503-555-1234 ext 220");
+        focusOut(box);
+        EXPECT_EQ(family().value("Home Phone").toString(), "503-555-1234 ext 220");
+    }
+}
+
+// Every usual way of writing a number, typed key by key into a household's box and a person's, with
+// the area-code prefix and without one: a domestic number is stored in the program's form, any other
+// whole, and nothing is refused or cut.
+TEST_P(RecordsWindowTest, ANumberTypedInAnyUsualFormIsStoredInTheProgramsFormOrWhole)
+{
+    const struct {
+        const char* typed;
+        const char* withPrefix;    // stored when the box was given "217-" on entering
+        const char* withoutPrefix; // without a default area code
+    } cases[] = {
+        {"(217) 555-1234", "217-555-1234", "217-555-1234"},
+        {"217.555.1234", "217-555-1234", "217-555-1234"},
+        {"2175551234", "217-555-1234", "217-555-1234"},
+        {"217-555-1234", "217-555-1234", "217-555-1234"},
+        {"555-1234", "217-555-1234", "555-1234"},
+        {"+44 20 7946 0958", "+44 20 7946 0958", "+44 20 7946 0958"},
+        {"+1 416 555 0199", "+1 416 555 0199", "+1 416 555 0199"},
+        {"020 7946 0958", "020 7946 0958", "020 7946 0958"},
+        {"217-555-1234 x12", "217-555-1234 x12", "217-555-1234 x12"},
+    };
+    struct Box {
+        QLineEdit* edit;
+        Table* table;
+        const char* field;
+        QString storedSql;
+    };
+    const Box boxes[] = {
+        {form->HomePhoneEdit, &family(), "Home Phone",
+         R"(SELECT "Home Phone" FROM "FamilyRecords" WHERE "Family ID Num" = ?)"},
+        {form->CellEdit, &person(), "Cell", R"(SELECT "Cell" FROM "Individuals" WHERE "Indiv ID Num" = ?)"},
+    };
+    for (const char* areaCode : {"217", ""}) {
+        Program().GlobalPreferences.setDefaultAreaCode(areaCode);
+        for (const auto& c : cases) {
+            for (const Box& box : boxes) {
+                SCOPED_TRACE(std::string(box.field) + " typed \"" + c.typed + "\", area code \"" + areaCode + "\"");
+                box.edit->selectAll();
+                QTest::keyClick(box.edit, Qt::Key_Delete);
+                focusIn(box.edit);
+                QTest::keyClicks(box.edit, c.typed);
+                focusOut(box.edit);
+                ASSERT_TRUE(box.table->isEditing());
+                box.table->post();
+                const QVariant key = box.table == &family() ? family().value("Family ID Num") : person().value("Indiv ID Num");
+                EXPECT_EQ(stored(box.storedSql, {key}).toString(), *areaCode ? c.withPrefix : c.withoutPrefix);
+            }
+        }
+    }
+    EXPECT_EQ(prompts.count(Kind::Error), 0);
 }
 
 TEST_P(RecordsWindowTest, AWholeNumberAfterThePhonePrefixTakesItsPlace)
@@ -1294,7 +1351,7 @@ TEST_P(RecordsWindowTest, AWholeNumberPastedAfterThePrefixIsKept)
     QGuiApplication::clipboard()->setText("5035551234");
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     focusOut(box);
-    EXPECT_EQ(family().value("Alt Home Phone").toString(), "5035551234");
+    EXPECT_EQ(family().value("Alt Home Phone").toString(), "503-555-1234");
 }
 
 // The ways a secretary pastes into a box: Ctrl+V, the box's menu, the middle button (the X11
@@ -1349,18 +1406,19 @@ TEST_P(RecordsWindowTest, EveryWayOfPastingIntoAPhoneBoxGoesThroughThePhoneRule)
         ASSERT_EQ(alt->text(), "503-");
         if (!pasteInto(alt, "5035551234", route))
             continue;
-        EXPECT_EQ(alt->text(), "5035551234");
-        EXPECT_EQ(family().value("Alt Home Phone").toString(), "5035551234");
 
         // A number with its extension, too long for the home phone box that holds a number
         // already: refused aloud, not cut to the box.
         QLineEdit* home = form->HomePhoneEdit;
         home->setFocus(Qt::TabFocusReason);
+        // The number pasted was left in the program's form.
+        EXPECT_EQ(alt->text(), "503-555-1234");
+        EXPECT_EQ(family().value("Alt Home Phone").toString(), "503-555-1234");
         home->selectAll();
         const int errors = prompts.count(Kind::Error);
-        pasteInto(home, "(503) 555-1234 x22", route);
+        pasteInto(home, "(503) 555-1234 ext 2201", route);
         EXPECT_EQ(prompts.count(Kind::Error), errors + 1);
-        EXPECT_EQ(prompts.lastText(), "'(503) 555-1234 x22' does not fit in the phone box: it holds at most 12 characters.");
+        EXPECT_EQ(prompts.lastText(), "'(503) 555-1234 ext 2201' does not fit in the phone box: it holds at most 20 characters.");
         EXPECT_EQ(home->text(), "217-555-0101");
         EXPECT_EQ(family().value("Home Phone").toString(), "217-555-0101");
     }

@@ -585,6 +585,7 @@ TEST_F(PrintNamesModelTest, SavedChoicesComeBackAtTheNextOpening)
     f().click(QStringLiteral("rbScreen"));
     f().click(QStringLiteral("rbLaser2Up"));
     f().click(QStringLiteral("cbMergeMiddleName"));
+    f().click(QStringLiteral("cbMergeIntlAddress"));
     f().click(QStringLiteral("cbeDirTalents"));
     f().click(QStringLiteral("rbVisLog"));
     f().click(QStringLiteral("rbNamesWithoutEmail"));
@@ -616,6 +617,7 @@ TEST_F(PrintNamesModelTest, SavedChoicesComeBackAtTheNextOpening)
     EXPECT_FALSE(reopened.form().checked(QStringLiteral("cbUseOne")));
     EXPECT_TRUE(reopened.form().checked(QStringLiteral("cbIncludeSpouse")));
     EXPECT_TRUE(reopened.form().checked(QStringLiteral("rbScreen")));
+    EXPECT_TRUE(reopened.form().checked(QStringLiteral("cbMergeIntlAddress")));
 }
 
 TEST_F(PrintNamesModelTest, ALoadedRecordNeverSendsAFormThatCannotGoToDiskThere)

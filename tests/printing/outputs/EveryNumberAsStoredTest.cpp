@@ -31,21 +31,20 @@ struct StoredNumber {
 const StoredNumber Numbers[] = {
     {"+45 33120505", "", "+45 33120505"},
     {"+47 22 12 34 56", "", "+47 22 12 34 56"},
-    {"+1 217 555 0101", "217", "555-0101"},
+    {"+44 20 7946 0958", "", "+44 20 7946 0958"},
+    // The international form is kept as written, also for a number of this country or its neighbours.
+    {"+1 217 555 0101", "", "+1 217 555 0101"},
+    {"+1 416 555 0199", "", "+1 416 555 0199"},
+    {"020 7946 0958", "", "020 7946 0958"},
     {"(217) 555-0101", "217", "555-0101"},
     {"217-555-0101", "217", "555-0101"},
     {"2175551234", "217", "555-1234"},
+    {"217-555-1234 x12", "217", "555-1234 x12"},
     {"555-1234", "", "555-1234"},
 };
 
-// A home phone holds 12 characters: a longer number is only the couple's.
-bool isHomePhone(const StoredNumber& n)
-{
-    return qstrlen(n.phone) <= 12;
-}
-
-// One household per number, "Phone 1" to "Phone 7": Pat and Sam, whose work phones are the number,
-// which is the household's home phone too where it fits.
+// One household per number, "Phone 1" to "Phone 11": Pat and Sam, whose work phones are the number,
+// which is the household's home phone too.
 class EveryNumberAsStoredTest : public PrintRunTest {
 protected:
     void SetUp() override
@@ -57,10 +56,9 @@ protected:
         int k = 0;
         for (const StoredNumber& n : Numbers) {
             const QString name = QStringLiteral("Phone %1").arg(++k);
-            QVariantMap fields{{"resAddress1", "1 Main St"}, {"resCity", "Fairview"}, {"resState", "OH"},
-                               {"resZip", "44101"}, {"Address for Directory", "Residence"}};
-            if (isHomePhone(n))
-                fields.insert(QStringLiteral("Home Phone"), QLatin1String(n.phone));
+            const QVariantMap fields{{"resAddress1", "1 Main St"}, {"resCity", "Fairview"}, {"resState", "OH"},
+                                     {"resZip", "44101"}, {"Address for Directory", "Residence"},
+                                     {"Home Phone", QLatin1String(n.phone)}};
             const qint32 family = data.addFamily(name, fields);
             for (const auto& [rank, first, status] : {std::tuple{1, "Pat", "Husband"}, std::tuple{2, "Sam", "Wife"}})
                 people << data.addPerson(family, rank, name, QLatin1String(first), QLatin1String(first),
@@ -142,6 +140,13 @@ protected:
 
 TEST_P(EveryNumberAsStoredTest, EveryOutputPrintsTheStoredNumberOrItsLocalNumber)
 {
+    // Full information prints every number as stored: the household's and each adult's.
+    const QStringList fullInformation = PageTexts(print(request(OutputForm::FullInformation, AreaCodeMode::None)));
+    for (const StoredNumber& n : Numbers) {
+        SCOPED_TRACE(n.phone);
+        EXPECT_EQ(fullInformation.count(QLatin1String(n.phone)), 3) << fullInformation.join(QLatin1Char('|')).toStdString();
+    }
+
     for (const char* defaultArea : {"", "217"}) {
         Program().GlobalPreferences.setDefaultAreaCode(QLatin1String(defaultArea));
         for (const AreaCodeMode mode : {AreaCodeMode::All, AreaCodeMode::Different, AreaCodeMode::None}) {
@@ -165,25 +170,20 @@ TEST_P(EveryNumberAsStoredTest, EveryOutputPrintsTheStoredNumberOrItsLocalNumber
                 const QString areaPrefix = area.isEmpty() || dropped ? QString() : QStringLiteral("(%1) ").arg(area);
                 const QString inDirectory = areaPrefix + local;
                 const QString inList = dropped ? local : stored;
-                const QString home = isHomePhone(n) ? inDirectory : QString();
-
-                if (isHomePhone(n)) {
-                    EXPECT_TRUE(directory[k].contains(inDirectory)) << directory[k].join(QLatin1Char('|')).toStdString();
-                }
+                EXPECT_TRUE(directory[k].contains(inDirectory)) << directory[k].join(QLatin1Char('|')).toStdString();
                 for (const char* first : {"Pat", "Sam"}) {
                     EXPECT_TRUE(directory[k].contains(inDirectory + QStringLiteral(" (%1's work)").arg(QLatin1String(first))))
                         << directory[k].join(QLatin1Char('|')).toStdString();
                 }
                 // "Home Area Code" and "Home Phone"; the adults' work phones as stored.
                 ASSERT_GT(file[k].size(), 30);
-                EXPECT_EQ(file[k][2] + file[k][3], home);
-                EXPECT_EQ(file[k][2], isHomePhone(n) ? areaPrefix : QString());
+                EXPECT_EQ(file[k][2] + file[k][3], inDirectory);
+                EXPECT_EQ(file[k][2], areaPrefix);
                 EXPECT_EQ(file[k][25], stored);
-                EXPECT_EQ(eDir[k], (QStringList{home, stored, home, stored}));
+                EXPECT_EQ(eDir[k], (QStringList{inDirectory, stored, inDirectory, stored}));
                 // Home, then Pat's and Sam's work phones beside each other: one rule for each.
-                const qsizetype shown = (isHomePhone(n) ? 1 : 0) + 2;
-                EXPECT_EQ(nameAddressPhone[k].count(inList), shown) << nameAddressPhone[k].join(QLatin1Char('|')).toStdString();
-                EXPECT_EQ(namePhone[k].count(inList), shown) << namePhone[k].join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(nameAddressPhone[k].count(inList), 3) << nameAddressPhone[k].join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(namePhone[k].count(inList), 3) << namePhone[k].join(QLatin1Char('|')).toStdString();
             }
         }
     }

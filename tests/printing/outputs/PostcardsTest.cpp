@@ -165,6 +165,33 @@ TEST_P(PostcardsTest, AnAddressAbroadStandsInTheBlockOnEveryStock)
     }
 }
 
+// A household's label text of the field's whole 40 characters ends on the card, on every stock and
+// either way round, as it does on a label: set smaller, whole.
+TEST_P(PostcardsTest, EveryLineEndsOnTheCardAsOnALabel)
+{
+    const QString labelText = QStringLiteral("The Featherstonehaugh-Worthington Family");
+    ASSERT_EQ(labelText.size(), 40);
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
+                 {labelText, data.smiths});
+    for (const PostcardStock stock : {PostcardStock::FourBySix, PostcardStock::ThreeHalfByFiveHalf, PostcardStock::PreStamped}) {
+        for (const bool response : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(stock)) + (response ? " response" : ""));
+            PrintRequest r = people(OutputForm::Postcards, {data.john});
+            r.choices.postcards.stock = stock;
+            r.choices.postcards.response = response;
+            const int warnings = prompts.count(qel::test::ScriptedPrompts::Kind::Warning);
+            const ReportDocument& doc = print(r);
+            for (int page = 0; page < doc.pageCount(); ++page) {
+                const double right = doc.page(page).setup.width();
+                for (const auto* item : doc.texts(page))
+                    EXPECT_LE(item->x + item->width, right + 1e-6) << item->text.toStdString();
+            }
+            EXPECT_TRUE(PageTexts(doc).contains(labelText));
+            EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), warnings);
+        }
+    }
+}
+
 TEST_P(PostcardsTest, ANameDivertedToEMailTakesNoCardPlace)
 {
     PrintRequest r = people(OutputForm::Postcards, {data.john, data.robert});

@@ -76,6 +76,7 @@ TEST(BulkMailPresortTest, BundlesOfEachKind)
     const QString three = QStringLiteral("as a \"3\" bundle.");
     const QString mixed = QStringLiteral("as \"X\", or Mixed ADC Names.");
     const QString left = QStringLiteral("incorrectly.");
+    const QString notInTable = QStringLiteral("the ADC table.");
     struct Case {
         const char* name;
         std::vector<std::pair<const char*, int>> zips;
@@ -83,7 +84,7 @@ TEST(BulkMailPresortTest, BundlesOfEachKind)
     };
     const Case cases[] = {
         {"ten of one ZIP, also last in the list", {{"44101", 3}, {"44102", 10}},
-         {{Pass::FiveDigit, 10, five}, {Pass::Leftovers, 3, left}}},
+         {{Pass::FiveDigit, 10, five}, {Pass::Leftovers, 3, notInTable}}},
         {"ZIP+4 groups by its first five digits", {{"44101-1111", 6}, {"44101-2222", 4}},
          {{Pass::FiveDigit, 10, five}}},
         {"nine of one ZIP join their prefix", {{"44101", 9}, {"44199", 1}}, {{Pass::ThreeDigit, 10, three}}},
@@ -94,8 +95,9 @@ TEST(BulkMailPresortTest, BundlesOfEachKind)
          {{Pass::Adc, 10, QStringLiteral("as ADC 07099.")}}},
         {"what no bundle takes but an ADC knows", {{"01001", 2}, {"02101", 1}, {"99501", 1}},
          {{Pass::MixedAdc, 4, mixed}}},
-        {"empty and foreign ZIPs are left over, however many", {{"", 12}, {"K1A 0B1", 10}, {"99801", 1}},
-         {{Pass::Leftovers, 23, left}}},
+        {"empty and foreign ZIPs are left over, however many; a prefix the table lacks is named apart",
+         {{"", 12}, {"K1A 0B1", 10}, {"99801", 1}, {"00401", 2}},
+         {{Pass::Leftovers, 3, notInTable}, {Pass::Leftovers, 22, left}}},
         {"five-digit bundles first, then three, ADC, mixed, leftovers",
          {{"", 1}, {"01001", 10}, {"01201", 1}, {"44101", 10}, {"44102", 5}, {"44103", 5}, {"46301", 1}},
          {{Pass::FiveDigit, 10, five}, {Pass::FiveDigit, 10, five}, {Pass::ThreeDigit, 10, three},
@@ -211,7 +213,9 @@ TEST_P(BulkMailLabelsTest, PresortedSheetsWithTheirMarkers)
     EXPECT_FALSE(texts.contains(QStringLiteral("Samuel & Alex Lee")));
     EXPECT_TRUE(texts.contains(QStringLiteral("as ADC SPRINGFIELD MA 010.")));
     EXPECT_TRUE(texts.contains(QStringLiteral("The following 3 names should")));  // mixed ADC
-    EXPECT_TRUE(texts.contains(QStringLiteral("The following 5 name(s) are")));
+    // The name whose prefix the table lacks is told apart from those abroad or without a ZIP.
+    EXPECT_TRUE(texts.contains(QStringLiteral("The following 1 name(s) have")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("The following 4 name(s) are")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Names Printed : 38")));
     qel::test::expectGolden(QStringLiteral("printing/golden/BulkMailPresort.txt"), qel::report::dumpDocument(doc));
 }

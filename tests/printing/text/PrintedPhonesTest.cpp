@@ -19,10 +19,13 @@ TEST(PrintedPhones, PhonesPrintByTheAreaCodeChoice)
         // Ten digits without a dash split 3 + 7, as the directory splits them.
         {"6125551234", AreaCodeMode::None, "612", "555-1234", "555-1234"},
         {"6125551234", AreaCodeMode::Different, "612", "555-1234", "555-1234"},
-        // A leading 1 is no part of the area code; an extension makes only the other phones longer.
+        // A leading 1 is no part of the area code; an extension is printed with the number.
         {"1612-555-1234", AreaCodeMode::Different, "612", "555-1234", "555-1234"},
-        {"612-555-1234 x 221", AreaCodeMode::None, "612", "555-1234", "555-1234 x 221"},
-        {"612-555-1234 x 221", AreaCodeMode::All, "612", "612-555-1234", "612-555-1234 x 221"},
+        {"612-555-1234 x 221", AreaCodeMode::None, "612", "555-1234 x 221", "555-1234 x 221"},
+        {"612-555-1234 x 221", AreaCodeMode::All, "612", "612-555-1234 x 221", "612-555-1234 x 221"},
+        // A number of the international form is printed as written, whatever its digits.
+        {"+1 612 555 1234", AreaCodeMode::None, "612", "+1 612 555 1234", "+1 612 555 1234"},
+        {"+44 20 7946 0958", AreaCodeMode::None, "612", "+44 20 7946 0958", "+44 20 7946 0958"},
         // A number split otherwise has no area code to drop.
         {"61-2555-123", AreaCodeMode::None, "61", "61-2555-123", "61-2555-123"},
     };
@@ -47,7 +50,7 @@ TEST(PrintedPhones, AStoredNumberPrintsAsStoredOrAsItsLocalNumber)
     const Stored numbers[] = {
         {"+45 33120505", "", "+45 33120505"},       // abroad: no area code, whatever its digits
         {"+47 22 12 34 56", "", "+47 22 12 34 56"},
-        {"+1 217 555 0101", "217", "555-0101"},
+        {"+1 217 555 0101", "", "+1 217 555 0101"},
         {"(217) 555-0101", "217", "555-0101"},
         {"217-555-0101", "217", "555-0101"},
         {"2175551234", "217", "555-1234"},
@@ -75,8 +78,6 @@ TEST(PrintedPhones, AStoredNumberPrintsAsStoredOrAsItsLocalNumber)
                 const SplitPhone other = SplitOtherPhone(phone, 20, mode, QLatin1String(defaultArea));
                 EXPECT_EQ(other.prefix, directory.prefix);
                 EXPECT_EQ(other.number, directory.number);
-                if (phone.trimmed().size() > 12)
-                    continue;  // no home phone
                 EXPECT_EQ(HomePhoneForPrint(phone, mode, QLatin1String(defaultArea)), listed);
                 const SplitPhone home = SplitHomePhone(phone, mode, QLatin1String(defaultArea));
                 EXPECT_EQ(home.prefix, directory.prefix);

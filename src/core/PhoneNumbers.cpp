@@ -1,0 +1,29 @@
+#include "core/PhoneNumbers.h"
+
+namespace qel::core {
+
+std::optional<QString> DomesticPhoneDigits(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digits += c;
+        else if (!QStringLiteral(" ()-./").contains(c))
+            return std::nullopt;
+    }
+    if (digits.size() == 11 && digits.startsWith(QLatin1Char('1')))
+        digits.remove(0, 1);
+    if (digits.size() != 10)
+        return std::nullopt;
+    return digits;
+}
+
+QString StoredPhoneForm(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (const auto digits = DomesticPhoneDigits(trimmed))
+        return digits->left(3) + QLatin1Char('-') + digits->mid(3, 3) + QLatin1Char('-') + digits->right(4);
+    return trimmed;
+}
+
+} // namespace qel::core

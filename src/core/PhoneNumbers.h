@@ -1,0 +1,22 @@
+#pragma once
+
+// How a phone number is told apart as a number of the church's own country: ten digits (or eleven
+// with a leading 1) written with nothing but blanks and the usual punctuation between them
+// ("2175551234", "(217) 555-1234", "217.555.1234", "1-217-555-1234"). A number written with a "+"
+// is in the international form and never is one ("+1 416 555 0199", "+44 20 7946 0958"), nor is
+// one with anything else in it ("217-555-1234 x12").
+
+#include <QString>
+
+#include <optional>
+
+namespace qel::core {
+
+// The ten digits of such a number; nothing for any other text.
+std::optional<QString> DomesticPhoneDigits(const QString& text);
+
+// A phone as it is stored: a domestic number in the program's form "217-555-1234", any other text
+// (a local number, a number abroad, one with an extension) as it was typed, without blanks around it.
+QString StoredPhoneForm(const QString& text);
+
+} // namespace qel::core

@@ -1,0 +1,39 @@
+#include "core/PhoneNumbers.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel::core;
+
+// A domestic number written in any usual way is kept in one form; anything else is kept as typed,
+// never cut and never read as a domestic number.
+TEST(PhoneNumbers, ADomesticNumberTakesTheProgramsFormAndAnyOtherIsKeptWhole)
+{
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"(217) 555-1234", "217-555-1234"},
+        {"217.555.1234", "217-555-1234"},
+        {"2175551234", "217-555-1234"},
+        {"217 555 1234", "217-555-1234"},
+        {"217-5551234", "217-555-1234"},
+        {"1-217-555-1234", "217-555-1234"},
+        {"  217-555-1234 ", "217-555-1234"},
+        {"555-1234", "555-1234"},
+        {"5551234", "5551234"},
+        {"+44 20 7946 0958", "+44 20 7946 0958"},
+        {"+1 416 555 0199", "+1 416 555 0199"},
+        {"+12175551234", "+12175551234"},
+        {"020 7946 0958", "020 7946 0958"},
+        {"217-555-1234 x12", "217-555-1234 x12"},
+        {"217-555-12345", "217-555-12345"},
+        {"2-1755-51234 ext", "2-1755-51234 ext"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(StoredPhoneForm(QLatin1String(c.typed)), QLatin1String(c.stored));
+    }
+    EXPECT_EQ(DomesticPhoneDigits(QStringLiteral("(217) 555-1234")), QStringLiteral("2175551234"));
+    EXPECT_EQ(DomesticPhoneDigits(QStringLiteral("+1 217 555 1234")), std::nullopt);
+}
