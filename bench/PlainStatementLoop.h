@@ -1,11 +1,11 @@
 #pragma once
 
 // What a plain program does for the year-to-date statement (type 3) and pledge statement #4 with
-// the summary for givers without a pledge (type 8), written with Qt alone: QSqlQuery statements
-// prepared once and bound per giver, each font measured once, QPdfWriter. It asks the database for
-// each giver's sums per account over the run's dates in one grouped statement, looks each giver
-// and family up as the statements do, and draws a page per giver with the same texts at fixed
-// places. The statement run's time is measured against it.
+// the summary for givers without a pledge (type 8), written with Qt alone as a careful programmer
+// writes it: a few statements over the whole set (the givers of the run's dates in name order with
+// their addresses, the first names of every household, every giver's sums per account over the run's
+// dates, the pledges), each font measured once, QPdfWriter; then a page per giver with the same
+// texts at fixed places. The statement run's time is measured against it.
 
 #include "contributions/statements/PledgeStatements.h"
 #include "platform/db/Currency.h"
@@ -148,19 +148,56 @@ inline QHash<qint32, Sums> readSums(const QSqlDatabase& db, const PlainStatement
     return sums;
 }
 
-// The givers of the run's dates in name order.
-inline QList<qint32> readGivers(const QSqlDatabase& db, const PlainStatementRun& run)
+// A giver's page head as read: the name, envelope, household and the household's address.
+struct Giver {
+    qint32 id = 0;
+    QString first;
+    QString last;
+    QString envelope;
+    qint32 family = 0;
+    bool husbandAndWife = false;
+    bool hasAddress = false;  // the household is on file
+    QString address1;
+    QString city;
+    QString state;
+    QString zip;
+};
+
+// The givers of the run's dates in name order, each with the head of the page.
+inline QList<Giver> readGivers(const QSqlDatabase& db, const PlainStatementRun& run)
 {
-    QSqlQuery rows = prepared(db, QStringLiteral("SELECT i.\"Indiv ID Num\" FROM \"Individuals\" i WHERE EXISTS (SELECT 1 "
-                                                 "FROM \"ContribRecords\" g WHERE g.\"Indiv ID Num\" = i.\"Indiv ID Num\" "
-                                                 "AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ?) "
-                                                 "ORDER BY lower(i.\"Last Name\"), lower(i.\"First Name\"), "
-                                                 "i.\"Indiv ID Num\""));
+    QSqlQuery rows = prepared(
+        db, QStringLiteral("SELECT i.\"Indiv ID Num\", i.\"First Name\", i.\"Last Name\", i.\"Env Num\", "
+                           "i.\"Family ID Num\", i.\"Address Statement To\", f.\"resAddress1\", f.\"resCity\", "
+                           "f.\"resState\", f.\"resZip\", f.\"Family ID Num\" IS NOT NULL FROM \"Individuals\" i "
+                           "LEFT JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
+                           "WHERE EXISTS (SELECT 1 FROM \"ContribRecords\" g WHERE g.\"Indiv ID Num\" = i.\"Indiv ID Num\" "
+                           "AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ?) "
+                           "ORDER BY lower(i.\"Last Name\"), lower(i.\"First Name\"), i.\"Indiv ID Num\""));
     plain::run(rows, {run.priorStart, run.periodEnd});
-    QList<qint32> givers;
+    QList<Giver> givers;
     while (rows.next())
-        givers << rows.value(0).toInt();
+        givers.append({rows.value(0).toInt(), rows.value(1).toString(), rows.value(2).toString(),
+                       rows.value(3).toString(), rows.value(4).toInt(),
+                       rows.value(5).toString() == QLatin1String("Husband/Wife"), rows.value(10).toBool(),
+                       rows.value(6).toString(),
+                       rows.value(7).toString(), rows.value(8).toString(), rows.value(9).toString()});
     return givers;
+}
+
+// The first two first names of every household, in rank order.
+inline QHash<qint32, QStringList> readHouseholdFirsts(const QSqlDatabase& db)
+{
+    QSqlQuery rows = prepared(db, QStringLiteral("SELECT \"Family ID Num\", \"First Name\" FROM \"Individuals\" "
+                                                 "ORDER BY \"Family ID Num\", \"Family Rank Order\", \"Indiv ID Num\""));
+    plain::run(rows, {});
+    QHash<qint32, QStringList> firsts;
+    while (rows.next()) {
+        QStringList& names = firsts[rows.value(0).toInt()];
+        if (names.size() < 2)
+            names << rows.value(1).toString();
+    }
+    return firsts;
 }
 
 // Every pledge by giver, in year and account order.
@@ -179,41 +216,13 @@ inline QHash<qint32, std::vector<qel::contributions::StatementPledge>> readPledg
     return pledges;
 }
 
-// The look-ups of a page's head, prepared once for the whole run.
-struct HeadQueries {
-    explicit HeadQueries(const QSqlDatabase& db)
-        : person(prepared(db, QStringLiteral("SELECT \"First Name\", \"Last Name\", \"Env Num\", \"Family ID Num\", "
-                                             "\"Address Statement To\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"))),
-          members(prepared(db, QStringLiteral("SELECT \"First Name\" FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
-                                              "ORDER BY \"Family Rank Order\", \"Indiv ID Num\""))),
-          address(prepared(db, QStringLiteral("SELECT \"resAddress1\", \"resAddress2\", \"resCity\", \"resState\", "
-                                              "\"resZip\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")))
-    {
-    }
-    QSqlQuery person;
-    QSqlQuery members;
-    QSqlQuery address;
-};
-
 // The head of a page: return address, description box, addressee and address.
-inline void drawHead(HeadQueries& queries, Page& page, const PlainStatementRun& run, qint32 giver)
+inline void drawHead(Page& page, const PlainStatementRun& run, const Giver& giver,
+                     const QHash<qint32, QStringList>& householdFirsts)
 {
-    QSqlQuery& person = plain::run(queries.person, {giver});
-    if (!person.next())
-        return;
-    const QString last = person.value(1).toString();
-    QString name = person.value(0).toString() + QLatin1Char(' ') + last;
-    const QString envelope = person.value(2).toString();
-    const qint32 family = person.value(3).toInt();
-    if (person.value(4).toString() == QLatin1String("Husband/Wife")) {
-        QSqlQuery& members = plain::run(queries.members, {family});
-        QStringList firsts;
-        while (firsts.size() < 2 && members.next())
-            firsts << members.value(0).toString();
-        members.finish();
-        name = firsts.join(QStringLiteral(" & ")) + QLatin1Char(' ') + last;
-    }
-    person.finish();
+    QString name = giver.first + QLatin1Char(' ') + giver.last;
+    if (giver.husbandAndWife)
+        name = householdFirsts.value(giver.family).join(QStringLiteral(" & ")) + QLatin1Char(' ') + giver.last;
     page.setBold(true);
     for (int line = 0; line < 4; ++line)
         page.centre(0.677 + 0.192 * line, run.returnAddress[size_t(line)]);
@@ -224,14 +233,11 @@ inline void drawHead(HeadQueries& queries, Page& page, const PlainStatementRun& 
     page.box(2.0, 1.7, 4.49, 0.36);
     page.setBold(false);
     page.left(0.4, 2.55, name);
-    page.left(0.4, 2.742, QStringLiteral("Envelope# ") + envelope);
-    QSqlQuery& address = plain::run(queries.address, {family});
-    if (address.next()) {
-        page.left(0.4, 2.933, address.value(0).toString());
-        page.left(0.4, 3.125, address.value(2).toString() + QStringLiteral(", ") + address.value(3).toString() +
-                                  QStringLiteral("  ") + address.value(4).toString());
+    page.left(0.4, 2.742, QStringLiteral("Envelope# ") + giver.envelope);
+    if (giver.hasAddress) {
+        page.left(0.4, 2.933, giver.address1);
+        page.left(0.4, 3.125, giver.city + QStringLiteral(", ") + giver.state + QStringLiteral("  ") + giver.zip);
     }
-    address.finish();
 }
 
 // A column heading and lines of cells, the first at the left, the others right-aligned at `edges`;
@@ -266,10 +272,10 @@ inline int RunPlainStatements(const QSqlDatabase& db, const PlainStatementRun& r
     using qel::db::Currency;
     const QHash<qint32, std::vector<qel::contributions::StatementPledge>> pledges =
         run.type == 8 ? plain::readPledges(db) : QHash<qint32, std::vector<qel::contributions::StatementPledge>>();
-    const QList<qint32> givers = plain::readGivers(db, run);
+    const QList<plain::Giver> givers = plain::readGivers(db, run);
+    const QHash<qint32, QStringList> householdFirsts = plain::readHouseholdFirsts(db);
     const QHash<qint32, plain::Sums> sums = plain::readSums(db, run);
     const QHash<QString, int> places = plain::accountPlaces(run.accounts);
-    plain::HeadQueries queries(db);
     QFile file(pdfPath);
     if (!file.open(QIODevice::WriteOnly))
         return 0;
@@ -283,10 +289,11 @@ inline int RunPlainStatements(const QSqlDatabase& db, const PlainStatementRun& r
     const plain::Sums none{std::vector<Currency>(size_t(run.accounts.size())),
                            std::vector<Currency>(size_t(run.accounts.size()))};
     int statements = 0;
-    for (const qint32 giver : givers) {
+    for (const plain::Giver& head : givers) {
+        const qint32 giver = head.id;
         if (statements++ > 0)
             writer.newPage();
-        plain::drawHead(queries, page, run, giver);
+        plain::drawHead(page, run, head, householdFirsts);
         const plain::Sums& own = sums.contains(giver) ? sums[giver] : none;
         QList<QStringList> lines;
         Currency prior;
