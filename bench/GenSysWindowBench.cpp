@@ -3,8 +3,10 @@
 // fresh process that opens the set as the program does, shows the window and clicks Begin; the
 // time runs from the click to the preview's page painted. Beside it the plain grouped SUM over the
 // same splits that a careful programmer would write with Qt alone (prior and report period per
-// account), also in a fresh process: this program started again with `--plain <folder>`, timed
-// from the opening of its own connection to the last row read. Each process is the first to read
+// account, the gifts read in their stored order with their splits beside them, which beats the
+// date index when the dates hold most of the gifts, as the year does here), also in a fresh
+// process: this program started again with `--plain <folder>`, timed from the opening of its own
+// connection to the last row read. Each process is the first to read
 // the set since it started (the operating system's file cache is warm alike for both). At 2,500,
 // 10,000 and 20,000 families, each size in three pairs (one in the test run's small runs), window
 // first. Prints the window/plain ratio of each pair and their least, middle and greatest (goal: at
@@ -142,7 +144,7 @@ int runPlain(const QString& folder)
     sums.setForwardOnly(true);
     sums.prepare(QStringLiteral("SELECT s.\"Account\", SUM(CASE WHEN r.\"Con Date\" < ? THEN s.\"Amount\" ELSE 0 END), "
                                 "SUM(CASE WHEN r.\"Con Date\" < ? THEN 0 ELSE s.\"Amount\" END) "
-                                "FROM \"ContribSplits\" s JOIN \"ContribRecords\" r ON r.\"Con ID Num\" = s.\"Con ID Num\" "
+                                "FROM \"ContribRecords\" r NOT INDEXED JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = r.\"Con ID Num\" "
                                 "WHERE r.\"Con Date\" >= ? AND r.\"Con Date\" <= ? GROUP BY s.\"Account\""));
     for (const QDate& day : {PeriodStart, PeriodStart, PriorStart, PeriodEnd})
         sums.addBindValue(day.toString(Qt::ISODate));

@@ -78,6 +78,36 @@ TEST_P(GenSysTotalsTest, MarchSplitsIntoPriorAndReportPeriodByAccountWithoutRega
     EXPECT_TRUE(messages.at(2).startsWith("The following account name does not appear to be on\raccounts list:  Flowers\r\r"));
 }
 
+// Dates that hold most of the gifts read them in stored order, dates that hold few along the date
+// index: the totals are the same either way, the lines of gifts without splits included.
+TEST_P(GenSysTotalsTest, TheTotalsAreTheSameWhetherTheDatesHoldMostOfTheGiftsOrFew)
+{
+    const QStringList accounts{QStringLiteral("Tithe"), QStringLiteral("Missions")};
+    addGift(db, 6, QDate(2026, 1, 5), {{"Tithe", "100.00"}, {"", "3.00"}});
+    addGift(db, 5, QDate(2026, 2, 9), {}, "12.50");  // no splits: its stored total
+    addGift(db, 5, QDate(2026, 3, 2), {{"TITHE", "30.00"}, {"Flowers", "9.00"}});
+    addGift(db, 6, QDate(2026, 3, 30), {{"Missions", "8.00"}}, "8.00");
+    addGift(db, 6, QDate(2026, 3, 31), {}, "1.25");
+    addGift(db, 6, QDate(2026, 4, 1), {{"Tithe", "90.00"}});  // after the period
+    addGift(db, 6, QDate(2026, 4, 2), {{"Tithe", "80.00"}});
+    addGift(db, 5, QDate(2025, 12, 31), {{"Tithe", "70.00"}});  // before the prior period
+    const auto gather = [&] {
+        return GatherGenSysTotals(db, accounts, QDate(2026, 1, 1), QDate(2026, 3, 1), QDate(2026, 3, 31));
+    };
+    const auto expectMarch = [&](const tGenSysTotals& totals, const char* dates) {
+        SCOPED_TRACE(dates);
+        EXPECT_EQ(totals.Accounts, QStringList({"Tithe", "Missions", "Flowers", "(blank account)", "(no account)"}));
+        EXPECT_EQ(amounts(totals.PriorActivity), QStringList({"100.00", "0.00", "0.00", "3.00", "12.50"}));
+        EXPECT_EQ(amounts(totals.ReportPeriod), QStringList({"30.00", "8.00", "9.00", "0.00", "1.25"}));
+        EXPECT_EQ(totals.PriorTotal.toString(), "115.50");
+        EXPECT_EQ(totals.PeriodTotal.toString(), "48.25");
+    };
+    expectMarch(gather(), "most of the gifts");
+    for (int day = 0; day < 60; ++day)
+        addGift(db, 5, QDate(2019, 1, 1).addDays(day * 3), {{"Tithe", "1.00"}});
+    expectMarch(gather(), "few of the gifts");
+}
+
 TEST_P(GenSysTotalsTest, NoGiftsInTheRangeGiveZerosAndNoMessages)
 {
     addGift(db, 6, QDate(2025, 6, 1), {{"Nowhere", "5.00"}, {"", "1.00"}});
