@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds the whole tree into build/ (or the folder named by QEL_BUILD_DIR).
+# Configures and builds into build/ (or the folder named by QEL_BUILD_DIR) the whole tree, or the
+# targets given (--target ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${QEL_BUILD_DIR:-build}"
