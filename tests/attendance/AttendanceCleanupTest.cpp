@@ -62,14 +62,14 @@ TEST_P(AttendanceCleanupTest, DuplicatesAreCountedOnOpeningAndGoOnlyAfterYes)
     const qint32 first = stored("SELECT MIN(\"Att ID Num\") FROM \"Attendance\"").toInt();
     attend(1, "2009-03-01", "Church"); // three equal rows: the lowest number stays
     attend(1, "2009-03-01", "Church");
-    attend(1, "2009-03-01", "church");        // written differently: not the same event
+    attend(1, "2009-03-01", "church ");       // written differently: the same event
     attend(1, "2009-03-01", "Sunday School"); // two events on one date
     const qint32 blank = attend(2, "2009-04-05", "");
     attend(2, "2009-04-05", "");              // empty events are equal
     const QStringList before = rows();
 
     TAttElimDupesForm form(db);
-    const QString question = "Delete 3 duplicate attendance rows?";
+    const QString question = "Delete 4 duplicate attendance rows?";
     prompts.thenAnswer(Answer::No, question);
     form.Run();
     EXPECT_EQ(rows(), before);
@@ -84,12 +84,12 @@ TEST_P(AttendanceCleanupTest, DuplicatesAreCountedOnOpeningAndGoOnlyAfterYes)
 
     prompts.thenAnswer(Answer::Yes, question);
     form.Run();
-    EXPECT_EQ(prompts.lastText(), "Finished.\r\r3 duplicate attendance rows deleted.");
+    EXPECT_EQ(prompts.lastText(), "Finished.\r\r4 duplicate attendance rows deleted.");
     EXPECT_EQ(form.lblStatus->text(), "Finished.");
-    EXPECT_EQ(count("Attendance", "\"Indiv ID Num\" = 1 AND \"Event\" = 'Church'"), 1);
+    EXPECT_EQ(count("Attendance", "\"Indiv ID Num\" = 1 AND \"Event\" <> 'Sunday School'"), 1);
     EXPECT_EQ(count("Attendance", "\"Att ID Num\" = ?", {first}), 1);
     EXPECT_EQ(count("Attendance", "\"Att ID Num\" = ?", {blank}), 1);
-    EXPECT_EQ(count("Attendance"), 6);
+    EXPECT_EQ(count("Attendance"), 5);
 
     prompts.clear();
     form.Run();

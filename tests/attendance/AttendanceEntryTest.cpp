@@ -357,6 +357,49 @@ TEST_P(AttendanceEntryTest, APersonIsMarkedOnceForADateAndEventWhicheverRoadMark
     EXPECT_EQ(attendanceRows(quinn), 3);
 }
 
+TEST_P(AttendanceEntryTest, AnEventTypedInAnotherSpellingIsTheSameEventAndIsStoredAsTheListSpellsIt)
+{
+    const auto form = openEntryForm();
+    markAtOtherDesk(quinn);
+    for (const QString& spelling : {QStringLiteral("CHURCH"), QStringLiteral("church "), QStringLiteral("Church\t")}) {
+        SCOPED_TRACE(spelling.toStdString());
+        form->EventCombo->setEditText(spelling);
+        scan(*form, quinn);
+        EXPECT_EQ(attendanceRows(quinn), 1);
+        EXPECT_EQ(form->MarkedLabel->text(), QStringLiteral("Quinn Adams is already marked present for Church on 3/15/2009"));
+    }
+    form->EventCombo->setEditText(QStringLiteral("CHURCH"));
+    scan(*form, patMarys);
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Event\" FROM \"Attendance\" WHERE \"Indiv ID Num\" = ?"), {patMarys}).toString(),
+              Church);
+    // Get list in either spelling finds both marks.
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("Continue?"));
+    form->GetListButtonClick();
+    EXPECT_EQ(form->MarkedIDs().size(), 2);
+}
+
+// Another desk deleted the person after the names list was read: the mark is refused with the
+// person named, nothing is stored, and the list no longer shows them.
+TEST_P(AttendanceEntryTest, APersonDeletedAtAnotherDeskIsNotMarked)
+{
+    const auto form = openEntryForm();
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {quinn});
+    }
+    // Chosen in the names list, which still shows them.
+    ASSERT_TRUE(form->SQLAttIndivInfo().locate({QStringLiteral("Indiv ID Num")}, {quinn}));
+    form->SaveButtonClick();
+    EXPECT_EQ(form->MarkedLabel->text(), QStringLiteral("Quinn Adams is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(attendanceRows(quinn), 0);
+    EXPECT_TRUE(form->MarkedIDs().isEmpty());
+    EXPECT_FALSE(form->SQLAttIndivInfo().locate({QStringLiteral("Indiv ID Num")}, {quinn}));
+    // The next person is marked as before.
+    scan(*form, patMarys);
+    EXPECT_EQ(attendanceRows(patMarys), 1);
+}
+
 TEST_P(AttendanceEntryTest, ARowIsDeletedOnlyWhenItIsThePersonsRow)
 {
     const auto form = openEntryForm();

@@ -66,9 +66,12 @@ protected:
         }
     }
 
-    // `count` children of family 5 in the SS class.
+    // `count` children of family 5 (a household of no address) in the SS class.
     void addClass(const QString& ssClass, int count)
     {
+        if (stored(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 5")).toInt() == 0)
+            db.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family ID Num\", \"Family Name\") VALUES (5, ?)"),
+                    {QStringLiteral("Kim")});
         for (int i = 1; i <= count; ++i)
             addPerson(5, QStringLiteral("Pupil%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Kim"),
                       {{QStringLiteral("SS Dept"), ssClass}, {QStringLiteral("Title"), QStringLiteral("Miss")}});

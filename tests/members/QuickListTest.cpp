@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndKeepsDuplicates)
+TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndListsAPersonOncePerCategory)
 {
     addRow(6, 3, "Choir", "Carter, Helen");
     TAddNamesToQLForm form;
@@ -79,10 +79,14 @@ TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndKeepsDuplicates)
     EXPECT_EQ(namesIn("Callers"), QStringList({"Anderson, Bob", "Anderson, Mary"}));
     EXPECT_EQ(form.NewNames->count(), 2);
 
-    // The same person twice gives two rows.
-    person().first();
-    form.AddNameButtonClick();
-    EXPECT_EQ(namesIn("Callers").count("Anderson, Bob"), 2);
+    // The same person again is said and not stored, whatever the category's spelling.
+    for (const char* spelling : {"Callers", "CALLERS", "callers "}) {
+        Program().CurrentQLCategory = QString::fromLatin1(spelling);
+        person().first();
+        form.AddNameButtonClick();
+        EXPECT_EQ(prompts.lastText(), "Bob Anderson is already in the quick-list category " + QString::fromLatin1(spelling).trimmed());
+        EXPECT_EQ(count("QuickList", "\"Indiv ID Num\" = 1"), 1);
+    }
 
     form.FormClose();
     EXPECT_FALSE(dm->tbQL->isOpen());
@@ -160,13 +164,14 @@ TEST_P(QuickListTest, MaintenanceCountsReplicatesRenamesAndErases)
     ASSERT_EQ(form.CurrentCategory(), "Choir");
     EXPECT_EQ(form.NumInCat->text(), "5");
 
-    // Replicating five rows into a category of three gives eight.
+    // Replicating five rows into a category of three adds the two it lacks, and names the rest.
     {
         const auto answer = renameWith("Ushers");
         form.ReplicateCategoryClick();
     }
-    EXPECT_EQ(count("QuickList", "\"QLCat\" = 'Ushers'"), 8);
+    EXPECT_EQ(count("QuickList", "\"QLCat\" = 'Ushers'"), 5);
     EXPECT_EQ(count("QuickList", "\"QLCat\" = 'Choir'"), 5);
+    EXPECT_EQ(prompts.lastText(), "These names were already in Ushers and are listed there once:\rName 1\rName 2\rName 3");
 
     // Renaming moves every row; a name with an apostrophe is stored and filters as typed.
     {

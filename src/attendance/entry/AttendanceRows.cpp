@@ -1,5 +1,6 @@
 #include "attendance/entry/AttendanceRows.h"
 
+#include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
@@ -64,7 +65,7 @@ QList<MarkedRow> MarkedAt(qel::db::Connection& connection, const QDate& date, co
         .column(QStringLiteral("Attendance.Indiv ID Num"))
         .column(QStringLiteral("Attendance.Att ID Num"))
         .where(Filter::where(QStringLiteral("Attendance.Event Date"), Op::Equal, date)
-               && Filter::where(QStringLiteral("Attendance.Event"), Op::Equal, event));
+               && qel::core::TextKeyIs(QStringLiteral("Attendance.Event"), event));
     qel::db::Query rows(connection);
     rows.setSelect(s);
     rows.setSortOrder({AttIdField});

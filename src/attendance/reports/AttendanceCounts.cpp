@@ -1,5 +1,6 @@
 #include "attendance/reports/AttendanceCounts.h"
 
+#include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Filter.h"
@@ -64,7 +65,8 @@ QList<DatedCount> VisitorCounts(qel::db::Connection& connection, const QString& 
 QList<DatedCount> AttendanceTotals(qel::db::Connection& connection, const QString& event, const QDate& start,
                                    const QDate& end, const std::optional<QString>& affiliation)
 {
-    const Filter held = Filter::where(QStringLiteral("Attendance.Event"), Op::Equal, event)
+    // The event by its key: "Church" and "CHURCH " are one event.
+    const Filter held = qel::core::TextKeyIs(QStringLiteral("Attendance.Event"), event)
                         && between(QStringLiteral("Attendance.Event Date"), start, end);
 
     Select dates(connection, QStringLiteral("Attendance"));

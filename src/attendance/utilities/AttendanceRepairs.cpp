@@ -34,9 +34,11 @@ RowSet attendance(Connection& connection, const Filter& where)
     return RowSet(connection, attendanceTable(), where);
 }
 
+// An earlier row of the same person, date and event; the event by its key ("Church", "church ").
 Filter duplicate()
 {
-    return Filter::exists(attendanceTable(), {IndivIdField, EventDateField, EventField}, AttIdField);
+    return Filter::exists(attendanceTable(), {IndivIdField, EventDateField, EventField}, AttIdField,
+                          qel::db::TextCase::Trimmed);
 }
 
 Filter orphan()

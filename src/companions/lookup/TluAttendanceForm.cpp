@@ -3,6 +3,7 @@
 #include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
@@ -85,7 +86,7 @@ void TluAttendanceForm::FilterButtonClick()
         return;
     }
     try {
-        table().setFilter(qel::db::Filter::where(QStringLiteral("Event"), qel::db::Op::Equal, EventsCombo->currentText()));
+        table().setFilter(qel::core::TextKeyIs(QStringLiteral("Event"), EventsCombo->currentText()));
         table().setFiltered(true);
     } catch (const qel::db::Error& e) {
         qel::ui::showError(QStringLiteral("Filter Error"), e);

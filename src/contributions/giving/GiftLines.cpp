@@ -1,6 +1,7 @@
 #include "contributions/giving/GiftLines.h"
 
 #include "core/DateTexts.h"
+#include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Field.h"
@@ -24,36 +25,17 @@ namespace {
 
 constexpr qsizetype NamedLinesAtMost = 20;
 
-// Every character QString::trimmed() takes off, for the engine's TRIM: the two sides of a match
-// then trim alike.
-const QString& whiteSpace()
-{
-    static const QString characters = [] {
-        QString all;
-        for (char16_t c = 1; c < 0xFFFF; ++c)
-            if (QChar(c).isSpace())
-                all += QChar(c);
-        return all;
-    }();
-    return characters;
-}
-
 } // namespace
 
 QString AccountKey(const QString& account)
 {
-    return account.trimmed().toCaseFolded();
+    return qel::core::TextKey(account);
 }
 
-void WhereAccountIs(qel::db::Select& select, const qel::db::Dialect& dialect, const QString& column,
+void WhereAccountIs(qel::db::Select& select, const qel::db::Dialect& /*the filter takes the engine's*/, const QString& column,
                     const QString& account)
 {
-    const QString stored = QStringLiteral("TRIM(COALESCE(%1, ''), ?)").arg(select.sql(column));
-    QString wanted = account.trimmed();
-    if (wanted.isNull())
-        wanted = QStringLiteral(""); // an empty text, never bound as NULL
-    select.whereSql(QStringLiteral("%1 = %2").arg(dialect.fold(stored), dialect.fold(QStringLiteral("?"))),
-                    {whiteSpace(), wanted});
+    select.where(qel::core::TextKeyIs(column, account));
 }
 
 std::optional<QString> ListedAccount(const QString& typed, const QStringList& accounts)

@@ -3,11 +3,11 @@
 
 #include "core/data/TDM.h"
 #include "core/picklists/PickListText.h"
-#include "core/rules/AttendanceRepeats.h"
 #include "core/rules/CalculatedFields.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"
 #include "core/rules/RuleSupport.h"
+#include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Transaction.h"
 
@@ -133,16 +133,16 @@ void RecordRules::installProgramRules()
         if (Program().ActiveModule == amIndAttendance)
             emit RuleRequests().AttendanceInserted();
     };
-    // Whatever window marks (entry, scan, kiosk, the person's grid): one row per person, date and
-    // event. A delete passes.
-    dm_.tbAttendance->events().withWrite = [](Table& attendance, const QVector<QVariant>& row) {
-        if (!attendance.isEditing())
-            return;
-        const auto field = [&](const QString& name) { return row.value(attendance.requireField(name)); };
-        if (const auto refusal = RepeatedAttendanceRefusal(attendance.connection(), field(schema::IndivIdField).toInt(),
-                                                           field(QStringLiteral("Event Date")).toDate(),
-                                                           field(QStringLiteral("Event")).toString()))
-            throw qel::db::ValidationError(*refusal);
+    // An event typed in another spelling of a listed one ("CHURCH", "church ") is stored as the
+    // events list spells it, whichever window marks.
+    dm_.tbAttendance->events().beforePost = [](Table& attendance, Refusal&) {
+        const QString typed = text(attendance, "Event");
+        const QString key = TextKey(typed);
+        for (const QString& listed : std::as_const(Program().AttendanceEventsPickList))
+            if (listed != typed && TextKey(listed) == key) {
+                attendance.setValue("Event", listed);
+                return;
+            }
     };
 
     // Prospects.

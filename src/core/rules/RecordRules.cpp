@@ -4,6 +4,7 @@
 #include "core/rules/CalculatedFields.h"
 #include "core/rules/RuleMessages.h"
 #include "core/rules/RuleSupport.h"
+#include "core/rules/StoreRules.h"
 #include "platform/db/Transaction.h"
 
 namespace qel::core {
@@ -22,6 +23,7 @@ RecordRulesNotifier& RuleRequests()
 
 RecordRules& InstallRecordRules(TDM& dm)
 {
+    InstallStoreRules(dm.QELDatabase());
     auto* rules = new RecordRules(dm);
     rules->setParent(&dm);
     return *rules;

@@ -74,8 +74,8 @@ private:
     bool templateInserted_ = false;
 };
 
-// Creates the rules for `dm` (owned by it). The data module's owner calls this once after
-// creating the module.
+// Creates the rules for `dm` (owned by it), and puts the store rules (StoreRules.h) on its
+// connection. The data module's owner calls this once after creating the module.
 RecordRules& InstallRecordRules(TDM& dm);
 
 } // namespace qel::core

@@ -24,6 +24,23 @@ QString AlreadyMarkedPresentMessage(const QString& person, const QString& event,
     return QStringLiteral("%1 is already marked present for %2 on %3").arg(person, event, qel::text::shortDateText(date));
 }
 
+QString AlreadyInCategoryMessage(const QString& person, const QString& category)
+{
+    return QStringLiteral("%1 is already in the quick-list category %2").arg(person, category);
+}
+
+QString AlreadyMarkedForLearningMessage(const QString& person, const QString& experience, const QString& topic)
+{
+    if (topic.isEmpty())
+        return QStringLiteral("%1 is already marked for %2").arg(person, experience);
+    return QStringLiteral("%1 is already marked for %2: %3").arg(person, experience, topic);
+}
+
+QString NoLongerOnFileMessage(const QString& owner)
+{
+    return QStringLiteral("%1 is no longer on file: deleted at another workstation").arg(owner);
+}
+
 bool IsCommentRightsError(const QString& userMessage, const QString& driverMessage)
 {
     const QString serverCode = QStringLiteral("Error 5171");

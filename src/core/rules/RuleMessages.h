@@ -34,6 +34,13 @@ QString ContributionDeleteQuestion(const QString& deposit, const QDate& conDate,
 
 // The refusal of a second mark of one person for one date and event.
 QString AlreadyMarkedPresentMessage(const QString& person, const QString& event, const QDate& date);
+// The refusals of a second quick-list row of one person and category, and of a second learning row
+// of one person, experience and topic.
+QString AlreadyInCategoryMessage(const QString& person, const QString& category);
+QString AlreadyMarkedForLearningMessage(const QString& person, const QString& experience, const QString& topic);
+
+// The refusal of a row of a person or household that another desk deleted since the window showed it.
+QString NoLongerOnFileMessage(const QString& owner);
 
 // Whether a post error is the server's refusal of the comment fields ("Error 5171", or the rights
 // hook's refusal of a comment field).

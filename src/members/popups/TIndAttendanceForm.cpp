@@ -7,6 +7,7 @@
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/rules/RecordRules.h"
+#include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
@@ -27,8 +28,6 @@ namespace qel::members {
 
 using namespace qel::core;
 using qel::core::schema::IndivIdField;
-using qel::db::Filter;
-using qel::db::Op;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -146,10 +145,10 @@ void TIndAttendanceForm::FilterButtonClick()
                                        QStringLiteral("You need to select an event from\rthe events list to use as the filter."));
         return;
     }
-    // The event is a bound value: apostrophes and other characters filter as typed.
+    // The event is a bound value, matched by its key: "Church" shows the rows typed "CHURCH" too.
     const QString event = FilterSelectCombo->currentText().left(255);
     try {
-        attendance.setFilter(Filter::where(QStringLiteral("Event"), Op::Equal, event));
+        attendance.setFilter(TextKeyIs(QStringLiteral("Event"), event));
         attendance.setFiltered(true);
     } catch (const qel::db::Error& error) {
         qel::ui::showError(QStringLiteral("Filter Error"), error);

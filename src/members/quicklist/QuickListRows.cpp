@@ -1,9 +1,11 @@
 #include "members/quicklist/QuickListRows.h"
 
 #include "core/TextEdits.h"
+#include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowSet.h"
 #include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
@@ -18,6 +20,8 @@ namespace qel::members {
 
 using namespace qel::core;
 using core::schema::IndivIdField;
+using qel::db::Filter;
+using qel::db::Op;
 using qel::db::Table;
 
 namespace quicklist {
@@ -64,6 +68,16 @@ void changeRows(Table& quickList, const std::function<void(Table& own)>& work)
     own.close();
     if (quickList.isOpen())
         quickList.refresh();
+}
+
+// Whether person `indivId` has a row of `category` other than row `exceptRow`.
+bool listedIn(qel::db::Connection& connection, const QVariant& indivId, const QString& category, qint64 exceptRow)
+{
+    return qel::db::RowSet(connection, *schema::findTable(QStringLiteral("QuickList")),
+                           Filter::where(IndivIdField, Op::Equal, indivId) && TextKeyIs(QStringLiteral("QLCat"), category)
+                               && Filter::where(IdField, Op::NotEqual, exceptRow))
+               .count()
+           > 0;
 }
 
 } // namespace
@@ -121,25 +135,37 @@ void DeleteRows(Table& quickList, const QList<qint64>& rows)
     });
 }
 
-void RenameRows(Table& quickList, const QList<qint64>& rows, const QString& category)
+QStringList RenameRows(Table& quickList, const QList<qint64>& rows, const QString& category)
 {
+    QStringList already;
     changeRows(quickList, [&](Table& own) {
         for (qint64 id : rows) {
             if (!own.findKey({id}))
                 continue;
+            if (listedIn(own.connection(), own.value(IndivIdField), category, id)) {
+                already << own.value(QStringLiteral("QLName")).toString().trimmed();
+                own.deleteRecord();
+                continue;
+            }
             own.edit();
             own.setValue(QStringLiteral("QLCat"), category);
             own.post();
         }
     });
+    return already;
 }
 
-void ReplicateRows(Table& quickList, const QList<qint64>& rows, const QString& category)
+QStringList ReplicateRows(Table& quickList, const QList<qint64>& rows, const QString& category)
 {
+    QStringList already;
     changeRows(quickList, [&](Table& own) {
         for (qint64 id : rows) {
             if (!own.findKey({id}))
                 continue;
+            if (listedIn(own.connection(), own.value(IndivIdField), category, 0)) {
+                already << own.value(QStringLiteral("QLName")).toString().trimmed();
+                continue;
+            }
             const QVariantList copy = {own.value(IndivIdField), own.value(QStringLiteral("Family ID Num")),
                                        own.value(QStringLiteral("QLName"))};
             own.append();
@@ -150,6 +176,15 @@ void ReplicateRows(Table& quickList, const QList<qint64>& rows, const QString& c
             own.post();
         }
     });
+    return already;
+}
+
+QString AlreadyInCategoryLines(const QString& category, const QStringList& names)
+{
+    if (names.isEmpty())
+        return {};
+    return QStringLiteral("These names were already in %1 and are listed there once:\r").arg(category)
+         + names.join(QStringLiteral("\r"));
 }
 
 QList<qint64> StaleRows(qel::db::Connection& connection)

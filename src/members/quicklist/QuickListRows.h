@@ -36,9 +36,14 @@ QList<qint64> VisibleRows(const qel::db::Table& quickList);
 // Whole-row operations on the rows numbered `rows`, each in one transaction; `quickList` (the
 // window's table) is re-read afterwards.
 void DeleteRows(qel::db::Table& quickList, const QList<qint64>& rows);
-void RenameRows(qel::db::Table& quickList, const QList<qint64>& rows, const QString& category);
+// A person is listed once in a category: a row of someone `category` already lists is dropped
+// (renaming) or not copied (replicating); both give back the stored names of those people.
+QStringList RenameRows(qel::db::Table& quickList, const QList<qint64>& rows, const QString& category);
 // Appends a copy of each row with the category `category`, in the order of `rows`.
-void ReplicateRows(qel::db::Table& quickList, const QList<qint64>& rows, const QString& category);
+QStringList ReplicateRows(qel::db::Table& quickList, const QList<qint64>& rows, const QString& category);
+// What the window says of the names RenameRows or ReplicateRows found in `category` already; empty
+// when there are none.
+QString AlreadyInCategoryLines(const QString& category, const QStringList& names);
 
 // The rows that "Clean Quick List" removes: those whose person no longer exists, and those whose
 // stored name no longer holds the person's last name. Names compare without apostrophes and

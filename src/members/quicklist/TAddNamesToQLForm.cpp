@@ -177,6 +177,9 @@ void TAddNamesToQLForm::AddNameButtonClick()
         NewNames->addItem(quicklist::AddPerson(*Program().DM->tbQL, all, Program().CurrentQLCategory));
         // The next click adds the next person.
         all.next();
+    } catch (const qel::db::ValidationError& refused) {
+        // Listed already, or deleted at another desk: said as the attendance window says it.
+        prompts().information(Caption, refused.userMessage());
     } catch (const qel::db::Error& error) {
         qel::ui::showError(Caption, error);
     }

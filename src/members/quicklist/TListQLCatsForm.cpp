@@ -33,6 +33,17 @@ using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
 
+namespace {
+
+// Names a rename or replication found in the category already: each is listed there once.
+void tellAlreadyListed(const QString& category, const QStringList& names)
+{
+    if (!names.isEmpty())
+        prompts().information(TListQLCatsForm::Caption, quicklist::AlreadyInCategoryLines(category, names));
+}
+
+} // namespace
+
 TListQLCatsForm::TListQLCatsForm(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("ListQLCatsForm"));
@@ -167,8 +178,10 @@ void TListQLCatsForm::RenameCategoryClick()
     const auto name = TRenameQLForm::AskName(this);
     if (!name)
         return;
-    guarded([&] { quicklist::RenameRows(*Program().DM->tbQL, quicklist::VisibleRows(*Program().DM->tbQL), *name); });
+    QStringList already;
+    guarded([&] { already = quicklist::RenameRows(*Program().DM->tbQL, quicklist::VisibleRows(*Program().DM->tbQL), *name); });
     guarded([this] { RefreshCatsList(); });
+    tellAlreadyListed(*name, already);
 }
 
 void TListQLCatsForm::ReplicateCategoryClick()
@@ -178,11 +191,13 @@ void TListQLCatsForm::ReplicateCategoryClick()
     const auto name = TRenameQLForm::AskName(this);
     if (!name)
         return;
+    QStringList already;
     guarded([&] {
         const qel::ui::HourglassCursor busy;
-        quicklist::ReplicateRows(*Program().DM->tbQL, quicklist::VisibleRows(*Program().DM->tbQL), *name);
+        already = quicklist::ReplicateRows(*Program().DM->tbQL, quicklist::VisibleRows(*Program().DM->tbQL), *name);
     });
     guarded([this] { RefreshCatsList(); });
+    tellAlreadyListed(*name, already);
 }
 
 void TListQLCatsForm::RefreshCatsList()

@@ -113,14 +113,24 @@ void TQLAddToSeveralCatsForm::AddNameButtonClick()
     Table& all = people();
     if (!all.isOpen() || !all.position() || names_->MatchesNobody())
         return;
+    // A category that lists the person already is said, and the others still take them.
+    QStringList refusals;
     try {
         all.checkBrowseMode(); // a corrected name is saved before it is copied
-        for (int i = 0; i < CategoryChecks->count(); ++i)
-            if (CategoryChecks->item(i)->checkState() == Qt::Checked)
+        for (int i = 0; i < CategoryChecks->count(); ++i) {
+            if (CategoryChecks->item(i)->checkState() != Qt::Checked)
+                continue;
+            try {
                 quicklist::AddPerson(*Program().DM->tbQL, all, CategoryChecks->item(i)->text());
+            } catch (const qel::db::ValidationError& refused) {
+                refusals << refused.userMessage();
+            }
+        }
     } catch (const qel::db::Error& error) {
         qel::ui::showError(Caption, error);
     }
+    if (!refusals.isEmpty())
+        prompts().information(Caption, refusals.join(QLatin1Char('\r')));
     if (cbClearSelections->isChecked())
         for (int i = 0; i < CategoryChecks->count(); ++i)
             CategoryChecks->item(i)->setCheckState(Qt::Unchecked);

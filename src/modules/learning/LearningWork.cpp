@@ -1,14 +1,19 @@
 #include "modules/learning/LearningWork.h"
 
+#include "core/rules/RowRepeats.h"
+#include "core/rules/TextKeys.h"
+#include "core/rules/StoreRules.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace qel::modules {
@@ -63,19 +68,39 @@ qel::db::RowSet personRows(qel::db::Connection& connection, qint32 indivId, cons
                                && Filter::where(ExperienceField, Op::Equal, experience));
 }
 
-// Appends the template's rows for one person; the caller holds the transaction.
+// Appends the template's rows for one person, a topic the template lists twice once; the caller
+// holds the transaction. Refused, undone with it, when the person is no longer on file or already
+// has a row of one of the topics.
 int appendTopicRows(qel::db::Connection& connection, qint32 indivId, const QString& experience)
 {
     const std::optional<LearningTemplate> found = FindTemplate(connection, experience);
-    const QList<LearningTopic> topics = found ? TemplateTopics(connection, found->id) : QList<LearningTopic>();
+    QList<LearningTopic> topics = found ? TemplateTopics(connection, found->id) : QList<LearningTopic>();
+    QSet<QString> keys;
+    topics.removeIf([&keys](const LearningTopic& topic) {
+        const QString key = qel::core::TextKey(topic.topic);
+        if (keys.contains(key))
+            return true;
+        keys.insert(key);
+        return false;
+    });
     qel::db::BulkAppend rows(connection, learningDef(),
                              {IndivIdField, ExperienceField, QStringLiteral("Topic"), QStringLiteral("Teacher"),
                               QStringLiteral("Date"), QStringLiteral("Sequence")});
-    if (topics.isEmpty())
+    if (topics.isEmpty()) {
         rows.append({indivId, experience, QVariant(), QVariant(), QVariant(), QVariant()});
-    for (const LearningTopic& topic : topics)
-        rows.append({indivId, experience, topic.topic, topic.teacher, dateValue(topic.date), topic.sequence});
-    return rows.finish();
+        topics.append(LearningTopic{}); // checked below as a row without a topic
+    } else {
+        for (const LearningTopic& topic : std::as_const(topics))
+            rows.append({indivId, experience, topic.topic, topic.teacher, dateValue(topic.date), topic.sequence});
+    }
+    const int added = rows.finish();
+    // Checked after the rows went in, as a post checks its row: the transaction holds the person.
+    if (const auto gone = qel::core::PersonGoneRefusal(connection, indivId))
+        throw qel::db::ValidationError(*gone);
+    for (const LearningTopic& topic : std::as_const(topics))
+        if (const auto repeat = qel::core::RepeatedLearningRefusal(connection, indivId, experience, topic.topic))
+            throw qel::db::ValidationError(*repeat);
+    return added;
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "platform/db/ServerAddress.h"
 #include "platform/db/SqliteAuthorizer.h"
 #include "platform/db/StatementCache.h"
+#include "platform/db/WriteRules.h"
 
 #include <QList>
 #include <QPointer>
@@ -120,6 +121,10 @@ public:
     // the earlier one.
     void declareTable(const TableDef& table);
     void declareTables(const QList<TableDef>& tables);
+    // The checks every row posted on this connection passes (see WriteRules.h); none by default.
+    void setWriteRules(std::shared_ptr<const WriteRules> rules) { writeRules_ = std::move(rules); }
+    const WriteRules* writeRules() const { return writeRules_.get(); }
+
     // A declared table by name, without regard to case; nullptr when unknown.
     const TableDef* catalogueTable(const QString& name) const;
     const QList<TableDef>& catalogue() const { return catalogue_; }
@@ -199,6 +204,7 @@ private:
     QString databaseFile_;
     QString clientName_;
     std::shared_ptr<const AccessPolicy> policy_;
+    std::shared_ptr<const WriteRules> writeRules_;
     OpenMode mode_ = OpenMode::ReadWrite;
     OpenedOn openedOn_;
     mutable int transactionDepth_ = 0;

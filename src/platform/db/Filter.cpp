@@ -43,6 +43,20 @@ QString escapeGlob(const QString& text)
     return out;
 }
 
+// Every character QString::trimmed() takes off, so that the engine's TRIM and the program's
+// trimmed() agree.
+const QString& edgeWhiteSpace()
+{
+    static const QString characters = [] {
+        QString all;
+        for (char16_t c = 1; c < 0xFFFF; ++c)
+            if (QChar(c).isSpace())
+                all += QChar(c);
+        return all;
+    }();
+    return characters;
+}
+
 // `expression` as a comparison of `textCase` compares it.
 QString compared(const Dialect& dialect, TextCase textCase, const QString& expression)
 {
@@ -50,6 +64,11 @@ QString compared(const Dialect& dialect, TextCase textCase, const QString& expre
     case TextCase::Sensitive: return expression;
     case TextCase::Insensitive: return dialect.fold(expression);
     case TextCase::Loose: return dialect.loose(expression);
+    case TextCase::Trimmed: {
+        QString edges = edgeWhiteSpace();
+        edges.replace(QLatin1Char('\''), QLatin1String("''"));
+        return dialect.fold(QStringLiteral("TRIM(COALESCE(%1, ''), '%2')").arg(expression, edges));
+    }
     }
     return expression;
 }
@@ -91,7 +110,7 @@ QString conditionSql(const Node& node, const ColumnResolver& columns, const QStr
         values << (node.op == Op::StartsWith ? QString() : any) + pattern + any;
         if (textCase == TextCase::Loose)
             return QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(lhs, param);
-        return (textCase == TextCase::Insensitive ? dialect.insensitiveMatch : dialect.sensitiveMatch)
+        return (textCase == TextCase::Sensitive ? dialect.sensitiveMatch : dialect.insensitiveMatch)
             .arg(column, QStringLiteral("?"));
     }
     default:

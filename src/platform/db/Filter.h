@@ -32,9 +32,10 @@ enum class Op {
     InList,         // the value is a list of whole numbers (keys), of any length
 };
 
-// How texts compare: as stored, without regard to case, or loosely as name searches do (without
-// regard to case, accents or apostrophes: looseText in UnicodeFold.h).
-enum class TextCase { Sensitive, Insensitive, Loose };
+// How texts compare: as stored, without regard to case, loosely as name searches do (without
+// regard to case, accents or apostrophes: looseText in UnicodeFold.h), or as typed keys do
+// (without regard to case or to white space at either end, a missing text as an empty one).
+enum class TextCase { Sensitive, Insensitive, Loose, Trimmed };
 
 // A column a filter can name: its SQL expression (quoted, maybe qualified) and its catalogue type.
 struct ColumnRef {

@@ -49,7 +49,7 @@
 //   taken at the save: they are written whatever is stored.
 //   A row appended with an explicit auto-increment key moves the key counter past it. A failure of the write runs
 //   onPostError, which may replace the message; the row stays in edit. withWrite shares the
-//   write's transaction. cancel() drops the
+//   write's transaction, and so do the connection's write rules (WriteRules.h), which run first. cancel() drops the
 //   buffer and sends afterCancel, then afterScroll when it left a new row. deleteRecord() runs beforeDelete (may refuse), deletes the
 //   row, stands on the row that followed (or the new last row), sends afterDelete and
 //   afterScroll.

@@ -165,9 +165,18 @@ void Table::post()
 
 std::optional<qint64> Table::writeRow()
 {
+    const WriteRules* rules = connection_.writeRules();
+    if (rules && !rules->covers(def_.name))
+        rules = nullptr;
     std::optional<Transaction> work;
-    if (events_.withWrite)
+    if (events_.withWrite || rules)
         work.emplace(connection_);
+    const bool inserting = state() == DatasetState::Insert;
+    QStringList changed;
+    if (rules)
+        for (int i = 0; i < storedCount(); ++i)
+            if (inserting ? !buffer_.value(i).isNull() : buffer_.isChanged(i))
+                changed << def_.fields[i].name;
     std::optional<qint64> id;
     try {
         id = writeBuffer();
@@ -179,7 +188,10 @@ std::optional<qint64> Table::writeRow()
         throw;
     }
     if (id && work) {
-        events_.withWrite(*this, buffer_.values());
+        if (rules)
+            rules->check(connection_, WrittenRow{def_, buffer_.values(), inserting, changed, this});
+        if (events_.withWrite)
+            events_.withWrite(*this, buffer_.values());
         work->commit();
     }
     return id; // refused: undone before the row is read again

@@ -1,6 +1,7 @@
 #include "printing/outputs/AttendanceGrid.h"
 
 #include "core/ProgramState.h"
+#include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
 #include "printing/outputs/PrintRunContext.h"
 
@@ -37,9 +38,10 @@ void setGridTabs(ReportCanvas& canvas, int dates, bool shadedLine)
     }
 }
 
+// The stored event is cut to the column's width; a longer choice matches its stored start.
 QString eventKey(const QString& event)
 {
-    return event.left(EventWidth).toUpper();
+    return qel::core::TextKey(event.left(EventWidth));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "printing/outputs/SecondaryFilters.h"
 
+#include "core/rules/TextKeys.h"
 #include "printing/selection/SelectionOptions.h"
 
 #include <QSet>
@@ -57,9 +58,8 @@ bool passesAttendance(const AttendanceCriterion& c, const QList<QDate>& gridDate
                       qint32 personId)
 {
     const auto rows = lookups.attendance(personId);
-    const auto sameEvent = [&](const PersonLookups::Attendance& row) {
-        return row.event.compare(c.event, Qt::CaseInsensitive) == 0;
-    };
+    const QString eventKey = qel::core::TextKey(c.event);
+    const auto sameEvent = [&](const PersonLookups::Attendance& row) { return qel::core::TextKey(row.event) == eventKey; };
     switch (c.kind) {
     case AttendanceCriterion::Kind::OnDate:
         return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.date == c.from; });

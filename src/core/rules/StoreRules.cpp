@@ -1,0 +1,190 @@
+#include "core/rules/StoreRules.h"
+
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
+#include "core/rules/RowRepeats.h"
+#include "core/rules/RuleMessages.h"
+#include "core/schema/CommonNames.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/RowSet.h"
+#include "platform/db/Select.h"
+#include "platform/db/Table.h"
+#include "platform/db/WriteRules.h"
+
+namespace qel::core {
+
+using qel::db::Connection;
+using qel::db::Dataset;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::WrittenRow;
+using schema::FamilyIdField;
+using schema::IndivIdField;
+
+namespace {
+
+// Whose a row is: a person, or (a row that names no person) a household.
+struct Owner {
+    bool person = true;
+    qint32 id = 0;
+    QString keyField() const { return person ? IndivIdField : FamilyIdField; }
+    QString table() const { return person ? schema::PersonTable : schema::FamilyTable; }
+};
+
+bool holdsKey(const qel::db::TableDef& table, const QString& field)
+{
+    const qel::db::FieldDef* found = table.field(field);
+    return found && found->type != qel::db::FieldType::AutoInc;
+}
+
+// The tables whose rows belong to a person or a household. The archive keeps what is left of
+// deleted people, and the electronic-directory tables are the export's own copies.
+bool belongsToOwner(const qel::db::TableDef& table)
+{
+    if (table.name == QLatin1String("Archive") || schema::isEDirTable(table.name))
+        return false;
+    return holdsKey(table, IndivIdField) || holdsKey(table, FamilyIdField);
+}
+
+std::optional<Owner> ownerOf(const WrittenRow& row)
+{
+    for (const bool person : {true, false}) {
+        const Owner owner{person, 0};
+        if (!holdsKey(row.table, owner.keyField()))
+            continue;
+        const qint32 id = row.value(owner.keyField()).toInt();
+        if (id != 0)
+            return Owner{person, id};
+    }
+    return std::nullopt;
+}
+
+// The owner as `shown` shows it on its current row (or edit buffer), when it does.
+std::optional<QString> nameIn(const Dataset& shown, const Owner& owner)
+{
+    const auto key = shown.fieldIndex(owner.keyField());
+    if (!shown.hasRecord() || !key || shown.value(*key).toInt() != owner.id)
+        return std::nullopt;
+    const auto text = [&](const QString& field) {
+        const auto at = shown.fieldIndex(field);
+        return at ? shown.value(*at).toString().trimmed() : QString();
+    };
+    const QString name = owner.person
+                             ? (text(schema::GoesByField).isEmpty() ? text(schema::FirstNameField) : text(schema::GoesByField))
+                                   + QLatin1Char(' ') + text(schema::LastNameField)
+                             : text(schema::FamilyNameField);
+    return name.trimmed().isEmpty() ? std::nullopt : std::optional(name.trimmed());
+}
+
+// The owner's name as this program last showed it: on the cursor that wrote the row or one of its
+// masters (the window's names list), else as the archive keeps a deleted person.
+QString goneOwnerName(Connection& connection, const Dataset* writer, const Owner& owner)
+{
+    for (int depth = 0; writer && depth < 4; ++depth) {
+        if (const auto name = nameIn(*writer, owner))
+            return *name;
+        const auto* table = dynamic_cast<const qel::db::Table*>(writer);
+        const auto link = table ? table->masterLink() : std::nullopt;
+        writer = link ? link->master : nullptr;
+    }
+    if (owner.person) {
+        qel::db::Select archived(connection, QStringLiteral("Archive"));
+        archived.column(schema::GoesByField)
+            .column(schema::FirstNameField)
+            .column(schema::LastNameField)
+            .where(Filter::where(IndivIdField, Op::Equal, owner.id))
+            .orderBy(QStringLiteral("Arc ID Num"), true);
+        QSqlQuery row = archived.exec();
+        if (row.next()) {
+            const QString goesBy = row.value(schema::GoesByField).toString().trimmed();
+            const QString first = goesBy.isEmpty() ? row.value(schema::FirstNameField).toString().trimmed() : goesBy;
+            return (first + QLatin1Char(' ') + row.value(schema::LastNameField).toString().trimmed()).trimmed();
+        }
+        return QStringLiteral("Person %1").arg(owner.id);
+    }
+    return QStringLiteral("Household %1").arg(owner.id);
+}
+
+// Locks the owner's row; whether it is still there.
+bool ownerOnFile(Connection& connection, const Owner& owner)
+{
+    return qel::db::RowSet(connection, *schema::findTable(owner.table()),
+                           Filter::where(owner.keyField(), Op::Equal, owner.id))
+               .lock()
+           > 0;
+}
+
+void refuseGoneOwner(Connection& connection, const WrittenRow& row)
+{
+    // Old data comes in as it was kept.
+    if (Program().ActiveModule == amImport)
+        return;
+    const auto owner = ownerOf(row);
+    if (!owner || (!row.inserted && !row.writes(owner->keyField())))
+        return;
+    if (!ownerOnFile(connection, *owner))
+        throw qel::db::ValidationError(NoLongerOnFileMessage(goneOwnerName(connection, row.writer, *owner)));
+}
+
+// A repeat check that runs when a row is added or one of `keyFields` changes.
+void addRepeatRule(qel::db::WriteRules& rules, const QString& table, const QStringList& keyFields,
+                   std::function<std::optional<QString>(Connection&, const WrittenRow&)> refusal)
+{
+    rules.add(table, [keyFields, refusal = std::move(refusal)](Connection& connection, const WrittenRow& row) {
+        if (Program().ActiveModule == amImport)
+            return;
+        bool keyWritten = row.inserted;
+        for (const QString& field : keyFields)
+            keyWritten = keyWritten || row.writes(field);
+        if (!keyWritten || row.value(IndivIdField).toInt() == 0)
+            return;
+        if (const auto refused = refusal(connection, row))
+            throw qel::db::ValidationError(*refused);
+    });
+}
+
+} // namespace
+
+std::shared_ptr<const qel::db::WriteRules> StoreRules()
+{
+    auto rules = std::make_shared<qel::db::WriteRules>();
+    for (const qel::db::TableDef& table : schema::dataSetTables())
+        if (belongsToOwner(table))
+            rules->add(table.name, refuseGoneOwner);
+    addRepeatRule(*rules, QStringLiteral("Attendance"), {IndivIdField, schema::EventDateField, QStringLiteral("Event")},
+                  [](Connection& connection, const WrittenRow& row) {
+                      return RepeatedAttendanceRefusal(connection, row.value(IndivIdField).toInt(),
+                                                       row.value(schema::EventDateField).toDate(),
+                                                       row.value(QStringLiteral("Event")).toString());
+                  });
+    addRepeatRule(*rules, QStringLiteral("QuickList"), {IndivIdField, QStringLiteral("QLCat")},
+                  [](Connection& connection, const WrittenRow& row) {
+                      return RepeatedQuickListRefusal(connection, row.value(IndivIdField).toInt(),
+                                                      row.value(QStringLiteral("QLCat")).toString());
+                  });
+    addRepeatRule(*rules, QStringLiteral("Learning"), {IndivIdField, QStringLiteral("Experience"), QStringLiteral("Topic")},
+                  [](Connection& connection, const WrittenRow& row) {
+                      return RepeatedLearningRefusal(connection, row.value(IndivIdField).toInt(),
+                                                     row.value(QStringLiteral("Experience")).toString(),
+                                                     row.value(QStringLiteral("Topic")).toString());
+                  });
+    return rules;
+}
+
+void InstallStoreRules(Connection& connection)
+{
+    static const std::shared_ptr<const qel::db::WriteRules> rules = StoreRules();
+    connection.setWriteRules(rules);
+}
+
+std::optional<QString> PersonGoneRefusal(Connection& connection, qint32 indivId, const QString& shownName)
+{
+    const Owner owner{true, indivId};
+    if (indivId == 0 || ownerOnFile(connection, owner))
+        return std::nullopt;
+    return NoLongerOnFileMessage(shownName.isEmpty() ? goneOwnerName(connection, nullptr, owner) : shownName);
+}
+
+} // namespace qel::core

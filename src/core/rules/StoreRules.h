@@ -1,0 +1,38 @@
+#pragma once
+
+// The rules of the data that hold whichever window, desk or cursor writes a row: they run inside
+// the write's transaction (platform/db/WriteRules.h), so that what another desk committed
+// meanwhile is seen, and a refusal undoes the write.
+// - A row that belongs to a person or a household (its "Indiv ID Num" or "Family ID Num", not 0)
+//   is written only while that person or household is on file ("Linda Anderson is no longer on
+//   file: deleted at another workstation"). Rows kept after their person was deleted (gifts) stay
+//   as they are: an edit is checked only when it changes whose row it is.
+// - One row where the data holds one: a person is marked present once per date and event, listed
+//   once per quick-list category and given one learning row per experience and topic.
+// The owner's row is locked first, so that two desks writing for one person take turns and the
+// second finds the first's row, and a delete committed meanwhile is seen.
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace qel::db {
+class Connection;
+class WriteRules;
+} // namespace qel::db
+
+namespace qel::core {
+
+// The rules above, for a connection to a data-file set.
+std::shared_ptr<const qel::db::WriteRules> StoreRules();
+void InstallStoreRules(qel::db::Connection& connection);
+
+// For roads that write rows without a cursor (bulk appends), inside their transaction: the refusal
+// when person `indivId` is no longer on file; `shownName` names the person as the window showed
+// them.
+std::optional<QString> PersonGoneRefusal(qel::db::Connection& connection, qint32 indivId,
+                                         const QString& shownName = {});
+
+} // namespace qel::core

@@ -1,0 +1,15 @@
+#include "core/rules/TextKeys.h"
+
+namespace qel::core {
+
+QString TextKey(const QString& text)
+{
+    return text.trimmed().toCaseFolded();
+}
+
+qel::db::Filter TextKeyIs(const QString& field, const QString& text)
+{
+    return qel::db::Filter::where(field, qel::db::Op::Equal, text.trimmed(), qel::db::TextCase::Trimmed);
+}
+
+} // namespace qel::core

@@ -1,0 +1,263 @@
+#include "core/rules/StoreRules.h"
+
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
+#include "core/data/TDM.h"
+#include "core/rules/RecordRules.h"
+#include "core/schema/CommonNames.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+
+#include "support/DataSetFixture.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace qel::core;
+using qel::db::Table;
+using schema::FamilyIdField;
+using schema::IndivIdField;
+
+namespace {
+
+// Mary Anderson of the small congregation.
+constexpr qint32 Mary = 2;
+
+class StoreRulesTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
+        ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
+        set.open(db);
+        dm = std::make_unique<TDM>(db);
+        InstallRecordRules(*dm);
+        Program().ActiveModule = amMainWindow;
+    }
+
+    void TearDown() override
+    {
+        dm.reset();
+        db.close();
+    }
+
+    // What another workstation does, on a connection of its own.
+    void atOtherDesk(const QString& sql, const QVariantList& values)
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(sql, values);
+    }
+
+    int count(const QString& table, const QString& where = QStringLiteral("1 = 1"), const QVariantList& values = {})
+    {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2").arg(table, where), values).toInt();
+    }
+
+    // The message of a refused post; the row stays in edit and is given up.
+    static QString refusalOf(Table& table)
+    {
+        try {
+            table.post();
+        } catch (const qel::db::ValidationError& refused) {
+            table.cancel();
+            return refused.userMessage();
+        }
+        ADD_FAILURE() << "the row of " << qPrintable(table.name()) << " was stored";
+        return {};
+    }
+
+    static std::unique_ptr<Table> openTable(qel::db::Connection& connection, const QString& name)
+    {
+        auto table = std::make_unique<Table>(connection, *schema::findTable(name));
+        table->open();
+        return table;
+    }
+
+    qel::test::DataSetFixture set{GetParam()};
+    qel::db::Connection db;
+    std::unique_ptr<TDM> dm;
+};
+
+bool holdsOwnerKey(const qel::db::TableDef& table, const QString& field)
+{
+    const auto* found = table.field(field);
+    return found && found->type != qel::db::FieldType::AutoInc;
+}
+
+TEST_P(StoreRulesTest, ARowOfAPersonOrHouseholdDeletedSinceTheWindowShowedItIsRefusedAndTheListDropsThem)
+{
+    QStringList covered;
+    qint32 next = 100;
+    for (const qel::db::TableDef& def : schema::dataSetTables()) {
+        const bool ofPerson = holdsOwnerKey(def, IndivIdField);
+        if (def.name == QLatin1String("Archive") || schema::isEDirTable(def.name)
+            || (!ofPerson && !holdsOwnerKey(def, FamilyIdField)))
+            continue;
+        SCOPED_TRACE(def.name.toStdString());
+        covered << def.name;
+        // Another desk adds Linda Anderson (or the Foster household); the window shows her and
+        // begins a row of hers.
+        const qint32 owner = ++next;
+        if (ofPerson)
+            atOtherDesk(QStringLiteral("INSERT INTO \"Individuals\" (\"Indiv ID Num\", \"Family ID Num\", \"First Name\", "
+                                       "\"Goes By\", \"Last Name\") VALUES (?, 1, ?, ?, ?)"),
+                        {owner, QStringLiteral("Linda"), QStringLiteral("Linda"), QStringLiteral("Anderson")});
+        else
+            atOtherDesk(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family ID Num\", \"Family Name\") VALUES (?, ?)"),
+                        {owner, QStringLiteral("Foster")});
+        const QString ownerTable = ofPerson ? schema::PersonTable : schema::FamilyTable;
+        const QString key = ofPerson ? IndivIdField : FamilyIdField;
+        auto shown = openTable(db, ownerTable);
+        ASSERT_TRUE(shown->locate({key}, {owner}));
+        auto rows = openTable(db, def.name);
+        rows->setMasterLink(*shown, key);
+        const int before = count(def.name);
+        rows->append();
+        if (def.field(QStringLiteral("Con ID Num")) && def.name != schema::GiftsTable)
+            rows->setValue(QStringLiteral("Con ID Num"), 1);
+        // Meanwhile the other desk deletes her.
+        atOtherDesk(QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(ownerTable, key), {owner});
+
+        EXPECT_EQ(refusalOf(*rows), (ofPerson ? QStringLiteral("Linda Anderson") : QStringLiteral("Foster"))
+                                        + QStringLiteral(" is no longer on file: deleted at another workstation"));
+        EXPECT_EQ(count(def.name), before);
+        // The names list was read again without her.
+        EXPECT_FALSE(shown->locate({key}, {owner}));
+    }
+    for (const char* table : {"ContribRecords", "ContribSplits", "ContribPledges", "Attendance", "Learning", "QuickList",
+                              "Offices", "NomComMembers", "Individuals", "PictorialDirectoryInfo"})
+        EXPECT_TRUE(covered.contains(QString::fromLatin1(table))) << table;
+}
+
+TEST_P(StoreRulesTest, RowsKeptAfterTheirPersonWasDeletedStayAndMayBeChangedButNotGivenToSomeoneGone)
+{
+    // Gift 1 was kept when its giver was deleted; the archive keeps what is left of people.
+    const qint32 giver = db.scalar(QStringLiteral("SELECT \"Indiv ID Num\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 1")).toInt();
+    atOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {giver});
+    auto gifts = openTable(db, schema::GiftsTable);
+    ASSERT_TRUE(gifts->locate({QStringLiteral("Con ID Num")}, {1}));
+    gifts->edit();
+    gifts->setValue(QStringLiteral("Check Number"), QStringLiteral("1042"));
+    gifts->post();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Check Number\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 1")).toString(),
+              QStringLiteral("1042"));
+
+    auto archive = openTable(db, QStringLiteral("Archive"));
+    archive->append();
+    archive->setValue(IndivIdField, giver);
+    archive->setValue(schema::LastNameField, QStringLiteral("Gone"));
+    archive->post();
+
+    // Moved to a person another desk deleted: refused, named by the archive when nothing shows them.
+    atOtherDesk(QStringLiteral("INSERT INTO \"Archive\" (\"Indiv ID Num\", \"First Name\", \"Goes By\", \"Last Name\") "
+                               "VALUES (?, ?, ?, ?)"),
+                {5, QStringLiteral("James"), QStringLiteral("Jim"), QStringLiteral("Baker")});
+    atOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {5});
+    gifts->edit();
+    gifts->setValue(IndivIdField, 5);
+    EXPECT_EQ(refusalOf(*gifts), QStringLiteral("Jim Baker is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Indiv ID Num\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 1")).toInt(),
+              giver);
+
+    // Rows that name no one (a hot-list entry of an outsider) are not asked about.
+    auto hotList = openTable(db, QStringLiteral("HotList"));
+    hotList->append();
+    hotList->setValue(QStringLiteral("Name"), QStringLiteral("Plumber"));
+    hotList->post();
+    EXPECT_EQ(count(QStringLiteral("HotList"), QStringLiteral("\"Name\" = ?"), {QStringLiteral("Plumber")}), 1);
+}
+
+TEST_P(StoreRulesTest, OldDataComesInAsItWasKept)
+{
+    atOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {Mary});
+    Program().ActiveModule = amImport;
+    const int before = count(QStringLiteral("Attendance"), QStringLiteral("\"Indiv ID Num\" = ?"), {Mary});
+    auto attendance = openTable(db, QStringLiteral("Attendance"));
+    attendance->append();
+    attendance->setValue(IndivIdField, Mary);
+    attendance->setValue(schema::EventDateField, QDate(2009, 3, 15));
+    attendance->setValue(QStringLiteral("Event"), QStringLiteral("Church"));
+    attendance->post();
+    EXPECT_EQ(count(QStringLiteral("Attendance"), QStringLiteral("\"Indiv ID Num\" = ?"), {Mary}), before + 1);
+}
+
+// One row where the data holds one: a key, and a row of it written through a cursor.
+struct RepeatCase {
+    const char* table;
+    const char* component; // the data module's cursor on it
+    QList<std::pair<QString, QVariant>> key; // the texts take the spellings below
+    QString textField;
+    QString refusalStart;
+};
+
+TEST_P(StoreRulesTest, ARepeatOfAKeyIsRefusedWhicheverSpellingOrCursorWritesIt)
+{
+    const RepeatCase cases[] = {
+        {"Attendance", "tbAttendance", {{schema::EventDateField, QDate(2009, 3, 15)}}, QStringLiteral("Event"),
+         QStringLiteral("Mary Anderson is already marked present for ")},
+        {"QuickList", "tbQL", {}, QStringLiteral("QLCat"), QStringLiteral("Mary Anderson is already in the quick-list category ")},
+        {"Learning", "tbLearning", {{QStringLiteral("Experience"), QStringLiteral("Membership Class")}}, QStringLiteral("Topic"),
+         QStringLiteral("Mary Anderson is already marked for Membership Class: ")},
+    };
+    const QString spellings[] = {QStringLiteral("Church"), QStringLiteral("CHURCH"), QStringLiteral("church "),
+                                 QStringLiteral("Church\t")};
+    for (const RepeatCase& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        auto own = openTable(db, table);
+        Table& module = *dm->findChild<Table*>(QString::fromLatin1(c.component));
+        module.open();
+        const int before = count(table, QStringLiteral("\"Indiv ID Num\" = ?"), {Mary});
+        const auto write = [&](Table& cursor, const QString& text) {
+            cursor.append();
+            cursor.setValue(IndivIdField, Mary);
+            for (const auto& [field, value] : c.key)
+                cursor.setValue(field, value);
+            cursor.setValue(c.textField, text);
+        };
+        write(*own, spellings[0]);
+        own->post();
+        for (const QString& spelling : spellings)
+            for (Table* cursor : {&module, own.get()}) {
+                SCOPED_TRACE(spelling.toStdString() + " " + cursor->objectName().toStdString());
+                write(*cursor, spelling);
+                EXPECT_TRUE(refusalOf(*cursor).startsWith(c.refusalStart));
+            }
+        EXPECT_EQ(count(table, QStringLiteral("\"Indiv ID Num\" = ?"), {Mary}), before + 1);
+
+        // Another text is another row; a row moved onto the key is refused as well.
+        write(module, QStringLiteral("Men's Breakfast"));
+        module.post();
+        own->refresh();
+        ASSERT_TRUE(own->locate({IndivIdField, c.textField}, {Mary, QStringLiteral("Men's Breakfast")}));
+        own->edit();
+        own->setValue(c.textField, QStringLiteral(" church"));
+        EXPECT_TRUE(refusalOf(*own).startsWith(c.refusalStart));
+        EXPECT_EQ(count(table, QStringLiteral("\"Indiv ID Num\" = ?"), {Mary}), before + 2);
+    }
+}
+
+TEST_P(StoreRulesTest, RepeatsAnOlderSetHoldsOpenAndTheirOtherFieldsMayChange)
+{
+    for (int i = 0; i < 2; ++i)
+        atOtherDesk(QStringLiteral("INSERT INTO \"QuickList\" (\"Indiv ID Num\", \"Family ID Num\", \"QLCat\", \"QLName\") "
+                                   "VALUES (?, 1, ?, ?)"),
+                    {Mary, QStringLiteral("Choir"), QStringLiteral("Anderson, Mary")});
+    auto quickList = openTable(db, QStringLiteral("QuickList"));
+    ASSERT_TRUE(quickList->locate({IndivIdField}, {Mary}));
+    quickList->edit();
+    quickList->setValue(QStringLiteral("QLName"), QStringLiteral("Anderson, Mary Ann"));
+    quickList->post();
+    EXPECT_EQ(count(QStringLiteral("QuickList"), QStringLiteral("\"QLName\" = ?"), {QStringLiteral("Anderson, Mary Ann")}), 1);
+}
+
+QEL_ON_EVERY_BACKEND(StoreRulesTest);
+
+} // namespace
