@@ -26,7 +26,6 @@ using namespace qel::core;
 using namespace qel::attendance;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
-using Kind = ScriptedPrompts::Kind;
 
 namespace {
 
@@ -173,12 +172,12 @@ TEST_P(AttendanceEntryTest, UnknownIdsAndPeopleOutsideTheGroupAreRefusedAndMarkN
     form->SQLAttIndivInfo().last();
     const qint32 lastName = form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt();
     scan(*form, 99999);
-    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("No one on file has the ID number 99999")));
+    EXPECT_TRUE(form->MarkedLabel->text().contains(QStringLiteral("No one on file has the ID number 99999")));
     EXPECT_EQ(form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt(), lastName);
 
     chooseGroup(*form, AttendanceGroup::Offices, Office);
     scan(*form, patMarys);
-    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Pat O'Brien (ID %1) is not in the list").arg(patMarys)));
+    EXPECT_TRUE(form->MarkedLabel->text().contains(QStringLiteral("Pat O'Brien (ID %1) is not in the list").arg(patMarys)));
     EXPECT_EQ(count(QStringLiteral("Attendance")), before);
     EXPECT_EQ(form->MarkedIDs().size(), 0);
 
@@ -191,7 +190,59 @@ TEST_P(AttendanceEntryTest, UnknownIdsAndPeopleOutsideTheGroupAreRefusedAndMarkN
     EXPECT_EQ(listed(form->SQLAttIndivInfo()), (QList<qint32>{patMarys, quinn}));
     scan(*form, patGrace);
     EXPECT_EQ(attendanceRows(patGrace), 1);
-    EXPECT_EQ(prompts.count(Kind::Information), 3);
+    EXPECT_TRUE(form->MarkedLabel->text().contains(QStringLiteral("is not in the list")));
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_P(AttendanceEntryTest, ARefusedScanIsSaidOnTheStatusLineAndTheNextScanMarks)
+{
+    const QString repeat = QStringLiteral("Quinn Adams is already marked present for Church on 3/15/2009");
+    const QString unknown = QStringLiteral("No one on file has the ID number 99999. Nobody was marked present.");
+    const struct {
+        const char* what;
+        qint32 refused;
+        bool tag;           // "Mark attendance & print name tag"
+        const QString& said;
+        int tagsPrinted;    // a repeat gets its tag again
+    } cases[] = {
+        {"repeat scan", quinn, false, repeat, 0},
+        {"unknown ID", 99999, false, unknown, 0},
+        {"repeat scan with name tags", quinn, true, repeat, 3},
+        {"unknown ID with name tags", 99999, true, unknown, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec(QStringLiteral("DELETE FROM \"Attendance\""));
+        db.storedRowsChanged(QStringLiteral("Attendance"));
+        const auto form = openEntryForm();
+        form->MarkMode = true;
+        form->NameTagMode = c.tag;
+        int tags = 0;
+        form->PreviewLabel = [&tags](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++tags; };
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->SearchEdit->setFocus();
+        // A scanner types each card's digits and Enter into whatever has the focus, one card after another.
+        const QStringList cards{QString::number(quinn), QString::number(c.refused), QStringLiteral("1")};
+        for (int card = 0; card < cards.size(); ++card) {
+            QTest::keyClicks(QApplication::focusWidget(), cards[card]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), form->SearchEdit) << card;
+            EXPECT_TRUE(form->SearchEdit->text().isEmpty()) << card;
+            if (card == 1) {
+                EXPECT_EQ(form->MarkedLabel->text(), c.said);
+                EXPECT_EQ(form->MarkedLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+            }
+        }
+        EXPECT_TRUE(prompts.shown().empty());
+        EXPECT_EQ(attendanceRows(quinn), 1);
+        EXPECT_EQ(attendanceRows(1), 1);
+        EXPECT_EQ(form->MarkedIDs().size(), 2);
+        EXPECT_TRUE(form->MarkedLabel->text().endsWith(QStringLiteral(" marked present.")));
+        EXPECT_NE(form->MarkedLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_EQ(tags, c.tagsPrinted);
+    }
 }
 
 TEST_P(AttendanceEntryTest, NothingIsMarkedWithoutDateAndEventOrBeforeAnItemIsChosen)
@@ -217,7 +268,7 @@ TEST_P(AttendanceEntryTest, MarksGetListAndRemovalKeepTheTwoListsTogether)
     // A second scan of one card marks no one twice.
     scan(*form, patMarys);
     EXPECT_EQ(attendanceRows(patMarys), 1);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("Pat O'Brien is already marked present for Church on 3/15/2009"));
+    EXPECT_EQ(form->MarkedLabel->text(), QStringLiteral("Pat O'Brien is already marked present for Church on 3/15/2009"));
     // A repeat an earlier version stored is listed like any row.
     db.exec(QStringLiteral("INSERT INTO \"Attendance\" (\"Indiv ID Num\", \"Event Date\", \"Event\") VALUES (?, ?, ?)"),
             {patMarys, Sunday.toString(Qt::ISODate), Church});
@@ -281,7 +332,7 @@ TEST_P(AttendanceEntryTest, MarksSeeWhatAnotherDeskSavedMeanwhile)
     // Quinn is marked already, at the other desk: not twice.
     scan(*form, quinn);
     EXPECT_EQ(attendanceRows(quinn), 1);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("Quinn Adams is already marked present for Church on 3/15/2009"));
+    EXPECT_EQ(form->MarkedLabel->text(), QStringLiteral("Quinn Adams is already marked present for Church on 3/15/2009"));
     // The attendance table shows the other desk's row.
     ASSERT_TRUE(form->SQLAttIndivInfo().locate({QStringLiteral("Indiv ID Num")}, {quinn}));
     EXPECT_EQ(dm->tbAttendance->recordCount(), 1);
@@ -323,8 +374,7 @@ TEST_P(AttendanceEntryTest, APersonIsMarkedOnceForADateAndEventWhicheverRoadMark
         prompts.clear();
         road.mark();
         EXPECT_EQ(attendanceRows(quinn), 1);
-        EXPECT_EQ(prompts.count(Kind::Information), 1);
-        EXPECT_EQ(prompts.lastText(), already);
+        EXPECT_TRUE(prompts.shown().empty());
         EXPECT_EQ(form->MarkedLabel->text(), already);
         EXPECT_TRUE(form->MarkedIDs().isEmpty());
     }

@@ -363,13 +363,18 @@ TEST_P(ContribRepairsTest, OrphanNumbersSortAsTextAndMoveToAChosenPerson)
     pledge(12, 7, 2009);
     db.exec(QStringLiteral("INSERT INTO \"Archive\" (\"Indiv ID Num\", \"Last Name\", \"First Name\", \"Archive Date\") "
                            "VALUES (12, 'Moss', 'Ida', '2009-05-01'), (12, 'Moss', 'Ida Mae', '2009-06-01')"));
+    // A gift that names no giver at all, as the statement notice counts it.
+    const qint32 nameless = gift(12, 7, "2009-06-21", {{"Missions", 50000}});
+    db.exec(QStringLiteral("UPDATE \"ContribRecords\" SET \"Indiv ID Num\" = NULL WHERE \"Con ID Num\" = ?"), {nameless});
+    db.exec(QStringLiteral("UPDATE \"ContribSplits\" SET \"Indiv ID Num\" = NULL WHERE \"Con ID Num\" = ?"), {nameless});
     TFindOrphanedContribsForm form(db);
     form.ScanClick();
     // The people filtered away by another window are still on file. Each number with its gifts
-    // and the name of its newest archive row.
-    EXPECT_EQ(items(*form.lbOrphans), QStringList({"100: 1 gift, $10.00", "12 (archived as Moss, Ida Mae): 2 gifts, $21.00"}));
+    // and the name of its newest archive row; the gifts of no number first.
+    EXPECT_EQ(items(*form.lbOrphans), QStringList({"(no giver number): 1 gift, $5.00", "100: 1 gift, $10.00",
+                                                   "12 (archived as Moss, Ida Mae): 2 gifts, $21.00"}));
 
-    form.lbOrphans->setCurrentRow(1);
+    form.lbOrphans->setCurrentRow(2);
     form.FindIndividual = picks(5, 2);
     form.GetNameClick();
     prompts.thenAnswer(Answer::Yes, "Move 2 contributions with their 3 splits and 1 pledge from 12 to Jim Baker?");
@@ -378,6 +383,18 @@ TEST_P(ContribRepairsTest, OrphanNumbersSortAsTextAndMoveToAChosenPerson)
     EXPECT_EQ(count("ContribRecords", "\"Indiv ID Num\" = 5 AND \"Family ID Num\" = 2"), 2);
     EXPECT_EQ(count("ContribSplits", "\"Indiv ID Num\" = 5"), 3);
     EXPECT_EQ(count("ContribPledges", "\"Indiv ID Num\" = 5 AND \"Family ID Num\" = 2"), 1);
+    EXPECT_EQ(items(*form.lbOrphans), QStringList({"(no giver number): 1 gift, $5.00", "100: 1 gift, $10.00"}));
+
+    // The gift of no number moves as well, and only it.
+    form.lbOrphans->setCurrentRow(0);
+    form.FindIndividual = picks(5, 2);
+    form.GetNameClick();
+    prompts.thenAnswer(Answer::Yes, "Move 1 contribution with their 1 split from (no giver number) to Jim Baker?");
+    form.ExecuteReassignClick();
+    EXPECT_EQ(prompts.lastText(), "Data successfully reassigned from (no giver number)\rto Jim Baker.");
+    EXPECT_EQ(count("ContribRecords", "\"Indiv ID Num\" = 5 AND \"Family ID Num\" = 2"), 3);
+    EXPECT_EQ(count("ContribSplits", "\"Indiv ID Num\" = 5"), 4);
+    EXPECT_EQ(count("ContribRecords", "\"Indiv ID Num\" IS NULL"), 0);
     EXPECT_EQ(items(*form.lbOrphans), QStringList({"100: 1 gift, $10.00"}));
     form.ScanClick();
     EXPECT_EQ(items(*form.lbOrphans), QStringList({"100: 1 gift, $10.00"}));

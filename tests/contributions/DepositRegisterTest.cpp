@@ -182,6 +182,18 @@ TEST_P(DepositRegisterSetTest, GiftsOfTheDepositInEachSortOrderTotalledFromTheir
     EXPECT_EQ(gifts.at(0).ConDate, QDate(2026, 3, 8));
 }
 
+TEST_P(DepositRegisterSetTest, AGiverGoneFromTheFileIsNamedAsTheArchiveKeepsTheNumber)
+{
+    addSundayDeposit();
+    addGift(78, deposit, QDate(2026, 3, 8), QStringLiteral("2002"), {{"Tithe", "3.00"}});
+    // The newest archive row names 77; 78 was never archived.
+    db.exec(QStringLiteral("INSERT INTO \"Archive\" (\"Indiv ID Num\", \"Last Name\", \"First Name\", \"Archive Date\") "
+                           "VALUES (77, 'Foster', 'Shelly', '2025-01-05'), (77, 'Foster', 'Michelle', '2026-01-05')"));
+    EXPECT_EQ(giverNames(GatherDepositGifts(db, deposit, tDepositReportType::Register, 1)),
+              QStringList({"Anderson, Bob", "Anderson, Mary", "Baker, Sue", "77 (archived as Foster, Michelle)",
+                           "78 (not on file)"}));
+}
+
 TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfoAfterADeliveredRun)
 {
     const qel::test::AmericanLocale locale;

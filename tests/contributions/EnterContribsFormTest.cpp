@@ -526,6 +526,32 @@ TEST_P(EnterContribsFormTest, ClosingDuringAnEntryKeepsWhatWasPostedWithItsTotal
     EXPECT_EQ(storedTotal(gift), 123456);
 }
 
+TEST_P(EnterContribsFormTest, ClickingCloseAsksAboutASplitWithAnAccountAndNoAmount)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->DoConEntry();
+    form->ConGrid->setFocus();
+    if (splits().state() != DatasetState::Insert)
+        form->ConGridEnter();
+    const QVariant gift = currentGift();
+    ASSERT_EQ(splits().state(), DatasetState::Insert);
+    splits().setValue(QStringLiteral("Account"), QStringLiteral("Missions"));
+    // The click takes the focus from the grid before the window closes: that must not store it.
+    prompts.thenAnswer(qel::ui::Answer::Cancel, QStringLiteral("Save this contribution?"));
+    QTest::mouseClick(form->CloseButton, Qt::LeftButton);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {gift}), 0);
+    EXPECT_EQ(splits().state(), DatasetState::Insert);
+    prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("Save this contribution?"));
+    QTest::mouseClick(form->CloseButton, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(prompts.pending());
+    EXPECT_EQ(count("ContribSplits", R"("Account" = 'Missions')"), 0);
+    EXPECT_EQ(count("ContribRecords", R"("Con ID Num" = ?)", {gift}), 0);
+}
+
 TEST_P(EnterContribsFormTest, TheGiverByEnvelopeNumber)
 {
     form->EntryNotebook->setCurrentIndex(TEnterContribsForm::EnvelopePage);

@@ -249,4 +249,39 @@ TEST_P(GivingBreakdownSetTest, TheWindowSaysWhenNothingWasGivenAndShowsTheCharts
     EXPECT_EQ(totals(form.RunRanges()), QStringList({"2 55.00", "0 0.00"}));
 }
 
+TEST_P(GivingBreakdownSetTest, AllGivingNamesUnderTheReportTheGiftsOfGiversNoLongerOnFile)
+{
+    const qel::test::AmericanLocale locale;
+    addRange("0.00", "999.99");
+    addGift(db, 1, QDate(2026, 3, 2), {{"Tithe", "25.00"}});
+    addGift(db, 77, QDate(2026, 3, 8), {{"Tithe", "5.00"}, {"Missions", "2.00"}}); // 77 was deleted
+    qel::core::Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Missions")};
+    TGivingBreakdownForm form(db, *dm->tbGiving);
+    form.FormShow();
+    form.FromEdit->setDate(QDate(2026, 3, 1));
+    form.ToEdit->setDate(QDate(2026, 3, 31));
+    QString printed;
+    form.Column->PreviewHandler = [&printed](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
+        printed = qel::report::dumpDocument(*doc);
+    };
+    const QString notCounted =
+        QStringLiteral("Not counted: 1 gift, $7.00, of givers no longer on file (see Scan for Orphaned Contributions)");
+    for (const auto output : {TGivingBreakdownForm::OutputForm::NumericSummary, TGivingBreakdownForm::OutputForm::WithNames,
+                              TGivingBreakdownForm::OutputForm::WithNamesAndAmount}) {
+        SCOPED_TRACE(int(output));
+        form.OutputFormCombo->setCurrentIndex(int(output));
+        printed.clear();
+        form.BeginPrintingButtonClick();
+        EXPECT_TRUE(printed.contains(notCounted)) << qPrintable(printed);
+    }
+    // One account's report says nothing of the gifts it does not count anyway.
+    form.rbAccount->click();
+    form.AccountCombo->setCurrentIndex(0);
+    form.OutputFormCombo->setCurrentIndex(int(TGivingBreakdownForm::OutputForm::NumericSummary));
+    printed.clear();
+    form.BeginPrintingButtonClick();
+    EXPECT_FALSE(printed.isEmpty());
+    EXPECT_FALSE(printed.contains(QStringLiteral("Not counted"))) << qPrintable(printed);
+}
+
 QEL_ON_EVERY_BACKEND(GivingBreakdownSetTest);

@@ -166,6 +166,40 @@ TEST_P(PledgersListSetTest, PledgesOfAllYearsOrOneAndTheProgressOfAnAccount)
     EXPECT_EQ(progress, QStringList({"Robert 1200.00 25.00", "Susan 600.00 700.00", "Helen 300.00 0.00"}));
 }
 
+TEST_P(PledgersListSetTest, TheListsNameThePledgesOfPledgersNoLongerOnFile)
+{
+    const qel::test::AmericanLocale locale;
+    addPledgesAndGifts();
+    EXPECT_TRUE(PledgesNotCountedLine(db, std::nullopt).isEmpty());
+    // 77 and 78 were deleted; their pledges stay on file, and the lists leave them out.
+    addPledge(77, 2009, QStringLiteral("Building Fund"), "250", QStringLiteral("Weekly"));
+    addPledge(78, 2009, QStringLiteral("building fund"), "50", QStringLiteral("Weekly"));
+    addPledge(77, 2008, QStringLiteral("Tithe"), "20", QStringLiteral("Weekly"));
+    const struct {
+        std::optional<int> year;
+        std::optional<QString> account;
+        const char* line;
+    } cases[] = {
+        {std::nullopt, std::nullopt, "Not counted: 3 pledges, $320.00, of pledgers no longer on file"},
+        {2009, std::nullopt, "Not counted: 2 pledges, $300.00, of pledgers no longer on file"},
+        {2009, QStringLiteral("Building Fund"), "Not counted: 2 pledges, $300.00, of pledgers no longer on file"},
+        {2008, QStringLiteral("Tithe"), "Not counted: 1 pledge, $20.00, of pledgers no longer on file"},
+        {2009, QStringLiteral("Tithe"), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PledgesNotCountedLine(db, c.year, c.account), QString::fromLatin1(c.line))
+            << c.year.value_or(0) << " " << qPrintable(c.account.value_or(QString()));
+
+    // The line follows the total.
+    qel::report::ReportCanvas canvas;
+    DrawPledgesList(canvas, PledgesByPledger(db, 2009), tPledgersPrint{},
+                    PledgesNotCountedLine(db, 2009));
+    const QString dump = qel::report::dumpDocument(canvas.document());
+    const qsizetype total = dump.indexOf(QStringLiteral("\"$2,200.00\""));
+    ASSERT_GE(total, 0) << qPrintable(dump);
+    EXPECT_GT(dump.indexOf(QStringLiteral("Not counted: 2 pledges, $300.00, of pledgers no longer on file")), total);
+}
+
 TEST_P(PledgersListSetTest, TheWindowOffersTheYearsAndPrintsTheChosenList)
 {
     addPledgesAndGifts();

@@ -30,6 +30,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -305,9 +306,20 @@ void TAttendanceUpdateForm::focusSearch()
     Names->FocusSearch();
 }
 
+void TAttendanceUpdateForm::showStatus(const QString& text, bool refusal)
+{
+    MarkedLabel->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+    QPalette palette = MarkedLabel->palette();
+    palette.setColor(QPalette::WindowText, refusal ? QColor(Qt::red) : this->palette().color(QPalette::WindowText));
+    MarkedLabel->setPalette(palette);
+}
+
 void TAttendanceUpdateForm::refuseScan(const QString& text)
 {
-    qel::ui::prompts().information(TAttendanceUpdateForm::Caption, text);
+    // No message box: a scanner types the next card at once, and its digits and Enter would only
+    // close the box, marking no one. The status line says it and the search box takes the next scan.
+    showStatus(text, true);
+    QApplication::beep();
 }
 
 void TAttendanceUpdateForm::SaveButtonClick()
@@ -329,6 +341,7 @@ void TAttendanceUpdateForm::SaveButtonClick()
     }
     guarded([&] {
         std::optional<QString> refusal;
+        bool markedAlready = false;
         std::optional<MarkedRow> marked;
         {
             // The search, the mark and the move on are one piece of work: their statements share
@@ -347,7 +360,7 @@ void TAttendanceUpdateForm::SaveButtonClick()
                 } catch (const qel::db::ValidationError& refused) {
                     // Marked already (here or at another desk): nothing was stored.
                     refusal = refused.userMessage();
-                    MarkedLabel->setText(*refusal);
+                    markedAlready = true;
                 }
             }
             if (!refusal && !NameTagMode)
@@ -357,10 +370,15 @@ void TAttendanceUpdateForm::SaveButtonClick()
         }
         if (refusal) {
             refuseScan(*refusal);
+            // A person marked already still gets the tag they came for, as the phone kiosk gives it.
+            if (markedAlready && NameTagMode) {
+                NameTagSource = TagSource::NamesList;
+                PrintTheNameTag();
+            }
             return;
         }
         if (marked) {
-            MarkedLabel->setText(marked->nameLine + QStringLiteral(" marked present."));
+            showStatus(marked->nameLine + QStringLiteral(" marked present."), false);
             marked_->add(*marked);
             MarkedNamesList->scrollToBottom();
         }
@@ -505,10 +523,10 @@ std::optional<QString> TAttendanceUpdateForm::MarkFromKiosk(qint32 indivId, cons
     try {
         attId = AppendAttendance(*Program().DM->tbAttendance, DateEdit->date(), EventCombo->currentText().trimmed(), indivId);
     } catch (const qel::db::ValidationError& refused) {
-        MarkedLabel->setText(refused.userMessage());
+        showStatus(refused.userMessage(), true);
         return refused.userMessage();
     }
-    MarkedLabel->setText(nameLine + QStringLiteral(" marked present."));
+    showStatus(nameLine + QStringLiteral(" marked present."), false);
     marked_->add({nameLine, indivId, attId});
     MarkedNamesList->scrollToBottom();
     return std::nullopt;

@@ -192,6 +192,9 @@ private:
     void fillEvents();
     void applyAffiliationFilter();
     void rerunGroup();
+    // The status line under the marked names: what the last mark did, a refusal in warning colour.
+    void showStatus(const QString& text, bool refusal);
+    // A refused mark: said on the status line with a beep, never in a box that would take the next scan.
     void refuseScan(const QString& text);
     // Stands on the scanned person; the text of a refused scan, nothing when found.
     std::optional<QString> findScanned(qint32 id);

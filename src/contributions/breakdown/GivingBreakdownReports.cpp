@@ -63,6 +63,25 @@ void roomFor(ReportCanvas& canvas, const BreakdownHeading& heading)
         namesPage(canvas, heading);
 }
 
+// The gifts the report leaves out, under what it counted.
+void printNotCounted(ReportCanvas& canvas, const BreakdownHeading& heading, bool namesPages)
+{
+    if (heading.NotCounted.isEmpty())
+        return;
+    if (canvas.linesLeft() < 2) {
+        if (namesPages) {
+            namesPage(canvas, heading);
+        } else {
+            canvas.newPage();
+            canvas.home();
+        }
+    } else {
+        canvas.newLine();
+    }
+    canvas.printLeft(0.75, heading.NotCounted);
+    canvas.newLine();
+}
+
 } // namespace
 
 void PrintNumericSummary(ReportCanvas& canvas, const BreakdownHeading& heading, const std::vector<GivingRange>& ranges)
@@ -85,6 +104,7 @@ void PrintNumericSummary(ReportCanvas& canvas, const BreakdownHeading& heading, 
         canvas.println(
             QStringLiteral("\t%1 : \t%2\t%3").arg(bounds(range)).arg(range.Givers).arg(range.Given.toCurrencyText()));
     }
+    printNotCounted(canvas, heading, false);
 }
 
 void PrintBreakdownWithNames(ReportCanvas& canvas, const BreakdownHeading& heading, const std::vector<GivingRange>& ranges,
@@ -144,6 +164,7 @@ void PrintBreakdownWithNames(ReportCanvas& canvas, const BreakdownHeading& headi
         roomFor(canvas, heading);
         loop.printed(++done);
     }
+    printNotCounted(canvas, heading, true);
 }
 
 } // namespace qel::contributions

@@ -19,6 +19,8 @@ struct BreakdownHeading {
     QString FromText;
     QString ToText;
     QString ReportDateText;
+    // The line the report ends with: what it leaves out (GiversNotCountedLine); empty when nothing.
+    QString NotCounted;
 };
 
 void PrintNumericSummary(qel::report::ReportCanvas& canvas, const BreakdownHeading& heading,

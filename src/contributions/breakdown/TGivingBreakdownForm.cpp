@@ -2,6 +2,7 @@
 
 #include "contributions/breakdown/GivingBreakdownReports.h"
 #include "contributions/breakdown/TBreakdownChartForm.h"
+#include "contributions/giving/GiversNotOnFile.h"
 #include "core/picklists/PickListNames.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -194,11 +195,15 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
     Column->Display().setStatusText(QStringLiteral("  Performing query..."));
     std::vector<GiftLine> lines;
     std::vector<GivingRange> ranges;
+    QString notCounted;
     {
         const qel::ui::HourglassCursor hourglass;
         if (!guarded([&] {
                 lines = BreakdownGiftLines(connection_, FromEdit->date(), ToEdit->date(), account);
                 ranges = ReadGivingRanges(connection_);
+                // All giving counts the givers on file only: the rest is named under the report.
+                if (!account)
+                    notCounted = GiversNotCountedLine(GiversNotOnFile(connection_, FromEdit->date(), ToEdit->date()));
             }))
             return;
     }
@@ -224,7 +229,7 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
 
     const BreakdownHeading heading{account.value_or(QString()), qel::text::shortDateText(FromEdit->date()),
                                    qel::text::shortDateText(ToEdit->date()),
-                                   qel::text::shortDateText(ReportDateEdit->date())};
+                                   qel::text::shortDateText(ReportDateEdit->date()), notCounted};
     if (form != OutputForm::NumericSummary)
         Column->Display().setStatusText(QStringLiteral("  Printing breakdown..."));
     const QFont font = Column->Printer->Font();

@@ -2,6 +2,7 @@
 
 #include "contributions/giving/CheckNumberRules.h"
 #include "contributions/giving/GiftLines.h"
+#include "contributions/giving/GiversNotOnFile.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
@@ -286,6 +287,8 @@ Currency tDepositGift::Total() const
 
 QString tDepositGift::Name() const
 {
+    if (!OnFile && !ArchivedName.isEmpty())
+        return QStringLiteral("%1 (archived as %2)").arg(IndivId).arg(ArchivedName);
     if (!OnFile)
         return QStringLiteral("%1 (not on file)").arg(IndivId);
     return LastName + QStringLiteral(", ") + GoesBy;
@@ -358,6 +361,17 @@ QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QS
         gift.ConDate = rows.value(QStringLiteral("Con Date")).toDate();
         gift.Splits = splits.value(gift.ConId);
         gifts << gift;
+    }
+    // The givers gone from the file by the name the statement notice gives them.
+    QVariantList gone;
+    for (const tDepositGift& gift : std::as_const(gifts))
+        if (!gift.OnFile)
+            gone << gift.IndivId;
+    if (!gone.isEmpty()) {
+        const QHash<qint32, QString> archived = ArchivedNames(connection, gone);
+        for (tDepositGift& gift : gifts)
+            if (!gift.OnFile)
+                gift.ArchivedName = archived.value(gift.IndivId);
     }
     return gifts;
 }

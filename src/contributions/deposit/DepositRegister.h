@@ -45,6 +45,7 @@ struct tDepositGift {
     qint32 ConId = 0;
     qint32 IndivId = 0;
     bool OnFile = false;  // the giver still exists
+    QString ArchivedName; // of a giver not on file: "Last, First" as the archive keeps the number
     QString LastName;
     QString GoesBy;
     qint32 EnvNum = 0;
@@ -53,7 +54,8 @@ struct tDepositGift {
     QList<tDepositSplit> Splits;  // its lines: the splits, or the one line of a gift without splits
 
     qel::db::Currency Total() const;
-    // "Last Name, Goes By", or the giver's number and "(not on file)".
+    // "Last Name, Goes By"; of a giver not on file the number and "(archived as Last, First)", or
+    // "(not on file)" when the archive does not know it.
     QString Name() const;
 };
 

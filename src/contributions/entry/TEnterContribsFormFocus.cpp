@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace qel::contributions {
@@ -44,7 +45,8 @@ void TEnterContribsForm::focusMoved(QWidget* old, QWidget* now)
             if (Individuals().isEditing())
                 Individuals().post();
         });
-    if (left(ConGrid))
+    // Going to Close settles nothing here: closing asks about a split typed and not saved.
+    if (left(ConGrid) && now != CloseButton)
         ConGridExit();
     if (entered(CheckNumEdit))
         CheckNumEditEnter();

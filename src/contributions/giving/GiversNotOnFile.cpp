@@ -24,10 +24,7 @@ using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Select;
 
-namespace {
-
-// The newest archive row's name of each number: by "Archive Date", then the row entered last.
-QHash<qint32, QString> archivedNames(qel::db::Connection& connection, const QVariantList& numbers)
+QHash<qint32, QString> ArchivedNames(qel::db::Connection& connection, const QVariantList& numbers)
 {
     QHash<qint32, QString> names;
     if (numbers.isEmpty())
@@ -47,8 +44,6 @@ QHash<qint32, QString> archivedNames(qel::db::Connection& connection, const QVar
     return names;
 }
 
-} // namespace
-
 QString GiverNotOnFile::text() const
 {
     QString giver = indivID ? QString::number(*indivID) : QStringLiteral("(no giver number)");
@@ -64,6 +59,20 @@ QString GiversNotOnFileLines(const QList<GiverNotOnFile>& givers)
     for (const GiverNotOnFile& giver : givers)
         lines << giver.text();
     return FirstLinesOf(lines);
+}
+
+QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers)
+{
+    if (givers.isEmpty())
+        return {};
+    qint64 gifts = 0;
+    qel::db::Currency given;
+    for (const GiverNotOnFile& giver : givers) {
+        gifts += giver.gifts;
+        given += giver.given;
+    }
+    return QStringLiteral("Not counted: %1, %2, of givers no longer on file (see Scan for Orphaned Contributions)")
+        .arg(qel::ui::countOf(gifts, QStringLiteral("gift"), QStringLiteral("gifts")), given.toCurrencyText());
 }
 
 QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std::optional<QDate>& from,
@@ -101,7 +110,7 @@ QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std
         giver.given = sums.fieldByName(QStringLiteral("Given")).asCurrency();
         givers << giver;
     }
-    const QHash<qint32, QString> names = archivedNames(connection, numbers);
+    const QHash<qint32, QString> names = ArchivedNames(connection, numbers);
     for (GiverNotOnFile& giver : givers)
         if (giver.indivID)
             giver.archivedName = names.value(*giver.indivID);

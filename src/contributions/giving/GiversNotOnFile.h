@@ -9,8 +9,10 @@
 #include "platform/db/Currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -30,9 +32,18 @@ struct GiverNotOnFile {
     QString text() const;
 };
 
+// The name the newest archive row of each number keeps ("Last, First"; by "Archive Date", then the
+// row entered last); a number the archive does not hold is not in it.
+QHash<qint32, QString> ArchivedNames(qel::db::Connection& connection, const QVariantList& numbers);
+
 // One line a giver (GiverNotOnFile::text()), each after a line break: the first 20, then how many
 // more.
 QString GiversNotOnFileLines(const QList<GiverNotOnFile>& givers);
+
+// The line a report that counts only the givers on file prints under its total: "Not counted: 3
+// gifts, $330.17, of givers no longer on file (see Scan for Orphaned Contributions)"; empty when
+// there are none.
+QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers);
 
 // By giver number (the gifts that name no giver first), of the gifts dated `from` to `to`; of every
 // date when both are empty. Refuses (RightsError) a group that may not open the contributions.

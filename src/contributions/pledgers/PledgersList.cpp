@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/ui/CountedChange.h"
 
 #include <QDate>
 #include <QHash>
@@ -76,12 +77,20 @@ void printBoldHeadings(ReportCanvas& canvas, const tPledgersPrint& print, const 
     canvas.println(Tab);
 }
 
-void totalLine(ReportCanvas& canvas, const tPledgersPrint& print, const QString& text)
+void totalLine(ReportCanvas& canvas, const tPledgersPrint& print, const QString& text, const QString& notCounted)
 {
     canvas.newLine();
     canvas.setBold(true);
     canvas.println(text);
     canvas.setBold(print.Bold);
+    if (notCounted.isEmpty())
+        return;
+    if (canvas.linesLeft() < 1) {
+        canvas.newPage();
+        canvas.home();
+    }
+    canvas.printLeft(0.5, notCounted);
+    canvas.newLine();
 }
 
 } // namespace
@@ -162,12 +171,39 @@ QList<tProgressLine> PledgeProgressLines(qel::db::Connection& connection, const 
     return lines;
 }
 
+QString PledgesNotCountedLine(qel::db::Connection& connection, std::optional<int> year,
+                              const std::optional<QString>& account)
+{
+    Select s(connection, QStringLiteral("ContribPledges"), QStringLiteral("p"));
+    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("p.Indiv ID Num"),
+           Select::Join::Left)
+        .expression(QStringLiteral("COUNT(*)"), QStringLiteral("Pledges"), qel::db::FieldType::Int32)
+        .expression(QStringLiteral("SUM(%1)").arg(s.sql(QStringLiteral("p.Pledge Amount"))), QStringLiteral("Pledged"),
+                    qel::db::FieldType::Money);
+    Filter gone = Filter::where(QStringLiteral("i.Indiv ID Num"), Op::IsEmpty);
+    if (year)
+        gone = gone && Filter::where(QStringLiteral("p.Pledge Year"), Op::Equal, *year);
+    s.where(gone);
+    if (account)
+        WhereAccountIs(s, connection.dialect(), QStringLiteral("p.Pledge Account"), *account);
+    Query sums(connection);
+    sums.setSelect(s);
+    sums.open();
+    const qint64 pledges = sums.isEmpty() ? 0 : sums.fieldByName(QStringLiteral("Pledges")).asInteger();
+    if (pledges == 0)
+        return {};
+    return QStringLiteral("Not counted: %1, %2, of pledgers no longer on file")
+        .arg(qel::ui::countOf(pledges, QStringLiteral("pledge"), QStringLiteral("pledges")),
+             sums.fieldByName(QStringLiteral("Pledged")).asCurrency().toCurrencyText());
+}
+
 bool PledgersLineShaded(int line)
 {
     return line > 0 && line % 5 == 0;
 }
 
-void DrawPledgesList(ReportCanvas& canvas, const QList<tPledgeLine>& lines, const tPledgersPrint& print)
+void DrawPledgesList(ReportCanvas& canvas, const QList<tPledgeLine>& lines, const tPledgersPrint& print,
+                     const QString& notCounted)
 {
     startReport(canvas, print,
                 {TabStop::at(0.5, 2.25), TabStop::following(0.55), TabStop::following(2.2),
@@ -186,11 +222,11 @@ void DrawPledgesList(ReportCanvas& canvas, const QList<tPledgeLine>& lines, cons
                      + Tab + pledge.Account + Tab + pledge.Amount.toCurrencyText() + Tab + pledge.Interval);
         total += pledge.Amount;
     }
-    totalLine(canvas, print, QStringLiteral("\tTotal\t\t\t") + total.toCurrencyText());
+    totalLine(canvas, print, QStringLiteral("\tTotal\t\t\t") + total.toCurrencyText(), notCounted);
 }
 
 void DrawPledgeProgress(ReportCanvas& canvas, const QString& account, int year, const QList<tProgressLine>& lines,
-                        const tPledgersPrint& print)
+                        const tPledgersPrint& print, const QString& notCounted)
 {
     startReport(canvas, print,
                 {TabStop::at(0.5, 2.25), TabStop::following(1.0), TabStop::following(1.1, Justify::Right),
@@ -217,7 +253,8 @@ void DrawPledgeProgress(ReportCanvas& canvas, const QString& account, int year, 
     }
     totalLine(canvas, print,
               QStringLiteral("\tTotals\t\t") + pledged.toCurrencyText() + Tab + given.toCurrencyText() + Tab
-                  + (pledged - given).toCurrencyText());
+                  + (pledged - given).toCurrencyText(),
+              notCounted);
 }
 
 } // namespace qel::contributions

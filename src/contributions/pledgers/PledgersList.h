@@ -60,11 +60,19 @@ struct tPledgersPrint {
     int Shade = 0;  // percent
 };
 
+// The line a list prints under its total for the pledges it leaves out, those of people no longer
+// on file (of `year` and `account` when given): "Not counted: 2 pledges, $520.00, of pledgers no
+// longer on file"; empty when there are none.
+QString PledgesNotCountedLine(qel::db::Connection& connection, std::optional<int> year,
+                              const std::optional<QString>& account = std::nullopt);
+
 // Whether the printed pledge line `line` (from 1) is shaded: every fifth.
 bool PledgersLineShaded(int line);
 
-void DrawPledgesList(qel::report::ReportCanvas& canvas, const QList<tPledgeLine>& lines, const tPledgersPrint& print);
+// `notCounted` (PledgesNotCountedLine) goes under the total when there is one.
+void DrawPledgesList(qel::report::ReportCanvas& canvas, const QList<tPledgeLine>& lines, const tPledgersPrint& print,
+                     const QString& notCounted = {});
 void DrawPledgeProgress(qel::report::ReportCanvas& canvas, const QString& account, int year,
-                        const QList<tProgressLine>& lines, const tPledgersPrint& print);
+                        const QList<tProgressLine>& lines, const tPledgersPrint& print, const QString& notCounted = {});
 
 } // namespace qel::contributions

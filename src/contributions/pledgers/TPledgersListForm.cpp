@@ -140,15 +140,20 @@ void TPledgersListForm::PrintButtonClick()
     const QVariant chosenYear = YearEdit->currentData();
     QList<tPledgeLine> pledges;
     QList<tProgressLine> progressLines;
+    QString notCounted;
     bool gathered = false;
     {
         const qel::ui::HourglassCursor hourglass;
         gathered = guarded([&] {
-            if (progress)
+            if (progress) {
                 progressLines = PledgeProgressLines(connection_, account, year);
-            else
-                pledges = PledgesByPledger(connection_, chosenYear.isValid() ? std::optional<int>(chosenYear.toInt())
-                                                                             : std::nullopt);
+                notCounted = PledgesNotCountedLine(connection_, year, account);
+            } else {
+                const std::optional<int> listed =
+                    chosenYear.isValid() ? std::optional<int>(chosenYear.toInt()) : std::nullopt;
+                pledges = PledgesByPledger(connection_, listed);
+                notCounted = PledgesNotCountedLine(connection_, listed);
+            }
         });
     }
     if (!gathered)
@@ -157,9 +162,9 @@ void TPledgersListForm::PrintButtonClick()
         this, QStringLiteral("Pledgers List"), qel::report::PageSetup(),
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
             if (progress)
-                DrawPledgeProgress(canvas, account, year, progressLines, print);
+                DrawPledgeProgress(canvas, account, year, progressLines, print, notCounted);
             else
-                DrawPledgesList(canvas, pledges, print);
+                DrawPledgesList(canvas, pledges, print, notCounted);
         },
         QStringLiteral("Pledgers List Preview"));
 }

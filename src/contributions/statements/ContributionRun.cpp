@@ -38,8 +38,8 @@ void printGrandTotals(StatementFrame& frame, const SummaryGrandTotals& grand)
     canvas.println(QStringLiteral("\tGRAND TOTALS\t") + grand.prior.toCurrencyText() + QLatin1Char('\t')
                    + grand.current.toCurrencyText() + QLatin1Char('\t') + grand.both.toCurrencyText());
     canvas.setBold(false);
-    frame.DrawBottomLine(7.75);
-    canvas.setBold(false);
+    // The closing rule goes under the totals where they stand: the list ends there, on no page of its own.
+    DrawDoubleRule(canvas, 0.4, 7.75);
 }
 
 } // namespace
@@ -80,8 +80,10 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
             }
         }
         frame.PageStarted = true;
+        const int listPage = frame.PageNumber;
         CountStatement(frame, hooks, result);
         if (list) {
+            frame.PageNumber = listPage; // the list numbers its own pages, not each giver's
             listedLast = PrintStatementSummary(frame, totals, giver, grand);
             return;
         }

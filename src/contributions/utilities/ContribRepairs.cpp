@@ -317,9 +317,15 @@ int RemoveLooseSplits(Connection& connection)
 namespace {
 
 // The splits of the person's contributions (whoever the split itself names).
-Filter splitsOfGiver(qint32 indivId)
+// The rows of a giver's number, or of no giver at all.
+Filter ofGiver(std::optional<qint32> indivId)
 {
-    return ofGift(ofPerson(indivId));
+    return indivId ? ofPerson(*indivId) : Filter::where(IndivIdField, Op::IsEmpty);
+}
+
+Filter splitsOfGiver(std::optional<qint32> indivId)
+{
+    return ofGift(ofGiver(indivId));
 }
 
 Filter blankAccount()
@@ -329,15 +335,15 @@ Filter blankAccount()
 
 } // namespace
 
-GivingCounts CountGiving(Connection& connection, qint32 fromIndiv)
+GivingCounts CountGiving(Connection& connection, std::optional<qint32> fromIndiv)
 {
     giftRows(connection).checkUpdate({IndivIdField, FamilyIdField});
     splitRows(connection).checkUpdate({IndivIdField});
     pledgeRows(connection).checkUpdate({IndivIdField, FamilyIdField});
     GivingCounts counts;
-    counts.gifts = giftRows(connection, ofPerson(fromIndiv)).count();
+    counts.gifts = giftRows(connection, ofGiver(fromIndiv)).count();
     counts.splits = splitRows(connection, splitsOfGiver(fromIndiv)).count();
-    counts.pledges = pledgeRows(connection, ofPerson(fromIndiv)).count();
+    counts.pledges = pledgeRows(connection, ofGiver(fromIndiv)).count();
     counts.blankAccountSplits = splitRows(connection, splitsOfGiver(fromIndiv) && blankAccount() && hasAmount()).count();
     return counts;
 }
@@ -361,19 +367,20 @@ std::optional<QString> PersonName(Connection& connection, qint32 indivId)
     return rows.first()[0].toString() + QLatin1Char(' ') + rows.first()[1].toString();
 }
 
-void MoveGiving(Connection& connection, qint32 fromIndiv, qint32 toIndiv, qint32 toFamily, EnvelopeMove envelope)
+void MoveGiving(Connection& connection, std::optional<qint32> fromIndiv, qint32 toIndiv, qint32 toFamily,
+                EnvelopeMove envelope)
 {
     Transaction work(connection);
     if (splitRows(connection, splitsOfGiver(fromIndiv) && blankAccount() && hasAmount()).count() > 0)
         throw qel::db::ValidationError(BlankAccountMessage);
     // The splits first: they are found through their contributions' person, who changes next.
     splitRows(connection, splitsOfGiver(fromIndiv)).update({{IndivIdField, toIndiv}});
-    giftRows(connection, ofPerson(fromIndiv)).update({{FamilyIdField, toFamily}, {IndivIdField, toIndiv}});
-    pledgeRows(connection, ofPerson(fromIndiv)).update({{FamilyIdField, toFamily}, {IndivIdField, toIndiv}});
-    if (envelope == EnvelopeMove::Move) {
-        if (const auto number = EnvelopeNumber(connection, fromIndiv)) {
+    giftRows(connection, ofGiver(fromIndiv)).update({{FamilyIdField, toFamily}, {IndivIdField, toIndiv}});
+    pledgeRows(connection, ofGiver(fromIndiv)).update({{FamilyIdField, toFamily}, {IndivIdField, toIndiv}});
+    if (envelope == EnvelopeMove::Move && fromIndiv) {
+        if (const auto number = EnvelopeNumber(connection, *fromIndiv)) {
             const QDate today = QDate::currentDate();
-            personRows(connection, ofPerson(fromIndiv)).update({{EnvNumField, QVariant()}, {LastUpdateField, today}});
+            personRows(connection, ofPerson(*fromIndiv)).update({{EnvNumField, QVariant()}, {LastUpdateField, today}});
             personRows(connection, ofPerson(toIndiv)).update({{EnvNumField, *number}, {LastUpdateField, today}});
         }
     }

@@ -95,7 +95,8 @@ struct GivingCounts {
     qint64 blankAccountSplits = 0; // splits with an amount but no account: they stop a move
 };
 
-GivingCounts CountGiving(Connection& connection, qint32 fromIndiv);
+// `fromIndiv` nothing: the gifts that name no giver (and the pledges that name no one).
+GivingCounts CountGiving(Connection& connection, std::optional<qint32> fromIndiv);
 
 // What happens to the envelope number of the person the data moves from.
 enum class EnvelopeMove {
@@ -111,7 +112,8 @@ std::optional<QString> PersonName(Connection& connection, qint32 indivId);
 // Gives every contribution of `fromIndiv`, its splits and the person's pledges to `toIndiv` of
 // family `toFamily`, in one transaction. Throws ValidationError with the blank-account message,
 // before anything changes, when a split has an amount but no account.
-void MoveGiving(Connection& connection, qint32 fromIndiv, qint32 toIndiv, qint32 toFamily, EnvelopeMove envelope);
+void MoveGiving(Connection& connection, std::optional<qint32> fromIndiv, qint32 toIndiv, qint32 toFamily,
+                EnvelopeMove envelope);
 
 extern const QString BlankAccountMessage;
 

@@ -39,8 +39,8 @@ bool ReassignGiving(const QString& caption, qel::db::Connection& connection, con
     std::optional<qint32> toEnvelope;
     if (!qel::ui::runShowingErrors(caption, [&] {
             counts = contribrepairs::CountGiving(connection, move.fromIndiv);
-            if (move.withEnvelope) {
-                fromEnvelope = contribrepairs::EnvelopeNumber(connection, move.fromIndiv);
+            if (move.withEnvelope && move.fromIndiv) {
+                fromEnvelope = contribrepairs::EnvelopeNumber(connection, *move.fromIndiv);
                 toEnvelope = contribrepairs::EnvelopeNumber(connection, move.toIndiv);
             }
         }))

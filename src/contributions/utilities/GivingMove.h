@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 
 namespace qel::db {
@@ -15,7 +17,7 @@ class Connection;
 namespace qel::contributions {
 
 struct GivingMove {
-    qint32 fromIndiv = -1;
+    std::optional<qint32> fromIndiv; // nothing: the gifts that name no giver
     QString fromName;      // as the messages name the person the data moves from
     qint32 toIndiv = -1;
     qint32 toFamily = -1;

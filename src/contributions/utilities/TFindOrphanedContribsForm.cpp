@@ -75,14 +75,14 @@ void TFindOrphanedContribsForm::ScanClick()
     QList<GiverNotOnFile> givers;
     if (!guarded([&] { givers = GiversNotOnFile(connection_); }))
         return;
-    // Gifts that name no giver have no number to move from.
-    givers.removeIf([](const GiverNotOnFile& giver) { return !giver.indivID; });
-    // The numbers sorted as text, each line with its gifts and the name the archive keeps.
+    // The gifts that name no giver first ("(no giver number)"), then the numbers sorted as text, each
+    // line with its gifts and the name the archive keeps.
     std::sort(givers.begin(), givers.end(), [](const GiverNotOnFile& a, const GiverNotOnFile& b) {
-        return QString::number(*a.indivID) < QString::number(*b.indivID);
+        return std::pair(a.indivID.has_value(), a.indivID ? QString::number(*a.indivID) : QString())
+               < std::pair(b.indivID.has_value(), b.indivID ? QString::number(*b.indivID) : QString());
     });
     for (const GiverNotOnFile& giver : std::as_const(givers))
-        (new QListWidgetItem(giver.text(), lbOrphans))->setData(Qt::UserRole, *giver.indivID);
+        (new QListWidgetItem(giver.text(), lbOrphans))->setData(Qt::UserRole, giver.indivID ? QVariant(*giver.indivID) : QVariant());
     if (givers.isEmpty())
         prompts().information(Caption, QStringLiteral("No orphaned contributions were found: every contribution "
                                                       "belongs to a person on file."));
@@ -103,8 +103,10 @@ void TFindOrphanedContribsForm::ExecuteReassignClick()
         return;
     }
     GivingMove move;
-    move.fromIndiv = selected->data(Qt::UserRole).toInt();
-    move.fromName = QString::number(move.fromIndiv);
+    const QVariant from = selected->data(Qt::UserRole);
+    if (!from.isNull())
+        move.fromIndiv = from.toInt();
+    move.fromName = move.fromIndiv ? QString::number(*move.fromIndiv) : QStringLiteral("(no giver number)");
     move.toIndiv = person_->IndivID();
     move.toFamily = person_->FamilyID();
     move.toName = person_->Name();

@@ -9,6 +9,9 @@
 #include "platform/db/TableLock.h"
 #include "platform/db/Transaction.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 
 namespace qel::core {
 
@@ -24,6 +27,22 @@ namespace {
 
 // The name of the hold every open contribution entry shares (a lock file of the data folder).
 const QString GiftEntryLock = QStringLiteral("ContribEntry");
+// An opening waits this long for its share: another opening holds the hold alone for one statement.
+constexpr int SharePatienceMs = 15000;
+
+std::unique_ptr<qel::db::TableLock> shareOfEntry(qel::db::Connection& db)
+{
+    QDeadlineTimer patience(SharePatienceMs);
+    for (;;) {
+        try {
+            return qel::db::TableLock::acquire(db, GiftEntryLock, qel::db::LockMode::Shared);
+        } catch (const qel::db::LockError&) {
+            if (patience.hasExpired())
+                throw;
+        }
+        QThread::msleep(10);
+    }
+}
 
 RowSet giftRow(TDM& dm, const QVariant& conId)
 {
@@ -88,11 +107,9 @@ GiftEntryHold holdGiftEntry(TDM& dm)
             // Another workstation is entering gifts: what was left waits for a later opening.
         }
     }
-    try {
-        entry.hold = qel::db::TableLock::acquire(db, GiftEntryLock, qel::db::LockMode::Shared);
-    } catch (const qel::db::LockError&) {
-        // Another workstation is looking for gifts left without splits this very moment.
-    }
+    // Waited for while another opening cleans up: an entry never goes on without its share, so no
+    // later clean-up (which needs the hold alone) takes the gift it is typing.
+    entry.hold = shareOfEntry(db);
     return entry;
 }
 

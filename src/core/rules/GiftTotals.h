@@ -32,7 +32,10 @@ bool removeGiftWithoutSplits(TDM& dm, const QVariant& conId);
 
 // Contribution entry at this workstation, held while it is open. Opening it removes the gifts
 // without splits or total that an interrupted entry left, but only when no other workstation is
-// entering gifts (one of theirs may be a gift whose first split is being typed).
+// entering gifts (one of theirs may be a gift whose first split is being typed). Every entry holds
+// its share from before it types until it closes, waiting for it while another opening cleans up,
+// so a clean-up never meets a gift of a live entry. Throws LockError when the share cannot be had:
+// the entry must not go on without it.
 struct GiftEntryHold {
     std::unique_ptr<db::TableLock> hold;
     int removed = 0; // gifts found without splits and removed

@@ -1,6 +1,7 @@
 #include "core/settings/SharedRecordSave.h"
 
 #include "core/settings/SharedRecordMerge.h"
+#include "platform/text/FileSaveLock.h"
 
 namespace qel::core {
 
@@ -15,6 +16,11 @@ SharedRecordSave SaveSharedRecord(const qel::text::FixedRecord* shown, qel::text
 {
     if (!mayChange)
         return {false, false, SharedSettingsRefusal()};
+    // Held from the read to the rename: another workstation's save waits, so neither writes back
+    // the other's old values.
+    const qel::text::FileSaveLock lock(path);
+    if (!lock.held())
+        return {false, false, lock.error()};
     RecordMerge merge{record, {}};
     if (shown) {
         qel::text::FixedRecord stored = *shown;

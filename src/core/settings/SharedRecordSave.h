@@ -34,10 +34,11 @@ struct SharedRecordSave {
 
 // Writes the fields in which `record` differs from `shown` (the record as the window showed it)
 // onto the file at `path` as it is now, as MergeRecordChanges says, and replaces the file as
-// saveRecordFile does; `record` then holds what is stored. Without `shown` (nothing of the file was
-// shown: it was missing or damaged when read, or the save makes a record of its own) the whole
-// record is written. A file that is missing, short or unreadable now holds nothing to keep. Unless
-// `mayChange`, the refusal, and the file stays as it was.
+// saveRecordFile does; `record` then holds what is stored. Another save of the file waits from the
+// read to the rename (FileSaveLock), so what each reports saved is in the file. Without `shown`
+// (nothing of the file was shown: it was missing or damaged when read, or the save makes a record
+// of its own) the whole record is written. A file that is missing, short or unreadable now holds
+// nothing to keep. Unless `mayChange`, the refusal, and the file stays as it was.
 SharedRecordSave SaveSharedRecord(const qel::text::FixedRecord* shown, qel::text::FixedRecord& record,
                                   const QString& path, std::span<const qel::text::RecordField> fields, bool mayChange,
                                   const qel::text::FileKind& kind = qel::text::SettingsRecordFile);

@@ -97,6 +97,31 @@ TEST_P(StatementFiguresTest, TheAllDonationsListWithAndWithoutNonGivers)
               (QStringList{"GRAND TOTALS", cash("50.00"), cash("50.00"), cash("100.00")}));
 }
 
+TEST_P(StatementFiguresTest, TheAllDonationsListNumbersItsPagesAndEndsWithItsGrandTotals)
+{
+    choices.statementType = StatementType::AllDonationsSummary;
+    const QRegularExpression pageHead(QStringLiteral("^Statement Summary, .* - page (\\d+)$"));
+    // A giver more each round, so that the grand totals fall at every place of a page.
+    for (int givers = 1; givers <= 24; ++givers) {
+        SCOPED_TRACE(givers);
+        const qint32 id = 1000 + givers;
+        addPerson(id, 1, "Giver", qPrintable(QStringLiteral("Giver%1").arg(givers, 2, 10, QLatin1Char('0'))), 0);
+        gift(id, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "5.00"}, {QStringLiteral("Building Fund"), "1.00"}});
+        const qel::report::ReportDocument& doc = run();
+        for (int page = 1; page < doc.pageCount(); ++page) {
+            const auto texts = doc.texts(page);
+            ASSERT_FALSE(texts.empty()) << page;
+            const QRegularExpressionMatch head = pageHead.match(texts.front()->text);
+            ASSERT_TRUE(head.hasMatch()) << page << ": " << qPrintable(texts.front()->text);
+            EXPECT_EQ(head.captured(1).toInt(), page + 1);
+        }
+        const auto last = doc.texts(doc.pageCount() - 1);
+        EXPECT_TRUE(std::any_of(last.begin(), last.end(),
+                                [](const qel::report::Primitive* item) { return item->text == QStringLiteral("GRAND TOTALS"); }))
+            << "a page after the grand totals, of " << doc.pageCount();
+    }
+}
+
 TEST_P(StatementFiguresTest, EachTypeReadsTheGiftsOfItsDates)
 {
     gift(Adams, QDate(2008, 12, 31), {{QStringLiteral("Tithe"), "1.00"}});
