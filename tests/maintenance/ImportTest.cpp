@@ -391,33 +391,51 @@ TEST_P(ImportTest, TheClosingMessageCountsAndAddsUpTheMoneyImported)
 }
 
 // Amounts copied as the older engine's raw whole numbers are 10,000 times too large: the question
-// says so when every amount is whole and the gifts and splits average an implausible amount.
+// says so when nearly every amount is whole (an amount typed with cents among them does not hide
+// it) and the gifts and splits average an implausible amount.
 TEST_P(ImportTest, TheQuestionWarnsOfWholeAmountsAveragingImplausiblyMuch)
 {
     const qel::test::AmericanLocale locale;
     const ImportMember& member = ImportMemberOf(QStringLiteral("2008"));
-    for (const qint64 scale : {10000, 1}) {
-        SCOPED_TRACE(scale);
+    const struct {
+        const char* what;
+        qint64 scale;
+        bool oneWithCents;
+        const char* said; // nothing: no warning
+    } cases[] = {
+        {"raw numbers", 10000, false,
+         "Every amount of its gifts, splits and pledges is a whole number of dollars, and its gifts and splits average "
+         "$625,000.00: they look 10,000 times too large"},
+        {"raw numbers and one amount with cents", 10000, true,
+         "amounts of its gifts, splits and pledges are whole numbers of dollars, and its gifts and splits average"},
+        {"dollars", 1, false, nullptr},
+        {"dollars and one amount with cents", 1, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         prompts.clear();
         OldDataFile old(oldFolder.path());
         writeSample(old, member);
         for (const char* table : {"ContribRecords", "ContribSplits"})
             old.table(QString::fromLatin1(table), old.fields(QString::fromLatin1(table)));
-        addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", 1}, {"Indiv ID Num", 2}, {"Total", 25 * scale}});
-        addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", 2}, {"Indiv ID Num", 5}, {"Total", 100 * scale}});
-        addRow(old, QStringLiteral("ContribSplits"),
-               {{"Split ID Num", 1}, {"Con ID Num", 1}, {"Indiv ID Num", 2}, {"Account", "Tithe"}, {"Amount", 25 * scale}});
-        addRow(old, QStringLiteral("ContribSplits"),
-               {{"Split ID Num", 2}, {"Con ID Num", 2}, {"Indiv ID Num", 5}, {"Account", "Tithe"}, {"Amount", 100 * scale}});
+        for (int gift = 1; gift <= 10; ++gift) {
+            const qint64 amount = (gift % 2 ? 25 : 100) * c.scale;
+            addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", gift}, {"Indiv ID Num", 2}, {"Total", amount}});
+            addRow(old, QStringLiteral("ContribSplits"), {{"Split ID Num", gift}, {"Con ID Num", gift}, {"Indiv ID Num", 2},
+                                                          {"Account", "Tithe"}, {"Amount", amount}});
+        }
+        if (c.oneWithCents)
+            addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", 11}, {"Indiv ID Num", 5}, {"Total", "12.35"}});
         ASSERT_TRUE(old.write()) << qPrintable(old.error());
         prompts.thenAnswer(Answer::No, QStringLiteral("will be replaced"));
         EXPECT_EQ(runImport(member, oldFolder.path(), false), ImportRun::Outcome::Declined);
         const auto asked = prompts.shown(ScriptedPrompts::Kind::Confirmation);
         ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked.front().text.contains(QStringLiteral("average $625,000.00: they look 10,000 times too large")),
-                  scale == 10000)
-            << qPrintable(asked.front().text);
-        EXPECT_TRUE(asked.front().text.endsWith(QStringLiteral("\r\rAre you sure?")));
+        const QString text = asked.front().text;
+        EXPECT_EQ(text.contains(QStringLiteral("they look 10,000 times too large")), c.said != nullptr) << qPrintable(text);
+        if (c.said)
+            EXPECT_TRUE(text.contains(QString::fromLatin1(c.said))) << qPrintable(text);
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\rAre you sure?")));
     }
 }
 

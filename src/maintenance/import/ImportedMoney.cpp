@@ -54,16 +54,26 @@ ImportedMoney MoneyStored(qel::db::Connection& connection)
 QString ImplausibleMoneyWarning(const ImportedMoney& money)
 {
     const qint64 values = money.gifts.values + money.splits.values;
-    if (values == 0 || !money.gifts.whole || !money.splits.whole || !money.pledges.whole)
+    if (values == 0)
+        return {};
+    // The share decides: a few amounts typed with cents among the copied raw numbers change nothing.
+    const qint64 amounts = values + money.pledges.values;
+    const qint64 whole = money.gifts.wholeValues + money.splits.wholeValues + money.pledges.wholeValues;
+    if (whole * 100 < amounts * MostlyWholePercent)
         return {};
     const Currency mean = (money.gifts.sum + money.splits.sum) / values;
     if (mean < ImplausibleMeanGift)
         return {};
-    return QStringLiteral("Every amount of its gifts, splits and pledges is a whole number of dollars, and its gifts "
-                          "and splits average %1: they look 10,000 times too large, as when the raw numbers of the "
-                          "older version's tables are copied as they are. Check the converted file before you "
-                          "import it.")
-        .arg(mean.toCurrencyText());
+    const QString share = whole == amounts
+                              ? QStringLiteral("Every amount of its gifts, splits and pledges is a whole number of dollars")
+                              : QStringLiteral("%1 of the %2 amounts of its gifts, splits and pledges are whole numbers "
+                                               "of dollars")
+                                    .arg(whole)
+                                    .arg(amounts);
+    return QStringLiteral("%1, and its gifts and splits average %2: they look 10,000 times "
+                          "too large, as when the raw numbers of the older version's tables are copied as they are. "
+                          "Check the converted file before you import it.")
+        .arg(share, mean.toCurrencyText());
 }
 
 QString ImportedMoneyText(const ImportedMoney& money)

@@ -3,7 +3,7 @@
 // The money an import takes: the gifts' totals, the splits' amounts and the pledges' amounts. A
 // converted file whose amounts came over 10,000 times too large (the older engine's raw whole
 // numbers copied as they were) would otherwise pass unnoticed: the question before the import warns
-// when every amount is whole and the gifts and splits average an implausible amount, and the
+// when nearly every amount is whole and the gifts and splits average an implausible amount, and the
 // closing message counts and adds up what was imported.
 
 #include "maintenance/import/ValueCheck.h"
@@ -20,8 +20,10 @@ struct ImportedMoney {
     MoneyFigures pledges;
 };
 
-// The gifts and splits averaging this or more, all whole amounts, look 10,000 times too large.
+// The gifts and splits averaging this or more, with at least this share of all amounts whole,
+// look 10,000 times too large.
 inline constexpr qel::db::Currency ImplausibleMeanGift = qel::db::Currency::fromUnits(10000);
+inline constexpr qint64 MostlyWholePercent = 90;
 
 // What the checked old data holds.
 ImportedMoney MoneyChecked(const ValueCheck& check);

@@ -45,7 +45,8 @@ void MoneyFigures::add(const qel::db::Currency& amount)
 {
     ++values;
     sum += amount;
-    whole = whole && amount.raw() % qel::db::Currency::Scale == 0;
+    if (amount.raw() % qel::db::Currency::Scale == 0)
+        ++wholeValues;
 }
 
 MoneyFigures ValueCheck::money(const QString& table, const QString& field) const

@@ -22,12 +22,12 @@ namespace qel::maintenance {
 
 class OldRows;
 
-// The money values of one field, as they would be written: how many, their sum, and whether each
-// is a whole amount (no cents).
+// The money values of one field, as they would be written: how many, their sum, and how many are
+// whole amounts (no cents).
 struct MoneyFigures {
     qint64 values = 0;
     qel::db::Currency sum;
-    bool whole = true;
+    qint64 wholeValues = 0;
 
     void add(const qel::db::Currency& amount);
 };

@@ -392,8 +392,10 @@ bool TSchoolInfoForm::CallNameButtonClick()
             if (!row.isEmpty())
                 for (const QString& field : SchoolFields)
                     reg.setValue(field, row.value(field).toString().trimmed());
-            reg.setValue("Teacher", TeacherEdit->text().trimmed());
         }
+        // A new school brings its teacher, even none; a teacher typed alone is set all the same.
+        if (const QString teacher = TeacherEdit->text().trimmed(); !school.isEmpty() || !teacher.isEmpty())
+            reg.setValue("Teacher", teacher);
         if (date.isValid()) {
             reg.setValue("Graduation Date", date);
         } else if (fromGrade) {

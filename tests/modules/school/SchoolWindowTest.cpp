@@ -83,12 +83,18 @@ TEST_P(SchoolWindowTest, NothingSetOrAGradeOutsideTheTableWritesNothing)
         EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("is not a grade"))) << grade;
     }
     EXPECT_TRUE(registry(3).isEmpty());
-    // A teacher without a school is not stored; a typed date wins over the grade.
+    // A teacher typed without a school is kept, with a grade or with a date; a typed date wins
+    // over the grade.
+    const GradeGraduation second = *GraduationFromGrade(QStringLiteral("2"), Now);
     form->GradeEdit->setText(QStringLiteral("2"));
-    form->GradDateEdit->setDate(QDate(2031, 6, 1));
     form->TeacherEdit->setText(QStringLiteral("Mr. Park"));
     EXPECT_TRUE(form->CallNameButtonClick());
-    EXPECT_EQ(registry(3), (QStringList{"", "", "2031-06-01", ""}));
+    EXPECT_EQ(registry(3), (QStringList{"", second.level, second.graduationDate.toString(Qt::ISODate), "Mr. Park"}));
+    form->Names->Search(QStringLiteral("Anderson"));
+    form->GradDateEdit->setDate(QDate(2031, 6, 1));
+    form->TeacherEdit->setText(QStringLiteral("Ms. Lee"));
+    EXPECT_TRUE(form->CallNameButtonClick());
+    EXPECT_EQ(registry(3), (QStringList{"", second.level, "2031-06-01", "Ms. Lee"}));
 }
 
 TEST_P(SchoolWindowTest, PrintChoicesFollowTheirRules)
