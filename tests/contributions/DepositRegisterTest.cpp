@@ -101,10 +101,12 @@ TEST(DepositRegisterTest, AccountsCountedWithoutRegardToCaseUnderTheListsSpellin
 
 class DepositRegisterSetTest : public MembersDataModuleTest {
 protected:
-    // A gift straight into the set, its stored "Total" as given (possibly stale).
+    // A gift straight into the set, its stored "Total" as given (possibly stale); written as an
+    // import writes it, past the record rules, so that a giver since removed may hold one.
     qint32 addGift(qint32 indivId, const QString& deposit, const QDate& date, const QString& check,
                    const QList<std::pair<QString, const char*>>& splits, const char* storedTotal = "0")
     {
+        const auto pastRules = PastTheRecordRules();
         qel::db::Table gift(db, *db.catalogueTable(QStringLiteral("ContribRecords")));
         gift.open();
         gift.append();

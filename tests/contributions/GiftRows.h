@@ -2,15 +2,27 @@
 
 // Gifts written straight into a set for the contribution tests, past the record rules.
 
+#include "core/ModuleCode.h"
+#include "core/ProgramState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Table.h"
 
 #include <QDate>
 #include <QList>
+#include <QScopeGuard>
 #include <QString>
 
 #include <utility>
+
+// Rows written as an import writes them, past the record rules, so that a giver since removed may
+// hold them as kept data does.
+[[nodiscard]] inline auto PastTheRecordRules()
+{
+    const auto module = qel::core::Program().ActiveModule;
+    qel::core::Program().ActiveModule = qel::core::amImport;
+    return qScopeGuard([module] { qel::core::Program().ActiveModule = module; });
+}
 
 inline qel::db::Currency money(const char* text)
 {
@@ -22,6 +34,7 @@ inline qel::db::Currency money(const char* text)
 inline qint64 addGift(qel::db::Connection& db, qint32 indivId, const QDate& date,
                       const QList<std::pair<QString, const char*>>& splits, const char* storedTotal = nullptr)
 {
+    const auto pastRules = PastTheRecordRules();
     qel::db::Table gift(db, *db.catalogueTable(QStringLiteral("ContribRecords")));
     gift.open();
     gift.append();

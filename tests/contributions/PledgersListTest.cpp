@@ -100,6 +100,7 @@ class PledgersListSetTest : public MembersDataModuleTest {
 protected:
     void addPledge(qint32 indivId, int year, const QString& account, const char* amount, const QString& interval)
     {
+        const auto pastRules = PastTheRecordRules();
         qel::db::Table pledge(db, *db.catalogueTable(QStringLiteral("ContribPledges")));
         pledge.open();
         pledge.append();

@@ -849,7 +849,7 @@ std::vector<Road> upkeepRoads()
                  form.SavePassword();
              });
          }},
-        {"UserRemoved", "Are you sure?", No,
+        {"UserRemoved", "Are you sure you wish to remove the user \"clerk\" from this data file?", No,
          [=](T& t) { userWindow(t, [](TUserAdminForm& form) { form.RemoveUser(); }); }},
         {"HistoryListCleared", "Are you sure?", No,
          [](T&) {

@@ -166,6 +166,7 @@ public:
     }
 
     QString storedText(const QString& sql) { return stored.scalar(sql).toString(); }
+    void storedExec(const QString& sql) { stored.exec(sql); }
 };
 
 struct NameList {
@@ -250,6 +251,8 @@ TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
          }},
         {"quick list categories",
          [](T& t) {
+             // A person is listed once per category: the sample's lists are emptied, their categories kept.
+             t.storedExec(QStringLiteral(R"(UPDATE "QuickList" SET "Indiv ID Num" = 0)"));
              t.inWindow(QStringLiteral("qAddToSeveralCats"), QStringLiteral("QLAddToSeveralCatsForm"), [&t](QDialog& window) {
                  auto& form = dynamic_cast<TQLAddToSeveralCatsForm&>(window);
                  ASSERT_GT(form.CategoryChecks->count(), 0);

@@ -99,7 +99,7 @@ TEST_P(FirstKeysTest, AFamilyNamePhoneAndAddressLandWhereTheyAreTyped)
 
     EXPECT_TRUE(modalTexts.isEmpty()) << "a box took the keyboard: " << qPrintable(modalTexts.join(QLatin1Char('|')));
     EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Brandt"));
-    EXPECT_EQ(form->HomePhoneEdit->text(), QStringLiteral("6125550101"));
+    EXPECT_EQ(form->HomePhoneEdit->text(), QStringLiteral("612-555-0101")); // kept in the stored form
     EXPECT_EQ(address->text(), QStringLiteral("14 Elm Street"));
     EXPECT_TRUE(address->hasFocus());
     // The advice came all the same, beside the window, without the focus.
@@ -110,7 +110,7 @@ TEST_P(FirstKeysTest, AFamilyNamePhoneAndAddressLandWhereTheyAreTyped)
     dm->tbFamilyInfo->post();
     EXPECT_EQ(db.scalar(R"(SELECT "Home Phone" FROM "FamilyRecords" WHERE "Family Name" = ?)", {QStringLiteral("Brandt")})
                   .toString(),
-              QStringLiteral("6125550101"));
+              QStringLiteral("612-555-0101"));
     EXPECT_EQ(db.scalar(R"(SELECT "resAddress1" FROM "FamilyRecords" WHERE "Family Name" = ?)", {QStringLiteral("Brandt")})
                   .toString(),
               QStringLiteral("14 Elm Street"));

@@ -6,6 +6,7 @@
 #include "widgets/DestinationGroup.h"
 #include "widgets/PrintColumn.h"
 #include "core/users/GroupRightsPolicy.h"
+#include "platform/db/Error.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportDocument.h"
@@ -120,8 +121,9 @@ TEST_P(LearningWindowTest, FilterCreatesEntriesAndDeletesTopics)
     form->bnExperienceFilterComboCloseUp();
     EXPECT_TRUE(form->bnCreateAllTopicsButton->isEnabled());
     form->bnCreateAllTopicsButtonClick();
-    form->bnCreateAllTopicsButtonClick();
-    EXPECT_EQ(learning().recordCount(), 6);
+    // A person is marked once per experience and topic: the second time is refused whole.
+    EXPECT_THROW(form->bnCreateAllTopicsButtonClick(), qel::db::ValidationError);
+    EXPECT_EQ(learning().recordCount(), 3);
     prompts.thenAnswer(Answer::Yes, QStringLiteral("delete all topics of the"));
     form->bnDeleteTopicsClick();
     EXPECT_EQ(learning().recordCount(), 0);

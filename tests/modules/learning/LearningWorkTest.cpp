@@ -1,6 +1,7 @@
 #include "LearningSet.h"
 
 #include "modules/learning/LearningWork.h"
+#include "platform/db/Error.h"
 #include "platform/db/Query.h"
 
 using namespace qel::modules;
@@ -34,19 +35,19 @@ TEST_P(LearningWorkTest, ResponsesAreTheMemoLinesWithoutEmptyOnes)
     EXPECT_TRUE(ResponseLines(QString()).isEmpty());
 }
 
-TEST_P(LearningWorkTest, CreateEntryForEachTopicCopiesTheTemplateEachTime)
+TEST_P(LearningWorkTest, CreateEntryForEachTopicCopiesTheTemplateOnce)
 {
     EXPECT_EQ(CreateEntryForEachTopic(db, 1, PastorsClass), 3);
     const QStringList once{"Creeds|Jim O'Brien|2009-09-13|", "Sacraments|Sue Baker||",
                            "Church History|Jim O'Brien|2009-09-27|"};
     EXPECT_EQ(rowsOf(1, PastorsClass), once);
-    // Twice gives the rows twice.
-    EXPECT_EQ(CreateEntryForEachTopic(db, 1, PastorsClass), 3);
-    EXPECT_EQ(rowsOf(1, PastorsClass), once + once);
+    // A person is marked once per experience and topic: the second time is refused whole.
+    EXPECT_THROW(CreateEntryForEachTopic(db, 1, PastorsClass), qel::db::ValidationError);
+    EXPECT_EQ(rowsOf(1, PastorsClass), once);
     // A template without topics gives one row with the experience alone.
     EXPECT_EQ(CreateEntryForEachTopic(db, 2, BaptismPrep), 1);
     EXPECT_EQ(rowsOf(2, BaptismPrep), QStringList{"|||"});
-    EXPECT_EQ(count("Learning", "\"Sequence\" = 3"), 2);
+    EXPECT_EQ(count("Learning", "\"Sequence\" = 3"), 1);
 }
 
 TEST_P(LearningWorkTest, EraseTakesEveryPersonsRowsButKeepsTheTemplate)
