@@ -1,8 +1,8 @@
 #include "core/rules/StoreRules.h"
 
 #include "core/ModuleCode.h"
-#include "core/ProgramState.h"
 #include "core/rules/RowRepeats.h"
+#include "core/rules/RuleSupport.h"
 #include "core/rules/RuleMessages.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -116,10 +116,15 @@ bool ownerOnFile(Connection& connection, const Owner& owner)
            > 0;
 }
 
+// Old data comes in as it was kept: an import passes the store's rules.
+bool importing()
+{
+    return rules::activeModuleIs({amImport});
+}
+
 void refuseGoneOwner(Connection& connection, const WrittenRow& row)
 {
-    // Old data comes in as it was kept.
-    if (Program().ActiveModule == amImport)
+    if (importing())
         return;
     const auto owner = ownerOf(row);
     if (!owner || (!row.inserted && !row.writes(owner->keyField())))
@@ -133,7 +138,7 @@ void addRepeatRule(qel::db::WriteRules& rules, const QString& table, const QStri
                    std::function<std::optional<QString>(Connection&, const WrittenRow&)> refusal)
 {
     rules.add(table, [keyFields, refusal = std::move(refusal)](Connection& connection, const WrittenRow& row) {
-        if (Program().ActiveModule == amImport)
+        if (importing())
             return;
         bool keyWritten = row.inserted;
         for (const QString& field : keyFields)
