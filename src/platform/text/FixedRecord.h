@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/FieldSpec.h"
 #include "platform/text/GuardedFile.h"
 
 #include <QByteArray>
@@ -49,6 +50,32 @@ public:
     void setInt32(int offset, qint32 value);
     double real(int offset) const;
     void setReal(int offset, double value);
+
+    // The same through a field of the record's layout; `element` of a run.
+    QString text(FieldOf<FieldType::Text> field, int element = 0) const
+    {
+        return text(field.at(element), field.spec().capacity);
+    }
+    void setText(FieldOf<FieldType::Text> field, const QString& value, int element = 0)
+    {
+        setText(field.at(element), field.spec().capacity, value);
+    }
+    bool flag(FieldOf<FieldType::Flag> field, int element = 0) const { return flag(field.at(element)); }
+    void setFlag(FieldOf<FieldType::Flag> field, bool value, int element = 0) { setFlag(field.at(element), value); }
+    quint8 byte(FieldOf<FieldType::Byte> field, int element = 0) const { return byte(field.at(element)); }
+    void setByte(FieldOf<FieldType::Byte> field, quint8 value, int element = 0) { setByte(field.at(element), value); }
+    qint16 int16(FieldOf<FieldType::Int16> field, int element = 0) const { return int16(field.at(element)); }
+    void setInt16(FieldOf<FieldType::Int16> field, qint16 value, int element = 0)
+    {
+        setInt16(field.at(element), value);
+    }
+    qint32 int32(FieldOf<FieldType::Int32> field, int element = 0) const { return int32(field.at(element)); }
+    void setInt32(FieldOf<FieldType::Int32> field, qint32 value, int element = 0)
+    {
+        setInt32(field.at(element), value);
+    }
+    double real(FieldOf<FieldType::Real> field, int element = 0) const { return real(field.at(element)); }
+    void setReal(FieldOf<FieldType::Real> field, double value, int element = 0) { setReal(field.at(element), value); }
 
     // Reads the first size() bytes of the file (of the settings records' kind, through GuardedFile:
     // only the record's bytes of a regular file of the folder are read); on anything but Loaded

@@ -6,19 +6,6 @@
 
 namespace qel::text {
 
-int RecordField::width() const
-{
-    switch (type) {
-    case Type::Flag:
-    case Type::Byte: return 1;
-    case Type::Int16: return 2;
-    case Type::Int32: return 4;
-    case Type::Real: return 8;
-    case Type::Text: return capacity + 1;
-    }
-    return 1;
-}
-
 QList<RecordPiece> RecordPieces(int size, std::span<const RecordField> fields)
 {
     std::vector<const RecordField*> sorted;

@@ -11,8 +11,24 @@
 
 namespace qel::text {
 
+enum class FieldType { Flag, Byte, Int16, Int32, Real, Text };
+
+// The bytes a field of `type` takes: a text its length byte and its capacity.
+constexpr int FieldWidth(FieldType type, int capacity)
+{
+    switch (type) {
+    case FieldType::Flag:
+    case FieldType::Byte: return 1;
+    case FieldType::Int16: return 2;
+    case FieldType::Int32: return 4;
+    case FieldType::Real: return 8;
+    case FieldType::Text: return capacity + 1;
+    }
+    return 1;
+}
+
 struct RecordField {
-    enum class Type { Flag, Byte, Int16, Int32, Real, Text };
+    using Type = FieldType;
     int offset = 0;
     Type type = Type::Byte;
     QString caption;
@@ -28,8 +44,7 @@ struct RecordField {
         return {offset, Type::Text, caption, capacity};
     }
 
-    // The bytes it takes: a text its length byte and its capacity.
-    int width() const;
+    int width() const { return FieldWidth(type, capacity); }
 };
 
 // A piece of a record taken whole: a field, or a byte that no field takes (reserved; `field` null).
