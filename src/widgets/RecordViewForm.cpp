@@ -1,5 +1,7 @@
 #include "widgets/RecordViewForm.h"
 
+#include "widgets/PhoneBox.h"
+
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
@@ -45,6 +47,8 @@ RecordViewForm::RecordViewForm(qel::db::Table& table, const QString& caption, st
         }
         if (line && field.upperCase)
             line->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, line));
+        if (line && field.phone)
+            KeepPhoneWhole(line);
         box->setObjectName(QString::fromLatin1(field.objectName));
         (line ? static_cast<QWidget*>(line) : box)->installEventFilter(this);
         form->addRow(field.label, box);

@@ -28,7 +28,8 @@ class RecordViewForm : public QDialog {
 
 public:
     // One box of the view. With `items` the box is a drop-down of them (taking other text too
-    // with `freeText`); `upperCase` turns typed letters to capitals.
+    // with `freeText`); `upperCase` turns typed letters to capitals; a `phone` box keeps the
+    // number whole and in the stored form (KeepPhoneWhole).
     struct Field {
         const char* objectName;
         QString label;
@@ -36,6 +37,7 @@ public:
         QStringList items = {};
         bool freeText = true;
         bool upperCase = false;
+        bool phone = false;
     };
 
     // `table` is open and stays open; the boxes follow the order of `fields`.

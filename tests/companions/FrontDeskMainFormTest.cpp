@@ -23,6 +23,7 @@
 #include "support/CraftedFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/Typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,6 +185,47 @@ TEST_P(FrontDeskMainFormTest, AFullAccessUserSeesAndEditsEveryNumber)
     EXPECT_EQ(stored(QStringLiteral("Individuals"), QStringLiteral("Cell"), bob).toString(), QStringLiteral("555-0177"));
     EXPECT_EQ(stored(QStringLiteral("Individuals"), QStringLiteral("Last Update"), bob).toString(),
               QDate::currentDate().toString(Qt::ISODate));
+}
+
+// Every phone box of the desk keeps a number whole: a domestic one typed in any usual form in
+// the program's form, any other as typed, and one too long for the field refused aloud.
+TEST_P(FrontDeskMainFormTest, EveryPhoneBoxKeepsTheNumberTypedWhole)
+{
+    start(QStringLiteral("full"));
+    struct Box {
+        QLineEdit* edit;
+        QString table;
+        const char* field;
+        qint32 id;
+    };
+    std::vector<Box> boxes;
+    for (size_t i = 0; i < FamilyPhoneFields.size(); ++i)
+        boxes.push_back({form->FamilyPhoneEdits[i], QStringLiteral("FamilyRecords"), FamilyPhoneFields[i].number, baker});
+    for (size_t i = 0; i < MemberPhoneFields.size(); ++i)
+        boxes.push_back({form->MemberPhoneEdits[i], QStringLiteral("Individuals"), MemberPhoneFields[i].number, bob});
+    const std::pair<const char*, const char*> forms[] = {
+        {"(217) 555-1234", "217-555-1234"}, {"217.555.1234", "217-555-1234"},   {"2175551234", "217-555-1234"},
+        {"555-1234", "555-1234"},           {"+44 20 7946 0958", "+44 20 7946 0958"},
+        {"+1 416 555 0199", "+1 416 555 0199"}, {"020 7946 0958", "020 7946 0958"},
+        {"217-555-1234 x12", "217-555-1234 x12"},
+    };
+    for (const Box& box : boxes) {
+        for (const auto& [typed, kept] : forms) {
+            SCOPED_TRACE(std::string(box.field) + " " + typed);
+            box.edit->selectAll();
+            QTest::keyClick(box.edit, Qt::Key_Delete);
+            qel::test::typeInto(box.edit, QString::fromLatin1(typed));
+            ASSERT_TRUE(form->SavePending());
+            EXPECT_EQ(stored(box.table, QLatin1String(box.field), box.id).toString(), QLatin1String(kept));
+        }
+        const int errors = prompts.count(Kind::Error);
+        box.edit->selectAll();
+        QTest::keyClick(box.edit, Qt::Key_Delete);
+        qel::test::typeInto(box.edit, QStringLiteral("+44 20 7946 0958 ext 22"));
+        EXPECT_EQ(prompts.count(Kind::Error), errors + 3) << box.field;  // the blank and the two digits past the 20th character
+        ASSERT_TRUE(form->SavePending());
+        EXPECT_EQ(stored(box.table, QLatin1String(box.field), box.id).toString(), QStringLiteral("+44 20 7946 0958 ext"));
+    }
 }
 
 TEST_P(FrontDeskMainFormTest, FindIndividualSavesThePendingEMailFirst)

@@ -387,6 +387,53 @@ TEST_P(InterestFileOutputsTest, VisitationCardsTwoASheet)
     qel::test::expectGolden(QStringLiteral("prospects/golden/VisitationCards.txt"), qel::report::dumpDocument(doc));
 }
 
+// The printouts that describe or visit a household print its residence, the country below it
+// when it is not home, and the address abroad of a household without a residence in its place.
+TEST_P(InterestFileOutputsTest, EachHouseholdPrintsItsResidenceOrElseItsAddressAbroadWithItsCountry)
+{
+    const auto household = [this](const QString& name, const QVariantMap& address) {
+        QVariantMap fields = address;
+        fields.insert(QStringLiteral("Interest File Family"), true);
+        const qint32 family = data.addFamily(name, fields);
+        return data.prospect(family, 1, name, QStringLiteral("Ana"), QStringLiteral("Ana"), {}, {{"Family Status", "Single Adult"}});
+    };
+    struct Household {
+        qint32 person;
+        QStringList printed;  // whole, in this order
+        QString notPrinted;
+    };
+    const Household households[] = {
+        {household(QStringLiteral("Tavares"), {{"resAddress1", "12 Elm St"}, {"resCity", "Springfield"}, {"resState", "IL"},
+                                               {"resZip", "62701"}, {"IntlAddress", "Rua Augusta 100\r\n1100-053 Lisboa\r\nPORTUGAL"}}),
+         {QStringLiteral("12 Elm St"), QStringLiteral("Springfield")}, QStringLiteral("Lisboa")},
+        {household(QStringLiteral("Tremblay"), {{"resAddress1", "45 rue Laval"}, {"resCity", "Gatineau"}, {"resState", "QC"},
+                                                {"resZip", "J8X 2K1"}, {"resCountry", "Canada"}}),
+         {QStringLiteral("45 rue Laval"), QStringLiteral("Gatineau"), QStringLiteral("Canada")}, QString()},
+        {household(QStringLiteral("Kowalski"), {{"IntlAddress", "ul. Dluga 5\r\n00-950 Warszawa\r\nPOLAND"}}),
+         {QStringLiteral("ul. Dluga 5"), QStringLiteral("00-950 Warszawa"), QStringLiteral("POLAND")}, QString()},
+    };
+    const std::function<void()> outputs[] = {
+        [this] { chooseForm(InterestOutputForm::FullInformation); page.rbByFamily->setChecked(true); },
+        [this] { chooseForm(InterestOutputForm::FullInformation); page.rbByIndividuals->setChecked(true); },
+        [this] { chooseForm(InterestOutputForm::VisitationForms); page.rbVisitAllNames->setChecked(true); },
+    };
+    for (size_t output = 0; output < std::size(outputs); ++output) {
+        outputs[output]();
+        for (const Household& h : households) {
+            SCOPED_TRACE(std::to_string(output) + " " + h.printed.first().toStdString());
+            const QString text = PageTexts(print({h.person})).join(QLatin1Char('\n'));
+            qsizetype at = 0;
+            for (const QString& line : h.printed) {
+                const qsizetype found = text.indexOf(line, at);
+                EXPECT_GE(found, at) << line.toStdString() << "\n" << text.toStdString();
+                at = std::max(at, found);
+            }
+            if (!h.notPrinted.isEmpty())
+                EXPECT_FALSE(text.contains(h.notPrinted)) << text.toStdString();
+        }
+    }
+}
+
 TEST_P(InterestFileOutputsTest, VisitationRosterShadesOddLines)
 {
     chooseForm(InterestOutputForm::VisitationForms);

@@ -6,6 +6,7 @@
 #include "companions/CompanionCommands.h"
 #include "companions/frontdesk/FrontDeskPhones.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "widgets/PhoneBox.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"
@@ -150,6 +151,7 @@ QWidget* TFrontDeskMainForm::buildFamilyPanel()
     const char* checkNames[] = {"cbHomePhoneConfidential", "cbAltHomePhoneConfidential"};
     for (int i = 0; i < 2; ++i) {
         FamilyPhoneEdits[i] = edit(nullptr, QString(), QLatin1String(phoneNames[i]));
+        qel::widgets::KeepPhoneWhole(FamilyPhoneEdits[i]);
         FamilyPhoneChecks[i] = new QCheckBox(QStringLiteral("Confidential"), this);
         FamilyPhoneChecks[i]->setObjectName(QLatin1String(checkNames[i]));
         for (QWidget* w : {static_cast<QWidget*>(FamilyPhoneEdits[i]), static_cast<QWidget*>(FamilyPhoneChecks[i])})
@@ -284,6 +286,7 @@ QWidget* TFrontDeskMainForm::buildPersonPanel()
                             "cbPagerConfidential", "cbOtherPhoneConfidential"};
     for (int i = 0; i < 5; ++i) {
         MemberPhoneEdits[i] = edit(nullptr, QString(), QLatin1String(names[i]));
+        qel::widgets::KeepPhoneWhole(MemberPhoneEdits[i]);
         MemberPhoneChecks[i] = new QCheckBox(QStringLiteral("Confidential"), PersonPage);
         MemberPhoneChecks[i]->setObjectName(QLatin1String(checks[i]));
         const int row = 3 + i;

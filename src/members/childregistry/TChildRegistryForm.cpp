@@ -25,6 +25,7 @@
 #include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "widgets/PhoneBox.h"
 #include "platform/ui/TypedRows.h"
 
 #include <QComboBox>
@@ -140,6 +141,7 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     binder_->bind(SchoolStateEdit, QStringLiteral("School State"));
     binder_->bind(SchoolZipEdit, QStringLiteral("School Zip"));
     binder_->bind(SchoolPhoneEdit, QStringLiteral("School Phone"));
+    qel::widgets::KeepPhoneWhole(SchoolPhoneEdit);
     binder_->bind(TeacherEdit, QStringLiteral("Teacher"));
     binder_->bind(GradeLevelCombo, LevelField, qel::ui::ComboValue::Text);
     binder_->bind(GradDateEdit, GraduationDateField);

@@ -11,7 +11,7 @@ TSchoolsListForm::TSchoolsListForm(qel::db::Table& schools, QWidget* parent)
                       {"CityEdit", QStringLiteral("City"), QStringLiteral("School City")},
                       {"StateEdit", QStringLiteral("State"), QStringLiteral("School State"), {}, true, true},
                       {"ZipEdit", QStringLiteral("Zip"), QStringLiteral("School Zip")},
-                      {"PhoneEdit", QStringLiteral("Phone"), QStringLiteral("School Phone")},
+                      {"PhoneEdit", QStringLiteral("Phone"), QStringLiteral("School Phone"), {}, true, false, true},
                       {"LevelCombo", QStringLiteral("Level"), QStringLiteral("Level"),
                        {QString(), QStringLiteral("Elementary"), QStringLiteral("High School")}, false}},
                      parent)

@@ -95,6 +95,19 @@ std::optional<AddressKind> AddressToPrint(const FilledAddresses& filled, std::in
     return std::nullopt;
 }
 
+QStringList ResidenceOrAbroadLines(const QString& address1, const QString& address2, const QString& cityLine,
+                                   const QString& country, const QString& abroad)
+{
+    const FilledAddresses filled{.residence = !address1.isEmpty(), .abroad = !abroad.trimmed().isEmpty()};
+    if (AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad}) == AddressKind::Abroad)
+        return InternationalLines(abroad);
+    QStringList lines{address1};
+    for (const QString& line : {address2, cityLine, CountryLine(country).value_or(QString())})
+        if (!line.isEmpty())
+            lines << line;
+    return lines;
+}
+
 QStringList HouseholdAddress::ResidenceBlock(const QString& beforeZip) const
 {
     return block(resAddress1, resAddress2, resCity, resState, resZip, resCountry, beforeZip);
@@ -110,6 +123,11 @@ QStringList HouseholdAddress::MailBlock(const QString& beforeZip) const
 bool HouseholdAddress::MailBlockHasSecondLine() const
 {
     return !(mailAddress1.isEmpty() ? resAddress2 : mailAddress2).isEmpty();
+}
+
+int HouseholdAddress::MailBlockLinesThatDeliver() const
+{
+    return CountryLine(mailAddress1.isEmpty() ? resCountry : mailCountry) ? 2 : 1;
 }
 
 std::optional<HouseholdAddress> LoadHouseholdAddress(qel::db::Connection& connection, qint32 familyId)

@@ -48,6 +48,13 @@ struct FilledAddresses {
 // it has none of them. Each output passes the order it prints by; a kind may come twice.
 std::optional<AddressKind> AddressToPrint(const FilledAddresses& filled, std::initializer_list<AddressKind> order);
 
+// The residence as the printouts that describe or visit a household print it: `address1` (also
+// when empty), `address2` when there is one, `cityLine` when there is one, the country when it is
+// not home (CountryLine). A household without a residence has the lines of its address abroad
+// (`abroad` as stored) in its place.
+QStringList ResidenceOrAbroadLines(const QString& address1, const QString& address2, const QString& cityLine,
+                                   const QString& country, const QString& abroad);
+
 struct HouseholdAddress {
     QString labelText;
     QString homePhone;
@@ -62,6 +69,9 @@ struct HouseholdAddress {
     QStringList MailBlock(const QString& beforeZip = QStringLiteral(" ")) const;
     // Whether the block MailBlock() gives has a second street line (label placement).
     bool MailBlockHasSecondLine() const;
+    // How many of the last lines of MailBlock() deliver it and stay when a label is short of
+    // room: the city line, and the country below it when the block prints one.
+    int MailBlockLinesThatDeliver() const;
 };
 
 // Nothing when there is no such household.

@@ -240,7 +240,8 @@ void TPrintSingleEnvForm::ReportPrinter1Print(qel::report::ReportCanvas& canvas,
 
 void TPrintSingleEnvForm::ReportPrinter2Print(qel::report::ReportCanvas& canvas, AddressLabelSize size) const
 {
-    DrawAddressLabel(canvas, size, QStringList{NameLine()} + address_.MailBlock(), address_.MailBlockHasSecondLine());
+    DrawAddressLabel(canvas, size, QStringList{NameLine()} + address_.MailBlock(), address_.MailBlockHasSecondLine(),
+                     address_.MailBlockLinesThatDeliver());
 }
 
 void TPrintSingleEnvForm::PrintButtonClick()

@@ -22,6 +22,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "widgets/PhoneBox.h"
 #include "platform/ui/TypedRows.h"
 
 #include <QComboBox>
@@ -167,6 +168,7 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     binder_->bind(NameEdit, QStringLiteral("Name"));
     for (int slot = 0; slot < 4; ++slot) {
         binder_->bind(PhoneEdits.at(size_t(slot)), QStringLiteral("Phone%1").arg(slot + 1));
+        qel::widgets::KeepPhoneWhole(PhoneEdits.at(size_t(slot)));
         binder_->bind(PhoneTypeEdits.at(size_t(slot)), QStringLiteral("Phone%1Type").arg(slot + 1),
                       qel::ui::ComboValue::Text);
     }

@@ -18,6 +18,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
+#include "widgets/PhoneBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,6 +84,8 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     HomePhoneEdit = namedEdit(this, "HomePhoneEdit", 20);
     WorkPhoneEdit = namedEdit(this, "WorkPhoneEdit", 20);
     CellPhoneEdit = namedEdit(this, "CellPhoneEdit", 20);
+    for (QLineEdit* phone : {HomePhoneEdit, WorkPhoneEdit, CellPhoneEdit})
+        qel::widgets::KeepPhoneWhole(phone);
     EMailEdit = namedEdit(this, "EMailEdit", 40);
     MemStatEdit = listOnly(this, "MemStatEdit");
     AffEdit = listOnly(this, "AffEdit");

@@ -14,6 +14,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
+#include "widgets/PhoneBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -228,10 +229,7 @@ bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, 
     const QString keyText = pasted ? text.section(QLatin1Char('\n'), 0, 0) : text;
     if (keyText.isEmpty() || !keyText.at(0).isPrint() || box->isReadOnly())
         return false;
-    QString typed = box->text();
-    const bool selected = box->hasSelectedText();
-    typed.replace(selected ? box->selectionStart() : box->cursorPosition(), selected ? box->selectedText().size() : 0,
-                  keyText);
+    QString typed = qel::widgets::PhoneTextAfter(*box, keyText);
     // The whole number typed after the prefix: the prefix gives way to it.
     if (const auto number = box == freshPrefix_ ? AreaCodeGivesWay(typed, Program().GlobalPreferences.DefaultAreaCode(), box->maxLength())
                                                 : std::nullopt) {
@@ -243,13 +241,8 @@ bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, 
         }
         typed = *number; // what does not fit is the number, without the prefix
     }
-    if (typed.size() <= box->maxLength())
-        return false;
     // Too long even so: refused aloud, so that no digit is lost unseen.
-    prompts().error(parts_.caption, QStringLiteral("'%1' does not fit in the phone box: it holds at most %2 characters.")
-                                        .arg(typed)
-                                        .arg(box->maxLength()));
-    return true;
+    return qel::widgets::RefusePhoneTooLong(*box, typed, parts_.caption);
 }
 
 // ---- title and names ---------------------------------------------------------------------------

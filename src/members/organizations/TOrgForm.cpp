@@ -28,6 +28,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
+#include "widgets/PhoneBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,8 +150,12 @@ QWidget* TOrgForm::buildEntryPage()
     row(5, 0, "State", state);
     row(6, 0, "Zip", zip);
     row(7, 0, "EMail Address", boundEdit(page, "OrgEMailEdit", binder_, "OrgEMail"));
-    row(0, 1, "Phone", boundEdit(page, "OrgPhoneEdit", binder_, "OrgPhone"));
-    row(1, 1, "Fax", boundEdit(page, "OrgFaxEdit", binder_, "OrgFax"));
+    QLineEdit* phone = boundEdit(page, "OrgPhoneEdit", binder_, "OrgPhone");
+    QLineEdit* fax = boundEdit(page, "OrgFaxEdit", binder_, "OrgFax");
+    for (QLineEdit* number : {phone, fax})
+        qel::widgets::KeepPhoneWhole(number);
+    row(0, 1, "Phone", phone);
+    row(1, 1, "Fax", fax);
     row(2, 1, "Contact's Phone Extension", boundEdit(page, "OrgExtEdit", binder_, "OrgContactExtension"));
     row(3, 1, "Membership Status", statusEdit);
     row(4, 1, "Date of entry", entry);

@@ -25,6 +25,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "widgets/PhoneBox.h"
 #include "platform/ui/TypedRows.h"
 #include "printing/outputs/ExportFile.h"
 
@@ -142,6 +143,8 @@ void TArchiveNamesForm::bindFields()
         {ClerkCommentsEdit, "Clerk Comments"}};
     for (const auto& [edit, field] : lines)
         binder_->bind(edit, QLatin1String(field));
+    for (QLineEdit* phone : {HomePhoneEdit, WorkPhoneEdit})
+        qel::widgets::KeepPhoneWhole(phone);
     const char* dates[] = {"Birth",       "Anniversary", "Baptism",     "Join",        "User Date 1",
                            "User Date 2", "User Date 3", "User Date 4", "Archive Date"};
     for (int i = 0; i < DateEdits.size(); ++i)

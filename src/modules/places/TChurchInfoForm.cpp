@@ -6,6 +6,7 @@
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "widgets/PhoneBox.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -39,6 +40,8 @@ TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(p
     box(EMailEdit, "EMailEdit", "&E-mail", 40, 40);
     for (QLineEdit* edit : {StateEdit, ZipEdit})
         edit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, edit));
+    for (QLineEdit* phone : {PhoneEdit, FaxEdit})
+        qel::widgets::KeepPhoneWhole(phone);
 
     SaveButton = qel::ui::namedButton(this, QStringLiteral("SaveButton"),
                                       QStringLiteral("&Save"), qel::ui::FocusedEnter::Presses);

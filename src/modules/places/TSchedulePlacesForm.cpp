@@ -12,6 +12,7 @@
 #include "core/settings/tChurchInfo.h"
 #include "platform/db/Permissions.h"
 #include "platform/ui/ButtonRow.h"
+#include "widgets/PhoneBox.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/PrintColumn.h"
@@ -130,6 +131,8 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
              {ContactCityEdit, "Contact City"}, {ContactStateEdit, "Contact State"}, {ContactZipEdit, "Contact Zip"},
              {ContactPhoneEdit, "Contact Phone"}, {ContactEMailEdit, "Contact E-Mail"}})
         reservation_->bind(edit, QString::fromLatin1(field));
+    for (QLineEdit* phone : {AttendantPhoneEdit, ContactPhoneEdit})
+        qel::widgets::KeepPhoneWhole(phone);
     reservation_->bind(ResTypeCombo, QStringLiteral("Reservation Type"), qel::ui::ComboValue::Text);
     reservation_->bind(GroupCombo, QStringLiteral("Group Name"), qel::ui::ComboValue::Text);
     reservation_->bind(ActivityCombo, QStringLiteral("Activity"), qel::ui::ComboValue::Text);

@@ -110,8 +110,8 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
     EditParticipantPhones = [this] {
         RecordViewForm view(elements(), QStringLiteral("Worship Participant Name and Phone Entry"),
                             {{"NameEdit", QStringLiteral("Participant Name"), ParticipantNameField},
-                             {"HomePhoneEdit", QStringLiteral("Home Phone"), HomePhoneField},
-                             {"WorkPhoneEdit", QStringLiteral("Work Phone"), WorkPhoneField}},
+                             {"HomePhoneEdit", QStringLiteral("Home Phone"), HomePhoneField, {}, true, false, true},
+                             {"WorkPhoneEdit", QStringLiteral("Work Phone"), WorkPhoneField, {}, true, false, true}},
                             this);
         qel::ui::showModal(view);
     };

@@ -76,11 +76,10 @@ private:
         canvas_.println(QLatin1Char('\t') + run_.CurrentNameLine);
         canvas_.setFontSize(10);
         canvas_.println();
-        gapLine(QStringLiteral("\t\t") + p.resAddress1);
-        if (!p.resAddress2.isEmpty())
-            gapLine(QStringLiteral("\t\t") + p.resAddress2);
-        if (!p.resCity.isEmpty())
-            gapLine(QStringLiteral("\t\t") + qel::members::CityStateZip(p.resCity, p.resState, p.resZip, QStringLiteral("  ")));
+        // The residence; a household without one has its address abroad in its place.
+        const QString city = p.resCity.isEmpty() ? QString() : CityStateZip(p.resCity, p.resState, p.resZip, QStringLiteral("  "));
+        for (const QString& line : ResidenceOrAbroadLines(p.resAddress1, p.resAddress2, city, p.resCountry, p.intlAddress))
+            gapLine(QStringLiteral("\t\t") + line);
         canvas_.setBold(false);
         const std::pair<const char*, QString> phones[] = {
             {"Home:", run_.ShownHomePhone()}, {"Work:", p.workPhone}, {"Cell:", p.cell}, {"Pager:", p.pager}};

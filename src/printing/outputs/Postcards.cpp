@@ -3,6 +3,7 @@
 #include "printing/outputs/PrintRunContext.h"
 
 #include "members/envelopes/LabelLines.h"
+#include "platform/report/PageSetup.h"
 #include "platform/report/ReportCanvas.h"
 
 #include <QStringList>
@@ -27,6 +28,12 @@ QStringList cardAddressLines(const PrintRunContext& run)
     if (const auto country = run.CurrentCountryLine())
         lines << *country;
     return lines;
+}
+
+// The right edge of the cards on the page (x from the page's left edge).
+double cardRightEdge(const qel::report::PageSetup& page)
+{
+    return page.fedStock ? page.fedStock->left + page.stockPage().width() : page.width();
 }
 
 // The block at the vertical origin `origin`, each line after `tabs` (so at T1 or T2). A line ends
@@ -64,8 +71,9 @@ void printPostcardsOn(PrintRunContext& run, PostcardStock stock)
     canvas.clearTabs();
     canvas.addTab(TabStop::at(layout.returnStop, layout.returnWidth));
     canvas.addTab(TabStop::at(layout.deliveryStop, layout.deliveryWidth));
-    // The cards reach the page's right edge.
-    qel::members::KeepLinesOnLabel(canvas, canvas.pageWidth());
+    // Sheets of cards reach the page's right edge; a pre-stamped card is fed on a sheet, and ends
+    // at its own edge.
+    qel::members::KeepLinesOnLabel(canvas, cardRightEdge(canvas.pageSetup()));
 
     int card = 0;  // places used on the page
     for (run.First(); run.Continues(); run.Next()) {

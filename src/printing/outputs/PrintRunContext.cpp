@@ -371,11 +371,19 @@ void PrintRunContext::BuildAddressLines(AbroadAddress abroad)
                                  : AddressPriorityMode == AddressPriority::Alternate ? AddressKind::Alternate
                                                                                      : AddressKind::Residence;
     // The chosen block, then the one the household has.
-    const auto kind = abroad == AbroadAddress::First
-        ? qel::members::AddressToPrint(filled, {AddressKind::Abroad, priority, AddressKind::Residence,
-                                                AddressKind::Mailing, AddressKind::Alternate})
-        : qel::members::AddressToPrint(filled, {priority, AddressKind::Residence, AddressKind::Mailing,
-                                                AddressKind::Alternate, AddressKind::Abroad});
+    const auto kind = [&]() -> std::optional<AddressKind> {
+        switch (abroad) {
+        case AbroadAddress::First:
+            return qel::members::AddressToPrint(filled, {AddressKind::Abroad, priority, AddressKind::Residence,
+                                                         AddressKind::Mailing, AddressKind::Alternate});
+        case AbroadAddress::Last:
+            return qel::members::AddressToPrint(filled, {priority, AddressKind::Residence, AddressKind::Mailing,
+                                                         AddressKind::Alternate, AddressKind::Abroad});
+        case AbroadAddress::InsteadOfResidence:
+            return qel::members::AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad});
+        }
+        return std::nullopt;
+    }();
     if (kind == AddressKind::Abroad) {
         DomesticAddress = false;
         IntlAddressText = (upper ? intl.toUpper() : intl).left(255);

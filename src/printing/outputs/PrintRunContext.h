@@ -134,8 +134,10 @@ public:
     void BuildNameLine();
     void BuildCoupleLine();
     // Where the address abroad stands in the order of the name's address: before the household's
-    // blocks (the printouts), or after them (an export without a column for it).
-    enum class AbroadAddress { First, Last };
+    // blocks (the printouts), after them (an export without a column for it), or only in place of
+    // a residence the household lacks (the printouts that describe or visit the household, which
+    // print no other block).
+    enum class AbroadAddress { First, Last, InsteadOfResidence };
     // The address of the current row's household: by `abroad`, then the run's priority, then the
     // first block the household has (AddressToPrint).
     void BuildAddressLines(AbroadAddress abroad = AbroadAddress::First);

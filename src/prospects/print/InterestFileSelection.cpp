@@ -32,7 +32,7 @@ QStringList residence()
 QStringList prospectDetails()
 {
     return QStringList{P("Family Status"), P("Marital Status")} + residence()
-        + QStringList{F("Home Phone"), I("Cell"), I("Work Phone"), I("EMail Address"), P("Occupation"), P("Retired"),
+        + QStringList{F("IntlAddress"), F("Home Phone"), I("Cell"), I("Work Phone"), I("EMail Address"), P("Occupation"), P("Retired"),
                       P("Religious Background"), P("Source 1"), P("Degree"), P("Learning"), P("Decisions"),
                       P("Materials"), P("First Contact"), P("Gender")};
 }

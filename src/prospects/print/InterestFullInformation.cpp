@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using qel::core::DateToDisplayText;
 using qel::report::MemoBuffer;
 using qel::report::ReportCanvas;
@@ -141,10 +143,13 @@ private:
         canvas_.addTab(TabStop::following(3.0));
     }
 
-    QString cityLine() const
+    // The residence, or the address abroad of a household without one.
+    QStringList addressLines()
     {
+        run_.BuildAddressLines(PrintRunContext::AbroadAddress::InsteadOfResidence);
         const auto& a = run_.CurrentAddress;
-        return qel::members::CityStateZip(a.city, a.state, a.zip);
+        return qel::members::ResidenceOrAbroadLines(a.address1, a.address2, qel::members::CityStateZip(a.city, a.state, a.zip),
+                                                    a.country, run_.IntlAddressText);
     }
 
     QString rowPhone(const char* column, int width) const
@@ -191,18 +196,14 @@ private:
 
     void family()
     {
-        run_.BuildAddressLines();
-        const auto& a = run_.CurrentAddress;
+        const QStringList address = addressLines();
         setBlockStops();
         canvas_.setX(NameX);
         canvas_.setBold(true);
         canvas_.println(run_.RowText(QStringLiteral("Family Name")));
         canvas_.setBold(false);
-        canvas_.println(QLatin1Char('\t') + a.address1);
-        if (!a.address2.isEmpty())
-            canvas_.println(QLatin1Char('\t') + a.address2);
-        if (const QString city = cityLine(); !city.isEmpty())
-            canvas_.println(QLatin1Char('\t') + city);
+        for (const QString& line : address)
+            canvas_.println(QLatin1Char('\t') + line);
         canvas_.println(QStringLiteral("\tHome : ") + HomePhoneForPrint(run_.RowText(QStringLiteral("Home Phone")),
                                                                          AreaCodeMode::All, QString()));
         frame_.line(QString());
@@ -236,8 +237,7 @@ private:
     void person()
     {
         run_.BuildNameLine();
-        run_.BuildAddressLines();
-        const auto& a = run_.CurrentAddress;
+        const QStringList address = addressLines();
         const QString home = HomePhoneForPrint(run_.RowText(QStringLiteral("Home Phone")), AreaCodeMode::All, QString());
         const QString email = run_.RowText(QStringLiteral("EMail Address"));
         setBlockStops();
@@ -246,14 +246,11 @@ private:
         canvas_.print(run_.CurrentNameLine);
         canvas_.setBold(false);
         canvas_.println(QStringLiteral("\t\tHome\t:  ") + home);
-        canvas_.println(QStringLiteral("\t%1\tWork\t:  %2").arg(a.address1, rowPhone("Work Phone", 20)));
-        if (!a.address2.isEmpty()) {
-            canvas_.println(QStringLiteral("\t%1\tCell\t:  %2").arg(a.address2, rowPhone("Cell", 20)));
-            canvas_.println(QStringLiteral("\t%1\tE-Mail\t:  %2").arg(cityLine(), email));
-        } else {
-            canvas_.println(QStringLiteral("\t%1\tCell\t:  %2").arg(cityLine(), rowPhone("Cell", 20)));
-            canvas_.println(QStringLiteral("\t\tE-Mail\t:  ") + email);
-        }
+        // The address down the left, the person's numbers and e-mail beside it.
+        const QStringList beside{QStringLiteral("\tWork\t:  ") + rowPhone("Work Phone", 20),
+                                 QStringLiteral("\tCell\t:  ") + rowPhone("Cell", 20), QStringLiteral("\tE-Mail\t:  ") + email};
+        for (qsizetype i = 0; i < std::max(address.size(), beside.size()); ++i)
+            canvas_.println(QLatin1Char('\t') + address.value(i) + beside.value(i));
         canvas_.println();
         run_.CheckPageBreak();
         const ProspectDetails d = RowProspectDetails(run_);

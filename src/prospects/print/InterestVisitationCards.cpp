@@ -9,6 +9,9 @@
 #include "core/DateTexts.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
+#include "members/envelopes/HouseholdAddress.h"
+
+#include <algorithm>
 
 using qel::core::DateToDisplayText;
 using qel::report::MemoBuffer;
@@ -31,23 +34,25 @@ void card(PrintRunContext& run)
     const auto phone = [&run](const char* column) {
         return PhoneForPrint(run.RowText(QLatin1String(column)), AreaCodeMode::All, QString());
     };
+    // The residence the visitors go to; a household without one gets its address abroad.
+    run.BuildAddressLines(PrintRunContext::AbroadAddress::InsteadOfResidence);
     const auto& a = run.CurrentAddress;
-    const QString city = a.city + QLatin1Char(' ') + a.state + QStringLiteral("  ") + a.zip;
-    const QString email = run.RowText(QStringLiteral("EMail Address"));
+    const QStringList address = qel::members::ResidenceOrAbroadLines(
+        a.address1, a.address2, a.city + QLatin1Char(' ') + a.state + QStringLiteral("  ") + a.zip, a.country,
+        run.IntlAddressText);
+    const QStringList beside{QStringLiteral("\tWork\t") + phone("Work Phone"), QStringLiteral("\tCell\t") + phone("Cell"),
+                             QLatin1Char('\t') + run.RowText(QStringLiteral("EMail Address"))};
     canvas.setBold(true);
     canvas.print(run.CurrentNameLine);
     canvas.setBold(false);
     canvas.println(QStringLiteral("\tHome\t")
                    + HomePhoneForPrint(run.RowText(QStringLiteral("Home Phone")), AreaCodeMode::All, QString()));
-    canvas.println(a.address1 + QStringLiteral("\tWork\t") + phone("Work Phone"));
-    if (!a.address2.isEmpty()) {
-        canvas.println(a.address2 + QStringLiteral("\tCell\t") + phone("Cell"));
-        canvas.println(city + QLatin1Char('\t') + email);
-    } else {
-        canvas.println(city + QStringLiteral("\tCell\t") + phone("Cell"));
-        canvas.println(QLatin1Char('\t') + email);
+    // The address down the left, the person's numbers and e-mail beside it; an e-mail address on
+    // a line of its own is followed by an empty one.
+    for (qsizetype i = 0; i < std::max(address.size(), beside.size()); ++i)
+        canvas.println(address.value(i) + beside.value(i));
+    if (address.size() < beside.size())
         canvas.println(QStringLiteral("\t"));
-    }
     canvas.println();
 
     canvas.clearTabs();

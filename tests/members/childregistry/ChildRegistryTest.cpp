@@ -163,6 +163,51 @@ TEST_P(ChildRegistryTest, ASchoolIsTypedFromThePlusButtonAndEnterClosesNothing)
     EXPECT_EQ(data.db.scalar("SELECT COUNT(*) FROM \"Schools\" WHERE \"School Name\" = ?", {"Hill School"}).toInt(), 1);
 }
 
+// The school's phone, in the registry and in the schools list, is kept whole: a domestic number
+// typed in any usual form in the program's form, any other as typed, one too long refused aloud.
+TEST_P(ChildRegistryTest, TheSchoolPhoneBoxesKeepTheNumberTypedWhole)
+{
+    const std::pair<const char*, const char*> forms[] = {
+        {"(217) 555-1234", "217-555-1234"}, {"217.555.1234", "217-555-1234"},   {"2175551234", "217-555-1234"},
+        {"555-1234", "555-1234"},           {"+44 20 7946 0958", "+44 20 7946 0958"},
+        {"+1 416 555 0199", "+1 416 555 0199"}, {"020 7946 0958", "020 7946 0958"},
+        {"217-555-1234 x12", "217-555-1234 x12"}, {"+44 20 7946 0958 ext 22", "+44 20 7946 0958 ext"},
+    };
+    // Each form typed over the last; the box shows what its field takes.
+    const auto typeEach = [&](QLineEdit* box) {
+        for (const auto& [typed, kept] : forms) {
+            SCOPED_TRACE(typed);
+            const int errors = prompts.count(qel::test::ScriptedPrompts::Kind::Error);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            qel::test::typeInto(box, QString::fromLatin1(typed));
+            EXPECT_EQ(box->text(), QLatin1String(kept));
+            // Only the number too long for the box is refused, once a key past its end.
+            EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error) - errors,
+                      int(std::max<qsizetype>(0, qstrlen(typed) - box->maxLength())));
+        }
+    };
+    const QString last = QLatin1String(std::end(forms)[-1].second);
+
+    {
+        TChildRegistryForm form(data.db, tim);
+        form.FormActivate();
+        typeEach(form.SchoolPhoneEdit);
+        prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("Save the changes to this child's registry?"));
+        EXPECT_TRUE(form.FormClose());
+    }
+    EXPECT_EQ(data.value("ChildRegistry", "School Phone", "Indiv ID Num", tim).toString(), last);
+
+    qel::db::Table schools(data.db, *schema::findTable("Schools"));
+    schools.open();
+    TSchoolsListForm list(schools);
+    auto* phone = list.findChild<QLineEdit*>("PhoneEdit");
+    ASSERT_NE(phone, nullptr);
+    typeEach(phone);
+    list.Navigator->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(schools.value(QStringLiteral("School Phone")).toString(), last);
+}
+
 TEST_P(ChildRegistryTest, FirstOpeningCreatesOneRowAndTypedGradeGivesTheDate)
 {
     {

@@ -331,6 +331,36 @@ TEST_P(EnvelopesTest, AddressLabelMarginsFollowTheStockAndTheSecondStreetLine)
 }
 
 
+// A household abroad typed on the Residence page: the label of either stock prints the name, the
+// street lines, the city line and the country below it, each whole.
+TEST_P(EnvelopesTest, TheSingleLabelOfAnAddressAbroadEndsWithItsCityLineAndCountry)
+{
+    const qint32 holmes = data.addFamily("Holmes", {{"resAddress1", "Flat 4"}, {"resAddress2", "221B Baker Street"},
+                                                    {"resCity", "London"}, {"resZip", "NW1 6XE"},
+                                                    {"resCountry", "United Kingdom"}});
+    const qint32 sherlock = data.addPerson(holmes, 1, "Holmes", "Sherlock", "Sherlock", {{"Family Status", "Single Adult"}});
+    TPrintSingleEnvForm window(data.db);
+    ASSERT_TRUE(window.GetNames(sherlock));
+    window.FormActivate();
+    const QStringList lines{window.NameLine(), "Flat 4", "221B Baker Street", "London, NW1 6XE", "United Kingdom"};
+    for (const AddressLabelSize size : {AddressLabelSize::ThreeQuarterByTwo, AddressLabelSize::OneEighthByThreeHalf}) {
+        SCOPED_TRACE(int(size));
+        QStringList leftOut;
+        const auto doc = record(AddressLabelPage(size), [&](ReportCanvas& canvas) {
+            window.ReportPrinter2Print(canvas, size);
+            leftOut = canvas.leftOut();
+        });
+        QStringList texts;
+        for (const auto* item : doc.texts(0)) {
+            texts << item->text;
+            EXPECT_LE(item->x + item->width, doc.page(0).setup.width()) << item->text.toStdString();
+            EXPECT_LE(item->y, doc.page(0).setup.height()) << item->text.toStdString();
+        }
+        EXPECT_EQ(texts, lines);
+        EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join('\n').toStdString();
+    }
+}
+
 QEL_ON_EVERY_BACKEND(EnvelopesTest);
 
 } // namespace

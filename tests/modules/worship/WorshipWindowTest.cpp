@@ -7,6 +7,7 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/RecordViewForm.h"
 #include "support/ActiveWindow.h"
+#include "support/ModalWindow.h"
 #include "support/SaveQuestionCases.h"
 #include "support/Typing.h"
 #include "platform/db/Table.h"
@@ -387,6 +388,41 @@ TEST_P(WorshipWindowTest, ThePhoneEntryMovesOnWithEnterAndAsksBeforeCancelling)
     prompts.thenAnswer(qel::ui::Answer::Yes, "Save the changes to this record?");
     view.reject();
     EXPECT_EQ(column("SELECT \"Home Phone\" FROM \"WorshipEventElements\""), QStringList({"555-0188"}));
+}
+
+// The participant's phone boxes, as the Phones button opens them, keep a number whole: a
+// domestic one typed in any usual form in the program's form, any other as typed.
+TEST_P(WorshipWindowTest, TheParticipantsPhoneBoxesKeepTheNumberTypedWhole)
+{
+    addElement(event, 1, "Individual", "Pat Typed", "Prayer", 3);
+    elements().refresh();
+    const std::pair<const char*, const char*> forms[] = {
+        {"(217) 555-1234", "217-555-1234"}, {"217.555.1234", "217-555-1234"},   {"2175551234", "217-555-1234"},
+        {"555-1234", "555-1234"},           {"+44 20 7946 0958", "+44 20 7946 0958"},
+        {"+1 416 555 0199", "+1 416 555 0199"}, {"020 7946 0958", "020 7946 0958"},
+        {"217-555-1234 x12", "217-555-1234 x12"},
+    };
+    bool shown = false;
+    qel::test::whenModalShows([&](QWidget* modal) {
+        auto* view = qobject_cast<RecordViewForm*>(modal);
+        ASSERT_NE(view, nullptr);
+        shown = true;
+        for (const char* field : {"Home Phone", "Work Phone"}) {
+            auto* box = view->findChild<QLineEdit*>(QString::fromLatin1(field).remove(QLatin1Char(' ')) + "Edit");
+            ASSERT_NE(box, nullptr) << field;
+            for (const auto& [typed, kept] : forms) {
+                SCOPED_TRACE(std::string(field) + " " + typed);
+                box->selectAll();
+                QTest::keyClick(box, Qt::Key_Delete);
+                qel::test::typeInto(box, QString::fromLatin1(typed));
+                view->Navigator->BtnClick(RecordNavigator::nbPost);
+                EXPECT_EQ(column(QStringLiteral("SELECT \"%1\" FROM \"WorshipEventElements\"").arg(QLatin1String(field))),
+                          QStringList{QLatin1String(kept)});
+            }
+        }
+    });
+    form->EditParticipantPhones();
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

@@ -31,10 +31,12 @@ const QStringList Springfield{QStringLiteral("12 Elm St"), QStringLiteral("Sprin
 const QStringList Lisbon{QStringLiteral("Rua Augusta 100"), QStringLiteral("1100-053 Lisboa"), QStringLiteral("PORTUGAL")};
 const QStringList Gatineau{QStringLiteral("45 rue Laval"), QStringLiteral("Gatineau"), QStringLiteral("J8X 2K1"),
                            QStringLiteral("Canada")};
+const QStringList Warszawa{QStringLiteral("ul. Nowy Swiat 15"), QStringLiteral("00-029 Warszawa"), QStringLiteral("POLAND")};
 
-// Two households beside the small congregation: the Tavares with a residence in Springfield and
-// an address abroad in Lisbon, and the Tremblays in Gatineau, Quebec, their country typed on the
-// Residence page. Each has an adult who gave in March 2009 and a child.
+// Three households beside the small congregation: the Tavares with a residence in Springfield and
+// an address abroad in Lisbon, the Tremblays in Gatineau, Quebec, their country typed on the
+// Residence page, and the Nowaks with an address abroad in Warsaw only. Each has an adult who gave
+// in March 2009 and a child.
 class AddressAbroadTest : public PrintRunTest {
 protected:
     void SetUp() override
@@ -48,6 +50,8 @@ protected:
         tremblay = household(QStringLiteral("Tremblay"), QStringLiteral("Élise"),
                              {{"resAddress1", "45 rue Laval"}, {"resCity", "Gatineau"}, {"resState", "QC"},
                               {"resZip", "J8X 2K1"}, {"resCountry", "Canada"}});
+        nowak = household(QStringLiteral("Nowak"), QStringLiteral("Ewa"),
+                          {{"IntlAddress", "ul. Nowy Swiat 15\r\n00-029 Warszawa\r\nPOLAND"}});
     }
 
     struct Household {
@@ -112,7 +116,7 @@ protected:
         return texts.join(QLatin1Char('\n'));
     }
 
-    Household tavares, tremblay;
+    Household tavares, tremblay, nowak;
     qel::test::TempFolder folder;
     int files = 0;
 };
@@ -164,6 +168,7 @@ TEST_P(AddressAbroadTest, EachOutputPrintsTheAddressItsOrderPicksWholeWithItsCou
         std::function<QString(const Household&)> text;
         bool abroadFirst;  // the Tavares are mailed to Lisbon; else at their Springfield residence
         bool listsBoth = false;  // the Tavares' other address is shown too
+        bool hasAbroad = true;   // has a place for an address abroad, where the Nowaks' stands
     };
     const auto print = [this](OutputForm form, Choose choose = {}, bool child = false) {
         return [this, form, choose, child](const Household& h) { return printed(form, child ? h.child : h.adult, choose); };
@@ -185,9 +190,9 @@ TEST_P(AddressAbroadTest, EachOutputPrintsTheAddressItsOrderPicksWholeWithItsCou
         {"3.5 x 5.5 postcards", print(OutputForm::Postcards, postcards(PostcardStock::ThreeHalfByFiveHalf)), true},
         {"pre-stamped postcards", print(OutputForm::Postcards, postcards(PostcardStock::PreStamped)), true},
         {"merge with the address abroad", write(OutputForm::MailMerge, ".csv", mergeColumns(true)), true},
-        {"merge without it", write(OutputForm::MailMerge, ".csv", mergeColumns(false)), false},
+        {"merge without it", write(OutputForm::MailMerge, ".csv", mergeColumns(false)), false, false, false},
         {"ASCII with the address abroad", write(OutputForm::ASCIIExport, ".csv", asciiColumns(true)), true},
-        {"ASCII without it", write(OutputForm::ASCIIExport, ".csv", asciiColumns(false)), false},
+        {"ASCII without it", write(OutputForm::ASCIIExport, ".csv", asciiColumns(false)), false, false, false},
         {"full information", print(OutputForm::FullInformation), false, true},
         {"full information (RTF)", write(OutputForm::FullInformation, ".rtf"), false, true},
         {"printed directory", print(OutputForm::ChurchDirectory), false},
@@ -198,6 +203,8 @@ TEST_P(AddressAbroadTest, EachOutputPrintsTheAddressItsOrderPicksWholeWithItsCou
              c.officesVisits.visitationNames = VisitationNames::All;
          }), false},
         {"family visitation cards", print(OutputForm::FamilyVisitationCard), false},
+        {"offices rap sheet", print(OutputForm::OfficesReports, [](PrintRunChoices& c) { c.officesVisits.officesRapSheet = true; }),
+         false},
         {"child registry", print(OutputForm::ChildRegistryPage, {}, true), false},
     };
     const auto contains = [](const QString& text, const QStringList& lines) {
@@ -212,6 +219,10 @@ TEST_P(AddressAbroadTest, EachOutputPrintsTheAddressItsOrderPicksWholeWithItsCou
             << two.toStdString();
         const QString canada = output.text(tremblay);
         EXPECT_TRUE(contains(canada, Gatineau)) << canada.toStdString();
+        if (output.hasAbroad) {
+            const QString abroad = output.text(nowak);
+            EXPECT_TRUE(contains(abroad, Warszawa)) << abroad.toStdString();
+        }
     }
 }
 

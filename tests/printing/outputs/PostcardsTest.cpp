@@ -165,8 +165,8 @@ TEST_P(PostcardsTest, AnAddressAbroadStandsInTheBlockOnEveryStock)
     }
 }
 
-// A household's label text of the field's whole 40 characters ends on the card, on every stock and
-// either way round, as it does on a label: set smaller, whole.
+// A household's label text of the field's whole 40 characters, in capitals too, ends on the card,
+// on every stock and either way round, as it does on a label: set smaller, whole.
 TEST_P(PostcardsTest, EveryLineEndsOnTheCardAsOnALabel)
 {
     const QString labelText = QStringLiteral("The Featherstonehaugh-Worthington Family");
@@ -175,21 +175,45 @@ TEST_P(PostcardsTest, EveryLineEndsOnTheCardAsOnALabel)
                  {labelText, data.smiths});
     for (const PostcardStock stock : {PostcardStock::FourBySix, PostcardStock::ThreeHalfByFiveHalf, PostcardStock::PreStamped}) {
         for (const bool response : {false, true}) {
-            SCOPED_TRACE(std::to_string(int(stock)) + (response ? " response" : ""));
+          for (const PrintCaseMode caseMode : {PrintCaseMode::AsIs, PrintCaseMode::NameAndAddressUpper}) {
+            SCOPED_TRACE(std::to_string(int(stock)) + (response ? " response " : " ") + std::to_string(int(caseMode)));
             PrintRequest r = people(OutputForm::Postcards, {data.john});
             r.choices.postcards.stock = stock;
             r.choices.postcards.response = response;
+            r.choices.caseMode = caseMode;
             const int warnings = prompts.count(qel::test::ScriptedPrompts::Kind::Warning);
             const ReportDocument& doc = print(r);
             for (int page = 0; page < doc.pageCount(); ++page) {
-                const double right = doc.page(page).setup.width();
+                // The pre-stamped card, 5.5 inches across, lies at the left of the sheet it is fed on.
+                const double right = stock == PostcardStock::PreStamped ? 5.5 : doc.page(page).setup.width();
                 for (const auto* item : doc.texts(page))
                     EXPECT_LE(item->x + item->width, right + 1e-6) << item->text.toStdString();
             }
-            EXPECT_TRUE(PageTexts(doc).contains(labelText));
+            EXPECT_TRUE(PageTexts(doc).contains(caseMode == PrintCaseMode::AsIs ? labelText : labelText.toUpper()));
             EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), warnings);
+          }
         }
     }
+}
+
+// A line too long for the card even in the smallest type is cut at its edge, and the run names
+// the card and the line at its end.
+TEST_P(PostcardsTest, ALineTooLongEvenInSmallTypeIsCutAndNamed)
+{
+    const QString street = QStringLiteral("Apartado Postal 1234, Colonia Centro Historico, Delegacion Cuauhtemoc, Ciudad de Mexico");
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"IntlAddress\" = ? WHERE \"Family Name\" = ?"),
+                 {street + QStringLiteral("\r\n06000 CDMX\r\nMEXICO"), QStringLiteral("Garcia")});
+    PrintRequest r = people(OutputForm::Postcards, {data.ana});
+    r.choices.postcards.stock = PostcardStock::PreStamped;
+    const int warnings = prompts.count(qel::test::ScriptedPrompts::Kind::Warning);
+    const ReportDocument& doc = print(r);
+    for (const auto* item : doc.texts(0))
+        EXPECT_LE(item->x + item->width, 5.5 + 1e-6) << item->text.toStdString();  // the card's edge
+    EXPECT_FALSE(PageTexts(doc).contains(street));
+    EXPECT_TRUE(PageTexts(doc).contains(QStringLiteral("06000 CDMX")));
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), warnings + 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Card 1 of page 1 (Ana Garcia): \"%1\" was cut at the card's edge").arg(street)))
+        << prompts.lastText().toStdString();
 }
 
 TEST_P(PostcardsTest, ANameDivertedToEMailTakesNoCardPlace)

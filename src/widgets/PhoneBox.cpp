@@ -1,0 +1,104 @@
+#include "widgets/PhoneBox.h"
+
+#include "core/PhoneNumbers.h"
+#include "platform/ui/EventWatcher.h"
+#include "platform/ui/Prompts.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace qel::widgets {
+
+namespace {
+
+QString windowCaption(const QLineEdit& box)
+{
+    return box.window()->windowTitle();
+}
+
+// The first line of the clipboard, as the box would take it.
+QString pastedText()
+{
+    return QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
+}
+
+// True when `text`, typed or pasted, was refused.
+bool refused(const QLineEdit& box, const QString& text)
+{
+    if (text.isEmpty() || !text.at(0).isPrint() || box.isReadOnly())
+        return false;
+    return RefusePhoneTooLong(box, PhoneTextAfter(box, text), windowCaption(box));
+}
+
+// The box's own menu, whose Paste goes through the same rule as Ctrl+V. Its Paste item is known
+// by its caption, in the words Qt gives it.
+void showMenu(QLineEdit* box, const QPoint& globalPos)
+{
+    QMenu* menu = box->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* paste : menu->actions()) {
+        if (paste->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption)
+            continue;
+        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(paste, &QAction::triggered, box, [box] {
+            if (!refused(*box, pastedText()))
+                box->paste();
+        });
+    }
+    menu->popup(globalPos);
+}
+
+} // namespace
+
+QString PhoneTextAfter(const QLineEdit& box, const QString& text)
+{
+    QString typed = box.text();
+    const bool selected = box.hasSelectedText();
+    typed.replace(selected ? box.selectionStart() : box.cursorPosition(), selected ? box.selectedText().size() : 0, text);
+    return typed;
+}
+
+bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QString& caption)
+{
+    if (typed.size() <= box.maxLength())
+        return false;
+    // Told in the box that typing cannot answer: the keys that follow are no answer to it.
+    qel::ui::prompts().refusal(caption, QStringLiteral("'%1' does not fit in the phone box: it holds at most %2 characters.")
+                                            .arg(typed)
+                                            .arg(box.maxLength()));
+    return true;
+}
+
+void KeepPhoneWhole(QLineEdit* box)
+{
+    qel::ui::watchEvents(box, [box](QEvent* event) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            return refused(*box, key->matches(QKeySequence::Paste) ? pastedText() : key->text());
+        }
+        case QEvent::ContextMenu:
+            showMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        default:
+            return false;
+        }
+    });
+    // Only a number changed in the box: one merely passed through stays as stored.
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box] {
+        const QString stored = qel::core::StoredPhoneForm(box->text());
+        if (!box->isModified() || box->isReadOnly() || stored == box->text())
+            return;
+        box->selectAll();
+        box->insert(stored);
+    });
+}
+
+} // namespace qel::widgets

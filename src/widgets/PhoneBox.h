@@ -1,0 +1,24 @@
+#pragma once
+
+// A box a phone number is typed into keeps the number whole and in the stored form.
+
+#include <QString>
+
+class QLineEdit;
+
+namespace qel::widgets {
+
+// What `box` holds once `text` is typed or pasted at its caret (over its selection).
+QString PhoneTextAfter(const QLineEdit& box, const QString& text);
+
+// A number too long for `box` is refused aloud under `caption`, for the box would stop it unseen
+// and the number be kept cut. True when `typed` was refused.
+bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QString& caption);
+
+// From now on a key or a paste (the keyboard's or the box's menu's) that would make the number
+// longer than `box` holds is refused aloud (RefusePhoneTooLong, under the window's title), and a
+// number changed in the box takes the stored form (StoredPhoneForm) as the box is left, as if
+// typed, so that whatever the box is bound to stores that form.
+void KeepPhoneWhole(QLineEdit* box);
+
+} // namespace qel::widgets
