@@ -221,6 +221,54 @@ TEST_P(EnterContribsFormTest, TheTotalEqualsTheSplitsAfterInsertEditAndDelete)
     EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {gift}), 2);
 }
 
+// Another desk deletes the giver while a gift of theirs is being entered, its gifts kept: the next
+// split and a new gift are refused with the giver named, nothing more is stored for them, and the
+// list no longer shows them.
+TEST_P(EnterContribsFormTest, NothingMoreIsStoredForAGiverDeletedAtAnotherDesk)
+{
+    const QString gone = QStringLiteral("Helen Carter is no longer on file: deleted at another workstation");
+    chooseGiver("Carter", "Helen");
+    form->DoConEntry();
+    form->ConGridEnter();
+    const QVariant gift = currentGift();
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("25.00"));
+    const int listed = person().recordCount();
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {6});
+    }
+    ASSERT_TRUE(form->ConGrid->AppendSplit());
+    splits().setValue(QStringLiteral("Account"), QStringLiteral("Missions"));
+    splits().setValue(QStringLiteral("Amount"), QStringLiteral("5"));
+    EXPECT_FALSE(form->SaveButtonClick());
+    EXPECT_EQ(prompts.lastText(), gone);
+    EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {gift}), 1);
+    EXPECT_EQ(storedTotal(gift), Currency::fromUnits(25).raw());
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_EQ(person().recordCount(), listed - 1);
+    EXPECT_FALSE(person().locate({QStringLiteral("Indiv ID Num")}, {6}));
+}
+
+TEST_P(EnterContribsFormTest, ANewGiftForAGiverDeletedAtAnotherDeskIsNotStored)
+{
+    chooseGiver("Baker", "Sue");
+    const int listed = person().recordCount();
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {4});
+    }
+    const int before = count("ContribRecords", R"("Indiv ID Num" = ?)", {4});
+    form->DoConEntry();
+    form->ConGridEnter(); // where the gift is posted
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Sue Baker is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(count("ContribRecords", R"("Indiv ID Num" = ?)", {4}), before);
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_EQ(person().recordCount(), listed - 1);
+    EXPECT_FALSE(person().locate({QStringLiteral("Indiv ID Num")}, {4}));
+}
+
 // An account typed in other capitals, or with blanks around it, is stored as the list spells it; one
 // off the list stays as typed.
 TEST_P(EnterContribsFormTest, AnAccountTypedInOtherCapitalsIsStoredAsTheListSpellsIt)

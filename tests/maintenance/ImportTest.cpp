@@ -439,6 +439,70 @@ TEST_P(ImportTest, TheQuestionWarnsOfWholeAmountsAveragingImplausiblyMuch)
     }
 }
 
+// A gift whose total is not the sum of its splits is named in the question (by its key, with both
+// figures) and imported as it was kept; gifts that agree, to four places, are not named, and past
+// ten the rest are counted.
+TEST_P(ImportTest, TheQuestionNamesGiftsWhoseTotalsDisagreeWithTheirSplits)
+{
+    const qel::test::AmericanLocale locale;
+    const ImportMember& member = ImportMemberOf(QStringLiteral("2008"));
+    const QString gifts = QStringLiteral("ContribRecords");
+    const QString splits = QStringLiteral("ContribSplits");
+    const auto fixture = [&](int moreDisagreeing) {
+        OldDataFile old(oldFolder.path());
+        writeSample(old, member);
+        for (const QString& table : {gifts, splits})
+            old.table(table, old.fields(table));
+        int split = 0;
+        const auto gift = [&](int id, const QVariant& total, const QVariantList& amounts) {
+            addRow(old, gifts, {{"Con ID Num", id}, {"Indiv ID Num", 2}, {"Total", total}});
+            for (const QVariant& amount : amounts)
+                addRow(old, splits, {{"Split ID Num", ++split}, {"Con ID Num", id}, {"Indiv ID Num", 2},
+                                     {"Account", "Tithe"}, {"Amount", amount}});
+        };
+        gift(1, 25, {20, "5.00"});           // agrees
+        gift(2, "12.3456", {"12.3456"});     // agrees to four places
+        gift(3, 25, {20});                   // splits short
+        gift(4, "12.3456", {"12.3455"});     // a ten-thousandth apart
+        gift(5, 40, {});                     // no splits
+        gift(6, QVariant(), {});             // nothing either way
+        gift(9, 10, {15});                   // splits over
+        for (int extra = 0; extra < moreDisagreeing; ++extra)
+            gift(100 + extra, 1, {});
+        addRow(old, splits, {{"Split ID Num", ++split}, {"Con ID Num", 77}, {"Account", "Tithe"}, {"Amount", 3}});
+        EXPECT_TRUE(old.write()) << qPrintable(old.error());
+    };
+
+    fixture(0);
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("will be replaced"));
+    ASSERT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::Done) << qPrintable(prompts.lastText());
+    auto asked = prompts.shown(ScriptedPrompts::Kind::Confirmation);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.front().text.contains(
+        QStringLiteral("\r\rThe totals of 4 gifts are not the sums of their splits; they are imported as they are:\r"
+                       "Gift 3: total $25.00, splits $20.00\r"
+                       "Gift 4: total 12.3456, splits 12.3455\r"
+                       "Gift 5: total $40.00, no splits\r"
+                       "Gift 9: total $10.00, splits $15.00\r\r")))
+        << qPrintable(asked.front().text);
+    EXPECT_TRUE(asked.front().text.endsWith(QStringLiteral("\r\rAre you sure?")));
+    // Imported whole, as kept.
+    EXPECT_EQ(keys(gifts, QStringLiteral("Con ID Num")), QStringList({"1", "2", "3", "4", "5", "6", "9"}));
+    EXPECT_EQ(stored("SELECT \"Total\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 3").toLongLong(), 250000);
+    EXPECT_EQ(stored("SELECT SUM(\"Amount\") FROM \"ContribSplits\" WHERE \"Con ID Num\" = 3").toLongLong(), 200000);
+    EXPECT_EQ(count(splits), 7);
+
+    prompts.clear();
+    fixture(9);
+    prompts.thenAnswer(Answer::No, QStringLiteral("will be replaced"));
+    EXPECT_EQ(runImport(member, oldFolder.path(), false), ImportRun::Outcome::Declined);
+    asked = prompts.shown(ScriptedPrompts::Kind::Confirmation);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.front().text.contains(QStringLiteral("The totals of 13 gifts are not")));
+    EXPECT_TRUE(asked.front().text.contains(QStringLiteral("Gift 105: total $1.00, no splits\rand 3 others.\r\r")))
+        << qPrintable(asked.front().text);
+}
+
 TEST_P(ImportTest, DeclinedOrInUseChangesNothing)
 {
     const ImportMember& member = ImportMemberOf(QStringLiteral("2005"));

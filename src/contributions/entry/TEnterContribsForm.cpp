@@ -149,18 +149,7 @@ bool TEnterContribsForm::FormClose()
             if (!qel::ui::SettleTypedRows(*this, {&gifts(), &splits()}, Caption, QStringLiteral("Save this contribution?")))
                 return false;
         }
-        // What is posted stays (with its total); a gift still being typed is dropped.
-        qel::ui::runShowingErrors(Caption, [this] {
-            splits().cancel();
-            if (gifts().state() == DatasetState::Insert)
-                gifts().cancel();
-            else if (newGift_) {
-                if (!removeGiftWithoutSplits(*Program().DM, gifts().value(QStringLiteral("Con ID Num"))))
-                    RefreshTotal();
-            } else if (!splits().isEmpty()) {
-                RefreshTotal();  // a gift of earlier data without splits keeps its stored total
-            }
-        });
+        qel::ui::runShowingErrors(Caption, [this] { leaveEntry(); });
         entering_ = false;
     }
     const QString ini = layoutFile();
@@ -191,6 +180,19 @@ bool TEnterContribsForm::FormClose()
 QString TEnterContribsForm::layoutFile() const
 {
     return Program().SystemDir.str().isEmpty() ? QString() : FileInFolder(Program().SystemDir.str(), qel::ui::GridLayoutsFileName);
+}
+
+void TEnterContribsForm::leaveEntry()
+{
+    splits().cancel();
+    if (gifts().state() == DatasetState::Insert)
+        gifts().cancel();
+    else if (newGift_) {
+        if (!removeGiftWithoutSplits(*Program().DM, gifts().value(QStringLiteral("Con ID Num"))))
+            RefreshTotal();
+    } else if (!splits().isEmpty()) {
+        RefreshTotal(); // a gift of earlier data without splits keeps its stored total
+    }
 }
 
 void TEnterContribsForm::RefreshTotal()

@@ -194,6 +194,12 @@ private:
     void endEntry();
     // Posts the split being typed; a new split left blank is dropped. False when refused.
     bool settleSplit();
+    // Runs a write of the entry; false when it was refused (and said). A giver deleted at another
+    // workstation meanwhile ends the entry and leaves the list of names.
+    bool storing(const std::function<void()>& write);
+    // What is posted of the gift stays (with its total); a gift still being typed, or a new gift
+    // left without splits, is dropped.
+    void leaveEntry();
     // A new split left blank (no account, no amount) is no row: it is given up. True when it was.
     bool dropBlankSplit();
     // Posts the gift being entered; false (and said) when it could not be saved.

@@ -6,6 +6,7 @@
 #include "contributions/giving/CheckNumberRules.h"
 #include "core/ProgramState.h"
 #include "core/data/OpenTables.h"
+#include "core/rules/StoreRules.h"
 #include "core/schema/CommonNames.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
@@ -112,7 +113,8 @@ void TEnterContribsForm::ConGridEnter()
 {
     if (gifts().isEditing()) {
         if (!postGift()) {
-            CheckNumEdit->setFocus();
+            if (entering_)
+                CheckNumEdit->setFocus();
             return;
         }
         ConGrid->AppendSplit();
@@ -137,7 +139,7 @@ bool TEnterContribsForm::settleSplit()
     Table& split = splits();
     if (!split.isEditing() || dropBlankSplit())
         return true;
-    return guarded([&] { split.post(); });
+    return storing([&] { split.post(); });
 }
 
 bool TEnterContribsForm::dropBlankSplit()
@@ -152,8 +154,28 @@ bool TEnterContribsForm::dropBlankSplit()
 
 bool TEnterContribsForm::postGift()
 {
-    giftRefused_ = !guarded([] { gifts().post(); });
+    giftRefused_ = !storing([] { gifts().post(); });
     return !giftRefused_;
+}
+
+bool TEnterContribsForm::storing(const std::function<void()>& write)
+{
+    bool giverGone = false;
+    const bool stored = guarded([&] {
+        try {
+            write();
+        } catch (const OwnerGoneError&) {
+            giverGone = true;
+            throw;
+        }
+    });
+    if (giverGone) {
+        // Nothing more is stored for them; what was saved stays, as a deleted giver's gifts do.
+        qel::ui::runShowingErrors(Caption, [this] { leaveEntry(); });
+        endEntry();
+        guarded([] { Individuals().refresh(); });
+    }
+    return stored;
 }
 
 bool TEnterContribsForm::SaveButtonClick()

@@ -130,7 +130,7 @@ void refuseGoneOwner(Connection& connection, const WrittenRow& row)
     if (!owner || (!row.inserted && !row.writes(owner->keyField())))
         return;
     if (!ownerOnFile(connection, *owner))
-        throw qel::db::ValidationError(NoLongerOnFileMessage(goneOwnerName(connection, row.writer, *owner)));
+        throw OwnerGoneError(NoLongerOnFileMessage(goneOwnerName(connection, row.writer, *owner)));
 }
 
 // A repeat check that runs when a row is added or one of `keyFields` changes.

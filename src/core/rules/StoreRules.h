@@ -12,6 +12,8 @@
 // The owner's row is locked first, so that two desks writing for one person take turns and the
 // second finds the first's row, and a delete committed meanwhile is seen.
 
+#include "platform/db/Error.h"
+
 #include <QDate>
 #include <QString>
 
@@ -24,6 +26,13 @@ class WriteRules;
 } // namespace qel::db
 
 namespace qel::core {
+
+// A write refused because the person or household it belongs to is no longer on file: a window
+// that lists them reads its list again, without them.
+class OwnerGoneError : public qel::db::ValidationError {
+public:
+    using ValidationError::ValidationError;
+};
 
 // The rules above, for a connection to a data-file set.
 std::shared_ptr<const qel::db::WriteRules> StoreRules();

@@ -1,6 +1,7 @@
 #include "maintenance/import/ImportRun.h"
 
 #include "core/schema/CommonNames.h"
+#include "maintenance/import/GiftSplitAgreement.h"
 #include "maintenance/import/ImportedMoney.h"
 #include "maintenance/import/OldDataSource.h"
 #include "maintenance/import/SourceCheck.h"
@@ -96,9 +97,9 @@ void ImportRun::show(const QString& text) const
 
 QString ImportRun::Question(const QString& folder, qint64 prospects, const QString& warning)
 {
-    const QString warned = warning.isEmpty() ? QString() : QStringLiteral("\r\r") + warning;
+    const QString warned = warning.isEmpty() ? QString() : warning + QStringLiteral("\r\r");
     return QStringLiteral("All the data of this data-file set will be replaced by the data in\r%1\r\r%2%3\r\rAre you sure?")
-        .arg(QDir::toNativeSeparators(folder), interestFileNote(prospects, false), warned);
+        .arg(QDir::toNativeSeparators(folder), warned, interestFileNote(prospects, false));
 }
 
 bool ImportRun::refuseForRights(const QStringList& tables) const
@@ -218,7 +219,19 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
                                          .arg(QDir::toNativeSeparators(folder), values.refusalText()));
         return Outcome::Refused;
     }
-    if (!prompts().askIrreversible(caption(), Question(folder, prospects, ImplausibleMoneyWarning(MoneyChecked(values)))))
+    QStringList warnings{ImplausibleMoneyWarning(MoneyChecked(values))};
+    try {
+        QStringList written;
+        for (const ImportStep& step : StepsOn(member_, source))
+            written << QString::fromLatin1(step.currentTable);
+        if (written.contains(qel::core::schema::GiftsTable) && written.contains(qel::core::schema::SplitsTable))
+            warnings << DisagreeingGiftsWarning(GiftsDisagreeingWithSplits(source));
+    } catch (const qel::db::Error& e) {
+        qel::ui::showError(caption(), e);
+        return Outcome::Refused;
+    }
+    warnings.removeAll(QString());
+    if (!prompts().askIrreversible(caption(), Question(folder, prospects, warnings.join(QStringLiteral("\r\r")))))
         return Outcome::Declined;
 
     Outcome outcome = Outcome::Done;

@@ -48,8 +48,8 @@ public:
     Outcome RunOn(const OldDataSource& source, const QString& folder);
 
     // The question asked before anything changes, naming the earlier interest file's `prospects`
-    // (none: that data holds no interest file), which no step imports, and giving `warning` (about
-    // the money it holds) when there is one.
+    // (none: that data holds no interest file), which no step imports, after `warning` (about the
+    // money it holds) when there is one.
     static QString Question(const QString& folder, qint64 prospects, const QString& warning = QString());
 
 private:

@@ -96,7 +96,7 @@ int appendTopicRows(qel::db::Connection& connection, qint32 indivId, const QStri
     const int added = rows.finish();
     // Checked after the rows went in, as a post checks its row: the transaction holds the person.
     if (const auto gone = qel::core::PersonGoneRefusal(connection, indivId))
-        throw qel::db::ValidationError(*gone);
+        throw qel::core::OwnerGoneError(*gone);
     for (const LearningTopic& topic : std::as_const(topics))
         if (const auto repeat = qel::core::RepeatedLearningRefusal(connection, indivId, experience, topic.topic))
             throw qel::db::ValidationError(*repeat);

@@ -6,6 +6,7 @@
 #include "core/data/OpenTables.h"
 #include "core/data/TDM.h"
 #include "core/preferences/TPreferencesForm.h"
+#include "core/rules/StoreRules.h"
 #include "core/schema/CommonNames.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "platform/db/Permissions.h"
@@ -180,6 +181,22 @@ bool TLearningForm::FormClose()
         for (Table* table : {&learning(), &topics(), &templates()})
             table->close();
     });
+}
+
+bool TLearningForm::storing(const std::function<void()>& write)
+{
+    bool personGone = false;
+    const bool stored = guarded([&] {
+        try {
+            write();
+        } catch (const OwnerGoneError&) {
+            personGone = true;
+            throw;
+        }
+    });
+    if (personGone)
+        guarded([] { Individuals().refresh(); });
+    return stored;
 }
 
 std::optional<qint32> TLearningForm::CurrentIndivId() const

@@ -235,7 +235,7 @@ bool TWorshipEventsForm::FormClose()
 {
     guarded([this] { dropBlankElement(); });
     if (!qel::ui::SettleTypedRows(*this, {&elements(), &praise(), &groups(), &events()}, TWorshipEventsForm::Caption,
-                                  QStringLiteral("Save the changes to this worship event?")))
+                                  EventSaveQuestion))
         return false;
     closeTables();
     return true;

@@ -56,6 +56,8 @@ class TWorshipEventsForm : public ui::ActivatedDialog {
 
 public:
     static inline const QString& Caption = WorshipPlannerCaption;
+    // Asked before what was typed and not saved is given up.
+    static inline const QString EventSaveQuestion = QStringLiteral("Save the changes to this worship event?");
     enum Page { pgEvents, pgGroups, pgElements, pgPrint };
 
     explicit TWorshipEventsForm(qel::db::Connection& connection, QWidget* parent = nullptr);

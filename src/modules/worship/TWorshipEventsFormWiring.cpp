@@ -8,9 +8,11 @@
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/TypedRows.h"
 #include "widgets/RecordNavigator.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -33,6 +35,7 @@ void TWorshipEventsForm::wire()
             [this](int page) { guarded([=, this] { WorshipNotebookPageChanged(page); }); });
     for (QLineEdit* box : {EventNameEdit->lineEdit(), EventLocationEdit->lineEdit()})
         box->installEventFilter(this);
+    EventsGrid->installEventFilter(this);
     // A posted event's name and location join their histories, whichever box or cell they were
     // typed in.
     connect(&events(), &Table::afterPost, this, [this] {
@@ -120,6 +123,15 @@ bool TWorshipEventsForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (watched == ElementEdit->view() && elementListKey(static_cast<QKeyEvent*>(event)))
             return true;
+        // Escape in the grid itself, out of any cell's editor, would give up the event with what
+        // was typed in it: asked as closing asks. Cancel keeps it as typed.
+        if (watched == EventsGrid && QApplication::focusWidget() == EventsGrid
+            && static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::Key_Escape)
+            && events().isModified()) {
+            qel::ui::SettleTypedRows(*this, {&events()}, TWorshipEventsForm::Caption, EventSaveQuestion);
+            EventsGrid->setFocus();
+            return true;
+        }
         break;
     case QEvent::FocusIn:
         if (watched == ParticipantNameEdit)

@@ -1,6 +1,7 @@
 #include "LearningSet.h"
 
 #include "modules/learning/LearningPrintPage.h"
+#include "modules/learning/LearningWork.h"
 #include "modules/learning/TLearningForm.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/DestinationGroup.h"
@@ -187,6 +188,58 @@ TEST_P(LearningWindowTest, AClassIsMarkedByKeyboardAlone)
         EXPECT_EQ(rowsOf(person, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-13|Attended"}) << person;
     form->beFindNamesButtonClick();
     EXPECT_EQ(form->beNamesEnteredMemo->toPlainText(), QStringLiteral("Jim Baker\nSue Baker\nHelen Carter"));
+}
+
+// Another desk deleted Jim Baker and marked Helen Carter for the topic after the names were read:
+// neither is marked here, each refusal names the person, and the list no longer finds Jim.
+TEST_P(LearningWindowTest, AMarkForSomeoneDeletedOrMarkedAtAnotherDeskIsRefusedByName)
+{
+    auto form = window();
+    form->show();
+    form->LearningNotebook->setCurrentIndex(TLearningForm::pgByExperience);
+    choose(form->beExpLookup, PastorsClass);
+    form->beExpLookupCloseUp();
+    choose(form->beTopicLookup, QStringLiteral("Creeds"));
+    form->beTopicLookupCloseUp();
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {5});
+        otherDesk.exec(QStringLiteral("INSERT INTO \"Learning\" (\"Indiv ID Num\", \"Experience\", \"Topic\") VALUES (?, ?, ?)"),
+                       {6, PastorsClass, QStringLiteral("creeds ")});
+    }
+    QLineEdit* search = form->beNames->SearchEdit();
+    const auto mark = [&](const QString& typed) {
+        search->clear();
+        QTest::keyClicks(search, typed);
+        QTest::keyClick(search, Qt::Key_Return);
+    };
+    mark(QStringLiteral("bak"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Jim Baker is no longer on file: deleted at another workstation"));
+    EXPECT_TRUE(rowsOf(5, PastorsClass).isEmpty());
+    mark(QStringLiteral("bak"));
+    EXPECT_EQ(rowsOf(4, PastorsClass).size(), 1);
+    mark(QStringLiteral("carter"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Helen Carter is already marked for Pastor's Class: Creeds"));
+    EXPECT_EQ(rowsOf(6, PastorsClass).size(), 1);
+
+    // "Create entry for each topic" adds no second row of a topic either.
+    EXPECT_THROW(CreateEntryForEachTopic(db, 6, PastorsClass), qel::db::ValidationError);
+    EXPECT_EQ(rowsOf(6, PastorsClass).size(), 1);
+    EXPECT_TRUE(form->FormClose());
+
+    // A window opened after another desk's delete lists no one deleted.
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {4});
+    }
+    auto again = window();
+    again->show();
+    again->LearningNotebook->setCurrentIndex(TLearningForm::pgByExperience);
+    again->beNames->SearchEdit()->setText(QStringLiteral("Baker"));
+    EXPECT_TRUE(again->beNames->MatchesNobody() || !again->CurrentIndivId() || *again->CurrentIndivId() != 4);
+    EXPECT_TRUE(again->FormClose());
 }
 
 // A click into the filled teacher or date box of "By Roster" selects its value, as Tab does: the

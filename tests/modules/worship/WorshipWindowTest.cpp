@@ -11,6 +11,7 @@
 #include "support/SaveQuestionCases.h"
 #include "support/Typing.h"
 #include "platform/db/Table.h"
+#include "platform/ui/EditableGrid.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -183,6 +184,53 @@ TEST_P(WorshipWindowTest, EscapeAsksWhetherToSaveWhatIsTypedAndNotSaved)
         if (!c.stillOpen)
             form.reset();
     }
+}
+
+// A new event typed into the grid, its name taken and the next cell being typed in: Escape gives
+// up the cell, and a second Escape, which would give up the row with its name, asks first as
+// closing does. Cancel keeps the row as typed, No gives it up, Yes stores it; a new row with
+// nothing typed goes without a question.
+TEST_P(WorshipWindowTest, EscapeAsksBeforeGivingUpANewEventWithItsName)
+{
+    const QString question = QStringLiteral("Save the changes to this worship event?");
+    ASSERT_TRUE(qel::test::showActive(*form));
+    form->WorshipNotebook->setCurrentIndex(TWorshipEventsForm::pgEvents);
+    const auto newEvent = [&] {
+        form->EventsGrid->setFocus();
+        qel::test::pressKey(*form, Qt::Key_Insert);
+        ASSERT_EQ(dm->tbEvents->state(), qel::db::DatasetState::Insert);
+    };
+    const auto stored = [&] { return count("WorshipEvents", "\"Event Name\" = ?", {"Easter Vigil"}); };
+    for (const auto& c : qel::test::SaveQuestionCases) {
+        SCOPED_TRACE(int(c.answer));
+        prompts.clear();
+        if (dm->tbEvents->state() != qel::db::DatasetState::Insert) {
+            newEvent();
+            qel::test::typeKeys(*form, QStringLiteral("Easter Vigil"));
+            qel::test::pressKey(*form, Qt::Key_Tab);
+            qel::test::typeKeys(*form, QStringLiteral("4/11"));
+            qel::test::pressKey(*form, Qt::Key_Escape); // the date's cell
+            ASSERT_EQ(prompts.shown().size(), 0u) << qPrintable(prompts.lastText());
+            ASSERT_EQ(dm->tbEvents->value("Event Name").toString(), "Easter Vigil");
+        }
+        prompts.thenAnswer(c.answer, question);
+        qel::test::pressKey(*form, Qt::Key_Escape);
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(prompts.shown().back().stake, qel::ui::Stake::Irreversible);
+        EXPECT_EQ(dm->tbEvents->state() == qel::db::DatasetState::Insert, c.stillOpen);
+        EXPECT_EQ(stored(), c.saved);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), form->EventsGrid);
+    }
+
+    prompts.clear();
+    const int events = count("WorshipEvents");
+    newEvent();
+    qel::test::pressKey(*form, Qt::Key_Escape);
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+    EXPECT_EQ(dm->tbEvents->state(), qel::db::DatasetState::Browse);
+    EXPECT_EQ(count("WorshipEvents"), events);
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_P(WorshipWindowTest, ParticipantTypesSetNamesButtonsAndElementLists)
