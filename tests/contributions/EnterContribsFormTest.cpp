@@ -443,7 +443,7 @@ TEST_P(EnterContribsFormTest, RefreshTotalShowsTheSplitsItSummed)
             amounts << model->index(row, model->columnOf(QStringLiteral("Amount"))).data().toString();
         return amounts;
     };
-    ASSERT_TRUE(shownAmounts().contains(QStringLiteral("25.00"))) << qPrintable(shownAmounts().join(u' '));
+    ASSERT_EQ(shownAmounts(), (QStringList{"$100.00", "$25.00"}));
     {
         qel::db::Connection otherDesk;
         set.open(otherDesk);
@@ -453,8 +453,7 @@ TEST_P(EnterContribsFormTest, RefreshTotalShowsTheSplitsItSummed)
     form->RefreshTotalButton->click();
     EXPECT_EQ(storedTotal(1), Currency::fromUnits(130).raw());
     EXPECT_EQ(form->RunningTotalEdit->text(), QStringLiteral("$130.00"));
-    EXPECT_TRUE(shownAmounts().contains(QStringLiteral("30.00"))) << qPrintable(shownAmounts().join(u' '));
-    EXPECT_FALSE(shownAmounts().contains(QStringLiteral("25.00")));
+    EXPECT_EQ(shownAmounts(), (QStringList{"$100.00", "$30.00"}));
     EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
 }
 
