@@ -476,6 +476,62 @@ TEST_P(EnterContribsFormTest, RefreshTotalLeavesAGiftWithoutSplitsAsItIs)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
+// Another desk changed a split of the gift shown: "Refresh Total" stores the sum of the splits as
+// stored now, and the grid beside it shows those splits.
+TEST_P(EnterContribsFormTest, RefreshTotalShowsTheSplitsItSummed)
+{
+    chooseGiver("Anderson", "Bob");
+    form->AllContribsListChoose();
+    ASSERT_TRUE(form->IsEntering());
+    ASSERT_EQ(currentGift().toInt(), 1);
+    auto* model = form->ConGrid->dataModel();
+    const auto shownAmounts = [&] {
+        QStringList amounts;
+        for (int row = 0; row < model->rowCount(); ++row)
+            amounts << model->index(row, model->columnOf(QStringLiteral("Amount"))).data().toString();
+        return amounts;
+    };
+    ASSERT_EQ(shownAmounts(), (QStringList{"$100.00", "$25.00"}));
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(UPDATE "ContribSplits" SET "Amount" = ? WHERE "Con ID Num" = 1 AND "Account" = 'Building Fund')",
+                       {qlonglong(Currency::fromUnits(30).raw())});
+    }
+    form->RefreshTotalButton->click();
+    EXPECT_EQ(storedTotal(1), Currency::fromUnits(130).raw());
+    EXPECT_EQ(form->RunningTotalEdit->text(), QStringLiteral("$130.00"));
+    EXPECT_EQ(shownAmounts(), (QStringList{"$100.00", "$30.00"}));
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
+// Another desk moved the giver's gifts to another person while one of them was being entered: the
+// entry ends with a word once the gifts are read again, and nothing here acts on that gift.
+TEST_P(EnterContribsFormTest, AGiftMovedToAnotherGiverElsewhereEndsItsEntryWithAWord)
+{
+    chooseGiver("Anderson", "Bob");
+    form->AllContribsListChoose();
+    ASSERT_TRUE(form->IsEntering());
+    ASSERT_EQ(currentGift().toInt(), 1);
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        for (const char* table : {"ContribRecords", "ContribSplits"})
+            otherDesk.exec(QStringLiteral(R"(UPDATE "%1" SET "Indiv ID Num" = 4 WHERE "Indiv ID Num" = 1)").arg(QLatin1String(table)));
+    }
+    form->RefreshTotalButton->click(); // reads the gifts again
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_FALSE(form->AbortButton->isEnabled());
+    EXPECT_EQ(prompts.lastText(), TEnterContribsForm::GiftLeftMessage.arg(1));
+
+    prompts.clear();
+    form->AbortButtonClick();
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+    EXPECT_EQ(count("ContribRecords", R"("Con ID Num" = 1 AND "Indiv ID Num" = 4)"), 1);
+    EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = 1)"), 2);
+}
+
 TEST_P(EnterContribsFormTest, AbortBeforeAnythingIsPostedAsksNothing)
 {
     const int before = count("ContribRecords");

@@ -240,6 +240,33 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
     Contributions().PledgesDefinitionForm = nullptr;
 }
 
+// The figures follow the pledge as it is typed, before it is saved, and go back with a cancel.
+TEST_P(PledgesTest, TheFiguresFollowTheAmountAndIntervalTaken)
+{
+    goToPerson(1, 1);
+    TPledgesDefinitionForm form;
+    Contributions().PledgesDefinitionForm = &form;
+    form.FormShow();
+    ASSERT_EQ(form.PledgeAmountEdit->text(), QStringLiteral("$1,200.00")); // 2009, monthly, 25.00 given
+    const auto figures = [&] {
+        return QStringList{form.PaymentLabel->text(), form.aPledge->text(), form.aBalance->text(),
+                           form.SuggYTDLabel->text(), form.AheadLabel->text()};
+    };
+    form.PledgeAmountEdit->setText(QStringLiteral("2400"));
+    form.PledgeAmountEdit->setModified(true);
+    ASSERT_TRUE(form.PledgeAmountExit());
+    EXPECT_EQ(figures(), (QStringList{"$200.00", "$2,400.00", "$2,375.00", "$2,400.00", "($2,375.00)"}));
+    EXPECT_EQ(Program().PledgePaymentPerPeriod, money("200"));
+
+    form.PledgeIntervalCombo->setCurrentText(QStringLiteral("Quarterly"));
+    EXPECT_EQ(form.PaymentLabel->text(), QStringLiteral("$600.00"));
+
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbCancel);
+    EXPECT_EQ(figures(), (QStringList{"$100.00", "$1,200.00", "$1,175.00", "$1,200.00", "($1,175.00)"}));
+    EXPECT_TRUE(form.FormClose());
+    Contributions().PledgesDefinitionForm = nullptr;
+}
+
 TEST_P(PledgesTest, AYearThatIsNoWholeNumberIsRefusedAndNeverStoredAsZero)
 {
     goToPerson(1, 1);

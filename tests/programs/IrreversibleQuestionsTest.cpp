@@ -62,6 +62,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/RefusalBox.h"
 #include "platform/zip/ZipArchive.h"
 #include "printing/macros/PrintNamesMacros.h"
 #include "printing/macros/TSaveMacroForm.h"
@@ -90,6 +91,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -142,8 +144,15 @@ public:
 private:
     void press()
     {
+        if (resting_)
+            return;
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->objectName() == QLatin1String("RefusalBox")) {
+                // Asked while typing: its Enter counts once the keys have rested.
+                const QScopedValueRollback resting(resting_, true);
+                QTest::qWait(int(qel::ui::RefusalBox::TypingPauseMs) + 100);
+            }
             const QString text = box->text();
             QTest::keyClick(box, Qt::Key_Return);
             pressed.push_back({text, box->standardButton(box->clickedButton())});
@@ -161,6 +170,7 @@ private:
 
     QString& saveAs_;
     QTimer timer_;
+    bool resting_ = false;
 };
 
 const char* buttonName(QMessageBox::StandardButton button)

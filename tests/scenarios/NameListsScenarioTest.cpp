@@ -1,6 +1,7 @@
-// Every list of people or households a name is typed into, in the windows of the main program: the
-// whole name of a person who is not the first of that last name (a household's whole name) picks
-// that one, and Enter acts on that one; a name of nobody picks no one, and Enter acts on no one.
+// Every list of people or households a name is typed into, in the windows of the main program and
+// the finders of the lookup program and the front desk: the whole name of a person who is not the
+// first of that last name (a household's whole name) picks that one, and Enter acts on that one; a
+// name of nobody picks no one, and Enter acts on no one.
 // So for the administrators, the treasurer's "Full Access" group and the readers' "Read Only Full
 // Access" group, on a local set and on a set on a server.
 
@@ -8,6 +9,9 @@
 #include "TypedNames.h"
 
 #include "attendance/entry/TAttendanceUpdateForm.h"
+#include "companions/CompanionMainWindow.h"
+#include "companions/frontdesk/TFrontDeskMainForm.h"
+#include "companions/lookup/TLookupMainForm.h"
 #include "contributions/entry/TEnterContribsForm.h"
 #include "maintenance/pictures/DeletePicturesForm.h"
 #include "members/household/TReassignNameForm.h"
@@ -48,6 +52,9 @@
 #include <QToolButton>
 
 using qel::attendance::TAttendanceUpdateForm;
+using qel::companions::CompanionMainWindow;
+using qel::companions::TFrontDeskMainForm;
+using qel::companions::TLookupMainForm;
 using qel::contributions::TEnterContribsForm;
 using qel::db::Dataset;
 using qel::maintenance::DeletePicturesForm;
@@ -165,6 +172,35 @@ public:
         });
     }
 
+    // The name rule reads names as the engine folds them; a server that refuses that statement for
+    // the group leaves every list choosing no one (said to the user), which a test of its own shows.
+    // Why the lists cannot be tried here, if so.
+    std::optional<std::string> nameRuleRefused()
+    {
+        if (std::get<1>(GetParam()) == Group::Administrative || set.backend() != qel::test::Backend::PostgreSQL)
+            return std::nullopt;
+        try {
+            dm().tbIndivInfo->locate(qel::db::Filter::where(QStringLiteral("Last Name"), qel::db::Op::StartsWith,
+                                                            QStringLiteral("a"), qel::db::TextCase::Loose));
+        } catch (const qel::db::RightsError& refused) {
+            return "the server set's statement reader refuses the name rule's folding (translate) for this group: "
+                   + refused.userMessage().toStdString();
+        }
+        return std::nullopt;
+    }
+
+    // The group's login, as the companion programs ask for it.
+    static qel::core::LoginCredentials groupLogin()
+    {
+        Login login;
+        switch (std::get<1>(GetParam())) {
+        case Group::Administrative: break;
+        case Group::FullAccess: login = Treasurer(); break;
+        case Group::ReadOnlyFullAccess: login = Reader(); break;
+        }
+        return {login.name, login.password};
+    }
+
     QString storedText(const QString& sql) { return stored.scalar(sql).toString(); }
     void storedExec(const QString& sql) { stored.exec(sql); }
 };
@@ -177,19 +213,8 @@ struct NameList {
 TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
 {
     using T = NameListsScenarioTest;
-    if (std::get<1>(GetParam()) != Group::Administrative && set.backend() == qel::test::Backend::PostgreSQL) {
-        // The name rule reads names as the engine folds them; a server that refuses that statement
-        // for the group leaves every list choosing no one (said to the user), which the test below
-        // shows on its own.
-        try {
-            dm().tbIndivInfo->locate(qel::db::Filter::where(QStringLiteral("Last Name"), qel::db::Op::StartsWith,
-                                                            QStringLiteral("a"), qel::db::TextCase::Loose));
-        } catch (const qel::db::RightsError& refused) {
-            GTEST_SKIP() << "the server set's statement reader refuses the name rule's folding (translate) for this "
-                            "group: "
-                         << refused.userMessage().toStdString();
-        }
-    }
+    if (const auto refused = nameRuleRefused())
+        GTEST_SKIP() << *refused;
     // Everyone with a picture, a category to add to, two of one last name in the archive and among
     // the prospects.
     stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Pic File" = 'person.jpg')"));
@@ -389,6 +414,59 @@ TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
     for (const NameList& list : lists) {
         SCOPED_TRACE(list.name);
         list.check(*this);
+    }
+}
+
+// The finders of the lookup program and the front desk, each on the program's own connection under
+// the group's login, pick as the main program's lists do.
+TEST_P(NameListsScenarioTest, TheCompanionsFindersPickThatOneOrNoOne)
+{
+    if (const auto refused = nameRuleRefused())
+        GTEST_SKIP() << *refused;
+    struct Companion {
+        const char* name;
+        std::function<std::unique_ptr<CompanionMainWindow>()> start;
+        std::function<void(CompanionMainWindow&)> findFamily;
+        std::function<void(CompanionMainWindow&)> findIndividual;
+    };
+    const Companion companions[] = {
+        {"lookup",
+         [] {
+             auto program = std::make_unique<TLookupMainForm>(nullptr);
+             program->SetOpenFinderAtStart(false);
+             return std::unique_ptr<CompanionMainWindow>(std::move(program));
+         },
+         [](CompanionMainWindow& w) { dynamic_cast<TLookupMainForm&>(w).FindFamilyButtonClick(); },
+         [](CompanionMainWindow& w) { dynamic_cast<TLookupMainForm&>(w).FindIndividualButtonClick(); }},
+        {"front desk", [] { return std::unique_ptr<CompanionMainWindow>(std::make_unique<TFrontDeskMainForm>(nullptr)); },
+         [](CompanionMainWindow& w) { dynamic_cast<TFrontDeskMainForm&>(w).FindFamButtonClick(); },
+         [](CompanionMainWindow& w) { dynamic_cast<TFrontDeskMainForm&>(w).FindIndButtonClick(); }},
+    };
+    for (const Companion& companion : companions) {
+        SCOPED_TRACE(companion.name);
+        const std::unique_ptr<CompanionMainWindow> program = companion.start();
+        program->SetProgramEnder([] {});
+        program->SetLoginPrompt([] { return std::optional(groupLogin()); });
+        program->FormActivate();
+        ASSERT_TRUE(program->IsLoggedIn());
+        const std::pair<QDialog*, std::function<void(CompanionMainWindow&)>> finders[] = {
+            {program->FamilyFinder(), companion.findFamily}, {program->IndividualFinder(), companion.findIndividual}};
+        for (const auto& [finder, find] : finders) {
+            ASSERT_NE(finder, nullptr);
+            SCOPED_TRACE(finder->windowTitle().toStdString());
+            bool shown = false;
+            then(finder->objectName(), [&shown](QDialog& window) {
+                shown = true;
+                window.show();
+                auto* list = window.findChild<SearchingList*>();
+                EXPECT_NE(list, nullptr);
+                if (list)
+                    expectPicks(*list, [&window] { return QString::number(window.isVisible()) + QString::number(window.result()); });
+                return window.result();
+            });
+            find(*program);
+            EXPECT_TRUE(shown) << "the finder did not open";
+        }
     }
 }
 

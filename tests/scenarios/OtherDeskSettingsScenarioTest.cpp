@@ -221,6 +221,57 @@ TEST_F(OtherDeskSettingsScenarioTest, WhateverWindowSavesHereAnotherDesksSavedVa
     }
 }
 
+// A preferences window opened after another desk saved the record shows what it saved, not the copy
+// read at login, and a change of that very value is saved without a refusal.
+TEST_F(OtherDeskSettingsScenarioTest, APreferencesWindowOpensOnTheRecordAsStoredNow)
+{
+    struct Road {
+        const char* what;
+        std::function<void(TPreferences&)> other;
+        std::function<void()> openShowAndChange;
+        std::function<bool()> saved;
+    };
+    const Road roads[] = {
+        {"date minder prefs", [](TPreferences& p) { p.setDateMinderDays(2, 9); },
+         [&] {
+             inWindow(QStringLiteral("pDateMinderPrefs"), QStringLiteral("DateFlagsPrefsForm"), [&](QDialog& window) {
+                 auto& prefs = dynamic_cast<qel::modules::TDateFlagsPrefsForm&>(window);
+                 EXPECT_EQ(prefs.DaysEdits[2]->value(), 9);
+                 prefs.DaysEdits[2]->setValue(12);
+                 EXPECT_TRUE(prefs.SaveFlagsButtonClick());
+             });
+         },
+         [] { return preferencesOnFile().DateMinderDays(2) == 12; }},
+        {"general preferences", [](TPreferences& p) { p.setDefaultAreaCode(QStringLiteral("618")); },
+         [&] {
+             inWindow(QStringLiteral("pGeneralPrefs"), QStringLiteral("PreferencesForm"), [&](QDialog& window) {
+                 auto& prefs = dynamic_cast<TPreferencesForm&>(window);
+                 auto* areaCode = prefs.findChild<QLineEdit*>(QStringLiteral("DefaultAreaCode"));
+                 EXPECT_EQ(areaCode->text(), QStringLiteral("618"));
+                 areaCode->setText(QStringLiteral("217"));
+                 EXPECT_TRUE(prefs.SavePreferences());
+             });
+         },
+         [] { return preferencesOnFile().DefaultAreaCode() == QLatin1String("217"); }},
+        {"user field names", [](TPreferences& p) { p.setUserFieldCaptions(TPreferences::ufUser2, QStringLiteral("Greeters")); },
+         [] {
+             qel::members::TUserFieldNamesEntryForm names;
+             EXPECT_EQ(names.User2Edit->text(), QStringLiteral("Greeters"));
+             names.User2Edit->setText(QStringLiteral("Ushers"));
+             EXPECT_TRUE(names.OKButtonClick());
+         },
+         [] { return preferencesOnFile().UserFieldCaptions(TPreferences::ufUser2) == QLatin1String("Ushers"); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        prompts.clear();
+        otherDeskPreferences(road.other);
+        road.openShowAndChange();
+        EXPECT_TRUE(road.saved());
+        EXPECT_EQ(prompts.shown().size(), 0u) << qPrintable(prompts.lastText());
+    }
+}
+
 TEST_F(OtherDeskSettingsScenarioTest, AValueBothDesksChangedIsRefusedAndTheWindowShowsTheStoredOne)
 {
     // The other desk keeps 21 days of birthdays while this one still shows what it read at login.

@@ -157,6 +157,13 @@ Answer ScriptedPrompts::confirm(const QString& caption, const QString& text, But
     return next->answer;
 }
 
+bool ScriptedPrompts::askIrreversibleWhileTyping(const QString& caption, const QString& text)
+{
+    const Answer answer = confirm(caption, text, Buttons::YesNo, MessageKind::Confirmation, 0, qel::ui::Stake::Irreversible);
+    shown_.back().whileTyping = true;
+    return answer == Answer::Yes;
+}
+
 std::optional<QString> ScriptedPrompts::chooseFolder(const QString& caption, const QString& startFolder)
 {
     const auto next = take({Kind::Folder, caption, {}, startFolder, {}});

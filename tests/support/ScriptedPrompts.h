@@ -42,6 +42,7 @@ public:
         int helpContext = 0;   // of a confirmation with a Help button
         qel::ui::Stake stake = qel::ui::Stake::Ordinary;  // of a confirmation
         bool refusal = false;  // an error shown in the refusal box, which typing cannot answer
+        bool whileTyping = false;  // a question shown in that box (askIrreversibleWhileTyping)
     };
 
     ScriptedPrompts();
@@ -70,6 +71,8 @@ public:
     void refusal(const QString& caption, const QString& text) override;
     qel::ui::Answer confirm(const QString& caption, const QString& text, qel::ui::Buttons buttons,
                             qel::ui::MessageKind icon, int helpContext, qel::ui::Stake stake) override;
+    // Answered from the script as an irreversible Yes/No confirmation, recorded as asked while typing.
+    bool askIrreversibleWhileTyping(const QString& caption, const QString& text) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;
     std::optional<QString> chooseOpenFile(const QString& caption, const QString& startFolder,
                                           const QString& filters) override;

@@ -41,6 +41,9 @@ const QString TEnterContribsForm::HusbandWifeMessage =
 const QString TEnterContribsForm::NoSplitsMessage =
     QStringLiteral("A contribution is saved with its splits: enter an account and an amount, or abort the "
                    "contribution.");
+const QString TEnterContribsForm::GiftLeftMessage =
+    QStringLiteral("Contribution %1 was moved to another giver or deleted at another workstation, so its entry here "
+                   "has ended. Find the giver it belongs to now to see or change it.");
 const QString TEnterContribsForm::NotebookGridSection = QStringLiteral("Contrib Entry Notebook");
 const QString TEnterContribsForm::DataGridSection = QStringLiteral("Contrib Data Grid");
 const QString TEnterContribsForm::AllContribsGridSection = QStringLiteral("Contrib All Contribs Grid");

@@ -62,6 +62,8 @@ public:
     static const QString NoSuchEnvelopeMessage;
     static const QString HusbandWifeMessage;
     static const QString NoSplitsMessage;
+    // The gift being entered is no longer the giver's: another workstation moved it or deleted it.
+    static const QString GiftLeftMessage;
     enum StartOn { soDepositID, soDate, soCheckNumber, soAccountAmount };
     enum Page { NamePage, EnvelopePage };
 
@@ -206,6 +208,10 @@ private:
     bool postGift();
     void showGiver();
     void showGift();
+    // Whether the stored gift being entered has left the giver's gifts as they were read again.
+    bool enteredGiftLeft() const;
+    // Ends such an entry and says why; nothing of it is written.
+    void endLeftEntry();
     // The sums of the splits of the giver's gifts, read again; the list shows a gift's sum beside a
     // stored total that differs.
     void readSplitSums();
@@ -226,6 +232,7 @@ private:
     std::unique_ptr<qel::db::TableLock> entryHold_; // shared with the other workstations' entries
     bool entering_ = false;
     bool newGift_ = false; // the gift being entered was started by this entry
+    QVariant enteredGift_; // its "Con ID Num" once stored
     bool giftRefused_ = false; // saving the new gift failed: Save says why again, not what to enter
     ui::FieldBinder* giftBinder_ = nullptr;
     ui::FieldBinder* giverBinder_ = nullptr;

@@ -245,6 +245,7 @@ void TEnterContribsForm::beginEntry(bool newGift)
 {
     entering_ = true;
     newGift_ = newGift;
+    enteredGift_ = newGift ? QVariant() : gifts().value(schema::ConIdField);
     giftRefused_ = false;
     setFindersEnabled(false);
     DetailsGroup->setTitle(QStringLiteral(" Contributions data "));
@@ -275,6 +276,7 @@ void TEnterContribsForm::AbortButtonClick()
 void TEnterContribsForm::endEntry()
 {
     entering_ = false;
+    enteredGift_.clear();
     AbortButton->setEnabled(false);
     setFindersEnabled(true);
     if (EntryNotebook->currentIndex() == EnvelopePage) {
@@ -285,6 +287,23 @@ void TEnterContribsForm::endEntry()
         NameSearch->ClearSearchKeepRow();
         NameSearch->FocusSearch();
     }
+}
+
+bool TEnterContribsForm::enteredGiftLeft() const
+{
+    if (!entering_ || enteredGift_.isNull() || gifts().state() == DatasetState::Insert)
+        return false;
+    return !gifts().hasRecord() || gifts().value(schema::ConIdField).toLongLong() != enteredGift_.toLongLong();
+}
+
+void TEnterContribsForm::endLeftEntry()
+{
+    if (!enteredGiftLeft())
+        return;
+    const QString gift = enteredGift_.toString();
+    splits().cancel(); // a split begun on it is no one's
+    endEntry();
+    prompts().warning(Caption, GiftLeftMessage.arg(gift));
 }
 
 void TEnterContribsForm::setFindersEnabled(bool enabled)

@@ -10,6 +10,7 @@
 #include "core/data/OpenTables.h"
 #include "core/data/TDM.h"
 #include "core/mainwindow/ModalLaunch.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TLocalPreferences.h"
 #include "members/hotlist/THotListForm.h"
 #include "widgets/RecordNavigator.h"
@@ -28,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace qel::contributions {
@@ -122,6 +124,15 @@ void TEnterContribsForm::wire()
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel, &Table::rowsReset})
         connect(&gifts(), signal, this, &TEnterContribsForm::showGift);
     connect(&gifts(), &Table::rowChanged, this, &TEnterContribsForm::showGift);
+    connect(&gifts(), &Table::afterPost, this, [this] {
+        if (entering_)
+            enteredGift_ = gifts().value(schema::ConIdField);
+    });
+    // The gifts are read again in the middle of a save (its total follows): the entry ends after it.
+    connect(&gifts(), &Table::rowsReset, this, [this] {
+        if (enteredGiftLeft())
+            QTimer::singleShot(0, this, &TEnterContribsForm::endLeftEntry);
+    });
     // The list's figures follow the giver and every change of a gift or a split.
     for (auto signal : {&Table::rowsReset, &Table::afterPost, &Table::afterDelete})
         connect(&gifts(), signal, this, &TEnterContribsForm::readSplitSums);

@@ -210,13 +210,7 @@ void TPledgesDefinitionForm::wire()
         UpdateProgress();
     });
     // A cancel, or a save refused for another desk's change, shows the figures of the stored pledge.
-    connect(&pledges(), &Table::afterCancel, this, [this] {
-        QWidget* focused = focusWidget();
-        CalculateSuggestedPayment();
-        UpdateProgress();
-        if (focused)
-            focused->setFocus();
-    });
+    connect(&pledges(), &Table::afterCancel, this, &TPledgesDefinitionForm::showFigures);
     for (auto signal : {&Table::afterScroll, &Table::afterCancel, &Table::afterPost, &Table::rowsReset,
                         &Table::afterOpen, &Table::afterClose})
         connect(&pledges(), signal, this, &TPledgesDefinitionForm::showTyped);
@@ -227,6 +221,10 @@ void TPledgesDefinitionForm::wire()
             showYear();
         else
             showAmount();
+        // The figures are those of the pledge as taken, before it is saved.
+        for (const QString& figured : {PledgeYearField, PledgeAccountField, PledgeAmountField, IntervalField})
+            if (field == pledges().requireField(figured))
+                showFigures();
     });
 
     // A move, a save or a new pledge first takes what the box being left holds; a box that
@@ -338,6 +336,15 @@ void TPledgesDefinitionForm::UpdateProgress()
         AheadLabel->setText(progress.Ahead.toCurrencyText());
     }
     CloseButton->setFocus();
+}
+
+void TPledgesDefinitionForm::showFigures()
+{
+    QWidget* focused = focusWidget();
+    CalculateSuggestedPayment();
+    UpdateProgress();
+    if (focused)
+        focused->setFocus();
 }
 
 void TPledgesDefinitionForm::UpdateProgressButtonClick()

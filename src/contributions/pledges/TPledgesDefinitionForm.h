@@ -89,6 +89,8 @@ private:
     void showTyped();
     void showYear();
     void showAmount();
+    // Both figures' parts again, the focus kept where it is.
+    void showFigures();
     bool yearUntaken() const;
     bool amountUntaken() const;
     void dropDownWhenBlank(QComboBox* box);

@@ -524,6 +524,9 @@ void TPreferencesForm::EditMenus()
 void TPreferencesForm::Activate()
 {
     activated_ = true;
+    // What another workstation saved since the record was read is shown, and changed, as stored.
+    if (const SettingsResult reread = preferences_.ReadPreferencesAgain(SharedSettingsFolder().path); !reread)
+        qel::ui::prompts().warning(windowTitle(), reread.message);
 
     newTrackAddressChanges_->setChecked(preferences_.NewTrackAddressChanges());
     newMemberHousehold_->setChecked(preferences_.NewMemberHousehold());

@@ -82,8 +82,14 @@ void RecordRules::RefreshTotal()
         return;
     if (gift.isEditing())
         gift.post();
+    Table& splits = *dm_.tbConSplits;
+    if (splits.isOpen())
+        splits.checkBrowseMode(); // a split being typed counts
     if (!settleGiftTotal(dm_, gift.value("Con ID Num"), NoSplitsTotal::Keep))
         throw qel::db::ValidationError(GiftDeletedMessage);
+    // The total sums the splits as stored now, which another desk may have changed: shown beside it.
+    if (splits.isOpen())
+        splits.refresh();
 }
 
 } // namespace qel::core

@@ -45,6 +45,23 @@ SettingsResult TPreferences::LoadPreferences(const QString& folder)
     return SettingsFile::LoadOrInstallDefaults(record_, FileName(folder), [this] { FillDefaults(); });
 }
 
+SettingsResult TPreferences::ReadPreferencesAgain(const QString& folder)
+{
+    qel::text::FixedRecord stored(RecordSize);
+    QString why;
+    const QString path = FileName(folder);
+    switch (qel::text::loadRecordFile(stored, path, qel::text::SettingsRecordFile, &why)) {
+    case qel::text::RecordLoad::Loaded: record_ = stored; break;
+    case qel::text::RecordLoad::Unreadable:
+        return {false, QStringLiteral("The settings file\r%1\rcannot be read. The window shows the settings as they "
+                                      "were read before.\r%2")
+                           .arg(QDir::toNativeSeparators(path), why)};
+    case qel::text::RecordLoad::Missing:
+    case qel::text::RecordLoad::TooShort: break;
+    }
+    return {};
+}
+
 SettingsResult TPreferences::SavePreferences(const TPreferences& shown, const SharedFolder& folder)
 {
     return resultOf(SaveSharedRecord(&shown.record_, record_, FileName(folder.path),

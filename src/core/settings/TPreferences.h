@@ -94,6 +94,10 @@ public:
     static QString FileName(const QString& folder);
     // Reads the file; a missing or damaged file is replaced by the defaults (see SettingsFile).
     SettingsResult LoadPreferences(const QString& folder);
+    // Reads the file again as stored now, for a window about to show the record: what another
+    // workstation saved since it was read. A missing or short file leaves the record as it is (its
+    // save writes it whole); so does one that cannot be read, and the result says why.
+    SettingsResult ReadPreferencesAgain(const QString& folder);
     // Saves over the file in `folder` as it is now only the fields in which this record differs
     // from `shown` (this record as the window showed it), so that fields another workstation saved
     // meanwhile stay; a field changed here that another workstation changed too since it was shown

@@ -62,6 +62,9 @@ TUserFieldNamesEntryForm::TUserFieldNamesEntryForm(QWidget* parent) : QDialog(pa
 
 void TUserFieldNamesEntryForm::ShowCaptions()
 {
+    // What another workstation saved since the record was read is shown, and changed, as stored.
+    if (const SettingsResult reread = Program().GlobalPreferences.ReadPreferencesAgain(SharedSettingsFolder().path); !reread)
+        qel::ui::prompts().warning(windowTitle(), reread.message);
     shown_ = Program().GlobalPreferences;
     const auto boxes = Boxes();
     for (int i = 0; i < 8; ++i)

@@ -72,6 +72,9 @@ TDateFlagsPrefsForm::TDateFlagsPrefsForm(TPreferences& preferences, QWidget* par
 
 void TDateFlagsPrefsForm::FormActivate()
 {
+    // What another workstation saved since the record was read is shown, and changed, as stored.
+    if (const SettingsResult reread = preferences_.ReadPreferencesAgain(SharedSettingsFolder().path); !reread)
+        qel::ui::prompts().warning(windowTitle(), reread.message);
     shown_ = preferences_;
     DefaultDateCombo->clear();
     for (int kind = 0; kind < DateKindCount; ++kind) {

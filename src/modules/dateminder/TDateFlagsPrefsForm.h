@@ -24,7 +24,7 @@ class TDateFlagsPrefsForm : public QDialog {
 public:
     explicit TDateFlagsPrefsForm(qel::core::TPreferences& preferences, QWidget* parent = nullptr);
 
-    // Shows the stored values and the user-date captions.
+    // Shows the values and the user-date captions as stored now.
     void FormActivate();
     // "&Save date minder prefs": stores the choices changed since they were shown and closes; a
     // failed save keeps the window open, and so does a choice another workstation changed and saved

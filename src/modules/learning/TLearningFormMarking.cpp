@@ -217,10 +217,10 @@ bool TLearningForm::MayReplaceEarlierMarks(const LearningValues& values)
     const QString what = earlier.dates && earlier.responses ? QStringLiteral("date and response")
                          : earlier.dates                    ? QStringLiteral("date")
                                                             : QStringLiteral("response");
-    return qel::ui::prompts().askIrreversible(TLearningForm::Caption,
-                                              QStringLiteral("Marking a name replaces the %1 its row of this roster holds "
-                                                             "already. Go on?")
-                                                  .arg(what));
+    // Asked on Enter, while the next name may be coming: typing cannot answer it.
+    return qel::ui::prompts().askIrreversibleWhileTyping(
+        TLearningForm::Caption,
+        QStringLiteral("Marking a name replaces the %1 its row of this roster holds already. Go on?").arg(what));
 }
 
 void TLearningForm::brAddNewNameToRosterButtonClick()

@@ -61,9 +61,7 @@ void Dataset::first()
     prepareMove();
     dropRowNumbers();
     const int n = rowCount();
-    if (n > 0)
-        arrive(0);
-    row_ = n > 0 ? 0 : -1;
+    row_ = n > 0 ? arrive(0) : -1;
     bof_ = true;
     eof_ = n == 0;
     emit afterScroll();
@@ -74,9 +72,7 @@ void Dataset::last()
     prepareMove();
     dropRowNumbers();
     const int n = rowCount();
-    if (n > 0)
-        arrive(n - 1);
-    row_ = n - 1;
+    row_ = n > 0 ? arrive(n - 1) : -1;
     eof_ = true;
     bof_ = n == 0;
     emit afterScroll();
@@ -102,10 +98,10 @@ int Dataset::moveBy(int distance)
     }
     if (!holdsRow(row_ + distance))
         settleRowNumbers();
-    const int target = std::clamp(row_ + distance, 0, n - 1);
+    int target = std::clamp(row_ + distance, 0, n - 1);
     const int moved = target - row_;
     if (moved != 0)
-        arrive(target);
+        target = arrive(target);
     if (distance > 0)
         eof_ = row_ + distance > n - 1;
     if (distance < 0)
@@ -144,13 +140,15 @@ std::optional<int> Dataset::currentPosition() const
     return row_;
 }
 
-void Dataset::announceRowChanged(int row)
+int Dataset::announceRowChanged(int row)
 {
     if (!isSignalConnected(QMetaMethod::fromSignal(&Dataset::rowChanged)))
-        return;
+        return row;
     const int before = row_;
     settleRowNumbers();
-    emit rowChanged(row + row_ - before);
+    row += row_ - before;
+    emit rowChanged(row);
+    return row;
 }
 
 std::optional<Bookmark> Dataset::bookmark() const
@@ -270,8 +268,7 @@ void Dataset::resetCursor(std::optional<int> row, bool announceScroll)
 
 void Dataset::scrollTo(int row)
 {
-    arrive(row);
-    row_ = row;
+    row_ = arrive(row);
     bof_ = false;
     eof_ = false;
     emit afterScroll();

@@ -171,8 +171,8 @@ protected:
     // The current row in the cursor's own numbering, which may be provisional (see below).
     std::optional<int> currentPosition() const;
     // Tells the views that `row` (in the cursor's own numbering) changed, numbering the rows
-    // exactly first when a view listens.
-    void announceRowChanged(int row);
+    // exactly first when a view listens; returns the row's number after that.
+    int announceRowChanged(int row);
 
     // A cursor that holds its rows by key may number them provisionally: relative to a row it
     // placed (a posted row, a search's row) without counting the rows before it. The numbers of
@@ -187,8 +187,9 @@ protected:
     void shiftRow(int offset) const { row_ += offset; }
     // Before the cursor stands on `row` by a move: a cursor that keeps rows it read earlier reads
     // that one again when another desk may have saved it since, so that it shows, and an edit
-    // begins from, the row as stored now. A failure leaves the cursor where it was.
-    virtual void arrive(int row) {}
+    // begins from, the row as stored now. A failure leaves the cursor where it was. Returns the
+    // row's number after it: telling the views of a change may number the rows exactly.
+    virtual int arrive(int row) { return row; }
     // Re-reads the rows of every detail and of theirs, each keeping its current row.
     void resyncDetails();
 

@@ -498,24 +498,28 @@ quint64 Table::readingTurn() const
     return turn_;
 }
 
-void Table::arrive(int row)
+int Table::arrive(int row)
 {
     if (row < base_ || row >= windowEnd())
-        return; // not held: read when it is shown
+        return row; // not held: read when it is shown
     const qint64 id = keys_.id(row - base_);
     const auto cached = cache_.constFind(id);
     if (cached == cache_.constEnd() || cached->turn == turn_)
-        return;
-    // Read before the program last waited: one indexed read of the row by its key.
-    const QVector<QVariant> before = cached->values;
+        return row;
+    // Read before the program last waited.
+    return readAgain(row, id);
+}
+
+int Table::readAgain(int row, qint64 id)
+{
+    // One indexed read of the row by its key.
+    const QVector<QVariant> before = cache_.value(id).values;
     cacheRow(id, findRow(id).value_or(QVector<QVariant>(fields().size())), true);
     const QVector<QVariant>& now = cache_.constFind(id)->values;
-    for (int i = 0; i < now.size(); ++i) {
-        if (!FieldValue::sameValue(before.value(i), now.at(i))) {
-            announceRowChanged(row);
-            return;
-        }
-    }
+    for (int i = 0; i < now.size(); ++i)
+        if (!FieldValue::sameValue(before.value(i), now.at(i)))
+            return announceRowChanged(row);
+    return row;
 }
 
 void Table::fetchWindow(int row) const
@@ -655,8 +659,8 @@ std::optional<int> Table::rowPassing(const Filter& wanted)
         return std::nullopt;
     const qint64 found = id.toLongLong();
     if (const auto row = rowOfId(found)) {
-        cache_.remove(found); // matched on the stored values: show those, not an older copy
-        return row;
+        // Matched on the stored values: a copy held is read again, and a view hears of a change.
+        return cache_.contains(found) ? readAgain(*row, found) : *row;
     }
     // Another writer added the row, or moved it into view, since the rows were read.
     const auto mark = bookmark();

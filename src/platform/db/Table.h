@@ -246,7 +246,9 @@ protected:
     void settleRowNumbers() const override;
     bool holdsRow(int row) const override { return numbered_ || (row >= base_ && row < windowEnd()); }
     bool dropRowNumbers() override;
-    void arrive(int row) override;
+    int arrive(int row) override;
+    // Reads the held row `id` again; tells the views when it changed. Returns its number after.
+    int readAgain(int row, qint64 id);
 
 private:
     friend class CalcRow;

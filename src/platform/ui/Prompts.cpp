@@ -23,6 +23,7 @@ public:
     void information(const QString& caption, const QString& text) override;
     void error(const QString& caption, const QString& text) override;
     void refusal(const QString& caption, const QString& text) override;
+    bool askIrreversibleWhileTyping(const QString& caption, const QString& text) override;
     Answer confirm(const QString& caption, const QString& text, Buttons buttons,
                    MessageKind icon, int helpContext, Stake stake) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;
@@ -120,6 +121,12 @@ void QtPrompts::refusal(const QString& caption, const QString& text)
 {
     RefusalBox box(caption, displayText(text), owner());
     box.exec();
+}
+
+bool QtPrompts::askIrreversibleWhileTyping(const QString& caption, const QString& text)
+{
+    RefusalBox box(caption, displayText(text), owner(), RefusalBox::Offers::YesNo);
+    return box.exec() == QMessageBox::Yes;
 }
 
 Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons buttons,

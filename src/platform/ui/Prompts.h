@@ -38,6 +38,13 @@ public:
     // An error that refuses what the user was typing, shown while the keys may still be coming:
     // typing cannot answer it (see RefusalBox). A replacement service may take it as an error.
     virtual void refusal(const QString& caption, const QString& text) { error(caption, text); }
+    // A Yes/No question before something that cannot be taken back, asked while the keys may still
+    // be coming (on Enter in a list being typed into): typing cannot answer it, as a refusal; No is
+    // its default. A replacement service may take it as askIrreversible.
+    virtual bool askIrreversibleWhileTyping(const QString& caption, const QString& text)
+    {
+        return askIrreversible(caption, text);
+    }
 
     // A question with the given buttons. `icon` lets a warning ask a question. A non-zero
     // `helpContext` adds a Help button that opens that help topic and leaves the question open.

@@ -5,19 +5,26 @@
 
 namespace qel::ui {
 
-RefusalBox::RefusalBox(const QString& caption, const QString& text, QWidget* owner)
-    : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::NoButton, owner)
+RefusalBox::RefusalBox(const QString& caption, const QString& text, QWidget* owner, Offers offers)
+    : QMessageBox(offers == Offers::Ok ? QMessageBox::Critical : QMessageBox::Question, caption, text,
+                  QMessageBox::NoButton, owner)
 {
     setObjectName(QStringLiteral("RefusalBox"));
     // The text can be selected and copied with the mouse. The box itself holds the keyboard focus,
-    // so that every key comes to it: a focused OK would take a space.
+    // so that every key comes to it: a focused button would take a space.
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFocusPolicy(Qt::StrongFocus);
-    QPushButton* ok = addButton(QMessageBox::Ok);
-    ok->setFocusPolicy(Qt::NoFocus);
-    // Enter presses OK once the keys have rested (setDefaultButton would also focus it).
-    ok->setDefault(true);
-    setEscapeButton(ok);
+    const auto add = [this](QMessageBox::StandardButton which) {
+        QPushButton* button = addButton(which);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    if (offers == Offers::YesNo)
+        add(QMessageBox::Yes);
+    QPushButton* leave = add(offers == Offers::Ok ? QMessageBox::Ok : QMessageBox::No);
+    // Enter presses it once the keys have rested (setDefaultButton would also focus it).
+    leave->setDefault(true);
+    setEscapeButton(leave);
 }
 
 void RefusalBox::showEvent(QShowEvent* event)

@@ -5,6 +5,8 @@
 // coming, so typing cannot answer it: a key that reaches it is dropped (a letter or a space never
 // presses its OK, and nothing typed meanwhile lands in the window below). Once the keyboard has
 // rested for a moment, Enter or Escape close it as any message; its OK takes a click at any time.
+// The same box asks a question before something that cannot be taken back, raised while typing:
+// Yes and No, where a rested Enter or Escape answer No.
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -19,7 +21,9 @@ public:
     // How long no key may have come (since the box came up) before Enter or Escape answer it.
     static constexpr qint64 TypingPauseMs = 1000;
 
-    RefusalBox(const QString& caption, const QString& text, QWidget* owner);
+    enum class Offers { Ok, YesNo };
+
+    RefusalBox(const QString& caption, const QString& text, QWidget* owner, Offers offers = Offers::Ok);
 
 protected:
     void showEvent(QShowEvent* event) override;

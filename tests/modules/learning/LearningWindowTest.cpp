@@ -327,6 +327,9 @@ TEST_P(LearningWindowTest, TheFirstMarkOfARosterSaysWhatItReplaces)
     EXPECT_EQ(rowsOf(1, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-13|Attended"});
     EXPECT_EQ(rowsOf(6, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-13|Attended"});
     EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
+    // Asked on Enter while the next name may be coming: in the box typing cannot answer.
+    for (const auto& asked : prompts.shown(Kind::Confirmation))
+        EXPECT_TRUE(asked.whileTyping) << qPrintable(asked.text);
 
     // A roster whose rows hold nothing to replace asks nothing.
     form->brResponseCombo->setEditText(QString());

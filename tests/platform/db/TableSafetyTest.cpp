@@ -319,7 +319,6 @@ TEST_P(TableSafetyTest, ARowArrivedOnAfterTheProgramWaitedIsShownAsStoredNow)
         std::pair<const char*, const char*> start;
         const char* target; // Goes By of the row arrived on
         std::function<void(Table&)> arrive;
-        int heard = 1; // rowChanged: locate reads the row it finds afresh, and tells none
     } roads[] = {
         {"next", {"adams", "Ann"}, "Bob", [](Table& t) { t.next(); }},
         {"prior", {"baker", "Zoe"}, "Bob", [](Table& t) { t.prior(); }},
@@ -329,7 +328,9 @@ TEST_P(TableSafetyTest, ARowArrivedOnAfterTheProgramWaitedIsShownAsStoredNow)
         {"findKey", {"carter", "Jim"}, "Bob", [&](Table& t) { at(t, "adams", "Bob"); }},
         {"findNearest", {"carter", "Jim"}, "Zoe", [](Table& t) { ASSERT_TRUE(t.findNearest({QStringLiteral("b")})); }},
         {"locate", {"carter", "Jim"}, "Bob",
-         [](Table& t) { ASSERT_TRUE(t.locate({QStringLiteral("Goes By")}, {QStringLiteral("Bob")})); }, 0},
+         [](Table& t) { ASSERT_TRUE(t.locate({QStringLiteral("Goes By")}, {QStringLiteral("Bob")})); }},
+        {"locate by a filter", {"carter", "Jim"}, "Bob",
+         [](Table& t) { ASSERT_TRUE(t.locate(Filter::where(QStringLiteral("Goes By"), Op::Equal, QStringLiteral("Bob")))); }},
         {"bookmark", {"adams", "Bob"}, "Bob",
          [](Table& t) {
              const auto mark = t.bookmark();
@@ -357,7 +358,7 @@ TEST_P(TableSafetyTest, ARowArrivedOnAfterTheProgramWaitedIsShownAsStoredNow)
         road.arrive(people);
         ASSERT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), target);
         EXPECT_EQ(people.fieldByName(QStringLiteral("Comments")).asString(), QStringLiteral("B-saved"));
-        EXPECT_EQ(changedRows.size(), road.heard);
+        EXPECT_EQ(changedRows.size(), 1) << "a grid hears of the row arrived on";
 
         people.edit();
         people.setValue(QStringLiteral("Comments"), QStringLiteral("A-saved"));

@@ -3,9 +3,13 @@
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
 
+#include <QCoreApplication>
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace qel::db;
 
@@ -404,6 +408,29 @@ TEST_P(TableWindowTest, RowsPlacedFarFromTheEndsAreNumberedTrulyWhenAsked)
             undo.rollback();
         }
     }
+}
+
+// A search far from the ends numbers the rows about it provisionally. A step onto the next row,
+// which another desk saved since it was read, tells a grid so and stands on that row, numbered truly.
+TEST_P(TableWindowTest, ARowSavedElsewhereIsArrivedOnWhileTheRowsAreNumberedProvisionally)
+{
+    const QList<qint64> whole = wholeOrder(kByName);
+    Connection other;
+    db_.openPeer(other);
+    Table t(c(), qel::test::peopleDef());
+    t.open();
+    std::optional<int> told;
+    QObject::connect(&t, &Dataset::rowChanged, [&](int row) { told = row; });
+    ASSERT_TRUE(t.findNearest({QStringLiteral("N0600")}));
+    ASSERT_EQ(id(t), whole[600]); // reads a few rows below it too
+    QCoreApplication::processEvents(); // the program waits for the user; the other desk saves
+    other.exec(QStringLiteral("UPDATE \"People\" SET \"Birth Date\" = ? WHERE \"Indiv ID Num\" = ?"),
+               {QStringLiteral("1970-07-07"), whole[601]});
+    t.next();
+    EXPECT_EQ(id(t), whole[601]);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("Birth Date")).asDate(), std::optional(QDate(1970, 7, 7)));
+    EXPECT_EQ(told, 601);
+    EXPECT_EQ(t.position(), 601);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TableWindowTest, ::testing::ValuesIn(qel::test::allBackends()), qel::test::backendName);

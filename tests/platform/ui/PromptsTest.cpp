@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -245,5 +247,59 @@ TEST(Prompts, TypingCannotAnswerARefusal)
         qel::ui::prompts().refusal(QStringLiteral("Records"), QStringLiteral("Your change was not taken."));
         EXPECT_TRUE(upAfterTyping) << "typing answered the refusal";
         EXPECT_TRUE(closedByTheAnswer);
+    }
+}
+
+// A question raised while typing takes no answer from the keys that were coming ("y", a space, an
+// Enter among them). Once they have rested, Enter and Escape answer No; a click on Yes answers Yes.
+TEST(Prompts, TypingCannotAnswerAQuestionAskedWhileTyping)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Roster"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> answer;
+        bool yes;
+    } cases[] = {
+        {"Enter after a rest",
+         [](QMessageBox& box) {
+             QTest::qWait(int(qel::ui::RefusalBox::TypingPauseMs) + 100);
+             QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+         },
+         false},
+        {"Escape after a rest",
+         [](QMessageBox& box) {
+             QTest::qWait(int(qel::ui::RefusalBox::TypingPauseMs) + 100);
+             QTest::keyClick(box.windowHandle(), Qt::Key_Escape);
+         },
+         false},
+        {"click on Yes", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool upAfterTyping = false;
+        QTimer::singleShot(0, [&] {
+            const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_FALSE(box.isNull());
+            if (!qel::test::waitForKeyboard(*box)) {
+                ADD_FAILURE() << "the question did not come to the front";
+                box->reject();
+                return;
+            }
+            qel::test::typeAtFocus(window, QStringLiteral("y es\rno "));
+            upAfterTyping = box->isVisible();
+            c.answer(*box);
+            if (box && box->isVisible()) {
+                ADD_FAILURE() << "the answer did not close the question";
+                box->reject();
+            }
+        });
+        const bool yes = qel::ui::prompts().askIrreversibleWhileTyping(QStringLiteral("Roster"),
+                                                                       QStringLiteral("Replace the marks?"));
+        EXPECT_TRUE(upAfterTyping) << "typing answered the question";
+        EXPECT_EQ(yes, c.yes);
     }
 }
