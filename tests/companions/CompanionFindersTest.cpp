@@ -54,7 +54,7 @@ protected:
 };
 
 // Both programs' finders call the person of a whole name, also the second of a last name, and the
-// household a text begins; a text that names nobody calls no one.
+// household a text begins; a text that names nobody calls no one, and Enter says so.
 TEST_P(CompanionFindersTest, AFinderCallsTheOneNamedOrNoOne)
 {
     const struct {
@@ -77,12 +77,29 @@ TEST_P(CompanionFindersTest, AFinderCallsTheOneNamedOrNoOne)
         program->FormActivate();
         CompanionFamilyFinder* family = program->FamilyFinder();
         CompanionIndividualFinder* individual = program->IndividualFinder();
-        ASSERT_TRUE(family && individual);
-        EXPECT_EQ(call(*family, QStringLiteral("franklin"), familyKey), franklins);
-        EXPECT_EQ(call(*family, QStringLiteral("foster, s"), familyKey), std::nullopt);
-        EXPECT_EQ(call(*family, QStringLiteral("Zzz"), familyKey), std::nullopt);
-        EXPECT_EQ(call(*individual, QStringLiteral("Foster, Sarah"), personKey), sarah);
-        EXPECT_EQ(call(*individual, QStringLiteral("Foster, Mark"), personKey), std::nullopt);
+        ASSERT_TRUE(family && individual) << qPrintable(prompts.lastText());
+        const struct {
+            NameLookupForm* finder;
+            const char* typed;
+            const QString& key;
+            std::optional<qint32> called;
+        } cases[] = {
+            {family, "franklin", familyKey, franklins},
+            {family, "foster, s", familyKey, std::nullopt},
+            {family, "Zzz", familyKey, std::nullopt},
+            {individual, "Foster, Sarah", personKey, sarah},
+            {individual, "Foster, Mark", personKey, std::nullopt},
+        };
+        for (const auto& c : cases) {
+            prompts.clear();
+            EXPECT_EQ(call(*c.finder, QString::fromLatin1(c.typed), c.key), c.called) << c.typed;
+            if (c.called)
+                EXPECT_TRUE(prompts.shown().empty()) << c.typed;
+            else
+                EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"%1\", so no one is called").arg(c.typed),
+                                                        Qt::CaseInsensitive))
+                    << c.typed << ": " << qPrintable(prompts.lastText());
+        }
     }
 }
 

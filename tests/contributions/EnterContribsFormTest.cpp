@@ -820,6 +820,49 @@ TEST_P(EnterContribsKeyboardTest, GiftsByEnvelopeNumberSpreadOverAccountsWithout
     EXPECT_TRUE(prompts.shown().empty());
 }
 
+// Only a deposit ID or date the treasurer typed carries to the next gift. Leaving the boxes after
+// an abort, when they show the giver's last gift again, or passing through an old gift's boxes,
+// must not make its 2009 deposit and date those of the gifts entered next.
+TEST_P(EnterContribsKeyboardTest, ADepositOrDateOnlyShownDoesNotCarryToTheNextGift)
+{
+    chooseGiver("Anderson", "Bob");
+    const QString deposit = Program().SessionID.str();
+    const QDate date = Program().SessionDate.date();
+    const auto sessionKept = [&](const char* road) {
+        EXPECT_EQ(Program().SessionID.str(), deposit) << road;
+        EXPECT_EQ(Program().SessionDate.date(), date) << road;
+    };
+    const struct {
+        const char* road;
+        int tabs; // from the deposit box, where a new gift starts
+    } abandoned[] = {{"abort in the deposit box", 0}, {"abort in the date box", 1}};
+    for (const auto& a : abandoned) {
+        form->DoConEntry();
+        ASSERT_EQ(QApplication::focusWidget(), form->DepositEdit) << a.road;
+        for (int i = 0; i < a.tabs; ++i)
+            press(Qt::Key_Tab);
+        press(Qt::Key_Escape);
+        ASSERT_FALSE(form->IsEntering()) << a.road;
+        sessionKept(a.road);
+    }
+
+    form->AllContribsList->setFocus();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(form->IsEntering());
+    ASSERT_EQ(currentGift().toInt(), 1);
+    form->DepositEdit->setFocus();
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_FALSE(form->IsEntering()) << qPrintable(prompts.lastText());
+    sessionKept("an old gift passed through");
+
+    form->DoConEntry();
+    EXPECT_EQ(gifts().value(QStringLiteral("Deposit")).toString(), deposit);
+    EXPECT_EQ(gifts().value(QStringLiteral("Con Date")).toDate(), date);
+    form->AbortButtonClick();
+}
+
 // The treasurer corrects an old gift in a freshly opened window: Tab to the giver's gifts, Enter
 // on the gift, the amount typed over, Enter, save. Every key goes where the focus is shown.
 TEST_P(EnterContribsKeyboardTest, AnOldGiftCorrectedInAFreshWindowByKeyboard)

@@ -15,6 +15,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/TableStateGuard.h"
 
+#include <QDate>
 #include <QHash>
 #include <QPointer>
 
@@ -237,6 +238,8 @@ private:
     ui::FieldBinder* giftBinder_ = nullptr;
     ui::FieldBinder* giverBinder_ = nullptr;
     QString lastCheckWord_;
+    // The last date the user typed or picked in the date box: only that one becomes the session's.
+    std::optional<QDate> typedDate_;
     QPointer<QWidget> paintedArea_;
     bool entered_ = false; // the window's set-up has run
     QHash<qint64, qel::db::Currency> splitSums_; // by "Con ID Num", the giver's gifts that have splits

@@ -75,8 +75,14 @@ void TEnterContribsForm::DoConEntry()
     }
 }
 
+// Only what the user typed carries to the next gift: the boxes also show the giver's last gift
+// again after an abort, and an old gift opened to correct it, whose deposit and date are no
+// session's.
 void TEnterContribsForm::DepositEditExit()
 {
+    if (!DepositEdit->isModified())
+        return;
+    DepositEdit->setModified(false);
     const QString deposit = DepositEdit->text().left(15);
     if (deposit != Program().SessionID.str())
         Program().SessionID = deposit;
@@ -87,6 +93,9 @@ void TEnterContribsForm::ConDateEditExit()
     if (ConDateEdit->holdsUntakenText() && !ConDateEdit->commit())
         return;
     const QDate date = ConDateEdit->date();
+    if (!typedDate_ || *typedDate_ != date)
+        return;
+    typedDate_.reset();
     if (date.isValid() && date != Program().SessionDate.date())
         Program().SessionDate.setDate(date);
 }

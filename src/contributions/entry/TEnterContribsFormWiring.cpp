@@ -67,6 +67,7 @@ void TEnterContribsForm::wire()
     for (QWidget* box : {static_cast<QWidget*>(DepositEdit), static_cast<QWidget*>(ConDateEdit),
                          static_cast<QWidget*>(CheckNumEdit), static_cast<QWidget*>(RunningTotalEdit)})
         qel::ui::onDoubleClick(box, [this, box] { GiftPartDoubleClick(box, {}); });
+    connect(ConDateEdit, &qel::ui::DateEdit::dateEdited, this, [this](const QDate& date) { typedDate_ = date; });
     connect(EnvEnterNewButton, &QPushButton::clicked, this, &TEnterContribsForm::EnvEnterNewButtonClick);
     connect(EntryNotebook, &QTabWidget::currentChanged, this, &TEnterContribsForm::EntryNotebookChange);
     connect(SaveButton, &QPushButton::clicked, this, &TEnterContribsForm::SaveButtonClick);

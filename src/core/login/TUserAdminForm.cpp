@@ -330,8 +330,12 @@ void TUserAdminForm::RemoveUser()
     if (!qel::ui::prompts().askIrreversible(
             Caption, QStringLiteral("Are you sure you wish to remove the user \"%1\" from this data file?").arg(user)))
         return;
-    if (attempt([&] { users_->removeUser(user); }))
-        delete UsersList->takeItem(UsersList->row(UsersList->currentItem()));
+    if (!attempt([&] { users_->removeUser(user); }))
+        return;
+    delete UsersList->takeItem(UsersList->row(UsersList->currentItem()));
+    // The list would move on to the neighbour by itself; nobody picked that one.
+    UsersList->setCurrentItem(nullptr);
+    UsersList->clearSelection();
 }
 
 } // namespace qel::core

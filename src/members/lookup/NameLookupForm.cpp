@@ -3,11 +3,12 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/SearchingList.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -110,9 +111,15 @@ void NameLookupForm::CallButtonClick()
         reject();
         return;
     }
-    // A text that matches nobody highlights no one: Enter calls no one, and the text stays to mend.
-    if (searchList_->MatchesNobody())
+    // A text that matches nobody highlights no one: Enter calls no one, says so, and the text
+    // stays to mend.
+    if (searchList_->MatchesNobody()) {
+        qel::ui::prompts().refusal(windowTitle(),
+                                   QStringLiteral("No one in the list is chosen for \"%1\", so no one is called.\r"
+                                                  "Mend the name, or pick one in the list.")
+                                       .arg(searchList_->SearchEdit()->text().trimmed()));
         return;
+    }
     TakeCurrentRow();
     accept();
 }

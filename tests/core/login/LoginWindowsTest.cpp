@@ -174,7 +174,8 @@ TEST_P(LoginWindowsTest, RemovingAUserAsksFirstAndKeepsTheLastAdministrator)
 }
 
 // Typing into the users list picks the user whose name begins with the whole text, or no one: a
-// name of nobody leaves no user for "Remove user" or "Save password" to act on.
+// name of nobody, or a user just removed, leaves no user for "Remove user" or "Save password" to
+// act on.
 TEST_P(LoginWindowsTest, ANameTypedIntoTheUsersListPicksThatUserOrNoOne)
 {
     users().addUser(QStringLiteral("smith"), QStringLiteral("one"), QStringLiteral("Full Access"));
@@ -204,6 +205,11 @@ TEST_P(LoginWindowsTest, ANameTypedIntoTheUsersListPicksThatUserOrNoOne)
     form.RemoveUser();
     EXPECT_FALSE(users().groupOfUser(QStringLiteral("smith")).has_value());
     EXPECT_TRUE(users().groupOfUser(QStringLiteral("sexton")).has_value());
+    // The removed user's neighbour is not chosen in his place.
+    EXPECT_TRUE(form.UsersList->selectedItems().isEmpty());
+    form.ChangePasswordEdit->setText(QStringLiteral("stolen"));
+    form.SavePassword();
+    EXPECT_TRUE(users().verifyLogin(QStringLiteral("sexton"), QStringLiteral("two")).has_value());
     form.hide();
 }
 
