@@ -221,13 +221,17 @@ QStringList DirectoryRun::entryLines(const DirectoryFamily& f, const DirectoryHo
     const QString twoTabs = QStringLiteral("\t\t");
     QStringList lines;
     switch (format_) {
-    case A:
-        lines << tab + home.number + tab + name;
-        if (below.isEmpty() && !home.prefix.isEmpty())
-            below << QString();
-        for (int i = 0; i < below.size(); ++i)
-            lines << (i == 0 ? tab + home.prefix.trimmed() + tab : twoTabs) + below.at(i);
+    case A: {
+        // The phone column holds the number, then its area code; a number wider than the column
+        // (one written in the international form) goes on over the lines below, never into the name.
+        QStringList phone = home.number.isEmpty() ? QStringList{QString()} : wrapped(home.number, canvas_.tab(0).width);
+        if (!home.prefix.isEmpty())
+            phone << home.prefix.trimmed();
+        const QStringList beside = QStringList{name} + below;
+        for (qsizetype i = 0; i < std::max(phone.size(), beside.size()); ++i)
+            lines << tab + phone.value(i) + tab + beside.value(i);
         break;
+    }
     case C: {
         // A name that would run into the phone leaves the phone the line below it.
         const QString phone = home.prefix + home.number;

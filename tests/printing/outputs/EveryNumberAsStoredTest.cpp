@@ -6,6 +6,7 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
+#include "platform/report/Primitive.h"
 
 #include "../PrintRunTest.h"
 #include "EDirArchiveDatabase.h"
@@ -14,6 +15,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -186,6 +189,50 @@ TEST_P(EveryNumberAsStoredTest, EveryOutputPrintsTheStoredNumberOrItsLocalNumber
                 EXPECT_EQ(namePhone[k].count(inList), 3) << namePhone[k].join(QLatin1Char('|')).toStdString();
             }
         }
+    }
+}
+
+// Format A keeps the home number in the column left of the name, its area code on the line below: a
+// number wider than the column (one in the international form) goes on over the next lines, whole,
+// and nothing printed runs into the text beside it.
+TEST_P(EveryNumberAsStoredTest, FormatAKeepsEachNumberWholeInItsColumn)
+{
+    using qel::report::Primitive;
+    using qel::report::PrimitiveKind;
+    Program().GlobalPreferences.setDefaultAreaCode(QString());
+    parms.setDirectoryFormat(0);
+    const qel::report::ReportDocument& doc = print(request(OutputForm::ChurchDirectory, AreaCodeMode::All));
+
+    QList<QStringList> column(std::size(Numbers));
+    int at = -1;
+    for (int page = 0; page < doc.pageCount(); ++page) {
+        // The texts of each printed line, in the order they were drawn.
+        QList<std::vector<Primitive>> lines;
+        for (const Primitive& item : doc.items(page)) {
+            if (item.kind != PrimitiveKind::Text || item.text.isEmpty())
+                continue;
+            if (lines.isEmpty() || std::abs(lines.last().front().y - item.y) > 1e-6)
+                lines.emplaceBack();
+            lines.last().push_back(item);
+        }
+        for (std::vector<Primitive>& line : lines) {
+            std::sort(line.begin(), line.end(), [](const Primitive& a, const Primitive& b) { return a.x < b.x; });
+            for (size_t i = 1; i < line.size(); ++i)
+                EXPECT_LE(line[i - 1].x + line[i - 1].width, line[i].x + 1e-6)
+                    << "\"" << line[i - 1].text.toStdString() << "\" runs into \"" << line[i].text.toStdString() << "\"";
+            for (const Primitive& item : line)
+                if (item.text.startsWith(QStringLiteral("Pat & Sam Phone ")))
+                    at = item.text.mid(16).toInt() - 1;
+            if (at >= 0 && at < column.size() && line.front().tabIndex == 1)
+                column[at] << line.front().text;
+        }
+    }
+    for (size_t k = 0; k < std::size(Numbers); ++k) {
+        const StoredNumber& n = Numbers[k];
+        SCOPED_TRACE(n.phone);
+        const QString area = QLatin1String(n.areaCode);
+        const QString expected = QLatin1String(n.local) + (area.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(area));
+        EXPECT_EQ(column[k].join(QLatin1Char(' ')), expected);
     }
 }
 
