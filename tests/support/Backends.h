@@ -5,6 +5,7 @@
 // otherwise), each test in a schema or database of its own.
 
 #include "platform/db/Connection.h"
+#include "platform/db/ServerTableLocks.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
@@ -77,6 +78,8 @@ public:
         schema_ = QStringLiteral("qel_test_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
         connection_.exec(QStringLiteral("CREATE SCHEMA ") + schema_);
         connection_.exec(QStringLiteral("SET search_path TO ") + schema_);
+        // As a set's creation makes them: the table locks go through them.
+        db::installTableLockFunctions(connection_, {});
         return true;
     }
 

@@ -4,6 +4,7 @@
 
 #include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "core/schema/TableLockSetup.h"
 #include "platform/db/Error.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
@@ -33,7 +34,10 @@ void MoveSetToServer(const QString& dictionaryPath, const qel::db::ServerAddress
             QStringLiteral("The database \"%1\" on the server \"%2\" already holds a QEL data-file set.\r"
                            "Nothing was changed.")
                 .arg(server.database, server.host));
+    qel::db::Transaction work(remote);
     CopySetTables(local, remote);
+    SetUpTableLocks(remote);
+    work.commit();
     remote.close();
     local.close();
     SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(dictionaryPath), server);

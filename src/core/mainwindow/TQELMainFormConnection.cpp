@@ -9,6 +9,7 @@
 #include "core/data/TDM.h"
 #include "core/login/LoginAttempts.h"
 #include "core/login/SuperuserLoginWarning.h"
+#include "core/login/TableLockWarning.h"
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/mainwindow/ModalLaunch.h"
@@ -91,6 +92,8 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     Program().SuperUser = rights_.SuperUser;
     Program().ContribRights = rights_.ContribRights;
     ApplyMenuRights(*menu_, rights_);
+    if (rights_.AdminUser)
+        WarnOfOpenTableLocks(*database_, Caption);
     // The set is open: the status bar names it before any window of the login comes up.
     RefreshStatusBar();
     if (loggedInWithDefaultPassword_)

@@ -2,6 +2,7 @@
 
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
+#include "core/schema/TableLockSetup.h"
 #include "platform/db/Error.h"
 #include "platform/db/Permissions.h"
 #include "platform/db/RowSet.h"
@@ -25,8 +26,6 @@ const QString GiftDeletedMessage =
 
 namespace {
 
-// The name of the hold every open contribution entry shares (a lock file of the data folder).
-const QString GiftEntryLock = QStringLiteral("ContribEntry");
 // An opening waits this long for its share: another opening holds the hold alone for one statement.
 constexpr int SharePatienceMs = 15000;
 
@@ -35,7 +34,7 @@ std::unique_ptr<qel::db::TableLock> shareOfEntry(qel::db::Connection& db)
     QDeadlineTimer patience(SharePatienceMs);
     for (;;) {
         try {
-            return qel::db::TableLock::acquire(db, GiftEntryLock, qel::db::LockMode::Shared);
+            return qel::db::TableLock::acquire(db, GiftEntryLockName, qel::db::LockMode::Shared);
         } catch (const qel::db::LockError&) {
             if (patience.hasExpired())
                 throw;
@@ -96,7 +95,7 @@ GiftEntryHold holdGiftEntry(TDM& dm)
     // A group that may not delete gifts leaves them for one that may: it asked for no delete.
     if (qel::db::MayDelete(db, dm.tbConRecs->definition().name)) {
         try {
-            const auto sole = qel::db::TableLock::acquire(db, GiftEntryLock, qel::db::LockMode::Exclusive);
+            const auto sole = qel::db::TableLock::acquire(db, GiftEntryLockName, qel::db::LockMode::Exclusive);
             // No other workstation is entering gifts, so no split of these can be on its way: one
             // statement removes them all.
             const QString total = QStringLiteral("Total");

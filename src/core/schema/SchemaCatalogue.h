@@ -19,12 +19,15 @@ namespace qel::core::schema {
 // holders; earlier programs cut what they write there to 20. It also counts "Total Givers" of
 // GivingBreakdown in 32 bits. Version 6 widened every phone of 12 characters to 20, the width of the
 // people's phones, so that a number written in any usual form or abroad is kept whole; earlier
-// programs cut what they write there to 12.
-inline constexpr int SchemaVersion = 6;
+// programs cut what they write there to 12. Version 7 gave a set on a server its own table lock
+// functions (TableLockSetup.h); earlier programs still lock through the server's own functions, on
+// the same keys, as the set's owner.
+inline constexpr int SchemaVersion = 7;
 inline constexpr int OldestProgramVersion = 3;
 inline constexpr int UnicodeFoldVersion = 3;
 inline constexpr int WideColumnsVersion = 5;
 inline constexpr int WidePhonesVersion = 6;
+inline constexpr int TableLockFunctionsVersion = 7;
 
 // The dictionary's own tables.
 inline constexpr const char* SchemaInfoTable = "DictSchemaInfo";

@@ -2,6 +2,7 @@
 
 #include "NewDataSet.h"
 #include "SchemaCatalogue.h"
+#include "TableLockSetup.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Ddl.h"
@@ -99,6 +100,8 @@ bool UpgradeDataSet(qel::db::Connection& connection)
             upgradeTable(connection, table, stored->version);
     for (const auto& table : schema::dictionaryTableDefs())
         upgradeTable(connection, table, stored->version);
+    if (stored->version < schema::TableLockFunctionsVersion)
+        SetUpTableLocks(connection);
     connection.exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?")
                         .arg(Dialect::quote(QString::fromLatin1(schema::SchemaInfoTable)),
                              Dialect::quote(QStringLiteral("Schema Version")),

@@ -3,6 +3,7 @@
 #include "core/picklists/PickListDefaults.h"
 #include "core/schema/NewDataSet.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "core/schema/TableLockSetup.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/UserGroups.h"
 #include "platform/db/Connection.h"
@@ -55,6 +56,7 @@ void CreateDataSetDatabase(qel::db::Connection& connection, const QString& admin
     users.installDictionary();
     users.setLoginRequired(true);
     users.addUser(QString::fromLatin1(DefaultAdminUser), adminPassword, QString::fromLatin1(AdministrativeGroup));
+    SetUpTableLocks(connection);
     work.commit();
 }
 

@@ -326,9 +326,9 @@ void Connection::reconnect() const
     try {
         applySessionMode();
         for (const SessionLock& lock : sessionLocks_) {
-            QSqlQuery taken = execOnce(lock.retake, {lock.key});
+            QSqlQuery taken = execOnce(lock.retake, lock.values);
             if (!taken.next() || !taken.value(0).toBool())
-                qWarning() << "a lock of the session could not be taken again:" << lock.key;
+                qWarning() << "a lock of the session could not be taken again:" << lock.values;
         }
     } catch (const Error& e) {
         // Lost again at once: the next statement tries once more.
@@ -336,9 +336,9 @@ void Connection::reconnect() const
     }
 }
 
-int Connection::addSessionLock(QString retake, qint64 key) const
+int Connection::addSessionLock(QString retake, QVariantList values) const
 {
-    sessionLocks_.append({++nextSessionLock_, std::move(retake), key});
+    sessionLocks_.append({++nextSessionLock_, std::move(retake), std::move(values)});
     return nextSessionLock_;
 }
 

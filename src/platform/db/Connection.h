@@ -141,9 +141,10 @@ public:
     void storedRowsChanged(const QString& table);
     bool inTransaction() const { return transactionDepth_ > 0; }
 
-    // A session-level lock of the server, taken again by `retake` after a reconnect; the returned
-    // id drops it from the list.
-    int addSessionLock(QString retake, qint64 key) const;
+    // A session-level lock of the server, taken again after a reconnect by `retake` with `values`
+    // bound (a statement whose one value says whether it was taken); the returned id drops it from
+    // the list.
+    int addSessionLock(QString retake, QVariantList values) const;
     void removeSessionLock(int id) const;
 
     // The rights hook; null means everything is allowed. It takes hold of statements prepared
@@ -216,7 +217,7 @@ private:
     struct SessionLock {
         int id;
         QString retake;
-        qint64 key;
+        QVariantList values;
     };
     mutable QList<SessionLock> sessionLocks_;
     mutable int nextSessionLock_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/db/StatementReading.h"
 
+#include "platform/db/ServerTableLocks.h"
 #include "platform/db/UnicodeFold.h"
 
 #include <QList>
@@ -99,11 +100,9 @@ bool isValueFunction(const QString& name)
         QStringLiteral("strpos"),    QStringLiteral("substr"),   QStringLiteral("substring"), QStringLiteral("sum"),
         QStringLiteral("trim"),      QStringLiteral("instr"),    QStringLiteral("json_each"), QStringLiteral("translate"),
         QStringLiteral("jsonb_array_elements_text"), QLatin1String(UnicodeLowerFunction),
-        // The table locks of a server set, keyed by the set's schema and the table.
-        QStringLiteral("hashtextextended"), QStringLiteral("current_schema"), QStringLiteral("current_database"),
-        QStringLiteral("pg_backend_pid"), QStringLiteral("pg_try_advisory_lock"),
-        QStringLiteral("pg_try_advisory_lock_shared"), QStringLiteral("pg_advisory_unlock"),
-        QStringLiteral("pg_advisory_unlock_shared")};
+        // The table locks of a server set, through the set's own functions, and the look for a table.
+        QLatin1String(LockKeyFunction), QLatin1String(TryLockFunction), QLatin1String(UnlockFunction),
+        QStringLiteral("current_schema"), QStringLiteral("current_database"), QStringLiteral("pg_backend_pid")};
     return functions.contains(name, Qt::CaseInsensitive);
 }
 

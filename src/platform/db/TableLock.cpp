@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServerTableLocks.h"
 #include "platform/db/SessionFiles.h"
 
 #include <QDir>
@@ -36,14 +37,14 @@ private:
     std::shared_ptr<SessionFile> session_; // says who holds the set while a table of it is held
 };
 
-// What the sessions of this process hold of each advisory lock. A server never lets a session's
-// locks conflict with each other, but two tables of one program on one connection must exclude each
-// other as two lock-file handles do; this bookkeeping does that.
+// What the sessions of this process hold of each advisory lock, by the lower-cased name it is keyed
+// by. A server never lets a session's locks conflict with each other, but two tables of one program
+// on one connection must exclude each other as two lock-file handles do; this bookkeeping does that.
 struct HeldHere {
     int shared = 0;
     bool exclusive = false;
 };
-using HeldKey = std::pair<const Connection*, qint64>;
+using HeldKey = std::pair<const Connection*, QString>;
 
 std::mutex& heldMutex()
 {
@@ -57,20 +58,21 @@ std::map<HeldKey, HeldHere>& heldHere()
     return held;
 }
 
+// The set's own lock functions (ServerTableLocks.h) take the name and whether the use is sole.
+const QString TryLock = QStringLiteral("SELECT %1(?, ?)").arg(QLatin1String(TryLockFunction));
+const QString Unlock = QStringLiteral("SELECT %1(?, ?)").arg(QLatin1String(UnlockFunction));
+
 class AdvisoryLock final : public TableLock {
 public:
-    AdvisoryLock(const Connection& connection, qint64 key, LockMode mode)
-        : connection_(connection), key_(key), mode_(mode),
-          sessionLock_(connection.addSessionLock(mode == LockMode::Exclusive
-                                                     ? QStringLiteral("SELECT pg_try_advisory_lock(?)")
-                                                     : QStringLiteral("SELECT pg_try_advisory_lock_shared(?)"),
-                                                 key)) {}
+    AdvisoryLock(const Connection& connection, const QString& table, LockMode mode)
+        : connection_(connection), table_(table), mode_(mode),
+          sessionLock_(connection.addSessionLock(TryLock, values())) {}
     ~AdvisoryLock() override
     {
         connection_.removeSessionLock(sessionLock_);
         {
             const std::lock_guard guard(heldMutex());
-            auto found = heldHere().find({&connection_, key_});
+            auto found = heldHere().find({&connection_, table_.toLower()});
             if (found != heldHere().end()) {
                 if (mode_ == LockMode::Exclusive)
                     found->second.exclusive = false;
@@ -82,16 +84,16 @@ public:
         }
         try {
             if (connection_.isOpen() && !connection_.isLost())
-                connection_.exec(mode_ == LockMode::Exclusive ? QStringLiteral("SELECT pg_advisory_unlock(?)")
-                                                              : QStringLiteral("SELECT pg_advisory_unlock_shared(?)"),
-                                 {key_});
+                connection_.exec(Unlock, values());
         } catch (const Error&) {
             // The session's end releases it anyway.
         }
     }
 private:
+    QVariantList values() const { return {table_, mode_ == LockMode::Exclusive}; }
+
     const Connection& connection_;
-    qint64 key_;
+    QString table_;
     LockMode mode_;
     int sessionLock_;
 };
@@ -162,38 +164,27 @@ std::unique_ptr<TableLock> acquireFile(const QString& dataFolder, const QString&
     return std::make_unique<FileLock>(fd, std::move(session));
 }
 
-// The advisory lock key of the table bound first, as "k". The key covers the schema too, so sets in
-// different schemas of one database never meet.
-const QString AdvisoryKey =
-    QStringLiteral("(SELECT hashtextextended(current_schema() || '.' || lower(?), 0) AS k) AS lockKey");
-
 std::unique_ptr<TableLock> acquireAdvisory(const Connection& connection, const QString& table, LockMode mode)
 {
     const std::lock_guard guard(heldMutex());
-    QSqlQuery taken = connection.exec(
-        mode == LockMode::Exclusive
-            ? QStringLiteral("SELECT k, pg_try_advisory_lock(k) FROM ") + AdvisoryKey
-            : QStringLiteral("SELECT k, pg_try_advisory_lock_shared(k) FROM ") + AdvisoryKey,
-        {table});
-    if (!taken.next())
-        throw LockError(inUseMessage(table, mode));
-    const qint64 key = taken.value(0).toLongLong();
-    HeldHere& here = heldHere()[{&connection, key}];
-    const bool excludedHere = mode == LockMode::Exclusive ? here.exclusive || here.shared > 0 : here.exclusive;
-    if (excludedHere || !taken.value(1).toBool()) {
-        if (taken.value(1).toBool())
-            connection.exec(mode == LockMode::Exclusive ? QStringLiteral("SELECT pg_advisory_unlock(?)")
-                                                        : QStringLiteral("SELECT pg_advisory_unlock_shared(?)"),
-                            {key});
+    const bool sole = mode == LockMode::Exclusive;
+    QSqlQuery taken = connection.exec(TryLock, {table, sole});
+    const bool tookIt = taken.next() && taken.value(0).toBool();
+    const HeldKey heldKey{&connection, table.toLower()};
+    HeldHere& here = heldHere()[heldKey];
+    const bool excludedHere = sole ? here.exclusive || here.shared > 0 : here.exclusive;
+    if (excludedHere || !tookIt) {
+        if (tookIt)
+            connection.exec(Unlock, {table, sole});
         if (!here.exclusive && here.shared == 0)
-            heldHere().erase({&connection, key});
+            heldHere().erase(heldKey);
         throw LockError(inUseMessage(table, mode));
     }
-    if (mode == LockMode::Exclusive)
+    if (sole)
         here.exclusive = true;
     else
         ++here.shared;
-    return std::make_unique<AdvisoryLock>(connection, key, mode);
+    return std::make_unique<AdvisoryLock>(connection, table, mode);
 }
 
 } // namespace
@@ -234,8 +225,8 @@ QStringList TableLock::holders(const Connection& connection, const QString& tabl
         return otherSessions(&connection, connection.dataFolder());
     // The server lists a 64-bit advisory key in two 32-bit halves, with objsubid 1.
     QSqlQuery found = connection.exec(
-        QStringLiteral("SELECT DISTINCT a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid, ")
-            + AdvisoryKey
+        QStringLiteral("SELECT DISTINCT a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid, "
+                       "(SELECT %1(?) AS k) AS lockKey").arg(QLatin1String(LockKeyFunction))
             + QStringLiteral(" WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.pid <> pg_backend_pid()"
                              " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"
                              " AND l.classid::bigint = ((k >> 32) & 4294967295) AND l.objid::bigint = (k & 4294967295)"

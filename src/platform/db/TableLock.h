@@ -1,7 +1,8 @@
 #pragma once
 
 // Shared or exclusive use of one table across connections and processes. For a local set it is an
-// flock on "<table>.lck" in the data folder; for a server set a session advisory lock. Either way
+// flock on "<table>.lck" in the data folder; for a server set a session advisory lock, taken
+// through the set's own functions (ServerTableLocks.h), so that no login picks the key. Either way
 // the operating system or the server releases it when the holder dies, so a crash never leaves a
 // table blocked.
 

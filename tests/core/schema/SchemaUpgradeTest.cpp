@@ -5,6 +5,8 @@
 #include "core/backup/DatabaseFileCheck.h"
 #include "platform/db/Ddl.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/TableLock.h"
 
 #include "support/Backends.h"
 #include "support/EngineStatements.h"
@@ -198,6 +200,25 @@ TEST_P(SchemaUpgradeTest, PhonesOfTwelveWidenToTwentyAndKeepWhatTheyHeld)
                       .toString(),
                   abroad);
         EXPECT_EQ(schema::findTable(QLatin1String(table))->field(QLatin1String(field))->width, 20);
+    }
+}
+
+TEST_P(SchemaUpgradeTest, ASetOfTheSixthLayoutLocksThroughItsOwnFunctionsOnceUpgraded)
+{
+    qel::test::BackendDatabase database;
+    QEL_OPEN_BACKEND(database);
+    Connection& db = database.connection();
+    CreateDataSetDatabase(db, QStringLiteral("secret"));
+    if (GetParam() == qel::test::Backend::PostgreSQL)
+        for (const char* function : {"qel_try_table_lock(text, boolean)", "qel_table_unlock(text, boolean)",
+                                     "qel_table_lock_key(text)"})
+            db.exec(QStringLiteral("DROP FUNCTION %1").arg(QLatin1String(function)));
+    db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 6"));
+
+    EXPECT_TRUE(UpgradeDataSet(db));
+    for (const QString& name : {QStringLiteral("FamilyRecords"), QStringLiteral("ContribEntry")}) {
+        auto sole = qel::db::TableLock::acquire(db, name, qel::db::LockMode::Exclusive);
+        EXPECT_THROW(qel::db::TableLock::acquire(db, name, qel::db::LockMode::Shared), qel::db::LockError);
     }
 }
 

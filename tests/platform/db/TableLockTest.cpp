@@ -70,6 +70,7 @@ TEST_P(TableLockEngineTest, EveryHolderExcludesTheOthersAsLockFilesDo)
     qel::test::BackendDatabase database;
     QEL_OPEN_BACKEND(database);
     Connection& program = database.connection();
+    qel::test::seedPeople(program);
     Connection otherProgram;
     database.openPeer(otherProgram);
     const QString table = QStringLiteral("Families");
@@ -101,6 +102,7 @@ TEST_P(TableLockEngineTest, ARefusedSoleUseNamesTheProgramsThatHoldTheSet)
     qel::test::BackendDatabase database;
     QEL_OPEN_BACKEND(database);
     Connection& program = database.connection();
+    qel::test::seedPeople(program);
     const QString table = QStringLiteral("Families");
     auto mine = TableLock::acquire(program, QStringLiteral("People"), LockMode::Shared);
 

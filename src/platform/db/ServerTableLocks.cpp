@@ -1,0 +1,131 @@
+#include "platform/db/ServerTableLocks.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+
+#include <QRegularExpression>
+
+namespace qel::db {
+
+namespace {
+
+bool onServer(const Connection& connection)
+{
+    return connection.dialect().lockStrategy == LockStrategy::AdvisoryLocks;
+}
+
+// The server's advisory-lock functions, all forms (session and transaction, shared, two keys).
+const QString AdvisoryFunctions = QStringLiteral(
+    "SELECT p.oid FROM pg_catalog.pg_proc p WHERE p.pronamespace = 'pg_catalog'::regnamespace "
+    "AND p.proname LIKE 'pg%advisory%'");
+
+// The functions' bodies call everything by its schema: a definer function must not find an
+// object another login made in a schema of its path. The search path is pinned to the set's
+// schema so that current_schema() names the set, keying its tables as earlier programs did.
+// %1 the set's schema, %2 the holds as an array of texts.
+const QString KeyFunction = QStringLiteral(R"(
+CREATE OR REPLACE FUNCTION %1.qel_table_lock_key(lock_name text) RETURNS bigint
+LANGUAGE plpgsql STABLE SET search_path = %1, pg_temp AS $lock$
+DECLARE
+    kind "char";
+BEGIN
+    SELECT c.relkind INTO kind FROM pg_catalog.pg_class c
+     WHERE c.oid OPERATOR(pg_catalog.=) pg_catalog.to_regclass(
+               pg_catalog.format('%I.%I', pg_catalog.current_schema(), lock_name))::pg_catalog.oid;
+    IF kind OPERATOR(pg_catalog.=) 'r'::"char" OR kind OPERATOR(pg_catalog.=) 'p'::"char"
+       OR lock_name OPERATOR(pg_catalog.=) ANY (%2) THEN
+        RETURN pg_catalog.hashtextextended(
+            pg_catalog.textcat(pg_catalog.textcat(pg_catalog.current_schema()::text, '.'), pg_catalog.lower(lock_name)),
+            0);
+    END IF;
+    RAISE EXCEPTION 'No table of this data-file set is named %.', pg_catalog.quote_literal(lock_name)
+        USING ERRCODE = 'invalid_parameter_value';
+END
+$lock$)");
+
+// %1 the set's schema, %2 the function, %3 and %4 the server's functions for sole and shared use.
+const QString DefinerFunction = QStringLiteral(R"(
+CREATE OR REPLACE FUNCTION %1.%2(lock_name text, sole boolean) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = %1, pg_temp AS $lock$
+BEGIN
+    IF sole THEN
+        RETURN pg_catalog.%3(%1.qel_table_lock_key(lock_name));
+    END IF;
+    RETURN pg_catalog.%4(%1.qel_table_lock_key(lock_name));
+END
+$lock$)");
+
+// Run by a superuser in the set's database; the step of the README does the same by hand. %1 the
+// locking function, whose owner keeps the right, %2 the server's functions.
+const QString CloseStatement = QStringLiteral(R"(
+DO $close$
+DECLARE
+    owner text := (SELECT p.proowner::regrole::text FROM pg_catalog.pg_proc p
+                    WHERE p.proname OPERATOR(pg_catalog.=) '%1'
+                      AND p.pronamespace OPERATOR(pg_catalog.=) (SELECT n.oid FROM pg_catalog.pg_namespace n
+                                 WHERE n.nspname OPERATOR(pg_catalog.=) pg_catalog.current_schema()));
+    f regprocedure;
+BEGIN
+    IF owner IS NULL THEN
+        RAISE EXCEPTION 'The table lock functions of this data-file set are missing.';
+    END IF;
+    FOR f IN %2 LOOP
+        EXECUTE pg_catalog.format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', f);
+        EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION %s TO %s', f, owner);
+    END LOOP;
+END
+$close$)");
+
+QString setSchema(const Connection& connection)
+{
+    const QString schema = connection.scalar(QStringLiteral("SELECT current_schema()")).toString();
+    if (schema.isEmpty())
+        throw DatabaseError(QStringLiteral("The set's tables have no schema on the server."), QString());
+    return Dialect::quote(schema);
+}
+
+// The holds as an array of the function's text: names of letters and digits only, so that each is
+// its own literal.
+QString holdArray(const QStringList& holds)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]+$"));
+    QStringList literals;
+    for (const QString& hold : holds) {
+        if (!plain.match(hold).hasMatch())
+            throw UsageError(QStringLiteral("The lock name \"%1\" is not letters and digits.").arg(hold));
+        literals << QLatin1Char('\'') + hold + QLatin1Char('\'');
+    }
+    return QStringLiteral("ARRAY[%1]::text[]").arg(literals.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+void installTableLockFunctions(const Connection& connection, const QStringList& holds)
+{
+    if (!onServer(connection))
+        return;
+    const QString schema = setSchema(connection);
+    connection.exec(KeyFunction.arg(schema, holdArray(holds)));
+    connection.exec(DefinerFunction.arg(schema, QLatin1String(TryLockFunction),
+                                        QStringLiteral("pg_try_advisory_lock"), QStringLiteral("pg_try_advisory_lock_shared")));
+    connection.exec(DefinerFunction.arg(schema, QLatin1String(UnlockFunction), QStringLiteral("pg_advisory_unlock"),
+                                        QStringLiteral("pg_advisory_unlock_shared")));
+}
+
+bool advisoryLocksOpen(const Connection& connection)
+{
+    if (!onServer(connection))
+        return false;
+    return connection
+        .scalar(QStringLiteral("SELECT EXISTS (") + AdvisoryFunctions
+                + QStringLiteral(" AND pg_catalog.has_function_privilege('public', p.oid, 'EXECUTE'))"))
+        .toBool();
+}
+
+void closeAdvisoryLocks(const Connection& connection)
+{
+    if (onServer(connection))
+        connection.exec(CloseStatement.arg(QLatin1String(TryLockFunction), AdvisoryFunctions));
+}
+
+} // namespace qel::db

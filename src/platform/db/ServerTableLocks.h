@@ -1,0 +1,35 @@
+#pragma once
+
+// The table locks of a set on a server are the server's advisory locks, taken only through three
+// functions of the set's own schema. The two that lock and unlock run with the rights of the set's
+// owner and take a name, never a key: the name of a table of the set or of one of the program's
+// named holds, from which they make the key. So no login of the set picks a key of its own, once
+// the server's advisory-lock functions are closed to every login but the owner in the set's
+// database, which only a superuser may do (closeAdvisoryLocks).
+
+#include <QString>
+#include <QStringList>
+
+namespace qel::db {
+
+class Connection;
+
+// The functions' names, as the lock statements call them.
+inline constexpr const char* LockKeyFunction = "qel_table_lock_key";  // (name) the key, or an error
+inline constexpr const char* TryLockFunction = "qel_try_table_lock";  // (name, sole) whether taken
+inline constexpr const char* UnlockFunction = "qel_table_unlock";     // (name, sole) whether held
+
+// Makes the lock functions in the connection's schema, or makes them again as this program writes
+// them. `holds` are the names, of letters and digits, that are locked as tables are but name none.
+// Nothing on a local set.
+void installTableLockFunctions(const Connection& connection, const QStringList& holds);
+
+// Whether every login of the set's database may still call the server's advisory-lock functions
+// itself. False on a local set.
+bool advisoryLocksOpen(const Connection& connection);
+
+// Closes the server's advisory-lock functions in the set's database to every login but the owner
+// of the lock functions. Only a superuser may.
+void closeAdvisoryLocks(const Connection& connection);
+
+} // namespace qel::db

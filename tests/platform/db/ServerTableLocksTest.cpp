@@ -1,0 +1,230 @@
+// The table locks of a set on a server, between the set's own login and a desk's login that may
+// only read, once the server's administrator has closed the server's advisory locks.
+
+#include "PeopleFixture.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/ServerTableLocks.h"
+#include "platform/db/TableLock.h"
+#include "support/ServerLogins.h"
+#include "support/TestServer.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace qel::db;
+
+namespace {
+
+const QString Families = QStringLiteral("Families");
+const QString Hold = QStringLiteral("PeopleEntry"); // a named hold that is no table
+
+// A set as the README makes one: its login owns the database, makes the tables and the lock
+// functions; the server's administrator closes the advisory locks; a desk's login reads the tables.
+class ServerTableLocksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!qel::test::testServer())
+            GTEST_SKIP() << qel::test::NoTestServer;
+        ASSERT_TRUE(database_.create());
+        const ServerAddress owner = logins_.add(QStringLiteral("secretary"), database_.address());
+        desk_ = logins_.add(QStringLiteral("desk"), database_.address());
+        Connection administrator;
+        administrator.openServer(database_.address());
+        administrator.exec(QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(database_.address().database, owner.user));
+
+        program_.openServer(owner);
+        qel::test::seedPeople(program_);
+        installTableLockFunctions(program_, {Hold});
+        program_.exec(QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1").arg(desk_.user));
+        ASSERT_TRUE(advisoryLocksOpen(program_));
+        closeAdvisoryLocks(administrator);
+        ASSERT_FALSE(advisoryLocksOpen(program_));
+        deskProgram_.openServer(desk_);
+    }
+
+    qint64 keyOf(const QString& name)
+    {
+        return program_.scalar(QStringLiteral("SELECT qel_table_lock_key(?)"), {name}).toLongLong();
+    }
+
+    qel::test::ServerLogins logins_;
+    qel::test::ScratchDatabase database_;
+    ServerAddress desk_;
+    Connection program_;     // the set's own login, as every program of the set logs in today
+    Connection deskProgram_; // a program logged in as the desk
+};
+
+TEST_F(ServerTableLocksTest, ADeskTakesNoAdvisoryLockOfItsOwnInAnyForm)
+{
+    const qint64 key = keyOf(Families);
+    const QVariantList halves{int(key >> 32), int(key & 0xffffffff)};
+    const std::pair<const char*, QVariantList> forms[] = {
+        {"SELECT pg_try_advisory_lock(?)", {key}},
+        {"SELECT pg_advisory_lock(?)", {key}},
+        {"SELECT pg_try_advisory_lock_shared(?)", {key}},
+        {"SELECT pg_advisory_lock_shared(?)", {key}},
+        {"SELECT pg_try_advisory_xact_lock(?)", {key}},
+        {"SELECT pg_advisory_xact_lock(?)", {key}},
+        {"SELECT pg_try_advisory_xact_lock_shared(?)", {key}},
+        {"SELECT pg_advisory_xact_lock_shared(?)", {key}},
+        {"SELECT pg_try_advisory_lock(CAST(? AS integer), CAST(? AS integer))", halves},
+        {"SELECT pg_advisory_xact_lock_shared(CAST(? AS integer), CAST(? AS integer))", halves},
+        {"SELECT pg_advisory_unlock(?)", {key}},
+        {"SELECT pg_advisory_unlock_all()", {}},
+    };
+    for (const auto& [sql, values] : forms) {
+        SCOPED_TRACE(sql);
+        try {
+            deskProgram_.exec(QString::fromLatin1(sql), values);
+            ADD_FAILURE() << "the desk called it";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.driverMessage().contains(QStringLiteral("permission denied"))) << qPrintable(e.driverMessage());
+        }
+    }
+    // Nothing was taken: the set's own login has the table to itself.
+    EXPECT_NO_THROW(TableLock::acquire(program_, Families, LockMode::Exclusive));
+}
+
+TEST_F(ServerTableLocksTest, TheLockFunctionsTakeOnlyATableOfTheSetOrANamedHold)
+{
+    program_.exec(QStringLiteral("CREATE VIEW \"FamilyNames\" AS SELECT \"Family Name\" FROM \"Families\""));
+    const QString sequence =
+        program_.scalar(QStringLiteral("SELECT relname FROM pg_class WHERE relkind = 'S' AND relname LIKE 'Families%'"))
+            .toString();
+    const QString index = program_.scalar(QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = ? "
+                                                         "AND indexname LIKE '%NAME%'"),
+                                          {Families})
+                              .toString();
+    ASSERT_FALSE(index.isEmpty());
+    ASSERT_FALSE(sequence.isEmpty());
+    for (const QString& name : {QStringLiteral("NoSuchTable"), QStringLiteral("FamilyNames"), sequence, index,
+                                QStringLiteral("pg_authid"), QStringLiteral("pg_catalog.pg_class"),
+                                QStringLiteral("public.Families"), QString()}) {
+        SCOPED_TRACE(name.toStdString());
+        for (const bool sole : {true, false})
+            EXPECT_THROW(deskProgram_.exec(QStringLiteral("SELECT qel_try_table_lock(?, ?)"), {name, sole}), DatabaseError);
+        EXPECT_THROW(deskProgram_.exec(QStringLiteral("SELECT qel_table_unlock(?, ?)"), {name, true}), DatabaseError);
+    }
+    // A table and a named hold are taken, each on a key of its own.
+    EXPECT_NE(keyOf(Families), keyOf(Hold));
+    auto table = TableLock::acquire(deskProgram_, Families, LockMode::Exclusive);
+    auto hold = TableLock::acquire(deskProgram_, Hold, LockMode::Exclusive);
+    EXPECT_THROW(TableLock::acquire(program_, Hold, LockMode::Shared), LockError);
+}
+
+TEST_F(ServerTableLocksTest, SoleUseAndShareHoldBetweenTheSetsLoginAndADesk)
+{
+    auto deskShare = TableLock::acquire(deskProgram_, Families, LockMode::Shared);
+    auto share = TableLock::acquire(program_, Families, LockMode::Shared);
+    share.reset();
+    try {
+        TableLock::acquire(program_, Families, LockMode::Exclusive);
+        ADD_FAILURE() << "sole use was given";
+    } catch (const LockError& e) {
+        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("Connected now"))) << qPrintable(e.userMessage());
+    }
+    EXPECT_EQ(TableLock::holders(program_, Families).size(), 1);
+
+    deskShare.reset();
+    auto sole = TableLock::acquire(program_, Families, LockMode::Exclusive);
+    try {
+        TableLock::acquire(deskProgram_, Families, LockMode::Shared);
+        ADD_FAILURE() << "the desk opened a table in sole use";
+    } catch (const LockError& e) {
+        EXPECT_EQ(e.userMessage(), QStringLiteral("The table Families is in sole use by another user."));
+    }
+    EXPECT_NO_THROW(TableLock::acquire(deskProgram_, QStringLiteral("People"), LockMode::Exclusive));
+    sole.reset();
+    EXPECT_NO_THROW(TableLock::acquire(deskProgram_, Families, LockMode::Exclusive));
+}
+
+TEST_F(ServerTableLocksTest, AProgramOfTheEarlierVersionAndThisOneExcludeEachOther)
+{
+    // An earlier program locked through the server's functions as the set's login, on the same key.
+    Connection earlier;
+    earlier.openServer(program_.openedOn().server.value());
+    const QString earlierLock =
+        QStringLiteral("SELECT pg_try_advisory_lock_shared(hashtextextended(current_schema() || '.' || lower(?), 0))");
+    ASSERT_TRUE(earlier.scalar(earlierLock, {Families}).toBool());
+    EXPECT_THROW(TableLock::acquire(program_, Families, LockMode::Exclusive), LockError);
+    EXPECT_NO_THROW(TableLock::acquire(program_, QStringLiteral("People"), LockMode::Exclusive));
+
+    auto sole = TableLock::acquire(program_, QStringLiteral("People"), LockMode::Exclusive);
+    EXPECT_FALSE(earlier.scalar(earlierLock, {QStringLiteral("People")}).toBool());
+}
+
+TEST_F(ServerTableLocksTest, ADeskConnectedAgainTakesItsTablesAgain)
+{
+    auto sole = TableLock::acquire(deskProgram_, Families, LockMode::Exclusive);
+    // The desk's session is ended on the server (a restart, a dropped network) while it sits idle.
+    Connection administrator;
+    administrator.openServer(database_.address());
+    const QVariant desk = deskProgram_.scalar(QStringLiteral("SELECT pg_backend_pid()"));
+    administrator.exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {desk});
+    QDeadlineTimer patience(30000);
+    while (administrator.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?"), {desk}).toInt() > 0
+           && !patience.hasExpired())
+        QThread::msleep(20);
+    EXPECT_NO_THROW(TableLock::acquire(program_, Families, LockMode::Shared)) << "the session's lock went with it";
+
+    // Its next statement connects again and takes the table again before anything else.
+    EXPECT_NO_THROW(deskProgram_.exec(QStringLiteral("SELECT 1")));
+    EXPECT_NE(deskProgram_.scalar(QStringLiteral("SELECT pg_backend_pid()")), desk);
+    EXPECT_THROW(TableLock::acquire(program_, Families, LockMode::Shared), LockError);
+    sole.reset();
+    EXPECT_NO_THROW(TableLock::acquire(program_, Families, LockMode::Shared));
+}
+
+TEST_F(ServerTableLocksTest, AKilledDeskLeavesNoTableInSoleUse)
+{
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char ok = 'n';
+        try {
+            Connection desk;
+            desk.openServer(desk_);
+            const auto sole = TableLock::acquire(desk, Families, LockMode::Exclusive);
+            ok = 'y';
+            (void)!::write(ready[1], &ok, 1);
+            for (;;)
+                ::pause();
+        } catch (...) {
+        }
+        (void)!::write(ready[1], &ok, 1);
+        ::_exit(1);
+    }
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(ok, 'y');
+    EXPECT_THROW(TableLock::acquire(program_, Families, LockMode::Shared), LockError);
+
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    // The server ends the session once it finds the connection closed.
+    QDeadlineTimer patience(30000);
+    std::unique_ptr<TableLock> share;
+    while (!share && !patience.hasExpired()) {
+        try {
+            share = TableLock::acquire(program_, Families, LockMode::Shared);
+        } catch (const LockError&) {
+            QThread::msleep(50);
+        }
+    }
+    EXPECT_TRUE(share) << "the killed desk's sole use outlived it";
+}
+
+} // namespace
