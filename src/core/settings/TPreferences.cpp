@@ -11,15 +11,16 @@ namespace qel::core {
 
 namespace {
 
-using qel::text::FieldType;
+using TextField = qel::text::FieldOf<qel::text::FieldType::Text>;
+using FlagField = qel::text::FieldOf<qel::text::FieldType::Flag>;
 
-constexpr qel::text::FieldOf<FieldType::Text> ReturnAddressFields[] = {PreferencesLayout[Preference::ReturnAddress1],
-                                                                       PreferencesLayout[Preference::ReturnAddress2],
-                                                                       PreferencesLayout[Preference::ReturnAddress3]};
-constexpr qel::text::FieldOf<FieldType::Flag> InformalFields[] = {PreferencesLayout[Preference::InformalByOutput],
-                                                                  PreferencesLayout[Preference::InformalByLaterOutput]};
+constexpr TextField ReturnAddressFields[] = {PreferencesLayout[Preference::ReturnAddress1],
+                                             PreferencesLayout[Preference::ReturnAddress2],
+                                             PreferencesLayout[Preference::ReturnAddress3]};
+constexpr FlagField InformalFields[] = {PreferencesLayout[Preference::InformalByOutput],
+                                        PreferencesLayout[Preference::InformalByLaterOutput]};
 
-qel::text::FieldOf<FieldType::Text> returnAddress(int address)
+TextField returnAddress(int address)
 {
     if (address < 0 || address >= int(std::size(ReturnAddressFields)))
         throw std::out_of_range("settings field index");
@@ -147,13 +148,13 @@ void TPreferences::setUserFieldCaptions(int field, const QString& v)
 
 bool TPreferences::InformalByOutput(int output) const
 {
-    const auto informal = qel::text::ElementOf<FieldType::Flag>(InformalFields, output);
+    const auto informal = qel::text::ElementOf<qel::text::FieldType::Flag>(InformalFields, output);
     return record_.flag(informal.field, informal.element);
 }
 
 void TPreferences::setInformalByOutput(int output, bool v)
 {
-    const auto informal = qel::text::ElementOf<FieldType::Flag>(InformalFields, output);
+    const auto informal = qel::text::ElementOf<qel::text::FieldType::Flag>(InformalFields, output);
     record_.setFlag(informal.field, v, informal.element);
 }
 
