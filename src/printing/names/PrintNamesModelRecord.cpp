@@ -8,41 +8,104 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/state/PrintingState.h"
 
+#include <span>
+
 namespace qel::printing {
 
 namespace {
 
-// Check boxes that the record keeps, with their byte.
+using qel::text::FieldType;
+constexpr const auto& Parms = PrintParmsLayout;
+
+// Check boxes that the record keeps, with their field.
 struct RecordCheck {
     const QString& name;
-    int offset;
+    qel::text::FieldOf<FieldType::Flag> field;
+    int element = 0;
 };
-constexpr RecordCheck RecordChecks[] = {
-    {pn::cbBulkMail, 10},       {pn::cbUseOne, 11},         {pn::cbPCRetAdd, 12},        {pn::cbEnvRetAdd, 13},
-    {pn::cbUseTitles, 14},      {pn::cbInvertName, 15},     {pn::cbIncludeSpouse, 16},   {pn::cbNoAddress, 17},
-    {pn::cbUseLabelText, 18},   {pn::cbAddressEMail, 19},   {pn::cbPrintDate, 21},       {pn::cbPrintTotals, 22},
-    {pn::cbMergeTitle, 28},     {pn::cbMergeFirstName, 29}, {pn::cbMergeGoesBy, 30},     {pn::cbMergeMiddleName, 31},
-    {pn::cbMergeLastName, 32},  {pn::cbMergeSuffix, 33},    {pn::cbMergeAddress, 34},    {pn::cbMergeCity, 35},
-    {pn::cbMergeState, 36},     {pn::cbMergeZip, 37},       {pn::cbMergeHomePhone, 38},  {pn::cbMergeBirth, 39},
-    {pn::cbMergeAnniv, 40},     {pn::cbMergeIntlAddress, tPrintParms::MergeIntlAddressOffset},
-    {pn::cbeDirOffices, 41},    {pn::cbeDirTalents, 42},     {pn::cbeDirActivities, 43},
-    {pn::cbeDirUser1, 44},      {pn::cbeDirUser2, 45},      {pn::cbFIOffices, 50},       {pn::cbFITalents, 51},
-    {pn::cbFIActivities, 52},   {pn::cbFIUser1, 53},        {pn::cbFIUser2, 54},         {pn::cbFIIndComments, 55},
-    {pn::cbFIFamComments, 56},  {pn::rbIndividualFIPrint, 57}, {pn::rbFamilyFIPrint, 58}, {pn::cbOnePerPage, 59},
-    {pn::cbMaskBlankDates, 65}, {pn::cbEMailToo, 67},       {pn::cbIncludeEMail, 199},   {pn::cbOverridePhones, 200},
-    {pn::cbLastNameInBold, 201},
+// The Print Control page's.
+constexpr RecordCheck ControlChecks[] = {
+    {pn::cbBulkMail, Parms[PrintParm::BulkMail]},
+    {pn::cbUseOne, Parms[PrintParm::OneLabelPerCouple]},
+    {pn::cbPCRetAdd, Parms[PrintParm::PostcardReturnAddress]},
+    {pn::cbEnvRetAdd, Parms[PrintParm::EnvelopeReturnAddress]},
+    {pn::cbUseTitles, Parms[PrintParm::UseTitles]},
+    {pn::cbInvertName, Parms[PrintParm::InvertName]},
+    {pn::cbIncludeSpouse, Parms[PrintParm::IncludeSpouse]},
+    {pn::cbNoAddress, Parms[PrintParm::IncludeNoAddress]},
+    {pn::cbUseLabelText, Parms[PrintParm::UseLabelText]},
+    {pn::cbAddressEMail, Parms[PrintParm::AddressEMail]},
+    {pn::cbPrintDate, Parms[PrintParm::PrintDate]},
+    {pn::cbPrintTotals, Parms[PrintParm::PrintTotals]},
 };
+// The full-information page's, in the order of its field.
+constexpr RecordCheck FullInfoChecks[] = {
+    {pn::cbFIOffices, Parms[PrintParm::FullInfoOptions], 0},
+    {pn::cbFITalents, Parms[PrintParm::FullInfoOptions], 1},
+    {pn::cbFIActivities, Parms[PrintParm::FullInfoOptions], 2},
+    {pn::cbFIUser1, Parms[PrintParm::FullInfoOptions], 3},
+    {pn::cbFIUser2, Parms[PrintParm::FullInfoOptions], 4},
+    {pn::cbFIIndComments, Parms[PrintParm::FullInfoOptions], 5},
+    {pn::cbFIFamComments, Parms[PrintParm::FullInfoOptions], 6},
+    {pn::rbIndividualFIPrint, Parms[PrintParm::FullInfoOptions], 7},
+    {pn::rbFamilyFIPrint, Parms[PrintParm::FullInfoOptions], 8},
+    {pn::cbOnePerPage, Parms[PrintParm::FullInfoOptions], 9},
+};
+// The mail-merge and electronic-directory pages', in the order of their fields.
+constexpr RecordCheck MergeChecks[] = {
+    {pn::cbMergeTitle, Parms[PrintParm::MergeFields], 0},
+    {pn::cbMergeFirstName, Parms[PrintParm::MergeFields], 1},
+    {pn::cbMergeGoesBy, Parms[PrintParm::MergeFields], 2},
+    {pn::cbMergeMiddleName, Parms[PrintParm::MergeFields], 3},
+    {pn::cbMergeLastName, Parms[PrintParm::MergeFields], 4},
+    {pn::cbMergeSuffix, Parms[PrintParm::MergeFields], 5},
+    {pn::cbMergeAddress, Parms[PrintParm::MergeFields], 6},
+    {pn::cbMergeCity, Parms[PrintParm::MergeFields], 7},
+    {pn::cbMergeState, Parms[PrintParm::MergeFields], 8},
+    {pn::cbMergeZip, Parms[PrintParm::MergeFields], 9},
+    {pn::cbMergeHomePhone, Parms[PrintParm::MergeFields], 10},
+    {pn::cbMergeBirth, Parms[PrintParm::MergeFields], 11},
+    {pn::cbMergeAnniv, Parms[PrintParm::MergeFields], 12},
+    {pn::cbMergeIntlAddress, Parms[PrintParm::MergeLaterFields], 0},
+    {pn::cbeDirOffices, Parms[PrintParm::EDirLists], 0},
+    {pn::cbeDirTalents, Parms[PrintParm::EDirLists], 1},
+    {pn::cbeDirActivities, Parms[PrintParm::EDirLists], 2},
+    {pn::cbeDirUser1, Parms[PrintParm::EDirLists], 3},
+    {pn::cbeDirUser2, Parms[PrintParm::EDirLists], 4},
+};
+// Those that the record shows one by one, among the other choices of their pages.
+constexpr RecordCheck OtherChecks[] = {
+    {pn::cbMaskBlankDates, Parms[PrintParm::MaskBlankDates]},
+    {pn::cbEMailToo, Parms[PrintParm::IncludeEMail]},
+    {pn::cbIncludeEMail, Parms[PrintParm::DirIncludeEMail]},
+    {pn::cbOverridePhones, Parms[PrintParm::OverridePhoneConfidentiality]},
+    {pn::cbLastNameInBold, Parms[PrintParm::LastNameBold]},
+};
+constexpr std::span<const RecordCheck> RecordChecks[] = {ControlChecks, MergeChecks, FullInfoChecks, OtherChecks};
 
 // Radio groups that the record keeps as the value of the checked button.
 struct RecordRadio {
     const QString& group;
-    int offset;
+    qel::text::FieldOf<FieldType::Byte> field;
 };
 constexpr RecordRadio RecordRadios[] = {
-    {pn::LabelType, 47}, {pn::PostcardStyle, 48}, {pn::EnvelopeFeed, 49}, {pn::VisitationReport, 61},
-    {pn::VisitationNames, 62}, {pn::DateFormat, 64}, {pn::PhoneSet, 66}, {pn::EMailNames, 68}, {pn::RotaryStock, 159},
-    {pn::Destination, 46},
+    {pn::LabelType, Parms[PrintParm::LabelType]},
+    {pn::PostcardStyle, Parms[PrintParm::PostcardStyle]},
+    {pn::EnvelopeFeed, Parms[PrintParm::EnvelopeFeed]},
+    {pn::VisitationReport, Parms[PrintParm::VisitationReport]},
+    {pn::VisitationNames, Parms[PrintParm::VisitationNames]},
+    {pn::DateFormat, Parms[PrintParm::DateFormat]},
+    {pn::PhoneSet, Parms[PrintParm::PhoneSet]},
+    {pn::EMailNames, Parms[PrintParm::EMailNames]},
+    {pn::RotaryStock, Parms[PrintParm::RotaryStock]},
+    {pn::Destination, Parms[PrintParm::Destination]},
 };
+
+void showChecks(FormState& form, const tPrintParms& p, std::span<const RecordCheck> checks)
+{
+    for (const RecordCheck& check : checks)
+        form.setChecked(check.name, p.record().flag(check.field, check.element));
+}
 
 } // namespace
 
@@ -53,13 +116,14 @@ bool PrintNamesModel::FormToPrintParms(tPrintParms& p, QString* error)
     p.setCaseMode(qint16(form_.itemIndex(pn::CaseCombo)));
     p.setAddressPriority(qint16(form_.itemIndex(pn::AddressCombo)));
     p.setAreaCodeMode(qint16(form_.itemIndex(pn::ACCombo)));
-    for (const RecordCheck& check : RecordChecks)
-        p.record().setFlag(check.offset, form_.checked(check.name));
+    for (const std::span<const RecordCheck> checks : RecordChecks)
+        for (const RecordCheck& check : checks)
+            p.record().setFlag(check.field, form_.checked(check.name), check.element);
     p.setPostcardSize(qint16(form_.itemIndex(pn::PCSizeCombo)));
     p.setPostcardFeed(qint16(form_.itemIndex(pn::PCFeedCombo)));
     for (const RecordRadio& radio : RecordRadios)
         if (const std::optional<int> value = form_.groupValue(radio.group))
-            p.record().setByte(radio.offset, quint8(*value));
+            p.record().setByte(radio.field, quint8(*value));
     // The record knows the printer, the screen and the disk: a PDF file is kept as the screen,
     // whose preview also saves one.
     if (PdfChosen())
@@ -102,9 +166,7 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
     form_.setItemIndex(pn::CaseCombo, p.CaseMode());
     form_.setItemIndex(pn::AddressCombo, p.AddressPriority());
     form_.setItemIndex(pn::ACCombo, p.AreaCodeMode());
-    for (const RecordCheck& check : RecordChecks)
-        if (check.offset < 28)
-            form_.setChecked(check.name, p.record().flag(check.offset));
+    showChecks(form_, p, ControlChecks);
     form_.setItemIndex(pn::PCSizeCombo, p.PostcardSize());
     form_.setItemIndex(pn::PCFeedCombo, p.PostcardFeed());
     if (!p.FontName().isEmpty())
@@ -114,20 +176,16 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
         if (group == pn::Destination || group == pn::RotaryStock
             || group == pn::EMailNames || group == pn::PhoneSet)
             continue;  // later in the order below
-        form_.setGroupValue(group, p.record().byte(radio.offset));
+        form_.setGroupValue(group, p.record().byte(radio.field));
     }
-    for (const RecordCheck& check : RecordChecks)
-        if (check.offset >= 50 && check.offset <= 59)
-            form_.setChecked(check.name, p.record().flag(check.offset));
+    showChecks(form_, p, FullInfoChecks);
     if (p.DateField() <= 9)
         form_.setItemIndex(pn::DateToPrintCombo, p.DateField());
     form_.setChecked(pn::cbMaskBlankDates, p.MaskBlankDates());
     form_.setChecked(pn::rbHomeAndWork, p.PhoneSet() == 0);
     form_.setChecked(pn::rbAllPhones, p.PhoneSet() == 1);
     form_.setChecked(pn::cbEMailToo, p.IncludeEMail());
-    for (const RecordCheck& check : RecordChecks)
-        if ((check.offset >= 28 && check.offset <= 45) || check.offset == tPrintParms::MergeIntlAddressOffset)
-            form_.setChecked(check.name, p.record().flag(check.offset));
+    showChecks(form_, p, MergeChecks);
     form_.setGroupValue(pn::EMailNames, p.EMailNames());
     form_.setGroupValue(pn::RotaryStock, p.RotaryStock());
     const int format = p.DirectoryFormat();

@@ -82,6 +82,9 @@ CoupleMergeTexts CoupleMergeNames(PrintRunContext& run)
     return couple;
 }
 
+// A column text for each box of the run: a box without one would be read past the list.
+static_assert(MergeFieldColumns.size() == std::tuple_size_v<decltype(PrintRunChoices::mergeFields)>);
+
 void ExportMailMerge(PrintRunContext& run)
 {
     const auto& ticked = run.choices().mergeFields;

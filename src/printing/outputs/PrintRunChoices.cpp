@@ -10,6 +10,9 @@ using namespace qel::core;
 
 namespace qel::printing {
 
+// The run's merge boxes are the record's, one for one.
+static_assert(std::tuple_size_v<decltype(PrintRunChoices::mergeFields)> == tPrintParms::MergeFieldCount);
+
 qel::report::Feed TrayFeed(CardFeed feed)
 {
     switch (feed) {

@@ -207,6 +207,27 @@ TEST(tPrintParms, ValuesOutOfTheirRangeAreDamageAndGetTheirDefaultsWithOneMessag
     }
 }
 
+TEST(tPrintParms, EveryMergeBoxIsCheckedAsDamagedAlikeWhereverItLies)
+{
+    // "International Address" lies apart from the other merge boxes, after the font.
+    qel::test::TempFolder folder;
+    tPrintParms defaults;
+    defaults.SetDefaults();
+    const struct { int box; int offset; } boxes[] = {{2, 30}, {13, 104}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.offset);
+        QByteArray bytes = defaults.record().bytes();
+        bytes[box.offset] = 2;
+        ASSERT_TRUE(writeFile(folder.file(QStringLiteral("QELPrintNamesPrintParams.ZRV")), bytes));
+        tPrintParms p;
+        const tPrintParms::LoadResult loaded = p.Load(folder.path(), QString());
+        ASSERT_TRUE(loaded.loaded());
+        EXPECT_TRUE(loaded.message.contains(QStringLiteral("damaged"))) << loaded.message.toStdString();
+        EXPECT_EQ(at(p, box.offset), at(defaults, box.offset));
+        EXPECT_EQ(p.MergeField(box.box), defaults.MergeField(box.box));
+    }
+}
+
 TEST(tPrintParms, AReadOnlyFileIsReadAndLeftAlone)
 {
     qel::test::TempFolder folder;
