@@ -21,12 +21,25 @@ namespace qel::printing {
 
 namespace {
 
-// The file: two little-endian float64 values, from the left first, and nothing after them.
-constexpr int OffsetsRecordSize = 16;
+constexpr int OffsetsRecordSize = LabelOffsetsLayout.size;
 constexpr qel::text::FileKind OffsetsFile{"label offsets file", OffsetsRecordSize};
 // The sheets are letter paper; an offset that moves a label off it is no offset anyone set.
 constexpr double SheetWidth = 8.5;
 constexpr double SheetHeight = 11;
+
+LabelOffsets offsetsOf(const qel::text::FixedRecord& record)
+{
+    return {record.real(LabelOffsetsLayout[LabelOffset::FromLeft]),
+            record.real(LabelOffsetsLayout[LabelOffset::FromTop])};
+}
+
+qel::text::FixedRecord recordOf(const LabelOffsets& offsets)
+{
+    qel::text::FixedRecord record(OffsetsRecordSize);
+    record.setReal(LabelOffsetsLayout[LabelOffset::FromLeft], offsets.fromLeft);
+    record.setReal(LabelOffsetsLayout[LabelOffset::FromTop], offsets.fromTop);
+    return record;
+}
 
 } // namespace
 
@@ -44,7 +57,7 @@ LabelOffsets ReadLabelOffsets(const QString& dataFolder, QString* problem)
             *problem = why;
         return {};
     }
-    const LabelOffsets offsets{record.real(0), record.real(8)};
+    const LabelOffsets offsets = offsetsOf(record);
     // A damaged file must not throw the labels off the sheet.
     if (!(std::abs(offsets.fromLeft) < SheetWidth) || !(std::abs(offsets.fromTop) < SheetHeight)) {
         if (problem)
@@ -59,22 +72,14 @@ LabelOffsets ReadLabelOffsets(const QString& dataFolder, QString* problem)
 std::optional<QString> WriteLabelOffsets(const SharedFolder& dataFolder, const LabelOffsets& offsets,
                                          const std::optional<LabelOffsets>& shown, std::optional<LabelOffsets>* stored)
 {
-    static const QList<qel::text::RecordField> captioned{qel::text::RecordField::real(0, QStringLiteral("From Left")),
-                                                         qel::text::RecordField::real(8, QStringLiteral("From Top"))};
-    const auto recordOf = [](const LabelOffsets& values) {
-        qel::text::FixedRecord record(OffsetsRecordSize);
-        record.setReal(0, values.fromLeft);
-        record.setReal(8, values.fromTop);
-        return record;
-    };
     qel::text::FixedRecord record = recordOf(offsets);
     const std::optional<qel::text::FixedRecord> before = shown ? std::optional(recordOf(*shown)) : std::nullopt;
     const SharedRecordSave saved =
         SaveSharedRecord(before ? &*before : nullptr, record,
-                         ExistingFileInFolder(dataFolder.path, QLatin1String(LabelOffsetsFileName)), captioned,
-                         dataFolder.mayChange, OffsetsFile);
+                         ExistingFileInFolder(dataFolder.path, QLatin1String(LabelOffsetsFileName)),
+                         qel::text::CaptionedFieldsOf<LabelOffsetsLayout>(), dataFolder.mayChange, OffsetsFile);
     if (saved.ok && stored)
-        *stored = LabelOffsets{record.real(0), record.real(8)};
+        *stored = offsetsOf(record);
     return saved.ok && !saved.refused ? std::nullopt : std::optional(saved.message);
 }
 

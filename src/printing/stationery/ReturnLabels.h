@@ -5,6 +5,7 @@
 
 #include "core/settings/SharedRecordSave.h"
 #include "core/settings/tFontSpec.h"
+#include "platform/text/RecordLayout.h"
 
 #include <QString>
 
@@ -18,6 +19,16 @@ class ReportCanvas;
 namespace qel::printing {
 
 inline constexpr const char* LabelOffsetsFileName = "Offsets.QEL";
+
+enum class LabelOffset { FromLeft, FromTop, Count };
+
+// The file: two offsets and nothing after them.
+inline constexpr qel::text::RecordLayout<LabelOffset> LabelOffsetsLayout{
+    16,
+    {{
+        qel::text::FieldSpec::real(LabelOffset::FromLeft, 0, "From Left"),
+        qel::text::FieldSpec::real(LabelOffset::FromTop, 8, "From Top"),
+    }}};
 
 // Inches; the file holds two little-endian float64 values, from the left first.
 struct LabelOffsets {
