@@ -6,16 +6,47 @@
 
 #include "core/settings/ParmsFile.h"
 #include "platform/text/FixedRecord.h"
+#include "platform/text/RecordLayout.h"
 
 #include <QString>
 
 namespace qel::contributions {
 
+enum class StatementsPrintParm { StatementType, PledgerMode, NonPledgerAlternative, ShowNonPledgeGiving,
+                                 UnpaidBalanceWording, SortOrder, EnvelopeType, IndividualStatements,
+                                 PrintEnvelopeNumber, MessagePosition, Destination, FontName, FontSize, TopMargin,
+                                 BottomMargin, NameAddressTop, Count };
+
+// The choices as the window names them, and what it can store in each; anything else is damage. The
+// statement type, the alternative, the sort order and the envelope type are items of their boxes.
+inline constexpr qel::text::RecordLayout<StatementsPrintParm> StatementsPrintParmsLayout{
+    80,
+    {{
+        qel::text::FieldSpec::int16(StatementsPrintParm::StatementType, 0, "Statement type", 0, 99),
+        qel::text::FieldSpec::byte(StatementsPrintParm::PledgerMode, 2, "Print alternative statement also", 0, 1),
+        qel::text::FieldSpec::byte(StatementsPrintParm::NonPledgerAlternative, 3, "Alternative statement", 0, 99),
+        qel::text::FieldSpec::flag(StatementsPrintParm::ShowNonPledgeGiving, 4, "Show non-pledge giving as well"),
+        qel::text::FieldSpec::flag(StatementsPrintParm::UnpaidBalanceWording, 5, "Use \"Unpaid Balance\""),
+        qel::text::FieldSpec::int16(StatementsPrintParm::SortOrder, 6, "Sort Order", 0, 99),
+        qel::text::FieldSpec::int16(StatementsPrintParm::EnvelopeType, 8, "Envelope Type", 0, 99),
+        qel::text::FieldSpec::flag(StatementsPrintParm::IndividualStatements, 11, "Print individ. statements"),
+        qel::text::FieldSpec::flag(StatementsPrintParm::PrintEnvelopeNumber, 12, "Print envelope number"),
+        qel::text::FieldSpec::byte(StatementsPrintParm::MessagePosition, 13, "Statement message position", 0, 2),
+        qel::text::FieldSpec::byte(StatementsPrintParm::Destination, 14, "Destination", 0, 2),
+        qel::text::FieldSpec::text(StatementsPrintParm::FontName, 16, 30, "Font"),
+        // In points; 0 is none chosen.
+        qel::text::FieldSpec::int16(StatementsPrintParm::FontSize, 48, "Font size", 0, 72),
+        // Inches.
+        qel::text::FieldSpec::real(StatementsPrintParm::TopMargin, 56, "Top Margin", 0, 11),
+        qel::text::FieldSpec::real(StatementsPrintParm::BottomMargin, 64, "Bottom Margin", 0, 11),
+        qel::text::FieldSpec::real(StatementsPrintParm::NameAddressTop, 72, "Name and address top", 0, 11),
+    }}};
+
 class tStatementsPrintParms {
 public:
-    static constexpr int RecordSize = 80;
+    static constexpr int RecordSize = StatementsPrintParmsLayout.size;
     static constexpr const char* FileName = "QELStatementsPrintParms.ZRV";
-    static constexpr int FontNameCapacity = 30;
+    static constexpr int FontNameCapacity = StatementsPrintParmsLayout[StatementsPrintParm::FontName].capacity;
 
     tStatementsPrintParms() : r_(RecordSize) {}
 
@@ -28,43 +59,46 @@ public:
 
     const qel::text::FixedRecord& record() const { return r_; }
 
-    qint16 StatementType() const { return r_.int16(0); }
-    void setStatementType(qint16 v) { r_.setInt16(0, v); }
-    quint8 PledgerMode() const { return r_.byte(2); }
-    void setPledgerMode(quint8 v) { r_.setByte(2, v); }
-    quint8 NonPledgerAlternative() const { return r_.byte(3); }
-    void setNonPledgerAlternative(quint8 v) { r_.setByte(3, v); }
-    bool ShowNonPledgeGiving() const { return r_.flag(4); }
-    void setShowNonPledgeGiving(bool v) { r_.setFlag(4, v); }
-    bool UnpaidBalanceWording() const { return r_.flag(5); }
-    void setUnpaidBalanceWording(bool v) { r_.setFlag(5, v); }
-    qint16 SortOrder() const { return r_.int16(6); }
-    void setSortOrder(qint16 v) { r_.setInt16(6, v); }
-    qint16 EnvelopeType() const { return r_.int16(8); }
-    void setEnvelopeType(qint16 v) { r_.setInt16(8, v); }
-    bool IndividualStatements() const { return r_.flag(11); }
-    void setIndividualStatements(bool v) { r_.setFlag(11, v); }
-    bool PrintEnvelopeNumber() const { return r_.flag(12); }
-    void setPrintEnvelopeNumber(bool v) { r_.setFlag(12, v); }
+    qint16 StatementType() const { return r_.int16(L[F::StatementType]); }
+    void setStatementType(qint16 v) { r_.setInt16(L[F::StatementType], v); }
+    quint8 PledgerMode() const { return r_.byte(L[F::PledgerMode]); }
+    void setPledgerMode(quint8 v) { r_.setByte(L[F::PledgerMode], v); }
+    quint8 NonPledgerAlternative() const { return r_.byte(L[F::NonPledgerAlternative]); }
+    void setNonPledgerAlternative(quint8 v) { r_.setByte(L[F::NonPledgerAlternative], v); }
+    bool ShowNonPledgeGiving() const { return r_.flag(L[F::ShowNonPledgeGiving]); }
+    void setShowNonPledgeGiving(bool v) { r_.setFlag(L[F::ShowNonPledgeGiving], v); }
+    bool UnpaidBalanceWording() const { return r_.flag(L[F::UnpaidBalanceWording]); }
+    void setUnpaidBalanceWording(bool v) { r_.setFlag(L[F::UnpaidBalanceWording], v); }
+    qint16 SortOrder() const { return r_.int16(L[F::SortOrder]); }
+    void setSortOrder(qint16 v) { r_.setInt16(L[F::SortOrder], v); }
+    qint16 EnvelopeType() const { return r_.int16(L[F::EnvelopeType]); }
+    void setEnvelopeType(qint16 v) { r_.setInt16(L[F::EnvelopeType], v); }
+    bool IndividualStatements() const { return r_.flag(L[F::IndividualStatements]); }
+    void setIndividualStatements(bool v) { r_.setFlag(L[F::IndividualStatements], v); }
+    bool PrintEnvelopeNumber() const { return r_.flag(L[F::PrintEnvelopeNumber]); }
+    void setPrintEnvelopeNumber(bool v) { r_.setFlag(L[F::PrintEnvelopeNumber], v); }
     // 0 before the figures, 1 after them, 2 no message.
-    quint8 MessagePosition() const { return r_.byte(13); }
-    void setMessagePosition(quint8 v) { r_.setByte(13, v); }
+    quint8 MessagePosition() const { return r_.byte(L[F::MessagePosition]); }
+    void setMessagePosition(quint8 v) { r_.setByte(L[F::MessagePosition], v); }
     // 0 printer, 1 screen, 2 disk.
-    quint8 Destination() const { return r_.byte(14); }
-    void setDestination(quint8 v) { r_.setByte(14, v); }
+    quint8 Destination() const { return r_.byte(L[F::Destination]); }
+    void setDestination(quint8 v) { r_.setByte(L[F::Destination], v); }
     // Cut to 30 characters.
-    QString FontName() const { return r_.text(16, FontNameCapacity); }
-    void setFontName(const QString& v) { r_.setText(16, FontNameCapacity, v); }
-    qint16 FontSize() const { return r_.int16(48); }
-    void setFontSize(qint16 v) { r_.setInt16(48, v); }
-    double TopMargin() const { return r_.real(56); }
-    void setTopMargin(double v) { r_.setReal(56, v); }
-    double BottomMargin() const { return r_.real(64); }
-    void setBottomMargin(double v) { r_.setReal(64, v); }
-    double NameAddressTop() const { return r_.real(72); }
-    void setNameAddressTop(double v) { r_.setReal(72, v); }
+    QString FontName() const { return r_.text(L[F::FontName]); }
+    void setFontName(const QString& v) { r_.setText(L[F::FontName], v); }
+    qint16 FontSize() const { return r_.int16(L[F::FontSize]); }
+    void setFontSize(qint16 v) { r_.setInt16(L[F::FontSize], v); }
+    double TopMargin() const { return r_.real(L[F::TopMargin]); }
+    void setTopMargin(double v) { r_.setReal(L[F::TopMargin], v); }
+    double BottomMargin() const { return r_.real(L[F::BottomMargin]); }
+    void setBottomMargin(double v) { r_.setReal(L[F::BottomMargin], v); }
+    double NameAddressTop() const { return r_.real(L[F::NameAddressTop]); }
+    void setNameAddressTop(double v) { r_.setReal(L[F::NameAddressTop], v); }
 
 private:
+    using F = StatementsPrintParm;
+    static constexpr const auto& L = StatementsPrintParmsLayout;
+
     qel::core::ParmsRecord r_;
 };
 
