@@ -6,6 +6,7 @@
 #include "contributions/entry/TEnterContribsForm.h"
 #include "contributions/giving/CheckNumberRules.h"
 #include "widgets/DatasetGrid.h"
+#include "widgets/SearchingList.h"
 #include "core/rules/GiftTotals.h"
 #include "core/rules/RuleMessages.h"
 #include "core/settings/TLocalPreferences.h"
@@ -247,6 +248,13 @@ TEST_P(EnterContribsFormTest, NothingMoreIsStoredForAGiverDeletedAtAnotherDesk)
     EXPECT_EQ(storedTotal(gift), Currency::fromUnits(25).raw());
     EXPECT_FALSE(form->IsEntering());
     EXPECT_EQ(person().recordCount(), listed - 1);
+    // The name stays in the search box and chooses no one: Enter starts no gift for a neighbour.
+    EXPECT_EQ(form->SearchEdit->text(), QStringLiteral("Carter, Helen"));
+    EXPECT_TRUE(form->NameSearch->MatchesNobody());
+    const int gifts = count("ContribRecords");
+    form->EnterNewButtonClick();
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_EQ(count("ContribRecords"), gifts);
     EXPECT_FALSE(person().locate({QStringLiteral("Indiv ID Num")}, {6}));
 }
 

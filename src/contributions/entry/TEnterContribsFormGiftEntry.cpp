@@ -169,6 +169,8 @@ bool TEnterContribsForm::postGift()
 
 bool TEnterContribsForm::storing(const std::function<void()>& write)
 {
+    // As the list showed the giver: a refused write reads the rows again, and the list moves on.
+    const QString giver = text(Individuals(), "Last Name") + QStringLiteral(", ") + text(Individuals(), "Goes By");
     bool giverGone = false;
     const bool stored = guarded([&] {
         try {
@@ -180,9 +182,13 @@ bool TEnterContribsForm::storing(const std::function<void()>& write)
     });
     if (giverGone) {
         // Nothing more is stored for them; what was saved stays, as a deleted giver's gifts do.
+        // Their name stays in the search box, naming no one, so that the next Enter starts no
+        // gift for whoever took their place in the list.
         qel::ui::runShowingErrors(Caption, [this] { leaveEntry(); });
         endEntry();
         guarded([] { Individuals().refresh(); });
+        if (EntryNotebook->currentIndex() != EnvelopePage)
+            SearchEdit->setText(giver);
     }
     return stored;
 }
