@@ -90,7 +90,8 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     NamePages->setContextMenuPolicy(Qt::PreventContextMenu);
 
     auto* lower = new QHBoxLayout;
-    lower->addWidget(buildPersonPage(), 1);
+    personPage_ = buildPersonPage();
+    lower->addWidget(personPage_, 1);
     lower->addWidget(buildListArea());
     layout->addLayout(lower, 1);
     layout->addWidget(buildPersonButtons());

@@ -223,8 +223,8 @@ QStringList DirectoryRun::entryLines(const DirectoryFamily& f, const DirectoryHo
     switch (format_) {
     case A: {
         // The phone column holds the number, then its area code; a number wider than the column
-        // (one written in the international form) goes on over the lines below, never into the name.
-        QStringList phone = home.number.isEmpty() ? QStringList{QString()} : wrapped(home.number, canvas_.tab(0).width);
+        // (one written in the international form) goes on over the lines below, clear of the name.
+        QStringList phone = home.number.isEmpty() ? QStringList{QString()} : wrapped(home.number, canvas_.tab(0).width - PhoneGap);
         if (!home.prefix.isEmpty())
             phone << home.prefix.trimmed();
         const QStringList beside = QStringList{name} + below;

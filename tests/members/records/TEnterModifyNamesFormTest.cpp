@@ -348,6 +348,28 @@ TEST_P(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)
     EXPECT_EQ(member(2, "Work Phone"), "555-1234");
 }
 
+// A household without members has no person to type into while its member tabs are off: keys typed
+// on the person page begin no person, so none is stored that no tab would show.
+TEST_P(RecordsWindowTest, AHouseholdWithoutMembersTakesNoKeysOnThePersonPage)
+{
+    navigate(RecordNavigator::nbInsert);
+    typeInto(form->FamilyNameEdit, "Empty, Test");
+    navigate(RecordNavigator::nbPost);
+    ASSERT_EQ(family().state(), DatasetState::Browse);
+    ASSERT_FALSE(form->NamePages->isEnabled());
+    const int people = count("Individuals");
+
+    typeInto(form->FirstNameEdit, "Ghost");
+    typeInto(form->CellEdit, "555-0000");
+    EXPECT_FALSE(form->FirstNameEdit->isEnabled());
+    EXPECT_EQ(person().state(), DatasetState::Browse);
+    form->DBNavigator1->button(RecordNavigator::nbPost)->click();
+    EXPECT_EQ(count("Individuals"), people);
+
+    memberItem(0)->trigger(); // Husband
+    EXPECT_TRUE(form->FirstNameEdit->isEnabled());
+}
+
 TEST_P(RecordsWindowTest, AFamilyIsAddedAndAPersonSavedAndCancelledByKeysTheHintsName)
 {
     using Nav = RecordNavigator;

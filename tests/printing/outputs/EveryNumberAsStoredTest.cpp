@@ -220,6 +220,10 @@ TEST_P(EveryNumberAsStoredTest, FormatAKeepsEachNumberWholeInItsColumn)
             for (size_t i = 1; i < line.size(); ++i)
                 EXPECT_LE(line[i - 1].x + line[i - 1].width, line[i].x + 1e-6)
                     << "\"" << line[i - 1].text.toStdString() << "\" runs into \"" << line[i].text.toStdString() << "\"";
+            // The number keeps a gap before the text beside it.
+            if (line.size() > 1 && line.front().tabIndex == 1) {
+                EXPECT_GE(line[1].x - line[0].x - line[0].width, 0.1) << "\"" << line[0].text.toStdString() << "\"";
+            }
             for (const Primitive& item : line)
                 if (item.text.startsWith(QStringLiteral("Pat & Sam Phone ")))
                     at = item.text.mid(16).toInt() - 1;
