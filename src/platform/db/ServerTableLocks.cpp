@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/LockFunctionNames.h"
 
 #include <QRegularExpression>
 
@@ -22,9 +23,9 @@ const QString AdvisoryFunctions = QStringLiteral(
 // The functions' bodies call everything by its schema: a definer function must not find an
 // object another login made in a schema of its path. The search path is pinned to the set's
 // schema so that current_schema() names the set, keying its tables as earlier programs did.
-// %1 the set's schema, %2 the holds as an array of texts.
+// %1 the set's schema, %2 the function, %3 the holds as an array of texts.
 const QString KeyFunction = QStringLiteral(R"(
-CREATE OR REPLACE FUNCTION %1.qel_table_lock_key(lock_name text) RETURNS bigint
+CREATE OR REPLACE FUNCTION %1.%2(lock_name text) RETURNS bigint
 LANGUAGE plpgsql STABLE SET search_path = %1, pg_temp AS $lock$
 DECLARE
     kind "char";
@@ -33,7 +34,7 @@ BEGIN
      WHERE c.oid OPERATOR(pg_catalog.=) pg_catalog.to_regclass(
                pg_catalog.format('%I.%I', pg_catalog.current_schema(), lock_name))::pg_catalog.oid;
     IF kind OPERATOR(pg_catalog.=) 'r'::"char" OR kind OPERATOR(pg_catalog.=) 'p'::"char"
-       OR lock_name OPERATOR(pg_catalog.=) ANY (%2) THEN
+       OR lock_name OPERATOR(pg_catalog.=) ANY (%3) THEN
         RETURN pg_catalog.hashtextextended(
             pg_catalog.textcat(pg_catalog.textcat(pg_catalog.current_schema()::text, '.'), pg_catalog.lower(lock_name)),
             0);
@@ -43,15 +44,16 @@ BEGIN
 END
 $lock$)");
 
-// %1 the set's schema, %2 the function, %3 and %4 the server's functions for sole and shared use.
+// %1 the set's schema, %2 the function, %3 and %4 the server's functions for sole and shared use,
+// %5 the key function.
 const QString DefinerFunction = QStringLiteral(R"(
 CREATE OR REPLACE FUNCTION %1.%2(lock_name text, sole boolean) RETURNS boolean
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = %1, pg_temp AS $lock$
 BEGIN
     IF sole THEN
-        RETURN pg_catalog.%3(%1.qel_table_lock_key(lock_name));
+        RETURN pg_catalog.%3(%1.%5(lock_name));
     END IF;
-    RETURN pg_catalog.%4(%1.qel_table_lock_key(lock_name));
+    RETURN pg_catalog.%4(%1.%5(lock_name));
 END
 $lock$)");
 
@@ -105,11 +107,12 @@ void installTableLockFunctions(const Connection& connection, const QStringList& 
     if (!onServer(connection))
         return;
     const QString schema = setSchema(connection);
-    connection.exec(KeyFunction.arg(schema, holdArray(holds)));
-    connection.exec(DefinerFunction.arg(schema, QLatin1String(TryLockFunction),
-                                        QStringLiteral("pg_try_advisory_lock"), QStringLiteral("pg_try_advisory_lock_shared")));
+    const QString key = QLatin1String(LockKeyFunction);
+    connection.exec(KeyFunction.arg(schema, key, holdArray(holds)));
+    connection.exec(DefinerFunction.arg(schema, QLatin1String(TryLockFunction), QStringLiteral("pg_try_advisory_lock"),
+                                        QStringLiteral("pg_try_advisory_lock_shared"), key));
     connection.exec(DefinerFunction.arg(schema, QLatin1String(UnlockFunction), QStringLiteral("pg_advisory_unlock"),
-                                        QStringLiteral("pg_advisory_unlock_shared")));
+                                        QStringLiteral("pg_advisory_unlock_shared"), key));
 }
 
 bool advisoryLocksOpen(const Connection& connection)

@@ -14,11 +14,6 @@ namespace qel::db {
 
 class Connection;
 
-// The functions' names, as the lock statements call them.
-inline constexpr const char* LockKeyFunction = "qel_table_lock_key";  // (name) the key, or an error
-inline constexpr const char* TryLockFunction = "qel_try_table_lock";  // (name, sole) whether taken
-inline constexpr const char* UnlockFunction = "qel_table_unlock";     // (name, sole) whether held
-
 // Makes the lock functions in the connection's schema, or makes them again as this program writes
 // them. `holds` are the names, of letters and digits, that are locked as tables are but name none.
 // Nothing on a local set.

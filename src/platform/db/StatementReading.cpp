@@ -1,6 +1,6 @@
 #include "platform/db/StatementReading.h"
 
-#include "platform/db/ServerTableLocks.h"
+#include "platform/db/LockFunctionNames.h"
 #include "platform/db/UnicodeFold.h"
 
 #include <QList>

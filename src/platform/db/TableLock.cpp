@@ -2,7 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/db/ServerTableLocks.h"
+#include "platform/db/LockFunctionNames.h"
 #include "platform/db/SessionFiles.h"
 
 #include <QDir>

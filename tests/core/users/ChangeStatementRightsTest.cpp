@@ -175,6 +175,7 @@ TEST_P(ChangeStatementRightsTest, ARestrictedGroupCallsNoServerFunctionBeyondThe
         "SELECT current_setting('data_directory')",
         "SELECT * FROM pg_hba_file_rules",
         "SELECT * FROM pg_catalog.\"pg_file_settings\"",
+        "SELECT pg_try_advisory_lock(1)", // a lock on a key of its choosing, past the set's lock functions
     };
     // The shapes the layer itself writes: matches, positions, lists of keys, casts to a width.
     const qel::db::Dialect& dialect = db.dialect();
