@@ -408,6 +408,10 @@ void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const 
         throw RightsError(*refusal);
     if (openedOn_.server && (!isOpen() || isConnectionLost(driver)))
         throwLost(driver, sql);
+    if (openedOn_.server && query.lastError().nativeErrorCode() == InsufficientPrivilegeState) {
+        qWarning().noquote() << "the server refused a right:" << driver << "in" << sql;
+        throw RightsError(missingRightMessage(driver));
+    }
     if (isBusy(driver))
         throw DatabaseError(BusyMessage, driver, sql);
     if (openedOn_.server && isPastTimeLimit(driver))

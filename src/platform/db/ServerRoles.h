@@ -1,0 +1,89 @@
+#pragma once
+
+// The server's own keeping of a set's rights: each user of the program is a login role of the
+// server, a member of one role per user group, and the group's role holds exactly the rights of
+// that group on the set's tables. The server checks every statement of the user's session against
+// them, however it is spelt and whoever sends it (the program or any other client with the user's
+// login).
+//
+// Roles belong to the whole server, not to one database: every name starts with the set's
+// database, so two sets on one server never share a role ("qel_church.mary" is the user "Mary" of
+// the set in "qel_church", "qel_church:Full Access" its group). Names reach the server only quoted
+// and passwords only as the server's own verifier, made on the client; a name the server would cut
+// or cannot hold is refused with a message.
+//
+// Everything here runs on a connection of the set's owner login, which needs CREATEROLE (no
+// superuser) on the server; groupOfSession() is the one call made on a user's own connection.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+
+namespace qel::db {
+
+class Connection;
+
+// A group's right to add or change rows of a table: none, every column, or the columns named.
+struct ColumnRight {
+    bool granted = false;
+    QStringList columns; // empty: every column
+};
+
+// What a group may do with one table of the set.
+struct TableRights {
+    QString table;
+    bool read = false;
+    ColumnRight insert;
+    ColumnRight update;
+    bool remove = false;
+};
+
+class ServerRoles {
+public:
+    // `owner` is open on the set's database as its owner login.
+    explicit ServerRoles(Connection& owner);
+
+    // The role names of a user (any case: "Mary" and "MARY" are one user) and of a group.
+    QString userRole(const QString& user) const;
+    QString groupRole(const QString& group) const;
+
+    // Makes the group's role when it is missing and gives it exactly `rights` on the set's tables
+    // (every right it had before on them is taken back first), and the right to connect to the set.
+    void setGroupRights(const QString& group, const QList<TableRights>& rights) const;
+
+    // Adds a login role for `user`, a member of `group`'s role only. `timeLimit` ends any statement
+    // of the user's sessions on this set that runs longer; nothing for no limit.
+    void addUser(const QString& user, const QString& password, const QString& group,
+                 std::optional<std::chrono::milliseconds> timeLimit) const;
+    // A login role without a password: nobody logs in with it until setPassword() gives one.
+    void addUserWithoutPassword(const QString& user, const QString& group,
+                                std::optional<std::chrono::milliseconds> timeLimit) const;
+    void setPassword(const QString& user, const QString& password) const;
+    void renameUser(const QString& user, const QString& newName) const;
+    // Leaves every other group of the set for `group`, with that group's time limit.
+    void moveUser(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit) const;
+    // Drops the user's login role; nothing when there is none.
+    void dropUser(const QString& user) const;
+    bool userExists(const QString& user) const;
+
+    // The group of the user logged in on `session` (a connection of the user's own login), by the
+    // group role it is a member of; nothing for a login that is no user of the set.
+    static std::optional<QString> groupOfSession(const Connection& session);
+
+private:
+    QString checkedRole(const QString& name) const;
+    void createLogin(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit,
+                     const std::optional<QString>& password) const;
+    void setTimeLimit(const QString& role, std::optional<std::chrono::milliseconds> timeLimit) const;
+    QString verifier(const QString& role, const QString& password) const;
+    // The roles of this set's groups that `role` is a member of.
+    QStringList groupsOf(const QString& role) const;
+
+    Connection& owner_;
+    QString database_;
+};
+
+} // namespace qel::db
