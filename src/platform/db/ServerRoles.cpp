@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -47,11 +48,11 @@ QString privilege(const char* name, const ColumnRight& right)
 
 } // namespace
 
-ServerRoles::ServerRoles(Connection& owner) : owner_(owner)
+ServerRoles::ServerRoles(Connection& connection) : connection_(connection)
 {
-    if (!owner.openedOn().server)
+    if (!connection.openedOn().server)
         throw UsageError(QStringLiteral("Server roles are kept only for a set on a database server."));
-    database_ = owner.openedOn().server->database;
+    database_ = connection.openedOn().server->database;
 }
 
 QString ServerRoles::checkedRole(const QString& name) const
@@ -59,12 +60,16 @@ QString ServerRoles::checkedRole(const QString& name) const
     static const QRegularExpression control(QStringLiteral("[\\x00-\\x1f\\x7f]"));
     if (name.contains(control))
         throw ValidationError(QStringLiteral("A user name may not hold a control character."));
-    if (name.toUtf8().size() > MaxRoleBytes)
-        throw ValidationError(QStringLiteral("The name \"%1\" is too long for the database server: with the database's "
-                                             "name before it, a login holds at most %2 bytes.")
-                                  .arg(name)
-                                  .arg(MaxRoleBytes));
-    return name;
+    if (name.toUtf8().size() <= MaxRoleBytes)
+        return name;
+    // Too long for the server: its beginning, and a mark of the whole name that keeps it apart
+    // from every other.
+    const QString mark = QLatin1Char('~')
+        + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(12));
+    QString head = name;
+    while (head.toUtf8().size() + mark.size() > MaxRoleBytes || (!head.isEmpty() && head.back().isHighSurrogate()))
+        head.chop(1);
+    return head + mark;
 }
 
 QString ServerRoles::userRole(const QString& user) const
@@ -83,27 +88,27 @@ QString ServerRoles::groupRole(const QString& group) const
 void ServerRoles::setGroupRights(const QString& group, const QList<TableRights>& rights) const
 {
     const QString role = Dialect::quote(groupRole(group));
-    const QString schema = Dialect::quote(owner_.scalar(QStringLiteral("SELECT current_schema()")).toString());
+    const QString schema = Dialect::quote(connection_.scalar(QStringLiteral("SELECT current_schema()")).toString());
     const QString database = Dialect::quote(database_);
     // The sequences that number the rows of each table, which adding a row draws from.
     QHash<QString, QStringList> sequences;
-    QSqlQuery owned = owner_.exec(QStringLiteral("SELECT t.relname, s.relname FROM pg_class s "
+    QSqlQuery owned = connection_.exec(QStringLiteral("SELECT t.relname, s.relname FROM pg_class s "
                                                  "JOIN pg_depend d ON d.objid = s.oid AND d.classid = 'pg_class'::regclass "
                                                  "JOIN pg_class t ON t.oid = d.refobjid "
                                                  "WHERE s.relkind = 'S' AND t.relnamespace = current_schema()::regnamespace"));
     while (owned.next())
         sequences[owned.value(0).toString()] << owned.value(1).toString();
 
-    Transaction work(owner_);
-    if (owner_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {groupRole(group)}).isNull())
-        owner_.exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(role));
+    Transaction work(connection_);
+    if (connection_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {groupRole(group)}).isNull())
+        connection_.exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(role));
     // Only the set's own roles reach it, and nobody makes objects of their own in it.
-    owner_.exec(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC").arg(database));
-    owner_.exec(QStringLiteral("REVOKE CREATE ON SCHEMA %1 FROM PUBLIC").arg(schema));
-    owner_.exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(database, role));
-    owner_.exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role));
-    owner_.exec(QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(schema, role));
-    owner_.exec(QStringLiteral("REVOKE ALL ON ALL SEQUENCES IN SCHEMA %1 FROM %2").arg(schema, role));
+    connection_.exec(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC").arg(database));
+    connection_.exec(QStringLiteral("REVOKE CREATE ON SCHEMA %1 FROM PUBLIC").arg(schema));
+    connection_.exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(database, role));
+    connection_.exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role));
+    connection_.exec(QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(schema, role));
+    connection_.exec(QStringLiteral("REVOKE ALL ON ALL SEQUENCES IN SCHEMA %1 FROM %2").arg(schema, role));
     for (const TableRights& table : rights) {
         QStringList granted;
         if (table.read)
@@ -116,12 +121,12 @@ void ServerRoles::setGroupRights(const QString& group, const QList<TableRights>&
             granted << QStringLiteral("DELETE");
         if (granted.isEmpty())
             continue;
-        owner_.exec(QStringLiteral("GRANT %1 ON TABLE %2 TO %3")
+        connection_.exec(QStringLiteral("GRANT %1 ON TABLE %2 TO %3")
                         .arg(granted.join(QStringLiteral(", ")), Dialect::quote(table.table), role));
         // A group that adds rows draws their numbers; one that changes them may move the counter past a key it wrote.
         if (table.insert.granted || table.update.granted)
             for (const QString& sequence : sequences.value(table.table))
-                owner_.exec(QStringLiteral("GRANT USAGE, SELECT, UPDATE ON SEQUENCE %1 TO %2")
+                connection_.exec(QStringLiteral("GRANT USAGE, SELECT, UPDATE ON SEQUENCE %1 TO %2")
                                 .arg(Dialect::quote(sequence), role));
     }
     work.commit();
@@ -129,7 +134,7 @@ void ServerRoles::setGroupRights(const QString& group, const QList<TableRights>&
 
 QString ServerRoles::verifier(const QString& role, const QString& password) const
 {
-    PGconn* handle = serverHandle(owner_.database());
+    PGconn* handle = serverHandle(connection_.database());
     if (!handle)
         throw UsageError(QStringLiteral("The connection to the database server has no handle."));
     const QByteArray login = role.toUtf8();
@@ -151,7 +156,7 @@ void ServerRoles::setTimeLimit(const QString& role, std::optional<std::chrono::m
 {
     // A login's own setting: the server does not take settings over from the roles it is a member of.
     const QString target = QStringLiteral("ALTER ROLE %1 IN DATABASE %2 ").arg(Dialect::quote(role), Dialect::quote(database_));
-    owner_.exec(target
+    connection_.exec(target
                 + (timeLimit ? QStringLiteral("SET statement_timeout = %1").arg(timeLimit->count())
                              : QStringLiteral("RESET statement_timeout")));
 }
@@ -162,12 +167,12 @@ void ServerRoles::createLogin(const QString& user, const QString& group,
 {
     const QString role = userRole(user);
     const QString member = groupRole(group);
-    if (owner_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {member}).isNull())
+    if (connection_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {member}).isNull())
         throw ValidationError(QStringLiteral("The user group \"%1\" has no role on the database server yet.").arg(group));
     if (userExists(user))
         throw ValidationError(QStringLiteral("The database server has a login \"%1\" already.").arg(role));
-    Transaction work(owner_);
-    owner_.exec(QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE INHERIT PASSWORD %2 IN ROLE %3")
+    Transaction work(connection_);
+    connection_.exec(QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE INHERIT PASSWORD %2 IN ROLE %3")
                     .arg(Dialect::quote(role), password ? verifier(role, *password) : QStringLiteral("NULL"),
                          Dialect::quote(member)));
     setTimeLimit(role, timeLimit);
@@ -191,7 +196,7 @@ void ServerRoles::setPassword(const QString& user, const QString& password) cons
     const QString role = userRole(user);
     if (!userExists(user))
         throw ValidationError(QStringLiteral("The database server has no login \"%1\".").arg(role));
-    owner_.exec(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(Dialect::quote(role), verifier(role, password)));
+    connection_.exec(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(Dialect::quote(role), verifier(role, password)));
 }
 
 void ServerRoles::renameUser(const QString& user, const QString& newName) const
@@ -204,13 +209,13 @@ void ServerRoles::renameUser(const QString& user, const QString& newName) const
         throw ValidationError(QStringLiteral("The database server has no login \"%1\".").arg(from));
     if (userExists(newName))
         throw ValidationError(QStringLiteral("The database server has a login \"%1\" already.").arg(to));
-    owner_.exec(QStringLiteral("ALTER ROLE %1 RENAME TO %2").arg(Dialect::quote(from), Dialect::quote(to)));
+    connection_.exec(QStringLiteral("ALTER ROLE %1 RENAME TO %2").arg(Dialect::quote(from), Dialect::quote(to)));
 }
 
 QStringList ServerRoles::groupsOf(const QString& role) const
 {
     QStringList groups;
-    QSqlQuery rows = owner_.exec(QStringLiteral("SELECT g.rolname FROM pg_auth_members m "
+    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT g.rolname FROM pg_auth_members m "
                                                 "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
                                                 "WHERE u.rolname = ?"),
                                  {role});
@@ -227,36 +232,36 @@ void ServerRoles::moveUser(const QString& user, const QString& group,
     const QString member = groupRole(group);
     if (!userExists(user))
         throw ValidationError(QStringLiteral("The database server has no login \"%1\".").arg(role));
-    Transaction work(owner_);
+    Transaction work(connection_);
     for (const QString& old : groupsOf(role))
         if (old != member)
-            owner_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(old), Dialect::quote(role)));
-    owner_.exec(QStringLiteral("GRANT %1 TO %2").arg(Dialect::quote(member), Dialect::quote(role)));
+            connection_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(old), Dialect::quote(role)));
+    connection_.exec(QStringLiteral("GRANT %1 TO %2").arg(Dialect::quote(member), Dialect::quote(role)));
     setTimeLimit(role, timeLimit);
     work.commit();
 }
 
 void ServerRoles::dropUser(const QString& user) const
 {
-    owner_.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(Dialect::quote(userRole(user))));
+    connection_.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(Dialect::quote(userRole(user))));
 }
 
 bool ServerRoles::userExists(const QString& user) const
 {
-    return !owner_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {userRole(user)}).isNull();
+    return !connection_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {userRole(user)}).isNull();
 }
 
-std::optional<QString> ServerRoles::groupOfSession(const Connection& session)
+std::optional<QString> ServerRoles::groupOfSession(const QStringList& groups) const
 {
-    if (!session.openedOn().server)
-        return std::nullopt;
-    const QString prefix = session.openedOn().server->database + GroupMark;
-    QSqlQuery rows = session.exec(QStringLiteral("SELECT g.rolname FROM pg_auth_members m "
-                                                 "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
-                                                 "WHERE u.rolname = current_user ORDER BY g.rolname"));
+    QStringList memberOf;
+    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT g.rolname FROM pg_auth_members m "
+                                                "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
+                                                "WHERE u.rolname = current_user"));
     while (rows.next())
-        if (const QString name = rows.value(0).toString(); name.startsWith(prefix))
-            return name.mid(prefix.size());
+        memberOf << rows.value(0).toString();
+    for (const QString& group : groups)
+        if (memberOf.contains(groupRole(group)))
+            return group;
     return std::nullopt;
 }
 

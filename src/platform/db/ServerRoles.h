@@ -8,12 +8,13 @@
 //
 // Roles belong to the whole server, not to one database: every name starts with the set's
 // database, so two sets on one server never share a role ("qel_church.mary" is the user "Mary" of
-// the set in "qel_church", "qel_church:Full Access" its group). Names reach the server only quoted
-// and passwords only as the server's own verifier, made on the client; a name the server would cut
-// or cannot hold is refused with a message.
+// the set in "qel_church", "qel_church:Full Access" its group). A name longer than the server
+// keeps (63 bytes) is cut and ends in a mark of the whole name instead, so that no two names become
+// one. Names reach the server only quoted and passwords only as the server's own verifier, made on
+// the client; a name with a control character is refused with a message.
 //
-// Everything here runs on a connection of the set's owner login, which needs CREATEROLE (no
-// superuser) on the server; groupOfSession() is the one call made on a user's own connection.
+// The changes run on a connection of the set's owner login, which needs CREATEROLE (no superuser)
+// on the server; the names and groupOfSession() serve on any connection to the set.
 
 #include <QList>
 #include <QString>
@@ -43,8 +44,8 @@ struct TableRights {
 
 class ServerRoles {
 public:
-    // `owner` is open on the set's database as its owner login.
-    explicit ServerRoles(Connection& owner);
+    // `connection` is open on the set's database (as its owner login, for any change).
+    explicit ServerRoles(Connection& connection);
 
     // The role names of a user (any case: "Mary" and "MARY" are one user) and of a group.
     QString userRole(const QString& user) const;
@@ -69,9 +70,9 @@ public:
     void dropUser(const QString& user) const;
     bool userExists(const QString& user) const;
 
-    // The group of the user logged in on `session` (a connection of the user's own login), by the
-    // group role it is a member of; nothing for a login that is no user of the set.
-    static std::optional<QString> groupOfSession(const Connection& session);
+    // Which of `groups` the login of this connection is a user of, by the group role it is a
+    // member of; nothing for a login that is no user of the set. Asked on a user's own connection.
+    std::optional<QString> groupOfSession(const QStringList& groups) const;
 
 private:
     QString checkedRole(const QString& name) const;
@@ -82,7 +83,7 @@ private:
     // The roles of this set's groups that `role` is a member of.
     QStringList groupsOf(const QString& role) const;
 
-    Connection& owner_;
+    Connection& connection_;
     QString database_;
 };
 

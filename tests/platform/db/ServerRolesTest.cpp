@@ -109,6 +109,9 @@ protected:
         return {people};
     }
 
+    // The groups the program knows, of which a user is one.
+    const QStringList groups = {QStringLiteral("Administrative"), QStringLiteral("Attendance Only"),
+                                QStringLiteral("Read Only Full Access")};
     std::optional<ServerAddress> server;
     QString ownerLogin;
     std::vector<std::unique_ptr<qel::test::ScratchDatabase>> sets;
@@ -141,7 +144,7 @@ TEST_F(ServerRolesTest, TypedNamesAreOnlyNamesAndNeverMakeMoreThanAUser)
         EXPECT_FALSE(me.value(1).toBool());
         EXPECT_FALSE(me.value(2).toBool());
         EXPECT_FALSE(me.value(3).toBool());
-        EXPECT_EQ(ServerRoles::groupOfSession(session), QStringLiteral("Read Only Full Access"));
+        EXPECT_EQ(ServerRoles(session).groupOfSession(groups), QStringLiteral("Read Only Full Access"));
         EXPECT_EQ(session.scalar(QStringLiteral("SELECT current_setting('statement_timeout')")).toString(), QStringLiteral("2min"));
     }
     // A user is one user whatever the capitals: "MARY" is Mary, and no second login is made.
@@ -153,22 +156,35 @@ TEST_F(ServerRolesTest, TypedNamesAreOnlyNamesAndNeverMakeMoreThanAUser)
     EXPECT_NE(roles.userRole(QStringLiteral("Read Only Full Access")), roles.groupRole(QStringLiteral("Read Only Full Access")));
 }
 
-TEST_F(ServerRolesTest, NamesTheServerWouldCutOrCannotHoldAreRefusedBeforeAnythingIsMade)
+TEST_F(ServerRolesTest, NamesLongerThanTheServerKeepsStayApartAndNamesItCannotHoldAreRefused)
 {
     const ServerRoles roles(owner);
-    roles.setGroupRights(QStringLiteral("Full Access"), readOnly());
-    const QString refused[] = {QString(63, QLatin1Char('a')), QStringLiteral("tab\there"), QStringLiteral("   ")};
-    for (const QString& name : refused) {
+    const QString longGroup = QStringLiteral("Read Only General Access without Contributions");
+    roles.setGroupRights(longGroup, readOnly());
+    // The server would cut both to the same 63 bytes.
+    const QString base(60, QChar(0x00e9)); // two bytes each
+    for (const QString& name : {base + QStringLiteral(" one"), base + QStringLiteral(" two")}) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_THROW(roles.addUser(name, QStringLiteral("pw"), QStringLiteral("Full Access"), std::nullopt), ValidationError);
+        EXPECT_LE(roles.userRole(name).toUtf8().size(), 63);
+        roles.addUser(name, QStringLiteral("pw ") + name.right(3), longGroup, std::nullopt);
+        Connection session;
+        logIn(session, firstSet, roles, name, QStringLiteral("pw ") + name.right(3));
+        EXPECT_EQ(session.scalar(QStringLiteral("SELECT current_user")).toString(), roles.userRole(name));
+        EXPECT_EQ(ServerRoles(session).groupOfSession({QStringLiteral("Full Access"), longGroup}), longGroup);
     }
-    EXPECT_EQ(owner.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE left(rolname, ?) = ?"),
-                           {firstSet.database.size() + 1, firstSet.database + QLatin1Char('.')})
-                  .toInt(),
-              0);
+    EXPECT_NE(roles.userRole(base + QStringLiteral(" one")), roles.userRole(base + QStringLiteral(" two")));
+
+    for (const QString& name : {QStringLiteral("tab\there"), QStringLiteral("   ")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_THROW(roles.addUser(name, QStringLiteral("pw"), longGroup, std::nullopt), ValidationError);
+    }
     // An unknown group has no role to join.
     EXPECT_THROW(roles.addUser(QStringLiteral("Mary"), QStringLiteral("pw"), QStringLiteral("Nobody"), std::nullopt),
                  ValidationError);
+    EXPECT_EQ(owner.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE left(rolname, ?) = ?"),
+                           {firstSet.database.size() + 1, firstSet.database + QLatin1Char('.')})
+                  .toInt(),
+              2);
 }
 
 TEST_F(ServerRolesTest, TwoSetsOnOneServerShareNoRoleAndNoLoginReachesTheOtherSet)
@@ -259,7 +275,7 @@ TEST_F(ServerRolesTest, ALoginIsRenamedGivenAPasswordMovedAndDropped)
     {
         Connection session;
         logIn(session, firstSet, roles, QStringLiteral("Mary Ann"), QStringLiteral("second"));
-        EXPECT_EQ(ServerRoles::groupOfSession(session), QStringLiteral("Administrative"));
+        EXPECT_EQ(ServerRoles(session).groupOfSession(groups), QStringLiteral("Administrative"));
         EXPECT_EQ(session.scalar(QStringLiteral("SELECT current_setting('statement_timeout')")).toString(), QStringLiteral("0"));
         EXPECT_EQ(session.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members m JOIN pg_roles u "
                                                 "ON u.oid = m.member WHERE u.rolname = current_user"))
