@@ -55,7 +55,7 @@ ServerRoles::ServerRoles(Connection& connection) : connection_(connection)
     database_ = connection.openedOn().server->database;
 }
 
-QString ServerRoles::checkedRole(const QString& name) const
+QString ServerRoles::checkedRole(const QString& name)
 {
     static const QRegularExpression control(QStringLiteral("[\\x00-\\x1f\\x7f]"));
     if (name.contains(control))
@@ -72,17 +72,17 @@ QString ServerRoles::checkedRole(const QString& name) const
     return head + mark;
 }
 
-QString ServerRoles::userRole(const QString& user) const
+QString ServerRoles::userRoleName(const QString& database, const QString& user)
 {
     const QString name = user.trimmed();
     if (name.isEmpty())
         throw ValidationError(QStringLiteral("A user needs a name."));
-    return checkedRole(database_ + UserMark + name.toCaseFolded());
+    return checkedRole(database + UserMark + name.toCaseFolded());
 }
 
-QString ServerRoles::groupRole(const QString& group) const
+QString ServerRoles::groupRoleName(const QString& database, const QString& group)
 {
-    return checkedRole(database_ + GroupMark + group);
+    return checkedRole(database + GroupMark + group);
 }
 
 void ServerRoles::setGroupRights(const QString& group, const QList<TableRights>& rights) const

@@ -47,9 +47,13 @@ public:
     // `connection` is open on the set's database (as its owner login, for any change).
     explicit ServerRoles(Connection& connection);
 
-    // The role names of a user (any case: "Mary" and "MARY" are one user) and of a group.
-    QString userRole(const QString& user) const;
-    QString groupRole(const QString& group) const;
+    // The role names of a user (any case: "Mary" and "MARY" are one user) and of a group of the
+    // set in `database`.
+    static QString userRoleName(const QString& database, const QString& user);
+    static QString groupRoleName(const QString& database, const QString& group);
+    // The same of this set.
+    QString userRole(const QString& user) const { return userRoleName(database_, user); }
+    QString groupRole(const QString& group) const { return groupRoleName(database_, group); }
 
     // Makes the group's role when it is missing and gives it exactly `rights` on the set's tables
     // (every right it had before on them is taken back first), and the right to connect to the set.
@@ -75,7 +79,7 @@ public:
     std::optional<QString> groupOfSession(const QStringList& groups) const;
 
 private:
-    QString checkedRole(const QString& name) const;
+    static QString checkedRole(const QString& name);
     void createLogin(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit,
                      const std::optional<QString>& password) const;
     void setTimeLimit(const QString& role, std::optional<std::chrono::milliseconds> timeLimit) const;
