@@ -247,7 +247,14 @@ void DataSetUsers::changePassword(const QString& userName, const QString& newPas
 {
     // A user's own login changes its own password; the dictionary keeps none.
     if (serverLogins()) {
-        qel::db::ServerRoles(connection_).setPassword(userName, NormalizePassword(newPassword));
+        const qel::db::ServerRoles roles(connection_);
+        // A user of the dictionary without a login yet (restored from a backup) gets one.
+        if (!roles.userExists(userName))
+            if (const std::optional<QString> group = groupOfUser(userName)) {
+                roles.addUser(userName, NormalizePassword(newPassword), *group, ServerTimeLimit(*group));
+                return;
+            }
+        roles.setPassword(userName, NormalizePassword(newPassword));
         return;
     }
     const QSqlQuery done = connection_.exec(

@@ -3,6 +3,7 @@
 // group's rights, user administration makes and drops the logins, and the set is opened as the
 // user who logged in.
 #include "core/data/SetDatabase.h"
+#include "core/data/SetTransfer.h"
 #include "core/login/UserLoginChangeover.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/ServerLogin.h"
@@ -172,9 +173,35 @@ TEST_F(UserLoginChangeoverTest, AUserIsAddedAndRemovedWithTheirLoginAndTheSetOpe
               QStringLiteral("Read Only Full Access"));
     SetDatabase::SetUserLogin(std::nullopt);
 
+    // A user the dictionary knows without a login (one restored from a backup) gets it with a password.
+    qel::db::ServerRoles(administrator).dropUser(QStringLiteral("Mary"));
+    users.changePassword(QStringLiteral("Mary"), QStringLiteral("given"));
+    EXPECT_EQ(users.verifyLogin(QStringLiteral("Mary"), QStringLiteral("given")), QStringLiteral("Attendance Only"));
+
     users.removeUser(QStringLiteral("José O'Neil"));
     EXPECT_EQ(users.verifyLogin(QStringLiteral("José O'Neil"), QStringLiteral("reader 2")), std::nullopt);
     EXPECT_FALSE(qel::db::ServerRoles(administrator).userExists(QStringLiteral("José O'Neil")));
+}
+
+// A restore makes every table anew: each group's role gets its rights on them again, and the
+// backup's password hashes are not kept.
+TEST_F(UserLoginChangeoverTest, ARestoredSetKeepsTheGroupsRightsAndNoHash)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    {
+        Connection administrator;
+        SetDatabase::Open(administrator, set->dictionaryPath());
+        DataSetUsers(administrator).changePassword(QStringLiteral("Mary"), QStringLiteral("marked"));
+        administrator.exec(QStringLiteral("UPDATE \"DictUsers\" SET \"Password Hash\" = 'from the backup'"));
+    }
+    ASSERT_EQ(ServerSetSnapshot()(set->dictionaryPath()), std::nullopt);
+    ASSERT_EQ(LoadRestoredTablesIntoServer(set->dictionaryPath()), std::nullopt);
+
+    EXPECT_EQ(owner.scalar(QStringLiteral("SELECT COUNT(*) FROM \"DictUsers\" WHERE \"Password Hash\" <> ''")).toInt(), 0);
+    Connection mary;
+    mary.openServer(UserLoginAddress(setServer(), QStringLiteral("Mary"), QStringLiteral("marked")));
+    EXPECT_NO_THROW(mary.exec(QStringLiteral("UPDATE \"Attendance\" SET \"Event\" = \"Event\" WHERE 1 = 0")));
+    EXPECT_THROW(mary.exec(QStringLiteral("DELETE FROM \"Individuals\"")), qel::db::RightsError);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // what the group may, sees nothing of the server beyond the set, and a read-only user changes
 // nothing, whatever the statement's shape.
 #include "core/users/GroupRightsTable.h"
+#include "core/users/GroupRightsPolicy.h"
 #include "core/users/GroupServerRights.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -43,7 +44,7 @@ protected:
     }
 
     // Connects `session` as a new user of `group` with a login of its own.
-    void logInAs(const QString& group, Connection& session)
+    void logInAs(const QString& group, Connection& session, bool userLoginsSet = false)
     {
         const ServerRoles roles(owner);
         const QString user = QStringLiteral("user %1").arg(++users);
@@ -51,6 +52,7 @@ protected:
         qel::db::ServerAddress address = *owner.openedOn().server;
         address.user = roles.userRole(user);
         address.password = QStringLiteral("secret");
+        address.userLogins = userLoginsSet;
         session.openServer(address);
     }
 
@@ -153,6 +155,26 @@ TEST_F(ServerLoginRightsTest, AReadOnlyUsersOwnConnectionChangesNothing)
         EXPECT_FALSE(runs(session, sql)) << qPrintable(sql);
     EXPECT_EQ(stored(), before);
     EXPECT_TRUE(runs(session, QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")));
+}
+
+// With the group's rights installed as the program installs them, the program's own statement
+// shapes (the loose name match folds with translate) run for a restricted login, and the server
+// still refuses what the group may not do.
+TEST_F(ServerLoginRightsTest, TheProgramsOwnStatementsRunForARestrictedLoginOfASetWithUserLogins)
+{
+    Connection session;
+    logInAs(QStringLiteral("Attendance Only"), session, true);
+    InstallGroupRights(session, QStringLiteral("Attendance Only"));
+    const qel::db::Dialect& dialect = session.dialect();
+    const QString name = QStringLiteral("\"Last Name\"");
+    EXPECT_NO_THROW(session.run(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE %1 LIKE %2")
+                                    .arg(dialect.loose(name), dialect.loose(QStringLiteral("?"))),
+                                {QStringLiteral("o'brien%")}));
+    EXPECT_NO_THROW(session.run(QStringLiteral("SELECT %1 FROM \"Individuals\"").arg(dialect.position(name, QStringLiteral("?"))),
+                                {QStringLiteral("a")}));
+    EXPECT_THROW(session.exec(QStringLiteral("DELETE FROM \"Individuals\"")), RightsError);
+    EXPECT_THROW(session.exec(QStringLiteral("SELECT * FROM U&\"\\0070g_authid\"")), RightsError);
+    session.setAccessPolicy(nullptr);
 }
 
 } // namespace
