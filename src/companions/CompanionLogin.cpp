@@ -64,7 +64,22 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
     // The login reads the users' dictionary, which no group's rights but the administrators' reach.
     connection_.setAccessPolicy(nullptr);
     try {
-        SeeIfLoginIsRequired();
+        // A set whose users have server logins of their own: the server checks the login before
+        // anything of the set is opened, and always asks for one.
+        const std::optional<qel::db::ServerAddress> userLogins =
+            SetDatabase::UserLoginServer(Program().DictionaryPath, Program().CurrentServerConnection);
+        std::optional<AcceptedLogin> login;
+        if (userLogins) {
+            Program().LoginRequired = true;
+            {
+                const QScopedValueRollback<bool> asking(asking_, true);
+                login = AskForServerLogin(*userLogins, prompt_, showInvalid_, Caption);
+            }
+            if (!login)
+                return Result::EndProgram;
+        } else {
+            SeeIfLoginIsRequired();
+        }
         SetDatabase::OpenCurrent(connection_, mode_);
         if (const std::optional<QString> refusal = setRefusal()) {
             connection_.close();
@@ -72,23 +87,24 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
             return Result::EndProgram;
         }
         DataSetUsers users(connection_);
-        std::optional<QString> group;
-        if (Program().LoginRequired) {
-            std::optional<AcceptedLogin> login;
-            {
-                const QScopedValueRollback<bool> asking(asking_, true);
-                login = AskForLogin(users, prompt_, showInvalid_, Caption);
-            }
+        if (!userLogins && Program().LoginRequired) {
+            const QScopedValueRollback<bool> asking(asking_, true);
+            login = AskForLogin([&users](const QString& name, const QString& password) { return users.verifyLogin(name, password); },
+                                prompt_, showInvalid_, Caption);
             if (!login) {
                 connection_.close();
                 return Result::EndProgram; // Cancel ends the program without a message
             }
+        }
+        std::optional<QString> group;
+        if (login) {
             group = login->group;
             userName_ = login->userName;
             Program().LoggedIn = true;
             Program().UserGroup = *group;
         }
-        InstallGroupRights(connection_, group, users.verifyAccessRights());
+        // The server keeps the rights of a set with user logins whatever its properties say.
+        InstallGroupRights(connection_, group, userLogins || users.verifyAccessRights());
         WarnOfSuperuserLogin(connection_, Caption);
     } catch (const qel::db::Error& e) {
         connection_.close();

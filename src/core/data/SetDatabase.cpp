@@ -40,6 +40,12 @@ QHash<QString, QString>& sessionPasswords()
     return passwords;
 }
 
+std::optional<ServerAddress>& userLogin()
+{
+    static std::optional<ServerAddress> login;
+    return login;
+}
+
 QString serverKey(const ServerAddress& address)
 {
     return QStringLiteral("%1:%2/%3/%4").arg(address.host).arg(address.port).arg(address.database, address.user);
@@ -165,7 +171,11 @@ ServerAddress ReadServerFile(const QString& path)
             address.database = value;
         else if (key == QLatin1String("user"))
             address.user = value;
-        else if (key == QLatin1String("sslmode")) {
+        else if (key == QLatin1String("logins")) {
+            if (value != QLatin1String("users"))
+                throw ValidationError(QStringLiteral("The server file \"%1\" names unknown logins.").arg(path));
+            address.userLogins = true;
+        } else if (key == QLatin1String("sslmode")) {
             if (!isValidSslMode(value))
                 throw ValidationError(QStringLiteral("The server file \"%1\" names an unknown sslmode.").arg(path));
             address.sslMode = value;
@@ -188,6 +198,9 @@ void WriteServerFile(const QString& path, const ServerAddress& address)
                 .arg(address.database, address.user);
     if (!address.sslMode.isEmpty())
         text += QStringLiteral("sslmode=%1\n").arg(address.sslMode);
+    if (address.userLogins)
+        text += QStringLiteral("# Each user logs in with a login of their own; the user above owns the tables.\n"
+                               "logins=users\n");
     if (const std::optional<QString> problem = qel::text::replaceGuardedFile(path, text.toUtf8(), ServerFileKind))
         throw ValidationError(*problem);
 }
@@ -239,9 +252,14 @@ void Open(qel::db::Connection& connection, const QString& dictionaryPath, const 
     const QString folder = QFileInfo(dictionaryPath).absolutePath();
     if (SetInFolder(folder) == FolderHolds::BothFiles)
         throw ValidationError(BothFilesMessage(folder));
-    if (IsNetwork(serverConnection))
-        OpenServer(connection, ReadServerFile(ServerFilePath(dictionaryPath)), mode);
-    else
+    if (IsNetwork(serverConnection)) {
+        const ServerAddress set = ReadServerFile(ServerFilePath(dictionaryPath));
+        const std::optional<ServerAddress>& user = userLogin();
+        if (set.userLogins && user && user->host == set.host && user->port == set.port && user->database == set.database)
+            connection.openServer(*user, mode);
+        else
+            OpenServer(connection, set, mode);
+    } else
         connection.openSqlite(dictionaryPath, mode);
 }
 
@@ -253,6 +271,21 @@ void OpenCurrent(qel::db::Connection& connection, qel::db::OpenMode mode)
 void Open(qel::db::Connection& connection, const QString& dictionaryPath, qel::db::OpenMode mode)
 {
     Open(connection, dictionaryPath, Program().CurrentServerConnection, mode);
+}
+
+std::optional<ServerAddress> UserLoginServer(const QString& dictionaryPath, const QString& serverConnection)
+{
+    if (!IsNetwork(serverConnection))
+        return std::nullopt;
+    ServerAddress set = ReadServerFile(ServerFilePath(dictionaryPath));
+    if (!set.userLogins)
+        return std::nullopt;
+    return set;
+}
+
+void SetUserLogin(std::optional<ServerAddress> login)
+{
+    userLogin() = std::move(login);
 }
 
 void SetPasswordPrompt(PasswordAsker asker)

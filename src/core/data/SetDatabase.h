@@ -52,6 +52,14 @@ void Open(qel::db::Connection& connection, const QString& dictionaryPath, const 
 // Opens a server, asking for its password as Open does.
 void OpenServer(qel::db::Connection& connection, const qel::db::ServerAddress& address,
                 qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
+// The server file of the set whose dictionary file is `dictionaryPath`, when it is a set on a
+// server whose users log in with logins of their own; nothing for any other set.
+std::optional<qel::db::ServerAddress> UserLoginServer(const QString& dictionaryPath, const QString& serverConnection);
+// The login every later opening of a set with user logins goes in with (the address of a user's
+// own login, with its password) until it is set again; nothing: the set's owner login, as its
+// server file names it (before a login, and for an administrator). Kept only while the program
+// runs.
+void SetUserLogin(std::optional<qel::db::ServerAddress> login);
 // The set in use: DictionaryPath by CurrentServerConnection.
 void OpenCurrent(qel::db::Connection& connection, qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
 // The set whose dictionary file is `dictionaryPath`, by CurrentServerConnection (the windows that

@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/schema/TableLockSetup.h"
+#include "core/users/GroupServerRights.h"
 #include "platform/db/Error.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
@@ -78,7 +79,17 @@ std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPat
         // The restored file lies beside the server file until the tables are in: the server by its file.
         qel::db::Connection server;
         SetDatabase::OpenServer(server, SetDatabase::ReadServerFile(SetDatabase::ServerFilePath(dictionaryPath)));
+        qel::db::Transaction work(server);
         CopySetTables(restored, server);
+        if (server.openedOn().server->userLogins) {
+            // The tables are new: each group's role gets its rights on them again, and the server
+            // keeps checking the passwords, so the backup's hashes are not kept.
+            SetUpGroupRoles(server);
+            server.exec(QStringLiteral("UPDATE %1 SET %2 = ?")
+                            .arg(qel::db::Dialect::quote(schema::UsersTable), qel::db::Dialect::quote("Password Hash")),
+                        {QString()});
+        }
+        work.commit();
     } catch (const qel::db::Error& e) {
         qel::db::logError(e);
         failure = e.userMessage();

@@ -4,7 +4,10 @@
 
 #include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/ProgramState.h"
 #include "core/users/DataSetUsers.h"
+#include "core/users/GroupRights.h"
+#include "core/users/ServerLogin.h"
 #include "core/users/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -116,6 +119,11 @@ bool TPasswordUpdateForm::SaveNewPassword()
             return false;
         }
         users.changePassword(userName_, password);
+        // A user's own server login: the later openings of the set go in with the new password.
+        if (const std::optional<qel::db::ServerAddress> set =
+                SetDatabase::UserLoginServer(dictionaryPath_, Program().CurrentServerConnection);
+            set && !MayChangeEverything(RightsOfGroup(Program().UserGroup)))
+            SetDatabase::SetUserLogin(UserLoginAddress(*set, userName_, password));
     } catch (const qel::db::Error& e) {
         qel::ui::showError(Caption, e);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/login/LoginAttempts.h"
 #include "core/login/LoginPrompt.h"
 #include "core/mainwindow/MenuRights.h"
 
@@ -117,6 +118,9 @@ private:
     void endProgram();
     // The password window, right after a login with the default password of a new set.
     void askForOwnPassword();
+    // A set on a server whose users all log in with its one login changes over to logins of their
+    // own at an administrator's login, and says so (see UserLoginChangeover.h).
+    void changeOverToUserLogins(const AcceptedLogin& admin);
     void addSessionRecordsToTally();
     bool backupReminderDue();
     // The pick lists and both preference records again, after an import replaced them.

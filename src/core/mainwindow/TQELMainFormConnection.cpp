@@ -12,10 +12,12 @@
 #include "core/login/TableLockWarning.h"
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/TQELLoginForm.h"
+#include "core/login/UserLoginChangeover.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/setmaint/TDataWarningForm.h"
 #include "core/users/DataSetUsers.h"
+#include "core/users/GroupRights.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "core/users/PasswordHash.h"
 #include "platform/db/Connection.h"
@@ -48,7 +50,23 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     // A restore a crash cut short is finished (or undone) before anyone opens the set.
     RecoverInterruptedBackupWork();
     try {
-        SeeIfLoginIsRequired();
+        // A set whose users have server logins of their own: the server checks the login before
+        // anything of the set is opened, and always asks for one.
+        const std::optional<qel::db::ServerAddress> userLogins =
+            SetDatabase::UserLoginServer(Program().DictionaryPath, Program().CurrentServerConnection);
+        std::optional<AcceptedLogin> login;
+        const auto showInvalid = [this] {
+            if (loginForm_)
+                loginForm_->ShowInvalidLogin();
+        };
+        if (userLogins) {
+            Program().LoginRequired = true;
+            login = AskForServerLogin(*userLogins, loginPrompt_, showInvalid, Caption);
+            if (!login)
+                return ConnectResult::EndProgram; // cancelled, or refused and said so
+        } else {
+            SeeIfLoginIsRequired();
+        }
         SetDatabase::OpenCurrent(*database_);
         if (const std::optional<QString> refusal = PrepareDataSetForUse(*database_, true)) {
             closeDataSet();
@@ -56,18 +74,18 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
             return ConnectResult::EndProgram;
         }
         DataSetUsers users(*database_);
-        std::optional<QString> group;
-        loggedInWithDefaultPassword_ = false;
-        if (Program().LoginRequired) {
+        if (!userLogins && Program().LoginRequired) {
             // Cancel ends the program without a message.
-            const std::optional<AcceptedLogin> login = AskForLogin(users, loginPrompt_, [this] {
-                if (loginForm_)
-                    loginForm_->ShowInvalidLogin();
-            }, Caption);
+            login = AskForLogin([&users](const QString& name, const QString& password) { return users.verifyLogin(name, password); },
+                                loginPrompt_, showInvalid, Caption);
             if (!login) {
                 closeDataSet();
                 return ConnectResult::EndProgram;
             }
+        }
+        std::optional<QString> group;
+        loggedInWithDefaultPassword_ = false;
+        if (login) {
             group = login->group;
             userName_ = login->userName;
             loggedInWithDefaultPassword_ = !defaultAdminPassword_.isEmpty()
@@ -79,8 +97,11 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         } else {
             Program().UserGroup.clear(); // the group of an earlier login does not follow into a set without one
         }
-        InstallGroupRights(*database_, group, users.verifyAccessRights());
+        // The server keeps the rights of a set with user logins whatever its properties say.
+        InstallGroupRights(*database_, group, userLogins || users.verifyAccessRights());
         WarnOfSuperuserLogin(*database_, Caption);
+        if (login && !userLogins && MayChangeEverything(RightsOfGroup(*group)))
+            changeOverToUserLogins(*login);
     } catch (const qel::db::Error& e) {
         closeDataSet();
         qel::ui::showError(Caption, e);
@@ -99,6 +120,17 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     if (loggedInWithDefaultPassword_)
         askForOwnPassword();
     return ConnectResult::Connected;
+}
+
+void TQELMainForm::changeOverToUserLogins(const AcceptedLogin& admin)
+{
+    try {
+        if (const std::optional<QString> said = ChangeOverToUserLogins(*database_, Program().DictionaryPath, admin))
+            qel::ui::prompts().information(Caption, *said);
+    } catch (const qel::db::Error& e) {
+        // The set goes on as it was: every user with the set's one login.
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
+    }
 }
 
 void TQELMainForm::askForOwnPassword()

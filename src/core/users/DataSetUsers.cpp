@@ -1,11 +1,14 @@
 #include "DataSetUsers.h"
 
+#include "GroupServerRights.h"
 #include "PasswordHash.h"
+#include "ServerLogin.h"
 #include "UserGroups.h"
 
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServerRoles.h"
 #include "platform/db/Transaction.h"
 
 #include <QSqlQuery>
@@ -39,6 +42,14 @@ QString userNameIs(const qel::db::Connection& connection)
 } // namespace
 
 DataSetUsers::DataSetUsers(qel::db::Connection& connection) : connection_(connection) {}
+
+std::optional<qel::db::ServerAddress> DataSetUsers::serverLogins() const
+{
+    const std::optional<qel::db::ServerAddress>& server = connection_.openedOn().server;
+    if (server && server->userLogins)
+        return server;
+    return std::nullopt;
+}
 
 void DataSetUsers::installDictionary()
 {
@@ -111,6 +122,8 @@ void DataSetUsers::setLoginRequired(bool required)
 
 std::optional<QString> DataSetUsers::verifyLogin(const QString& userName, const QString& password) const
 {
+    if (const std::optional<qel::db::ServerAddress> server = serverLogins())
+        return CheckServerLogin(*server, userName, password);
     QSqlQuery row = connection_.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
                                          .arg(Dialect::quote(PasswordHashField), Dialect::quote(GroupNameField),
                                               Dialect::quote(schema::UsersTable), userNameIs(connection_)),
@@ -206,24 +219,44 @@ void DataSetUsers::addUser(const QString& userName, const QString& password, con
         throw ValidationError(QStringLiteral("There is no user group \"%1\".").arg(group));
     if (groupOfUser(name))
         throw ValidationError(QStringLiteral("A user named \"%1\" exists already.").arg(name));
+    // The server checks the password of a login of its own: the dictionary keeps no hash of it.
+    const bool onServer = serverLogins().has_value();
     connection_.exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
                          .arg(Dialect::quote(schema::UsersTable), Dialect::quote("User Name"),
                               Dialect::quote("Password Hash"), Dialect::quote("Group Name")),
-                     {name, HashPassword(password), group});
+                     {name, onServer ? QString() : HashPassword(password), group});
+    if (onServer)
+        qel::db::ServerRoles(connection_).addUser(name, NormalizePassword(password), group, ServerTimeLimit(group));
     work.commit();
 }
 
 void DataSetUsers::removeUser(const QString& userName)
 {
+    qel::db::Transaction work(connection_);
     const QSqlQuery done = connection_.exec(
         QStringLiteral("DELETE FROM %1 WHERE %2").arg(Dialect::quote(schema::UsersTable), userNameIs(connection_)),
         {userName.trimmed()});
     if (done.numRowsAffected() == 0)
         throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
+    if (serverLogins())
+        qel::db::ServerRoles(connection_).dropUser(userName);
+    work.commit();
 }
 
 void DataSetUsers::changePassword(const QString& userName, const QString& newPassword)
 {
+    // A user's own login changes its own password; the dictionary keeps none.
+    if (serverLogins()) {
+        const qel::db::ServerRoles roles(connection_);
+        // A user of the dictionary without a login yet (restored from a backup) gets one.
+        if (!roles.userExists(userName))
+            if (const std::optional<QString> group = groupOfUser(userName)) {
+                roles.addUser(userName, NormalizePassword(newPassword), *group, ServerTimeLimit(*group));
+                return;
+            }
+        roles.setPassword(userName, NormalizePassword(newPassword));
+        return;
+    }
     const QSqlQuery done = connection_.exec(
         QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
             .arg(Dialect::quote(schema::UsersTable), Dialect::quote("Password Hash"), userNameIs(connection_)),

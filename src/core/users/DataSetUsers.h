@@ -3,9 +3,15 @@
 // Users, groups and properties of a data-file set, kept in the dictionary tables of the set's own
 // database. The login, user-administration and password windows work through this class.
 //
+// On a set on a server whose users have logins of their own the server keeps the passwords: a
+// login is checked by the server, and adding, removing or re-passwording a user does the same to
+// the user's login (see ServerRoles.h), which needs the set's owner login for anyone but the user.
+//
 // Every operation throws qel::db::DatabaseError when the engine refuses, and qel::db::ValidationError
 // (with the message for the user) when the request itself is wrong: an unknown group, a user that
 // exists already or does not exist.
+
+#include "platform/db/ServerAddress.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +54,8 @@ public:
     int userCount(const QString& group) const;
 
 private:
+    // The set's server when its users have logins of their own.
+    std::optional<qel::db::ServerAddress> serverLogins() const;
     int property(const char* name) const;
     void setProperty(const char* name, int value);
 

@@ -145,8 +145,12 @@ bool MayChangeEverything(const GroupRights& rights)
 TableAccess TableAccessOf(const GroupRights& rights, const QString& table)
 {
     const QString t = bareName(table);
-    if (isDictionaryTable(t))
-        return MayChangeEverything(rights) ? TableAccess::ReadWrite : TableAccess::None;
+    if (isDictionaryTable(t)) {
+        if (MayChangeEverything(rights))
+            return TableAccess::ReadWrite;
+        // Every program reads which version wrote the set before it opens anything of it.
+        return listed(t, {schema::SchemaInfoTable}) ? TableAccess::Read : TableAccess::None;
+    }
     if (IsBookkeepingTable(t))
         return TableAccess::ReadWrite;
     // Every window reads the pick lists.

@@ -408,6 +408,10 @@ void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const 
         throw RightsError(*refusal);
     if (openedOn_.server && (!isOpen() || isConnectionLost(driver)))
         throwLost(driver, sql);
+    if (openedOn_.server && query.lastError().nativeErrorCode() == InsufficientPrivilegeState) {
+        qWarning().noquote() << "the server refused a right:" << driver << "in" << sql;
+        throw RightsError(missingRightMessage(driver));
+    }
     if (isBusy(driver))
         throw DatabaseError(BusyMessage, driver, sql);
     if (openedOn_.server && isPastTimeLimit(driver))
@@ -424,7 +428,8 @@ Connection::StatementRun Connection::checkStatement(const QString& sql) const
         authorizer_.begin(); // the engine judges it as it prepares it
         return StatementRun::AsIs;
     }
-    if (!policy_ || !openedOn_.server)
+    // A user's own login of a set with user logins: the server itself keeps the group's rights.
+    if (!policy_ || !openedOn_.server || openedOn_.server->userLogins)
         return StatementRun::AsIs;
     const std::optional<QString> unread = policy_->refuseUnreadStatement();
     if (!unread)

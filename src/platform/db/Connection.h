@@ -15,10 +15,12 @@
 //
 // The engine decides what a statement reads and writes, whatever its spelling. On a local set the
 // engine names, as it prepares a statement, every table and column the statement reads or writes, and
-// each is put to the rights hook (see SqliteAuthorizer.h). On a server, while the hook restricts
-// anything, a statement runs only when its text can be read (see StatementReading.h) and the tables it
-// names and what it writes are allowed; a group that changes nothing but the bookkeeping runs every
-// other statement in a read-only transaction.
+// each is put to the rights hook (see SqliteAuthorizer.h). On a server whose users log in with logins
+// of their own, the server keeps the group's rights of the login (see ServerRoles.h). On a server
+// that every user reaches with the set's one login, while the hook restricts anything, a statement
+// runs only when its text can be read (see StatementReading.h) and the tables it names and what it
+// writes are allowed; a group that changes nothing but the bookkeeping runs every other statement
+// in a read-only transaction.
 //
 // Ownership: the Connection owns its Qt SQL connection; Tables and Queries hold a reference and
 // must be closed or destroyed before the Connection. Transactions nest (savepoints inside).

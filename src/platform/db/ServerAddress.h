@@ -12,6 +12,9 @@ struct ServerAddress {
     QString user;
     QString password;  // empty: the client library looks in the user's password file
     QString sslMode;   // the client library's "sslmode"; empty leaves its default
+    // Each user of the set logs in with a server login of their own (see ServerRoles.h); `user` is
+    // then the set's owner login, which only the administrators' work uses.
+    bool userLogins = false;
 };
 
 } // namespace qel::db

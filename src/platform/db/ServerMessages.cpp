@@ -2,6 +2,7 @@
 
 #include "platform/db/ServerAddress.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <initializer_list>
@@ -27,6 +28,16 @@ const QString TimeLimitMessage =
 bool isPastTimeLimit(const QString& driverText)
 {
     return mentions(driverText, {"canceling statement due to statement timeout"});
+}
+
+QString missingRightMessage(const QString& driverText)
+{
+    static const QRegularExpression named(QStringLiteral("permission denied for (\\w+) ([^\\s]+)"));
+    const QRegularExpressionMatch match = named.match(driverText);
+    if (!match.hasMatch())
+        return QStringLiteral("The database server refused this: your user group has no right to it.");
+    return QStringLiteral("The database server refused this: your user group has no right to the %1 %2.")
+        .arg(match.captured(1), match.captured(2));
 }
 
 const QString BusyMessage =

@@ -32,6 +32,12 @@ bool isSessionEndedBeforeStatement(const QString& driverText);
 extern const QString TimeLimitMessage;
 bool isPastTimeLimit(const QString& driverText);
 
+// The server refused a statement because the login's group lacks a right to what it names
+// (SQLSTATE 42501): what the user is told, naming the table, column or other object when the
+// server's text does.
+inline const QString InsufficientPrivilegeState = QStringLiteral("42501");
+QString missingRightMessage(const QString& driverText);
+
 // A shared local set stayed locked by another workstation past the wait.
 extern const QString BusyMessage;
 bool isBusy(const QString& driverText);

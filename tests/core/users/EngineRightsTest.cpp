@@ -5,6 +5,7 @@
 #include "members/MembersDataModule.h"
 
 #include "core/users/GroupRightsPolicy.h"
+#include "core/users/GroupRightsTable.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
@@ -15,6 +16,8 @@
 
 using namespace qel::core;
 using qel::test::Backend;
+using qel::test::expectTableRights;
+using qel::test::RightsOfGroups;
 
 namespace {
 
@@ -40,47 +43,9 @@ protected:
 
 TEST_P(EngineRightsTest, EachGroupReadsChangesAddsToAndDeletesFromTheTablesOfItsRights)
 {
-    // A table and a field of it that no rule of a group singles out.
-    const std::pair<const char*, const char*> tables[] = {
-        {"Individuals", "Goes By"}, {"FamilyRecords", "Family Name"}, {"Offices", "Office"},
-        {"ContribRecords", "Deposit"}, {"Attendance", "Event"}, {"Learning", "Topic"},
-        {"WorshipEvents", "Event Name"}, {"PickLists", "TitlesPickList"}, {"DictUsers", "Password Hash"},
-    };
-    // For each table in the order above: w reads and writes, r only reads, - neither.
-    const std::pair<const char*, const char*> groups[] = {
-        {"Administrative", "wwwwwwwww"},
-        {"ZzHead", "wwwwwwwww"},
-        {"Full Access", "wwwwwwww-"},
-        {"Full Access without Contributions", "www-wwww-"},
-        {"General Access", "wwwwwwww-"},
-        {"General Access without Contributions", "www-wwww-"},
-        {"Front Desk Full Access", "www-wwww-"},
-        {"Front Desk Limited Access", "www-wwww-"},
-        {"Attendance Only", "rr--w--r-"},
-        {"Christian Learning Only", "rr--rw-r-"},
-        {"Worship Planner Only", "rr--r-wr-"},
-        {"Read Only Full Access", "rrrrrrrr-"},
-        {"Read Only Full Access without Contributions", "rrr-rrrr-"},
-        {"Read Only General Access", "rrrrrrrr-"},
-        {"Read Only General Access without Contributions", "rrr-rrrr-"},
-    };
-    for (const auto& [group, rights] : groups) {
+    for (const auto& [group, rights] : RightsOfGroups) {
         InstallGroupRights(db, QString::fromLatin1(group));
-        for (size_t i = 0; i < std::size(tables); ++i) {
-            const QString table = qel::db::Dialect::quote(QString::fromLatin1(tables[i].first));
-            const QString field = qel::db::Dialect::quote(QString::fromLatin1(tables[i].second));
-            const bool reads = rights[i] != '-';
-            const bool writes = rights[i] == 'w';
-            SCOPED_TRACE(std::string(group) + ", " + tables[i].first);
-            EXPECT_EQ(runs(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), reads);
-            EXPECT_EQ(runs(QStringLiteral("SELECT MAX(%2) FROM %1").arg(table, field)), reads);
-            EXPECT_EQ(runs(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" i, %1 x WHERE i.\"Goes By\" = ?").arg(table),
-                           {QStringLiteral("Bob")}),
-                      reads);
-            EXPECT_EQ(runs(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE 1 = 0").arg(table, field)), writes);
-            EXPECT_EQ(runs(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE 1 = 0").arg(table, field)), writes);
-            EXPECT_EQ(runs(QStringLiteral("DELETE FROM %1 WHERE 1 = 0").arg(table)), writes);
-        }
+        expectTableRights(group, rights, [this](const QString& sql, const QVariantList& values) { return runs(sql, values); });
     }
 }
 

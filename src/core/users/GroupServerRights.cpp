@@ -1,0 +1,60 @@
+#include "GroupServerRights.h"
+
+#include "GroupRightsPolicy.h"
+#include "UserGroups.h"
+
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+
+namespace qel::core {
+
+namespace {
+
+// The columns the group may write: every one (an empty list), some, or none.
+qel::db::ColumnRight writableColumns(const GroupRightsPolicy& policy, const qel::db::TableDef& table)
+{
+    QStringList allowed;
+    for (const qel::db::FieldDef& field : table.fields)
+        if (!policy.refusePost(table.name, {field.name}))
+            allowed << field.name;
+    if (allowed.isEmpty())
+        return {};
+    if (allowed.size() == table.fields.size())
+        allowed.clear();
+    return {true, allowed};
+}
+
+} // namespace
+
+QList<qel::db::TableRights> ServerTableRights(const QString& group)
+{
+    const GroupRightsPolicy policy(group);
+    QList<qel::db::TableRights> rights;
+    for (const QList<qel::db::TableDef>* tables : {&schema::dataSetTables(), &schema::dictionaryTableDefs()})
+        for (const qel::db::TableDef& table : *tables) {
+            if (!schema::isTemplateTable(table))
+                continue; // made only in the export's own file
+            qel::db::TableRights right;
+            right.table = table.name;
+            right.read = !policy.refuseOpen(table.name);
+            right.insert = writableColumns(policy, table);
+            right.update = right.insert;
+            right.remove = !policy.refuseDelete(table.name);
+            rights << right;
+        }
+    return rights;
+}
+
+std::optional<std::chrono::milliseconds> ServerTimeLimit(const QString& group)
+{
+    return GroupRightsPolicy(group).statementTimeLimit();
+}
+
+void SetUpGroupRoles(qel::db::Connection& owner)
+{
+    const qel::db::ServerRoles roles(owner);
+    for (const UserGroupDef& group : AllUserGroups())
+        roles.setGroupRights(QString::fromLatin1(group.name), ServerTableRights(QString::fromLatin1(group.name)));
+}
+
+} // namespace qel::core

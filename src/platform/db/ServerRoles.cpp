@@ -1,0 +1,268 @@
+#include "platform/db/ServerRoles.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlQuery>
+
+#include <libpq-fe.h>
+
+namespace qel::db {
+
+namespace {
+
+// The server cuts longer names without a word, which could make two users one role.
+constexpr int MaxRoleBytes = 63;
+
+const QLatin1Char UserMark('.');
+const QLatin1Char GroupMark(':');
+
+PGconn* serverHandle(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    // The driver hands out the client library's connection by its struct's name.
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.data());
+}
+
+QString columnList(const QStringList& columns)
+{
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << Dialect::quote(column);
+    return QStringLiteral(" (") + quoted.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// "INSERT", or "INSERT ("Family Name", ...)" for some columns only.
+QString privilege(const char* name, const ColumnRight& right)
+{
+    return QLatin1String(name) + (right.columns.isEmpty() ? QString() : columnList(right.columns));
+}
+
+} // namespace
+
+ServerRoles::ServerRoles(Connection& connection) : connection_(connection)
+{
+    if (!connection.openedOn().server)
+        throw UsageError(QStringLiteral("Server roles are kept only for a set on a database server."));
+    database_ = connection.openedOn().server->database;
+}
+
+QString ServerRoles::checkedRole(const QString& name)
+{
+    static const QRegularExpression control(QStringLiteral("[\\x00-\\x1f\\x7f]"));
+    if (name.contains(control))
+        throw ValidationError(QStringLiteral("A user name may not hold a control character."));
+    if (name.toUtf8().size() <= MaxRoleBytes)
+        return name;
+    // Too long for the server: its beginning, and a mark of the whole name that keeps it apart
+    // from every other.
+    const QString mark = QLatin1Char('~')
+        + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(12));
+    QString head = name;
+    while (head.toUtf8().size() + mark.size() > MaxRoleBytes || (!head.isEmpty() && head.back().isHighSurrogate()))
+        head.chop(1);
+    return head + mark;
+}
+
+QString ServerRoles::userRoleName(const QString& database, const QString& user)
+{
+    const QString name = user.trimmed();
+    if (name.isEmpty())
+        throw ValidationError(QStringLiteral("A user needs a name."));
+    return checkedRole(database + UserMark + name.toCaseFolded());
+}
+
+QString ServerRoles::groupRoleName(const QString& database, const QString& group)
+{
+    return checkedRole(database + GroupMark + group);
+}
+
+void ServerRoles::setGroupRights(const QString& group, const QList<TableRights>& rights) const
+{
+    const QString role = Dialect::quote(groupRole(group));
+    const QString schema = Dialect::quote(connection_.scalar(QStringLiteral("SELECT current_schema()")).toString());
+    const QString database = Dialect::quote(database_);
+    // The sequences that number the rows of each table, which adding a row draws from.
+    QHash<QString, QStringList> sequences;
+    QSqlQuery owned = connection_.exec(QStringLiteral("SELECT t.relname, s.relname FROM pg_class s "
+                                                 "JOIN pg_depend d ON d.objid = s.oid AND d.classid = 'pg_class'::regclass "
+                                                 "JOIN pg_class t ON t.oid = d.refobjid "
+                                                 "WHERE s.relkind = 'S' AND t.relnamespace = current_schema()::regnamespace"));
+    while (owned.next())
+        sequences[owned.value(0).toString()] << owned.value(1).toString();
+
+    Transaction work(connection_);
+    if (connection_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {groupRole(group)}).isNull())
+        connection_.exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(role));
+    // Only the set's own roles reach it, and nobody makes objects of their own in it.
+    connection_.exec(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC").arg(database));
+    connection_.exec(QStringLiteral("REVOKE CREATE ON SCHEMA %1 FROM PUBLIC").arg(schema));
+    connection_.exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(database, role));
+    connection_.exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role));
+    connection_.exec(QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(schema, role));
+    connection_.exec(QStringLiteral("REVOKE ALL ON ALL SEQUENCES IN SCHEMA %1 FROM %2").arg(schema, role));
+    for (const TableRights& table : rights) {
+        QStringList granted;
+        if (table.read)
+            granted << QStringLiteral("SELECT");
+        if (table.insert.granted)
+            granted << privilege("INSERT", table.insert);
+        if (table.update.granted)
+            granted << privilege("UPDATE", table.update);
+        if (table.remove)
+            granted << QStringLiteral("DELETE");
+        if (granted.isEmpty())
+            continue;
+        connection_.exec(QStringLiteral("GRANT %1 ON TABLE %2 TO %3")
+                        .arg(granted.join(QStringLiteral(", ")), Dialect::quote(table.table), role));
+        // A group that adds rows draws their numbers; one that changes them may move the counter past a key it wrote.
+        if (table.insert.granted || table.update.granted)
+            for (const QString& sequence : sequences.value(table.table))
+                connection_.exec(QStringLiteral("GRANT USAGE, SELECT, UPDATE ON SEQUENCE %1 TO %2")
+                                .arg(Dialect::quote(sequence), role));
+    }
+    work.commit();
+}
+
+QString ServerRoles::verifier(const QString& role, const QString& password) const
+{
+    PGconn* handle = serverHandle(connection_.database());
+    if (!handle)
+        throw UsageError(QStringLiteral("The connection to the database server has no handle."));
+    const QByteArray login = role.toUtf8();
+    char* made = PQencryptPasswordConn(handle, password.toUtf8().constData(), login.constData(), nullptr);
+    if (!made)
+        throw DatabaseError(QStringLiteral("The password could not be prepared for the database server."),
+                            QString::fromUtf8(PQerrorMessage(handle)));
+    const QString text = QString::fromLatin1(made);
+    PQfreemem(made);
+    // A verifier is written only with these; anything else is not put into a statement.
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9+/=:$-]+$"));
+    if (!form.match(text).hasMatch())
+        throw DatabaseError(QStringLiteral("The password could not be prepared for the database server."),
+                            QStringLiteral("unexpected form of password verifier"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+void ServerRoles::setTimeLimit(const QString& role, std::optional<std::chrono::milliseconds> timeLimit) const
+{
+    // A login's own setting: the server does not take settings over from the roles it is a member of.
+    const QString target = QStringLiteral("ALTER ROLE %1 IN DATABASE %2 ").arg(Dialect::quote(role), Dialect::quote(database_));
+    connection_.exec(target
+                + (timeLimit ? QStringLiteral("SET statement_timeout = %1").arg(timeLimit->count())
+                             : QStringLiteral("RESET statement_timeout")));
+}
+
+void ServerRoles::createLogin(const QString& user, const QString& group,
+                              std::optional<std::chrono::milliseconds> timeLimit,
+                              const std::optional<QString>& password) const
+{
+    const QString role = userRole(user);
+    const QString member = groupRole(group);
+    if (connection_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {member}).isNull())
+        throw ValidationError(QStringLiteral("The user group \"%1\" has no role on the database server yet.").arg(group));
+    if (userExists(user))
+        throw ValidationError(QStringLiteral("The database server has a login \"%1\" already.").arg(role));
+    Transaction work(connection_);
+    connection_.exec(QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE INHERIT PASSWORD %2 IN ROLE %3")
+                    .arg(Dialect::quote(role), password ? verifier(role, *password) : QStringLiteral("NULL"),
+                         Dialect::quote(member)));
+    setTimeLimit(role, timeLimit);
+    work.commit();
+}
+
+void ServerRoles::addUser(const QString& user, const QString& password, const QString& group,
+                          std::optional<std::chrono::milliseconds> timeLimit) const
+{
+    createLogin(user, group, timeLimit, password);
+}
+
+void ServerRoles::addUserWithoutPassword(const QString& user, const QString& group,
+                                         std::optional<std::chrono::milliseconds> timeLimit) const
+{
+    createLogin(user, group, timeLimit, std::nullopt);
+}
+
+void ServerRoles::setPassword(const QString& user, const QString& password) const
+{
+    const QString role = userRole(user);
+    if (!userExists(user))
+        throw ValidationError(QStringLiteral("The database server has no login \"%1\".").arg(role));
+    connection_.exec(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(Dialect::quote(role), verifier(role, password)));
+}
+
+void ServerRoles::renameUser(const QString& user, const QString& newName) const
+{
+    const QString from = userRole(user);
+    const QString to = userRole(newName);
+    if (from == to)
+        return;
+    if (!userExists(user))
+        throw ValidationError(QStringLiteral("The database server has no login \"%1\".").arg(from));
+    if (userExists(newName))
+        throw ValidationError(QStringLiteral("The database server has a login \"%1\" already.").arg(to));
+    connection_.exec(QStringLiteral("ALTER ROLE %1 RENAME TO %2").arg(Dialect::quote(from), Dialect::quote(to)));
+}
+
+QStringList ServerRoles::groupsOf(const QString& role) const
+{
+    QStringList groups;
+    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT g.rolname FROM pg_auth_members m "
+                                                "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
+                                                "WHERE u.rolname = ?"),
+                                 {role});
+    while (rows.next())
+        if (const QString name = rows.value(0).toString(); name.startsWith(database_ + GroupMark))
+            groups << name;
+    return groups;
+}
+
+void ServerRoles::moveUser(const QString& user, const QString& group,
+                           std::optional<std::chrono::milliseconds> timeLimit) const
+{
+    const QString role = userRole(user);
+    const QString member = groupRole(group);
+    if (!userExists(user))
+        throw ValidationError(QStringLiteral("The database server has no login \"%1\".").arg(role));
+    Transaction work(connection_);
+    for (const QString& old : groupsOf(role))
+        if (old != member)
+            connection_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(old), Dialect::quote(role)));
+    connection_.exec(QStringLiteral("GRANT %1 TO %2").arg(Dialect::quote(member), Dialect::quote(role)));
+    setTimeLimit(role, timeLimit);
+    work.commit();
+}
+
+void ServerRoles::dropUser(const QString& user) const
+{
+    connection_.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(Dialect::quote(userRole(user))));
+}
+
+bool ServerRoles::userExists(const QString& user) const
+{
+    return !connection_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {userRole(user)}).isNull();
+}
+
+std::optional<QString> ServerRoles::groupOfSession(const QStringList& groups) const
+{
+    QStringList memberOf;
+    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT g.rolname FROM pg_auth_members m "
+                                                "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
+                                                "WHERE u.rolname = current_user"));
+    while (rows.next())
+        memberOf << rows.value(0).toString();
+    for (const QString& group : groups)
+        if (memberOf.contains(groupRole(group)))
+            return group;
+    return std::nullopt;
+}
+
+} // namespace qel::db

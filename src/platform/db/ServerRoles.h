@@ -1,0 +1,94 @@
+#pragma once
+
+// The server's own keeping of a set's rights: each user of the program is a login role of the
+// server, a member of one role per user group, and the group's role holds exactly the rights of
+// that group on the set's tables. The server checks every statement of the user's session against
+// them, however it is spelt and whoever sends it (the program or any other client with the user's
+// login).
+//
+// Roles belong to the whole server, not to one database: every name starts with the set's
+// database, so two sets on one server never share a role ("qel_church.mary" is the user "Mary" of
+// the set in "qel_church", "qel_church:Full Access" its group). A name longer than the server
+// keeps (63 bytes) is cut and ends in a mark of the whole name instead, so that no two names become
+// one. Names reach the server only quoted and passwords only as the server's own verifier, made on
+// the client; a name with a control character is refused with a message.
+//
+// The changes run on a connection of the set's owner login, which needs CREATEROLE (no superuser)
+// on the server; the names and groupOfSession() serve on any connection to the set.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+
+namespace qel::db {
+
+class Connection;
+
+// A group's right to add or change rows of a table: none, every column, or the columns named.
+struct ColumnRight {
+    bool granted = false;
+    QStringList columns; // empty: every column
+};
+
+// What a group may do with one table of the set.
+struct TableRights {
+    QString table;
+    bool read = false;
+    ColumnRight insert;
+    ColumnRight update;
+    bool remove = false;
+};
+
+class ServerRoles {
+public:
+    // `connection` is open on the set's database (as its owner login, for any change).
+    explicit ServerRoles(Connection& connection);
+
+    // The role names of a user (any case: "Mary" and "MARY" are one user) and of a group of the
+    // set in `database`.
+    static QString userRoleName(const QString& database, const QString& user);
+    static QString groupRoleName(const QString& database, const QString& group);
+    // The same of this set.
+    QString userRole(const QString& user) const { return userRoleName(database_, user); }
+    QString groupRole(const QString& group) const { return groupRoleName(database_, group); }
+
+    // Makes the group's role when it is missing and gives it exactly `rights` on the set's tables
+    // (every right it had before on them is taken back first), and the right to connect to the set.
+    void setGroupRights(const QString& group, const QList<TableRights>& rights) const;
+
+    // Adds a login role for `user`, a member of `group`'s role only. `timeLimit` ends any statement
+    // of the user's sessions on this set that runs longer; nothing for no limit.
+    void addUser(const QString& user, const QString& password, const QString& group,
+                 std::optional<std::chrono::milliseconds> timeLimit) const;
+    // A login role without a password: nobody logs in with it until setPassword() gives one.
+    void addUserWithoutPassword(const QString& user, const QString& group,
+                                std::optional<std::chrono::milliseconds> timeLimit) const;
+    void setPassword(const QString& user, const QString& password) const;
+    void renameUser(const QString& user, const QString& newName) const;
+    // Leaves every other group of the set for `group`, with that group's time limit.
+    void moveUser(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit) const;
+    // Drops the user's login role; nothing when there is none.
+    void dropUser(const QString& user) const;
+    bool userExists(const QString& user) const;
+
+    // Which of `groups` the login of this connection is a user of, by the group role it is a
+    // member of; nothing for a login that is no user of the set. Asked on a user's own connection.
+    std::optional<QString> groupOfSession(const QStringList& groups) const;
+
+private:
+    static QString checkedRole(const QString& name);
+    void createLogin(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit,
+                     const std::optional<QString>& password) const;
+    void setTimeLimit(const QString& role, std::optional<std::chrono::milliseconds> timeLimit) const;
+    QString verifier(const QString& role, const QString& password) const;
+    // The roles of this set's groups that `role` is a member of.
+    QStringList groupsOf(const QString& role) const;
+
+    Connection& connection_;
+    QString database_;
+};
+
+} // namespace qel::db

@@ -1,0 +1,207 @@
+// A set on a server that every user reached with its one login changes over, at an administrator's
+// login, to logins of the users' own; from then on the server checks each login and keeps each
+// group's rights, user administration makes and drops the logins, and the set is opened as the
+// user who logged in.
+#include "core/data/SetDatabase.h"
+#include "core/data/SetTransfer.h"
+#include "core/login/UserLoginChangeover.h"
+#include "core/users/DataSetUsers.h"
+#include "core/users/ServerLogin.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Error.h"
+#include "platform/db/ServerRoles.h"
+#include "support/DataSetFixture.h"
+
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using namespace qel::core;
+using qel::db::Connection;
+using qel::db::Dialect;
+using qel::test::Backend;
+
+namespace {
+
+class UserLoginChangeoverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!qel::test::isConfigured(Backend::PostgreSQL))
+            GTEST_SKIP() << qel::test::NoTestServer;
+        set = std::make_unique<qel::test::DataSetFixture>(Backend::PostgreSQL);
+        ASSERT_TRUE(set->isValid()) << qPrintable(set->error());
+        set->makeCurrent();
+        SetDatabase::SetUserLogin(std::nullopt);
+        {
+            Connection made;
+            set->open(made);
+            database = made.openedOn().server->database;
+        }
+        ownSetBy(QStringLiteral("qel_office_") + QUuid::createUuid().toString(QUuid::Id128).left(12));
+        SetDatabase::Open(owner, set->dictionaryPath());
+        DataSetUsers(owner).addUser(QStringLiteral("Mary"), QStringLiteral("mary's"), QStringLiteral("Attendance Only"));
+    }
+
+    void TearDown() override
+    {
+        SetDatabase::SetUserLogin(std::nullopt);
+        owner.close();
+        if (database.isEmpty())
+            return;
+        set.reset(); // the database goes first: the roles keep rights in it until then
+        Connection admin;
+        admin.openServer(*qel::test::testServer());
+        QSqlQuery made = admin.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE left(rolname, ?) = ? OR rolname = ?"),
+                                    {database.size(), database, ownerLogin});
+        QStringList roles;
+        while (made.next())
+            roles << made.value(0).toString();
+        for (const QString& role : roles)
+            admin.exec(QStringLiteral("DROP ROLE ") + Dialect::quote(role));
+    }
+
+    // Hands the set to a login of the office's own, as the README's set-up makes it: it owns the
+    // database and its tables and may make roles, and is no superuser. The server file names it.
+    void ownSetBy(const QString& login)
+    {
+        ownerLogin = login;
+        const qel::db::ServerAddress server = *qel::test::testServer();
+        Connection admin;
+        admin.openServer(server);
+        admin.exec(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2'").arg(login, server.password));
+        qel::db::ServerAddress inSet = server;
+        inSet.database = database;
+        Connection tables;
+        tables.openServer(inSet);
+        tables.exec(QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(database, login));
+        QSqlQuery owned = tables.exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public'"));
+        QStringList names;
+        while (owned.next())
+            names << owned.value(0).toString();
+        for (const QString& table : names)
+            tables.exec(QStringLiteral("ALTER TABLE %1 OWNER TO %2").arg(Dialect::quote(table), login));
+        qel::db::ServerAddress file = SetDatabase::ReadServerFile(serverFile());
+        file.user = login;
+        SetDatabase::WriteServerFile(serverFile(), file);
+    }
+
+    QString serverFile() const { return SetDatabase::ServerFilePath(set->dictionaryPath()); }
+    qel::db::ServerAddress setServer() const { return SetDatabase::ReadServerFile(serverFile()); }
+
+    AcceptedLogin admin{QStringLiteral("admin"), QStringLiteral("Typed-Secret"), QStringLiteral("Administrative")};
+    std::unique_ptr<qel::test::DataSetFixture> set;
+    QString database;
+    QString ownerLogin;
+    Connection owner;
+};
+
+TEST_F(UserLoginChangeoverTest, TheSetChangesOverOnceAndSaysWhoHasNoPasswordYet)
+{
+    const std::optional<QString> said = ChangeOverToUserLogins(owner, set->dictionaryPath(), admin);
+    ASSERT_TRUE(said.has_value());
+    EXPECT_TRUE(said->contains(QStringLiteral("Mary")));
+    EXPECT_FALSE(said->contains(QStringLiteral("admin\r")));
+    EXPECT_TRUE(setServer().userLogins);
+    EXPECT_EQ(setServer().user, ownerLogin);
+    // The dictionary keeps no hash: the server checks the passwords.
+    EXPECT_EQ(owner.scalar(QStringLiteral("SELECT COUNT(*) FROM \"DictUsers\" WHERE \"Password Hash\" <> ''")).toInt(), 0);
+
+    // The administrator logs in with the password just typed (as the boxes deliver it); Mary has
+    // none until an administrator gives her one.
+    EXPECT_EQ(CheckServerLogin(setServer(), QStringLiteral("ADMIN"), QStringLiteral("typed-secret")),
+              QStringLiteral("Administrative"));
+    EXPECT_EQ(CheckServerLogin(setServer(), QStringLiteral("admin"), QStringLiteral("wrong")), std::nullopt);
+    EXPECT_EQ(CheckServerLogin(setServer(), QStringLiteral("Mary"), QStringLiteral("mary's")), std::nullopt);
+    {
+        Connection administrator;
+        SetDatabase::Open(administrator, set->dictionaryPath());
+        DataSetUsers(administrator).changePassword(QStringLiteral("Mary"), QStringLiteral("new one"));
+    }
+    EXPECT_EQ(CheckServerLogin(setServer(), QStringLiteral("mary"), QStringLiteral("new one")),
+              QStringLiteral("Attendance Only"));
+
+    // Once changed over, there is nothing more to change.
+    Connection again;
+    SetDatabase::Open(again, set->dictionaryPath());
+    EXPECT_EQ(ChangeOverToUserLogins(again, set->dictionaryPath(), admin), std::nullopt);
+}
+
+TEST_F(UserLoginChangeoverTest, ASetWhoseLoginIsASuperuserOrMayNotMakeRolesStaysAsItWas)
+{
+    Connection admin;
+    admin.openServer(*qel::test::testServer());
+    admin.exec(QStringLiteral("ALTER ROLE %1 NOCREATEROLE").arg(ownerLogin));
+    EXPECT_EQ(ChangeOverToUserLogins(owner, set->dictionaryPath(), this->admin), std::nullopt);
+    admin.exec(QStringLiteral("ALTER ROLE %1 CREATEROLE SUPERUSER").arg(ownerLogin));
+    EXPECT_EQ(ChangeOverToUserLogins(owner, set->dictionaryPath(), this->admin), std::nullopt);
+    EXPECT_FALSE(setServer().userLogins);
+    EXPECT_EQ(owner.scalar(QStringLiteral("SELECT COUNT(*) FROM \"DictUsers\" WHERE \"Password Hash\" <> ''")).toInt(), 2);
+}
+
+TEST_F(UserLoginChangeoverTest, AUserIsAddedAndRemovedWithTheirLoginAndTheSetOpensAsThatUser)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection administrator;
+    SetDatabase::Open(administrator, set->dictionaryPath());
+    DataSetUsers users(administrator);
+    users.addUser(QStringLiteral("José O'Neil"), QStringLiteral("Reader"), QStringLiteral("Read Only Full Access"));
+    EXPECT_EQ(users.verifyLogin(QStringLiteral("josé o'neil"), QStringLiteral("reader")),
+              QStringLiteral("Read Only Full Access"));
+    EXPECT_EQ(owner.scalar(QStringLiteral("SELECT \"Password Hash\" FROM \"DictUsers\" WHERE \"User Name\" = ?"),
+                           {QStringLiteral("José O'Neil")})
+                  .toString(),
+              QString());
+
+    // Every later opening of the set goes in as the user, whose login reads no user's dictionary
+    // and changes nothing.
+    SetDatabase::SetUserLogin(UserLoginAddress(setServer(), QStringLiteral("José O'Neil"), QStringLiteral("Reader")));
+    {
+        Connection session;
+        SetDatabase::Open(session, set->dictionaryPath());
+        EXPECT_EQ(session.scalar(QStringLiteral("SELECT current_user")).toString(),
+                  qel::db::ServerRoles::userRoleName(database, QStringLiteral("José O'Neil")));
+        EXPECT_THROW(session.exec(QStringLiteral("SELECT * FROM \"DictUsers\"")), qel::db::RightsError);
+        EXPECT_THROW(session.exec(QStringLiteral("DELETE FROM \"Individuals\"")), qel::db::RightsError);
+        EXPECT_NO_THROW(session.exec(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")));
+        // A user changes their own password with their own login.
+        DataSetUsers(session).changePassword(QStringLiteral("José O'Neil"), QStringLiteral("reader 2"));
+    }
+    EXPECT_EQ(users.verifyLogin(QStringLiteral("José O'Neil"), QStringLiteral("reader 2")),
+              QStringLiteral("Read Only Full Access"));
+    SetDatabase::SetUserLogin(std::nullopt);
+
+    // A user the dictionary knows without a login (one restored from a backup) gets it with a password.
+    qel::db::ServerRoles(administrator).dropUser(QStringLiteral("Mary"));
+    users.changePassword(QStringLiteral("Mary"), QStringLiteral("given"));
+    EXPECT_EQ(users.verifyLogin(QStringLiteral("Mary"), QStringLiteral("given")), QStringLiteral("Attendance Only"));
+
+    users.removeUser(QStringLiteral("José O'Neil"));
+    EXPECT_EQ(users.verifyLogin(QStringLiteral("José O'Neil"), QStringLiteral("reader 2")), std::nullopt);
+    EXPECT_FALSE(qel::db::ServerRoles(administrator).userExists(QStringLiteral("José O'Neil")));
+}
+
+// A restore makes every table anew: each group's role gets its rights on them again, and the
+// backup's password hashes are not kept.
+TEST_F(UserLoginChangeoverTest, ARestoredSetKeepsTheGroupsRightsAndNoHash)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    {
+        Connection administrator;
+        SetDatabase::Open(administrator, set->dictionaryPath());
+        DataSetUsers(administrator).changePassword(QStringLiteral("Mary"), QStringLiteral("marked"));
+        administrator.exec(QStringLiteral("UPDATE \"DictUsers\" SET \"Password Hash\" = 'from the backup'"));
+    }
+    ASSERT_EQ(ServerSetSnapshot()(set->dictionaryPath()), std::nullopt);
+    ASSERT_EQ(LoadRestoredTablesIntoServer(set->dictionaryPath()), std::nullopt);
+
+    EXPECT_EQ(owner.scalar(QStringLiteral("SELECT COUNT(*) FROM \"DictUsers\" WHERE \"Password Hash\" <> ''")).toInt(), 0);
+    Connection mary;
+    mary.openServer(UserLoginAddress(setServer(), QStringLiteral("Mary"), QStringLiteral("marked")));
+    EXPECT_NO_THROW(mary.exec(QStringLiteral("UPDATE \"Attendance\" SET \"Event\" = \"Event\" WHERE 1 = 0")));
+    EXPECT_THROW(mary.exec(QStringLiteral("DELETE FROM \"Individuals\"")), qel::db::RightsError);
+}
+
+} // namespace
