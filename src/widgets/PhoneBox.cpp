@@ -36,26 +36,25 @@ bool refused(const QLineEdit& box, const QString& text)
     return RefusePhoneTooLong(box, PhoneTextAfter(box, text), windowCaption(box));
 }
 
-// The box's own menu, whose Paste goes through the same rule as Ctrl+V. Its Paste item is known
-// by its caption, in the words Qt gives it.
-void showMenu(QLineEdit* box, const QPoint& globalPos)
+} // namespace
+
+// Its Paste item is known by its caption, in the words Qt gives it.
+void ShowPhoneMenu(QLineEdit* box, const QPoint& globalPos, std::function<bool(const QString&)> paste)
 {
     QMenu* menu = box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
-    for (QAction* paste : menu->actions()) {
-        if (paste->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption)
+    for (QAction* item : menu->actions()) {
+        if (item->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption)
             continue;
-        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(paste, &QAction::triggered, box, [box] {
-            if (!refused(*box, pastedText()))
+        QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(item, &QAction::triggered, box, [box, paste] {
+            if (!paste(pastedText()))
                 box->paste();
         });
     }
     menu->popup(globalPos);
 }
-
-} // namespace
 
 QString PhoneTextAfter(const QLineEdit& box, const QString& text)
 {
@@ -85,7 +84,9 @@ void KeepPhoneWhole(QLineEdit* box)
             return refused(*box, key->matches(QKeySequence::Paste) ? pastedText() : key->text());
         }
         case QEvent::ContextMenu:
-            showMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos());
+            // The menu's Paste goes through the same rule as Ctrl+V.
+            ShowPhoneMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos(),
+                          [box](const QString& text) { return refused(*box, text); });
             return true;
         default:
             return false;

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
+class QPoint;
 
 namespace qel::widgets {
 
@@ -14,6 +17,10 @@ QString PhoneTextAfter(const QLineEdit& box, const QString& text);
 // A number too long for `box` is refused aloud under `caption`, for the box would stop it unseen
 // and the number be kept cut. True when `typed` was refused.
 bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QString& caption);
+
+// Shows `box`'s own menu at `globalPos`, whose Paste hands the clipboard's first line to `paste`
+// first: the box takes it only when `paste` did not deal with it (false).
+void ShowPhoneMenu(QLineEdit* box, const QPoint& globalPos, std::function<bool(const QString&)> paste);
 
 // From now on a key or a paste (the keyboard's or the box's menu's) that would make the number
 // longer than `box` holds is refused aloud (RefusePhoneTooLong, under the window's title), and a

@@ -203,22 +203,9 @@ bool FamilyPages::phoneKey(const FamilyPhoneBox& phone, const QKeyEvent& key)
 
 void FamilyPages::phoneContextMenu(const FamilyPhoneBox& phone, const QPoint& globalPos)
 {
-    QLineEdit* box = phone.edit;
     // The box's own menu, whose Paste goes through the phone rule like Ctrl+V.
-    // Its Paste item is known by its caption, in the words Qt gives it.
-    QMenu* menu = box->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
-    for (QAction* paste : menu->actions()) {
-        if (paste->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption)
-            continue;
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, box, [this, phone, box] {
-            if (!phoneInsert(phone, QGuiApplication::clipboard()->text(), true))
-                box->paste();
-        });
-    }
-    menu->popup(globalPos);
+    qel::widgets::ShowPhoneMenu(phone.edit, globalPos,
+                                [this, phone](const QString& text) { return phoneInsert(phone, text, true); });
 }
 
 bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, bool pasted)
