@@ -53,8 +53,10 @@ protected:
         ASSERT_TRUE(local.SetDefaultLocalPreferences(Program().SystemDir));
     }
 
+    // The window shows the shared record as stored, so what a test set on it is stored first.
     std::unique_ptr<TPreferencesForm> openForm(int tag = 0)
     {
+        EXPECT_TRUE(shared.ReplacePreferences({Program().DataPath, true}));
         auto form = std::make_unique<TPreferencesForm>(shared, local, nullptr);
         form->SetTag(tag);
         form->Activate();

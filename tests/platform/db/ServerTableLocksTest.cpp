@@ -85,8 +85,10 @@ TEST_F(ServerTableLocksTest, ADeskTakesNoAdvisoryLockOfItsOwnInAnyForm)
         try {
             deskProgram_.exec(QString::fromLatin1(sql), values);
             ADD_FAILURE() << "the desk called it";
-        } catch (const DatabaseError& e) {
-            EXPECT_TRUE(e.driverMessage().contains(QStringLiteral("permission denied"))) << qPrintable(e.driverMessage());
+        } catch (const RightsError& e) {
+            // The server's refusal is said as the right the desk lacks.
+            EXPECT_TRUE(e.userMessage().contains(QStringLiteral("no right to the function pg_")))
+                << qPrintable(e.userMessage());
         }
     }
     // Nothing was taken: the set's own login has the table to itself.
