@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -567,6 +568,60 @@ TEST_P(InterestFileFormTest, TheDeleteButtonTransfersAHouseholdWithMembersOrDele
     prompts.thenAnswer(Answer::Yes, "Delete this family record?");
     form->FamilyNavBar->button(RecordNavigator::nbDelete)->click();
     EXPECT_EQ(stored("SELECT COUNT(*) FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?", {empty}).toInt(), 0);
+}
+
+// A household without members has no person to type into: keys on the person's boxes and the
+// prospect's begin no row, so no person is stored that no tab shows. Its first member opens them.
+TEST_P(InterestFileFormTest, AHouseholdWithoutMembersTakesNoKeysOnThePersonPage)
+{
+    const auto rows = [this](const char* table) {
+        return stored(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).toInt();
+    };
+    const qint32 empty = data.addFamily("Empty, Ed", {{"Interest File Family", true}});
+    family().refresh();
+    const int people = rows("Individuals");
+    const int prospects = rows("InterestFile");
+
+    const struct {
+        const char* household;
+        std::function<void()> show;
+    } households[] = {
+        {"stored without members", [&] { goToFamily(empty); }},
+        {"new, being named",
+         [&] {
+             form->FamilyNavBar->button(RecordNavigator::nbInsert)->click();
+             typeInto(form->FamilyNameEdit, "Newcomer, Nan");
+         }},
+    };
+    const std::pair<QWidget*, const char*> keys[] = {
+        {form->TitleEdit, "Mrs"}, {form->FirstNameEdit, "Ghost"}, {form->CellEdit, "555-0000"},
+        {form->IndividualCommentsMemo, "typed"}, {form->OccupationEdit, "Nurse"}, {form->MaritalStatusCombo, "Widowed"}};
+    for (const auto& [household, show] : households) {
+        show();
+        ASSERT_FALSE(form->NamePages->isEnabled()) << household;
+        for (const auto& [box, text] : keys) {
+            typeInto(box, QString::fromLatin1(text));
+            EXPECT_FALSE(box->isEnabled()) << household << ": " << box->objectName().toStdString();
+        }
+        EXPECT_EQ(person().state(), qel::db::DatasetState::Browse) << household;
+        EXPECT_EQ(interest().state(), qel::db::DatasetState::Browse) << household;
+        if (family().isEditing())
+            family().cancel();
+        EXPECT_EQ(rows("Individuals"), people) << household;
+        EXPECT_EQ(rows("InterestFile"), prospects) << household;
+    }
+
+    goToFamily(empty);
+    memberItem(1)->trigger(); // Wife
+    EXPECT_TRUE(form->TitleEdit->isEnabled());
+    EXPECT_TRUE(form->OccupationEdit->isEnabled());
+    typeInto(form->FirstNameEdit, "Eve");
+    form->DBNavigator1->button(RecordNavigator::nbPost)->click();
+    EXPECT_EQ(rows("Individuals"), people + 1);
+    EXPECT_EQ(stored(R"(SELECT COALESCE("Title", '') || '|' || "First Name" FROM "Individuals" WHERE "Family ID Num" = ?)",
+                     {empty})
+                  .toString(),
+              "|Eve");
 }
 
 // A new prospect household typed by keyboard alone, the keys going through the window as the

@@ -122,6 +122,15 @@ void FamilyPages::rebuildMembers(std::optional<int> position, std::optional<qint
     boxes_.FamilyNameEdit->end(false);
 }
 
+void FamilyPages::followMemberTabs()
+{
+    // A household without members has no person to type into: what was typed would be stored as a
+    // person no tab shows.
+    const bool on = boxes_.NamePages->isEnabledTo(static_cast<QWidget*>(parent()));
+    for (QWidget* page : std::as_const(parts_.personPages))
+        page->setEnabled(on);
+}
+
 void FamilyPages::locateMember(int tabIndex)
 {
     Table& person = *Program().DM->tbIndivInfo;

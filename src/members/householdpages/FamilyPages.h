@@ -60,6 +60,9 @@ struct FamilyPageParts {
     QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes; // double-click captions
     // A row of the person's own beside the individuals row (the prospect row), saved before it.
     qel::db::Table* personDetail = nullptr;
+    // The holder's boxes of the person shown and of the person's own row: they take keys only while
+    // the member tabs are on.
+    QList<QWidget*> personPages;
     // The family's picture and comments open on a saved household only (one with a number).
     bool familyDoorsNeedNumber = false;
     // Refills the holder's drop-downs after a pick list was edited.
@@ -84,7 +87,7 @@ public:
     QHBoxLayout* buildTabRow(QWidget* parent);
     // What differs between the windows; filled by the holder before the window first shows.
     FamilyPageParts& parts() { return parts_; }
-    // The rules start watching the boxes of the parts.
+    // The rules start watching the boxes of the parts, and the person pages follow the member tabs.
     void watchBoxes();
 
     // "Indiv ID Num" of the member on each tab, in tab order.
@@ -164,6 +167,8 @@ private:
     // A household with a number: a new one has none until it is saved.
     static bool HasFamilyId(const qel::db::Table& family);
     void locateMember(int tabIndex);
+    // The person pages take keys as the member tabs do.
+    void followMemberTabs();
     void setTabCaption(const QString& caption);
     // A lookup, pending changes saved first; the window's module code comes back after it.
     template <typename Choice>

@@ -49,9 +49,10 @@ void FamilyPages::watchBoxes()
         watched << box;
     for (QObject* box : parts_.historyBoxes.keys())
         watched << box;
-    watched << boxes_.FamilyCommentsMemo->viewport();
+    watched << boxes_.FamilyCommentsMemo->viewport() << boxes_.NamePages;
     for (QObject* object : std::as_const(watched))
         object->installEventFilter(this);
+    followMemberTabs();
     // The family name counts as the user's only as a key or a paste left it in the box: what a
     // refresh or a refused key shows of another desk's name is not this user's typing.
     connect(boxes_.FamilyNameEdit, &QLineEdit::textEdited, this,
@@ -68,6 +69,10 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
 {
     const FamilyPhoneBox* phone = phoneOf(watched);
     switch (event->type()) {
+    case QEvent::EnabledChange:
+        if (watched == boxes_.NamePages)
+            followMemberTabs();
+        break;
     case QEvent::FocusIn:
         if (!IsControlFocusChange(event))
             break;

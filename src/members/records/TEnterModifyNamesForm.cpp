@@ -90,8 +90,8 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     NamePages->setContextMenuPolicy(Qt::PreventContextMenu);
 
     auto* lower = new QHBoxLayout;
-    personPage_ = buildPersonPage();
-    lower->addWidget(personPage_, 1);
+    QWidget* personPage = buildPersonPage();
+    lower->addWidget(personPage, 1);
     lower->addWidget(buildListArea());
     layout->addLayout(lower, 1);
     layout->addWidget(buildPersonButtons());
@@ -120,6 +120,7 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     parts.caption = WindowCaption;
     parts.module = amNamesEntry;
     parts.links = &links_;
+    parts.personPages = {personPage};
     parts.fillDropDowns = [this] { fillDropDowns(); };
     parts.familyNameChanged = [this](const QString& name) {
         // Only once the click or key that left the box has done its work.

@@ -166,7 +166,6 @@ private:
 
     RecordsWindowLinks links_;
     FamilyPages* pages_ = nullptr;
-    QWidget* personPage_ = nullptr;  // takes keys only while the member tabs are enabled
     bool activated_ = false;
     bool closing_ = false;
     size_t childList_ = 0;  // the place in ChildLists of the list shown

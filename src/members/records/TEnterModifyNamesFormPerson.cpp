@@ -64,8 +64,6 @@ void TEnterModifyNamesForm::watchControls()
     for (QObject* object : {static_cast<QObject*>(FieldsTable), static_cast<QObject*>(FieldsTable->viewport()),
                             static_cast<QObject*>(User3Edit->lineEdit())})
         object->installEventFilter(this);
-    NamePages->installEventFilter(this);
-    personPage_->setEnabled(NamePages->isEnabledTo(this));
     pages_->watchBoxes();
     connect(FindFamilyButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::FindFamilyButtonClick);
     connect(FindIndividualButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::FindIndividualButtonClick);
@@ -95,12 +93,6 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
 {
     // The boxes both household windows have are watched by the family pages.
     switch (event->type()) {
-    case QEvent::EnabledChange:
-        // A household without members has no person to type into: what was typed would be
-        // stored as a person no tab shows.
-        if (watched == NamePages)
-            personPage_->setEnabled(NamePages->isEnabledTo(this));
-        break;
     case QEvent::FocusIn:
         if (watched == FieldsTable && IsControlFocusChange(event))
             FieldsTableEnter();

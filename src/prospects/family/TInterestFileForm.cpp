@@ -110,8 +110,10 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     page->addWidget(buildFamilyBlock());
     page->addLayout(pages_->buildTabRow(familyPage));
     auto* lower = new QHBoxLayout;
-    lower->addWidget(buildPersonBlock(), 1);
-    lower->addWidget(buildProspectBlock(), 1);
+    QWidget* personBlock = buildPersonBlock();
+    QWidget* prospectBlock = buildProspectBlock();
+    lower->addWidget(personBlock, 1);
+    lower->addWidget(prospectBlock, 1);
     page->addLayout(lower, 1);
     // The buttons stay below the page that scrolls, so that a small screen reaches them at once.
     auto* familyTab = new QWidget;
@@ -135,6 +137,7 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     parts.module = amInterestFile;
     parts.links = &links_;
     parts.personDetail = Program().DM->tbInterestFile;
+    parts.personPages = {personBlock, prospectBlock};
     parts.familyDoorsNeedNumber = true;
     parts.fillDropDowns = [this] { fillDropDowns(); };
     parts.familyNameChanged = [this](const QString& name) {
