@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
+#include "platform/db/ServerTableLocks.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
@@ -96,6 +97,7 @@ struct Fixture {
             server.openServer(scratch.address());
             Transaction copy(server);
             copyTable(connection, server, peopleDef());
+            installTableLockFunctions(server, {}); // as a set's creation makes them
             copy.commit();
             guardedServer.openServer(scratch.address());
             guardedServer.setAccessPolicy(std::make_shared<SomeRights>());
