@@ -19,19 +19,19 @@ enum class AccConPrintParm { Account, OutputForm, UseTitles, Destination, LabelT
 inline constexpr qel::text::RecordLayout<AccConPrintParm> AccConPrintParmsLayout{
     87,
     {{
-        qel::text::FieldSpec::text(AccConPrintParm::Account, 0, 30, "Account"),
-        qel::text::FieldSpec::int16(AccConPrintParm::OutputForm, 31, "Output Forms/Setup", 0, 4),
-        qel::text::FieldSpec::flag(AccConPrintParm::UseTitles, 33, "Use titles"),
-        qel::text::FieldSpec::byte(AccConPrintParm::Destination, 34, "Destination", 0, 2),
-        qel::text::FieldSpec::byte(AccConPrintParm::LabelType, 35, "Mailing Label Definition", 0, 2),
-        qel::text::FieldSpec::byte(AccConPrintParm::EnvelopeFeed, 36, "Envelope Definition", 0, 1),
-        qel::text::FieldSpec::byte(AccConPrintParm::PostcardStyle, 37, "Postcard Definition", 0, 1),
-        qel::text::FieldSpec::text(AccConPrintParm::FontName, 38, 30, "Font"),
+        qel::text::FieldRow::text(AccConPrintParm::Account, 0, 30, "Account"),
+        qel::text::FieldRow::int16(AccConPrintParm::OutputForm, 31, "Output Forms/Setup", 0, 4),
+        qel::text::FieldRow::flag(AccConPrintParm::UseTitles, 33, "Use titles"),
+        qel::text::FieldRow::byte(AccConPrintParm::Destination, 34, "Destination", 0, 2),
+        qel::text::FieldRow::byte(AccConPrintParm::LabelType, 35, "Mailing Label Definition", 0, 2),
+        qel::text::FieldRow::byte(AccConPrintParm::EnvelopeFeed, 36, "Envelope Definition", 0, 1),
+        qel::text::FieldRow::byte(AccConPrintParm::PostcardStyle, 37, "Postcard Definition", 0, 1),
+        qel::text::FieldRow::text(AccConPrintParm::FontName, 38, 30, "Font"),
         // In points; 0 is none chosen.
-        qel::text::FieldSpec::int16(AccConPrintParm::FontSize, 69, "Font size", 0, 72),
+        qel::text::FieldRow::int16(AccConPrintParm::FontSize, 69, "Font size", 0, 72),
         // Inches.
-        qel::text::FieldSpec::real(AccConPrintParm::TopMargin, 71, "Top Margin", 0, 11),
-        qel::text::FieldSpec::real(AccConPrintParm::BottomMargin, 79, "Bottom Margin", 0, 11),
+        qel::text::FieldRow::real(AccConPrintParm::TopMargin, 71, "Top Margin", 0, 11),
+        qel::text::FieldRow::real(AccConPrintParm::BottomMargin, 79, "Bottom Margin", 0, 11),
     }}};
 
 class tAccConPrintParms {

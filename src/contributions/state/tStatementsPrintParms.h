@@ -22,24 +22,24 @@ enum class StatementsPrintParm { StatementType, PledgerMode, NonPledgerAlternati
 inline constexpr qel::text::RecordLayout<StatementsPrintParm> StatementsPrintParmsLayout{
     80,
     {{
-        qel::text::FieldSpec::int16(StatementsPrintParm::StatementType, 0, "Statement type", 0, 99),
-        qel::text::FieldSpec::byte(StatementsPrintParm::PledgerMode, 2, "Print alternative statement also", 0, 1),
-        qel::text::FieldSpec::byte(StatementsPrintParm::NonPledgerAlternative, 3, "Alternative statement", 0, 99),
-        qel::text::FieldSpec::flag(StatementsPrintParm::ShowNonPledgeGiving, 4, "Show non-pledge giving as well"),
-        qel::text::FieldSpec::flag(StatementsPrintParm::UnpaidBalanceWording, 5, "Use \"Unpaid Balance\""),
-        qel::text::FieldSpec::int16(StatementsPrintParm::SortOrder, 6, "Sort Order", 0, 99),
-        qel::text::FieldSpec::int16(StatementsPrintParm::EnvelopeType, 8, "Envelope Type", 0, 99),
-        qel::text::FieldSpec::flag(StatementsPrintParm::IndividualStatements, 11, "Print individ. statements"),
-        qel::text::FieldSpec::flag(StatementsPrintParm::PrintEnvelopeNumber, 12, "Print envelope number"),
-        qel::text::FieldSpec::byte(StatementsPrintParm::MessagePosition, 13, "Statement message position", 0, 2),
-        qel::text::FieldSpec::byte(StatementsPrintParm::Destination, 14, "Destination", 0, 2),
-        qel::text::FieldSpec::text(StatementsPrintParm::FontName, 16, 30, "Font"),
+        qel::text::FieldRow::int16(StatementsPrintParm::StatementType, 0, "Statement type", 0, 99),
+        qel::text::FieldRow::byte(StatementsPrintParm::PledgerMode, 2, "Print alternative statement also", 0, 1),
+        qel::text::FieldRow::byte(StatementsPrintParm::NonPledgerAlternative, 3, "Alternative statement", 0, 99),
+        qel::text::FieldRow::flag(StatementsPrintParm::ShowNonPledgeGiving, 4, "Show non-pledge giving as well"),
+        qel::text::FieldRow::flag(StatementsPrintParm::UnpaidBalanceWording, 5, "Use \"Unpaid Balance\""),
+        qel::text::FieldRow::int16(StatementsPrintParm::SortOrder, 6, "Sort Order", 0, 99),
+        qel::text::FieldRow::int16(StatementsPrintParm::EnvelopeType, 8, "Envelope Type", 0, 99),
+        qel::text::FieldRow::flag(StatementsPrintParm::IndividualStatements, 11, "Print individ. statements"),
+        qel::text::FieldRow::flag(StatementsPrintParm::PrintEnvelopeNumber, 12, "Print envelope number"),
+        qel::text::FieldRow::byte(StatementsPrintParm::MessagePosition, 13, "Statement message position", 0, 2),
+        qel::text::FieldRow::byte(StatementsPrintParm::Destination, 14, "Destination", 0, 2),
+        qel::text::FieldRow::text(StatementsPrintParm::FontName, 16, 30, "Font"),
         // In points; 0 is none chosen.
-        qel::text::FieldSpec::int16(StatementsPrintParm::FontSize, 48, "Font size", 0, 72),
+        qel::text::FieldRow::int16(StatementsPrintParm::FontSize, 48, "Font size", 0, 72),
         // Inches.
-        qel::text::FieldSpec::real(StatementsPrintParm::TopMargin, 56, "Top Margin", 0, 11),
-        qel::text::FieldSpec::real(StatementsPrintParm::BottomMargin, 64, "Bottom Margin", 0, 11),
-        qel::text::FieldSpec::real(StatementsPrintParm::NameAddressTop, 72, "Name and address top", 0, 11),
+        qel::text::FieldRow::real(StatementsPrintParm::TopMargin, 56, "Top Margin", 0, 11),
+        qel::text::FieldRow::real(StatementsPrintParm::BottomMargin, 64, "Bottom Margin", 0, 11),
+        qel::text::FieldRow::real(StatementsPrintParm::NameAddressTop, 72, "Name and address top", 0, 11),
     }}};
 
 class tStatementsPrintParms {

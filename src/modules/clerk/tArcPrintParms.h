@@ -19,11 +19,11 @@ inline constexpr qel::text::RecordLayout<ArcPrintParm> ArcPrintParmsLayout{
     8,
     {{
         // All, or a leave reason of its pick list.
-        qel::text::FieldSpec::int16(ArcPrintParm::Selection, 0, "Selection", 0, 999),
-        qel::text::FieldSpec::int16(ArcPrintParm::OutputForm, 2, "Output Form", 0, 3),
-        qel::text::FieldSpec::int16(ArcPrintParm::SortOrder, 4, "Sort Order", 0, 1),
-        qel::text::FieldSpec::flag(ArcPrintParm::InvertName, 6, "Invert name"),
-        qel::text::FieldSpec::byte(ArcPrintParm::Destination, 7, "Destination", 0, 2),
+        qel::text::FieldRow::int16(ArcPrintParm::Selection, 0, "Selection", 0, 999),
+        qel::text::FieldRow::int16(ArcPrintParm::OutputForm, 2, "Output Form", 0, 3),
+        qel::text::FieldRow::int16(ArcPrintParm::SortOrder, 4, "Sort Order", 0, 1),
+        qel::text::FieldRow::flag(ArcPrintParm::InvertName, 6, "Invert name"),
+        qel::text::FieldRow::byte(ArcPrintParm::Destination, 7, "Destination", 0, 2),
     }}};
 
 class tArcPrintParms {

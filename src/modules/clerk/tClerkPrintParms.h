@@ -19,19 +19,19 @@ enum class ClerkPrintParm { OutputForm, ReportTitle, ReportAddress, Summary, Inc
 inline constexpr qel::text::RecordLayout<ClerkPrintParm> ClerkPrintParmsLayout{
     86,
     {{
-        qel::text::FieldSpec::int16(ClerkPrintParm::OutputForm, 0, "Output Form", 0, 3),
-        qel::text::FieldSpec::text(ClerkPrintParm::ReportTitle, 2, 40, "Report Title"),
+        qel::text::FieldRow::int16(ClerkPrintParm::OutputForm, 0, "Output Form", 0, 3),
+        qel::text::FieldRow::text(ClerkPrintParm::ReportTitle, 2, 40, "Report Title"),
         // An item of its box, or none.
-        qel::text::FieldSpec::int16(ClerkPrintParm::ReportAddress, 44, "Report Address", -1, 99),
-        qel::text::FieldSpec::flag(ClerkPrintParm::Summary, 46, "Summary"),
-        qel::text::FieldSpec::flag(ClerkPrintParm::Incoming, 47, "Incoming"),
-        qel::text::FieldSpec::flag(ClerkPrintParm::Outgoing, 48, "Outgoing"),
-        qel::text::FieldSpec::flag(ClerkPrintParm::AddressChanges, 49, "Address changes"),
-        qel::text::FieldSpec::flag(ClerkPrintParm::LastNameFirst, 50, "Last name first"),
-        qel::text::FieldSpec::byte(ClerkPrintParm::Destination, 51, "Destination", 0, 1),
-        qel::text::FieldSpec::text(ClerkPrintParm::FontName, 52, 30, "Font"),
+        qel::text::FieldRow::int16(ClerkPrintParm::ReportAddress, 44, "Report Address", -1, 99),
+        qel::text::FieldRow::flag(ClerkPrintParm::Summary, 46, "Summary"),
+        qel::text::FieldRow::flag(ClerkPrintParm::Incoming, 47, "Incoming"),
+        qel::text::FieldRow::flag(ClerkPrintParm::Outgoing, 48, "Outgoing"),
+        qel::text::FieldRow::flag(ClerkPrintParm::AddressChanges, 49, "Address changes"),
+        qel::text::FieldRow::flag(ClerkPrintParm::LastNameFirst, 50, "Last name first"),
+        qel::text::FieldRow::byte(ClerkPrintParm::Destination, 51, "Destination", 0, 1),
+        qel::text::FieldRow::text(ClerkPrintParm::FontName, 52, 30, "Font"),
         // In points; 0 is none chosen.
-        qel::text::FieldSpec::int16(ClerkPrintParm::FontSize, 84, "Font size", 0, 72),
+        qel::text::FieldRow::int16(ClerkPrintParm::FontSize, 84, "Font size", 0, 72),
     }}};
 
 class tClerkPrintParms {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/FieldSpec.h"
+#include "platform/text/FieldRow.h"
 #include "platform/text/GuardedFile.h"
 
 #include <QByteArray>
@@ -54,11 +54,11 @@ public:
     // The same through a field of the record's layout; `element` of a run.
     QString text(FieldOf<FieldType::Text> field, int element = 0) const
     {
-        return text(field.at(element), field.spec().capacity);
+        return text(field.at(element), field.row().capacity);
     }
     void setText(FieldOf<FieldType::Text> field, const QString& value, int element = 0)
     {
-        setText(field.at(element), field.spec().capacity, value);
+        setText(field.at(element), field.row().capacity, value);
     }
     bool flag(FieldOf<FieldType::Flag> field, int element = 0) const { return flag(field.at(element)); }
     void setFlag(FieldOf<FieldType::Flag> field, bool value, int element = 0) { setFlag(field.at(element), value); }

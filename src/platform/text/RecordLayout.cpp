@@ -11,7 +11,7 @@ namespace qel::text {
 
 namespace {
 
-QString elementCaption(const FieldSpec& field, int element)
+QString elementCaption(const FieldRow& field, int element)
 {
     const QString caption = QString::fromUtf8(field.caption);
     // A run whose caption names no element shares it: LayoutProblems says so.
@@ -49,13 +49,13 @@ std::pair<double, double> typeBounds(FieldType type)
     return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 }
 
-QString nameOf(const FieldSpec& field, int row)
+QString nameOf(const FieldRow& field, int row)
 {
     return field.caption && *field.caption ? QStringLiteral("\"%1\"").arg(QString::fromUtf8(field.caption))
                                            : QStringLiteral("row %1").arg(row);
 }
 
-void checkField(const FieldSpec& field, int row, QStringList& problems)
+void checkField(const FieldRow& field, int row, QStringList& problems)
 {
     const QString name = nameOf(field, row);
     if (field.id != row)
@@ -88,7 +88,7 @@ void checkField(const FieldSpec& field, int row, QStringList& problems)
 QList<RecordField> CaptionedFields(LayoutView layout)
 {
     QList<RecordField> fields;
-    for (const FieldSpec& field : layout.fields)
+    for (const FieldRow& field : layout.fields)
         for (int element = 0; element < field.count; ++element)
             fields.append({field.at(element), field.type, elementCaption(field, element), field.capacity});
     return fields;
@@ -97,7 +97,7 @@ QList<RecordField> CaptionedFields(LayoutView layout)
 QList<FieldRange> RangesOf(LayoutView layout)
 {
     QList<FieldRange> ranges;
-    for (const FieldSpec& field : layout.fields) {
+    for (const FieldRow& field : layout.fields) {
         const std::optional<FieldRange::Type> type = rangeTypeOf(field.type);
         if (!field.ranged || !type)
             continue;
@@ -118,7 +118,7 @@ QStringList LayoutProblems(LayoutView layout)
     std::vector<Placed> placed;
     QSet<QString> captions;
     for (int row = 0; row < int(layout.fields.size()); ++row) {
-        const FieldSpec& field = layout.fields[std::size_t(row)];
+        const FieldRow& field = layout.fields[std::size_t(row)];
         const int before = int(problems.size());
         checkField(field, row, problems);
         if (int(problems.size()) > before || !field.caption)

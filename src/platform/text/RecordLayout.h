@@ -1,11 +1,11 @@
 #pragma once
 
-// A settings record described once: one table of its fields (FieldSpec.h), in the order of the
+// A settings record described once: one table of its fields (FieldRow.h), in the order of the
 // record's field enum, that its getters and setters, the captions its save names the fields by,
 // that save's field-by-field merge and its loader's range check all read.
 
 #include "platform/text/FieldRanges.h"
-#include "platform/text/FieldSpec.h"
+#include "platform/text/FieldRow.h"
 #include "platform/text/RecordFields.h"
 
 #include <QList>
@@ -19,16 +19,16 @@ namespace qel::text {
 
 struct LayoutView {
     int size = 0;
-    std::span<const FieldSpec> fields;
+    std::span<const FieldRow> fields;
 };
 
 // The fields of a `size`-byte record, one per value of `Id` up to its `Count`.
 template <typename Id>
 struct RecordLayout {
     int size;
-    std::array<FieldSpec, std::size_t(Id::Count)> fields;
+    std::array<FieldRow, std::size_t(Id::Count)> fields;
 
-    constexpr const FieldSpec& operator[](Id id) const { return fields[std::size_t(id)]; }
+    constexpr const FieldRow& operator[](Id id) const { return fields[std::size_t(id)]; }
     constexpr LayoutView view() const { return {size, fields}; }
 };
 

@@ -26,8 +26,8 @@ enum class LabelOffset { FromLeft, FromTop, Count };
 inline constexpr qel::text::RecordLayout<LabelOffset> LabelOffsetsLayout{
     16,
     {{
-        qel::text::FieldSpec::real(LabelOffset::FromLeft, 0, "From Left"),
-        qel::text::FieldSpec::real(LabelOffset::FromTop, 8, "From Top"),
+        qel::text::FieldRow::real(LabelOffset::FromLeft, 0, "From Left"),
+        qel::text::FieldRow::real(LabelOffset::FromTop, 8, "From Top"),
     }}};
 
 // Inches; the file holds two little-endian float64 values, from the left first.

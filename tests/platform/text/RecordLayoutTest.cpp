@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-using qel::text::FieldSpec;
+using qel::text::FieldRow;
 using qel::text::FieldType;
 using qel::text::LayoutView;
 
@@ -19,12 +19,12 @@ constexpr const char* LaterBoxNames[] = {"Country"};
 constexpr qel::text::RecordLayout<Desk> DeskLayout{
     40,
     {{
-        FieldSpec::int16(Desk::Form, 0, "Output form", 0, 5),
-        FieldSpec::flag(Desk::Boxes, 2, "Merge %1").named(BoxNames),
-        FieldSpec::flag(Desk::LaterBox, 30, "Merge %1").named(LaterBoxNames),
-        FieldSpec::text(Desk::Markers, 5, 3, "Marker %1").times(5),
-        FieldSpec::byte(Desk::Shade, 25, "Shade"),
-        FieldSpec::real(Desk::Margin, 31, "Top margin", 0, 11),
+        FieldRow::int16(Desk::Form, 0, "Output form", 0, 5),
+        FieldRow::flag(Desk::Boxes, 2, "Merge %1").named(BoxNames),
+        FieldRow::flag(Desk::LaterBox, 30, "Merge %1").named(LaterBoxNames),
+        FieldRow::text(Desk::Markers, 5, 3, "Marker %1").times(5),
+        FieldRow::byte(Desk::Shade, 25, "Shade"),
+        FieldRow::real(Desk::Margin, 31, "Top margin", 0, 11),
     }}};
 constexpr qel::text::FieldOf<FieldType::Flag> DeskBoxRuns[] = {DeskLayout[Desk::Boxes], DeskLayout[Desk::LaterBox]};
 
@@ -87,7 +87,7 @@ constexpr const char* TwoNames[] = {"Title", "First Name"};
 struct BadLayout {
     const char* fault;
     int size;
-    std::initializer_list<FieldSpec> fields;
+    std::initializer_list<FieldRow> fields;
     const char* problem;
 };
 
@@ -96,32 +96,32 @@ struct BadLayout {
 TEST(RecordLayout, ProblemsOfATableAreNamed)
 {
     const BadLayout cases[] = {
-        {"two fields overlap", 8, {FieldSpec::int16(0, 0, "Form"), FieldSpec::flag(1, 1, "Bulk mail")},
+        {"two fields overlap", 8, {FieldRow::int16(0, 0, "Form"), FieldRow::flag(1, 1, "Bulk mail")},
          "\"Bulk mail\" overlaps \"Form\""},
-        {"a run overlaps a later field", 8, {FieldSpec::flag(0, 0, "Box %1").times(4), FieldSpec::byte(1, 3, "Shade")},
+        {"a run overlaps a later field", 8, {FieldRow::flag(0, 0, "Box %1").times(4), FieldRow::byte(1, 3, "Shade")},
          "\"Shade\" overlaps \"Box 4\""},
-        {"a field past the end", 8, {FieldSpec::real(0, 4, "Margin")}, "\"Margin\" lies past the end of the 8-byte record"},
-        {"a run past the end", 8, {FieldSpec::text(0, 0, 3, "Marker %1").times(3)},
+        {"a field past the end", 8, {FieldRow::real(0, 4, "Margin")}, "\"Margin\" lies past the end of the 8-byte record"},
+        {"a run past the end", 8, {FieldRow::text(0, 0, 3, "Marker %1").times(3)},
          "\"Marker 3\" lies past the end of the 8-byte record"},
-        {"a field out of the enum's order", 8, {FieldSpec::flag(1, 0, "Bulk mail"), FieldSpec::flag(0, 1, "Titles")},
+        {"a field out of the enum's order", 8, {FieldRow::flag(1, 0, "Bulk mail"), FieldRow::flag(0, 1, "Titles")},
          "\"Bulk mail\" stands at row 0 but is field 1 of the enum"},
-        {"a field of the enum missing", 8, {FieldSpec::flag(0, 0, "Bulk mail"), FieldSpec{}}, "row 1 has no caption"},
-        {"a caption without a field", 8, {FieldSpec::flag(0, 0, "Merge %1").named(TwoNames).times(3)},
+        {"a field of the enum missing", 8, {FieldRow::flag(0, 0, "Bulk mail"), FieldRow{}}, "row 1 has no caption"},
+        {"a caption without a field", 8, {FieldRow::flag(0, 0, "Merge %1").named(TwoNames).times(3)},
          "\"Merge %1\" names 2 of its 3 fields"},
-        {"a run whose elements share a caption", 8, {FieldSpec::flag(0, 0, "Merge field").times(2)},
+        {"a run whose elements share a caption", 8, {FieldRow::flag(0, 0, "Merge field").times(2)},
          "\"Merge field\" captions two fields"},
-        {"two fields with one caption", 8, {FieldSpec::flag(0, 0, "Destination"), FieldSpec::byte(1, 1, "Destination")},
+        {"two fields with one caption", 8, {FieldRow::flag(0, 0, "Destination"), FieldRow::byte(1, 1, "Destination")},
          "\"Destination\" captions two fields"},
-        {"a caption left to fill", 8, {FieldSpec::flag(0, 0, "Merge %1")}, "\"Merge %1\" is a caption that nothing fills in"},
-        {"a flag ranged beyond 0 and 1", 8, {FieldSpec{0, FieldType::Flag, 0, "Bulk mail", 0, 1, {}, true, 0, 2}},
+        {"a caption left to fill", 8, {FieldRow::flag(0, 0, "Merge %1")}, "\"Merge %1\" is a caption that nothing fills in"},
+        {"a flag ranged beyond 0 and 1", 8, {FieldRow{0, FieldType::Flag, 0, "Bulk mail", 0, 1, {}, true, 0, 2}},
          "\"Bulk mail\" has a range of 0 to 2 that its type cannot hold"},
-        {"a byte ranged beyond a byte", 8, {FieldSpec::byte(0, 0, "Shade", 0, 300)},
+        {"a byte ranged beyond a byte", 8, {FieldRow::byte(0, 0, "Shade", 0, 300)},
          "\"Shade\" has a range of 0 to 300 that its type cannot hold"},
-        {"a range upside down", 8, {FieldSpec::int16(0, 0, "Form", 5, 1)}, "\"Form\" has a range of 5 to 1 that its type cannot hold"},
-        {"a text beyond its length byte", 300, {FieldSpec::text(0, 0, 256, "Path")}, "\"Path\" holds 256 characters, beyond its length byte"},
+        {"a range upside down", 8, {FieldRow::int16(0, 0, "Form", 5, 1)}, "\"Form\" has a range of 5 to 1 that its type cannot hold"},
+        {"a text beyond its length byte", 300, {FieldRow::text(0, 0, 256, "Path")}, "\"Path\" holds 256 characters, beyond its length byte"},
     };
     for (const BadLayout& c : cases) {
-        const std::vector<FieldSpec> fields(c.fields);
+        const std::vector<FieldRow> fields(c.fields);
         const QStringList problems = qel::text::LayoutProblems(LayoutView{c.size, fields});
         EXPECT_TRUE(problems.contains(QString::fromUtf8(c.problem)))
             << c.fault << ": " << problems.join(" | ").toStdString();

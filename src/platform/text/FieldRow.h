@@ -11,7 +11,7 @@
 
 namespace qel::text {
 
-struct FieldSpec {
+struct FieldRow {
     int id = -1;                        // its place in the layout: the value of the record's field enum
     FieldType type = FieldType::Byte;
     int offset = 0;
@@ -33,64 +33,64 @@ struct FieldSpec {
     }
 
     template <typename Id>
-    static constexpr FieldSpec flag(Id id, int offset, const char* caption)
+    static constexpr FieldRow flag(Id id, int offset, const char* caption)
     {
         return of(id, FieldType::Flag, offset, caption).within(0, 1);
     }
     template <typename Id>
-    static constexpr FieldSpec byte(Id id, int offset, const char* caption)
+    static constexpr FieldRow byte(Id id, int offset, const char* caption)
     {
         return of(id, FieldType::Byte, offset, caption);
     }
     template <typename Id>
-    static constexpr FieldSpec byte(Id id, int offset, const char* caption, int min, int max)
+    static constexpr FieldRow byte(Id id, int offset, const char* caption, int min, int max)
     {
         return of(id, FieldType::Byte, offset, caption).within(min, max);
     }
     template <typename Id>
-    static constexpr FieldSpec int16(Id id, int offset, const char* caption)
+    static constexpr FieldRow int16(Id id, int offset, const char* caption)
     {
         return of(id, FieldType::Int16, offset, caption);
     }
     template <typename Id>
-    static constexpr FieldSpec int16(Id id, int offset, const char* caption, int min, int max)
+    static constexpr FieldRow int16(Id id, int offset, const char* caption, int min, int max)
     {
         return of(id, FieldType::Int16, offset, caption).within(min, max);
     }
     template <typename Id>
-    static constexpr FieldSpec int32(Id id, int offset, const char* caption, int min, int max)
+    static constexpr FieldRow int32(Id id, int offset, const char* caption, int min, int max)
     {
         return of(id, FieldType::Int32, offset, caption).within(min, max);
     }
     template <typename Id>
-    static constexpr FieldSpec real(Id id, int offset, const char* caption)
+    static constexpr FieldRow real(Id id, int offset, const char* caption)
     {
         return of(id, FieldType::Real, offset, caption);
     }
     template <typename Id>
-    static constexpr FieldSpec real(Id id, int offset, const char* caption, double min, double max)
+    static constexpr FieldRow real(Id id, int offset, const char* caption, double min, double max)
     {
         return of(id, FieldType::Real, offset, caption).within(min, max);
     }
     template <typename Id>
-    static constexpr FieldSpec text(Id id, int offset, int capacity, const char* caption)
+    static constexpr FieldRow text(Id id, int offset, int capacity, const char* caption)
     {
-        FieldSpec field = of(id, FieldType::Text, offset, caption);
+        FieldRow field = of(id, FieldType::Text, offset, caption);
         field.capacity = capacity;
         return field;
     }
 
     // A run of `n` like fields, numbered in their captions.
-    constexpr FieldSpec times(int n) const
+    constexpr FieldRow times(int n) const
     {
-        FieldSpec run = *this;
+        FieldRow run = *this;
         run.count = n;
         return run;
     }
     // A run of one field per name.
-    constexpr FieldSpec named(std::span<const char* const> elementNames) const
+    constexpr FieldRow named(std::span<const char* const> elementNames) const
     {
-        FieldSpec run = *this;
+        FieldRow run = *this;
         run.count = int(elementNames.size());
         run.names = elementNames;
         return run;
@@ -98,18 +98,18 @@ struct FieldSpec {
 
 private:
     template <typename Id>
-    static constexpr FieldSpec of(Id id, FieldType type, int offset, const char* caption)
+    static constexpr FieldRow of(Id id, FieldType type, int offset, const char* caption)
     {
-        FieldSpec field;
+        FieldRow field;
         field.id = int(id);
         field.type = type;
         field.offset = offset;
         field.caption = caption;
         return field;
     }
-    constexpr FieldSpec within(double least, double most) const
+    constexpr FieldRow within(double least, double most) const
     {
-        FieldSpec field = *this;
+        FieldRow field = *this;
         field.ranged = true;
         field.min = least;
         field.max = most;
@@ -122,17 +122,17 @@ private:
 template <FieldType T>
 class FieldOf {
 public:
-    consteval FieldOf(const FieldSpec& spec) : spec_(&spec)
+    consteval FieldOf(const FieldRow& row) : row_(&row)
     {
-        if (spec.type != T)
+        if (row.type != T)
             throw "the field holds another type";
     }
 
-    constexpr const FieldSpec& spec() const { return *spec_; }
-    constexpr int at(int element) const { return spec_->at(element); }
+    constexpr const FieldRow& row() const { return *row_; }
+    constexpr int at(int element) const { return row_->at(element); }
 
 private:
-    const FieldSpec* spec_;
+    const FieldRow* row_;
 };
 
 // Element `element` of the run `field`.
@@ -149,7 +149,7 @@ constexpr int ElementCount(std::span<const FieldOf<T>> runs)
 {
     int count = 0;
     for (const FieldOf<T>& run : runs)
-        count += run.spec().count;
+        count += run.row().count;
     return count;
 }
 
@@ -158,9 +158,9 @@ constexpr FieldElement<T> ElementOf(std::span<const FieldOf<T>> runs, int i)
 {
     if (i >= 0)
         for (const FieldOf<T>& run : runs) {
-            if (i < run.spec().count)
+            if (i < run.row().count)
                 return {run, i};
-            i -= run.spec().count;
+            i -= run.row().count;
         }
     throw std::out_of_range("settings field index");
 }
