@@ -351,6 +351,11 @@ void SearchingList::ClearSearchKeepRow()
     choose();
 }
 
+void SearchingList::ChooseNobody()
+{
+    showMatch(false);
+}
+
 void SearchingList::FocusSearch()
 {
     searchEdit_->setFocus();

@@ -89,6 +89,10 @@ public:
     void ClearSearchKeepRow();
     // Focus into the search box with the caret at the end.
     void FocusSearch();
+    // No row is chosen, whatever the text, until one is picked or moved to, a search finds one, or
+    // ClearSearchKeepRow takes the cursor's: for a window whose other finder (an envelope number)
+    // has found no one yet.
+    void ChooseNobody();
 
 signals:
     // The search text came to match nobody (true), or a row is offered again (false).

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -831,6 +832,53 @@ TEST_P(EnterContribsKeyboardTest, GiftsByEnvelopeNumberSpreadOverAccountsWithout
 // Only a deposit ID or date the treasurer typed carries to the next gift. Leaving the boxes after
 // an abort, when they show the giver's last gift again, or passing through an old gift's boxes,
 // must not make its 2009 deposit and date those of the gifts entered next.
+// On the envelope page the cursor stands on the first of the envelope order, whom nobody chose:
+// until an envelope number finds the giver, the giver's boxes and the gift's take nothing.
+TEST_P(EnterContribsKeyboardTest, TheEnvelopePageActsOnNoOneUntilAnEnvelopeFindsTheGiver)
+{
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(form->EntryNotebook->currentIndex(), TEnterContribsForm::EnvelopePage);
+    const auto givers = [this] {
+        return column(R"(SELECT "Indiv ID Num" || ':' || COALESCE("Env Num", -1) || ':' || COALESCE("Address Statement To", '') )"
+                      R"(FROM "Individuals" ORDER BY "Indiv ID Num")")
+             + column(R"(SELECT "Indiv ID Num" FROM "Individuals" WHERE "Contributor" <> 0 ORDER BY "Indiv ID Num")");
+    };
+    const QStringList before = givers();
+    const int giftsBefore = count("ContribRecords");
+    const auto typeBesideTheFinder = [&](const char* when) {
+        QTest::mouseClick(form->EnvNumEdit, Qt::LeftButton);
+        QTest::keyClicks(form->EnvNumEdit, QStringLiteral("777"));
+        QTest::keyClick(form->EnvNumEdit, Qt::Key_Tab);
+        QTest::mouseClick(form->RegularContributorCheck, Qt::LeftButton);
+        QTest::mouseDClick(form->DepositEdit, Qt::LeftButton);
+        QTest::keyClicks(form->DepositEdit, QStringLiteral("Stray"));
+        QTest::keyClick(form->DepositEdit, Qt::Key_S, Qt::AltModifier);
+        EXPECT_FALSE(form->IsEntering()) << when;
+        EXPECT_EQ(givers(), before) << when;
+        EXPECT_EQ(count("ContribRecords"), giftsBefore) << when;
+        for (QWidget* pane : {static_cast<QWidget*>(form->PrefsGroup), static_cast<QWidget*>(form->DetailsGroup),
+                              static_cast<QWidget*>(form->AllContribsList)})
+            EXPECT_FALSE(pane->isEnabled()) << when << " " << qPrintable(pane->objectName());
+        for (QLabel* shown : form->EnvNameLabels)
+            EXPECT_FALSE(shown->isEnabled()) << when << ": a name no envelope found is not shown";
+    };
+    typeBesideTheFinder("as the page opens");
+
+    form->EnvEntryEdit->setFocus();
+    type(QStringLiteral("103"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(form->IsEntering());
+    EXPECT_EQ(gifts().value(QStringLiteral("Indiv ID Num")).toInt(), 4);
+    EXPECT_TRUE(form->PrefsGroup->isEnabled());
+    form->AbortButtonClick();
+    EXPECT_TRUE(form->PrefsGroup->isEnabled()) << "the giver the envelope found stays chosen";
+
+    type(QStringLiteral("555"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), TEnterContribsForm::NoSuchEnvelopeMessage);
+    typeBesideTheFinder("after an envelope of nobody");
+}
+
 TEST_P(EnterContribsKeyboardTest, ADepositOrDateOnlyShownDoesNotCarryToTheNextGift)
 {
     chooseGiver("Anderson", "Bob");

@@ -50,9 +50,12 @@ void TEnterContribsForm::EnvEnterNewButtonClick()
     }
     // Envelope 0 is the people without one.
     if (envelope > 0 && Individuals().findKey({envelope})) {
+        // The envelope chose the giver: the panes beside follow them.
+        NameSearch->ClearSearchKeepRow();
         DoConEntry();
         return;
     }
+    NameSearch->ChooseNobody();
     prompts().information(Caption, NoSuchEnvelopeMessage);
     EnvEntryEdit->clear();
     EnvEntryEdit->setFocus();
@@ -69,10 +72,9 @@ void TEnterContribsForm::EntryNotebookChange(int page)
             Individuals().first();
     });
     if (envelopes) {
-        // The envelope typed finds the giver here: a name of nobody left on the other page keeps
-        // no pane off.
-        if (NameSearch->MatchesNobody())
-            NameSearch->ClearSearchKeepRow();
+        // Here only an envelope number chooses the giver: until one does, the panes beside act on
+        // no one (the cursor stands on the first of the envelope order, whom nobody chose).
+        NameSearch->ChooseNobody();
         EnvEntryEdit->setFocus();
     } else {
         setFindersEnabled(true);

@@ -243,7 +243,8 @@ void TEnterContribsForm::buildLayout()
     resize(1060, 640);
     NameSearch->SetFollowers(QList<QWidget*>{PrefsGroup, DetailsGroup, AllContribsList, ContribsNavigator, BreakdownButton,
                                              EnterNewButton}
-                             << QList<QWidget*>(AddressLabels.begin(), AddressLabels.end()));
+                             << QList<QWidget*>(AddressLabels.begin(), AddressLabels.end())
+                             << QList<QWidget*>(EnvNameLabels.begin(), EnvNameLabels.end()));
 
     // The usual road: Deposit ID, Date, Check #, the splits, Save.
     setTabOrder(DepositEdit, ConDateEdit->lineEdit());
