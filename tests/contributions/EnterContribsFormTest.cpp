@@ -61,6 +61,48 @@ TEST(CheckNumberRules, TheWordsCarryAndABlankMayBeCash)
     }
 }
 
+// Messages recorded as the given prompts record them, each followed by what a real message box runs
+// while it is up: the events queued meanwhile.
+class PromptsWithBoxLoop final : public qel::ui::Prompts {
+public:
+    explicit PromptsWithBoxLoop(qel::ui::Prompts& recorded) : recorded_(recorded), override_(*this) {}
+    void warning(const QString& caption, const QString& text) override { recorded_.warning(caption, text); loop(); }
+    void information(const QString& caption, const QString& text) override
+    {
+        recorded_.information(caption, text);
+        loop();
+    }
+    void error(const QString& caption, const QString& text) override { recorded_.error(caption, text); loop(); }
+    void refusal(const QString& caption, const QString& text) override { recorded_.refusal(caption, text); loop(); }
+    qel::ui::Answer confirm(const QString& caption, const QString& text, qel::ui::Buttons buttons,
+                            qel::ui::MessageKind icon, int helpContext, qel::ui::Stake stake) override
+    {
+        return recorded_.confirm(caption, text, buttons, icon, helpContext, stake);
+    }
+    std::optional<QString> chooseFolder(const QString& caption, const QString& start) override
+    {
+        return recorded_.chooseFolder(caption, start);
+    }
+    std::optional<QString> chooseOpenFile(const QString& caption, const QString& start, const QString& filters) override
+    {
+        return recorded_.chooseOpenFile(caption, start, filters);
+    }
+    std::optional<QString> chooseSaveFile(const QString& caption, const QString& start, const QString& filters) override
+    {
+        return recorded_.chooseSaveFile(caption, start, filters);
+    }
+    std::optional<QString> askText(const QString& caption, const QString& label, const QString& initial) override
+    {
+        return recorded_.askText(caption, label, initial);
+    }
+
+private:
+    static void loop() { QCoreApplication::processEvents(); }
+
+    qel::ui::Prompts& recorded_;
+    qel::ui::PromptsOverride override_;
+};
+
 class EnterContribsFormTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
@@ -229,6 +271,7 @@ TEST_P(EnterContribsFormTest, TheTotalEqualsTheSplitsAfterInsertEditAndDelete)
 TEST_P(EnterContribsFormTest, NothingMoreIsStoredForAGiverDeletedAtAnotherDesk)
 {
     const QString gone = QStringLiteral("Helen Carter is no longer on file: deleted at another workstation");
+    const PromptsWithBoxLoop boxes(prompts);
     chooseGiver("Carter", "Helen");
     form->DoConEntry();
     form->ConGridEnter();
@@ -244,6 +287,9 @@ TEST_P(EnterContribsFormTest, NothingMoreIsStoredForAGiverDeletedAtAnotherDesk)
     splits().setValue(QStringLiteral("Account"), QStringLiteral("Missions"));
     splits().setValue(QStringLiteral("Amount"), QStringLiteral("5"));
     EXPECT_FALSE(form->SaveButtonClick());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1u) << "the refusal alone, no gift moved to look for: "
+                                          << qPrintable(prompts.lastText());
     EXPECT_EQ(prompts.lastText(), gone);
     EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {gift}), 1);
     EXPECT_EQ(storedTotal(gift), Currency::fromUnits(25).raw());

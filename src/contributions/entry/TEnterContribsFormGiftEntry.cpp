@@ -177,9 +177,13 @@ bool TEnterContribsForm::storing(const std::function<void()>& write)
             write();
         } catch (const OwnerGoneError&) {
             giverGone = true;
+            // The refusal names the giver: the gift's leaving their list (read again meanwhile, while
+            // the refusal is up) is no move to another giver to look for.
+            giverGone_ = true;
             throw;
         }
     });
+    giverGone_ = false;
     if (giverGone) {
         // Nothing more is stored for them; what was saved stays, as a deleted giver's gifts do.
         // Their name stays in the search box, naming no one, so that the next Enter starts no
@@ -313,7 +317,7 @@ bool TEnterContribsForm::enteredGiftLeft() const
 
 void TEnterContribsForm::endLeftEntry()
 {
-    if (!enteredGiftLeft())
+    if (giverGone_ || !enteredGiftLeft())
         return;
     const QString gift = enteredGift_.toString();
     splits().cancel(); // a split begun on it is no one's
