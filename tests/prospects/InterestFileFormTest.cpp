@@ -11,6 +11,7 @@
 #include "core/picklists/PickListText.h"
 #include "core/rules/RecordRules.h"
 #include "core/settings/TPreferences.h"
+#include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Table.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "prospects/family/ProspectRules.h"
@@ -172,6 +173,25 @@ TEST_P(InterestFileFormTest, OpensOnProspectFamiliesAndLeavesTheTablesAsItFoundT
     EXPECT_FALSE(person().masterLink());
     EXPECT_FALSE(interest().isOpen());
     EXPECT_EQ(family().recordCount(), 3);
+}
+
+// A group without the right to the prospects is told so and gets no window of households to type
+// into; the shared tables are given back as they were found.
+TEST_P(InterestFileFormTest, AGroupWithoutTheProspectsGetsNoWindow)
+{
+    ASSERT_TRUE(form->FormClose());
+    form.reset();
+    InstallGroupRights(data.db, QStringLiteral("Attendance Only"));
+    form = std::make_unique<TInterestFileForm>(nullptr, links, own);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("has no rights to use InterestFile"))) << qPrintable(prompts.lastText());
+    EXPECT_EQ(Program().ActiveModule, amMainWindow);
+    EXPECT_FALSE(family().isFiltered());
+    EXPECT_FALSE(person().masterLink());
+    data.db.setAccessPolicy(nullptr);
 }
 
 // The print page works on every prospect: the people lose their link to the household while it

@@ -16,6 +16,7 @@
 #include "members/householdpages/FamilyPages.h"
 #include "members/lookup/NameLookups.h"
 #include "members/householdpages/HouseholdEntryRules.h"
+#include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HistoryComboBox.h"
@@ -196,7 +197,7 @@ void TInterestFileForm::FormActivate()
     Table& family = *Program().DM->tbFamilyInfo;
     Table& person = *Program().DM->tbIndivInfo;
     Table& prospect = *Program().DM->tbInterestFile;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
+    const bool opened = qel::ui::runShowingErrors(windowTitle(), [&] {
         family.setIndexName(schema::FamilyNameOrder);
         FamilyPages::LinkPeopleToFamily();
         family.setFilter(prospectFamilies());
@@ -209,6 +210,13 @@ void TInterestFileForm::FormActivate()
         if (!prospect.isOpen())
             prospect.open();
     });
+    if (!opened) {
+        // A group without the right to the prospects (or a table refused otherwise) gets no window
+        // showing households to type into: it closes as it came up, giving the tables back.
+        refused_ = true;
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
     useDenominationDefaults_ = TakeDenominationMarker(Program().SystemDir.str());
     if (SourceEdit->historyItems().isEmpty())
         fillDefaultLists();
@@ -337,7 +345,7 @@ bool TInterestFileForm::FormClose()
     if (!pages_->settleForClosing())
         return false;
     Program().ActiveModule = amMainWindow;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
+    const auto giveBack = [&] {
         person.removeMasterLink();
         person.setIndexName(schema::IndivIdOrder);
         family.setFiltered(false);
@@ -347,7 +355,17 @@ bool TInterestFileForm::FormClose()
         family.first();
         person.first();
         prospect.close();
-    });
+    };
+    if (!refused_) {
+        qel::ui::runShowingErrors(windowTitle(), giveBack);
+        return true;
+    }
+    // The refusal that closes the window was said; the same rights refuse what is read again here.
+    try {
+        giveBack();
+    } catch (const qel::db::Error& error) {
+        qel::db::logError(error);
+    }
     return true;
 }
 

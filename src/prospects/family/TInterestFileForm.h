@@ -162,6 +162,7 @@ private:
     InterestFileLinks ownLinks_;
     members::FamilyPages* pages_ = nullptr;
     bool activated_ = false;
+    bool refused_ = false; // its tables were refused as it came up: it closes at once, saying no more
     bool useDenominationDefaults_ = false;
     QString eMailOnEntry_;
     qel::ui::FieldBinder* familyBinder_ = nullptr;
