@@ -28,8 +28,25 @@ endfunction()
 # target compiles its sources in batches of QEL_UNITY_BATCH, one unit each, so that a file's own
 # helpers need names no other file of the target uses. A type of a file's own used by a test's class
 # is no fault there, though the compiler warns of it once the file is included in a batch.
+# The batches are cut here, in the target's order of sources, so that it is known which source opens
+# its batch: that one compiles after the precompiled header alone, as it would on its own. The others
+# are the target's QEL_BATCH_FOLLOWERS, which tests/layers compiles once more alone.
 function(qel_compile_in_batches target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_BATCH})
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set(followers)
+  set(index 0)
+  foreach(source IN LISTS sources)
+    math(EXPR batch "${index} / ${QEL_UNITY_BATCH}")
+    math(EXPR place "${index} % ${QEL_UNITY_BATCH}")
+    set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${batch})
+    if(place GREATER 0)
+      list(APPEND followers ${source})
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP
+                        QEL_BATCH_FOLLOWERS "${followers}")
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
