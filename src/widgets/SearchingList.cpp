@@ -6,14 +6,17 @@
 #include "platform/ui/Prompts.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
+#include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -287,25 +290,11 @@ void SearchingList::keepFollowersOff(bool nobody)
         for (const QPointer<QWidget>& follower : std::as_const(followers_)) {
             if (!follower)
                 continue;
-            const bool blankedAlready = std::any_of(disabled_.begin(), disabled_.end(),
-                                                    [&](const Blanked& b) { return b.widget == follower; });
-            if (!blankedAlready) {
+            if (!disabled_.contains(follower)) {
                 if (follower->testAttribute(Qt::WA_ForceDisabled))
                     continue;
-                Blanked blanked{follower, std::nullopt};
-                if (follower->testAttribute(Qt::WA_SetPalette))
-                    blanked.palette = follower->palette();
-                // Shown empty: the neighbour's values are not drawn (nothing is written into the
-                // boxes). A button's caption names no one and stays.
-                const bool button = qobject_cast<QPushButton*>(follower.data()) || qobject_cast<QToolButton*>(follower.data());
-                if (!button) {
-                    QPalette empty = follower->palette();
-                    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText,
-                                                           QPalette::HighlightedText, QPalette::PlaceholderText})
-                        empty.setColor(QPalette::Disabled, role, Qt::transparent);
-                    follower->setPalette(empty);
-                }
-                disabled_ << blanked;
+                disabled_ << follower;
+                drawEmpty(follower);
             }
             // Again where the window turned one on meanwhile.
             follower->setEnabled(false);
@@ -316,21 +305,50 @@ void SearchingList::keepFollowersOff(bool nobody)
         }
         return;
     }
-    for (const Blanked& blanked : std::as_const(disabled_)) {
-        QWidget* follower = blanked.widget;
+    for (const Blanked& blanked : std::as_const(emptied_)) {
+        if (blanked.widget)
+            blanked.widget->setPalette(blanked.palette.value_or(QPalette()));
+    }
+    emptied_.clear();
+    for (const QPointer<QWidget>& follower : std::as_const(disabled_)) {
         if (!follower)
             continue;
-        if (blanked.palette)
-            follower->setPalette(*blanked.palette);
-        else
-            follower->setPalette(QPalette());
         follower->setEnabled(true);
-        if (auto* grid = qobject_cast<QAbstractScrollArea*>(follower))
+        if (auto* grid = qobject_cast<QAbstractScrollArea*>(follower.data()))
             grid->viewport()->show();
         for (auto* grid : follower->findChildren<QAbstractScrollArea*>())
             grid->viewport()->show();
     }
     disabled_.clear();
+}
+
+void SearchingList::drawEmpty(QWidget* widget)
+{
+    // The neighbour's values are not drawn (nothing is written into the boxes). A pane draws
+    // none of its own: the boxes it holds are emptied one by one, so that its title and the
+    // captions of its buttons name no one and stay, greyed. A check box keeps its caption and
+    // loses its tick.
+    const bool choice = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
+    const bool showsValue = choice || qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget)
+                         || qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QComboBox*>(widget)
+                         || (qobject_cast<QAbstractScrollArea*>(widget) && !qobject_cast<QScrollArea*>(widget));
+    if (!showsValue) {
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            drawEmpty(child);
+        return;
+    }
+    Blanked blanked{widget, std::nullopt};
+    if (widget->testAttribute(Qt::WA_SetPalette))
+        blanked.palette = widget->palette();
+    QPalette empty = widget->palette();
+    const QList<QPalette::ColorRole> values =
+        choice ? QList<QPalette::ColorRole>{QPalette::Text}
+               : QList<QPalette::ColorRole>{QPalette::Text, QPalette::WindowText, QPalette::ButtonText,
+                                            QPalette::HighlightedText, QPalette::PlaceholderText};
+    for (const QPalette::ColorRole role : values)
+        empty.setColor(QPalette::Disabled, role, Qt::transparent);
+    widget->setPalette(empty);
+    emptied_ << blanked;
 }
 
 void SearchingList::ClearSearch()

@@ -135,6 +135,8 @@ private:
     void showMatch(bool matched);
     void setMatchesNobody(bool nobody);
     void keepFollowersOff(bool nobody);
+    // Draws the boxes of `widget` (the widget itself, or those it holds) empty.
+    void drawEmpty(QWidget* widget);
 
     std::function<void(const QString&)> nearest_;
     // The first key field of the current order.
@@ -148,12 +150,14 @@ private:
     // The row chosen, while one is.
     std::optional<qel::db::Bookmark> chosen_;
     QList<QPointer<QWidget>> followers_;
-    // The followers this list disabled, with their own palettes, to be given back.
+    // The followers this list disabled.
+    QList<QPointer<QWidget>> disabled_;
+    // The boxes among them drawn empty, with their own palettes, to be given back.
     struct Blanked {
         QPointer<QWidget> widget;
         std::optional<QPalette> palette; // nothing: the widget had none of its own
     };
-    QList<Blanked> disabled_;
+    QList<Blanked> emptied_;
 };
 
 } // namespace qel::widgets

@@ -11,6 +11,7 @@
 #include "widgets/RecordNavigator.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -263,6 +264,77 @@ TEST_P(PledgesTest, TheFiguresFollowTheAmountAndIntervalTaken)
 
     form.PledgesNavigator->BtnClick(RecordNavigator::nbCancel);
     EXPECT_EQ(figures(), (QStringList{"$100.00", "$1,200.00", "$1,175.00", "$1,200.00", "($1,175.00)"}));
+    EXPECT_TRUE(form.FormClose());
+    Contributions().PledgesDefinitionForm = nullptr;
+}
+
+// A pledge another desk changed is shown as stored now wherever the window arrives on it, the
+// figures following the stored amount and interval, and a change made from there is saved without a
+// refusal.
+TEST_P(PledgesTest, APledgeArrivedOnAfterAnotherDesksSaveShowsItAsStored)
+{
+    insert(QStringLiteral("ContribPledges"), {{QStringLiteral("Indiv ID Num"), 1},
+                                              {QStringLiteral("Family ID Num"), 1},
+                                              {QStringLiteral("Pledge Year"), 2010},
+                                              {QStringLiteral("Pledge Account"), QStringLiteral("Tithe")},
+                                              {QStringLiteral("Pledge Amount"), 5200000},
+                                              {QStringLiteral("Pledge Interval"), QStringLiteral("Weekly")}});
+    goToPerson(1, 1);
+    TPledgesDefinitionForm form;
+    Contributions().PledgesDefinitionForm = &form;
+    form.FormShow();
+    ASSERT_EQ(form.PledgeYearCombo->currentText(), QStringLiteral("2009")); // 1,200.00 monthly, 25.00 given
+    qel::db::Connection otherDesk;
+    set.open(otherDesk);
+    const auto figures = [&] {
+        return QStringList{form.PledgeAmountEdit->text(), form.PledgeIntervalCombo->currentText(), form.PaymentLabel->text(),
+                           form.aPledge->text(),          form.aBalance->text(),                   form.SuggYTDLabel->text(),
+                           form.AheadLabel->text()};
+    };
+
+    const struct {
+        const char* road;
+        qint64 amount; // ten-thousandths
+        const char* interval;
+        std::function<void()> arrive;
+        QStringList shown;
+    } roads[] = {
+        {"moved to the next pledge and back", 24000000, "Quarterly",
+         [&] {
+             form.PledgesNavigator->BtnClick(RecordNavigator::nbNext);
+             ASSERT_EQ(form.PledgeYearCombo->currentText(), QStringLiteral("2010"));
+             form.PledgesNavigator->BtnClick(RecordNavigator::nbPrior);
+         },
+         {"$2,400.00", "Quarterly", "$600.00", "$2,400.00", "$2,375.00", "$2,400.00", "($2,375.00)"}},
+        {"the window opened again", 18000000, "Monthly",
+         [&] {
+             ASSERT_TRUE(form.FormClose());
+             form.FormShow();
+         },
+         {"$1,800.00", "Monthly", "$150.00", "$1,800.00", "$1,775.00", "$1,800.00", "($1,775.00)"}},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        otherDesk.exec(QStringLiteral(R"(UPDATE "ContribPledges" SET "Pledge Amount" = ?, "Pledge Interval" = ?
+                                         WHERE "Indiv ID Num" = 1 AND "Pledge Year" = 2009)"),
+                       {road.amount, QString::fromLatin1(road.interval)});
+        QCoreApplication::processEvents(); // the program waited for the clerk meanwhile
+        road.arrive();
+        ASSERT_EQ(form.PledgeYearCombo->currentText(), QStringLiteral("2009"));
+        EXPECT_EQ(figures(), road.shown);
+
+        // Saved from there: the other desk's interval is kept, the amount typed stored.
+        form.PledgeAmountEdit->setText(QStringLiteral("3000"));
+        form.PledgeAmountEdit->setModified(true);
+        ASSERT_TRUE(form.PledgeAmountExit());
+        form.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 0) << prompts.lastText().toStdString();
+        EXPECT_EQ(count(QStringLiteral("ContribPledges"),
+                        QStringLiteral("\"Pledge Year\" = 2009 AND \"Pledge Amount\" = 30000000 AND \"Pledge Interval\" = ?"),
+                        {QString::fromLatin1(road.interval)}),
+                  1);
+        prompts.clear();
+    }
     EXPECT_TRUE(form.FormClose());
     Contributions().PledgesDefinitionForm = nullptr;
 }

@@ -2,8 +2,9 @@
 // the finders of the lookup program and the front desk: the whole name of a person who is not the
 // first of that last name (a household's whole name) picks that one, and Enter acts on that one; a
 // name of nobody picks no one, and Enter acts on no one.
-// So for the administrators, the treasurer's "Full Access" group and the readers' "Read Only Full
-// Access" group, on a local set and on a set on a server.
+// So for the administrators and every group of restricted rights the set's dictionary holds, each
+// in the windows it may open, on a local set and on a set on a server reached through the users'
+// own logins, whose rights the server keeps. A look-up the server refuses picks no one and says so.
 
 #include "ProgramScenario.h"
 #include "TypedNames.h"
@@ -13,6 +14,8 @@
 #include "companions/frontdesk/TFrontDeskMainForm.h"
 #include "companions/lookup/TLookupMainForm.h"
 #include "contributions/entry/TEnterContribsForm.h"
+#include "core/users/DataSetUsers.h"
+#include "core/users/GroupRights.h"
 #include "maintenance/pictures/DeletePicturesForm.h"
 #include "members/household/TReassignNameForm.h"
 #include "members/lookup/NameLookupForm.h"
@@ -29,8 +32,8 @@
 #include "modules/school/TSchoolInfoForm.h"
 #include "modules/state/ModulesState.h"
 #include "platform/db/Dataset.h"
-#include "platform/db/Error.h"
-#include "platform/db/Filter.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/ServerRoles.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
@@ -46,6 +49,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -79,22 +83,51 @@ namespace {
 // What Enter did in a window, as a text that changes when it acts (empty: it acts on nothing there).
 using Acted = std::function<QString()>;
 
-// Who logs in, by group.
-enum class Group { Administrative, FullAccess, ReadOnlyFullAccess };
-
-class NameListsScenarioTest : public ProgramScenario,
-                              public ::testing::WithParamInterface<std::tuple<qel::test::Backend, Group>> {
+class NameListsScenarioTest : public ProgramScenario, public ::testing::WithParamInterface<qel::test::Backend> {
 public:
-    NameListsScenarioTest() : ProgramScenario(std::get<0>(GetParam()))
+    NameListsScenarioTest() : ProgramScenario(GetParam(), ServerLogin::UsersOwn) { onlyWindowsTheGroupOpens = true; }
+
+    // The groups to log in as: the administrators, then each group of the set's dictionary whose
+    // rights are restricted.
+    QStringList groupsToTry()
     {
-        switch (std::get<1>(GetParam())) {
-        case Group::Administrative: break;
-        case Group::FullAccess: logInAs(Treasurer()); break;
-        case Group::ReadOnlyFullAccess: logInAs(Reader()); break;
-        }
-        onlyWindowsTheGroupOpens = std::get<1>(GetParam()) != Group::Administrative;
-        picksOnly = std::get<1>(GetParam()) == Group::ReadOnlyFullAccess;
+        QStringList groups{QStringLiteral("Administrative")};
+        for (const QString& group : qel::core::DataSetUsers(stored).groups())
+            if (!qel::core::MayChangeEverything(qel::core::RightsOfGroup(group)))
+                groups << group;
+        return groups;
     }
+
+    // The login of a user of `group` (the secretary for the administrators), made when first asked.
+    Login loginOf(const QString& group)
+    {
+        if (group == QLatin1String("Administrative"))
+            return Login{};
+        if (!logins_.contains(group)) {
+            const Login made{QStringLiteral("user %1").arg(logins_.size() + 1), QStringLiteral("word %1").arg(logins_.size() + 1)};
+            qel::core::DataSetUsers(stored).addUser(made.name, made.password, group);
+            logins_.insert(group, made);
+        }
+        return logins_.value(group);
+    }
+
+    // Logs the main program in again as a user of `group`.
+    void logInAsGroup(const QString& group)
+    {
+        login_ = loginOf(group);
+        logInAgainAs(login_);
+        const qel::core::GroupRights rights = qel::core::RightsOfGroup(group);
+        // A mark of the module groups locks the person's row first, which a server lets only a
+        // group that may change people do: there, what their Enter does is not tried here.
+        const bool marksRefusedByServer =
+            rights.scope != qel::core::ModuleScope::AllModules && GetParam() == qel::test::Backend::PostgreSQL;
+        picksOnly = !rights.mayChange || marksRefusedByServer;
+        ++round;
+    }
+
+    // Each group's round marks and adds on a day and in a category of its own: a second mark of one
+    // person for one day, or a second listing in one category, is refused.
+    static inline int round = 0;
 
     // A group that may not write: what Enter would do, and the panes that would be on for the one
     // picked, are the group's rights' business; whom the list picks is checked alone.
@@ -172,37 +205,23 @@ public:
         });
     }
 
-    // The name rule reads names as the engine folds them; a server that refuses that statement for
-    // the group leaves every list choosing no one (said to the user), which a test of its own shows.
-    // Why the lists cannot be tried here, if so.
-    std::optional<std::string> nameRuleRefused()
-    {
-        if (std::get<1>(GetParam()) == Group::Administrative || set.backend() != qel::test::Backend::PostgreSQL)
-            return std::nullopt;
-        try {
-            dm().tbIndivInfo->locate(qel::db::Filter::where(QStringLiteral("Last Name"), qel::db::Op::StartsWith,
-                                                            QStringLiteral("a"), qel::db::TextCase::Loose));
-        } catch (const qel::db::RightsError& refused) {
-            return "the server set's statement reader refuses the name rule's folding (translate) for this group: "
-                   + refused.userMessage().toStdString();
-        }
-        return std::nullopt;
-    }
-
     // The group's login, as the companion programs ask for it.
-    static qel::core::LoginCredentials groupLogin()
-    {
-        Login login;
-        switch (std::get<1>(GetParam())) {
-        case Group::Administrative: break;
-        case Group::FullAccess: login = Treasurer(); break;
-        case Group::ReadOnlyFullAccess: login = Reader(); break;
-        }
-        return {login.name, login.password};
-    }
+    qel::core::LoginCredentials groupLogin() const { return {login_.name, login_.password}; }
 
     QString storedText(const QString& sql) { return stored.scalar(sql).toString(); }
     void storedExec(const QString& sql) { stored.exec(sql); }
+
+    // The lists of the main program, and the companions' finders, as the group logged in.
+    void checkMainProgramsLists();
+    void checkCompanionsFinders();
+    void checkARefusedLookUpPicksNoOne(const QString& group);
+
+    Login login_;
+    // The last mark of learning the sample holds.
+    qint64 lastSampleMark = 0;
+
+private:
+    QMap<QString, Login> logins_;
 };
 
 struct NameList {
@@ -210,23 +229,9 @@ struct NameList {
     std::function<void(NameListsScenarioTest&)> check;
 };
 
-TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
+void NameListsScenarioTest::checkMainProgramsLists()
 {
     using T = NameListsScenarioTest;
-    if (const auto refused = nameRuleRefused())
-        GTEST_SKIP() << *refused;
-    // Everyone with a picture, a category to add to, two of one last name in the archive and among
-    // the prospects.
-    stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Pic File" = 'person.jpg')"));
-    stored.exec(QStringLiteral(R"(UPDATE "FamilyRecords" SET "Pic File" = 'household.jpg')"));
-    stored.exec(QStringLiteral(R"(INSERT INTO "QuickList" ("Indiv ID Num", "QLCat", "QLName") VALUES (1, 'Ushers', 'x'))"));
-    stored.exec(QStringLiteral(R"(INSERT INTO "Archive" ("Last Name", "First Name", "Goes By") VALUES (?, ?, ?), (?, ?, ?))"),
-                {QStringLiteral("Whitfield"), QStringLiteral("Grace"), QStringLiteral("Grace"), QStringLiteral("Whitfield"),
-                 QStringLiteral("Henry"), QStringLiteral("Hank")});
-    stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Membership Status" = 'Interest File Name' WHERE "Last Name" =
-                                  (SELECT "Last Name" FROM "Individuals" GROUP BY "Last Name" HAVING COUNT(*) > 1
-                                   ORDER BY "Last Name" LIMIT 1))"));
-
     const NameList lists[] = {
         {"gift entry",
          [](T& t) {
@@ -251,14 +256,18 @@ TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
                  T::expectPicks(
                      *form.Names, [&t] { return QString::number(int(t.dm().tbOffices->state())); }, {form.OfficesGrid, add},
                      [add] { QTest::mouseClick(add, Qt::LeftButton); });
-                 t.dm().tbOffices->cancel();
+                 // The office's list that "+" dropped down is given up, then the new office.
+                 for (QComboBox* list : form.OfficesGrid->viewport()->findChildren<QComboBox*>())
+                     if (list->isVisible())
+                         QTest::keyClick(list, Qt::Key_Escape);
+                 form.OffsNav->BtnClick(RecordNavigator::nbCancel);
              });
          }},
         {"attendance entry",
          [](T& t) {
              t.inWindow(QStringLiteral("aEnterAtt"), QStringLiteral("AttendanceUpdateForm"), [](QDialog& window) {
                  auto& form = dynamic_cast<TAttendanceUpdateForm&>(window);
-                 form.DateEdit->setDate(QDate(2009, 6, 7));
+                 form.DateEdit->setDate(QDate(2009, 6, 7).addDays(7 * T::round));
                  form.EventCombo->setEditText(QStringLiteral("Worship"));
                  T::expectPicks(*form.Names, [&form] { return form.MarkedIDs().join(QLatin1Char(' ')); }, {form.SaveButton});
              });
@@ -267,10 +276,12 @@ TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
          [](T& t) {
              t.inWindow(QStringLiteral("qAddNames"), QStringLiteral("AddNamesToQLForm"), [&t](QDialog& window) {
                  auto& form = dynamic_cast<TAddNamesToQLForm&>(window);
-                 form.NewCatEdit->setText(QStringLiteral("Greeters"));
+                 const QString category = QStringLiteral("Greeters %1").arg(T::round);
+                 form.NewCatEdit->setText(category);
                  form.AddToQLButtonClick();
-                 T::expectPicks(*form.Names(), [&t] {
-                     return t.storedText(QStringLiteral(R"(SELECT COUNT(*) FROM "QuickList" WHERE "QLCat" = 'Greeters')"));
+                 T::expectPicks(*form.Names(), [&t, category] {
+                     return t.stored.scalar(QStringLiteral(R"(SELECT COUNT(*) FROM "QuickList" WHERE "QLCat" = ?)"), {category})
+                         .toString();
                  });
              });
          }},
@@ -287,6 +298,8 @@ TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
          }},
         {"learning by name, by experience and roster",
          [](T& t) {
+             // A person is marked once per experience and topic: the marks of a round before go.
+             t.stored.exec(QStringLiteral(R"(DELETE FROM "Learning" WHERE "CL ID Num" > ?)"), {t.lastSampleMark});
              t.inWindow(QStringLiteral("tChristianLearning"), QStringLiteral("LearningForm"), [&t](QDialog& window) {
                  auto& form = dynamic_cast<TLearningForm&>(window);
                  QToolButton* add = form.bnNavigator->button(RecordNavigator::nbInsert);
@@ -419,10 +432,8 @@ TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryList)
 
 // The finders of the lookup program and the front desk, each on the program's own connection under
 // the group's login, pick as the main program's lists do.
-TEST_P(NameListsScenarioTest, TheCompanionsFindersPickThatOneOrNoOne)
+void NameListsScenarioTest::checkCompanionsFinders()
 {
-    if (const auto refused = nameRuleRefused())
-        GTEST_SKIP() << *refused;
     struct Companion {
         const char* name;
         std::function<std::unique_ptr<CompanionMainWindow>()> start;
@@ -446,7 +457,7 @@ TEST_P(NameListsScenarioTest, TheCompanionsFindersPickThatOneOrNoOne)
         SCOPED_TRACE(companion.name);
         const std::unique_ptr<CompanionMainWindow> program = companion.start();
         program->SetProgramEnder([] {});
-        program->SetLoginPrompt([] { return std::optional(groupLogin()); });
+        program->SetLoginPrompt([this] { return std::optional(groupLogin()); });
         program->FormActivate();
         ASSERT_TRUE(program->IsLoggedIn());
         const std::pair<QDialog*, std::function<void(CompanionMainWindow&)>> finders[] = {
@@ -470,20 +481,72 @@ TEST_P(NameListsScenarioTest, TheCompanionsFindersPickThatOneOrNoOne)
     }
 }
 
-std::string listRunName(const ::testing::TestParamInfo<std::tuple<qel::test::Backend, Group>>& info)
+// The server refuses the group's reading of the people while gift entry is open: the whole name
+// typed picks no one, Enter starts no gift, and the user is told why in the box typing cannot answer.
+void NameListsScenarioTest::checkARefusedLookUpPicksNoOne(const QString& group)
 {
-    const char* group = "Administrative";
-    if (std::get<1>(info.param) == Group::FullAccess)
-        group = "FullAccess";
-    else if (std::get<1>(info.param) == Group::ReadOnlyFullAccess)
-        group = "ReadOnlyFullAccess";
-    return std::string(group) + (std::get<0>(info.param) == qel::test::Backend::SQLite ? "_SQLite" : "_PostgreSQL");
+    const QString role = qel::db::Dialect::quote(qel::db::ServerRoles(stored).groupRole(group));
+    inWindow(QStringLiteral("conEnterModify"), QStringLiteral("EnterContribsForm"), [&](QDialog& window) {
+        auto& form = dynamic_cast<TEnterContribsForm&>(window);
+        SearchingList& list = *form.NameSearch;
+        const std::optional<Target> target = personNotFirst(*list.NamesList()->dataset());
+        ASSERT_TRUE(target);
+        const std::size_t saidBefore = prompts.shown().size();
+        stored.exec(QStringLiteral(R"(REVOKE SELECT ON "Individuals" FROM )") + role);
+        list.SearchEdit()->clear();
+        list.FocusSearch();
+        QTest::keyClicks(list.SearchEdit(), target->typed);
+        QTest::keyClick(list.SearchEdit(), Qt::Key_Return);
+        stored.exec(QStringLiteral(R"(GRANT SELECT ON "Individuals" TO )") + role);
+
+        EXPECT_TRUE(list.MatchesNobody());
+        EXPECT_FALSE(list.NamesList()->selectionModel()->hasSelection());
+        EXPECT_FALSE(form.IsEntering()) << "a gift begun on the row the list stood on";
+        EXPECT_FALSE(form.EnterNewButton->isEnabled());
+        ASSERT_GT(prompts.shown().size(), saidBefore) << "the refusal was not said";
+        const auto& told = prompts.shown().back();
+        EXPECT_TRUE(told.refusal);
+        EXPECT_TRUE(told.text.contains(QStringLiteral("could not be looked up, so no one is chosen")))
+            << told.text.toStdString();
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, NameListsScenarioTest,
-                         ::testing::Combine(::testing::ValuesIn(qel::test::allBackends()),
-                                            ::testing::Values(Group::Administrative, Group::FullAccess,
-                                                              Group::ReadOnlyFullAccess)),
-                         listRunName);
+TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryListAsEveryGroup)
+{
+    // Everyone with a picture, a category to add to, two of one last name in the archive and among
+    // the prospects.
+    stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Pic File" = 'person.jpg')"));
+    stored.exec(QStringLiteral(R"(UPDATE "FamilyRecords" SET "Pic File" = 'household.jpg')"));
+    stored.exec(QStringLiteral(R"(INSERT INTO "QuickList" ("Indiv ID Num", "QLCat", "QLName") VALUES (1, 'Ushers', 'x'))"));
+    stored.exec(QStringLiteral(R"(INSERT INTO "Archive" ("Last Name", "First Name", "Goes By") VALUES (?, ?, ?), (?, ?, ?))"),
+                {QStringLiteral("Whitfield"), QStringLiteral("Grace"), QStringLiteral("Grace"), QStringLiteral("Whitfield"),
+                 QStringLiteral("Henry"), QStringLiteral("Hank")});
+    stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Membership Status" = 'Interest File Name' WHERE "Last Name" =
+                                  (SELECT "Last Name" FROM "Individuals" GROUP BY "Last Name" HAVING COUNT(*) > 1
+                                   ORDER BY "Last Name" LIMIT 1))"));
+    if (GetParam() == qel::test::Backend::PostgreSQL)
+        ASSERT_TRUE(qel::core::SetDatabase::UserLoginServer(set.dictionaryPath(), set.serverConnection()))
+            << "the secretary's login changed the set over to the users' own logins";
+    lastSampleMark = stored.scalar(QStringLiteral(R"(SELECT MAX("CL ID Num") FROM "Learning")")).toLongLong();
+    const QStringList groups = groupsToTry();
+    for (const QString& group : groups) {
+        SCOPED_TRACE(group.toStdString());
+        logInAsGroup(group);
+        if (HasFatalFailure())
+            return;
+        checkMainProgramsLists();
+        if (group == QLatin1String("Full Access") && GetParam() == qel::test::Backend::PostgreSQL)
+            checkARefusedLookUpPicksNoOne(group);
+    }
+    // The companions last: each is a program of its own, which takes the program's state over.
+    for (const QString& group : groups) {
+        SCOPED_TRACE(group.toStdString());
+        login_ = loginOf(group);
+        checkCompanionsFinders();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, NameListsScenarioTest, ::testing::ValuesIn(qel::test::allBackends()),
+                         qel::test::backendName);
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "suite/MainProgram.h"
 #include "support/DataSetFixture.h"
 #include "support/ModalWindow.h"
+#include "support/OfficeOwnedSet.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
@@ -27,6 +28,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSqlDatabase>
 #include <QTest>
 
@@ -38,7 +40,15 @@
 
 class ProgramScenario : public ::testing::Test {
 protected:
-    explicit ProgramScenario(qel::test::Backend engine = qel::test::Backend::SQLite) : set(engine) {}
+    // Who a set on a server is reached as: the set's one login, or (once the secretary's login
+    // changed it over) each user's login of their own, whose rights the server keeps.
+    enum class ServerLogin { TheSets, UsersOwn };
+
+    explicit ProgramScenario(qel::test::Backend engine = qel::test::Backend::SQLite,
+                             ServerLogin serverLogin = ServerLogin::TheSets)
+        : set(engine), serverLogin_(serverLogin)
+    {
+    }
 
     // The made-up congregation's size: every road finds households of several members.
     static constexpr int Families = 60;
@@ -70,6 +80,8 @@ protected:
         row.DataFilesPath = set.dataPath();
         qel::core::ConfigurationTable().Append(row);
         qel::core::ConfigurationTable().Close();
+        if (serverLogin_ == ServerLogin::UsersOwn && set.backend() == qel::test::Backend::PostgreSQL)
+            officeOwned.own(set);
 
         program = std::make_unique<qel::suite::MainProgram>();
         ASSERT_TRUE(qel::suite::OpenWorkstationConfiguration());
@@ -85,6 +97,7 @@ protected:
         // Gone without its closing checks: no backup is due in a test's folder.
         program.reset();
         qel::core::ConfigurationTable().Close();
+        qel::core::SetDatabase::SetUserLogin(std::nullopt);
     }
 
     // What the user does in the next window shown modally (`objectName`); `act` returns its result.
@@ -100,7 +113,7 @@ protected:
                          }});
         QAction* action = program->MainForm().Menu().Action(item);
         ASSERT_NE(action, nullptr) << item.toStdString();
-        if (!action->isEnabled() && onlyWindowsTheGroupOpens) {
+        if (!reachable(*action) && onlyWindowsTheGroupOpens) {
             user.clear();
             return; // the group does not reach this window
         }
@@ -110,9 +123,21 @@ protected:
         user.clear();
     }
 
+    // An item the user reaches: it is on and so is each menu it is in.
+    static bool reachable(const QAction& item)
+    {
+        if (!item.isEnabled())
+            return false;
+        for (const QObject* holder : item.associatedObjects())
+            if (const auto* menu = qobject_cast<const QMenu*>(holder); menu && !reachable(*menu->menuAction()))
+                return false;
+        return true;
+    }
+
     qel::core::TDM& dm() { return program->DataModule(); }
 
     qel::test::ScriptedPrompts prompts;
+    qel::test::OfficeOwnedSet officeOwned; // goes after the set
     qel::test::DataSetFixture set;
     qel::db::Connection stored; // what is stored, read as another connection reads it
     std::unique_ptr<qel::suite::MainProgram> program;
@@ -127,6 +152,16 @@ protected:
     // The treasurer, of the "Full Access" group.
     static Login Treasurer() { return {QStringLiteral("tom"), QStringLiteral("tithe")}; }
     void logInAs(const Login& login) { user_ = login; }
+    // Logs out and in again as `login`, as File > Logout does.
+    void logInAgainAs(const Login& login)
+    {
+        user_ = login;
+        QAction* logout = program->MainForm().Menu().Action(QStringLiteral("fLogOut"));
+        ASSERT_NE(logout, nullptr);
+        typeLogin();
+        logout->trigger();
+        ASSERT_TRUE(qel::core::Program().DM && qel::core::Program().DM->tbFamilyInfo->isOpen()) << "no login";
+    }
     // A menu item the logged-in group cannot use is passed over by inWindow, rather than failing.
     bool onlyWindowsTheGroupOpens = false;
 
@@ -166,6 +201,16 @@ private:
     // user types.
     void logIn()
     {
+        typeLogin();
+        program->MainForm().show();
+        ASSERT_TRUE(QTest::qWaitFor([] { return qel::core::Program().DM && qel::core::Program().DM->tbFamilyInfo->isOpen(); }, 10000))
+            << "no login";
+        QTest::qWait(20);
+    }
+
+    // The login window, when it comes up, gets the user's name and password typed.
+    void typeLogin()
+    {
         qel::test::whenModalShows([this](QWidget* login) {
             auto* name = login->findChild<QLineEdit*>(QStringLiteral("UserNameEdit"));
             auto* password = login->findChild<QLineEdit*>(QStringLiteral("PasswordEdit"));
@@ -173,13 +218,10 @@ private:
             QTest::keyClicks(name, user_.name);
             QTest::keyClicks(password, user_.password);
         });
-        program->MainForm().show();
-        ASSERT_TRUE(QTest::qWaitFor([] { return qel::core::Program().DM && qel::core::Program().DM->tbFamilyInfo->isOpen(); }, 10000))
-            << "no login";
-        QTest::qWait(20);
     }
 
     qel::test::TempFolder workFolder;
+    ServerLogin serverLogin_;
     Login user_;
     std::deque<Step> user;
     qel::ui::ModalShowOverride modal{[this](QDialog& window) {

@@ -7,6 +7,9 @@
 #include "support/CheckedModels.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -225,6 +228,52 @@ TEST_P(SearchingListTest, WhatFollowsTheListIsOffWhileTheTextMatchesNobody)
         road.offerRow();
         expectOn(true, road.typed);
     }
+}
+
+// While no one is chosen a pane that follows the list draws none of the neighbour's values, yet its
+// title and its buttons' captions stay, greyed; once someone is chosen every box is drawn as before,
+// a palette of its own kept.
+TEST_P(SearchingListTest, AnEmptiedPaneKeepsItsTitleAndButtonCaptions)
+{
+    Table table(connection_, peopleDef());
+    table.open();
+    QWidget window;
+    SearchingList list(QStringLiteral("Enter Individual for Search..."), &window);
+    list.setTable(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    QGroupBox pane(QStringLiteral(" Contribution Details "), &window);
+    auto* boxes = new QWidget(&pane);
+    auto* amount = new QLineEdit(QStringLiteral("42.06"), boxes);
+    auto* number = new QLabel(QStringLiteral("6379"), &pane);
+    QPalette ownColours = number->palette();
+    ownColours.setColor(QPalette::WindowText, Qt::darkBlue);
+    number->setPalette(ownColours);
+    auto* save = new QPushButton(QStringLiteral("&Save contribution"), &pane);
+    auto* regular = new QCheckBox(QStringLiteral("Regular contributor"), &pane);
+    regular->setChecked(true);
+    QPushButton enterNew(QStringLiteral("&Enter new contribution"), &window);
+    list.SetFollowers({&pane, &enterNew});
+    window.show();
+    const auto drawn = [](const QWidget& widget, QPalette::ColorRole role) {
+        return widget.palette().color(QPalette::Disabled, role).alpha() > 0;
+    };
+
+    list.SearchEdit()->setText(QStringLiteral("Okafor, Grace"));
+    ASSERT_TRUE(list.MatchesNobody());
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(drawn(pane, QPalette::WindowText)) << "the pane's title";
+    EXPECT_TRUE(drawn(*save, QPalette::ButtonText)) << "a button's caption";
+    EXPECT_TRUE(drawn(enterNew, QPalette::ButtonText)) << "a button that follows the list";
+    EXPECT_FALSE(drawn(*amount, QPalette::Text)) << "a box in a pane of the pane";
+    EXPECT_FALSE(drawn(*number, QPalette::WindowText)) << "a value";
+    EXPECT_TRUE(drawn(*regular, QPalette::WindowText)) << "a check box's caption";
+    EXPECT_FALSE(drawn(*regular, QPalette::Text)) << "a check box's tick";
+
+    list.SearchEdit()->setText(QStringLiteral("Foster, Sarah"));
+    ASSERT_FALSE(list.MatchesNobody());
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(drawn(*amount, QPalette::Text));
+    EXPECT_TRUE(drawn(*regular, QPalette::Text));
+    EXPECT_EQ(number->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::darkBlue));
 }
 
 // A search the engine refuses (here the table went from under the list, so that its statement
