@@ -121,7 +121,9 @@ inline QHash<QString, int> accountPlaces(const QStringList& accounts)
     return places;
 }
 
-// Every giver's sums per account of the list, by "Indiv ID Num".
+// Every giver's sums per account of the list, by "Indiv ID Num": the splits read in their stored
+// order, each with its gift by number (the fastest of the plans tried for a year of a one-year
+// file; walking the indexes of gifts costs a third more).
 inline QHash<qint32, Sums> readSums(const QSqlDatabase& db, const PlainStatementRun& run)
 {
     const QHash<QString, int> places = accountPlaces(run.accounts);
@@ -129,7 +131,8 @@ inline QHash<qint32, Sums> readSums(const QSqlDatabase& db, const PlainStatement
         db, QStringLiteral("SELECT g.\"Indiv ID Num\", s.\"Account\", "
                            "CAST(COALESCE(SUM(CASE WHEN g.\"Con Date\" < ? THEN s.\"Amount\" END), 0) AS BIGINT), "
                            "CAST(COALESCE(SUM(CASE WHEN g.\"Con Date\" < ? THEN NULL ELSE s.\"Amount\" END), 0) AS BIGINT) "
-                           "FROM \"ContribRecords\" g LEFT JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = g.\"Con ID Num\" "
+                           "FROM \"ContribSplits\" s NOT INDEXED CROSS JOIN \"ContribRecords\" g "
+                           "ON g.\"Con ID Num\" = s.\"Con ID Num\" "
                            "WHERE g.\"Con Date\" >= ? AND g.\"Con Date\" <= ? GROUP BY g.\"Indiv ID Num\", s.\"Account\""));
     plain::run(rows, {run.periodStart, run.periodStart, run.priorStart, run.periodEnd});
     QHash<qint32, Sums> sums;

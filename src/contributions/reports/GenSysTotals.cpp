@@ -1,9 +1,8 @@
 #include "contributions/reports/GenSysTotals.h"
 
 #include "contributions/giving/GiftLines.h"
-#include "core/schema/CommonNames.h"
+#include "contributions/giving/GiftsInStoredOrder.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Query.h"
@@ -17,39 +16,8 @@ namespace qel::contributions {
 using qel::core::GiftLines;
 using qel::core::JoinGiftLines;
 using qel::db::Currency;
-using qel::db::Dialect;
 using qel::db::Filter;
 using qel::db::Op;
-
-namespace {
-
-// From this share of all gifts on, the gifts of the dates are read in their stored order: walking
-// the date index fetches each gift's splits from all over the file, several times the cost of a gift
-// read in order beside its splits (a year of a one-year file: about six times; the plans cost the
-// same at about a twelfth of the file).
-constexpr qint64 StoredOrderShare = 8;  // one gift in eight
-
-// Whether the gifts dated `first` .. `last` make up that share, counted along the date index no
-// further than the share; only where the engine takes the hint.
-bool readInStoredOrder(const qel::db::Connection& connection, const QVariant& first, const QVariant& last)
-{
-    if (connection.dialect().wholeTableScan.isEmpty())
-        return false;
-    const QString gifts = Dialect::quote(qel::core::schema::GiftsTable);
-    const qint64 share = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(gifts)).toLongLong()
-                       / StoredOrderShare;
-    if (share == 0)
-        return false;
-    const qint64 dated
-        = connection
-              .scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 >= ? AND %2 <= ? LIMIT ?) dated")
-                          .arg(gifts, Dialect::quote(QStringLiteral("Con Date"))),
-                      {first, last, share})
-              .toLongLong();
-    return dated >= share;
-}
-
-} // namespace
 
 tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringList& accounts, const QDate& priorStart,
                                  const QDate& from, const QDate& to)
@@ -58,8 +26,8 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
     const qel::db::FieldDef& dateField
         = *connection.catalogueTable(QStringLiteral("ContribRecords"))->field(QStringLiteral("Con Date"));
     const QVariant fromValue = qel::db::FieldValue::toDatabase(dateField, from);
-    const bool storedOrder = readInStoredOrder(connection, qel::db::FieldValue::toDatabase(dateField, priorStart),
-                                               qel::db::FieldValue::toDatabase(dateField, to));
+    const bool storedOrder = ReadGiftsInStoredOrder(connection, qel::db::FieldValue::toDatabase(dateField, priorStart),
+                                                    qel::db::FieldValue::toDatabase(dateField, to));
 
     qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
     JoinGiftLines(s, QStringLiteral("r"));

@@ -1,5 +1,6 @@
 #include "contributions/statements/StatementGifts.h"
 
+#include "contributions/giving/GiftsInStoredOrder.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
@@ -63,6 +64,19 @@ Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRan
     s.join(GiftsTable, QStringLiteral("g"), IndivIdField, QStringLiteral("i.Indiv ID Num"), Select::Join::InnerInOrder);
     if (withSplits)
         JoinGiftLines(s, QStringLiteral("g"));
+    s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
+            Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to) && pickedGivers(range));
+    return s;
+}
+
+// The gifts of the range read in their stored order, each joined to its giver (and its splits),
+// for a range that holds a good share of all gifts (ReadGiftsInStoredOrder).
+Select storedOrderSelect(const qel::db::Connection& connection, const StatementGiftRange& range)
+{
+    Select s(connection, GiftsTable, QStringLiteral("g"));
+    s.scanWholeTable();
+    s.join(PersonTable, QStringLiteral("i"), IndivIdField, QStringLiteral("g.Indiv ID Num"), Select::Join::InnerInOrder);
+    JoinGiftLines(s, QStringLiteral("g"));
     s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
             Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to) && pickedGivers(range));
     return s;
@@ -228,15 +242,22 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     if (range_.withGifts)
         return;
     lineCounts_.emplace();
-    // Batches of givers by number rather than by name: each reads neighbouring stretches of the
-    // index of giver and date, not pages all over it, and no page again for the next batch.
-    QList<qint32> byNumber = order_;
-    std::sort(byNumber.begin(), byNumber.end());
-    for (qsizetype from = 0; from < byNumber.size(); from += BatchGivers) {
-        StatementGiftRange batch = range_;
-        batch.givers = byNumber.mid(from, BatchGivers);
-        readSums(batch);
+    if (range_.givers.isEmpty()
+        && ReadGiftsInStoredOrder(connection, boundGiftDate(connection, range.from), boundGiftDate(connection, range.to))) {
+        readSums(storedOrderSelect(connection, range_));
+    } else {
+        // Batches of givers by number rather than by name: each reads neighbouring stretches of
+        // the index of giver and date, not pages all over it, and no page again for the next batch.
+        QList<qint32> byNumber = order_;
+        std::sort(byNumber.begin(), byNumber.end());
+        for (qsizetype from = 0; from < byNumber.size(); from += BatchGivers) {
+            StatementGiftRange batch = range_;
+            batch.givers = byNumber.mid(from, BatchGivers);
+            readSums(rangeSelect(connection_, batch, true));
+        }
     }
+    for (StatementGiver& giver : summed_)
+        settleSums(giver.sums);
 }
 
 void StatementGiftReader::readGifts()
@@ -289,12 +310,11 @@ void StatementGiftReader::readGifts()
         giver->sums = SumsOfGifts(giver->gifts, range_.currentFrom);
 }
 
-void StatementGiftReader::readSums(const StatementGiftRange& batch)
+void StatementGiftReader::readSums(Select s)
 {
     // Per giver and stored account: the splits' amounts and the stored totals of gifts without
     // splits (whose account is empty), each before the current period and from its start. The
     // sums stay whole numbers of ten-thousandths on both engines.
-    Select s = rangeSelect(connection_, batch, true);
     for (const char* column : {"i.Indiv ID Num", "i.Family ID Num", "s.Account"})
         s.column(QString::fromLatin1(column)).groupBy(QString::fromLatin1(column));
     const qel::db::Dialect& dialect = connection_.dialect();
@@ -322,18 +342,15 @@ void StatementGiftReader::readSums(const StatementGiftRange& batch)
     const int currentWithoutSplits = resultColumn(rows, QStringLiteral("CurrentWithoutSplits"));
     const LineCountColumns counted(rows);
     while (rows.next()) {
-        StatementGiver& giver = summed_[rows.value(indivID).toInt()];
+        const qint32 id = rows.value(indivID).toInt();
+        StatementGiver& giver = summed_[id];
+        giver.indivID = id;
         giver.familyID = rows.value(familyID).toInt();
         const auto amount = [&](int column) { return Currency::fromRaw(rows.value(column).toLongLong()); };
         addSum(giver.sums, AccountKey(counted.account(rows)), false, amount(priorSplits), amount(currentSplits));
         addSum(giver.sums, QString(), true, amount(priorWithoutSplits), amount(currentWithoutSplits));
         counted.add(rows, *lineCounts_);
     }
-    for (const qint32 indivID : batch.givers)
-        if (auto found = summed_.find(indivID); found != summed_.end()) {
-            found->indivID = indivID;
-            settleSums(found->sums);
-        }
 }
 
 std::optional<StatementGiver> StatementGiftReader::nextGiver()

@@ -7,8 +7,9 @@
 // account that the database adds up. A batch is read whole before the run looks anything else up
 // on the connection (a server connection streams one result at a time). Gifts are read a batch at
 // a time as the run goes, so memory holds one batch of them whatever the size of the church; the
-// sums, a few a giver, are read for every giver at the start, and with them what the run's
-// account lines cannot show (splits of accounts off the list, gifts without splits), so that the
+// sums, a few a giver, are read for every giver at the start (in one pass over the gifts in their
+// stored order where the range holds a good share of them), and with them what the run's account
+// lines cannot show (splits of accounts off the list, gifts without splits), so that the
 // notice before the first statement costs no second pass over the gifts. The amount of a gift is
 // the sum of its splits; a gift without splits (earlier or imported data) counts its stored
 // "Total" under no account.
@@ -30,6 +31,7 @@
 
 namespace qel::db {
 class Connection;
+class Select;
 }
 
 namespace qel::contributions {
@@ -119,8 +121,9 @@ public:
 private:
     // The next batch of givers with their gifts, into batch_.
     void readGifts();
-    // The sums of the batch's givers, into summed_, counting their lines into lineCounts_.
-    void readSums(const StatementGiftRange& batch);
+    // The sums of the givers that `gifts` (a range select with its splits) reads, into summed_,
+    // counting their lines into lineCounts_.
+    void readSums(qel::db::Select gifts);
     // The line counts, counted over the range the first time a run with gifts asks.
     const StatementLineCounts& lineCounts() const;
 

@@ -155,6 +155,11 @@ TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
                 db.exec(QStringLiteral("INSERT INTO \"ContribSplits\" (\"Con ID Num\", \"Indiv ID Num\", \"Account\", "
                                        "\"Amount\") VALUES (?, ?, ?, 5000)"),
                         {id + 1000, id, QString::fromLatin1(account)});
+            // Gifts of a year no case reads, so that a short range is a small share of all gifts.
+            for (const int month : {6, 9})
+                db.exec(QStringLiteral("INSERT INTO \"ContribRecords\" (\"Con ID Num\", \"Indiv ID Num\", \"Con Date\", "
+                                       "\"Total\") VALUES (?, ?, ?, 10000)"),
+                        {id + 1000 * (month / 3 + 1), id, QDate(2008, month, 1 + id % 28)});
         }
         work.commit();
     }
@@ -189,7 +194,9 @@ TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
         QList<qint32> picked;
     };
     const Case cases[] = {
-        {"year to date", 3, QDate(2009, 1, 1), QDate(2009, 3, 1), QDate(2009, 3, 31), {}},
+        {"year to date (the gifts read in stored order)", 3, QDate(2009, 1, 1), QDate(2009, 3, 1), QDate(2009, 3, 31), {}},
+        {"a fortnight, a small share of the gifts (read giver by giver)", 3, QDate(2009, 3, 15), QDate(2009, 3, 16),
+         QDate(2009, 3, 31), {}},
         {"report period only", 2, QDate(2009, 1, 1), QDate(2009, 3, 1), QDate(2009, 3, 31), {}},
         {"a period of one day", 1, QDate(2009, 2, 28), QDate(2009, 3, 31), QDate(2009, 3, 31), {}},
         {"a prior start after the period's", 1, QDate(2009, 3, 10), QDate(2009, 3, 1), QDate(2009, 3, 31), {}},
