@@ -53,11 +53,6 @@ Table& TEnterContribsForm::families() { return *Program().DM->tbFamilyInfo; }
 Table& TEnterContribsForm::gifts() { return *Program().DM->tbConRecs; }
 Table& TEnterContribsForm::splits() { return *Program().DM->tbConSplits; }
 
-QString TEnterContribsForm::text(const Table& table, const char* field)
-{
-    return table.hasRecord() ? table.value(QString::fromLatin1(field)).toString().trimmed() : QString();
-}
-
 TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent)
 {
     buildLayout();

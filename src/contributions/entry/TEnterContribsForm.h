@@ -219,12 +219,10 @@ private:
     QVariant giftTotalText(int row, int role) const;
     void paintArea(QWidget* area, bool entered);
     QString layoutFile() const;
-    // The data module's tables the window works on, and a field of a table's current row as text
-    // (empty when there is none).
+    // The data module's tables the window works on.
     static qel::db::Table& families();
     static qel::db::Table& gifts();
     static qel::db::Table& splits();
-    static QString text(const qel::db::Table& table, const char* field);
     // The order of the giver's gifts that the window starts with.
     static const QString GiftsNewestFirst;
 

@@ -8,6 +8,7 @@
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
 #include "widgets/DatasetGrid.h"
+#include "platform/db/CurrentRowText.h"
 #include "platform/db/Error.h"
 
 #include <QCheckBox>
@@ -26,11 +27,11 @@ void TEnterContribsForm::showGiver()
                          && families().value(schema::FamilyIdField) == Individuals().value(schema::FamilyIdField);
     const char* lines[] = {"resAddress1", "resAddress2", "resCity", "resState", "resZip"};
     for (size_t i = 0; i < AddressLabels.size(); ++i)
-        AddressLabels[i]->setText(address ? text(families(), lines[i]) : QString());
+        AddressLabels[i]->setText(address ? qel::db::currentRowText(families(), lines[i]) : QString());
     const bool name = DisplayNameCheck->isChecked();
     const char* names[] = {"Last Name", "First Name", "Title", "Goes By", "Suffix", "Env Num"};
     for (size_t i = 0; i < EnvNameLabels.size(); ++i)
-        EnvNameLabels[i]->setText(name ? text(Individuals(), names[i]) : QString());
+        EnvNameLabels[i]->setText(name ? qel::db::currentRowText(Individuals(), names[i]) : QString());
 }
 
 void TEnterContribsForm::showGift()

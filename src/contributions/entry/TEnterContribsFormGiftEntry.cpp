@@ -11,6 +11,7 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/SearchingList.h"
+#include "platform/db/CurrentRowText.h"
 #include "platform/db/Error.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
@@ -131,7 +132,7 @@ void TEnterContribsForm::ConGridEnter()
     }
     const QModelIndex at = ConGrid->currentIndex();
     if (at.isValid() && ConGrid->fieldOfColumn(at.column()) == QLatin1String("Account")
-        && text(splits(), "Account").isEmpty())
+        && qel::db::currentRowText(splits(), "Account").isEmpty())
         ConGrid->EditCurrentCell();
 }
 
@@ -154,7 +155,7 @@ bool TEnterContribsForm::settleSplit()
 bool TEnterContribsForm::dropBlankSplit()
 {
     Table& split = splits();
-    if (split.state() != DatasetState::Insert || !text(split, "Account").isEmpty()
+    if (split.state() != DatasetState::Insert || !qel::db::currentRowText(split, "Account").isEmpty()
         || !split.fieldByName(QStringLiteral("Amount")).asCurrency().isZero())
         return false;
     split.cancel();
@@ -170,7 +171,8 @@ bool TEnterContribsForm::postGift()
 bool TEnterContribsForm::storing(const std::function<void()>& write)
 {
     // As the list showed the giver: a refused write reads the rows again, and the list moves on.
-    const QString giver = text(Individuals(), "Last Name") + QStringLiteral(", ") + text(Individuals(), "Goes By");
+    const QString giver = qel::db::currentRowText(Individuals(), "Last Name") + QStringLiteral(", ")
+                        + qel::db::currentRowText(Individuals(), "Goes By");
     bool giverGone = false;
     const bool stored = guarded([&] {
         try {

@@ -17,6 +17,7 @@
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "widgets/SearchingList.h"
+#include "platform/db/CurrentRowText.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -193,7 +194,8 @@ void TEnterContribsForm::RegularContributorRightClick()
 
 void TEnterContribsForm::AddressToChange(const QString& choice)
 {
-    if (choice != QLatin1String("Husband/Wife") || MayAddressHusbandWife(text(Individuals(), "Family Status"), false))
+    if (choice != QLatin1String("Husband/Wife")
+        || MayAddressHusbandWife(qel::db::currentRowText(Individuals(), "Family Status"), false))
         return;
     prompts().information(Caption, HusbandWifeMessage);
     AddressToCombo->setCurrentIndex(0);

@@ -6,8 +6,8 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/Select.h"
 
 #include <QSqlQuery>
 
@@ -18,7 +18,12 @@ namespace qel::contributions {
 
 using namespace qel::core;
 using qel::core::schema::FamilyIdField;
+using qel::core::schema::FamilyTable;
 using qel::core::schema::IndivIdField;
+using qel::core::schema::PersonTable;
+using qel::db::KeyBatch;
+using qel::db::Select;
+using qel::db::SelectStatement;
 
 namespace {
 
@@ -70,13 +75,15 @@ const AddressField AddressFields[] = {
     {QStringLiteral("IntlAddress"), &tFamilyAddresses::IntlAddress},
 };
 
+// The fields of `table` read by a batch of keys of `keyField`.
 template<typename Field, size_t N>
-QString columnList(const Field (&fields)[N])
+Select batchRead(const qel::db::Connection& connection, const QString& table, const QString& keyField,
+                 const Field (&fields)[N])
 {
-    QStringList quoted;
+    Select s(connection, table);
     for (const Field& field : fields)
-        quoted << qel::db::Dialect::quote(field.name);
-    return quoted.join(QStringLiteral(", "));
+        s.column(field.name);
+    return KeyBatch::where(s, keyField);
 }
 
 // Where each of the fields sits in the statement's result, looked up once per statement.
@@ -114,6 +121,19 @@ tStatementNameStyle currentStyle()
 
 } // namespace
 
+GiverRecords::GiverRecords(qel::db::Connection& connection)
+    : giversRead_([&c = connection] { return batchRead(c, PersonTable, IndivIdField, GiverFields); }),
+      membersRead_([&c = connection] {
+          Select s = batchRead(c, PersonTable, FamilyIdField, GiverFields);
+          return s.orderBy(FamilyIdField).orderBy(QStringLiteral("Family Rank Order")).orderBy(IndivIdField);
+      }),
+      addressesRead_([&c = connection] {
+          Select s = batchRead(c, FamilyTable, FamilyIdField, AddressFields);
+          return s.column(FamilyIdField);
+      })
+{
+}
+
 std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 {
     if (!batch_.givers.contains(indivID)) {
@@ -141,12 +161,10 @@ std::optional<tFamilyAddresses> GiverRecords::FamilyAddresses(qint32 familyID) c
 // Each reader marks every key it was given, so a key without a row is known to have none.
 QHash<qint32, std::optional<tGiver>> GiverRecords::readGivers(const QList<qint32>& indivIDs) const
 {
-    static const QString sql = QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Indiv ID Num\" IN (%2)")
-                                   .arg(columnList(GiverFields), qel::db::KeyBatch::marks());
     QHash<qint32, std::optional<tGiver>> givers;
     for (const qint32 id : indivIDs)
         givers.insert(id, std::nullopt);
-    const qel::db::CachedQuery q = connection_.run(sql, qel::db::KeyBatch::values(indivIDs));
+    const qel::db::CachedQuery q = giversRead_.run(KeyBatch::values(indivIDs));
     const GiverColumns columns = columnsOf(*q, GiverFields);
     while (q->next()) {
         const tGiver giver = giverOf(*q, columns);
@@ -157,13 +175,10 @@ QHash<qint32, std::optional<tGiver>> GiverRecords::readGivers(const QList<qint32
 
 QHash<qint32, QList<tGiver>> GiverRecords::readMembers(const QList<qint32>& familyIDs) const
 {
-    static const QString sql = QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" IN (%2) "
-                                              "ORDER BY \"Family ID Num\", \"Family Rank Order\", \"Indiv ID Num\"")
-                                   .arg(columnList(GiverFields), qel::db::KeyBatch::marks());
     QHash<qint32, QList<tGiver>> members;
     for (const qint32 id : familyIDs)
         members.insert(id, {});
-    const qel::db::CachedQuery q = connection_.run(sql, qel::db::KeyBatch::values(familyIDs));
+    const qel::db::CachedQuery q = membersRead_.run(KeyBatch::values(familyIDs));
     const GiverColumns columns = columnsOf(*q, GiverFields);
     while (q->next()) {
         const tGiver member = giverOf(*q, columns);
@@ -174,13 +189,10 @@ QHash<qint32, QList<tGiver>> GiverRecords::readMembers(const QList<qint32>& fami
 
 QHash<qint32, std::optional<tFamilyAddresses>> GiverRecords::readAddresses(const QList<qint32>& familyIDs) const
 {
-    static const QString sql = QStringLiteral("SELECT \"Family ID Num\", %1 FROM \"FamilyRecords\" "
-                                              "WHERE \"Family ID Num\" IN (%2)")
-                                   .arg(columnList(AddressFields), qel::db::KeyBatch::marks());
     QHash<qint32, std::optional<tFamilyAddresses>> addresses;
     for (const qint32 id : familyIDs)
         addresses.insert(id, std::nullopt);
-    const qel::db::CachedQuery q = connection_.run(sql, qel::db::KeyBatch::values(familyIDs));
+    const qel::db::CachedQuery q = addressesRead_.run(KeyBatch::values(familyIDs));
     const int familyID = qel::db::resultColumn(*q, FamilyIdField);
     const auto columns = columnsOf(*q, AddressFields);
     while (q->next())

@@ -14,6 +14,7 @@
 #include "contributions/giving/SuggestedPayment.h"
 
 #include "platform/db/KeyBatch.h"
+#include "platform/db/SelectStatement.h"
 
 #include <QHash>
 #include <QStringList>
@@ -31,7 +32,7 @@ namespace qel::contributions {
 // keeps prepared.
 class GiverRecords {
 public:
-    explicit GiverRecords(qel::db::Connection& connection) : connection_(connection) {}
+    explicit GiverRecords(qel::db::Connection& connection);
 
     // The givers a run will name, in its order: a giver not yet read is then read with the next
     // of them, and their families' members and addresses with them, three statements a batch
@@ -54,9 +55,12 @@ private:
     QHash<qint32, QList<tGiver>> readMembers(const QList<qint32>& familyIDs) const;
     QHash<qint32, std::optional<tFamilyAddresses>> readAddresses(const QList<qint32>& familyIDs) const;
 
-    qel::db::Connection& connection_;
     qel::db::KeyBatch ahead_;
     mutable Batch batch_;
+    // The reads by a batch of keys.
+    const qel::db::SelectStatement giversRead_;
+    const qel::db::SelectStatement membersRead_;
+    const qel::db::SelectStatement addressesRead_;
 };
 
 // The giver of the current row of a people table or query.

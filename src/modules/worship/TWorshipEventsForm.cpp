@@ -11,6 +11,7 @@
 #include "core/FileInFolder.h"
 #include "core/data/TDM.h"
 #include "members/household/TQuickNameEntryForm.h"
+#include "platform/db/CurrentRowText.h"
 #include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
@@ -75,11 +76,6 @@ Table& TWorshipEventsForm::events() { return *Program().DM->tbEvents; }
 Table& TWorshipEventsForm::elements() { return *Program().DM->tbElements; }
 Table& TWorshipEventsForm::groups() { return *Program().DM->tbGroups; }
 Table& TWorshipEventsForm::praise() { return *Program().DM->tbPraise; }
-
-QString TWorshipEventsForm::fieldText(const Table& table, const QString& field)
-{
-    return table.hasRecord() ? table.value(field).toString().trimmed() : QString();
-}
 
 void TWorshipEventsForm::ensureEditing(Table& table)
 {
@@ -263,7 +259,7 @@ void TWorshipEventsForm::WorshipNotebookPageChanged(int page)
             events().post();
         fillEventChoice();
         showFirstStart();
-        const QString type = fieldText(elements(), ParticipantTypeField);
+        const QString type = qel::db::currentRowText(elements(), ParticipantTypeField);
         GetNameButton->setEnabled(type == IndividualType || type == GroupType);
         PhoneButton->setEnabled(type == IndividualType);
     }

@@ -191,8 +191,6 @@ private:
     static qel::db::Table& elements();
     static qel::db::Table& groups();
     static qel::db::Table& praise();
-    // The field's trimmed text; empty without a record.
-    static QString fieldText(const qel::db::Table& table, const QString& field);
     static void ensureEditing(qel::db::Table& table);
     static inline const QString EventId = QStringLiteral("Event ID Num");
     static inline const QString ParticipantNameField = QStringLiteral("Element Participant Name");

@@ -6,6 +6,7 @@
 #include "core/schema/CommonNames.h"
 #include "modules/worship/ElementLists.h"
 #include "modules/worship/WorshipTemplates.h"
+#include "platform/db/CurrentRowText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
@@ -62,8 +63,8 @@ void TWorshipEventsForm::EventChoiceChange(int index)
 
 bool TWorshipEventsForm::elementIsBlank() const
 {
-    return elements().hasRecord() && fieldText(elements(), ParticipantTypeField).isEmpty()
-           && fieldText(elements(), ElementField).isEmpty();
+    return elements().hasRecord() && qel::db::currentRowText(elements(), ParticipantTypeField).isEmpty()
+           && qel::db::currentRowText(elements(), ElementField).isEmpty();
 }
 
 void TWorshipEventsForm::settleElement()
@@ -151,8 +152,9 @@ void TWorshipEventsForm::takeGroup()
 {
     ensureEditing(elements());
     elements().setValue(ParticipantTypeField, GroupType);
-    elements().setValue(ParticipantNameField, fieldText(groups(), QStringLiteral("Group Name")));
-    setElementItems(ParticipantTypeElements(GroupType, fieldText(groups(), QStringLiteral("Responsibilities"))));
+    elements().setValue(ParticipantNameField, qel::db::currentRowText(groups(), QStringLiteral("Group Name")));
+    setElementItems(
+        ParticipantTypeElements(GroupType, qel::db::currentRowText(groups(), QStringLiteral("Responsibilities"))));
     openElementList();
 }
 
@@ -186,7 +188,7 @@ void TWorshipEventsForm::GetNameButtonClick()
 {
     if (!elements().hasRecord())
         return;
-    const QString type = fieldText(elements(), ParticipantTypeField);
+    const QString type = qel::db::currentRowText(elements(), ParticipantTypeField);
     if (type == GroupType) {
         if (ChooseGroup())
             takeGroup();
@@ -214,8 +216,8 @@ void TWorshipEventsForm::PhoneButtonClick()
 void TWorshipEventsForm::ParticipantNameEnter()
 {
     if (elements().hasRecord())
-        setElementItems(ParticipantTypeElements(fieldText(elements(), ParticipantTypeField),
-                                                fieldText(groups(), QStringLiteral("Responsibilities"))));
+        setElementItems(ParticipantTypeElements(qel::db::currentRowText(elements(), ParticipantTypeField),
+                                                qel::db::currentRowText(groups(), QStringLiteral("Responsibilities"))));
 }
 
 void TWorshipEventsForm::ParticipantNameExit()
@@ -225,7 +227,7 @@ void TWorshipEventsForm::ParticipantNameExit()
 
 void TWorshipEventsForm::ElementEditEnter()
 {
-    if (fieldText(elements(), ParticipantTypeField) == IndividualType)
+    if (qel::db::currentRowText(elements(), ParticipantTypeField) == IndividualType)
         setElementItems(IndividualElements());
 }
 

@@ -7,9 +7,15 @@
 //
 //     KeyBatch ahead;
 //     ahead.expect(familyIds);
+//     const SelectStatement read([&] {
+//         Select s(connection, "FamilyRecords");
+//         return KeyBatch::where(s.column("Family ID Num"), "Family ID Num");
+//     });
 //     ...on a miss of `id`:
 //     const QList<qint32> keys = ahead.batchFrom(id, [&](qint32 k) { return !cache.contains(k); });
-//     connection.run("SELECT ... WHERE \"Family ID Num\" IN (" + KeyBatch::marks() + ")", KeyBatch::values(keys));
+//     const CachedQuery rows = read.run(KeyBatch::values(keys));
+
+#include "platform/db/Select.h"
 
 #include <QHash>
 #include <QList>
@@ -52,10 +58,14 @@ public:
         return batch;
     }
 
-    // The ? marks of the IN list.
-    static QString marks() { return QStringList(Size, QStringLiteral("?")).join(QStringLiteral(", ")); }
+    // Narrows `select` to the rows whose `field` is one of a batch's keys: run it with values().
+    static Select& where(Select& select, const QString& field)
+    {
+        const QString marks = QStringList(Size, QStringLiteral("?")).join(QStringLiteral(", "));
+        return select.whereSql(QStringLiteral("%1 IN (%2)").arg(select.sql(field), marks), values({0}));
+    }
 
-    // The values for marks(): `keys` (at most Size, not empty), the first repeated to fill.
+    // The values of a batch: `keys` (at most Size, not empty), the first repeated to fill.
     static QVariantList values(const QList<qint32>& keys)
     {
         QVariantList bound;

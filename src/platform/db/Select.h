@@ -70,6 +70,7 @@ public:
     const TableDef& fromTable() const { return sources_.front().table; }
     QString fromAlias() const { return sources_.front().alias; }
 
+    const Connection& connection() const { return *connection_; }
     QString statement(const Dialect& dialect, QVariantList& values) const;
     // Runs the statement on its connection, its rows read by column name: once (Connection::exec),
     // or kept prepared for a statement that runs again (Connection::run).

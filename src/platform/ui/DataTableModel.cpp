@@ -255,10 +255,8 @@ QVariant DataTableModel::shownValue(const db::FieldDef& def, const QVariant& val
 QString DataTableModel::valueWords(int column, const QVariant& value) const
 {
     const db::FieldDef& def = dataset_->fields().at(fieldIndexes_[column]);
-    if (def.type == FieldType::Logical)
-        return db::tickWords(value.toBool());
-    if (value.isNull())
-        return db::emptyWords();
+    if (def.type == FieldType::Logical || value.isNull())
+        return db::valueWords(def, value);
     if (valueWords_)
         if (auto words = valueWords_(def.name, shownValue(def, value, Qt::EditRole)))
             return *words;

@@ -7,8 +7,9 @@
 #include "members/pictures/PictureFile.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/Select.h"
+#include "platform/db/SelectStatement.h"
 #include "platform/report/ReportCanvas.h"
 #include "members/envelopes/HouseholdAddress.h"
 
@@ -21,9 +22,12 @@
 using namespace qel::core;
 using namespace qel::members;
 using qel::core::schema::FamilyIdField;
+using qel::core::schema::FamilyTable;
 using qel::core::schema::IndivIdField;
-
-using qel::db::Dialect;
+using qel::core::schema::PersonTable;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Select;
 
 namespace qel::printing {
 
@@ -49,14 +53,26 @@ const QStringList PeopleFields = {
     "Cell Confidential", "Pager Confidential", "Other Phone Confidential", "Family Rank Order",
     "Other Phone Label"};
 const QString FamilyCommentsField = QStringLiteral("Family Comments");
-const QString RankOrderSort = QStringLiteral("\"Family Rank Order\", \"Indiv ID Num\"");
 
-QString columnList(const QStringList& fields)
+Select directoryHouseholds(const qel::db::Connection& connection, bool withComments)
 {
-    QStringList list;
-    for (const QString& field : fields)
-        list << qel::db::Dialect::quote(field);
-    return list.join(QStringLiteral(", "));
+    Select s(connection, FamilyTable);
+    for (const QString& field : HouseholdFields)
+        s.column(field);
+    if (withComments)
+        s.column(FamilyCommentsField);
+    return s;
+}
+
+// The people in rank order, after `first` (the family, for every family's people).
+Select directoryPeople(const qel::db::Connection& connection, const QString& first = {})
+{
+    Select s(connection, PersonTable);
+    for (const QString& field : PeopleFields)
+        s.column(field);
+    if (!first.isEmpty())
+        s.orderBy(first);
+    return s.orderBy(QStringLiteral("Family Rank Order")).orderBy(IndivIdField);
 }
 
 // Where a family row's fields sit in a statement's result, found once per statement.
@@ -210,18 +226,17 @@ DirectoryPerson readPerson(const QSqlQuery& q, const PersonPlaces& at)
 struct DirectoryReader::Statements {
     Statements(qel::db::Connection& connection, bool withComments)
         : connection(connection), withComments(withComments),
-          householdColumns(columnList(withComments ? HouseholdFields + QStringList{FamilyCommentsField} : HouseholdFields)),
-          household(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?").arg(householdColumns)),
-          people(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? ORDER BY %2")
-                     .arg(columnList(PeopleFields), RankOrderSort))
+          household([&c = connection, withComments] {
+              return directoryHouseholds(c, withComments).where(Filter::where(FamilyIdField, Op::Equal, 0));
+          }),
+          people([&c = connection] { return directoryPeople(c).where(Filter::where(FamilyIdField, Op::Equal, 0)); })
     {
     }
     qel::db::Connection& connection;
     const bool withComments;
-    const QString householdColumns;
     // Read once a household: kept prepared by the connection, its places found at its first run.
-    const QString household;
-    const QString people;
+    const qel::db::SelectStatement household;
+    const qel::db::SelectStatement people;
     std::optional<HouseholdPlaces> householdPlaces;
     std::optional<PersonPlaces> personPlaces;
     // Every family row and every family's people, once readAll() has read them.
@@ -242,8 +257,7 @@ void DirectoryReader::readAll()
     s.households.emplace();
     s.families.emplace();
     {
-        const qel::db::CachedQuery found = s.connection.run(
-            QStringLiteral("SELECT %1, \"Family ID Num\" FROM \"FamilyRecords\"").arg(s.householdColumns));
+        const qel::db::CachedQuery found = directoryHouseholds(s.connection, s.withComments).column(FamilyIdField).run();
         // The rows are kept whole, so the places found here read them.
         s.householdPlaces.emplace(*found, s.withComments);
         const int familyId = qel::db::resultColumn(*found, FamilyIdField);
@@ -256,9 +270,7 @@ void DirectoryReader::readAll()
             s.households->insert(found->value(familyId).toInt(), row);
         }
     }
-    const qel::db::CachedQuery found =
-        s.connection.run(QStringLiteral("SELECT %1, \"Family ID Num\" FROM \"Individuals\" ORDER BY \"Family ID Num\", %2")
-                             .arg(columnList(PeopleFields), RankOrderSort));
+    const qel::db::CachedQuery found = directoryPeople(s.connection, FamilyIdField).column(FamilyIdField).run();
     const PersonPlaces places(*found);
     const int familyId = qel::db::resultColumn(*found, FamilyIdField);
     while (found->next())
@@ -274,7 +286,7 @@ DirectoryHousehold DirectoryReader::household(qint32 familyId, bool overridePhon
             return {};
         return readHousehold([&](int i) { return row->at(i); }, *s.householdPlaces, overridePhones, upper);
     }
-    const qel::db::CachedQuery found = s.connection.run(s.household, {familyId});
+    const qel::db::CachedQuery found = s.household.run({familyId});
     QSqlQuery& q = *found;
     if (!s.householdPlaces)
         s.householdPlaces.emplace(q, s.withComments);
@@ -288,7 +300,7 @@ QList<DirectoryPerson> DirectoryReader::people(qint32 familyId)
     Statements& s = *statements_;
     if (s.families)
         return s.families->value(familyId);
-    const qel::db::CachedQuery found = s.connection.run(s.people, {familyId});
+    const qel::db::CachedQuery found = s.people.run({familyId});
     if (!s.personPlaces)
         s.personPlaces.emplace(*found);
     QList<DirectoryPerson> people;

@@ -8,6 +8,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/KeyBatch.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/Select.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -15,14 +16,21 @@
 #include <algorithm>
 #include <utility>
 
-using qel::db::Dialect;
-
 namespace qel::printing {
 
 using qel::core::schema::FamilyIdField;
+using qel::core::schema::EventDateField;
+using qel::core::schema::FamilyTable;
+using qel::core::schema::HomePhoneField;
 using qel::core::schema::IndivIdField;
+using qel::core::schema::PersonTable;
 using qel::db::columnText;
+using qel::db::Filter;
+using qel::db::KeyBatch;
+using qel::db::Op;
 using qel::db::resultColumn;
+using qel::db::Select;
+using qel::db::SelectStatement;
 using qel::db::Trim;
 
 namespace {
@@ -31,10 +39,47 @@ const char* const AddressColumns[] = {"Address1", "Address2", "City", "State", "
 const char* const AddressKinds[] = {"res", "mail", "alt"};
 const int AddressWidths[] = {40, 40, 20, 4, 10, 4, 10, 20};
 
-// The table and field of a detail list, each as named and as a statement writes it.
+const QString HomePhoneConfidentialField = QStringLiteral("Home Phone Confidential");
+const QString FamilyStatusField = QStringLiteral("Family Status");
+const QString VisitDateField = QStringLiteral("Visit Date");
+const QString VisitorField = QStringLiteral("Visitor");
+const QString VisitTypeField = QStringLiteral("Visit Type");
+const QString VisitCommentsField = QStringLiteral("Visitor Comments");
+const QString OfficeField = QStringLiteral("Office");
+const QString PositionField = QStringLiteral("Position");
+const QString TermStartField = QStringLiteral("Term Start");
+const QString TermEndField = QStringLiteral("Term End");
+const QString EventField = QStringLiteral("Event");
+
+// Each kind's address fields ("resAddress1", "mailCity", ...) in the order of AddressColumns.
+QStringList familyAddressFields()
+{
+    QStringList fields;
+    for (const char* kind : AddressKinds)
+        for (const char* part : AddressColumns)
+            fields << QLatin1String(kind) + QLatin1String(part);
+    return fields;
+}
+
+// The name fields of a person with the width each keeps, in the order of the statement.
+const std::pair<QString PersonNameRecord::*, std::pair<const char*, int>> MemberNameFields[] = {
+    {&PersonNameRecord::title, {"Title", 10}},
+    {&PersonNameRecord::firstName, {"First Name", 20}},
+    {&PersonNameRecord::middleName, {"Middle Name", 20}},
+    {&PersonNameRecord::lastName, {"Last Name", 20}},
+    {&PersonNameRecord::goesBy, {"Goes By", 20}},
+    {&PersonNameRecord::suffix, {"Suffix", 6}},
+    {&PersonNameRecord::familyStatus, {"Family Status", 20}},
+    {&PersonNameRecord::email, {"EMail Address", 40}},
+    {&PersonNameRecord::workPhone, {"Work Phone", 20}},
+    {&PersonNameRecord::fax, {"Fax", 20}},
+    {&PersonNameRecord::cell, {"Cell", 20}},
+    {&PersonNameRecord::pager, {"Pager", 20}},
+    {&PersonNameRecord::otherPhone, {"Other Phone", 20}}};
+
+// The table and field of a detail list.
 struct DetailSource {
     QString table, field;
-    QString quotedTable, quotedField;
 };
 
 DetailSource detailSource(PersonLookups::DetailList list)
@@ -45,7 +90,75 @@ DetailSource detailSource(PersonLookups::DetailList list)
     } DetailTables[] = {{"Offices", "Office"}, {"Talents", "Talent"}, {"Activities", "Activity"},
                         {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
     const auto& l = DetailTables[int(list)];
-    return {QLatin1String(l.table), QLatin1String(l.field), Dialect::quote(QLatin1String(l.table)), Dialect::quote(QLatin1String(l.field))};
+    return {QLatin1String(l.table), QLatin1String(l.field)};
+}
+
+Select familiesSelect(const qel::db::Connection& connection)
+{
+    Select s(connection, FamilyTable);
+    s.column(FamilyIdField);
+    for (const QString& field : familyAddressFields())
+        s.column(field);
+    s.column(HomePhoneField).column(HomePhoneConfidentialField);
+    return KeyBatch::where(s, FamilyIdField);
+}
+
+Select membersSelect(const qel::db::Connection& connection, FamilyStatusSource statusSource)
+{
+    Select s(connection, PersonTable);
+    s.column(FamilyIdField).column(IndivIdField);
+    for (const auto& [member, field] : MemberNameFields) {
+        const QString name = QLatin1String(field.first);
+        // A prospect's place in the household is kept on the prospect row, not on the person row.
+        if (name == FamilyStatusField && statusSource == FamilyStatusSource::ProspectRows)
+            s.expression(QStringLiteral("SELECT MAX(p.%1) FROM %2 p WHERE p.%3 = %4")
+                             .arg(qel::db::Dialect::quote(FamilyStatusField),
+                                  qel::db::Dialect::quote(qel::core::schema::InterestFileTable),
+                                  qel::db::Dialect::quote(IndivIdField), s.sql(IndivIdField)),
+                         FamilyStatusField, qel::db::FieldType::Text);
+        else
+            s.column(name);
+    }
+    for (const char* name : PersonDateColumns)
+        s.column(QLatin1String(name));
+    for (const PhoneFieldNames& phone : MemberPhoneFields)
+        s.column(QLatin1String(phone.confidential));
+    return KeyBatch::where(s, FamilyIdField)
+        .orderBy(FamilyIdField)
+        .orderBy(QStringLiteral("Family Rank Order"))
+        .orderBy(IndivIdField);
+}
+
+// The rows of one person in `table`.
+Select lookupSelect(const qel::db::Connection& connection, const QString& table)
+{
+    Select s(connection, table);
+    return s.where(Filter::where(IndivIdField, Op::Equal, 0));
+}
+
+Select detailSelect(const qel::db::Connection& connection, PersonLookups::DetailList list)
+{
+    const DetailSource source = detailSource(list);
+    // In the order of the list's index by person: the items alphabetically.
+    return lookupSelect(connection, source.table).column(source.field).orderBy(source.field);
+}
+
+Select officesSelect(const qel::db::Connection& connection, PersonLookups::OfficeList list)
+{
+    using List = PersonLookups::OfficeList;
+    if (list == List::Interested)
+        return lookupSelect(connection, QStringLiteral("OfficesInterest"))
+            .column(OfficeField)
+            .column(PositionField)
+            .orderBy(QStringLiteral("Offices Interest ID Num"));
+    const bool past = list == List::Past;
+    return lookupSelect(connection, past ? QStringLiteral("OfficesHistory") : QStringLiteral("Offices"))
+        .column(OfficeField)
+        .column(PositionField)
+        .column(TermStartField)
+        .column(TermEndField)
+        .orderBy(OfficeField)
+        .orderBy(past ? QStringLiteral("Offices History ID Num") : QStringLiteral("Offices ID Num"));
 }
 
 } // namespace
@@ -60,8 +173,25 @@ QDate StoredDate(const QVariant& value)
 }
 
 PersonLookups::PersonLookups(qel::db::Connection& connection, FamilyStatusSource statusSource)
-    : connection_(connection), statusSource_(statusSource)
+    : connection_(connection), familiesRead_([&c = connection] { return familiesSelect(c); }),
+      membersRead_([&c = connection, statusSource] { return membersSelect(c, statusSource); }),
+      visitsRead_([&c = connection] {
+          return lookupSelect(c, QStringLiteral("Visits"))
+              .column(VisitDateField)
+              .column(VisitorField)
+              .column(VisitTypeField)
+              .column(VisitCommentsField)
+              .orderBy(QStringLiteral("Visit ID Num"));
+      }),
+      attendanceRead_([&c = connection] {
+          return lookupSelect(c, QStringLiteral("Attendance")).column(EventDateField).column(EventField);
+      })
 {
+    for (const DetailList list : {DetailList::Offices, DetailList::Talents, DetailList::Activities, DetailList::User1,
+                                  DetailList::User2})
+        detailReads_.emplace_back([&c = connection, list] { return detailSelect(c, list); });
+    for (const OfficeList list : {OfficeList::Current, OfficeList::Past, OfficeList::Interested})
+        officeReads_.emplace_back([&c = connection, list] { return officesSelect(c, list); });
 }
 
 void PersonLookups::clear()
@@ -87,29 +217,15 @@ const FamilyAddressRow* PersonLookups::family(qint32 familyId)
 
 void PersonLookups::readFamilies(const QList<qint32>& familyIds)
 {
-    const QString homePhoneField = QStringLiteral("Home Phone");
-    const QString homePhoneConfidentialField = QStringLiteral("Home Phone Confidential");
-    // Each kind's address fields ("resAddress1", "mailCity", ...) in the order of AddressColumns.
-    QStringList addressFields;
-    for (const char* kind : AddressKinds)
-        for (const char* part : AddressColumns)
-            addressFields << QLatin1String(kind) + QLatin1String(part);
-    QStringList columns{Dialect::quote(FamilyIdField)};
-    for (const QString& field : std::as_const(addressFields))
-        columns << Dialect::quote(field);
-    columns << Dialect::quote(homePhoneField) << Dialect::quote(homePhoneConfidentialField);
-    const qel::db::CachedQuery q = connection_.run(
-        QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" IN (%2)")
-            .arg(columns.join(QStringLiteral(", ")), qel::db::KeyBatch::marks()),
-        qel::db::KeyBatch::values(familyIds));
+    const qel::db::CachedQuery q = familiesRead_.run(KeyBatch::values(familyIds));
     for (const qint32 id : familyIds)
         families_.insert(id, std::nullopt);
     const int familyId = resultColumn(*q, FamilyIdField);
     QList<int> addressPlaces;
-    for (const QString& field : std::as_const(addressFields))
+    for (const QString& field : familyAddressFields())
         addressPlaces << resultColumn(*q, field);
-    const int homePhone = resultColumn(*q, homePhoneField);
-    const int homePhoneConfidential = resultColumn(*q, homePhoneConfidentialField);
+    const int homePhone = resultColumn(*q, HomePhoneField);
+    const int homePhoneConfidential = resultColumn(*q, HomePhoneConfidentialField);
     while (q->next()) {
         FamilyAddressRow row;
         auto place = addressPlaces.cbegin();
@@ -137,47 +253,14 @@ const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
 
 void PersonLookups::readMembers(const QList<qint32>& familyIds)
 {
-    const QString familyStatusField = QStringLiteral("Family Status");
-    // The name fields of a person with the width each keeps, in the order of the statement.
-    static const std::pair<QString PersonNameRecord::*, std::pair<const char*, int>> nameFields[] = {
-        {&PersonNameRecord::title, {"Title", 10}},
-        {&PersonNameRecord::firstName, {"First Name", 20}},
-        {&PersonNameRecord::middleName, {"Middle Name", 20}},
-        {&PersonNameRecord::lastName, {"Last Name", 20}},
-        {&PersonNameRecord::goesBy, {"Goes By", 20}},
-        {&PersonNameRecord::suffix, {"Suffix", 6}},
-        {&PersonNameRecord::familyStatus, {"Family Status", 20}},
-        {&PersonNameRecord::email, {"EMail Address", 40}},
-        {&PersonNameRecord::workPhone, {"Work Phone", 20}},
-        {&PersonNameRecord::fax, {"Fax", 20}},
-        {&PersonNameRecord::cell, {"Cell", 20}},
-        {&PersonNameRecord::pager, {"Pager", 20}},
-        {&PersonNameRecord::otherPhone, {"Other Phone", 20}}};
-    QStringList columns{Dialect::quote(FamilyIdField), Dialect::quote(IndivIdField)};
-    for (const auto& [member, field] : nameFields)
-        columns << Dialect::quote(QLatin1String(field.first));
-    // A prospect's place in the household is kept on the prospect row, not on the person row.
-    if (statusSource_ == FamilyStatusSource::ProspectRows)
-        columns.replace(columns.indexOf(Dialect::quote(familyStatusField)),
-                        QStringLiteral("(SELECT MAX(p.%1) FROM %2 p WHERE p.%3 = %4.%3) AS %1")
-                            .arg(Dialect::quote(familyStatusField), Dialect::quote(QStringLiteral("InterestFile")), Dialect::quote(IndivIdField),
-                                 Dialect::quote(QStringLiteral("Individuals"))));
-    for (const char* name : PersonDateColumns)
-        columns << Dialect::quote(QLatin1String(name));
-    for (const PhoneFieldNames& phone : MemberPhoneFields)
-        columns << Dialect::quote(QLatin1String(phone.confidential));
-    const qel::db::CachedQuery q = connection_.run(
-        QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" IN (%2) "
-                       "ORDER BY \"Family ID Num\", \"Family Rank Order\", \"Indiv ID Num\"")
-            .arg(columns.join(QStringLiteral(", ")), qel::db::KeyBatch::marks()),
-        qel::db::KeyBatch::values(familyIds));
+    const qel::db::CachedQuery q = membersRead_.run(KeyBatch::values(familyIds));
     for (const qint32 id : familyIds)
         members_.insert(id, {});
     const int familyId = resultColumn(*q, FamilyIdField);
     const int personId = resultColumn(*q, IndivIdField);
-    std::array<int, std::size(nameFields)> textPlaces{};
+    std::array<int, std::size(MemberNameFields)> textPlaces{};
     for (size_t i = 0; i < textPlaces.size(); ++i)
-        textPlaces[i] = resultColumn(*q, QLatin1String(nameFields[i].second.first));
+        textPlaces[i] = resultColumn(*q, QLatin1String(MemberNameFields[i].second.first));
     std::array<int, PersonDateColumns.size()> datePlaces{};
     for (size_t i = 0; i < datePlaces.size(); ++i)
         datePlaces[i] = resultColumn(*q, QLatin1String(PersonDateColumns[i]));
@@ -190,7 +273,7 @@ void PersonLookups::readMembers(const QList<qint32>& familyIds)
         n.familyId = q->value(familyId).toInt();
         n.personId = q->value(personId).toInt();
         for (size_t i = 0; i < textPlaces.size(); ++i)
-            n.*nameFields[i].first = columnText(*q, textPlaces[i], Trim::TrailingBlanks, nameFields[i].second.second);
+            n.*MemberNameFields[i].first = columnText(*q, textPlaces[i], Trim::TrailingBlanks, MemberNameFields[i].second.second);
         for (size_t i = 0; i < datePlaces.size(); ++i)
             p.dates[i] = StoredDate(q->value(datePlaces[i]));
         for (size_t i = 0; i < confidentialPlaces.size(); ++i)
@@ -209,12 +292,8 @@ const PersonRow* PersonLookups::person(qint32 familyId, qint32 personId)
 
 QStringList PersonLookups::detailItems(DetailList list, qint32 personId)
 {
-    const DetailSource source = detailSource(list);
-    // In the order of the list's index by person: the items alphabetically.
-    const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1")
-                                                       .arg(source.quotedField, source.quotedTable, Dialect::quote(IndivIdField)),
-                                                   {personId});
-    const int item = resultColumn(*q, source.field);
+    const qel::db::CachedQuery q = detailReads_.at(size_t(list)).run({personId});
+    const int item = resultColumn(*q, detailSource(list).field);
     QStringList items;
     while (q->next())
         items << columnText(*q, item);
@@ -224,8 +303,8 @@ QStringList PersonLookups::detailItems(DetailList list, qint32 personId)
 QHash<qint32, QStringList> PersonLookups::allDetailItems(DetailList list)
 {
     const DetailSource source = detailSource(list);
-    const qel::db::CachedQuery q = connection_.run(
-        QStringLiteral("SELECT %1, %2 FROM %3").arg(Dialect::quote(IndivIdField), source.quotedField, source.quotedTable));
+    Select s(connection_, source.table);
+    const qel::db::CachedQuery q = s.column(IndivIdField).column(source.field).run();
     const int personId = resultColumn(*q, IndivIdField);
     const int item = resultColumn(*q, source.field);
     QHash<qint32, QStringList> items;
@@ -242,20 +321,12 @@ QList<PersonLookups::Visit> PersonLookups::visits(qint32 personId)
     if (!*hasVisits_)
         return result;
     // Sorted here: the engines put empty dates at different ends of an ORDER BY.
-    const QString visitDateField = QStringLiteral("Visit Date");
-    const QString visitorField = QStringLiteral("Visitor");
-    const QString visitTypeField = QStringLiteral("Visit Type");
-    const QString commentsField = QStringLiteral("Visitor Comments");
-    static const QString sql =
-        QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ? ORDER BY %7")
-            .arg(Dialect::quote(visitDateField), Dialect::quote(visitorField), Dialect::quote(visitTypeField), Dialect::quote(commentsField),
-                 Dialect::quote(QStringLiteral("Visits")), Dialect::quote(IndivIdField), Dialect::quote(QStringLiteral("Visit ID Num")));
-    const qel::db::CachedQuery q = connection_.run(sql, {personId});
-    const bool comments = !readRefusal(QStringLiteral("Visits"), commentsField);
-    const int date = resultColumn(*q, visitDateField);
-    const int visitor = resultColumn(*q, visitorField);
-    const int type = resultColumn(*q, visitTypeField);
-    const int commentsText = resultColumn(*q, commentsField);
+    const qel::db::CachedQuery q = visitsRead_.run({personId});
+    const bool comments = !readRefusal(QStringLiteral("Visits"), VisitCommentsField);
+    const int date = resultColumn(*q, VisitDateField);
+    const int visitor = resultColumn(*q, VisitorField);
+    const int type = resultColumn(*q, VisitTypeField);
+    const int commentsText = resultColumn(*q, VisitCommentsField);
     while (q->next())
         result << Visit{StoredDate(q->value(date)), q->value(visitor).toString().trimmed(), q->value(type).toString().trimmed(),
                         comments ? columnText(*q, commentsText) : QString()};
@@ -267,37 +338,17 @@ QList<PersonLookups::Visit> PersonLookups::visits(qint32 personId)
 
 QList<PersonLookups::OfficeTerm> PersonLookups::officeTerms(OfficeList list, qint32 personId)
 {
-    const QString officeField = QStringLiteral("Office");
-    const QString positionField = QStringLiteral("Position");
-    const QString termStartField = QStringLiteral("Term Start");
-    const QString termEndField = QStringLiteral("Term End");
     QList<OfficeTerm> result;
+    const qel::db::CachedQuery q = officeReads_.at(size_t(list)).run({personId});
+    const int office = resultColumn(*q, OfficeField);
+    const int position = resultColumn(*q, PositionField);
     if (list == OfficeList::Interested) {
-        static const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %5")
-                                       .arg(Dialect::quote(officeField), Dialect::quote(positionField),
-                                            Dialect::quote(QStringLiteral("OfficesInterest")), Dialect::quote(IndivIdField),
-                                            Dialect::quote(QStringLiteral("Offices Interest ID Num")));
-        const qel::db::CachedQuery q = connection_.run(sql, {personId});
-        const int office = resultColumn(*q, officeField);
-        const int position = resultColumn(*q, positionField);
         while (q->next())
             result << OfficeTerm{q->value(office).toString().trimmed(), q->value(position).toString().trimmed(), {}, {}};
         return result;
     }
-    const bool past = list == OfficeList::Past;
-    // The terms of one list: the current offices or the past ones.
-    const auto termsOf = [&](const QString& table, const QString& order) {
-        return QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ? ORDER BY %1, %7")
-            .arg(Dialect::quote(officeField), Dialect::quote(positionField), Dialect::quote(termStartField), Dialect::quote(termEndField),
-                 Dialect::quote(table), Dialect::quote(IndivIdField), Dialect::quote(order));
-    };
-    static const QString current = termsOf(QStringLiteral("Offices"), QStringLiteral("Offices ID Num"));
-    static const QString history = termsOf(QStringLiteral("OfficesHistory"), QStringLiteral("Offices History ID Num"));
-    const qel::db::CachedQuery q = connection_.run(past ? history : current, {personId});
-    const int office = resultColumn(*q, officeField);
-    const int position = resultColumn(*q, positionField);
-    const int termStart = resultColumn(*q, termStartField);
-    const int termEnd = resultColumn(*q, termEndField);
+    const int termStart = resultColumn(*q, TermStartField);
+    const int termEnd = resultColumn(*q, TermEndField);
     while (q->next())
         result << OfficeTerm{q->value(office).toString().trimmed(), q->value(position).toString().trimmed(),
                              StoredDate(q->value(termStart)), StoredDate(q->value(termEnd))};
@@ -313,14 +364,9 @@ std::optional<QString> PersonLookups::readRefusal(const QString& table, const QS
 QList<PersonLookups::Attendance> PersonLookups::attendance(qint32 personId)
 {
     QList<Attendance> result;
-    const QString eventDateField = QStringLiteral("Event Date");
-    const QString eventField = QStringLiteral("Event");
-    static const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                                   .arg(Dialect::quote(eventDateField), Dialect::quote(eventField), Dialect::quote(QStringLiteral("Attendance")),
-                                        Dialect::quote(IndivIdField));
-    const qel::db::CachedQuery q = connection_.run(sql, {personId});
-    const int date = resultColumn(*q, eventDateField);
-    const int event = resultColumn(*q, eventField);
+    const qel::db::CachedQuery q = attendanceRead_.run({personId});
+    const int date = resultColumn(*q, EventDateField);
+    const int event = resultColumn(*q, EventField);
     while (q->next())
         result << Attendance{StoredDate(q->value(date)), q->value(event).toString().trimmed()};
     return result;

@@ -5,6 +5,7 @@
 #include "printing/text/PersonRecords.h"
 
 #include "platform/db/KeyBatch.h"
+#include "platform/db/SelectStatement.h"
 
 #include <QDate>
 #include <QHash>
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace qel::db {
 class Connection;
@@ -99,7 +101,13 @@ private:
     void readMembers(const QList<qint32>& familyIds);
 
     qel::db::Connection& connection_;
-    FamilyStatusSource statusSource_;
+    // The reads by key, each made into its statement at its first run.
+    qel::db::SelectStatement familiesRead_;
+    qel::db::SelectStatement membersRead_;
+    std::vector<qel::db::SelectStatement> detailReads_;  // by DetailList
+    qel::db::SelectStatement visitsRead_;
+    std::vector<qel::db::SelectStatement> officeReads_;  // by OfficeList
+    qel::db::SelectStatement attendanceRead_;
     QHash<qint32, std::optional<FamilyAddressRow>> families_;
     QHash<qint32, QList<PersonRow>> members_;
     qel::db::KeyBatch ahead_;
