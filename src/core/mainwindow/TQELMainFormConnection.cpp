@@ -49,6 +49,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     showSetInStatusBar();
     // A restore a crash cut short is finished (or undone) before anyone opens the set.
     RecoverInterruptedBackupWork();
+    std::optional<QString> givenPassword; // one an administrator gave, which the user replaces first
     try {
         // A set whose users have server logins of their own: the server checks the login before
         // anything of the set is opened, and always asks for one.
@@ -90,6 +91,8 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
             userName_ = login->userName;
             loggedInWithDefaultPassword_ = !defaultAdminPassword_.isEmpty()
                                         && NormalizePassword(login->password) == NormalizePassword(defaultAdminPassword_);
+            if (userLogins && users.passwordChoiceDue(login->userName))
+                givenPassword = login->password;
             if (loginForm_)
                 loginForm_->ShowLoginRequired();
             Program().LoggedIn = true;
@@ -118,7 +121,9 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     // The set is open: the status bar names it before any window of the login comes up.
     RefreshStatusBar();
     if (loggedInWithDefaultPassword_)
-        askForOwnPassword();
+        askForOwnPassword([this](TPasswordUpdateForm& form) { form.ReplaceDefaultPassword(defaultAdminPassword_); });
+    else if (givenPassword)
+        askForOwnPassword([&givenPassword](TPasswordUpdateForm& form) { form.ReplaceGivenPassword(*givenPassword); });
     return ConnectResult::Connected;
 }
 
@@ -133,12 +138,12 @@ void TQELMainForm::changeOverToUserLogins(const AcceptedLogin& admin)
     }
 }
 
-void TQELMainForm::askForOwnPassword()
+void TQELMainForm::askForOwnPassword(const std::function<void(TPasswordUpdateForm&)>& replacing)
 {
     // Before anything else of the session: the default password is known to everyone who has the
-    // program.
+    // program, and one an administrator gave to the administrator too.
     LaunchSteps<TPasswordUpdateForm> steps;
-    steps.before = [this](TPasswordUpdateForm& form) { form.ReplaceDefaultPassword(defaultAdminPassword_); };
+    steps.before = replacing;
     LaunchModal(std::make_unique<TPasswordUpdateForm>(Program().DictionaryPath, userName_, this), steps);
 }
 

@@ -4,6 +4,8 @@
 // user who logged in.
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
+#include "core/ProgramState.h"
+#include "core/login/TPasswordUpdateForm.h"
 #include "core/login/UserLoginChangeover.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/ServerLogin.h"
@@ -12,7 +14,10 @@
 #include "platform/db/Error.h"
 #include "platform/db/ServerRoles.h"
 #include "support/DataSetFixture.h"
+#include "support/ScriptedPrompts.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -167,7 +172,7 @@ TEST_F(UserLoginChangeoverTest, AUserIsAddedAndRemovedWithTheirLoginAndTheSetOpe
         EXPECT_THROW(session.exec(QStringLiteral("DELETE FROM \"Individuals\"")), qel::db::RightsError);
         EXPECT_NO_THROW(session.exec(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")));
         // A user changes their own password with their own login.
-        DataSetUsers(session).changePassword(QStringLiteral("José O'Neil"), QStringLiteral("reader 2"));
+        DataSetUsers(session).chooseOwnPassword(QStringLiteral("José O'Neil"), QStringLiteral("reader 2"));
     }
     EXPECT_EQ(users.verifyLogin(QStringLiteral("José O'Neil"), QStringLiteral("reader 2")),
               QStringLiteral("Read Only Full Access"));
@@ -202,6 +207,53 @@ TEST_F(UserLoginChangeoverTest, ARestoredSetKeepsTheGroupsRightsAndNoHash)
     mary.openServer(UserLoginAddress(setServer(), QStringLiteral("Mary"), QStringLiteral("marked")));
     EXPECT_NO_THROW(mary.exec(QStringLiteral("UPDATE \"Attendance\" SET \"Event\" = \"Event\" WHERE 1 = 0")));
     EXPECT_THROW(mary.exec(QStringLiteral("DELETE FROM \"Individuals\"")), qel::db::RightsError);
+}
+
+// A user given a password by an administrator is asked at the next login to choose their own; the
+// password window saves it through the user's own login, refuses the given one again, and the
+// user is not asked again. The administrator's own choice leaves no mark.
+TEST_F(UserLoginChangeoverTest, AUserGivenAPasswordChoosesTheirOwnThroughThePasswordWindow)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection administrator;
+    SetDatabase::Open(administrator, set->dictionaryPath());
+    DataSetUsers users(administrator);
+    EXPECT_FALSE(users.passwordChoiceDue(admin.userName));
+    users.changePassword(QStringLiteral("Mary"), QStringLiteral("Given"));
+    users.addUser(QStringLiteral("Ruth"), QStringLiteral("first"), QStringLiteral("Full Access"));
+    EXPECT_TRUE(users.passwordChoiceDue(QStringLiteral("Mary")));
+    EXPECT_TRUE(users.passwordChoiceDue(QStringLiteral("ruth")));
+
+    qel::test::ScriptedPrompts prompts;
+    Program().UserGroup = QStringLiteral("Attendance Only");
+    SetDatabase::SetUserLogin(UserLoginAddress(setServer(), QStringLiteral("Mary"), QStringLiteral("Given")));
+    TPasswordUpdateForm form(set->dictionaryPath(), QStringLiteral("Mary"));
+    form.ReplaceGivenPassword(QStringLiteral("Given"));
+    EXPECT_TRUE(form.DefaultPasswordNotice->isVisibleTo(&form));
+    for (const QString& typed : {QStringLiteral("given"), QString()}) {
+        form.PasswordEdit->setText(typed);
+        form.ConfirmEdit->setText(typed);
+        EXPECT_FALSE(form.SaveNewPassword());
+        EXPECT_TRUE(users.passwordChoiceDue(QStringLiteral("Mary")));
+    }
+    form.PasswordEdit->setText(QStringLiteral("psalm 23"));
+    form.ConfirmEdit->setText(QStringLiteral("psalm 23"));
+    EXPECT_TRUE(form.SaveNewPassword());
+    EXPECT_FALSE(users.passwordChoiceDue(QStringLiteral("Mary")));
+    EXPECT_EQ(CheckServerLogin(setServer(), QStringLiteral("Mary"), QStringLiteral("psalm 23")),
+              QStringLiteral("Attendance Only"));
+    EXPECT_EQ(CheckServerLogin(setServer(), QStringLiteral("Mary"), QStringLiteral("Given")), std::nullopt);
+    // The later openings of this session go in with the new password.
+    Connection again;
+    EXPECT_NO_THROW(SetDatabase::Open(again, set->dictionaryPath()));
+
+    // An administrator's own change, through the owner login, leaves no mark.
+    SetDatabase::SetUserLogin(std::nullopt);
+    users.changePassword(admin.userName, QStringLiteral("given by another"));
+    EXPECT_TRUE(users.passwordChoiceDue(admin.userName));
+    users.chooseOwnPassword(admin.userName, QStringLiteral("my own"));
+    EXPECT_FALSE(users.passwordChoiceDue(admin.userName));
+    EXPECT_EQ(CheckServerLogin(setServer(), admin.userName, QStringLiteral("my own")), QStringLiteral("Administrative"));
 }
 
 } // namespace
