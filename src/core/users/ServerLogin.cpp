@@ -13,8 +13,10 @@ namespace {
 
 bool refusedLogin(const qel::db::Error& e)
 {
+    // A login retired when its user was gone from a restored set is refused as an unknown name.
     return e.driverMessage().contains(QStringLiteral("password authentication failed"))
-        || e.driverMessage().contains(QStringLiteral("no password supplied"));
+        || e.driverMessage().contains(QStringLiteral("no password supplied"))
+        || e.driverMessage().contains(QStringLiteral("is not permitted to log in"));
 }
 
 } // namespace

@@ -334,6 +334,40 @@ void ServerRoles::dropUser(const QString& user) const
     connection_.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(Dialect::quote(userRole(user))));
 }
 
+QStringList ServerRoles::userLogins() const
+{
+    QStringList logins;
+    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolcanlogin AND starts_with(rolname, ?)"),
+                                      {database_ + UserMark});
+    while (rows.next())
+        logins << rows.value(0).toString();
+    // Another set's database may begin with this one's name and a dot: its logins are in its own groups.
+    logins.removeIf([this](const QString& role) { return groupsOf(role).isEmpty(); });
+    return logins;
+}
+
+void ServerRoles::retireLogin(const QString& role) const
+{
+    const bool holds = connection_
+                           .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_shdepend d JOIN pg_roles r ON r.oid = d.refobjid "
+                                                  "WHERE d.refclassid = 'pg_authid'::regclass AND r.rolname = ? "
+                                                  "AND d.deptype IN ('o', 'a', 'i'))"),
+                                   {role})
+                           .toBool();
+    if (!holds) {
+        connection_.exec(QStringLiteral("DROP ROLE %1").arg(Dialect::quote(role)));
+        return;
+    }
+    Transaction work(connection_);
+    connection_.exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(Dialect::quote(role)));
+    QStringList memberOf = groupsOf(role);
+    if (isMarked(role))
+        memberOf << passwordDueRole();
+    for (const QString& group : memberOf)
+        connection_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(group), Dialect::quote(role)));
+    work.commit();
+}
+
 bool ServerRoles::userExists(const QString& user) const
 {
     return !connection_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {userRole(user)}).isNull();

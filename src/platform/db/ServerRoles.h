@@ -87,6 +87,12 @@ public:
     void moveUser(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit) const;
     // Drops the user's login role; nothing when there is none.
     void dropUser(const QString& user) const;
+    // The login roles of this set's users, by role name: each a member of a group role of the set.
+    QStringList userLogins() const;
+    // Drops a login role that no user of the set names any longer. One that owns anything or holds
+    // a right of its own anywhere on the server (which dropping would lose) is disabled instead: it
+    // logs in no more and leaves the set's groups.
+    void retireLogin(const QString& role) const;
     bool userExists(const QString& user) const;
 
     // Which of `groups` the login of this connection is a user of, by the group role it is a

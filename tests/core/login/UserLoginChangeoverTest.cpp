@@ -256,4 +256,52 @@ TEST_F(UserLoginChangeoverTest, AUserGivenAPasswordChoosesTheirOwnThroughThePass
     EXPECT_EQ(CheckServerLogin(setServer(), admin.userName, QStringLiteral("my own")), QStringLiteral("Administrative"));
 }
 
+// A restore brings back the users of the backup: a login no restored user names logs in no more
+// (dropped, or disabled where the server holds a right of its own for it), a restored user keeps
+// or gets a login in their restored group, and nobody else's login is touched.
+TEST_F(UserLoginChangeoverTest, ARestoreLeavesTheLoginsOfTheRestoredUsersOnly)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection administrator;
+    SetDatabase::Open(administrator, set->dictionaryPath());
+    DataSetUsers users(administrator);
+    users.changePassword(QStringLiteral("Mary"), QStringLiteral("marked"));
+    users.addUser(QStringLiteral("Peter"), QStringLiteral("peter's"), QStringLiteral("Full Access"));
+    ASSERT_EQ(ServerSetSnapshot()(set->dictionaryPath()), std::nullopt); // the backup
+
+    users.addUser(QStringLiteral("Ruth"), QStringLiteral("ruth's"), QStringLiteral("Full Access"));
+    users.addUser(QStringLiteral("Seth"), QStringLiteral("seth's"), QStringLiteral("Full Access"));
+    const qel::db::ServerRoles roles(owner);
+    // A right the server keeps for Seth's login alone, which dropping it would lose.
+    administrator.exec(QStringLiteral("GRANT TEMPORARY ON DATABASE %1 TO %2")
+                           .arg(Dialect::quote(database), Dialect::quote(roles.userRole(QStringLiteral("Seth")))));
+    users.removeUser(QStringLiteral("Peter"));
+    roles.moveUser(QStringLiteral("Mary"), QStringLiteral("Full Access"), std::nullopt);
+    administrator.close();
+
+    ASSERT_EQ(LoadRestoredTablesIntoServer(set->dictionaryPath()), std::nullopt);
+
+    const auto logsIn = [&](const char* user, const char* password) {
+        return CheckServerLogin(setServer(), QString::fromLatin1(user), QString::fromLatin1(password));
+    };
+    EXPECT_EQ(logsIn("Ruth", "ruth's"), std::nullopt);
+    EXPECT_EQ(logsIn("Seth", "seth's"), std::nullopt);
+    EXPECT_FALSE(roles.userExists(QStringLiteral("Ruth")));
+    EXPECT_TRUE(roles.userExists(QStringLiteral("Seth")));
+    EXPECT_EQ(owner.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members m JOIN pg_roles u ON u.oid = m.member "
+                                          "WHERE u.rolname = ?"),
+                           {roles.userRole(QStringLiteral("Seth"))})
+                  .toInt(),
+              0);
+    EXPECT_EQ(logsIn("Mary", "marked"), QStringLiteral("Attendance Only")) << "back in her restored group";
+    EXPECT_EQ(logsIn("admin", "typed-secret"), QStringLiteral("Administrative"));
+    // Peter's login was dropped after the backup: he is back, without a password until one is given.
+    EXPECT_TRUE(roles.userExists(QStringLiteral("Peter")));
+    EXPECT_EQ(logsIn("Peter", "peter's"), std::nullopt);
+    Connection again;
+    SetDatabase::Open(again, set->dictionaryPath());
+    DataSetUsers(again).changePassword(QStringLiteral("Peter"), QStringLiteral("given"));
+    EXPECT_EQ(logsIn("Peter", "given"), QStringLiteral("Full Access"));
+}
+
 } // namespace
