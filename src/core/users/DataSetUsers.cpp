@@ -275,6 +275,25 @@ void DataSetUsers::chooseOwnPassword(const QString& userName, const QString& new
     storeHash(userName, newPassword);
 }
 
+void DataSetUsers::matchServerLogins()
+{
+    const qel::db::ServerRoles roles(connection_);
+    QStringList named;
+    qel::db::Transaction work(connection_);
+    for (const QString& user : users()) {
+        const QString group = groupOfUser(user).value_or(QString());
+        named << roles.userRole(user);
+        if (roles.userExists(user))
+            roles.moveUser(user, group, ServerTimeLimit(group));
+        else
+            roles.addUserWithoutPassword(user, group, ServerTimeLimit(group));
+    }
+    for (const QString& login : roles.userLogins())
+        if (!named.contains(login))
+            roles.retireLogin(login);
+    work.commit();
+}
+
 bool DataSetUsers::passwordChoiceDue(const QString& userName) const
 {
     return serverLogins() && qel::db::ServerRoles(connection_).passwordChoiceDue(userName);

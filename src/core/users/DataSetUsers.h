@@ -56,6 +56,12 @@ public:
     // Whether the user is to choose their own password, having one an administrator gave.
     bool passwordChoiceDue(const QString& userName) const;
 
+    // Makes the set's server logins those of the users this dictionary names, as after a restore:
+    // each user a login in their group (a new one without a password, until an administrator gives
+    // one), and no login of the set that no user names (see ServerRoles::retireLogin). On the
+    // owner login of a set with user logins.
+    void matchServerLogins();
+
     // The number of users of a group (user administration keeps the last administrator).
     int userCount(const QString& group) const;
 

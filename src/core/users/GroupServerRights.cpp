@@ -1,12 +1,10 @@
 #include "GroupServerRights.h"
 
-#include "DataSetUsers.h"
 #include "GroupRightsPolicy.h"
 #include "UserGroups.h"
 
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 
 namespace qel::core {
 
@@ -57,26 +55,6 @@ void SetUpGroupRoles(qel::db::Connection& owner)
     const qel::db::ServerRoles roles(owner);
     for (const UserGroupDef& group : AllUserGroups())
         roles.setGroupRights(QString::fromLatin1(group.name), ServerTableRights(QString::fromLatin1(group.name)));
-}
-
-void MatchUserLogins(qel::db::Connection& owner)
-{
-    const qel::db::ServerRoles roles(owner);
-    const DataSetUsers users(owner);
-    QStringList named;
-    qel::db::Transaction work(owner);
-    for (const QString& user : users.users()) {
-        const QString group = users.groupOfUser(user).value_or(QString());
-        named << roles.userRole(user);
-        if (roles.userExists(user))
-            roles.moveUser(user, group, ServerTimeLimit(group));
-        else
-            roles.addUserWithoutPassword(user, group, ServerTimeLimit(group));
-    }
-    for (const QString& login : roles.userLogins())
-        if (!named.contains(login))
-            roles.retireLogin(login);
-    work.commit();
 }
 
 } // namespace qel::core

@@ -26,9 +26,4 @@ std::optional<std::chrono::milliseconds> ServerTimeLimit(const QString& group);
 // Gives every group of the set a role with its rights, on a connection of the set's owner login.
 void SetUpGroupRoles(qel::db::Connection& owner);
 
-// Makes the set's logins those of the users its dictionary names, as after a restore: each user a
-// login in their group (a new one without a password, until an administrator gives one), and no
-// login of the set that no user names (see ServerRoles::retireLogin). On the owner login.
-void MatchUserLogins(qel::db::Connection& owner);
-
 } // namespace qel::core
