@@ -161,6 +161,7 @@ private:
     QString userName_;
     QString defaultAdminPassword_;
     MenuRights rights_;
+    bool ownServerLogin_ = false; // the session works through the user's own login of a set on a server
     LoginPrompt loginPrompt_;
     std::function<void()> endProgram_;
     std::function<void(QWidget*)> makeNameLookups_;

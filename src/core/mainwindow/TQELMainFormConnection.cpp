@@ -20,6 +20,7 @@
 #include "core/users/GroupRights.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "core/users/PasswordHash.h"
+#include "core/users/ServerLogin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ErrorBox.h"
@@ -35,6 +36,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     Program().SuperUser = false;
     Program().AdminUser = false;
     Program().ContribRights = false;
+    ownServerLogin_ = false;
 
     if (const std::optional<QString> missing =
             SetDatabase::MissingReason(Program().DictionaryPath, Program().CurrentServerConnection)) {
@@ -100,6 +102,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         } else {
             Program().UserGroup.clear(); // the group of an earlier login does not follow into a set without one
         }
+        ownServerLogin_ = userLogins && group && WorksThroughOwnLogin(*group);
         // The server keeps the rights of a set with user logins whatever its properties say.
         InstallGroupRights(*database_, group, userLogins || users.verifyAccessRights());
         WarnOfSuperuserLogin(*database_, Caption);
@@ -111,7 +114,8 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         return ConnectResult::EndProgram;
     }
 
-    rights_ = DeriveMenuRights(Program().LoggedIn, Program().UserGroup);
+    rights_ = DeriveMenuRights(Program().LoggedIn, Program().UserGroup,
+                               ownServerLogin_ ? SessionLogin::UsersOwn : SessionLogin::SetsOwn);
     Program().AdminUser = rights_.AdminUser;
     Program().SuperUser = rights_.SuperUser;
     Program().ContribRights = rights_.ContribRights;

@@ -1,5 +1,6 @@
 #include "ServerLogin.h"
 
+#include "GroupRights.h"
 #include "PasswordHash.h"
 #include "UserGroups.h"
 
@@ -20,6 +21,11 @@ bool refusedLogin(const qel::db::Error& e)
 }
 
 } // namespace
+
+bool WorksThroughOwnLogin(const QString& group)
+{
+    return !MayChangeEverything(RightsOfGroup(group));
+}
 
 qel::db::ServerAddress UserLoginAddress(const qel::db::ServerAddress& set, const QString& userName,
                                         const QString& password)

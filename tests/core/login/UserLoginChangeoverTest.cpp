@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/UserLoginChangeover.h"
+#include "core/mainwindow/MenuRights.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/ServerLogin.h"
 #include "platform/db/Connection.h"
@@ -15,7 +16,9 @@
 #include "platform/db/ServerRoles.h"
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -302,6 +305,37 @@ TEST_F(UserLoginChangeoverTest, ARestoreLeavesTheLoginsOfTheRestoredUsersOnly)
     SetDatabase::Open(again, set->dictionaryPath());
     DataSetUsers(again).changePassword(QStringLiteral("Peter"), QStringLiteral("given"));
     EXPECT_EQ(logsIn("Peter", "given"), QStringLiteral("Full Access"));
+}
+
+// A backup copies every table, the users' dictionary too, which a user's own login may not read:
+// taken so it fails and says why (nothing is left of it), so only an administrator's session, the
+// set's owner login, is offered one.
+TEST_F(UserLoginChangeoverTest, OnlyAnAdministratorsSessionBacksUpASetWithUserLogins)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection administrator;
+    SetDatabase::Open(administrator, set->dictionaryPath());
+    DataSetUsers(administrator).addUser(QStringLiteral("Ruth"), QStringLiteral("ruth's"), QStringLiteral("Full Access"));
+    qel::test::TempFolder folder;
+    const QString target = folder.file(QStringLiteral("snapshot.ADD"));
+
+    ASSERT_TRUE(WorksThroughOwnLogin(QStringLiteral("Full Access")));
+    SetDatabase::SetUserLogin(UserLoginAddress(setServer(), QStringLiteral("Ruth"), QStringLiteral("ruth's")));
+    {
+        Connection ruth;
+        SetDatabase::Open(ruth, set->dictionaryPath());
+        EXPECT_TRUE(ruth.tableExists(QStringLiteral("DictUsers"))) << "a table she may not read is there all the same";
+    }
+    const std::optional<QString> refused = ServerSetSnapshot()(target);
+    ASSERT_TRUE(refused.has_value()) << "a backup without the users' dictionary";
+    EXPECT_TRUE(refused->contains(QStringLiteral("no right to the table Dict"))) << qPrintable(*refused);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(DeriveMenuRights(true, QStringLiteral("Full Access"), SessionLogin::UsersOwn).BackupData);
+
+    SetDatabase::SetUserLogin(std::nullopt);
+    ASSERT_FALSE(WorksThroughOwnLogin(admin.group));
+    EXPECT_EQ(ServerSetSnapshot()(target), std::nullopt);
+    EXPECT_TRUE(DeriveMenuRights(true, admin.group, SessionLogin::SetsOwn).BackupData);
 }
 
 } // namespace
