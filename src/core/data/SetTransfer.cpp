@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/schema/TableLockSetup.h"
+#include "core/users/DataSetUsers.h"
 #include "core/users/GroupServerRights.h"
 #include "platform/db/Error.h"
 #include "platform/db/TableCopy.h"
@@ -83,8 +84,10 @@ std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPat
         CopySetTables(restored, server);
         if (server.openedOn().server->userLogins) {
             // The tables are new: each group's role gets its rights on them again, and the server
-            // keeps checking the passwords, so the backup's hashes are not kept.
+            // keeps checking the passwords, so the backup's hashes are not kept. The logins follow
+            // the restored users: a user the backup does not know logs in no more.
             SetUpGroupRoles(server);
+            DataSetUsers(server).matchServerLogins();
             server.exec(QStringLiteral("UPDATE %1 SET %2 = ?")
                             .arg(qel::db::Dialect::quote(schema::UsersTable), qel::db::Dialect::quote("Password Hash")),
                         {QString()});

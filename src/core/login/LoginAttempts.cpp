@@ -1,7 +1,6 @@
 #include "core/login/LoginAttempts.h"
 
 #include "core/data/SetDatabase.h"
-#include "core/users/GroupRights.h"
 #include "core/users/ServerLogin.h"
 #include "platform/ui/Prompts.h"
 
@@ -31,7 +30,7 @@ std::optional<AcceptedLogin> AskForServerLogin(const qel::db::ServerAddress& set
     const std::optional<AcceptedLogin> login = AskForLogin(
         [&set](const QString& userName, const QString& password) { return CheckServerLogin(set, userName, password); },
         prompt, showInvalid, caption);
-    if (login && !MayChangeEverything(RightsOfGroup(login->group)))
+    if (login && WorksThroughOwnLogin(login->group))
         SetDatabase::SetUserLogin(UserLoginAddress(set, login->userName, login->password));
     return login;
 }

@@ -58,10 +58,7 @@ TPasswordUpdateForm::TPasswordUpdateForm(const QString& dictionaryPath, const QS
     fields->addRow(QStringLiteral("Current :"), CurrentEdit);
     fields->addRow(QStringLiteral("Password :"), PasswordEdit);
     fields->addRow(QStringLiteral("Confirm :"), ConfirmEdit);
-    DefaultPasswordNotice = new QLabel(
-        QStringLiteral("You logged in with the default password of a new QEL data file. Anyone who\n"
-                       "knows it can use your data: choose a password of your own now."),
-        this);
+    DefaultPasswordNotice = new QLabel(this);
     DefaultPasswordNotice->setObjectName(QStringLiteral("DefaultPasswordNotice"));
     DefaultPasswordNotice->setStyleSheet(QStringLiteral("color: red"));
     DefaultPasswordNotice->hide();
@@ -74,12 +71,30 @@ TPasswordUpdateForm::TPasswordUpdateForm(const QString& dictionaryPath, const QS
     layout->addLayout(buttons);
 }
 
-void TPasswordUpdateForm::ReplaceDefaultPassword(const QString& defaultPassword)
+void TPasswordUpdateForm::replacePassword(const QString& current, const QString& notice, const QString& refusal)
 {
-    defaultPassword_ = defaultPassword;
-    CurrentEdit->setText(defaultPassword);
+    replaced_ = current;
+    refusal_ = refusal;
+    CurrentEdit->setText(current);
+    DefaultPasswordNotice->setText(notice);
     DefaultPasswordNotice->show();
     PasswordEdit->setFocus();
+}
+
+void TPasswordUpdateForm::ReplaceDefaultPassword(const QString& defaultPassword)
+{
+    replacePassword(defaultPassword,
+                    QStringLiteral("You logged in with the default password of a new QEL data file. Anyone who\n"
+                                   "knows it can use your data: choose a password of your own now."),
+                    QStringLiteral("Choose a password other than the default one.\rNothing was saved."));
+}
+
+void TPasswordUpdateForm::ReplaceGivenPassword(const QString& givenPassword)
+{
+    replacePassword(givenPassword,
+                    QStringLiteral("An administrator gave you this password. Choose a password of your own now,\n"
+                                   "one that only you know."),
+                    QStringLiteral("Choose a password other than the one you were given.\rNothing was saved."));
 }
 
 bool TPasswordUpdateForm::SaveNewPassword()
@@ -98,9 +113,8 @@ bool TPasswordUpdateForm::SaveNewPassword()
         PasswordEdit->setFocus();
         return false;
     }
-    if (!defaultPassword_.isEmpty()
-        && (password.isEmpty() || NormalizePassword(password) == NormalizePassword(defaultPassword_))) {
-        prompts.warning(Caption, QStringLiteral("Choose a password other than the default one.\rNothing was saved."));
+    if (!replaced_.isEmpty() && (password.isEmpty() || NormalizePassword(password) == NormalizePassword(replaced_))) {
+        prompts.warning(Caption, refusal_);
         PasswordEdit->clear();
         ConfirmEdit->clear();
         PasswordEdit->setFocus();
@@ -118,7 +132,7 @@ bool TPasswordUpdateForm::SaveNewPassword()
             CurrentEdit->setFocus();
             return false;
         }
-        users.changePassword(userName_, password);
+        users.chooseOwnPassword(userName_, password);
         // A user's own server login: the later openings of the set go in with the new password.
         if (const std::optional<qel::db::ServerAddress> set =
                 SetDatabase::UserLoginServer(dictionaryPath_, Program().CurrentServerConnection);

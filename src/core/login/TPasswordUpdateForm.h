@@ -25,6 +25,8 @@ public:
     // password just typed as the current one, and refuses the default password (or a blank one) as
     // the new password.
     void ReplaceDefaultPassword(const QString& defaultPassword);
+    // The same right after a login with a password an administrator gave.
+    void ReplaceGivenPassword(const QString& givenPassword);
 
     QLabel* DefaultPasswordNotice = nullptr;
 
@@ -35,7 +37,10 @@ public:
     QPushButton* CancelBtn = nullptr;
 
 private:
-    QString defaultPassword_;  // empty: any new password will do
+    void replacePassword(const QString& current, const QString& notice, const QString& refusal);
+
+    QString replaced_;  // the password to be replaced, refused as the new one; empty: any will do
+    QString refusal_;   // what is said when it is typed again
     QString dictionaryPath_;
     QString userName_;
 };

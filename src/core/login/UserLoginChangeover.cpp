@@ -36,9 +36,10 @@ std::optional<QString> ChangeOverToUserLogins(qel::db::Connection& owner, const 
             if (roles.userExists(user)) {
                 roles.moveUser(user, group, ServerTimeLimit(group));
                 if (isAdmin)
-                    roles.setPassword(user, NormalizePassword(admin.password));
+                    roles.setPassword(user, NormalizePassword(admin.password), qel::db::PasswordFrom::User);
             } else if (isAdmin) {
-                roles.addUser(user, NormalizePassword(admin.password), group, ServerTimeLimit(group));
+                roles.addUser(user, NormalizePassword(admin.password), group, ServerTimeLimit(group),
+                              qel::db::PasswordFrom::User);
             } else {
                 roles.addUserWithoutPassword(user, group, ServerTimeLimit(group));
             }
@@ -60,7 +61,8 @@ std::optional<QString> ChangeOverToUserLogins(qel::db::Connection& owner, const 
                        .arg(set.host, set.user);
     if (!withoutPassword.isEmpty())
         said += QStringLiteral("\r\rThese users have no password on the server yet and cannot log in until an "
-                               "administrator gives them one (User administration, \"Change password\"):\r")
+                               "administrator gives them one (User administration, \"Change password\"); each is then "
+                               "asked to choose their own at their next login:\r")
               + withoutPassword.join(QStringLiteral("\r"));
     return said;
 }

@@ -32,7 +32,7 @@ MenuSet menuSetOf(const QString& group)
 
 } // namespace
 
-MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup)
+MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup, SessionLogin login)
 {
     MenuRights rights;
     // Without a login no group applies: a group left from an earlier session grants nothing here.
@@ -50,8 +50,8 @@ MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup)
     rights.UserAdministration = rights.AdminUser || rights.SuperUser;
     rights.SetWideCommands = rights.AdminUser || rights.SuperUser;
     const GroupRights group = RightsOfGroup(userGroup);
-    rights.BackupData = !loggedIn
-                        || (group.contributions && group.comments && group.scope == ModuleScope::AllModules);
+    rights.BackupData = login == SessionLogin::SetsOwn
+                        && (!loggedIn || (group.contributions && group.comments && group.scope == ModuleScope::AllModules));
     return rights;
 }
 
@@ -64,7 +64,8 @@ const QList<SetWideItem>& SetWideItems()
         {"fIncludeOtherFile", &MenuRights::SetWideCommands, AdministratorsOnly},
         {"fConfigUpdate", &MenuRights::SetWideCommands, AdministratorsOnly},
         {"fBackupData", &MenuRights::BackupData,
-         "A backup copies every table: only users whose group may read every table can make one."},
+         "A backup copies every table: only users whose group may read every table can make one, and on a "
+         "set whose users log in to the database server with logins of their own, only an administrator."},
     };
     return items;
 }

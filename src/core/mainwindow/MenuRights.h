@@ -26,9 +26,14 @@ struct MenuRights {
     friend bool operator==(const MenuRights&, const MenuRights&) = default;
 };
 
+// Which login a session of a set on a server works through: the set's own (a local set's too), or
+// the user's own, whose group's rights the server keeps (see ServerLogin.h).
+enum class SessionLogin { SetsOwn, UsersOwn };
+
 // Rights from the group of the logged-in user. Without a login (the set needs none) every right is
-// given and every menu, whatever group an earlier login left.
-MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup);
+// given and every menu, whatever group an earlier login left. A user's own login reads no table
+// its group may not, the users' dictionary among them, so it makes no backup.
+MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup, SessionLogin login = SessionLogin::SetsOwn);
 
 // The items of the set-wide commands, and why a user without the right cannot use them.
 struct SetWideItem {

@@ -19,6 +19,7 @@ namespace qel::core {
 
 struct SettingsResult;
 class TQELLoginForm;
+class TPasswordUpdateForm;
 class TQELMainMenu;
 
 // The main window `QELMainForm`: owns the program's database connection `QELDatabase` (the data
@@ -117,7 +118,7 @@ private:
     void applyHelpKind();
     void endProgram();
     // The password window, right after a login with the default password of a new set.
-    void askForOwnPassword();
+    void askForOwnPassword(const std::function<void(TPasswordUpdateForm&)>& replacing);
     // A set on a server whose users all log in with its one login changes over to logins of their
     // own at an administrator's login, and says so (see UserLoginChangeover.h).
     void changeOverToUserLogins(const AcceptedLogin& admin);
@@ -160,6 +161,7 @@ private:
     QString userName_;
     QString defaultAdminPassword_;
     MenuRights rights_;
+    bool ownServerLogin_ = false; // the session works through the user's own login of a set on a server
     LoginPrompt loginPrompt_;
     std::function<void()> endProgram_;
     std::function<void(QWidget*)> makeNameLookups_;

@@ -45,7 +45,9 @@ void TQELMainForm::FormCloseQuery()
             if (!date.isNull())
                 lastInternal = date.toDate();
         }
-        RunAutomaticBackupIfDue(lastInternal, today, MakeAutomaticBackupSteps(*Program().DM, this));
+        // A user's own server login reads not every table: an administrator's closing makes it.
+        if (!ownServerLogin_)
+            RunAutomaticBackupIfDue(lastInternal, today, MakeAutomaticBackupSteps(*Program().DM, this));
     } catch (const qel::db::Error& e) {
         qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }

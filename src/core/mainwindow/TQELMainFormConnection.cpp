@@ -20,6 +20,7 @@
 #include "core/users/GroupRights.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "core/users/PasswordHash.h"
+#include "core/users/ServerLogin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ErrorBox.h"
@@ -35,6 +36,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     Program().SuperUser = false;
     Program().AdminUser = false;
     Program().ContribRights = false;
+    ownServerLogin_ = false;
 
     if (const std::optional<QString> missing =
             SetDatabase::MissingReason(Program().DictionaryPath, Program().CurrentServerConnection)) {
@@ -49,6 +51,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     showSetInStatusBar();
     // A restore a crash cut short is finished (or undone) before anyone opens the set.
     RecoverInterruptedBackupWork();
+    std::optional<QString> givenPassword; // one an administrator gave, which the user replaces first
     try {
         // A set whose users have server logins of their own: the server checks the login before
         // anything of the set is opened, and always asks for one.
@@ -90,6 +93,8 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
             userName_ = login->userName;
             loggedInWithDefaultPassword_ = !defaultAdminPassword_.isEmpty()
                                         && NormalizePassword(login->password) == NormalizePassword(defaultAdminPassword_);
+            if (userLogins && users.passwordChoiceDue(login->userName))
+                givenPassword = login->password;
             if (loginForm_)
                 loginForm_->ShowLoginRequired();
             Program().LoggedIn = true;
@@ -97,6 +102,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         } else {
             Program().UserGroup.clear(); // the group of an earlier login does not follow into a set without one
         }
+        ownServerLogin_ = userLogins && group && WorksThroughOwnLogin(*group);
         // The server keeps the rights of a set with user logins whatever its properties say.
         InstallGroupRights(*database_, group, userLogins || users.verifyAccessRights());
         WarnOfSuperuserLogin(*database_, Caption);
@@ -108,7 +114,8 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         return ConnectResult::EndProgram;
     }
 
-    rights_ = DeriveMenuRights(Program().LoggedIn, Program().UserGroup);
+    rights_ = DeriveMenuRights(Program().LoggedIn, Program().UserGroup,
+                               ownServerLogin_ ? SessionLogin::UsersOwn : SessionLogin::SetsOwn);
     Program().AdminUser = rights_.AdminUser;
     Program().SuperUser = rights_.SuperUser;
     Program().ContribRights = rights_.ContribRights;
@@ -118,7 +125,9 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     // The set is open: the status bar names it before any window of the login comes up.
     RefreshStatusBar();
     if (loggedInWithDefaultPassword_)
-        askForOwnPassword();
+        askForOwnPassword([this](TPasswordUpdateForm& form) { form.ReplaceDefaultPassword(defaultAdminPassword_); });
+    else if (givenPassword)
+        askForOwnPassword([&givenPassword](TPasswordUpdateForm& form) { form.ReplaceGivenPassword(*givenPassword); });
     return ConnectResult::Connected;
 }
 
@@ -133,12 +142,12 @@ void TQELMainForm::changeOverToUserLogins(const AcceptedLogin& admin)
     }
 }
 
-void TQELMainForm::askForOwnPassword()
+void TQELMainForm::askForOwnPassword(const std::function<void(TPasswordUpdateForm&)>& replacing)
 {
     // Before anything else of the session: the default password is known to everyone who has the
-    // program.
+    // program, and one an administrator gave to the administrator too.
     LaunchSteps<TPasswordUpdateForm> steps;
-    steps.before = [this](TPasswordUpdateForm& form) { form.ReplaceDefaultPassword(defaultAdminPassword_); };
+    steps.before = replacing;
     LaunchModal(std::make_unique<TPasswordUpdateForm>(Program().DictionaryPath, userName_, this), steps);
 }
 

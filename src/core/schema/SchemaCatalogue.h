@@ -21,13 +21,15 @@ namespace qel::core::schema {
 // people's phones, so that a number written in any usual form or abroad is kept whole; earlier
 // programs cut what they write there to 12. Version 7 gave a set on a server its own table lock
 // functions (TableLockSetup.h); earlier programs still lock through the server's own functions, on
-// the same keys, as the set's owner.
-inline constexpr int SchemaVersion = 7;
+// the same keys, as the set's owner. Version 8 has the locking function check the rights of the
+// login that calls it (sole use to a login that may change the table, a share to one that may read
+// it); earlier programs lock as the set's owner, which has every right.
+inline constexpr int SchemaVersion = 8;
 inline constexpr int OldestProgramVersion = 3;
 inline constexpr int UnicodeFoldVersion = 3;
 inline constexpr int WideColumnsVersion = 5;
 inline constexpr int WidePhonesVersion = 6;
-inline constexpr int TableLockFunctionsVersion = 7;
+inline constexpr int TableLockRightsVersion = 8;
 
 // The dictionary's own tables.
 inline constexpr const char* SchemaInfoTable = "DictSchemaInfo";

@@ -87,6 +87,19 @@ void upgradeTable(qel::db::Connection& connection, const qel::db::TableDef& tabl
         connection.exec(statement);
 }
 
+// Only the login that owns the set's tables (or a superuser) changes their layout; a user's own
+// login of a set on a server may not.
+bool mayChangeLayout(const qel::db::Connection& connection)
+{
+    if (!connection.openedOn().server)
+        return true;
+    return connection
+        .scalar(QStringLiteral("SELECT pg_catalog.pg_has_role(c.relowner, 'USAGE') FROM pg_catalog.pg_class c "
+                               "WHERE c.oid = pg_catalog.to_regclass(?)"),
+                {Dialect::quote(QString::fromLatin1(schema::SchemaInfoTable))})
+        .toBool();
+}
+
 } // namespace
 
 bool UpgradeDataSet(qel::db::Connection& connection)
@@ -100,8 +113,8 @@ bool UpgradeDataSet(qel::db::Connection& connection)
             upgradeTable(connection, table, stored->version);
     for (const auto& table : schema::dictionaryTableDefs())
         upgradeTable(connection, table, stored->version);
-    if (stored->version < schema::TableLockFunctionsVersion)
-        SetUpTableLocks(connection);
+    if (stored->version < schema::TableLockRightsVersion)
+        SetUpTableLocks(connection); // made, or made again with the body of this version
     connection.exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?")
                         .arg(Dialect::quote(QString::fromLatin1(schema::SchemaInfoTable)),
                              Dialect::quote(QStringLiteral("Schema Version")),
@@ -115,14 +128,15 @@ std::optional<QString> PrepareDataSetForUse(qel::db::Connection& connection, boo
 {
     if (std::optional<QString> refusal = SchemaRefusal(connection))
         return refusal;
-    if (mayWrite) {
-        UpgradeDataSet(connection);
-        return std::nullopt;
-    }
     const std::optional<StoredSchemaVersion> stored = ReadSchemaVersion(connection);
-    if (stored && stored->version < schema::SchemaVersion)
-        return QStringLiteral("This data-file set was written by an earlier version of QEL.\r"
-                              "Open it once in QEL 2009 to bring it up to date, then start this program again.");
+    if (!stored || stored->version >= schema::SchemaVersion)
+        return std::nullopt;
+    const QString earlier = QStringLiteral("This data-file set was written by an earlier version of QEL.\r");
+    if (!mayWrite)
+        return earlier + QStringLiteral("Open it once in QEL 2009 to bring it up to date, then start this program again.");
+    if (!mayChangeLayout(connection))
+        return earlier + QStringLiteral("An administrator's login in QEL 2009 brings it up to date; log in again after that.");
+    UpgradeDataSet(connection);
     return std::nullopt;
 }
 

@@ -21,7 +21,8 @@ bool UpgradeDataSet(qel::db::Connection& connection);
 
 // What every program does with a set it has just connected to: a plain message when it may not use
 // the set (made by a newer program, or unversioned; or older than this program while `mayWrite` is
-// false, since a read-only program cannot bring it up to date and would miss what it lacks);
+// false, since a read-only program cannot bring it up to date and would miss what it lacks, or
+// while the login may not change the set's tables: a user's own login of a set on a server);
 // otherwise an older set is brought up to date and nothing is returned.
 std::optional<QString> PrepareDataSetForUse(qel::db::Connection& connection, bool mayWrite);
 

@@ -1,5 +1,7 @@
 #include "TableLockSetup.h"
 
+#include "CommonNames.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/ServerTableLocks.h"
 
@@ -9,7 +11,7 @@ namespace qel::core {
 
 void SetUpTableLocks(const qel::db::Connection& connection)
 {
-    qel::db::installTableLockFunctions(connection, {GiftEntryLockName});
+    qel::db::installTableLockFunctions(connection, {{GiftEntryLockName, schema::GiftsTable}});
     if (connection.superuserLogin() && qel::db::advisoryLocksOpen(connection))
         qel::db::closeAdvisoryLocks(connection);
 }

@@ -15,6 +15,7 @@ class Connection;
 namespace qel::core {
 
 // The name of the hold every open contribution entry shares: locked as a table is, it names none.
+// A login holds it with its rights on the gifts (schema::GiftsTable).
 inline const QString GiftEntryLockName = QStringLiteral("ContribEntry");
 
 // Makes the set's lock functions and, when this login may (a superuser), closes the server's own

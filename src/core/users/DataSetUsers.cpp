@@ -245,7 +245,8 @@ void DataSetUsers::removeUser(const QString& userName)
 
 void DataSetUsers::changePassword(const QString& userName, const QString& newPassword)
 {
-    // A user's own login changes its own password; the dictionary keeps none.
+    // The server keeps the password of a login of its own, and asks the user to choose their own
+    // at the next login; the dictionary keeps none.
     if (serverLogins()) {
         const qel::db::ServerRoles roles(connection_);
         // A user of the dictionary without a login yet (restored from a backup) gets one.
@@ -257,6 +258,49 @@ void DataSetUsers::changePassword(const QString& userName, const QString& newPas
         roles.setPassword(userName, NormalizePassword(newPassword));
         return;
     }
+    storeHash(userName, newPassword);
+}
+
+void DataSetUsers::chooseOwnPassword(const QString& userName, const QString& newPassword)
+{
+    if (const std::optional<qel::db::ServerAddress> server = serverLogins()) {
+        const qel::db::ServerRoles roles(connection_);
+        // A user's own login sets its own; an administrator's session is the set's owner login.
+        if (connection_.scalar(QStringLiteral("SELECT session_user")).toString() == roles.userRole(userName))
+            roles.chooseOwnPassword(NormalizePassword(newPassword));
+        else
+            roles.setPassword(userName, NormalizePassword(newPassword), qel::db::PasswordFrom::User);
+        return;
+    }
+    storeHash(userName, newPassword);
+}
+
+void DataSetUsers::matchServerLogins()
+{
+    const qel::db::ServerRoles roles(connection_);
+    QStringList named;
+    qel::db::Transaction work(connection_);
+    for (const QString& user : users()) {
+        const QString group = groupOfUser(user).value_or(QString());
+        named << roles.userRole(user);
+        if (roles.userExists(user))
+            roles.moveUser(user, group, ServerTimeLimit(group));
+        else
+            roles.addUserWithoutPassword(user, group, ServerTimeLimit(group));
+    }
+    for (const QString& login : roles.userLogins())
+        if (!named.contains(login))
+            roles.retireLogin(login);
+    work.commit();
+}
+
+bool DataSetUsers::passwordChoiceDue(const QString& userName) const
+{
+    return serverLogins() && qel::db::ServerRoles(connection_).passwordChoiceDue(userName);
+}
+
+void DataSetUsers::storeHash(const QString& userName, const QString& newPassword)
+{
     const QSqlQuery done = connection_.exec(
         QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
             .arg(Dialect::quote(schema::UsersTable), Dialect::quote("Password Hash"), userNameIs(connection_)),

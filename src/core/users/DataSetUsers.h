@@ -48,7 +48,19 @@ public:
 
     void addUser(const QString& userName, const QString& password, const QString& group);
     void removeUser(const QString& userName);
+    // An administrator gives the user a password; on a set with user logins the user is asked to
+    // choose their own at their next login.
     void changePassword(const QString& userName, const QString& newPassword);
+    // The user chooses their own password (on their own login, or an administrator's session).
+    void chooseOwnPassword(const QString& userName, const QString& newPassword);
+    // Whether the user is to choose their own password, having one an administrator gave.
+    bool passwordChoiceDue(const QString& userName) const;
+
+    // Makes the set's server logins those of the users this dictionary names, as after a restore:
+    // each user a login in their group (a new one without a password, until an administrator gives
+    // one), and no login of the set that no user names (see ServerRoles::retireLogin). On the
+    // owner login of a set with user logins.
+    void matchServerLogins();
 
     // The number of users of a group (user administration keeps the last administrator).
     int userCount(const QString& group) const;
@@ -57,6 +69,7 @@ private:
     // The set's server when its users have logins of their own.
     std::optional<qel::db::ServerAddress> serverLogins() const;
     int property(const char* name) const;
+    void storeHash(const QString& userName, const QString& newPassword);
     void setProperty(const char* name, int value);
 
     qel::db::Connection& connection_;

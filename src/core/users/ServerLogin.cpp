@@ -1,5 +1,6 @@
 #include "ServerLogin.h"
 
+#include "GroupRights.h"
 #include "PasswordHash.h"
 #include "UserGroups.h"
 
@@ -13,11 +14,18 @@ namespace {
 
 bool refusedLogin(const qel::db::Error& e)
 {
+    // A login retired when its user was gone from a restored set is refused as an unknown name.
     return e.driverMessage().contains(QStringLiteral("password authentication failed"))
-        || e.driverMessage().contains(QStringLiteral("no password supplied"));
+        || e.driverMessage().contains(QStringLiteral("no password supplied"))
+        || e.driverMessage().contains(QStringLiteral("is not permitted to log in"));
 }
 
 } // namespace
+
+bool WorksThroughOwnLogin(const QString& group)
+{
+    return !MayChangeEverything(RightsOfGroup(group));
+}
 
 qel::db::ServerAddress UserLoginAddress(const qel::db::ServerAddress& set, const QString& userName,
                                         const QString& password)

@@ -16,6 +16,10 @@ namespace qel::core {
 qel::db::ServerAddress UserLoginAddress(const qel::db::ServerAddress& set, const QString& userName,
                                         const QString& password);
 
+// Whether a user of `group`, on a set whose users have logins of their own, works through that
+// login; an administrator works through the set's owner login.
+bool WorksThroughOwnLogin(const QString& group);
+
 // The user's group, or nothing when the server refuses the name and password or the login is no
 // user of the set. Throws qel::db::Error when the server cannot be reached.
 std::optional<QString> CheckServerLogin(const qel::db::ServerAddress& set, const QString& userName,

@@ -605,7 +605,11 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& values) cons
 
 bool Connection::tableExists(const QString& table) const
 {
-    return !scalar(dialect().tableExistsQuery, {table}).isNull();
+    if (!openedOn_.server) // SQLite's authorizer judges it as any statement
+        return !scalar(dialect().tableExistsQuery, {table}).isNull();
+    // The program's own look into the server's catalogue, which no group's rights name.
+    QSqlQuery query = runChecked(StatementRun::AsIs, [&] { return execOnce(dialect().tableExistsQuery, {table}); });
+    return query.next();
 }
 
 std::optional<QString> Connection::superuserLogin() const

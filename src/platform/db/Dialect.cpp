@@ -138,8 +138,11 @@ const Dialect& Dialect::postgres()
         p.monthDayBetween = QStringLiteral("(CAST(substring(%1 FROM 6 FOR 2) AS INTEGER) = CAST(? AS INTEGER) AND "
                                            "CAST(substring(%1 FROM 9 FOR 2) AS INTEGER) BETWEEN CAST(? AS INTEGER) "
                                            "AND CAST(? AS INTEGER))");
+        // The catalogue, not information_schema: that shows a login only the tables it has a right
+        // to, so a table a restricted login may not read would seem missing.
         p.tableExistsQuery = QStringLiteral(
-            "SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() AND table_name = ?");
+            "SELECT 1 FROM pg_catalog.pg_class WHERE relnamespace = current_schema()::regnamespace "
+            "AND relname = ? AND relkind IN ('r', 'p', 'v')");
         p.superuserLoginQuery = QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname = current_user AND rolsuper");
         p.emptyTableStatement = QStringLiteral("DELETE FROM %1");
         p.reindexStatement = QStringLiteral("REINDEX TABLE %1");

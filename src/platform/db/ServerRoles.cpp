@@ -22,6 +22,38 @@ constexpr int MaxRoleBytes = 63;
 
 const QLatin1Char UserMark('.');
 const QLatin1Char GroupMark(':');
+// The role whose members must choose their own password: "<database>!choose password".
+const QLatin1String PasswordDueMark("!choose password");
+
+const QString OwnPasswordFunction = QStringLiteral("qel_choose_own_password");
+
+// Run with the owner's rights, it changes only the password of the login that calls it, and only
+// of a user of this set; it takes the server's verifier, never a password, and takes the mark
+// away. %1 the set's schema, %2 the function, %3 the users' name prefix, %4 the mark's role, both
+// as literals.
+const QString OwnPasswordBody = QStringLiteral(R"(
+CREATE OR REPLACE FUNCTION %1.%2(verifier text) RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = %1, pg_temp AS $choose$
+BEGIN
+    IF NOT pg_catalog.starts_with(session_user::text, %3) THEN
+        RAISE EXCEPTION 'permission denied for function %2' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    IF verifier IS NULL OR verifier OPERATOR(pg_catalog.!~)
+        '^(SCRAM-SHA-256\$[0-9]+:[A-Za-z0-9+/=]+\$[A-Za-z0-9+/=]+:[A-Za-z0-9+/=]+|md5[0-9a-f]{32})$' THEN
+        RAISE EXCEPTION 'A password reaches the server only as its verifier.' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    EXECUTE pg_catalog.format('ALTER ROLE %I PASSWORD %L', session_user, verifier);
+    IF pg_catalog.pg_has_role(session_user, %4, 'MEMBER') THEN
+        EXECUTE pg_catalog.format('REVOKE %I FROM %I', %4, session_user);
+    END IF;
+END
+$choose$)");
+
+// A text as a literal of a statement the server runs (names of the set, not a user's value).
+QString quotedText(QString text)
+{
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
 
 PGconn* serverHandle(const QSqlDatabase& database)
 {
@@ -149,7 +181,31 @@ QString ServerRoles::verifier(const QString& role, const QString& password) cons
     if (!form.match(text).hasMatch())
         throw DatabaseError(QStringLiteral("The password could not be prepared for the database server."),
                             QStringLiteral("unexpected form of password verifier"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    return text;
+}
+
+QString ServerRoles::passwordDueRole() const
+{
+    return checkedRole(database_ + PasswordDueMark);
+}
+
+void ServerRoles::preparePasswordChoice() const
+{
+    if (connection_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {passwordDueRole()}).isNull())
+        connection_.exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(Dialect::quote(passwordDueRole())));
+    const QString schema = Dialect::quote(connection_.scalar(QStringLiteral("SELECT current_schema()")).toString());
+    connection_.exec(OwnPasswordBody.arg(schema, OwnPasswordFunction, quotedText(database_ + UserMark),
+                                         quotedText(passwordDueRole())));
+}
+
+void ServerRoles::markPasswordDue(const QString& role, PasswordFrom from) const
+{
+    if (from == PasswordFrom::Administrator) {
+        preparePasswordChoice();
+        connection_.exec(QStringLiteral("GRANT %1 TO %2").arg(Dialect::quote(passwordDueRole()), Dialect::quote(role)));
+    } else if (isMarked(role)) {
+        connection_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(passwordDueRole()), Dialect::quote(role)));
+    }
 }
 
 void ServerRoles::setTimeLimit(const QString& role, std::optional<std::chrono::milliseconds> timeLimit) const
@@ -163,7 +219,7 @@ void ServerRoles::setTimeLimit(const QString& role, std::optional<std::chrono::m
 
 void ServerRoles::createLogin(const QString& user, const QString& group,
                               std::optional<std::chrono::milliseconds> timeLimit,
-                              const std::optional<QString>& password) const
+                              const std::optional<QString>& password, PasswordFrom from) const
 {
     const QString role = userRole(user);
     const QString member = groupRole(group);
@@ -173,30 +229,62 @@ void ServerRoles::createLogin(const QString& user, const QString& group,
         throw ValidationError(QStringLiteral("The database server has a login \"%1\" already.").arg(role));
     Transaction work(connection_);
     connection_.exec(QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE INHERIT PASSWORD %2 IN ROLE %3")
-                    .arg(Dialect::quote(role), password ? verifier(role, *password) : QStringLiteral("NULL"),
+                    .arg(Dialect::quote(role), password ? quotedText(verifier(role, *password)) : QStringLiteral("NULL"),
                          Dialect::quote(member)));
     setTimeLimit(role, timeLimit);
+    if (password)
+        markPasswordDue(role, from);
     work.commit();
 }
 
 void ServerRoles::addUser(const QString& user, const QString& password, const QString& group,
-                          std::optional<std::chrono::milliseconds> timeLimit) const
+                          std::optional<std::chrono::milliseconds> timeLimit, PasswordFrom from) const
 {
-    createLogin(user, group, timeLimit, password);
+    createLogin(user, group, timeLimit, password, from);
 }
 
 void ServerRoles::addUserWithoutPassword(const QString& user, const QString& group,
                                          std::optional<std::chrono::milliseconds> timeLimit) const
 {
-    createLogin(user, group, timeLimit, std::nullopt);
+    createLogin(user, group, timeLimit, std::nullopt, PasswordFrom::Administrator);
 }
 
-void ServerRoles::setPassword(const QString& user, const QString& password) const
+void ServerRoles::setPassword(const QString& user, const QString& password, PasswordFrom from) const
 {
     const QString role = userRole(user);
     if (!userExists(user))
         throw ValidationError(QStringLiteral("The database server has no login \"%1\".").arg(role));
-    connection_.exec(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(Dialect::quote(role), verifier(role, password)));
+    Transaction work(connection_);
+    connection_.exec(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(Dialect::quote(role), quotedText(verifier(role, password))));
+    markPasswordDue(role, from);
+    work.commit();
+}
+
+bool ServerRoles::isMarked(const QString& role) const
+{
+    return connection_
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid "
+                               "JOIN pg_roles u ON u.oid = m.member WHERE g.rolname = ? AND u.rolname = ?)"),
+                {passwordDueRole(), role})
+        .toBool();
+}
+
+bool ServerRoles::passwordChoiceDue(const QString& user) const
+{
+    return isMarked(userRole(user));
+}
+
+void ServerRoles::chooseOwnPassword(const QString& password) const
+{
+    const QString role = connection_.scalar(QStringLiteral("SELECT session_user")).toString();
+    if (!role.startsWith(database_ + UserMark))
+        throw UsageError(QStringLiteral("Only a user's own login chooses its password."));
+    const QString made = verifier(role, password);
+    if (connection_.scalar(QStringLiteral("SELECT to_regprocedure(?) IS NOT NULL"), {OwnPasswordFunction + QStringLiteral("(text)")})
+            .toBool())
+        connection_.exec(QStringLiteral("SELECT %1(?)").arg(OwnPasswordFunction), {made});
+    else // no administrator has given a password since the set changed over: there is no mark to take away
+        connection_.exec(QStringLiteral("ALTER ROLE CURRENT_USER PASSWORD %1").arg(quotedText(made)));
 }
 
 void ServerRoles::renameUser(const QString& user, const QString& newName) const
@@ -244,6 +332,40 @@ void ServerRoles::moveUser(const QString& user, const QString& group,
 void ServerRoles::dropUser(const QString& user) const
 {
     connection_.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(Dialect::quote(userRole(user))));
+}
+
+QStringList ServerRoles::userLogins() const
+{
+    QStringList logins;
+    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolcanlogin AND starts_with(rolname, ?)"),
+                                      {database_ + UserMark});
+    while (rows.next())
+        logins << rows.value(0).toString();
+    // Another set's database may begin with this one's name and a dot: its logins are in its own groups.
+    logins.removeIf([this](const QString& role) { return groupsOf(role).isEmpty(); });
+    return logins;
+}
+
+void ServerRoles::retireLogin(const QString& role) const
+{
+    const bool holds = connection_
+                           .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_shdepend d JOIN pg_roles r ON r.oid = d.refobjid "
+                                                  "WHERE d.refclassid = 'pg_authid'::regclass AND r.rolname = ? "
+                                                  "AND d.deptype IN ('o', 'a', 'i'))"),
+                                   {role})
+                           .toBool();
+    if (!holds) {
+        connection_.exec(QStringLiteral("DROP ROLE %1").arg(Dialect::quote(role)));
+        return;
+    }
+    Transaction work(connection_);
+    connection_.exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(Dialect::quote(role)));
+    QStringList memberOf = groupsOf(role);
+    if (isMarked(role))
+        memberOf << passwordDueRole();
+    for (const QString& group : memberOf)
+        connection_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(group), Dialect::quote(role)));
+    work.commit();
 }
 
 bool ServerRoles::userExists(const QString& user) const

@@ -33,6 +33,10 @@ struct ColumnRight {
     QStringList columns; // empty: every column
 };
 
+// Who chose a password: the user, or an administrator who gave it, whereupon the user is asked to
+// choose their own at their next login.
+enum class PasswordFrom { User, Administrator };
+
 // What a group may do with one table of the set.
 struct TableRights {
     QString table;
@@ -62,16 +66,33 @@ public:
     // Adds a login role for `user`, a member of `group`'s role only. `timeLimit` ends any statement
     // of the user's sessions on this set that runs longer; nothing for no limit.
     void addUser(const QString& user, const QString& password, const QString& group,
-                 std::optional<std::chrono::milliseconds> timeLimit) const;
+                 std::optional<std::chrono::milliseconds> timeLimit,
+                 PasswordFrom from = PasswordFrom::Administrator) const;
     // A login role without a password: nobody logs in with it until setPassword() gives one.
     void addUserWithoutPassword(const QString& user, const QString& group,
                                 std::optional<std::chrono::milliseconds> timeLimit) const;
-    void setPassword(const QString& user, const QString& password) const;
+    void setPassword(const QString& user, const QString& password,
+                     PasswordFrom from = PasswordFrom::Administrator) const;
+
+    // A password an administrator gave marks the login until its user chooses their own: the mark
+    // is a role of the set that the login is a member of, which the login may not leave itself.
+    // Whether `user` is so marked; asked on any connection to the set.
+    bool passwordChoiceDue(const QString& user) const;
+    // The user of this connection's own login chooses their own password: the server sets it and
+    // takes the mark away in one step, by a function of the owner's that changes nothing but the
+    // password of the login that calls it and takes the password only as the server's verifier.
+    void chooseOwnPassword(const QString& password) const;
     void renameUser(const QString& user, const QString& newName) const;
     // Leaves every other group of the set for `group`, with that group's time limit.
     void moveUser(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit) const;
     // Drops the user's login role; nothing when there is none.
     void dropUser(const QString& user) const;
+    // The login roles of this set's users, by role name: each a member of a group role of the set.
+    QStringList userLogins() const;
+    // Drops a login role that no user of the set names any longer. One that owns anything or holds
+    // a right of its own anywhere on the server (which dropping would lose) is disabled instead: it
+    // logs in no more and leaves the set's groups.
+    void retireLogin(const QString& role) const;
     bool userExists(const QString& user) const;
 
     // Which of `groups` the login of this connection is a user of, by the group role it is a
@@ -81,9 +102,14 @@ public:
 private:
     static QString checkedRole(const QString& name);
     void createLogin(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit,
-                     const std::optional<QString>& password) const;
+                     const std::optional<QString>& password, PasswordFrom from) const;
     void setTimeLimit(const QString& role, std::optional<std::chrono::milliseconds> timeLimit) const;
     QString verifier(const QString& role, const QString& password) const;
+    QString passwordDueRole() const;
+    // Makes the mark's role and the function that takes it away, when missing; on the owner login.
+    void preparePasswordChoice() const;
+    void markPasswordDue(const QString& role, PasswordFrom from) const;
+    bool isMarked(const QString& role) const;
     // The roles of this set's groups that `role` is a member of.
     QStringList groupsOf(const QString& role) const;
 

@@ -5,6 +5,7 @@
 #include "platform/db/LockFunctionNames.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace qel::db {
 
@@ -44,16 +45,46 @@ BEGIN
 END
 $lock$)");
 
-// %1 the set's schema, %2 the function, %3 and %4 the server's functions for sole and shared use,
-// %5 the key function.
-const QString DefinerFunction = QStringLiteral(R"(
+// Locking runs with the owner's rights, so the caller's own (session_user's: the login, whatever
+// role it set) are checked first. A change right is any of adding, changing or deleting; a right
+// on some columns counts. A hold is judged by its table; a table that is gone is refused.
+// %1 the set's schema, %2 the function, %3 the key function, %4 the table that judges lock_name.
+const QString TryLockBody = QStringLiteral(R"(
+CREATE OR REPLACE FUNCTION %1.%2(lock_name text, sole boolean) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = %1, pg_temp AS $lock$
+DECLARE
+    lock_key bigint := %1.%3(lock_name);
+    judged text := %4;
+    judged_oid pg_catalog.oid := pg_catalog.to_regclass(
+        pg_catalog.format('%I.%I', pg_catalog.current_schema(), judged))::pg_catalog.oid;
+    allowed boolean;
+BEGIN
+    IF sole THEN
+        allowed := pg_catalog.has_table_privilege(session_user, judged_oid, 'DELETE')
+                   OR pg_catalog.has_any_column_privilege(session_user, judged_oid, 'INSERT, UPDATE');
+    ELSE
+        allowed := pg_catalog.has_any_column_privilege(session_user, judged_oid, 'SELECT');
+    END IF;
+    IF allowed IS NOT TRUE THEN
+        RAISE EXCEPTION 'permission denied for table %', judged USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    IF sole THEN
+        RETURN pg_catalog.pg_try_advisory_lock(lock_key);
+    END IF;
+    RETURN pg_catalog.pg_try_advisory_lock_shared(lock_key);
+END
+$lock$)");
+
+// Releasing gives up only what the session holds: no right is asked. %1 the set's schema, %2 the
+// function, %3 the key function.
+const QString UnlockBody = QStringLiteral(R"(
 CREATE OR REPLACE FUNCTION %1.%2(lock_name text, sole boolean) RETURNS boolean
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = %1, pg_temp AS $lock$
 BEGIN
     IF sole THEN
-        RETURN pg_catalog.%3(%1.%5(lock_name));
+        RETURN pg_catalog.pg_advisory_unlock(%1.%3(lock_name));
     END IF;
-    RETURN pg_catalog.%4(%1.%5(lock_name));
+    RETURN pg_catalog.pg_advisory_unlock_shared(%1.%3(lock_name));
 END
 $lock$)");
 
@@ -86,33 +117,47 @@ QString setSchema(const Connection& connection)
     return Dialect::quote(schema);
 }
 
-// The holds as an array of the function's text: names of letters and digits only, so that each is
-// its own literal.
-QString holdArray(const QStringList& holds)
+// A hold's name or table as a literal of the functions' text: letters and digits only, so that
+// each is its own literal.
+QString plainLiteral(const QString& name)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]+$"));
+    if (!plain.match(name).hasMatch())
+        throw UsageError(QStringLiteral("The lock name \"%1\" is not letters and digits.").arg(name));
+    return QLatin1Char('\'') + name + QLatin1Char('\'');
+}
+
+// The holds' names as an array.
+QString holdArray(const QList<LockHold>& holds)
+{
     QStringList literals;
-    for (const QString& hold : holds) {
-        if (!plain.match(hold).hasMatch())
-            throw UsageError(QStringLiteral("The lock name \"%1\" is not letters and digits.").arg(hold));
-        literals << QLatin1Char('\'') + hold + QLatin1Char('\'');
-    }
+    for (const LockHold& hold : holds)
+        literals << plainLiteral(hold.name);
     return QStringLiteral("ARRAY[%1]::text[]").arg(literals.join(QStringLiteral(", ")));
+}
+
+// The table whose rights judge a lock of lock_name: a hold's table, or the table of that name.
+QString judgedTable(const QList<LockHold>& holds)
+{
+    if (holds.isEmpty())
+        return QStringLiteral("lock_name");
+    QString cases = QStringLiteral("CASE lock_name");
+    for (const LockHold& hold : holds)
+        cases += QStringLiteral(" WHEN %1 THEN %2").arg(plainLiteral(hold.name), plainLiteral(hold.table));
+    return cases + QStringLiteral(" ELSE lock_name END");
 }
 
 } // namespace
 
-void installTableLockFunctions(const Connection& connection, const QStringList& holds)
+void installTableLockFunctions(const Connection& connection, const QList<LockHold>& holds)
 {
     if (!onServer(connection))
         return;
     const QString schema = setSchema(connection);
     const QString key = QLatin1String(LockKeyFunction);
     connection.exec(KeyFunction.arg(schema, key, holdArray(holds)));
-    connection.exec(DefinerFunction.arg(schema, QLatin1String(TryLockFunction), QStringLiteral("pg_try_advisory_lock"),
-                                        QStringLiteral("pg_try_advisory_lock_shared"), key));
-    connection.exec(DefinerFunction.arg(schema, QLatin1String(UnlockFunction), QStringLiteral("pg_advisory_unlock"),
-                                        QStringLiteral("pg_advisory_unlock_shared"), key));
+    connection.exec(TryLockBody.arg(schema, QLatin1String(TryLockFunction), key, judgedTable(holds)));
+    connection.exec(UnlockBody.arg(schema, QLatin1String(UnlockFunction), key));
 }
 
 bool advisoryLocksOpen(const Connection& connection)

@@ -4,7 +4,10 @@
 // user who logged in.
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
+#include "core/ProgramState.h"
+#include "core/login/TPasswordUpdateForm.h"
 #include "core/login/UserLoginChangeover.h"
+#include "core/mainwindow/MenuRights.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/ServerLogin.h"
 #include "platform/db/Connection.h"
@@ -12,7 +15,12 @@
 #include "platform/db/Error.h"
 #include "platform/db/ServerRoles.h"
 #include "support/DataSetFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
 
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -167,7 +175,7 @@ TEST_F(UserLoginChangeoverTest, AUserIsAddedAndRemovedWithTheirLoginAndTheSetOpe
         EXPECT_THROW(session.exec(QStringLiteral("DELETE FROM \"Individuals\"")), qel::db::RightsError);
         EXPECT_NO_THROW(session.exec(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")));
         // A user changes their own password with their own login.
-        DataSetUsers(session).changePassword(QStringLiteral("José O'Neil"), QStringLiteral("reader 2"));
+        DataSetUsers(session).chooseOwnPassword(QStringLiteral("José O'Neil"), QStringLiteral("reader 2"));
     }
     EXPECT_EQ(users.verifyLogin(QStringLiteral("José O'Neil"), QStringLiteral("reader 2")),
               QStringLiteral("Read Only Full Access"));
@@ -202,6 +210,132 @@ TEST_F(UserLoginChangeoverTest, ARestoredSetKeepsTheGroupsRightsAndNoHash)
     mary.openServer(UserLoginAddress(setServer(), QStringLiteral("Mary"), QStringLiteral("marked")));
     EXPECT_NO_THROW(mary.exec(QStringLiteral("UPDATE \"Attendance\" SET \"Event\" = \"Event\" WHERE 1 = 0")));
     EXPECT_THROW(mary.exec(QStringLiteral("DELETE FROM \"Individuals\"")), qel::db::RightsError);
+}
+
+// A user given a password by an administrator is asked at the next login to choose their own; the
+// password window saves it through the user's own login, refuses the given one again, and the
+// user is not asked again. The administrator's own choice leaves no mark.
+TEST_F(UserLoginChangeoverTest, AUserGivenAPasswordChoosesTheirOwnThroughThePasswordWindow)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection administrator;
+    SetDatabase::Open(administrator, set->dictionaryPath());
+    DataSetUsers users(administrator);
+    EXPECT_FALSE(users.passwordChoiceDue(admin.userName));
+    users.changePassword(QStringLiteral("Mary"), QStringLiteral("Given"));
+    users.addUser(QStringLiteral("Ruth"), QStringLiteral("first"), QStringLiteral("Full Access"));
+    EXPECT_TRUE(users.passwordChoiceDue(QStringLiteral("Mary")));
+    EXPECT_TRUE(users.passwordChoiceDue(QStringLiteral("ruth")));
+
+    qel::test::ScriptedPrompts prompts;
+    Program().UserGroup = QStringLiteral("Attendance Only");
+    SetDatabase::SetUserLogin(UserLoginAddress(setServer(), QStringLiteral("Mary"), QStringLiteral("Given")));
+    TPasswordUpdateForm form(set->dictionaryPath(), QStringLiteral("Mary"));
+    form.ReplaceGivenPassword(QStringLiteral("Given"));
+    EXPECT_TRUE(form.DefaultPasswordNotice->isVisibleTo(&form));
+    for (const QString& typed : {QStringLiteral("given"), QString()}) {
+        form.PasswordEdit->setText(typed);
+        form.ConfirmEdit->setText(typed);
+        EXPECT_FALSE(form.SaveNewPassword());
+        EXPECT_TRUE(users.passwordChoiceDue(QStringLiteral("Mary")));
+    }
+    form.PasswordEdit->setText(QStringLiteral("psalm 23"));
+    form.ConfirmEdit->setText(QStringLiteral("psalm 23"));
+    EXPECT_TRUE(form.SaveNewPassword());
+    EXPECT_FALSE(users.passwordChoiceDue(QStringLiteral("Mary")));
+    EXPECT_EQ(CheckServerLogin(setServer(), QStringLiteral("Mary"), QStringLiteral("psalm 23")),
+              QStringLiteral("Attendance Only"));
+    EXPECT_EQ(CheckServerLogin(setServer(), QStringLiteral("Mary"), QStringLiteral("Given")), std::nullopt);
+    // The later openings of this session go in with the new password.
+    Connection again;
+    EXPECT_NO_THROW(SetDatabase::Open(again, set->dictionaryPath()));
+
+    // An administrator's own change, through the owner login, leaves no mark.
+    SetDatabase::SetUserLogin(std::nullopt);
+    users.changePassword(admin.userName, QStringLiteral("given by another"));
+    EXPECT_TRUE(users.passwordChoiceDue(admin.userName));
+    users.chooseOwnPassword(admin.userName, QStringLiteral("my own"));
+    EXPECT_FALSE(users.passwordChoiceDue(admin.userName));
+    EXPECT_EQ(CheckServerLogin(setServer(), admin.userName, QStringLiteral("my own")), QStringLiteral("Administrative"));
+}
+
+// A restore brings back the users of the backup: a login no restored user names logs in no more
+// (dropped, or disabled where the server holds a right of its own for it), a restored user keeps
+// or gets a login in their restored group, and nobody else's login is touched.
+TEST_F(UserLoginChangeoverTest, ARestoreLeavesTheLoginsOfTheRestoredUsersOnly)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection administrator;
+    SetDatabase::Open(administrator, set->dictionaryPath());
+    DataSetUsers users(administrator);
+    users.changePassword(QStringLiteral("Mary"), QStringLiteral("marked"));
+    users.addUser(QStringLiteral("Peter"), QStringLiteral("peter's"), QStringLiteral("Full Access"));
+    ASSERT_EQ(ServerSetSnapshot()(set->dictionaryPath()), std::nullopt); // the backup
+
+    users.addUser(QStringLiteral("Ruth"), QStringLiteral("ruth's"), QStringLiteral("Full Access"));
+    users.addUser(QStringLiteral("Seth"), QStringLiteral("seth's"), QStringLiteral("Full Access"));
+    const qel::db::ServerRoles roles(owner);
+    // A right the server keeps for Seth's login alone, which dropping it would lose.
+    administrator.exec(QStringLiteral("GRANT TEMPORARY ON DATABASE %1 TO %2")
+                           .arg(Dialect::quote(database), Dialect::quote(roles.userRole(QStringLiteral("Seth")))));
+    users.removeUser(QStringLiteral("Peter"));
+    roles.moveUser(QStringLiteral("Mary"), QStringLiteral("Full Access"), std::nullopt);
+    administrator.close();
+
+    ASSERT_EQ(LoadRestoredTablesIntoServer(set->dictionaryPath()), std::nullopt);
+
+    const auto logsIn = [&](const char* user, const char* password) {
+        return CheckServerLogin(setServer(), QString::fromLatin1(user), QString::fromLatin1(password));
+    };
+    EXPECT_EQ(logsIn("Ruth", "ruth's"), std::nullopt);
+    EXPECT_EQ(logsIn("Seth", "seth's"), std::nullopt);
+    EXPECT_FALSE(roles.userExists(QStringLiteral("Ruth")));
+    EXPECT_TRUE(roles.userExists(QStringLiteral("Seth")));
+    EXPECT_EQ(owner.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members m JOIN pg_roles u ON u.oid = m.member "
+                                          "WHERE u.rolname = ?"),
+                           {roles.userRole(QStringLiteral("Seth"))})
+                  .toInt(),
+              0);
+    EXPECT_EQ(logsIn("Mary", "marked"), QStringLiteral("Attendance Only")) << "back in her restored group";
+    EXPECT_EQ(logsIn("admin", "typed-secret"), QStringLiteral("Administrative"));
+    // Peter's login was dropped after the backup: he is back, without a password until one is given.
+    EXPECT_TRUE(roles.userExists(QStringLiteral("Peter")));
+    EXPECT_EQ(logsIn("Peter", "peter's"), std::nullopt);
+    Connection again;
+    SetDatabase::Open(again, set->dictionaryPath());
+    DataSetUsers(again).changePassword(QStringLiteral("Peter"), QStringLiteral("given"));
+    EXPECT_EQ(logsIn("Peter", "given"), QStringLiteral("Full Access"));
+}
+
+// A backup copies every table, the users' dictionary too, which a user's own login may not read:
+// taken so it fails and says why (nothing is left of it), so only an administrator's session, the
+// set's owner login, is offered one.
+TEST_F(UserLoginChangeoverTest, OnlyAnAdministratorsSessionBacksUpASetWithUserLogins)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection administrator;
+    SetDatabase::Open(administrator, set->dictionaryPath());
+    DataSetUsers(administrator).addUser(QStringLiteral("Ruth"), QStringLiteral("ruth's"), QStringLiteral("Full Access"));
+    qel::test::TempFolder folder;
+    const QString target = folder.file(QStringLiteral("snapshot.ADD"));
+
+    ASSERT_TRUE(WorksThroughOwnLogin(QStringLiteral("Full Access")));
+    SetDatabase::SetUserLogin(UserLoginAddress(setServer(), QStringLiteral("Ruth"), QStringLiteral("ruth's")));
+    {
+        Connection ruth;
+        SetDatabase::Open(ruth, set->dictionaryPath());
+        EXPECT_TRUE(ruth.tableExists(QStringLiteral("DictUsers"))) << "a table she may not read is there all the same";
+    }
+    const std::optional<QString> refused = ServerSetSnapshot()(target);
+    ASSERT_TRUE(refused.has_value()) << "a backup without the users' dictionary";
+    EXPECT_TRUE(refused->contains(QStringLiteral("no right to the table Dict"))) << qPrintable(*refused);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(DeriveMenuRights(true, QStringLiteral("Full Access"), SessionLogin::UsersOwn).BackupData);
+
+    SetDatabase::SetUserLogin(std::nullopt);
+    ASSERT_FALSE(WorksThroughOwnLogin(admin.group));
+    EXPECT_EQ(ServerSetSnapshot()(target), std::nullopt);
+    EXPECT_TRUE(DeriveMenuRights(true, admin.group, SessionLogin::SetsOwn).BackupData);
 }
 
 } // namespace

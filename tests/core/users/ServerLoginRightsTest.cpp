@@ -2,12 +2,18 @@
 // as any client would connect with it (no check of the program in between), reads and changes only
 // what the group may, sees nothing of the server beyond the set, and a read-only user changes
 // nothing, whatever the statement's shape.
+#include "core/schema/CommonNames.h"
+#include "core/schema/NewDataSet.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/schema/SchemaUpgrade.h"
+#include "core/schema/TableLockSetup.h"
 #include "core/users/GroupRightsTable.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "core/users/GroupServerRights.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerRoles.h"
+#include "platform/db/TableLock.h"
 #include "support/DataSetFixture.h"
 
 #include <QSqlQuery>
@@ -16,7 +22,9 @@
 
 using namespace qel::core;
 using qel::db::Connection;
+using qel::db::LockMode;
 using qel::db::RightsError;
+using qel::db::TableLock;
 using qel::db::ServerRoles;
 using qel::test::Backend;
 
@@ -66,6 +74,17 @@ protected:
         }
     }
 
+    // Whether the session takes the lock; false when the server refuses it for want of a right.
+    static bool locks(const Connection& session, const QString& name, LockMode mode)
+    {
+        try {
+            TableLock::acquire(session, name, mode);
+            return true;
+        } catch (const RightsError&) {
+            return false;
+        }
+    }
+
     std::unique_ptr<qel::test::DataSetFixture> set;
     Connection owner;
     int users = 0;
@@ -99,6 +118,56 @@ TEST_F(ServerLoginRightsTest, EachGroupsLoginReachesOnlyTheTablesOfItsRights)
             return runs(session, sql, values);
         });
     }
+}
+
+// Sole use only of a table the group may change, a share only of one it may read: a read-only
+// user keeps no table from the others. The gift entry's hold goes with the gifts.
+TEST_F(ServerLoginRightsTest, EachGroupsLoginLocksOnlyTheTablesItMayChangeOrRead)
+{
+    for (const auto& [group, rights] : qel::test::RightsOfGroups) {
+        Connection session;
+        logInAs(QString::fromLatin1(group), session);
+        for (size_t i = 0; i < std::size(qel::test::RightsTables); ++i) {
+            const QString table = QString::fromLatin1(qel::test::RightsTables[i].first);
+            SCOPED_TRACE(std::string(group) + ", " + qel::test::RightsTables[i].first);
+            EXPECT_EQ(locks(session, table, LockMode::Shared), rights[i] != '-');
+            EXPECT_EQ(locks(session, table, LockMode::Exclusive), rights[i] == 'w');
+            if (table == schema::GiftsTable) {
+                EXPECT_EQ(locks(session, GiftEntryLockName, LockMode::Shared), rights[i] != '-');
+                EXPECT_EQ(locks(session, GiftEntryLockName, LockMode::Exclusive), rights[i] == 'w');
+            }
+        }
+        // Nothing a refused call asked for is held: the administrator's program has the set alone.
+        EXPECT_NO_THROW(TableLock::acquire(owner, schema::FamilyTable, LockMode::Exclusive)) << group;
+    }
+}
+
+// A set made before the lock function asked the caller's rights is brought up to date by an
+// administrator's login; a user's own login may not change the set and is told so, not refused
+// with the server's words.
+TEST_F(ServerLoginRightsTest, ASetOfTheSeventhLayoutAsksTheCallersRightsOnceAnAdministratorUpgradesIt)
+{
+    owner.exec(QStringLiteral(
+        "CREATE OR REPLACE FUNCTION qel_try_table_lock(lock_name text, sole boolean) RETURNS boolean "
+        "LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = public, pg_temp AS $lock$ BEGIN "
+        "IF sole THEN RETURN pg_try_advisory_lock(qel_table_lock_key(lock_name)); END IF; "
+        "RETURN pg_try_advisory_lock_shared(qel_table_lock_key(lock_name)); END $lock$"));
+    owner.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 7"));
+    Connection reader;
+    logInAs(QStringLiteral("Read Only Full Access"), reader, true);
+    ASSERT_TRUE(locks(reader, schema::FamilyTable, LockMode::Exclusive)) << "the earlier function asks no right";
+
+    const std::optional<QString> told = PrepareDataSetForUse(reader, true);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_TRUE(told->contains(QStringLiteral("An administrator's login in QEL 2009 brings it up to date")))
+        << qPrintable(*told);
+    EXPECT_EQ(ReadSchemaVersion(owner)->version, 7);
+
+    EXPECT_EQ(PrepareDataSetForUse(owner, true), std::nullopt);
+    EXPECT_EQ(ReadSchemaVersion(owner)->version, schema::SchemaVersion);
+    EXPECT_EQ(PrepareDataSetForUse(reader, true), std::nullopt);
+    EXPECT_FALSE(locks(reader, schema::FamilyTable, LockMode::Exclusive));
+    EXPECT_TRUE(locks(reader, schema::FamilyTable, LockMode::Shared));
 }
 
 TEST_F(ServerLoginRightsTest, ARestrictedLoginSeesNothingOfTheServerBeyondTheSet)

@@ -278,14 +278,68 @@ TEST_F(ServerRolesTest, ALoginIsRenamedGivenAPasswordMovedAndDropped)
         EXPECT_EQ(ServerRoles(session).groupOfSession(groups), QStringLiteral("Administrative"));
         EXPECT_EQ(session.scalar(QStringLiteral("SELECT current_setting('statement_timeout')")).toString(), QStringLiteral("0"));
         EXPECT_EQ(session.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members m JOIN pg_roles u "
-                                                "ON u.oid = m.member WHERE u.rolname = current_user"))
+                                                "ON u.oid = m.member JOIN pg_roles g ON g.oid = m.roleid "
+                                                "WHERE u.rolname = current_user AND g.rolname LIKE ?"),
+                                 {firstSet.database + QStringLiteral(":%")})
                       .toInt(),
                   1);
+        // Moving keeps the mark of the password an administrator gave.
+        EXPECT_TRUE(ServerRoles(session).passwordChoiceDue(QStringLiteral("Mary Ann")));
     }
     roles.dropUser(QStringLiteral("Mary Ann"));
     EXPECT_FALSE(logsIn(firstSet, roles, QStringLiteral("Mary Ann"), QStringLiteral("second")));
     EXPECT_NO_THROW(roles.dropUser(QStringLiteral("Mary Ann")));
     EXPECT_THROW(roles.setPassword(QStringLiteral("Mary Ann"), QStringLiteral("x")), ValidationError);
+}
+
+// A password an administrator gave marks the login until its user chooses their own through the
+// owner's function: the user cannot take the mark away otherwise, the function takes only a
+// verifier and changes only the caller's own login, and a password the user chose leaves no mark.
+TEST_F(ServerRolesTest, AGivenPasswordMarksTheLoginUntilItsUserChoosesTheirOwn)
+{
+    const ServerRoles roles(owner);
+    roles.setGroupRights(QStringLiteral("Attendance Only"), readOnly());
+    roles.addUser(QStringLiteral("Mary"), QStringLiteral("given"), QStringLiteral("Attendance Only"), 2min);
+    roles.addUser(QStringLiteral("Joe"), QStringLiteral("joe's own"), QStringLiteral("Attendance Only"), 2min,
+                  PasswordFrom::User);
+    EXPECT_TRUE(roles.passwordChoiceDue(QStringLiteral("mary")));
+    EXPECT_FALSE(roles.passwordChoiceDue(QStringLiteral("Joe")));
+    {
+        Connection joe;
+        logIn(joe, firstSet, roles, QStringLiteral("Joe"), QStringLiteral("joe's own"));
+        ServerRoles(joe).chooseOwnPassword(QStringLiteral("joe's second"));
+    }
+    EXPECT_TRUE(logsIn(firstSet, roles, QStringLiteral("Mary"), QStringLiteral("given"))) << "Joe changed only his own";
+    EXPECT_TRUE(logsIn(firstSet, roles, QStringLiteral("Joe"), QStringLiteral("joe's second")));
+    {
+        Connection mary;
+        logIn(mary, firstSet, roles, QStringLiteral("Mary"), QStringLiteral("given"));
+        const ServerRoles own(mary);
+        EXPECT_TRUE(own.passwordChoiceDue(QStringLiteral("Mary")));
+        const QString mark = Dialect::quote(firstSet.database + QStringLiteral("!choose password"));
+        for (const QString& sql : {QStringLiteral("REVOKE %1 FROM CURRENT_USER").arg(mark),
+                                   QStringLiteral("DROP ROLE %1").arg(mark),
+                                   QStringLiteral("SELECT qel_choose_own_password('plain words')")}) {
+            SCOPED_TRACE(sql.toStdString());
+            EXPECT_THROW(mary.exec(sql), Error);
+        }
+        // Her own ALTER ROLE changes the password but leaves the mark: she is asked again.
+        mary.exec(QStringLiteral("ALTER ROLE CURRENT_USER PASSWORD 'given again'"));
+        EXPECT_TRUE(roles.passwordChoiceDue(QStringLiteral("Mary")));
+        own.chooseOwnPassword(QStringLiteral("her own"));
+    }
+    EXPECT_FALSE(roles.passwordChoiceDue(QStringLiteral("Mary")));
+    EXPECT_TRUE(logsIn(firstSet, roles, QStringLiteral("Mary"), QStringLiteral("her own")));
+    EXPECT_FALSE(logsIn(firstSet, roles, QStringLiteral("Mary"), QStringLiteral("given again")));
+
+    // An administrator gives one again, then one of the administrator's own choosing.
+    roles.setPassword(QStringLiteral("Mary"), QStringLiteral("given twice"));
+    EXPECT_TRUE(roles.passwordChoiceDue(QStringLiteral("Mary")));
+    roles.setPassword(QStringLiteral("Mary"), QStringLiteral("chosen"), PasswordFrom::User);
+    EXPECT_FALSE(roles.passwordChoiceDue(QStringLiteral("Mary")));
+    // The owner's own login is no user of the set: the function changes nothing of it.
+    EXPECT_THROW(owner.exec(QStringLiteral("SELECT qel_choose_own_password('md5' || repeat('0', 32))")), RightsError);
+    EXPECT_THROW(roles.chooseOwnPassword(QStringLiteral("x")), UsageError);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The table locks of a set on a server, between the set's own login and a desk's login that may
-// only read, once the server's administrator has closed the server's advisory locks.
+// The table locks of a set on a server, between the set's own login and the logins of desks with
+// rights of their own, once the server's administrator has closed the server's advisory locks.
 
 #include "PeopleFixture.h"
 
@@ -23,10 +23,12 @@ using namespace qel::db;
 namespace {
 
 const QString Families = QStringLiteral("Families");
-const QString Hold = QStringLiteral("PeopleEntry"); // a named hold that is no table
+const QString People = QStringLiteral("People");
+const QString Hold = QStringLiteral("PeopleEntry"); // a named hold that is no table, judged by People
 
 // A set as the README makes one: its login owns the database, makes the tables and the lock
-// functions; the server's administrator closes the advisory locks; a desk's login reads the tables.
+// functions; the server's administrator closes the advisory locks; a desk's login reads and
+// changes the tables.
 class ServerTableLocksTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -42,8 +44,8 @@ protected:
 
         program_.openServer(owner);
         qel::test::seedPeople(program_);
-        installTableLockFunctions(program_, {Hold});
-        program_.exec(QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1").arg(desk_.user));
+        installTableLockFunctions(program_, {{Hold, People}});
+        program_.exec(QStringLiteral("GRANT SELECT, UPDATE ON ALL TABLES IN SCHEMA public TO %1").arg(desk_.user));
         ASSERT_TRUE(advisoryLocksOpen(program_));
         closeAdvisoryLocks(administrator);
         ASSERT_FALSE(advisoryLocksOpen(program_));
@@ -120,6 +122,56 @@ TEST_F(ServerTableLocksTest, TheLockFunctionsTakeOnlyATableOfTheSetOrANamedHold)
     auto table = TableLock::acquire(deskProgram_, Families, LockMode::Exclusive);
     auto hold = TableLock::acquire(deskProgram_, Hold, LockMode::Exclusive);
     EXPECT_THROW(TableLock::acquire(program_, Hold, LockMode::Shared), LockError);
+}
+
+// The locking function runs with the owner's rights but asks the caller's: sole use needs a right
+// to change the table (some columns are enough), a share a right to read it; a hold asks them of
+// its table.
+TEST_F(ServerTableLocksTest, EachLockAsksTheCallersOwnRightsOnItsTable)
+{
+    struct Case {
+        const char* grant; // to the caller, on the set's owner; nothing for no right at all
+        const QString& name;
+        LockMode mode;
+        bool taken;
+    };
+    const Case cases[] = {
+        {nullptr, Families, LockMode::Shared, false},
+        {nullptr, Families, LockMode::Exclusive, false},
+        {"SELECT ON \"Families\"", Families, LockMode::Shared, true},
+        {"SELECT ON \"Families\"", Families, LockMode::Exclusive, false},
+        {"SELECT ON \"Families\"", People, LockMode::Shared, false},
+        {"SELECT (\"Family Name\") ON \"Families\"", Families, LockMode::Shared, true},
+        {"INSERT ON \"Families\"", Families, LockMode::Exclusive, true},
+        {"INSERT ON \"Families\"", Families, LockMode::Shared, false},
+        {"UPDATE (\"Family Name\") ON \"Families\"", Families, LockMode::Exclusive, true},
+        {"DELETE ON \"Families\"", Families, LockMode::Exclusive, true},
+        {"SELECT ON \"People\"", Hold, LockMode::Shared, true},
+        {"SELECT ON \"People\"", Hold, LockMode::Exclusive, false},
+        {"SELECT ON \"Families\"", Hold, LockMode::Shared, false},
+        {"UPDATE ON \"People\"", Hold, LockMode::Exclusive, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1: %2 %3").arg(QLatin1String(c.grant ? c.grant : "no right"), c.name,
+                                                     c.mode == LockMode::Exclusive ? QStringLiteral("sole") : QStringLiteral("shared"))
+                         .toStdString());
+        const ServerAddress caller = logins_.add(QStringLiteral("caller"), database_.address());
+        if (c.grant)
+            program_.exec(QStringLiteral("GRANT %1 TO %2").arg(QLatin1String(c.grant), caller.user));
+        Connection session;
+        session.openServer(caller);
+        try {
+            const auto lock = TableLock::acquire(session, c.name, c.mode);
+            EXPECT_TRUE(c.taken) << "taken without the right";
+        } catch (const RightsError& e) {
+            EXPECT_FALSE(c.taken) << qPrintable(e.userMessage());
+            const QString judged = c.name == Hold ? People : c.name;
+            EXPECT_EQ(e.userMessage(),
+                      QStringLiteral("The database server refused this: your user group has no right to the table %1.").arg(judged));
+        }
+        // Whatever was asked, nothing is left held: the set's own login has every table to itself.
+        EXPECT_NO_THROW(TableLock::acquire(program_, c.name, LockMode::Exclusive));
+    }
 }
 
 TEST_F(ServerTableLocksTest, SoleUseAndShareHoldBetweenTheSetsLoginAndADesk)
