@@ -105,7 +105,10 @@ public:
             return Login{};
         if (!logins_.contains(group)) {
             const Login made{QStringLiteral("user %1").arg(logins_.size() + 1), QStringLiteral("word %1").arg(logins_.size() + 1)};
-            qel::core::DataSetUsers(stored).addUser(made.name, made.password, group);
+            qel::core::DataSetUsers users(stored);
+            users.addUser(made.name, made.password, group);
+            // As if they had logged in once and chosen it: no question about a new password.
+            users.chooseOwnPassword(made.name, made.password);
             logins_.insert(group, made);
         }
         return logins_.value(group);
@@ -116,12 +119,7 @@ public:
     {
         login_ = loginOf(group);
         logInAgainAs(login_);
-        const qel::core::GroupRights rights = qel::core::RightsOfGroup(group);
-        // A mark of the module groups locks the person's row first, which a server lets only a
-        // group that may change people do: there, what their Enter does is not tried here.
-        const bool marksRefusedByServer =
-            rights.scope != qel::core::ModuleScope::AllModules && GetParam() == qel::test::Backend::PostgreSQL;
-        picksOnly = !rights.mayChange || marksRefusedByServer;
+        picksOnly = !qel::core::RightsOfGroup(group).mayChange;
         ++round;
     }
 

@@ -8,7 +8,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/db/RowSet.h"
+#include "platform/db/RowHolds.h"
 #include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/db/WriteRules.h"
@@ -107,13 +107,10 @@ QString goneOwnerName(Connection& connection, const Dataset* writer, const Owner
     return QStringLiteral("Household %1").arg(owner.id);
 }
 
-// Locks the owner's row; whether it is still there.
+// Holds the owner's row until the write's transaction ends; whether it is still there.
 bool ownerOnFile(Connection& connection, const Owner& owner)
 {
-    return qel::db::RowSet(connection, *schema::findTable(owner.table()),
-                           Filter::where(owner.keyField(), Op::Equal, owner.id))
-               .lock()
-           > 0;
+    return qel::db::holdRowsByKey(connection, *schema::findTable(owner.table()), owner.keyField(), owner.id);
 }
 
 // Old data comes in as it was kept: an import passes the store's rules.

@@ -88,6 +88,31 @@ BEGIN
 END
 $lock$)");
 
+// Holding a row against deletion runs with the owner's rights, as locking a row asks a change right
+// of the caller: the caller's own right to read the key is checked first. The table is one of the
+// set's schema. %1 the set's schema, %2 the function.
+const QString RowHoldBody = QStringLiteral(R"(
+CREATE OR REPLACE FUNCTION %1.%2(table_name text, key_name text, key_value bigint) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = %1, pg_temp AS $hold$
+DECLARE
+    target pg_catalog.oid := pg_catalog.to_regclass(
+        pg_catalog.format('%I.%I', pg_catalog.current_schema(), table_name))::pg_catalog.oid;
+    held bigint;
+BEGIN
+    IF target IS NULL
+       OR NOT EXISTS (SELECT 1 FROM pg_catalog.pg_attribute a
+                       WHERE a.attrelid OPERATOR(pg_catalog.=) target AND a.attname OPERATOR(pg_catalog.=) key_name
+                         AND NOT a.attisdropped)
+       OR pg_catalog.has_column_privilege(session_user, target, key_name, 'SELECT') IS NOT TRUE THEN
+        RAISE EXCEPTION 'permission denied for table %', table_name USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    EXECUTE pg_catalog.format('SELECT pg_catalog.count(*) FROM (SELECT 1 FROM %I.%I WHERE %I OPERATOR(pg_catalog.=) $1 '
+                              'FOR KEY SHARE) held', pg_catalog.current_schema(), table_name, key_name)
+        INTO held USING key_value;
+    RETURN held OPERATOR(pg_catalog.>) 0;
+END
+$hold$)");
+
 // Run by a superuser in the set's database; the step of the README does the same by hand. %1 the
 // locking function, whose owner keeps the right, %2 the server's functions.
 const QString CloseStatement = QStringLiteral(R"(
@@ -158,6 +183,7 @@ void installTableLockFunctions(const Connection& connection, const QList<LockHol
     connection.exec(KeyFunction.arg(schema, key, holdArray(holds)));
     connection.exec(TryLockBody.arg(schema, QLatin1String(TryLockFunction), key, judgedTable(holds)));
     connection.exec(UnlockBody.arg(schema, QLatin1String(UnlockFunction), key));
+    connection.exec(RowHoldBody.arg(schema, QLatin1String(RowHoldFunction)));
 }
 
 bool advisoryLocksOpen(const Connection& connection)

@@ -23,8 +23,8 @@ struct LockHold {
     QString table;
 };
 
-// Makes the lock functions in the connection's schema, or makes them again as this program writes
-// them. Nothing on a local set.
+// Makes the lock functions (and the row holding function of RowHolds.h) in the connection's
+// schema, or makes them again as this program writes them. Nothing on a local set.
 void installTableLockFunctions(const Connection& connection, const QList<LockHold>& holds);
 
 // Whether every login of the set's database may still call the server's advisory-lock functions

@@ -100,8 +100,10 @@ bool isValueFunction(const QString& name)
         QStringLiteral("strpos"),    QStringLiteral("substr"),   QStringLiteral("substring"), QStringLiteral("sum"),
         QStringLiteral("trim"),      QStringLiteral("instr"),    QStringLiteral("json_each"), QStringLiteral("translate"),
         QStringLiteral("jsonb_array_elements_text"), QLatin1String(UnicodeLowerFunction),
-        // The table locks of a server set, through the set's own functions, and the look for a table.
+        // The table and row locks of a server set, through the set's own functions, and the look for a
+        // table.
         QLatin1String(LockKeyFunction), QLatin1String(TryLockFunction), QLatin1String(UnlockFunction),
+        QLatin1String(RowHoldFunction),
         QStringLiteral("current_schema"), QStringLiteral("current_database"), QStringLiteral("pg_backend_pid")};
     return functions.contains(name, Qt::CaseInsensitive);
 }

@@ -4,8 +4,10 @@
 #include "PeopleFixture.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/RowHolds.h"
 #include "platform/db/ServerTableLocks.h"
 #include "platform/db/TableLock.h"
+#include "platform/db/Transaction.h"
 #include "support/ServerLogins.h"
 #include "support/TestServer.h"
 
@@ -171,6 +173,51 @@ TEST_F(ServerTableLocksTest, EachLockAsksTheCallersOwnRightsOnItsTable)
         }
         // Whatever was asked, nothing is left held: the set's own login has every table to itself.
         EXPECT_NO_THROW(TableLock::acquire(program_, c.name, LockMode::Exclusive));
+    }
+}
+
+// Locking a row asks a change right of the login itself, yet a login that may only read people
+// (attendance, learning) writes rows that belong to a person: the set's function holds the person
+// for it until its transaction ends, so that another desk's delete waits, and a person who is gone
+// is seen as gone. A login without the right to read the key holds nothing.
+TEST_F(ServerTableLocksTest, ALoginThatMayReadARowHoldsItAgainstADeleteUntilItsTransactionEnds)
+{
+    const ServerAddress reader = logins_.add(QStringLiteral("reader"), database_.address());
+    program_.exec(QStringLiteral("GRANT SELECT ON \"People\" TO %1").arg(reader.user));
+    Connection desk;
+    desk.openServer(reader);
+    const TableDef people = qel::test::peopleDef();
+    const QString key = QStringLiteral("Indiv ID Num");
+    const auto deleteFirst = [this] {
+        return program_.run(QStringLiteral("DELETE FROM \"People\" WHERE \"Indiv ID Num\" = 1"))->numRowsAffected();
+    };
+    program_.exec(QStringLiteral("SET lock_timeout = '300ms'"));
+    {
+        Transaction writing(desk);
+        EXPECT_TRUE(holdRowsByKey(desk, people, key, 1));
+        EXPECT_FALSE(holdRowsByKey(desk, people, key, 999));
+        EXPECT_THROW(deleteFirst(), Error) << "the delete went through a held row";
+        writing.commit();
+    }
+    EXPECT_EQ(deleteFirst(), 1);
+    {
+        Transaction writing(desk);
+        EXPECT_FALSE(holdRowsByKey(desk, people, key, 1));
+    }
+
+    const ServerAddress stranger = logins_.add(QStringLiteral("stranger"), database_.address());
+    program_.exec(QStringLiteral("GRANT SELECT ON \"Families\" TO %1").arg(stranger.user));
+    Connection other;
+    other.openServer(stranger);
+    {
+        Transaction writing(other);
+        EXPECT_THROW(holdRowsByKey(other, people, key, 2), RightsError);
+    }
+    {
+        // A key that is no column of the table is refused, not read into the statement.
+        Transaction writing(other);
+        EXPECT_THROW(holdRowsByKey(other, qel::test::familiesDef(), QStringLiteral("Family Name\" = 'x' OR \"1"), 2),
+                     RightsError);
     }
 }
 
