@@ -162,6 +162,26 @@ void TRestoreDataForm::FindBackupFileClick()
     btnFindFile->setFocus();
 }
 
+QString TRestoreDataForm::restoredLoginsText()
+{
+    // Where the server checks each user's own login, it keeps their passwords: the backup brings back
+    // only who may log in.
+    bool serverLogins = false;
+    if (SetDatabase::IsNetwork(Program().CurrentServerConnection)) {
+        try {
+            serverLogins = SetDatabase::ReadServerFile(SetDatabase::ServerFilePath(Program().DictionaryPath)).userLogins;
+        } catch (const qel::db::Error&) {
+            // the restore itself says what is wrong with the server file
+        }
+    }
+    if (serverLogins)
+        return QStringLiteral("The user names become those of the backup too: a user the backup does not know can no "
+                              "longer log in, the others keep the passwords they have now, and one the backup brings "
+                              "back has no password until an administrator gives one.\r\r");
+    return QStringLiteral("The user names and passwords become those of the backup too: everyone, on every "
+                          "workstation, then logs in as the backup knew them.\r\r");
+}
+
 void TRestoreDataForm::RestoreDataClick()
 {
     if (backupFileName_.isEmpty())
@@ -172,10 +192,7 @@ void TRestoreDataForm::RestoreDataClick()
     if (!data && !settings && !pictures)
         return;
     // The live files are replaced: the user confirms first, knowing whose logins come back.
-    const QString logins =
-        data ? QStringLiteral("The user names and passwords become those of the backup too: everyone, on every "
-                              "workstation, then logs in as the backup knew them.\r\r")
-             : QString();
+    const QString logins = data ? restoredLoginsText() : QString();
     if (!qel::ui::prompts().askIrreversible(
             Caption,
             QStringLiteral("The files of this QEL file%1 will be replaced by those of the backup file\r\r%2\r\r"

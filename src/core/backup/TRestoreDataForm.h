@@ -58,6 +58,8 @@ private:
     void restore(bool data, bool settings, bool pictures);
     // On a server set: `lineBreak` and the server database the restore replaces; else nothing.
     static QString restoredServerText(const QString& lineBreak);
+    // Whose logins and passwords the restore brings back, as the question says it.
+    static QString restoredLoginsText();
 
     QString backupFileName_;
     BackupContents contents_;
