@@ -78,6 +78,7 @@ void SearchingList::setTable(qel::db::Table& table, const QStringList& columns)
         disconnect(dataset_, nullptr, this, nullptr);
     dataset_ = &table;
     nearest_ = [&table](const QString& text) { table.findNearest({text}); };
+    reread_ = [&table] { table.refresh(); };
     keyField_ = [&table] { return table.indexFields().value(0); };
     // The engine reads the names loosely: the table need not come to memory.
     locateName_ = [&table](const NameRule& rule, const TypedName& name) {
@@ -102,6 +103,7 @@ void SearchingList::setQuery(qel::db::Query& query, const QStringList& columns)
         disconnect(dataset_, nullptr, this, nullptr);
     dataset_ = &query;
     nearest_ = [&query](const QString& text) { query.findNearest({text}); };
+    reread_ = [&query] { query.refresh(); };
     keyField_ = [&query] { return query.sortFields().value(0); };
     // A query holds its rows: they are read where they stand.
     locateName_ = [&query](const NameRule& rule, const TypedName& name) {
@@ -372,6 +374,42 @@ void SearchingList::ClearSearchKeepRow()
 void SearchingList::ChooseNobody()
 {
     showMatch(false);
+}
+
+QString SearchingList::ChosenName() const
+{
+    const auto rule = dataset_ && dataset_->isOpen() && dataset_->hasRecord() && !matchesNobody_ ? nameRule() : std::nullopt;
+    if (!rule)
+        return {};
+    const auto text = [this](const QString& field) { return dataset_->value(field).toString().trimmed(); };
+    QString name = text(rule->keyField);
+    for (const QString& field : rule->firstNames) {
+        if (!text(field).isEmpty()) {
+            name += QStringLiteral(", ") + text(field);
+            break;
+        }
+    }
+    return name;
+}
+
+void SearchingList::ChosenGone(const QString& name)
+{
+    const auto chooseNobody = [this, &name] {
+        {
+            const QSignalBlocker quiet(searchEdit_);
+            searchEdit_->setText(name);
+        }
+        searchEdit_->selectAll();
+        showMatch(false);
+    };
+    try {
+        if (dataset_ && dataset_->isOpen())
+            reread_();
+    } catch (...) {
+        chooseNobody();
+        throw;
+    }
+    chooseNobody();
 }
 
 void SearchingList::FocusSearch()

@@ -93,6 +93,15 @@ public:
     // ClearSearchKeepRow takes the cursor's: for a window whose other finder (an envelope number)
     // has found no one yet.
     void ChooseNobody();
+    // The chosen row's name as the search box takes it: a person's last name, a comma and the
+    // name they go by ("Foster, Sarah"), a household's name; empty while no row is chosen.
+    QString ChosenName() const;
+    // A write for the chosen row was refused because its person or household is no longer on file
+    // (deleted at another workstation): the rows are read again, and `name` (ChosenName before the
+    // write) stays in the search box, selected, choosing no one, so that the next Enter or click
+    // acts on nobody rather than on the row that took its place, and the next name typed or
+    // scanned replaces it. No one is chosen also where the rows could not be read (that is thrown).
+    void ChosenGone(const QString& name);
 
 signals:
     // The search text came to match nobody (true), or a row is offered again (false).
@@ -139,6 +148,7 @@ private:
     void drawEmpty(QWidget* widget);
 
     std::function<void(const QString&)> nearest_;
+    std::function<void()> reread_;
     // The first key field of the current order.
     std::function<QString()> keyField_;
     // Moves to the first row, in the current order, that `name` reads as loosely; false stays.

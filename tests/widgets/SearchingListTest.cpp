@@ -150,6 +150,60 @@ TEST_P(SearchingListTest, ANameTypedPicksThatPersonOrNoOne)
     EXPECT_EQ(shown(table), QStringLiteral("Foster, Bob"));
 }
 
+// The chosen person is deleted (at another desk) and a write for them refused: once the rows are
+// read again their name, as the list names them, stays in the box choosing no one, also where a
+// namesake's name begins with it or a search of it would find another of the last name.
+TEST_P(SearchingListTest, AChosenRowGoneLeavesItsNameChoosingNoOne)
+{
+    connection_.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\", \"First Name\", \"Goes By\") VALUES (?, ?, ?)"),
+                     {QStringLiteral("Foster"), QStringLiteral("Sarahann"), QStringLiteral("Sarahann")});
+    connection_.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\", \"First Name\") VALUES (?, ?)"),
+                     {QStringLiteral("Olsen"), QStringLiteral("Ruth")});
+    Table table(connection_, peopleDef());
+    table.open();
+    Query query(connection_);
+    query.setSql(QStringLiteral("SELECT \"Indiv ID Num\", \"Last Name\", \"First Name\", \"Goes By\" FROM \"People\""));
+    query.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    query.open();
+    SearchingList onTable(QStringLiteral("Enter Individual for Search..."));
+    onTable.setTable(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    SearchingList onQuery(QStringLiteral("Roster"));
+    onQuery.setQuery(query, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+
+    const struct {
+        const char* typed;
+        const char* name; // as the list names the person
+    } gone[] = {
+        {"Foster, Sarah", "Foster, Sarah"},
+        {"Olsen, R", "Olsen, Ruth"}, // goes by no name: the first name
+    };
+    for (const auto& person : gone) {
+        SCOPED_TRACE(person.typed);
+        for (SearchingList* list : {&onTable, &onQuery}) {
+            list->SearchEdit()->setText(QString::fromUtf8(person.typed));
+            ASSERT_FALSE(list->MatchesNobody());
+            EXPECT_EQ(list->ChosenName(), QString::fromUtf8(person.name));
+        }
+        connection_.exec(QStringLiteral("DELETE FROM \"People\" WHERE \"Indiv ID Num\" = ?"),
+                         {table.value(QStringLiteral("Indiv ID Num"))});
+        for (SearchingList* list : {&onTable, &onQuery}) {
+            list->ChosenGone(list->ChosenName());
+            EXPECT_EQ(list->SearchEdit()->text(), QString::fromUtf8(person.name));
+            EXPECT_EQ(list->SearchEdit()->selectedText(), QString::fromUtf8(person.name));
+            EXPECT_TRUE(list->MatchesNobody());
+            EXPECT_FALSE(list->NamesList()->selectionModel()->hasSelection());
+            EXPECT_TRUE(list->ChosenName().isEmpty());
+        }
+        EXPECT_FALSE(table.locate({QStringLiteral("Last Name"), QStringLiteral("First Name")},
+                                  {QString::fromUtf8(person.name).section(QLatin1Char(','), 0, 0),
+                                   QString::fromUtf8(person.name).section(QStringLiteral(", "), 1)}));
+    }
+    // A name typed again chooses as ever.
+    onTable.SearchEdit()->setText(QStringLiteral("Foster, Sarah"));
+    EXPECT_FALSE(onTable.MatchesNobody());
+    EXPECT_EQ(shown(table), QStringLiteral("Foster, Sarahann"));
+}
+
 // A household is found by the beginning of its name; a text that begins none calls no one.
 TEST_P(SearchingListTest, AHouseholdNameTypedPicksThatHouseholdOrNoOne)
 {

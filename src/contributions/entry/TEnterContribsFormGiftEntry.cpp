@@ -171,8 +171,7 @@ bool TEnterContribsForm::postGift()
 bool TEnterContribsForm::storing(const std::function<void()>& write)
 {
     // As the list showed the giver: a refused write reads the rows again, and the list moves on.
-    const QString giver = qel::db::currentRowText(Individuals(), "Last Name") + QStringLiteral(", ")
-                        + qel::db::currentRowText(Individuals(), "Goes By");
+    const QString giver = NameSearch->ChosenName();
     bool giverGone = false;
     const bool stored = guarded([&] {
         try {
@@ -188,13 +187,10 @@ bool TEnterContribsForm::storing(const std::function<void()>& write)
     giverGone_ = false;
     if (giverGone) {
         // Nothing more is stored for them; what was saved stays, as a deleted giver's gifts do.
-        // Their name stays in the search box, naming no one, so that the next Enter starts no
-        // gift for whoever took their place in the list.
+        // The next Enter starts no gift for whoever took their place in the list.
         qel::ui::runShowingErrors(Caption, [this] { leaveEntry(); });
         endEntry();
-        guarded([] { Individuals().refresh(); });
-        if (EntryNotebook->currentIndex() != EnvelopePage)
-            SearchEdit->setText(giver);
+        guarded([&] { NameSearch->ChosenGone(giver); });
     }
     return stored;
 }
