@@ -12,6 +12,8 @@
 #include "platform/db/Query.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
+#include "support/ActiveWindow.h"
+#include "widgets/SearchingList.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -448,6 +450,59 @@ TEST_P(AttendanceEntryTest, APersonDeletedAtAnotherDeskIsNotMarked)
     // The next person is marked as before.
     scan(*form, patMarys);
     EXPECT_EQ(attendanceRows(patMarys), 1);
+}
+
+// Typed and marked with Enter while another desk deletes them: their name stays in the search box
+// choosing no one, so that Enter again marks nobody, nor prints the tag of whoever took their
+// place in the list; the next card scanned replaces the name.
+TEST_P(AttendanceEntryTest, AfterAPersonDeletedAtAnotherDeskEnterMarksNoNeighbour)
+{
+    const struct {
+        const char* typed;
+        qint32 gone;
+        bool tag; // "Mark attendance & print name tag"
+        QString left;
+    } cases[] = {
+        {"adams", quinn, false, QStringLiteral("Adams, Quinn")},
+        {"carter", 6, true, QStringLiteral("Carter, Helen")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int rows = count(QStringLiteral("Attendance"));
+        const auto form = openEntryForm();
+        form->NameTagMode = c.tag;
+        int tags = 0;
+        form->PreviewLabel = [&tags](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++tags; };
+        ASSERT_TRUE(qel::test::showActive(*form));
+        form->SearchEdit->setFocus();
+        QTest::keyClicks(form->SearchEdit, QString::fromLatin1(c.typed));
+        ASSERT_EQ(form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt(), c.gone);
+        {
+            qel::db::Connection otherDesk;
+            set.open(otherDesk);
+            otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {c.gone});
+        }
+        QTest::keyClick(form->SearchEdit, Qt::Key_Return);
+        EXPECT_TRUE(form->MarkedLabel->text().endsWith(QStringLiteral(" is no longer on file: deleted at another workstation")))
+            << qPrintable(form->MarkedLabel->text());
+        EXPECT_EQ(form->SearchEdit->text(), c.left);
+        EXPECT_EQ(form->SearchEdit->selectedText(), c.left);
+        EXPECT_TRUE(form->Names->MatchesNobody());
+        EXPECT_EQ(QApplication::focusWidget(), form->SearchEdit);
+
+        QTest::keyClick(form->SearchEdit, Qt::Key_Return);
+        EXPECT_EQ(count(QStringLiteral("Attendance")), rows);
+        EXPECT_EQ(tags, 0);
+        EXPECT_TRUE(form->MarkedIDs().isEmpty());
+
+        QTest::keyClicks(form->SearchEdit, QString::number(patMarys));
+        QTest::keyClick(form->SearchEdit, Qt::Key_Return);
+        EXPECT_EQ(attendanceRows(patMarys), 1);
+        EXPECT_EQ(tags, c.tag ? 1 : 0);
+        db.exec(QStringLiteral("DELETE FROM \"Attendance\" WHERE \"Indiv ID Num\" = ?"), {patMarys});
+        db.storedRowsChanged(QStringLiteral("Attendance"));
+    }
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 TEST_P(AttendanceEntryTest, ARowIsDeletedOnlyWhenItIsThePersonsRow)

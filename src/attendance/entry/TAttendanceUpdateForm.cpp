@@ -12,6 +12,7 @@
 #include "core/data/TDM.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
+#include "core/rules/StoreRules.h"
 #include "core/schema/CommonNames.h"
 #include "core/users/SharedSettingsRights.h"
 #include "core/settings/tDymoInfo.h"
@@ -339,6 +340,8 @@ void TAttendanceUpdateForm::SaveButtonClick()
         focusSearch();
         return;
     }
+    // Set when the person chosen was deleted at another workstation: their name as the list showed it.
+    std::optional<QString> gone;
     guarded([&] {
         std::optional<QString> refusal;
         bool markedAlready = false;
@@ -354,9 +357,14 @@ void TAttendanceUpdateForm::SaveButtonClick()
             if (id)
                 refusal = findScanned(*id);
             if (!refusal && MarkMode) {
+                const QString shown = Names->ChosenName();
                 try {
                     marked = MarkedRow{nameLineOf(names_), names_.value(IndivIdField).toInt(),
                                        AppendAttendance(*Program().DM->tbAttendance, date, event)};
+                } catch (const OwnerGoneError& refused) {
+                    // Nothing was stored, and the list, read again, no longer holds them.
+                    refusal = refused.userMessage();
+                    gone = shown;
                 } catch (const qel::db::ValidationError& refused) {
                     // Marked already (here or at another desk): nothing was stored.
                     refusal = refused.userMessage();
@@ -388,7 +396,13 @@ void TAttendanceUpdateForm::SaveButtonClick()
             names_.next();
         }
     });
-    focusSearch();
+    if (!gone) {
+        focusSearch();
+        return;
+    }
+    // The next Enter marks no one who took their place in the list; the next scan replaces the name.
+    guarded([&] { Names->ChosenGone(*gone); });
+    SearchEdit->setFocus();
 }
 
 std::optional<QString> TAttendanceUpdateForm::findScanned(qint32 id)

@@ -70,8 +70,9 @@ qel::db::RowSet personRows(qel::db::Connection& connection, qint32 indivId, cons
 
 // Appends the template's rows for one person, a topic the template lists twice once; the caller
 // holds the transaction. Refused, undone with it, when the person is no longer on file or already
-// has a row of one of the topics.
-int appendTopicRows(qel::db::Connection& connection, qint32 indivId, const QString& experience)
+// has a row of one of the topics (`shownName` names them as the window showed them).
+int appendTopicRows(qel::db::Connection& connection, qint32 indivId, const QString& experience,
+                    const QString& shownName = {})
 {
     const std::optional<LearningTemplate> found = FindTemplate(connection, experience);
     QList<LearningTopic> topics = found ? TemplateTopics(connection, found->id) : QList<LearningTopic>();
@@ -95,7 +96,7 @@ int appendTopicRows(qel::db::Connection& connection, qint32 indivId, const QStri
     }
     const int added = rows.finish();
     // Checked after the rows went in, as a post checks its row: the transaction holds the person.
-    if (const auto gone = qel::core::PersonGoneRefusal(connection, indivId))
+    if (const auto gone = qel::core::PersonGoneRefusal(connection, indivId, shownName))
         throw qel::core::OwnerGoneError(*gone);
     for (const LearningTopic& topic : std::as_const(topics))
         if (const auto repeat = qel::core::RepeatedLearningRefusal(connection, indivId, experience, topic.topic))
@@ -163,10 +164,11 @@ QList<LearningTopic> TemplateTopics(qel::db::Connection& connection, qint32 temp
     return topics;
 }
 
-int CreateEntryForEachTopic(qel::db::Connection& connection, qint32 indivId, const QString& experience)
+int CreateEntryForEachTopic(qel::db::Connection& connection, qint32 indivId, const QString& experience,
+                            const QString& shownName)
 {
     qel::db::Transaction work(connection);
-    const int added = appendTopicRows(connection, indivId, experience);
+    const int added = appendTopicRows(connection, indivId, experience, shownName);
     work.commit();
     return added;
 }

@@ -52,8 +52,10 @@ QStringList TemplateExperiences(qel::db::Connection& connection);
 QList<LearningTopic> TemplateTopics(qel::db::Connection& connection, qint32 templateId);
 
 // One learning row for `indivId` per topic of the experience's template, or one row with the
-// experience alone when it has no topics (or no template). Returns the rows added.
-int CreateEntryForEachTopic(qel::db::Connection& connection, qint32 indivId, const QString& experience);
+// experience alone when it has no topics (or no template). Returns the rows added. A refusal
+// because the person is no longer on file names them `shownName`, as the window showed them.
+int CreateEntryForEachTopic(qel::db::Connection& connection, qint32 indivId, const QString& experience,
+                            const QString& shownName = {});
 // A person's rows of one experience, or all of them; returns the rows deleted.
 int DeleteLearningRows(qel::db::Connection& connection, qint32 indivId, const std::optional<QString>& experience);
 // Every person's rows of an experience; the template and its topics stay.

@@ -183,8 +183,9 @@ bool TLearningForm::FormClose()
     });
 }
 
-bool TLearningForm::storing(const std::function<void()>& write)
+bool TLearningForm::storing(SearchingList* chosenIn, const std::function<void()>& write)
 {
+    const QString shown = chosenIn ? chosenIn->ChosenName() : QString();
     bool personGone = false;
     const bool stored = guarded([&] {
         try {
@@ -194,8 +195,14 @@ bool TLearningForm::storing(const std::function<void()>& write)
             throw;
         }
     });
-    if (personGone)
-        guarded([] { Individuals().refresh(); });
+    if (personGone) {
+        guarded([&] {
+            if (chosenIn)
+                chosenIn->ChosenGone(shown);
+            else
+                Individuals().refresh();
+        });
+    }
     return stored;
 }
 

@@ -192,9 +192,10 @@ private:
     void topicChosen(QComboBox* experience, QComboBox* topic, QLineEdit* teacher, ui::DateEdit* date,
                      QComboBox* response);
     bool mayMark(const QString& experience, const QString& topic);
-    // Runs a road that writes learning rows for a person, as guarded does; a person deleted at
-    // another workstation meanwhile is named and the names are read again, without them.
-    bool storing(const std::function<void()>& write);
+    // Runs a road that writes learning rows for a person, as guarded does: the one list `chosenIn`
+    // has chosen, or (nullptr) one chosen elsewhere. A person deleted at another workstation
+    // meanwhile is named and the names are read again, without them; the list then chooses no one.
+    bool storing(widgets::SearchingList* chosenIn, const std::function<void()>& write);
     // Before the first mark of a roster whose rows hold a response or another date: marking
     // replaces them; true when the user goes on.
     bool MayReplaceEarlierMarks(const qel::modules::LearningValues& values);

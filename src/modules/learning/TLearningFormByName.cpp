@@ -54,7 +54,7 @@ void TLearningForm::bnCreateAllTopicsButtonClick()
     if (!experience || !person)
         return;
     learning().checkBrowseMode();
-    CreateEntryForEachTopic(connection_, *person, *experience);
+    CreateEntryForEachTopic(connection_, *person, *experience, personName(Individuals()));
     learning().first();
 }
 

@@ -34,7 +34,7 @@ void TLearningForm::wire()
     // By Name
     connect(bnExperienceFilterCombo, &QComboBox::activated, this, [this] { guarded([this] { bnExperienceFilterComboCloseUp(); }); });
     connect(bnShowAllExperiencesButton, &QPushButton::clicked, this, [this] { guarded([this] { bnShowAllExperiencesButtonClick(); }); });
-    connect(bnCreateAllTopicsButton, &QPushButton::clicked, this, [this] { storing([this] { bnCreateAllTopicsButtonClick(); }); });
+    connect(bnCreateAllTopicsButton, &QPushButton::clicked, this, [this] { storing(bnNames, [this] { bnCreateAllTopicsButtonClick(); }); });
     connect(bnDeleteTopics, &QPushButton::clicked, this, [this] { guarded([this] { bnDeleteTopicsClick(); }); });
     connect(bnSortCombo, &QComboBox::activated, this, [this] { guarded([this] { bnSortComboChange(); }); });
     connect(bnLearningGrid, &qel::ui::EditableGrid::titleClicked, this,
@@ -86,9 +86,9 @@ void TLearningForm::wire()
     connect(beTeacherEdit, &QLineEdit::textEdited, beNamesEnteredMemo, &QPlainTextEdit::clear);
     connect(beDateEdit, &qel::ui::DateEdit::dateChanged, beNamesEnteredMemo, &QPlainTextEdit::clear);
     connect(beResponseCombo, &QComboBox::currentTextChanged, beNamesEnteredMemo, &QPlainTextEdit::clear);
-    connect(beMarkForExperienceButton, &QPushButton::clicked, this, [this] { storing([this] { beMarkForExperienceButtonClick(); }); });
-    connect(beNames->SearchEdit(), &QLineEdit::returnPressed, this, [this] { storing([this] { beMarkForExperienceButtonClick(); }); });
-    connect(beNames->NamesList(), &QAbstractItemView::doubleClicked, this, [this] { storing([this] { beMarkForExperienceButtonClick(); }); });
+    connect(beMarkForExperienceButton, &QPushButton::clicked, this, [this] { storing(beNames, [this] { beMarkForExperienceButtonClick(); }); });
+    connect(beNames->SearchEdit(), &QLineEdit::returnPressed, this, [this] { storing(beNames, [this] { beMarkForExperienceButtonClick(); }); });
+    connect(beNames->NamesList(), &QAbstractItemView::doubleClicked, this, [this] { storing(beNames, [this] { beMarkForExperienceButtonClick(); }); });
     connect(beFindNamesButton, &QPushButton::clicked, this, [this] { guarded([this] { beFindNamesButtonClick(); }); });
 
     // By Roster
@@ -98,7 +98,7 @@ void TLearningForm::wire()
     connect(brMarkForRosterButton, &QPushButton::clicked, this, [this] { guarded([this] { brMarkForRosterButtonClick(); }); });
     connect(brRoster->SearchEdit(), &QLineEdit::returnPressed, this, [this] { guarded([this] { brMarkForRosterButtonClick(); }); });
     connect(brRoster->NamesList(), &QAbstractItemView::doubleClicked, this, [this] { guarded([this] { brMarkForRosterButtonClick(); }); });
-    connect(brAddNewNameToRosterButton, &QPushButton::clicked, this, [this] { storing([this] { brAddNewNameToRosterButtonClick(); }); });
+    connect(brAddNewNameToRosterButton, &QPushButton::clicked, this, [this] { storing(nullptr, [this] { brAddNewNameToRosterButtonClick(); }); });
     connect(brFindNamesButton, &QPushButton::clicked, this, [this] { guarded([this] { brFindNamesButtonClick(); }); });
     for (QLineEdit* teacher : {beTeacherEdit, brTeacherEdit})
         teacher->installEventFilter(this);

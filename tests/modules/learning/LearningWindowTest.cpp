@@ -242,6 +242,60 @@ TEST_P(LearningWindowTest, AMarkForSomeoneDeletedOrMarkedAtAnotherDeskIsRefusedB
     EXPECT_TRUE(again->FormClose());
 }
 
+// Marked, or given the class's topics, while another desk deletes them: the refusal leaves their
+// name in the list's search box choosing no one, so that Enter or the button again stores nothing
+// for whoever took their place in the list.
+TEST_P(LearningWindowTest, AfterAPersonDeletedAtAnotherDeskNoNeighbourIsMarked)
+{
+    auto form = window();
+    ASSERT_TRUE(qel::test::showActive(*form));
+    const auto deleteAtOtherDesk = [this](qint32 person) {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {person});
+    };
+    const int rows = count(QStringLiteral("Learning"));
+
+    // "By Experience": Enter in the search box.
+    form->LearningNotebook->setCurrentIndex(TLearningForm::pgByExperience);
+    choose(form->beExpLookup, PastorsClass);
+    form->beExpLookupCloseUp();
+    choose(form->beTopicLookup, QStringLiteral("Creeds"));
+    form->beTopicLookupCloseUp();
+    QLineEdit* search = form->beNames->SearchEdit();
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("bak"));
+    ASSERT_EQ(form->CurrentIndivId(), 5); // Jim Baker
+    deleteAtOtherDesk(5);
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Jim Baker is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(search->text(), QStringLiteral("Baker, Jim"));
+    EXPECT_TRUE(form->beNames->MatchesNobody());
+    EXPECT_FALSE(form->beMarkForExperienceButton->isEnabled());
+    const size_t said = prompts.shown().size();
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(count(QStringLiteral("Learning")), rows);
+    EXPECT_EQ(prompts.shown().size(), said);
+    EXPECT_TRUE(form->beNamesEnteredMemo->toPlainText().isEmpty());
+
+    // "By Name": "Create entry for each topic".
+    form->LearningNotebook->setCurrentIndex(TLearningForm::pgByName);
+    choose(form->bnExperienceFilterCombo, PastorsClass);
+    form->bnExperienceFilterComboCloseUp();
+    search = form->bnNames->SearchEdit();
+    search->clear();
+    QTest::keyClicks(search, QStringLiteral("carter"));
+    ASSERT_EQ(form->CurrentIndivId(), 6); // Helen Carter
+    deleteAtOtherDesk(6);
+    form->bnCreateAllTopicsButton->click();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Helen Carter is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(search->text(), QStringLiteral("Carter, Helen"));
+    EXPECT_TRUE(form->bnNames->MatchesNobody());
+    EXPECT_FALSE(form->bnCreateAllTopicsButton->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("Learning")), rows);
+    EXPECT_TRUE(form->FormClose());
+}
+
 // A click into the filled teacher or date box of "By Roster" selects its value, as Tab does: the
 // teacher or date typed next takes its place.
 TEST_P(LearningWindowTest, AClickIntoTheFilledTeacherOrDateBoxSelectsItsValue)
