@@ -101,6 +101,7 @@ public:
     void FormCloseQuery();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

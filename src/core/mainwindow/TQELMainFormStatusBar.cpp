@@ -11,6 +11,7 @@
 #include "platform/db/Error.h"
 #include "platform/text/ShortDate.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
@@ -62,6 +63,16 @@ void TQELMainForm::GetNameCount()
         }
     }
     CountPanel->setText(QStringLiteral("Families/Names : ") + counts);
+}
+
+bool TQELMainForm::event(QEvent* event)
+{
+    // Other workstations add and delete households and people too: the counts are read again
+    // whenever the user comes back to this window, from another program or from a window of this
+    // one that has closed.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowUnblocked) && database_->isOpen())
+        GetNameCount();
+    return QMainWindow::event(event);
 }
 
 void TQELMainForm::setStatusPanels(const QString& filePanel, const QString& countPanel)

@@ -421,6 +421,31 @@ TEST_P(TQELMainFormTest, TheCountsFollowAFamilyOrPersonPostedOrDeleted)
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 4/6"));
 }
 
+// Another desk adds and deletes households and people: the counts are read again when the user
+// comes back to the main window, from another program or from a window of this one that closed.
+TEST_P(TQELMainFormTest, TheCountsFollowAnotherDeskWhenTheUserComesBack)
+{
+    ScriptedPrompts prompts;
+    startSession();
+    ASSERT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
+    execute(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\") VALUES (?)"), {QStringLiteral("Newcomer")});
+    execute(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = "
+                           "(SELECT MAX(\"Indiv ID Num\") FROM \"Individuals\")"));
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(form_.get(), &activated);
+    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 4/5"));
+
+    // A window of its own that closes unblocks it.
+    form_->winId();
+    execute(QStringLiteral("DELETE FROM \"FamilyRecords\" WHERE \"Family Name\" = ?"), {QStringLiteral("Newcomer")});
+    QDialog window(form_.get());
+    window.setModal(true);
+    window.show();
+    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 4/5"));
+    window.hide();
+    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/5"));
+}
+
 TEST_P(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
 {
     ScriptedPrompts prompts;
