@@ -395,7 +395,7 @@ QString SearchingList::ChosenName() const
 void SearchingList::ChosenGone(const QString& name)
 {
     const auto chooseNobody = [this, &name] {
-        {
+        if (!name.isEmpty()) {
             const QSignalBlocker quiet(searchEdit_);
             searchEdit_->setText(name);
         }

@@ -100,7 +100,8 @@ public:
     // (deleted at another workstation): the rows are read again, and `name` (ChosenName before the
     // write) stays in the search box, selected, choosing no one, so that the next Enter or click
     // acts on nobody rather than on the row that took its place, and the next name typed or
-    // scanned replaces it. No one is chosen also where the rows could not be read (that is thrown).
+    // scanned replaces it. An empty name (a list in an order that is no name's) leaves the text as
+    // it is. No one is chosen also where the rows could not be read (that is thrown).
     void ChosenGone(const QString& name);
 
 signals:

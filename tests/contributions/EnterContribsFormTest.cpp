@@ -746,6 +746,35 @@ TEST_P(EnterContribsFormTest, TheGiverByEnvelopeNumber)
     }
 }
 
+// The giver an envelope found is deleted at another desk: after the refusal no one is chosen until
+// the next envelope finds a giver.
+TEST_P(EnterContribsFormTest, AGiverFoundByEnvelopeAndDeletedAtAnotherDeskLeavesNoOneChosen)
+{
+    form->EntryNotebook->setCurrentIndex(TEnterContribsForm::EnvelopePage);
+    form->EnvEntryEdit->setText(QStringLiteral("103"));
+    form->EnvEnterNewButtonClick();
+    ASSERT_TRUE(form->IsEntering());
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {4});
+    }
+    const int gifts = count("ContribRecords");
+    form->ConGridEnter(); // where the gift is posted
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Sue Baker is no longer on file: deleted at another workstation"));
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_TRUE(form->NameSearch->MatchesNobody());
+    EXPECT_FALSE(form->PrefsGroup->isEnabled());
+    form->AllContribsListChoose(); // opens no gift of whoever stands in the list now
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_EQ(count("ContribRecords"), gifts);
+
+    form->EnvEntryEdit->setText(QStringLiteral("103"));
+    form->EnvEnterNewButtonClick();
+    EXPECT_EQ(prompts.lastText(), TEnterContribsForm::NoSuchEnvelopeMessage);
+    EXPECT_FALSE(form->IsEntering());
+}
+
 TEST_P(EnterContribsFormTest, HusbandWifeOnlyForAHusbandOrAWife)
 {
     chooseGiver("Carter", "Helen");
