@@ -1,6 +1,7 @@
 #include "widgets/PhoneBox.h"
 
 #include "core/PhoneNumbers.h"
+#include "platform/ui/EditableGrid.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/Prompts.h"
 
@@ -100,6 +101,11 @@ void KeepPhoneWhole(QLineEdit* box)
         box->selectAll();
         box->insert(stored);
     });
+}
+
+void KeepPhoneWhole(qel::ui::EditableGrid& grid, const QString& field)
+{
+    grid.setRuledColumn(field, {[](QLineEdit* line) { KeepPhoneWhole(line); }, qel::core::StoredPhoneForm});
 }
 
 } // namespace qel::widgets

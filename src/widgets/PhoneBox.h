@@ -9,6 +9,10 @@
 class QLineEdit;
 class QPoint;
 
+namespace qel::ui {
+class EditableGrid;
+}
+
 namespace qel::widgets {
 
 // What `box` holds once `text` is typed or pasted at its caret (over its selection).
@@ -27,5 +31,9 @@ void ShowPhoneMenu(QLineEdit* box, const QPoint& globalPos, std::function<bool(c
 // number changed in the box takes the stored form (StoredPhoneForm) as the box is left, as if
 // typed, so that whatever the box is bound to stores that form.
 void KeepPhoneWhole(QLineEdit* box);
+
+// The column of `field` in `grid` keeps the same rule: its cell's line refuses aloud what does not
+// fit, and a number typed into it is stored in the stored form whatever key commits it.
+void KeepPhoneWhole(qel::ui::EditableGrid& grid, const QString& field);
 
 } // namespace qel::widgets
