@@ -485,13 +485,19 @@ TEST_P(WorshipWindowTest, ThePhoneCellsOfTheGridsKeepTheNumberTypedWhole)
     form->WorshipNotebook->setCurrentIndex(1);
     ASSERT_TRUE(qel::test::showActive(*form));
     // Keys as the keyboard sends them, to the widget with the focus: the first opens the cell's line.
-    const auto typeIntoCell = [](qel::ui::EditableGrid& grid, const QString& field, const QString& text, Qt::Key commit) {
+    const auto typeKeys = [](qel::ui::EditableGrid& grid, const QString& field, const QString& text) {
         grid.setFocus();
         grid.setCurrentIndex(grid.model()->index(0, grid.dataModel()->columnOf(field)));
         for (const QChar c : text)
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-        QTest::keyClick(QApplication::focusWidget(), commit);
+    };
+    const auto commit = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
         QApplication::processEvents();
+    };
+    const auto typeIntoCell = [&](qel::ui::EditableGrid& grid, const QString& field, const QString& text, Qt::Key key) {
+        typeKeys(grid, field, text);
+        commit(key);
     };
     const std::pair<const char*, const char*> forms[] = {
         {"(217) 555-1234", "217-555-1234"}, {"217.555.1234", "217-555-1234"},   {"2175551234", "217-555-1234"},
@@ -524,9 +530,22 @@ TEST_P(WorshipWindowTest, ThePhoneCellsOfTheGridsKeepTheNumberTypedWhole)
         EXPECT_EQ(prompts.shown().size(), 0U);
 
         // Too long for the field: the key past its width is refused aloud, the number is not cut unseen.
-        typeIntoCell(*g.grid, g.home, QStringLiteral("+44 20 7946 0958 x123"), Qt::Key_Return);
+        typeKeys(*g.grid, g.home, QStringLiteral("+44 20 7946 0958 x123"));
         ASSERT_EQ(prompts.shown().size(), 1U);
         EXPECT_EQ(prompts.lastText(), "'+44 20 7946 0958 x123' does not fit in the phone box: it holds at most 20 characters.");
+        // The refusal's box takes the focus from the window: the cell's line stays open with what
+        // was typed, and the user goes on there.
+        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(line, nullptr);
+        {
+            QWidget refusal; // comes up over the window as the refusal's box does
+            ASSERT_TRUE(qel::test::showActive(refusal));
+            EXPECT_EQ(g.grid->indexWidget(g.grid->currentIndex()), line);
+        }
+        ASSERT_TRUE(qel::test::showActive(*form));
+        EXPECT_EQ(QApplication::focusWidget(), line);
+        EXPECT_EQ(line->text(), "+44 20 7946 0958 x12");
+        commit(Qt::Key_Return);
         EXPECT_EQ(g.grid->cellText(0, g.grid->dataModel()->columnOf(g.home)), "+44 20 7946 0958 x12");
         prompts.clear();
 
