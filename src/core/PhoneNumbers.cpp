@@ -2,7 +2,10 @@
 
 namespace qel::core {
 
-std::optional<QString> DomesticPhoneDigits(const QString& text)
+namespace {
+
+// The digits of `text` when it holds nothing but digits and the usual punctuation.
+std::optional<QString> digitsOnly(const QString& text)
 {
     QString digits;
     for (const QChar c : text) {
@@ -11,11 +14,25 @@ std::optional<QString> DomesticPhoneDigits(const QString& text)
         else if (!QStringLiteral(" ()-./").contains(c))
             return std::nullopt;
     }
-    if (digits.size() == 11 && digits.startsWith(QLatin1Char('1')))
-        digits.remove(0, 1);
-    if (digits.size() != 10)
+    return digits;
+}
+
+} // namespace
+
+std::optional<QString> DomesticPhoneDigits(const QString& text)
+{
+    auto digits = digitsOnly(text);
+    if (digits && digits->size() == 11 && digits->startsWith(QLatin1Char('1')))
+        digits->remove(0, 1);
+    if (!digits || digits->size() != 10)
         return std::nullopt;
     return digits;
+}
+
+bool MayBecomeDomesticPhone(const QString& text)
+{
+    const auto digits = digitsOnly(text);
+    return digits && digits->size() <= (digits->startsWith(QLatin1Char('1')) ? 11 : 10);
 }
 
 QString StoredPhoneForm(const QString& text)

@@ -15,6 +15,10 @@ namespace qel::core {
 // The ten digits of such a number; nothing for any other text.
 std::optional<QString> DomesticPhoneDigits(const QString& text);
 
+// True while `text` may still be such a number being typed: digits (no more than such a number
+// has) and the usual punctuation only.
+bool MayBecomeDomesticPhone(const QString& text);
+
 // A phone as it is stored: a domestic number in the program's form "217-555-1234", any other text
 // (a local number, a number abroad, one with an extension) as it was typed, without blanks around it.
 QString StoredPhoneForm(const QString& text);

@@ -1,6 +1,7 @@
 #include "widgets/PhoneBox.h"
 
 #include "core/PhoneNumbers.h"
+#include "platform/ui/EditableGrid.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/Prompts.h"
 
@@ -12,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+
+#include <optional>
 
 namespace qel::widgets {
 
@@ -28,12 +31,55 @@ QString pastedText()
     return QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
 }
 
-// True when `text`, typed or pasted, was refused.
-bool refused(const QLineEdit& box, const QString& text)
+// Says that `typed` does not fit in `width` characters.
+void sayTooLong(const QString& typed, int width, const QString& caption)
+{
+    // Told in the box that typing cannot answer: the keys that follow are no answer to it.
+    qel::ui::prompts().refusal(caption, QStringLiteral("'%1' does not fit in the phone box: it holds at most %2 characters.")
+                                            .arg(typed)
+                                            .arg(width));
+}
+
+// True when `text`, typed or pasted, was refused: it overruns the box, or (for a field narrower
+// than the box) the number can no longer be stored in `storedWidth`.
+bool refused(const QLineEdit& box, const QString& text, std::optional<int> storedWidth)
 {
     if (text.isEmpty() || !text.at(0).isPrint() || box.isReadOnly())
         return false;
-    return RefusePhoneTooLong(box, PhoneTextAfter(box, text), windowCaption(box));
+    const QString typed = PhoneTextAfter(box, text);
+    if (RefusePhoneTooLong(box, typed, windowCaption(box)))
+        return true;
+    if (!storedWidth || qel::core::MayBecomeDomesticPhone(typed) || qel::core::StoredPhoneForm(typed).size() <= *storedWidth)
+        return false;
+    sayTooLong(typed, *storedWidth, windowCaption(box));
+    return true;
+}
+
+void keepWhole(QLineEdit* box, std::optional<int> storedWidth)
+{
+    qel::ui::watchEvents(box, [box, storedWidth](QEvent* event) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            return refused(*box, key->matches(QKeySequence::Paste) ? pastedText() : key->text(), storedWidth);
+        }
+        case QEvent::ContextMenu:
+            // The menu's Paste goes through the same rule as Ctrl+V.
+            ShowPhoneMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos(),
+                          [box, storedWidth](const QString& text) { return refused(*box, text, storedWidth); });
+            return true;
+        default:
+            return false;
+        }
+    });
+    // Only a number changed in the box: one merely passed through stays as stored.
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box] {
+        const QString stored = qel::core::StoredPhoneForm(box->text());
+        if (!box->isModified() || box->isReadOnly() || stored == box->text())
+            return;
+        box->selectAll();
+        box->insert(stored);
+    });
 }
 
 } // namespace
@@ -68,38 +114,31 @@ bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QStrin
 {
     if (typed.size() <= box.maxLength())
         return false;
-    // Told in the box that typing cannot answer: the keys that follow are no answer to it.
-    qel::ui::prompts().refusal(caption, QStringLiteral("'%1' does not fit in the phone box: it holds at most %2 characters.")
-                                            .arg(typed)
-                                            .arg(box.maxLength()));
+    sayTooLong(typed, box.maxLength(), caption);
+    return true;
+}
+
+bool RefuseStoredPhoneTooLong(const QLineEdit& box, int storedWidth, const QString& caption)
+{
+    if (qel::core::StoredPhoneForm(box.text()).size() <= storedWidth)
+        return false;
+    sayTooLong(box.text(), storedWidth, caption);
     return true;
 }
 
 void KeepPhoneWhole(QLineEdit* box)
 {
-    qel::ui::watchEvents(box, [box](QEvent* event) {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            return refused(*box, key->matches(QKeySequence::Paste) ? pastedText() : key->text());
-        }
-        case QEvent::ContextMenu:
-            // The menu's Paste goes through the same rule as Ctrl+V.
-            ShowPhoneMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos(),
-                          [box](const QString& text) { return refused(*box, text); });
-            return true;
-        default:
-            return false;
-        }
-    });
-    // Only a number changed in the box: one merely passed through stays as stored.
-    QObject::connect(box, &QLineEdit::editingFinished, box, [box] {
-        const QString stored = qel::core::StoredPhoneForm(box->text());
-        if (!box->isModified() || box->isReadOnly() || stored == box->text())
-            return;
-        box->selectAll();
-        box->insert(stored);
-    });
+    keepWhole(box, std::nullopt);
+}
+
+void KeepPhoneWhole(QLineEdit* box, int storedWidth)
+{
+    keepWhole(box, storedWidth);
+}
+
+void KeepPhoneWhole(qel::ui::EditableGrid& grid, const QString& field)
+{
+    grid.setRuledColumn(field, {[](QLineEdit* line) { KeepPhoneWhole(line); }, qel::core::StoredPhoneForm});
 }
 
 } // namespace qel::widgets

@@ -9,6 +9,10 @@
 class QLineEdit;
 class QPoint;
 
+namespace qel::ui {
+class EditableGrid;
+}
+
 namespace qel::widgets {
 
 // What `box` holds once `text` is typed or pasted at its caret (over its selection).
@@ -27,5 +31,18 @@ void ShowPhoneMenu(QLineEdit* box, const QPoint& globalPos, std::function<bool(c
 // number changed in the box takes the stored form (StoredPhoneForm) as the box is left, as if
 // typed, so that whatever the box is bound to stores that form.
 void KeepPhoneWhole(QLineEdit* box);
+
+// The same rule for a field of `storedWidth` characters narrower than `box`, which takes a number
+// written as usual though only its stored form fits the field ("(217) 555-1234" for "217-555-1234"
+// in 12): a key is refused aloud once what is typed can no longer be stored in the field.
+void KeepPhoneWhole(QLineEdit* box, int storedWidth);
+
+// True, after saying so under `caption`, when `box`'s number in the stored form is longer than
+// `storedWidth` (a domestic number left unfinished in a box wider than its field).
+bool RefuseStoredPhoneTooLong(const QLineEdit& box, int storedWidth, const QString& caption);
+
+// The column of `field` in `grid` keeps the same rule: its cell's line refuses aloud what does not
+// fit, and a number typed into it is stored in the stored form whatever key commits it.
+void KeepPhoneWhole(qel::ui::EditableGrid& grid, const QString& field);
 
 } // namespace qel::widgets

@@ -37,3 +37,21 @@ TEST(PhoneNumbers, ADomesticNumberTakesTheProgramsFormAndAnyOtherIsKeptWhole)
     EXPECT_EQ(DomesticPhoneDigits(QStringLiteral("(217) 555-1234")), QStringLiteral("2175551234"));
     EXPECT_EQ(DomesticPhoneDigits(QStringLiteral("+1 217 555 1234")), std::nullopt);
 }
+
+// What is typed so far may still end as a domestic number only while it holds no more digits than
+// one has and nothing but the usual punctuation.
+TEST(PhoneNumbers, ANumberBeingTypedMayStillBecomeDomestic)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"(217) 555-12", true},
+        {"(217) 555-1234", true},
+        {"1 (217) 555-1234", true},
+        {"217-555-12345", false},
+        {"020 7946 0958", false},
+        {"+1 416", false},
+        {"217-555-1234 x", false},
+    };
+    for (const auto& [typed, may] : cases)
+        EXPECT_EQ(MayBecomeDomesticPhone(QLatin1String(typed)), may) << typed;
+}

@@ -10,6 +10,7 @@
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/PickListText.h"
 #include "core/rules/RecordRules.h"
+#include "core/rules/RuleMessages.h"
 #include "core/settings/TPreferences.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Table.h"
@@ -322,6 +323,50 @@ TEST_P(InterestFileFormTest, ClosingDiscardsANewHouseholdWithoutAName)
     ASSERT_TRUE(form->FormClose());
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(stored("SELECT COUNT(*) FROM \"FamilyRecords\"").toInt(), households);
+}
+
+// A household renamed to nothing or added without a name is refused as in the records window,
+// whichever way it is saved: a household without a name could no longer be found.
+TEST_P(InterestFileFormTest, ABlankFamilyNameIsRefusedOnEveryRoad)
+{
+    const QString households = QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"");
+    const QString people = QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"");
+    const int householdsBefore = stored(households).toInt();
+    const int peopleBefore = stored(people).toInt();
+
+    goToFamily(jones);
+    for (const char* blank : {"", "   "}) {
+        SCOPED_TRACE(std::string("'") + blank + "'");
+        prompts.clear();
+        if (*blank != '\0')
+            prompts.thenAnswer(Answer::Ok, "NOT recommended"); // a name without a comma is advised against first
+        form->FamilyNameEdit->selectAll();
+        QTest::keyClick(form->FamilyNameEdit, Qt::Key_Backspace);
+        typeInto(form->FamilyNameEdit, QString::fromLatin1(blank));
+        form->FamilyNavBar->button(RecordNavigator::nbPost)->click();
+        ASSERT_EQ(prompts.count(Kind::Error), 1);
+        EXPECT_EQ(prompts.lastText(), BlankFamilyNameMessage);
+        EXPECT_EQ(stored("SELECT \"Family Name\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?", {jones}).toString(),
+                  "Jones, Al & Bea");
+    }
+    family().cancel();
+
+    // A new household, saved by the navigator or by adding its first member.
+    prompts.clear();
+    form->FamilyNavBar->button(RecordNavigator::nbInsert)->click();
+    form->FamilyNavBar->button(RecordNavigator::nbPost)->click();
+    EXPECT_EQ(prompts.lastText(), BlankFamilyNameMessage);
+    EXPECT_EQ(family().state(), qel::db::DatasetState::Insert);
+    memberItem(0)->trigger();
+    EXPECT_EQ(prompts.count(Kind::Error), 2);
+    EXPECT_EQ(prompts.lastText(), BlankFamilyNameMessage);
+    // The member pages stay shut, as for a household not yet added.
+    EXPECT_EQ(form->NamePages->count(), 0);
+    EXPECT_FALSE(form->NamePages->isEnabled());
+    EXPECT_TRUE(form->AddLabel->isVisibleTo(form.get()));
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_EQ(stored(households).toInt(), householdsBefore);
+    EXPECT_EQ(stored(people).toInt(), peopleBefore);
 }
 
 TEST_P(InterestFileFormTest, DefaultListsByMarkerAndSourceHistory)

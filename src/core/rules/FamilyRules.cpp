@@ -99,12 +99,13 @@ void RecordRules::familyNewRecord(Table& family)
 
 void RecordRules::familyBeforePost(Table& family, Refusal& refusal)
 {
-    if (!activeModuleIs({amNamesEntry}))
-        return;
-    if (text(family, "Family Name").trimmed().isEmpty()) {
+    // Both household windows add and rename households: one without a name could no longer be found.
+    if (activeModuleIs({amNamesEntry, amInterestFile}) && text(family, "Family Name").trimmed().isEmpty()) {
         refusal.refuse(BlankFamilyNameMessage);
         return;
     }
+    if (!activeModuleIs({amNamesEntry}))
+        return;
     // A household being added had no address before: while it stays current, its posts change no
     // address of record.
     familyBeingAdded_ = familyBeingAdded_ || family.state() == qel::db::DatasetState::Insert;

@@ -12,6 +12,8 @@ class tChurchInfo {
 public:
     static constexpr int RecordSize = 186;
     static constexpr const char* FileTitle = "QELChurchInfo.ZRV";
+    // The phone and the fax hold a number in the stored form ("217-555-1234").
+    static constexpr int PhoneWidth = 12;
 
     tChurchInfo();
 
@@ -32,10 +34,10 @@ public:
     void setChurchState(const QString& v) { record_.setText(103, 4, v); }
     QString ChurchZip() const { return record_.text(108, 10); }
     void setChurchZip(const QString& v) { record_.setText(108, 10, v); }
-    QString ChurchPhone() const { return record_.text(119, 12); }
-    void setChurchPhone(const QString& v) { record_.setText(119, 12, v); }
-    QString ChurchFax() const { return record_.text(132, 12); }
-    void setChurchFax(const QString& v) { record_.setText(132, 12, v); }
+    QString ChurchPhone() const { return record_.text(119, PhoneWidth); }
+    void setChurchPhone(const QString& v) { record_.setText(119, PhoneWidth, v); }
+    QString ChurchFax() const { return record_.text(132, PhoneWidth); }
+    void setChurchFax(const QString& v) { record_.setText(132, PhoneWidth, v); }
     QString ChurchEMail() const { return record_.text(145, 40); }
     void setChurchEMail(const QString& v) { record_.setText(145, 40, v); }
 

@@ -1,5 +1,6 @@
 #include "modules/places/TChurchInfoForm.h"
 
+#include "core/PhoneNumbers.h"
 #include "core/ProgramState.h"
 #include "core/settings/tChurchInfo.h"
 #include "platform/ui/ButtonRow.h"
@@ -18,6 +19,13 @@ namespace qel::modules {
 
 using qel::core::tChurchInfo;
 
+namespace {
+
+// Room for a domestic number written any usual way ("1 (217) 555-1234"), as the data files' phones have.
+constexpr int WrittenPhoneWidth = 20;
+
+} // namespace
+
 TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(parent), info_(info)
 {
     setObjectName(QStringLiteral("ChurchInfoForm"));
@@ -35,13 +43,15 @@ TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(p
     box(CityEdit, "CityEdit", "&City", 20, 20);
     box(StateEdit, "StateEdit", "S&tate", 4, 6);
     box(ZipEdit, "ZipEdit", "&Zip", 10, 12);
-    box(PhoneEdit, "PhoneEdit", "&Phone", 12, 14);
-    box(FaxEdit, "FaxEdit", "&Fax", 12, 14);
+    // The phone boxes take a number written as usual ("(217) 555-1234"); only its stored form
+    // ("217-555-1234") must fit the record's field.
+    box(PhoneEdit, "PhoneEdit", "&Phone", WrittenPhoneWidth, 16);
+    box(FaxEdit, "FaxEdit", "&Fax", WrittenPhoneWidth, 16);
     box(EMailEdit, "EMailEdit", "&E-mail", 40, 40);
     for (QLineEdit* edit : {StateEdit, ZipEdit})
         edit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, edit));
     for (QLineEdit* phone : {PhoneEdit, FaxEdit})
-        qel::widgets::KeepPhoneWhole(phone);
+        qel::widgets::KeepPhoneWhole(phone, tChurchInfo::PhoneWidth);
 
     SaveButton = qel::ui::namedButton(this, QStringLiteral("SaveButton"),
                                       QStringLiteral("&Save"), qel::ui::FocusedEnter::Presses);
@@ -80,13 +90,24 @@ void TChurchInfoForm::FormActivate()
 
 bool TChurchInfoForm::SaveButtonClick()
 {
+    // A number left unfinished is refused, never cut to the field.
+    for (QLineEdit* phone : {PhoneEdit, FaxEdit}) {
+        if (qel::widgets::RefuseStoredPhoneTooLong(*phone, tChurchInfo::PhoneWidth, windowTitle())) {
+            phone->setFocus();
+            return false;
+        }
+    }
+    // A number changed and not yet left (Save clicked from the box) takes its stored form too.
+    const auto storedPhone = [](const QLineEdit& phone) {
+        return phone.isModified() ? qel::core::StoredPhoneForm(phone.text()) : phone.text();
+    };
     info_.setChurchName(NameEdit->text());
     info_.setChurchAddress(AddressEdit->text());
     info_.setChurchCity(CityEdit->text());
     info_.setChurchState(StateEdit->text().toUpper());
     info_.setChurchZip(ZipEdit->text().toUpper());
-    info_.setChurchPhone(PhoneEdit->text());
-    info_.setChurchFax(FaxEdit->text());
+    info_.setChurchPhone(storedPhone(*PhoneEdit));
+    info_.setChurchFax(storedPhone(*FaxEdit));
     info_.setChurchEMail(EMailEdit->text());
     const auto saved = info_.SaveChurchInfo(qel::core::Program().SystemDir);
     if (!saved.message.isEmpty())

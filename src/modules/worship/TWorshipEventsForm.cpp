@@ -16,6 +16,7 @@
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
 #include "widgets/DatasetGrid.h"
+#include "widgets/PhoneBox.h"
 #include "widgets/RecordViewForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
@@ -160,6 +161,8 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
                          {QStringLiteral("Group Name"), QStringLiteral("Leader/Contact"), QStringLiteral("Home"),
                           QStringLiteral("Work")});
     GroupsGrid->setLookupColumn(QStringLiteral("Group Leader"), [this] { GroupsComboDropDown(); });
+    for (const QString& phone : {QStringLiteral("Group Leader Home Phone"), QStringLiteral("Group Leader Work Phone")})
+        qel::widgets::KeepPhoneWhole(*GroupsGrid, phone);
     for (const auto& [field, chars] : {std::pair{"Group Name", 24}, {"Group Leader", 24},
                                        {"Group Leader Home Phone", 13}, {"Group Leader Work Phone", 16}})
         GroupsGrid->setColumnWidthChars(QString::fromLatin1(field), chars);
@@ -177,6 +180,8 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
                          {QStringLiteral("Name"), QStringLiteral("Role"), QStringLiteral("Home"), QStringLiteral("Work")});
     PraiseGrid->setLookupColumn(QStringLiteral("Name"), [this] { PraiseNameComboDropDown(); });
     PraiseGrid->setPickColumn(QStringLiteral("Role"), PraiseTeamRoles());
+    for (const QString& phone : {HomePhoneField, WorkPhoneField})
+        qel::widgets::KeepPhoneWhole(*PraiseGrid, phone);
     PraiseNav->setTable(&praise());
 
     ElementsGrid->setTable(elements(),

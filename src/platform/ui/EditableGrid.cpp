@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -96,10 +97,17 @@ protected:
     }
 };
 
+// The line of a column with a rule of its own.
+class RuledLine : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+};
+
 } // namespace
 
-// The cell editors: a line for dates, times and texts (cut to the field's width), a drop-down for
-// pick and mapped columns. Time and mapped cells are painted as the user reads them.
+// The cell editors: a line for dates, times and texts (cut to the field's width) and for columns
+// with a rule of their own, a drop-down for pick and mapped columns. Time and mapped cells are
+// painted as the user reads them.
 class EditableGridDelegate : public QStyledItemDelegate {
 public:
     explicit EditableGridDelegate(EditableGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
@@ -134,6 +142,14 @@ public:
                 combo->addItem(choice.name, choice.code);
             combo->setMaxVisibleItems(editor->visibleRows);
             return combo;
+        }
+        if (editor && editor->kind == Kind::Ruled) {
+            auto* line = new RuledLine(parent);
+            if (width(index) > 0)
+                line->setMaxLength(width(index));
+            if (editor->rule.keep)
+                editor->rule.keep(line);
+            return line;
         }
         if (editor || width(index) > 0) {
             auto* line = new QLineEdit(parent);
@@ -191,7 +207,12 @@ public:
         } else if (combo) {
             if (combo->currentText() != before.toString())
                 model->setData(index, combo->currentText());
-        } else if (auto* line = qobject_cast<QLineEdit*>(widget); line && editor) {
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget); line && editor && editor->kind == Kind::Ruled) {
+            // Only a value changed in the cell takes the rule's form: one merely passed through stays as stored.
+            const QString typed = line->isModified() && editor->rule.stored ? editor->rule.stored(line->text()) : line->text();
+            if (typed != before.toString())
+                model->setData(index, typed);
+        } else if (line && editor) {
             const QString typed = line->text().trimmed();
             if (typed.isEmpty()) {
                 if (!before.isNull())
@@ -215,6 +236,16 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // A box the rule raised while its line was typed into (a key refused aloud) takes the
+        // focus from the window: the cell is not left, its line stays open with what was typed.
+        if (event->type() == QEvent::FocusOut && dynamic_cast<RuledLine*>(object)
+            && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+            return false;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -356,6 +387,14 @@ void EditableGrid::setLookupColumn(const QString& field, std::function<void()> d
     ColumnEditor editor;
     editor.kind = ColumnEditor::Lookup;
     editor.dropDown = std::move(dropDown);
+    editors_.insert(field.toLower(), editor);
+}
+
+void EditableGrid::setRuledColumn(const QString& field, TypedRule rule)
+{
+    ColumnEditor editor;
+    editor.kind = ColumnEditor::Ruled;
+    editor.rule = std::move(rule);
     editors_.insert(field.toLower(), editor);
 }
 

@@ -2,7 +2,7 @@
 
 // A grid that edits the rows of one Table in place: typed cells, date cells (short dates, two-digit
 // years), time cells ("7:30 PM", "730p", "19:30"), drop-down cells with a pick list or with named
-// codes, a new row by keyboard and deletion after a question.
+// codes, typed cells with a rule of their own, a new row by keyboard and deletion after a question.
 // The grid follows the table's cursor and moves it when the user picks a row; moving to another
 // row saves the row being edited (the table's own rule). Its column order and widths can be kept
 // in a section of an INI file.
@@ -23,6 +23,8 @@
 #include <QTableView>
 
 #include <functional>
+
+class QLineEdit;
 
 namespace qel::ui {
 
@@ -64,6 +66,16 @@ public:
     // The column of `field` takes typed text, and opening its drop-down runs `dropDown` instead of
     // showing a list (a lookup window that writes the field); the cell then shows the field.
     void setLookupColumn(const QString& field, std::function<void()> dropDown);
+    // A typed column with a rule of its own, for values written many ways (phone numbers): the
+    // cell's line (as wide as the field) is handed to `keep` as it opens, to refuse what the rule
+    // refuses while it is typed, and what the line holds once changed is stored as `stored` turns it.
+    // The line stays open while a box the rule raised holds the focus: the window coming back
+    // gives it the focus again, with what was typed.
+    struct TypedRule {
+        std::function<void(QLineEdit*)> keep;
+        std::function<QString(const QString&)> stored;
+    };
+    void setRuledColumn(const QString& field, TypedRule rule);
     void setColumnWidthChars(const QString& field, int chars);
     // Runs with the field of a cell whose editor is about to open; it may change the current row,
     // and the editor shows what it left there.
@@ -98,7 +110,7 @@ protected:
 private:
     friend class EditableGridDelegate;
     struct ColumnEditor {
-        enum Kind { Date, Pick, Lookup, Time, Mapped } kind = Date;
+        enum Kind { Date, Pick, Lookup, Time, Mapped, Ruled } kind = Date;
         int centuryStart = text::TwoDigitYearStart;
         QString timeFormat;
         QStringList items;
@@ -106,6 +118,7 @@ private:
         bool freeText = true;
         int visibleRows = 10;
         std::function<void()> dropDown;
+        TypedRule rule;
         // The place of `code` among the choices, or -1.
         int choiceOf(const QVariant& code) const;
         // What the cell shows for a stored value.

@@ -293,11 +293,12 @@ void TInterestFileForm::AddFamilyMember(const QString& Status)
 {
     Table& person = *Program().DM->tbIndivInfo;
     Table& prospect = *Program().DM->tbInterestFile;
-    NamePages->setEnabled(true);
-    AddLabel->hide();
     qel::ui::runShowingErrors(windowTitle(), [&] {
         if (!pages_->householdToAddTo())
             return;
+        // The member pages open once there is a household to add to: a refused one keeps them shut.
+        NamePages->setEnabled(true);
+        AddLabel->hide();
         if (!pages_->postIfEditing(person, true) || !pages_->postIfEditing(prospect, true))
             return;
         pages_->appendPerson();

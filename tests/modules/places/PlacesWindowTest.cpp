@@ -358,6 +358,74 @@ TEST_P(PlacesWindowTest, ChurchInformationRoundTrip)
     EXPECT_EQ(again.StateEdit->maxLength(), 4);
 }
 
+// The church's phone and fax hold 12 characters: a number written any usual way is taken when its
+// stored form fits, and saved in that form in the record's own bytes; what can never fit is refused
+// aloud at the key, and a number left unfinished at Save.
+TEST_P(PlacesWindowTest, ChurchPhonesTakeAnyFormWhoseStoredFormFits)
+{
+    const std::pair<const char*, const char*> fitting[] = {
+        {"(217) 555-1234", "217-555-1234"}, {"1 (217) 555-1234", "217-555-1234"}, {"217.555.1234", "217-555-1234"},
+        {"2175551234", "217-555-1234"},     {"555-1234", "555-1234"},
+    };
+    for (const auto& [typed, stored] : fitting) {
+        SCOPED_TRACE(typed);
+        tChurchInfo info;
+        TChurchInfoForm form(info);
+        for (QLineEdit* box : {form.PhoneEdit, form.FaxEdit}) {
+            box->clear();
+            qel::test::typeInto(box, QString::fromLatin1(typed));
+        }
+        ASSERT_TRUE(form.SaveButtonClick());
+        tChurchInfo read;
+        ASSERT_TRUE(read.LoadChurchInfo(Program().SystemDir).ok);
+        EXPECT_EQ(read.ChurchPhone(), stored);
+        EXPECT_EQ(read.ChurchFax(), stored);
+        EXPECT_EQ(read.record().size(), tChurchInfo::RecordSize);
+        EXPECT_EQ(read.record().bytes().mid(119, 13), char(qstrlen(stored)) + QByteArray(stored).leftJustified(12, '\0'));
+    }
+    EXPECT_EQ(prompts.shown().size(), 0U);
+
+    // Never to fit in 12: the first key past what can be stored is refused and said, what came
+    // before it stays in the box.
+    const std::pair<const char*, const char*> overrunning[] = {
+        {"+1 416 555 0199", "+1 416 555 0"}, {"020 7946 0958", "020 7946 095"}, {"217-555-1234 x12", "217-555-1234 "},
+    };
+    for (const auto& [typed, kept] : overrunning) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        tChurchInfo info;
+        TChurchInfoForm form(info);
+        form.PhoneEdit->clear();
+        QTest::keyClicks(form.PhoneEdit, QString::fromLatin1(typed));
+        EXPECT_EQ(form.PhoneEdit->text(), kept);
+        ASSERT_FALSE(prompts.shown().empty());
+        EXPECT_EQ(prompts.shown().front().text,
+                  QStringLiteral("'%1' does not fit in the phone box: it holds at most 12 characters.")
+                      .arg(QString::fromLatin1(typed).left(qstrlen(kept) + 1)));
+    }
+
+    // Unfinished, and Save clicked from the box: refused, and nothing is saved.
+    prompts.clear();
+    tChurchInfo info;
+    TChurchInfoForm form(info);
+    form.NameEdit->setText(QStringLiteral("Grace Chapel"));
+    form.PhoneEdit->clear();
+    QTest::keyClicks(form.PhoneEdit, "(217) 555-123");
+    prompts.clear();
+    EXPECT_FALSE(form.SaveButtonClick());
+    ASSERT_EQ(prompts.shown().size(), 1U);
+    EXPECT_EQ(prompts.lastText(), "'(217) 555-123' does not fit in the phone box: it holds at most 12 characters.");
+    tChurchInfo before;
+    ASSERT_TRUE(before.LoadChurchInfo(Program().SystemDir).ok);
+    EXPECT_EQ(before.ChurchName(), "");
+    // Finished there and saved without leaving the box: the stored form goes in.
+    QTest::keyClicks(form.PhoneEdit, "4");
+    ASSERT_TRUE(form.SaveButtonClick());
+    tChurchInfo read;
+    ASSERT_TRUE(read.LoadChurchInfo(Program().SystemDir).ok);
+    EXPECT_EQ(read.ChurchPhone(), "217-555-1234");
+}
+
 QEL_ON_EVERY_BACKEND(PlacesWindowTest);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "support/SaveQuestionCases.h"
 #include "support/Typing.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QAbstractItemView>
@@ -471,6 +472,94 @@ TEST_P(WorshipWindowTest, TheParticipantsPhoneBoxesKeepTheNumberTypedWhole)
     });
     form->EditParticipantPhones();
     EXPECT_TRUE(shown);
+}
+
+// The phone cells of the groups and praise team grids keep a number as a phone box does, typed key
+// by key and committed by Enter or by Tab (past the last column, which saves the row).
+TEST_P(WorshipWindowTest, ThePhoneCellsOfTheGridsKeepTheNumberTypedWhole)
+{
+    addGroup("Choir", "Mary Anderson", "", "");
+    addPraise(event, "Sue Baker", "Vocals");
+    dm->tbGroups->refresh();
+    dm->tbPraise->refresh();
+    form->WorshipNotebook->setCurrentIndex(1);
+    ASSERT_TRUE(qel::test::showActive(*form));
+    // Keys as the keyboard sends them, to the widget with the focus: the first opens the cell's line.
+    const auto typeKeys = [](qel::ui::EditableGrid& grid, const QString& field, const QString& text) {
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(0, grid.dataModel()->columnOf(field)));
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    };
+    const auto commit = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    };
+    const auto typeIntoCell = [&](qel::ui::EditableGrid& grid, const QString& field, const QString& text, Qt::Key key) {
+        typeKeys(grid, field, text);
+        commit(key);
+    };
+    const std::pair<const char*, const char*> forms[] = {
+        {"(217) 555-1234", "217-555-1234"}, {"217.555.1234", "217-555-1234"},   {"2175551234", "217-555-1234"},
+        {"555-1234", "555-1234"},           {"+44 20 7946 0958", "+44 20 7946 0958"},
+        {"+1 416 555 0199", "+1 416 555 0199"}, {"020 7946 0958", "020 7946 0958"},
+        {"217-555-1234 x12", "217-555-1234 x12"},
+    };
+    const struct {
+        qel::ui::EditableGrid* grid;
+        qel::db::Table* table;
+        const char* sql;
+        QString home;
+        QString work;
+    } grids[] = {
+        {form->GroupsGrid, dm->tbGroups,
+         "SELECT \"Group Leader Home Phone\" || '|' || \"Group Leader Work Phone\" FROM \"WorshipGroups\"",
+         "Group Leader Home Phone", "Group Leader Work Phone"},
+        {form->PraiseGrid, dm->tbPraise, "SELECT \"Home Phone\" || '|' || \"Work Phone\" FROM \"WorshipPraise\"",
+         "Home Phone", "Work Phone"},
+    };
+    for (const auto& g : grids) {
+        for (const auto& [typed, kept] : forms) {
+            SCOPED_TRACE(g.grid->objectName().toStdString() + " " + typed);
+            // Enter commits the home phone; Tab out of the work phone, the last column, saves the row.
+            typeIntoCell(*g.grid, g.home, QString::fromLatin1(typed), Qt::Key_Return);
+            typeIntoCell(*g.grid, g.work, QString::fromLatin1(typed), Qt::Key_Tab);
+            EXPECT_FALSE(g.table->isEditing());
+            EXPECT_EQ(column(QString::fromLatin1(g.sql)), QStringList{QLatin1String(kept) + '|' + QLatin1String(kept)});
+        }
+        EXPECT_EQ(prompts.shown().size(), 0U);
+
+        // Too long for the field: the key past its width is refused aloud, the number is not cut unseen.
+        typeKeys(*g.grid, g.home, QStringLiteral("+44 20 7946 0958 x123"));
+        ASSERT_EQ(prompts.shown().size(), 1U);
+        EXPECT_EQ(prompts.lastText(), "'+44 20 7946 0958 x123' does not fit in the phone box: it holds at most 20 characters.");
+        // The refusal's box takes the focus from the window: the cell's line stays open with what
+        // was typed, and the user goes on there.
+        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(line, nullptr);
+        {
+            QWidget refusal; // comes up over the window as the refusal's box does
+            ASSERT_TRUE(qel::test::showActive(refusal));
+            EXPECT_EQ(g.grid->indexWidget(g.grid->currentIndex()), line);
+        }
+        ASSERT_TRUE(qel::test::showActive(*form));
+        EXPECT_EQ(QApplication::focusWidget(), line);
+        EXPECT_EQ(line->text(), "+44 20 7946 0958 x12");
+        commit(Qt::Key_Return);
+        EXPECT_EQ(g.grid->cellText(0, g.grid->dataModel()->columnOf(g.home)), "+44 20 7946 0958 x12");
+        prompts.clear();
+
+        // A number stored in another form and only passed through stays as it was.
+        g.table->cancel();
+        g.table->edit();
+        g.table->setValue(g.home, "(217) 555-9876");
+        g.table->post();
+        g.grid->setCurrentIndex(g.grid->model()->index(0, g.grid->dataModel()->columnOf(g.home)));
+        QTest::keyClick(g.grid, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(g.table->isModified());
+        EXPECT_EQ(column(QString::fromLatin1(g.sql)), QStringList{"(217) 555-9876|217-555-1234 x12"});
+    }
 }
 
 } // namespace
