@@ -30,11 +30,11 @@ QString inUseMessage(const QString& table, LockMode mode)
 
 class FileLock final : public TableLock {
 public:
-    FileLock(int fd, std::shared_ptr<SessionFile> session) : fd_(fd), session_(std::move(session)) {}
+    FileLock(int fd, std::unique_ptr<SessionHold> session) : fd_(fd), session_(std::move(session)) {}
     ~FileLock() override { ::close(fd_); } // closing the descriptor drops the flock
 private:
     int fd_;
-    std::shared_ptr<SessionFile> session_; // says who holds the set while a table of it is held
+    std::unique_ptr<SessionHold> session_; // says who holds the set while a table of it is held
 };
 
 // What the sessions of this process hold of each advisory lock, by the lower-cased name it is keyed
@@ -158,7 +158,7 @@ std::unique_ptr<TableLock> acquireFile(const QString& dataFolder, const QString&
         throw LockError(QStringLiteral("The table %1 could not be locked: %2")
                             .arg(table, QString::fromLocal8Bit(std::strerror(error))));
     }
-    std::shared_ptr<SessionFile> session;
+    std::unique_ptr<SessionHold> session;
     if (owner && mode == LockMode::Shared)
         session = keepSessionFile(owner, dataFolder, owner->clientName());
     return std::make_unique<FileLock>(fd, std::move(session));
