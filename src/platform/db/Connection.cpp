@@ -4,6 +4,7 @@
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
+#include "platform/db/SessionFiles.h"
 #include "platform/db/SqliteBusyWait.h"
 #include "platform/db/SqliteHandle.h"
 #include "platform/db/SqliteRows.h"
@@ -359,6 +360,7 @@ void Connection::reopen(const OpenedOn& target)
 
 void Connection::close()
 {
+    dropSessionFiles(this);
     // The session ends and takes its statements with it, also one that died unnoticed.
     dropDeadStatements(statements_);
     authorizer_.install(QSqlDatabase(), nullptr, {}, false);

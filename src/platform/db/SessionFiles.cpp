@@ -34,6 +34,17 @@ public:
 
     QString fileName() const { return QFileInfo(path_).fileName(); }
 
+    // Takes the flock again for a new hold, without waiting. False when the file is no longer one
+    // to hold: a look found it let go and removed it, or is reading it now and will.
+    bool takeBack() const
+    {
+        struct stat st {};
+        return ::flock(fd_, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd_, &st) == 0 && st.st_nlink > 0;
+    }
+    void letGo() const { ::flock(fd_, LOCK_UN); }
+
+    int holds = 0; // under the registry's mutex
+
 private:
     QString path_;
     int fd_;
@@ -49,13 +60,14 @@ using OwnerKey = std::pair<const void*, QString>;
 
 struct Registry {
     std::mutex mutex;
-    std::map<OwnerKey, std::weak_ptr<SessionFile>> files;
+    std::map<OwnerKey, std::shared_ptr<SessionFile>> files; // kept, held or not, until the owner drops them
 };
 
+// Never destroyed: a connection that lives as long as the program closes after it.
 Registry& registry()
 {
-    static Registry sessions;
-    return sessions;
+    static Registry* const sessions = new Registry;
+    return *sessions;
 }
 
 // The workstation as a file name may carry it.
@@ -153,17 +165,36 @@ QString heldBy(const QString& path)
 
 } // namespace
 
-std::shared_ptr<SessionFile> keepSessionFile(const void* owner, const QString& dataFolder, const QString& program)
+SessionHold::~SessionHold()
+{
+    const std::lock_guard guard(registry().mutex);
+    if (--file_->holds == 0)
+        file_->letGo();
+}
+
+std::unique_ptr<SessionHold> keepSessionFile(const void* owner, const QString& dataFolder, const QString& program)
 {
     Registry& sessions = registry();
     const std::lock_guard guard(sessions.mutex);
-    std::weak_ptr<SessionFile>& entry = sessions.files[{owner, QDir::cleanPath(dataFolder)}];
-    std::shared_ptr<SessionFile> file = entry.lock();
-    if (!file) {
+    const OwnerKey key{owner, QDir::cleanPath(dataFolder)};
+    std::shared_ptr<SessionFile>& file = sessions.files[key];
+    if (file && file->holds == 0 && !file->takeBack())
+        file.reset();
+    if (!file)
         file = makeSessionFile(dataFolder, program);
-        entry = file;
+    if (!file) {
+        sessions.files.erase(key);
+        return nullptr;
     }
-    return file;
+    ++file->holds;
+    return std::make_unique<SessionHold>(file);
+}
+
+void dropSessionFiles(const void* owner)
+{
+    Registry& sessions = registry();
+    const std::lock_guard guard(sessions.mutex);
+    std::erase_if(sessions.files, [owner](const auto& entry) { return entry.first.first == owner; });
 }
 
 QStringList otherSessions(const void* owner, const QString& dataFolder)
@@ -173,9 +204,8 @@ QStringList otherSessions(const void* owner, const QString& dataFolder)
         Registry& sessions = registry();
         const std::lock_guard guard(sessions.mutex);
         const auto found = sessions.files.find({owner, QDir::cleanPath(dataFolder)});
-        if (found != sessions.files.end())
-            if (const std::shared_ptr<SessionFile> file = found->second.lock())
-                own = file->fileName();
+        if (found != sessions.files.end() && found->second)
+            own = found->second->fileName();
     }
     const QDir folder(dataFolder);
     QStringList names;

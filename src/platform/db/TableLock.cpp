@@ -30,11 +30,11 @@ QString inUseMessage(const QString& table, LockMode mode)
 
 class FileLock final : public TableLock {
 public:
-    FileLock(int fd, std::shared_ptr<SessionFile> session) : fd_(fd), session_(std::move(session)) {}
+    FileLock(int fd, std::unique_ptr<SessionHold> session) : fd_(fd), session_(std::move(session)) {}
     ~FileLock() override { ::close(fd_); } // closing the descriptor drops the flock
 private:
     int fd_;
-    std::shared_ptr<SessionFile> session_; // says who holds the set while a table of it is held
+    std::unique_ptr<SessionHold> session_; // says who holds the set while a table of it is held
 };
 
 // What the sessions of this process hold of each advisory lock, by the lower-cased name it is keyed
@@ -100,20 +100,26 @@ private:
 
 // Opens (making it when missing) a lock file that every user of the data folder can open again.
 // A lock needs no write access: a file another user made is opened for reading when it cannot be
-// opened for writing.
+// opened for writing. The file is nearly always there already, so it is opened first and made
+// only when missing (one call fewer per table opened, a round trip on a shared folder).
 int openLockFile(const QByteArray& native)
 {
-    int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        ::fchmod(fd, 0666); // the umask must not shut out the next user
-        return fd;
+    // Another program may make the file between the two opens: it is opened as it is then.
+    for (int tries = 0; tries < 2; ++tries) {
+        int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+            fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0 || errno != ENOENT)
+            return fd;
+        fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::fchmod(fd, 0666); // the umask must not shut out the next user
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
     }
-    if (errno != EEXIST)
-        return -1;
-    fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    return fd;
+    return -1;
 }
 
 // A shared use of a table in a folder that takes no lock file: nothing is held.
@@ -158,7 +164,7 @@ std::unique_ptr<TableLock> acquireFile(const QString& dataFolder, const QString&
         throw LockError(QStringLiteral("The table %1 could not be locked: %2")
                             .arg(table, QString::fromLocal8Bit(std::strerror(error))));
     }
-    std::shared_ptr<SessionFile> session;
+    std::unique_ptr<SessionHold> session;
     if (owner && mode == LockMode::Shared)
         session = keepSessionFile(owner, dataFolder, owner->clientName());
     return std::make_unique<FileLock>(fd, std::move(session));

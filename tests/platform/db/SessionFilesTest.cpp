@@ -88,6 +88,13 @@ namespace {
 
 class SessionFilesTest : public ::testing::Test {
 protected:
+    // The programs' connections close.
+    void TearDown() override
+    {
+        qel::db::dropSessionFiles(&programA);
+        qel::db::dropSessionFiles(&programB);
+    }
+
     QStringList sessionFiles() const { return QDir(folder.path()).entryList({SessionMask}, QDir::Files); }
 
     // Makes `name` in the folder holding `text`, held as a live program holds its file; the
@@ -156,6 +163,57 @@ TEST_F(SessionFilesTest, AStartDoesNotWaitForWhoeverLockedItsNewFile)
     EXPECT_EQ(left.size(), 1);
     EXPECT_EQ(qel::db::otherSessions(&programB, folder.path()), QStringList{QStringLiteral("QEL2009 on desk-1")});
     s.release();
+}
+
+// A program keeps its file between its tables, naming no one; a look may remove it then, and the
+// next hold names the program again, never waiting for the look. The file goes as the connection
+// closes, or when its last hold goes after that.
+TEST_F(SessionFilesTest, AFileLetGoBetweenTablesNamesNoOneAndComesBackWithTheNextHold)
+{
+    const QString program = QStringLiteral("QEL2009 on desk-1");
+    const QStringList named{program};
+    auto hold = qel::db::keepSessionFile(&programA, folder.path(), program);
+    ASSERT_NE(hold, nullptr);
+    const QStringList made = sessionFiles();
+    ASSERT_EQ(made.size(), 1);
+
+    // Let go and held again with no look between: the same file, named again.
+    hold.reset();
+    auto alsoHeld = qel::db::keepSessionFile(&programA, folder.path(), program);
+    hold = qel::db::keepSessionFile(&programA, folder.path(), program);
+    alsoHeld.reset(); // one of two holds goes: the file is still held
+    EXPECT_EQ(sessionFiles(), made);
+    EXPECT_EQ(qel::db::otherSessions(&programB, folder.path()), named);
+
+    // A look while it is let go names no one and removes it; the next hold makes another.
+    hold.reset();
+    EXPECT_TRUE(qel::db::otherSessions(&programB, folder.path()).isEmpty());
+    EXPECT_TRUE(sessionFiles().isEmpty());
+    hold = qel::db::keepSessionFile(&programA, folder.path(), program);
+    ASSERT_NE(hold, nullptr);
+    EXPECT_EQ(qel::db::otherSessions(&programB, folder.path()), named);
+
+    // A look still reading it as the next hold comes: the hold goes on with another file at once.
+    hold.reset();
+    const QString looked = sessionFiles().value(0);
+    const int look = ::open(QFile::encodeName(folder.file(looked)).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(look, 0);
+    ASSERT_EQ(realFlock(look, LOCK_SH | LOCK_NB), 0);
+    auto taking = std::async(std::launch::async,
+                             [&] { return qel::db::keepSessionFile(&programA, folder.path(), program); });
+    const bool tookItAtOnce = taking.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+    ::close(look);
+    hold = taking.get();
+    EXPECT_TRUE(tookItAtOnce) << "the hold waited for the look";
+    ASSERT_NE(hold, nullptr);
+    EXPECT_FALSE(sessionFiles().contains(looked));
+    EXPECT_EQ(qel::db::otherSessions(&programB, folder.path()), named);
+
+    // The connection closes while a table is still held: named until that goes, then removed.
+    qel::db::dropSessionFiles(&programA);
+    EXPECT_EQ(qel::db::otherSessions(&programB, folder.path()), named);
+    hold.reset();
+    EXPECT_TRUE(sessionFiles().isEmpty());
 }
 
 // A session file is anyone's to write: what it says is one line of the refusal that names it.

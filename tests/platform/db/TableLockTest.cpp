@@ -186,12 +186,15 @@ TEST_F(TableLockTest, ASessionFileLeftByAProgramThatDiedNamesNoOneAndGoes)
     EXPECT_TRUE(TableLock::holders(first_, QStringLiteral("Families")).isEmpty());
     EXPECT_FALSE(QFile::exists(left));
 
-    // A workstation's own file goes with its last table, and none is made for a sole use.
+    // A workstation's own file names it no more once its last table goes, none is held for a sole
+    // use, and the file goes with the connection.
     auto other = TableLock::acquire(second_, QStringLiteral("People"), LockMode::Shared);
     EXPECT_EQ(QDir(folder_.path()).entryList({QStringLiteral("Session *.lck")}).size(), 2);
     other.reset();
     mine.reset();
     auto sole = TableLock::acquire(second_, QStringLiteral("People"), LockMode::Exclusive);
+    EXPECT_TRUE(TableLock::holders(second_, QStringLiteral("Families")).isEmpty());
+    second_.close();
     EXPECT_TRUE(QDir(folder_.path()).entryList({QStringLiteral("Session *.lck")}).isEmpty());
 }
 
