@@ -18,6 +18,9 @@ public:
     ServerLogins() = default;
     ~ServerLogins()
     {
+        // A test skipped without a server made none.
+        if (made_.isEmpty())
+            return;
         try {
             db::Connection admin;
             admin.openServer(*testServer());
