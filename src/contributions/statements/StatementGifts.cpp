@@ -9,6 +9,7 @@
 #include "platform/db/Filter.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
+#include "platform/db/SqliteRows.h"
 
 #include <QHash>
 #include <QMap>
@@ -16,6 +17,7 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace qel::contributions {
@@ -69,24 +71,32 @@ Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRan
     return s;
 }
 
-// The gifts of the range read in their stored order, each joined to its giver (and its splits),
-// for a range that holds a good share of all gifts (ReadGiftsInStoredOrder).
-Select storedOrderSelect(const qel::db::Connection& connection, const StatementGiftRange& range)
-{
-    Select s(connection, GiftsTable, QStringLiteral("g"));
-    s.scanWholeTable();
-    s.join(PersonTable, QStringLiteral("i"), IndivIdField, QStringLiteral("g.Indiv ID Num"), Select::Join::InnerInOrder);
-    JoinGiftLines(s, QStringLiteral("g"));
-    s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
-            Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to) && pickedGivers(range));
-    return s;
-}
-
 // A date as a statement binds it for a comparison with "Con Date".
 QVariant boundGiftDate(const qel::db::Connection& connection, const QDate& date)
 {
     const qel::db::FieldDef& field = *connection.catalogueTable(GiftsTable)->field(QStringLiteral("Con Date"));
     return qel::db::FieldValue::toDatabase(field, qel::db::FieldValue::fromInput(field, date));
+}
+
+// The columns of storedOrderSelect(), in their order.
+enum class LineColumn { Giver, Gift, StoredTotal, Split, Account, Amount, Prior };
+
+// Every line of the gifts of the range (GiftLines) in the gifts' stored order, a gift's lines
+// together, for a range that holds a good share of all gifts (ReadGiftsInStoredOrder): the gift's
+// giver, number and stored total, the split's number, account and amount, and whether the gift
+// falls before the current period.
+Select storedOrderSelect(const qel::db::Connection& connection, const StatementGiftRange& range)
+{
+    Select s(connection, GiftsTable, QStringLiteral("g"));
+    s.scanWholeTable();
+    JoinGiftLines(s, QStringLiteral("g"));
+    s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
+            Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to));
+    for (const char* column : {"g.Indiv ID Num", "g.Con ID Num", "g.Total", "s.Split ID Num", "s.Account", "s.Amount"})
+        s.column(QString::fromLatin1(column));
+    s.expression(s.sql(QStringLiteral("g.Con Date")) + QStringLiteral(" < ?"), QStringLiteral("Prior"),
+                 qel::db::FieldType::Int32, {boundGiftDate(connection, range.currentFrom)});
+    return s;
 }
 
 QDate storedDate(const QVariant& value)
@@ -242,10 +252,9 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     if (range_.withGifts)
         return;
     lineCounts_.emplace();
-    if (range_.givers.isEmpty()
-        && ReadGiftsInStoredOrder(connection, boundGiftDate(connection, range.from), boundGiftDate(connection, range.to))) {
-        readSums(storedOrderSelect(connection, range_));
-    } else {
+    if (!range_.givers.isEmpty()
+        || !ReadGiftsInStoredOrder(connection, boundGiftDate(connection, range.from), boundGiftDate(connection, range.to))
+        || !tallyInStoredOrder()) {
         // Batches of givers by number rather than by name: each reads neighbouring stretches of
         // the index of giver and date, not pages all over it, and no page again for the next batch.
         QList<qint32> byNumber = order_;
@@ -353,6 +362,88 @@ void StatementGiftReader::readSums(Select s)
     }
 }
 
+bool StatementGiftReader::tallyInStoredOrder()
+{
+    // Every person on file with the household, read from the index that holds both: the order of
+    // givers read from the index of names, which does not.
+    Select people(connection_, PersonTable, QStringLiteral("i"));
+    people.column(QStringLiteral("i.Indiv ID Num")).column(QStringLiteral("i.Family ID Num"));
+    QVariantList values;
+    std::optional<qel::db::SqliteRows> onFile = connection_.readDirect(people.statement(connection_.dialect(), values), values);
+    if (!onFile)
+        return false;
+    QHash<qint32, qint32> families;
+    while (onFile->next())
+        families.insert(qint32(onFile->integer(0)), qint32(onFile->integer(1)));
+    const Select s = storedOrderSelect(connection_, range_);
+    values.clear();
+    std::optional<qel::db::SqliteRows> lines = connection_.readDirect(s.statement(connection_.dialect(), values), values);
+    if (!lines)
+        return false;
+    const auto at = [](LineColumn column) { return int(column); };
+    // The accounts by their stored bytes (NULL as empty): few, each looked up once a line.
+    struct StoredAccount {
+        QString key;
+        int splits = 0;
+    };
+    QHash<QByteArray, StoredAccount> accounts;
+    std::map<std::optional<qint32>, GiverNotOnFile> notOnFile;
+    StatementGiver* giver = nullptr;
+    GiverNotOnFile* gone = nullptr;
+    std::optional<qint64> gift;
+    while (lines->next()) {
+        // A gift's lines come together: its giver is looked up on its first line.
+        if (const qint64 number = lines->integer(at(LineColumn::Gift)); number != gift) {
+            gift = number;
+            const std::optional<qint32> id
+                = lines->storageClass(at(LineColumn::Giver)) == qel::db::SqliteRows::StorageClass::Null
+                      ? std::nullopt
+                      : std::optional(qint32(lines->integer(at(LineColumn::Giver))));
+            const auto family = id ? families.constFind(*id) : families.constEnd();
+            giver = nullptr;
+            gone = nullptr;
+            if (family == families.constEnd()) {
+                gone = &notOnFile[id];
+                gone->indivID = id;
+                ++gone->gifts;
+            } else if (const auto found = summed_.find(*id); found != summed_.end()) {
+                giver = &*found;
+            } else {
+                giver = &summed_[*id];
+                giver->indivID = *id;
+                giver->familyID = *family;
+            }
+        }
+        const bool withoutSplits
+            = lines->storageClass(at(LineColumn::Split)) == qel::db::SqliteRows::StorageClass::Null;
+        const Currency amount
+            = Currency::fromRaw(lines->integer(at(withoutSplits ? LineColumn::StoredTotal : LineColumn::Amount)));
+        if (gone) {
+            gone->given += amount;
+            continue;
+        }
+        const bool prior = lines->integer(at(LineColumn::Prior)) != 0;
+        if (withoutSplits) {
+            ++lineCounts_->giftsWithoutSplits;
+            addSum(giver->sums, QString(), true, prior ? amount : Currency(), prior ? Currency() : amount);
+            continue;
+        }
+        const QByteArrayView stored = lines->bytes(at(LineColumn::Account));
+        auto account = accounts.find(QByteArray::fromRawData(stored.data(), stored.size()));
+        if (account == accounts.end())
+            account = accounts.insert(stored.toByteArray(), {AccountKey(QString::fromUtf8(stored)), 0});
+        ++account->splits;
+        addSum(giver->sums, account->key, false, prior ? amount : Currency(), prior ? Currency() : amount);
+    }
+    for (auto account = accounts.cbegin(); account != accounts.cend(); ++account)
+        if (account->splits > 0)
+            lineCounts_->splitsByAccount[QString::fromUtf8(account.key())] += account->splits;
+    notOnFile_.emplace();
+    for (const auto& [id, tally] : notOnFile)
+        *notOnFile_ << tally;
+    return true;
+}
+
 std::optional<StatementGiver> StatementGiftReader::nextGiver()
 {
     if (!range_.withGifts) {
@@ -430,6 +521,8 @@ QList<GiverNotOnFile> StatementGiftReader::giversNotOnFile() const
 {
     if (!range_.givers.isEmpty())
         return {};
+    if (notOnFile_)
+        return NamedGiversNotOnFile(connection_, *notOnFile_);
     return GiversNotOnFile(connection_, range_.from, range_.to);
 }
 
