@@ -78,27 +78,6 @@ QVariant boundGiftDate(const qel::db::Connection& connection, const QDate& date)
     return qel::db::FieldValue::toDatabase(field, qel::db::FieldValue::fromInput(field, date));
 }
 
-// The columns of storedOrderSelect(), in their order.
-enum class LineColumn { Giver, Gift, StoredTotal, Split, Account, Amount, Prior };
-
-// Every line of the gifts of the range (GiftLines) in the gifts' stored order, a gift's lines
-// together, for a range that holds a good share of all gifts (ReadGiftsInStoredOrder): the gift's
-// giver, number and stored total, the split's number, account and amount, and whether the gift
-// falls before the current period.
-Select storedOrderSelect(const qel::db::Connection& connection, const StatementGiftRange& range)
-{
-    Select s(connection, GiftsTable, QStringLiteral("g"));
-    s.scanWholeTable();
-    JoinGiftLines(s, QStringLiteral("g"));
-    s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
-            Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to));
-    for (const char* column : {"g.Indiv ID Num", "g.Con ID Num", "g.Total", "s.Split ID Num", "s.Account", "s.Amount"})
-        s.column(QString::fromLatin1(column));
-    s.expression(s.sql(QStringLiteral("g.Con Date")) + QStringLiteral(" < ?"), QStringLiteral("Prior"),
-                 qel::db::FieldType::Int32, {boundGiftDate(connection, range.currentFrom)});
-    return s;
-}
-
 QDate storedDate(const QVariant& value)
 {
     if (value.isNull())
@@ -364,8 +343,8 @@ void StatementGiftReader::readSums(Select s)
 
 bool StatementGiftReader::tallyInStoredOrder()
 {
-    // Every person on file with the household, read from the index that holds both: the order of
-    // givers read from the index of names, which does not.
+    // Every person on file with the household, read from the index that holds both (the order of
+    // givers came from the index of names, which does not).
     Select people(connection_, PersonTable, QStringLiteral("i"));
     people.column(QStringLiteral("i.Indiv ID Num")).column(QStringLiteral("i.Family ID Num"));
     QVariantList values;
@@ -375,13 +354,7 @@ bool StatementGiftReader::tallyInStoredOrder()
     QHash<qint32, qint32> families;
     while (onFile->next())
         families.insert(qint32(onFile->integer(0)), qint32(onFile->integer(1)));
-    const Select s = storedOrderSelect(connection_, range_);
-    values.clear();
-    std::optional<qel::db::SqliteRows> lines = connection_.readDirect(s.statement(connection_.dialect(), values), values);
-    if (!lines)
-        return false;
-    const auto at = [](LineColumn column) { return int(column); };
-    // The accounts by their stored bytes (NULL as empty): few, each looked up once a line.
+    // The accounts by their stored bytes: few, each looked up once a line.
     struct StoredAccount {
         QString key;
         int splits = 0;
@@ -391,53 +364,47 @@ bool StatementGiftReader::tallyInStoredOrder()
     StatementGiver* giver = nullptr;
     GiverNotOnFile* gone = nullptr;
     std::optional<qint64> gift;
-    while (lines->next()) {
-        // A gift's lines come together: its giver is looked up on its first line.
-        if (const qint64 number = lines->integer(at(LineColumn::Gift)); number != gift) {
-            gift = number;
-            const std::optional<qint32> id
-                = lines->storageClass(at(LineColumn::Giver)) == qel::db::SqliteRows::StorageClass::Null
-                      ? std::nullopt
-                      : std::optional(qint32(lines->integer(at(LineColumn::Giver))));
-            const auto family = id ? families.constFind(*id) : families.constEnd();
-            giver = nullptr;
-            gone = nullptr;
-            if (family == families.constEnd()) {
-                gone = &notOnFile[id];
-                gone->indivID = id;
-                ++gone->gifts;
-            } else if (const auto found = summed_.find(*id); found != summed_.end()) {
-                giver = &*found;
-            } else {
-                giver = &summed_[*id];
-                giver->indivID = *id;
-                giver->familyID = *family;
+    const bool read = ReadGiftLinesInStoredOrder(
+        connection_, range_.from, range_.to, range_.currentFrom, [&](const StoredGiftLine& line) {
+            // A gift's giver is looked up on its first line.
+            if (line.gift != gift) {
+                gift = line.gift;
+                const auto family = line.giver ? families.constFind(*line.giver) : families.constEnd();
+                giver = nullptr;
+                gone = nullptr;
+                if (family == families.constEnd()) {
+                    gone = &notOnFile[line.giver];
+                    gone->indivID = line.giver;
+                    ++gone->gifts;
+                } else if (const auto found = summed_.find(*line.giver); found != summed_.end()) {
+                    giver = &*found;
+                } else {
+                    giver = &summed_[*line.giver];
+                    giver->indivID = *line.giver;
+                    giver->familyID = *family;
+                }
             }
-        }
-        const bool withoutSplits
-            = lines->storageClass(at(LineColumn::Split)) == qel::db::SqliteRows::StorageClass::Null;
-        const Currency amount
-            = Currency::fromRaw(lines->integer(at(withoutSplits ? LineColumn::StoredTotal : LineColumn::Amount)));
-        if (gone) {
-            gone->given += amount;
-            continue;
-        }
-        const bool prior = lines->integer(at(LineColumn::Prior)) != 0;
-        if (withoutSplits) {
-            ++lineCounts_->giftsWithoutSplits;
-            addSum(giver->sums, QString(), true, prior ? amount : Currency(), prior ? Currency() : amount);
-            continue;
-        }
-        const QByteArrayView stored = lines->bytes(at(LineColumn::Account));
-        auto account = accounts.find(QByteArray::fromRawData(stored.data(), stored.size()));
-        if (account == accounts.end())
-            account = accounts.insert(stored.toByteArray(), {AccountKey(QString::fromUtf8(stored)), 0});
-        ++account->splits;
-        addSum(giver->sums, account->key, false, prior ? amount : Currency(), prior ? Currency() : amount);
-    }
+            if (gone) {
+                gone->given += line.amount;
+                return;
+            }
+            const Currency prior = line.before ? line.amount : Currency();
+            const Currency current = line.before ? Currency() : line.amount;
+            if (line.withoutSplits) {
+                ++lineCounts_->giftsWithoutSplits;
+                addSum(giver->sums, QString(), true, prior, current);
+                return;
+            }
+            auto account = accounts.find(QByteArray::fromRawData(line.account.data(), line.account.size()));
+            if (account == accounts.end())
+                account = accounts.insert(line.account.toByteArray(), {AccountKey(QString::fromUtf8(line.account)), 0});
+            ++account->splits;
+            addSum(giver->sums, account->key, false, prior, current);
+        });
+    if (!read)
+        return false;
     for (auto account = accounts.cbegin(); account != accounts.cend(); ++account)
-        if (account->splits > 0)
-            lineCounts_->splitsByAccount[QString::fromUtf8(account.key())] += account->splits;
+        lineCounts_->splitsByAccount[QString::fromUtf8(account.key())] += account->splits;
     notOnFile_.emplace();
     for (const auto& [id, tally] : notOnFile)
         *notOnFile_ << tally;
