@@ -3,7 +3,8 @@
 // Whether a report reads the gifts of a range of dates in their stored order rather than along the
 // date index. Walking the index fetches each gift and its splits from all over the file, several
 // times the cost of a gift read in order beside its splits (a year of a one-year file: about six
-// times; the two roads cost the same at about a twelfth of the file).
+// times; the two roads cost the same at about a twelfth of the file). And the read itself: every
+// line of the gifts in that order, for the reports that add them up as they come.
 
 #include "platform/db/Currency.h"
 
