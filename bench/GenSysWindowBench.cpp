@@ -1,10 +1,11 @@
 // The first Begin of the general system reports window after the program starts: the one-page
 // "Year To Date General Summary" of June 2009 (prior period from 7/1/2008) to the preview, in a
 // fresh process that opens the set as the program does, shows the window and clicks Begin; the
-// time runs from the click to the preview's page painted. Beside it the plain grouped SUM over the
-// same splits that a careful programmer would write with Qt alone (prior and report period per
-// account, the gifts read in their stored order with their splits beside them, which beats the
-// date index when the dates hold most of the gifts, as the year does here), also in a fresh
+// time runs from the click to the preview's page painted. Beside it the plain sums over the same
+// splits that a careful programmer would write with Qt alone (prior and report period per account:
+// the splits read in their stored order, each with its gift by number, which beats the date index
+// when the dates hold most of the gifts, as the year does here, and added up as they come, which
+// costs less than the engine's grouping of them), also in a fresh
 // process: this program started again with `--plain <folder>`, timed from the opening of its own
 // connection to the last row read. Each process is the first to read
 // the set since it started (the operating system's file cache is warm alike for both). At 2,500,
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
@@ -39,6 +41,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 using namespace qel::contributions;
 
@@ -128,7 +131,7 @@ int runWindow(const QString& folder)
     return 0;
 }
 
-// The plain process: Qt's own driver on a connection of its own, the grouped sums read to the end.
+// The plain process: Qt's own driver on a connection of its own, every split of the dates read and added up.
 int runPlain(const QString& folder)
 {
     QElapsedTimer clock;
@@ -140,21 +143,26 @@ int runPlain(const QString& folder)
         std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text()));
         return 1;
     }
-    QSqlQuery sums(db);
-    sums.setForwardOnly(true);
-    sums.prepare(QStringLiteral("SELECT s.\"Account\", SUM(CASE WHEN r.\"Con Date\" < ? THEN s.\"Amount\" ELSE 0 END), "
-                                "SUM(CASE WHEN r.\"Con Date\" < ? THEN 0 ELSE s.\"Amount\" END) "
-                                "FROM \"ContribRecords\" r NOT INDEXED JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = r.\"Con ID Num\" "
-                                "WHERE r.\"Con Date\" >= ? AND r.\"Con Date\" <= ? GROUP BY s.\"Account\""));
-    for (const QDate& day : {PeriodStart, PeriodStart, PriorStart, PeriodEnd})
-        sums.addBindValue(day.toString(Qt::ISODate));
-    if (!sums.exec()) {
-        std::fprintf(stderr, "%s\n", qPrintable(sums.lastError().text()));
+    QSqlQuery lines(db);
+    lines.setForwardOnly(true);
+    lines.prepare(QStringLiteral("SELECT s.\"Account\", r.\"Con Date\" < ?, s.\"Amount\" "
+                                 "FROM \"ContribSplits\" s NOT INDEXED CROSS JOIN \"ContribRecords\" r "
+                                 "ON r.\"Con ID Num\" = s.\"Con ID Num\" WHERE r.\"Con Date\" >= ? AND r.\"Con Date\" <= ?"));
+    for (const QDate& day : {PeriodStart, PriorStart, PeriodEnd})
+        lines.addBindValue(day.toString(Qt::ISODate));
+    if (!lines.exec()) {
+        std::fprintf(stderr, "%s\n", qPrintable(lines.lastError().text()));
         return 1;
     }
+    // Prior and report period by account as stored.
+    QHash<QString, std::pair<qint64, qint64>> sums;
+    while (lines.next()) {
+        auto& sum = sums[lines.value(0).toString()];
+        (lines.value(1).toBool() ? sum.first : sum.second) += lines.value(2).toLongLong();
+    }
     qint64 total = 0;
-    while (sums.next())
-        total += sums.value(1).toLongLong() + sums.value(2).toLongLong();
+    for (const auto& [prior, period] : std::as_const(sums))
+        total += prior + period;
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     if (total == 0) {
         std::fprintf(stderr, "no gifts were summed\n");
@@ -176,6 +184,6 @@ int main(int argc, char** argv)
         return std::strcmp(argv[1], WindowOption) == 0 ? runWindow(folder) : runPlain(folder);
     }
     RegisterStatementPairs("BM_Window", BM_Window, "BM_Plain", BM_Plain, true);
-    StatementPairsReporter reporter("the window's first Begin", "the plain grouped sum", "BM_Plain", 1.5);
+    StatementPairsReporter reporter("the window's first Begin", "the plain sums", "BM_Plain", 1.5);
     return RunWidgetBenchmarks(argc, argv, &reporter, [] { YearOfGiftsSets().clear(); });
 }

@@ -122,31 +122,33 @@ inline QHash<QString, int> accountPlaces(const QStringList& accounts)
 }
 
 // Every giver's sums per account of the list, by "Indiv ID Num": the splits read in their stored
-// order, each with its gift by number (the fastest of the plans tried for a year of a one-year
-// file; walking the indexes of gifts costs a third more).
+// order, each with its gift by number, and added up here (the fastest of the plans tried for a
+// year of a one-year file: walking the indexes of gifts costs a third more, and the engine's
+// grouping of the splits a quarter more than adding them up as they come).
 inline QHash<qint32, Sums> readSums(const QSqlDatabase& db, const PlainStatementRun& run)
 {
     const QHash<QString, int> places = accountPlaces(run.accounts);
     QSqlQuery rows = prepared(
-        db, QStringLiteral("SELECT g.\"Indiv ID Num\", s.\"Account\", "
-                           "CAST(COALESCE(SUM(CASE WHEN g.\"Con Date\" < ? THEN s.\"Amount\" END), 0) AS BIGINT), "
-                           "CAST(COALESCE(SUM(CASE WHEN g.\"Con Date\" < ? THEN NULL ELSE s.\"Amount\" END), 0) AS BIGINT) "
+        db, QStringLiteral("SELECT g.\"Indiv ID Num\", s.\"Account\", g.\"Con Date\" < ?, s.\"Amount\" "
                            "FROM \"ContribSplits\" s NOT INDEXED CROSS JOIN \"ContribRecords\" g "
                            "ON g.\"Con ID Num\" = s.\"Con ID Num\" "
-                           "WHERE g.\"Con Date\" >= ? AND g.\"Con Date\" <= ? GROUP BY g.\"Indiv ID Num\", s.\"Account\""));
-    plain::run(rows, {run.periodStart, run.periodStart, run.priorStart, run.periodEnd});
+                           "WHERE g.\"Con Date\" >= ? AND g.\"Con Date\" <= ?"));
+    plain::run(rows, {run.periodStart, run.priorStart, run.periodEnd});
     QHash<qint32, Sums> sums;
+    QHash<QString, int> storedPlaces;  // the place of each account as stored, looked up once
     while (rows.next()) {
         Sums& giver = sums[rows.value(0).toInt()];
         if (giver.prior.empty()) {
             giver.prior.resize(size_t(run.accounts.size()));
             giver.current.resize(size_t(run.accounts.size()));
         }
-        const int slot = places.value(rows.value(1).toString().trimmed().toCaseFolded(), -1);
-        if (slot >= 0) {
-            giver.prior[size_t(slot)] += Currency::fromRaw(rows.value(2).toLongLong());
-            giver.current[size_t(slot)] += Currency::fromRaw(rows.value(3).toLongLong());
-        }
+        const QString account = rows.value(1).toString();
+        auto place = storedPlaces.constFind(account);
+        if (place == storedPlaces.constEnd())
+            place = storedPlaces.insert(account, places.value(account.trimmed().toCaseFolded(), -1));
+        if (*place >= 0)
+            (rows.value(2).toBool() ? giver.prior : giver.current)[size_t(*place)]
+                += Currency::fromRaw(rows.value(3).toLongLong());
     }
     return sums;
 }

@@ -1,14 +1,22 @@
 #include "contributions/giving/GiftsInStoredOrder.h"
 
+#include "core/rules/GiftLines.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/FieldValue.h"
+#include "platform/db/Filter.h"
+#include "platform/db/Select.h"
+#include "platform/db/SqliteRows.h"
 
 namespace qel::contributions {
 
 namespace {
 
 constexpr qint64 StoredOrderShare = 8;  // one gift in eight
+
+// The columns of ReadGiftLinesInStoredOrder()'s statement, in their order.
+enum class LineColumn { Giver, Gift, StoredTotal, Split, Account, Amount, Before };
 
 } // namespace
 
@@ -29,6 +37,44 @@ bool ReadGiftsInStoredOrder(const qel::db::Connection& connection, const QVarian
                       {first, last, share})
               .toLongLong();
     return dated >= share;
+}
+
+bool ReadGiftLinesInStoredOrder(const qel::db::Connection& connection, const QDate& first, const QDate& last,
+                                const QDate& split, const std::function<void(const StoredGiftLine&)>& each)
+{
+    using qel::db::Filter;
+    using qel::db::Op;
+    using qel::db::SqliteRows;
+    const qel::db::FieldDef& date
+        = *connection.catalogueTable(qel::core::schema::GiftsTable)->field(QStringLiteral("Con Date"));
+    qel::db::Select s(connection, qel::core::schema::GiftsTable, QStringLiteral("g"));
+    s.scanWholeTable();
+    qel::core::JoinGiftLines(s, QStringLiteral("g"));
+    s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, first)
+            && Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, last));
+    for (const char* column : {"g.Indiv ID Num", "g.Con ID Num", "g.Total", "s.Split ID Num", "s.Account", "s.Amount"})
+        s.column(QString::fromLatin1(column));
+    s.expression(s.sql(QStringLiteral("g.Con Date")) + QStringLiteral(" < ?"), QStringLiteral("Before"),
+                 qel::db::FieldType::Int32,
+                 {qel::db::FieldValue::toDatabase(date, qel::db::FieldValue::fromInput(date, split))});
+    QVariantList values;
+    std::optional<SqliteRows> rows = connection.readDirect(s.statement(connection.dialect(), values), values);
+    if (!rows)
+        return false;
+    const auto at = [](LineColumn column) { return int(column); };
+    const auto isNull = [&rows](LineColumn column) { return rows->storageClass(int(column)) == SqliteRows::StorageClass::Null; };
+    StoredGiftLine line;
+    while (rows->next()) {
+        line.giver = isNull(LineColumn::Giver) ? std::nullopt : std::optional(qint32(rows->integer(at(LineColumn::Giver))));
+        line.gift = rows->integer(at(LineColumn::Gift));
+        line.before = rows->integer(at(LineColumn::Before)) != 0;
+        line.withoutSplits = isNull(LineColumn::Split);
+        line.account = line.withoutSplits ? QByteArrayView() : rows->bytes(at(LineColumn::Account));
+        line.amount = qel::db::Currency::fromRaw(
+            rows->integer(at(line.withoutSplits ? LineColumn::StoredTotal : LineColumn::Amount)));
+        each(line);
+    }
+    return true;
 }
 
 } // namespace qel::contributions

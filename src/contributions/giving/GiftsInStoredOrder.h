@@ -3,9 +3,17 @@
 // Whether a report reads the gifts of a range of dates in their stored order rather than along the
 // date index. Walking the index fetches each gift and its splits from all over the file, several
 // times the cost of a gift read in order beside its splits (a year of a one-year file: about six
-// times; the two roads cost the same at about a twelfth of the file).
+// times; the two roads cost the same at about a twelfth of the file). And the read itself: every
+// line of the gifts in that order, for the reports that add them up as they come.
 
+#include "platform/db/Currency.h"
+
+#include <QByteArrayView>
+#include <QDate>
 #include <QVariant>
+
+#include <functional>
+#include <optional>
 
 namespace qel::db {
 class Connection;
@@ -13,9 +21,26 @@ class Connection;
 
 namespace qel::contributions {
 
+// A line of a gift (GiftLines) read in the gifts' stored order; a gift's lines come together.
+struct StoredGiftLine {
+    std::optional<qint32> giver;  // the gift's "Indiv ID Num"
+    qint64 gift = 0;              // the gift's "Con ID Num"
+    bool before = false;          // the gift is dated before the split date
+    bool withoutSplits = false;   // the one line of a gift without splits
+    QByteArrayView account;       // the split's account as stored, in UTF-8 (NULL as empty), for the call only
+    qel::db::Currency amount;     // the split's amount; the stored total of a gift without splits
+};
+
 // True when the gifts dated `first` .. `last` (as bound for "Con Date") are one gift in eight of
 // all or more, counted along the date index no further than that share; only where the engine
 // takes the hint (Dialect::wholeTableScan).
 bool ReadGiftsInStoredOrder(const qel::db::Connection& connection, const QVariant& first, const QVariant& last);
+
+// Calls `each` with every line of the gifts dated `first` .. `last`, read straight from the engine
+// in their stored order, telling those dated before `split`: over a good share of the gifts, adding
+// the lines up as they come costs less than the engine's sorting them into groups. False, calling
+// nothing, where the engine gives no such read.
+bool ReadGiftLinesInStoredOrder(const qel::db::Connection& connection, const QDate& first, const QDate& last,
+                                const QDate& split, const std::function<void(const StoredGiftLine&)>& each);
 
 } // namespace qel::contributions

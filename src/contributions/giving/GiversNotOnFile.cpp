@@ -99,17 +99,23 @@ QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std
     sums.setSelect(s);
     sums.open();
     QList<GiverNotOnFile> givers;
-    QVariantList numbers;
     for (sums.first(); !sums.eof(); sums.next()) {
         GiverNotOnFile giver;
-        if (!sums.value(IndivIdField).isNull()) {
+        if (!sums.value(IndivIdField).isNull())
             giver.indivID = qint32(sums.fieldByName(IndivIdField).asInteger());
-            numbers << *giver.indivID;
-        }
         giver.gifts = sums.fieldByName(QStringLiteral("Gifts")).asInteger();
         giver.given = sums.fieldByName(QStringLiteral("Given")).asCurrency();
         givers << giver;
     }
+    return NamedGiversNotOnFile(connection, std::move(givers));
+}
+
+QList<GiverNotOnFile> NamedGiversNotOnFile(qel::db::Connection& connection, QList<GiverNotOnFile> givers)
+{
+    QVariantList numbers;
+    for (const GiverNotOnFile& giver : givers)
+        if (giver.indivID)
+            numbers << *giver.indivID;
     const QHash<qint32, QString> names = ArchivedNames(connection, numbers);
     for (GiverNotOnFile& giver : givers)
         if (giver.indivID)

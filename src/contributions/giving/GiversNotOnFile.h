@@ -49,5 +49,8 @@ QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers);
 // date when both are empty. Refuses (RightsError) a group that may not open the contributions.
 QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std::optional<QDate>& from = std::nullopt,
                                       const std::optional<QDate>& to = std::nullopt);
+// `givers`, counted and added up by the caller, with their archived names, in the order of
+// GiversNotOnFile().
+QList<GiverNotOnFile> NamedGiversNotOnFile(qel::db::Connection& connection, QList<GiverNotOnFile> givers);
 
 } // namespace qel::contributions

@@ -11,6 +11,9 @@
 #include <QHash>
 #include <QMap>
 
+#include <optional>
+#include <vector>
+
 namespace qel::contributions {
 
 using qel::core::GiftLines;
@@ -19,24 +22,32 @@ using qel::db::Currency;
 using qel::db::Filter;
 using qel::db::Op;
 
-tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringList& accounts, const QDate& priorStart,
-                                 const QDate& from, const QDate& to)
+namespace {
+
+// The sums of one stored account (NULL as empty): its splits before the report period and in it,
+// and apart the stored totals of gifts without splits (whose account is empty, as a blank split's
+// is).
+struct StoredAccountSums {
+    QString account;
+    Currency prior, period;
+    Currency noAccountPrior, noAccountPeriod;
+    qint64 splits = 0;
+};
+
+// Summed by the engine, grouped by stored account, along the date index.
+std::vector<StoredAccountSums> groupedSums(qel::db::Connection& connection, const QDate& priorStart, const QDate& from,
+                                           const QDate& to)
 {
     const QString date = QStringLiteral("r.Con Date");
     const qel::db::FieldDef& dateField
         = *connection.catalogueTable(QStringLiteral("ContribRecords"))->field(QStringLiteral("Con Date"));
     const QVariant fromValue = qel::db::FieldValue::toDatabase(dateField, from);
-    const bool storedOrder = ReadGiftsInStoredOrder(connection, qel::db::FieldValue::toDatabase(dateField, priorStart),
-                                                    qel::db::FieldValue::toDatabase(dateField, to));
-
     qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
     JoinGiftLines(s, QStringLiteral("r"));
     const GiftLines gifts(s, QStringLiteral("r"));
     const QString dateSql = s.sql(date);
     const QString prior = QStringLiteral("SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END)");
     const QString period = QStringLiteral("SUM(CASE WHEN %1 < ? THEN 0 ELSE %2 END)");
-    // Per stored account, before the report period and in it: the splits, and apart the stored
-    // totals of gifts without splits (whose account is empty, as a blank split's is).
     s.column(QStringLiteral("s.Account"))
         .expression(prior.arg(dateSql, gifts.splitAmount()), QStringLiteral("Prior"), qel::db::FieldType::Money,
                     {fromValue})
@@ -49,11 +60,62 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
         .expression(QStringLiteral("COUNT(%1)").arg(s.sql(QStringLiteral("s.Split ID Num"))), QStringLiteral("Splits"),
                     qel::db::FieldType::Int32)
         .where(Filter::where(date, Op::GreaterOrEqual, priorStart) && Filter::where(date, Op::LessOrEqual, to))
-        .groupBy(QStringLiteral("s.Account"))
-        .scanWholeTable(storedOrder);
-    qel::db::Query sums(connection);
-    sums.setSelect(s);
-    sums.open();
+        .groupBy(QStringLiteral("s.Account"));
+    qel::db::Query rows(connection);
+    rows.setSelect(s);
+    rows.open();
+    std::vector<StoredAccountSums> sums;
+    for (rows.first(); !rows.eof(); rows.next())
+        sums.push_back({rows.value(QStringLiteral("Account")).toString(), rows.fieldByName(QStringLiteral("Prior")).asCurrency(),
+                        rows.fieldByName(QStringLiteral("Period")).asCurrency(),
+                        rows.fieldByName(QStringLiteral("No Account Prior")).asCurrency(),
+                        rows.fieldByName(QStringLiteral("No Account Period")).asCurrency(),
+                        rows.fieldByName(QStringLiteral("Splits")).asInteger()});
+    return sums;
+}
+
+// Added up here from the gift lines read in stored order (ReadGiftLinesInStoredOrder); nothing
+// where the engine gives no such read.
+std::optional<std::vector<StoredAccountSums>> sumsInStoredOrder(const qel::db::Connection& connection,
+                                                                const QDate& priorStart, const QDate& from,
+                                                                const QDate& to)
+{
+    QHash<QByteArray, StoredAccountSums> byStored;
+    StoredAccountSums withoutSplits;
+    const bool read = ReadGiftLinesInStoredOrder(connection, priorStart, to, from, [&](const StoredGiftLine& line) {
+        if (line.withoutSplits) {
+            (line.before ? withoutSplits.noAccountPrior : withoutSplits.noAccountPeriod) += line.amount;
+            return;
+        }
+        auto stored = byStored.find(QByteArray::fromRawData(line.account.data(), line.account.size()));
+        if (stored == byStored.end()) {
+            StoredAccountSums first;
+            first.account = QString::fromUtf8(line.account);
+            stored = byStored.insert(line.account.toByteArray(), first);
+        }
+        (line.before ? stored->prior : stored->period) += line.amount;
+        ++stored->splits;
+    });
+    if (!read)
+        return std::nullopt;
+    std::vector<StoredAccountSums> sums(byStored.cbegin(), byStored.cend());
+    sums.push_back(withoutSplits);
+    return sums;
+}
+
+} // namespace
+
+tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringList& accounts, const QDate& priorStart,
+                                 const QDate& from, const QDate& to)
+{
+    const qel::db::FieldDef& dateField
+        = *connection.catalogueTable(QStringLiteral("ContribRecords"))->field(QStringLiteral("Con Date"));
+    std::optional<std::vector<StoredAccountSums>> sums;
+    if (ReadGiftsInStoredOrder(connection, qel::db::FieldValue::toDatabase(dateField, priorStart),
+                               qel::db::FieldValue::toDatabase(dateField, to)))
+        sums = sumsInStoredOrder(connection, priorStart, from, to);
+    if (!sums)
+        sums = groupedSums(connection, priorStart, from, to);
 
     tGenSysTotals totals;
     totals.Accounts = accounts;
@@ -71,26 +133,23 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
     };
     QMap<QString, OffList> offList;
     Currency noAccountPrior, noAccountPeriod;
-    for (sums.first(); !sums.eof(); sums.next()) {
-        noAccountPrior += sums.fieldByName(QStringLiteral("No Account Prior")).asCurrency();
-        noAccountPeriod += sums.fieldByName(QStringLiteral("No Account Period")).asCurrency();
-        if (sums.fieldByName(QStringLiteral("Splits")).asInteger() == 0)
+    for (const StoredAccountSums& stored : *sums) {
+        noAccountPrior += stored.noAccountPrior;
+        noAccountPeriod += stored.noAccountPeriod;
+        if (stored.splits == 0)
             continue;  // only gifts without splits
-        const QString account = sums.value(QStringLiteral("Account")).toString();
-        const Currency prior = sums.fieldByName(QStringLiteral("Prior")).asCurrency();
-        const Currency period = sums.fieldByName(QStringLiteral("Period")).asCurrency();
-        const QString folded = AccountKey(account);
+        const QString folded = AccountKey(stored.account);
         if (const auto at = position.constFind(folded); at != position.cend() && !folded.isEmpty()) {
-            totals.PriorActivity[size_t(*at)] += prior;
-            totals.ReportPeriod[size_t(*at)] += period;
+            totals.PriorActivity[size_t(*at)] += stored.prior;
+            totals.ReportPeriod[size_t(*at)] += stored.period;
             continue;
         }
         const bool first = !offList.contains(folded);
         OffList& line = offList[folded];
-        if (const QString spelt = account.trimmed(); first || spelt < line.spelling)
+        if (const QString spelt = stored.account.trimmed(); first || spelt < line.spelling)
             line.spelling = spelt;
-        line.prior += prior;
-        line.period += period;
+        line.prior += stored.prior;
+        line.period += stored.period;
     }
     // Their lines after the list's, inside the totals: each unknown name, then the blank account,
     // then the gifts without splits.

@@ -9,6 +9,7 @@
 #include "platform/db/Filter.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
+#include "platform/db/SqliteRows.h"
 
 #include <QHash>
 #include <QMap>
@@ -16,6 +17,7 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace qel::contributions {
@@ -64,19 +66,6 @@ Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRan
     s.join(GiftsTable, QStringLiteral("g"), IndivIdField, QStringLiteral("i.Indiv ID Num"), Select::Join::InnerInOrder);
     if (withSplits)
         JoinGiftLines(s, QStringLiteral("g"));
-    s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
-            Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to) && pickedGivers(range));
-    return s;
-}
-
-// The gifts of the range read in their stored order, each joined to its giver (and its splits),
-// for a range that holds a good share of all gifts (ReadGiftsInStoredOrder).
-Select storedOrderSelect(const qel::db::Connection& connection, const StatementGiftRange& range)
-{
-    Select s(connection, GiftsTable, QStringLiteral("g"));
-    s.scanWholeTable();
-    s.join(PersonTable, QStringLiteral("i"), IndivIdField, QStringLiteral("g.Indiv ID Num"), Select::Join::InnerInOrder);
-    JoinGiftLines(s, QStringLiteral("g"));
     s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
             Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to) && pickedGivers(range));
     return s;
@@ -242,10 +231,9 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     if (range_.withGifts)
         return;
     lineCounts_.emplace();
-    if (range_.givers.isEmpty()
-        && ReadGiftsInStoredOrder(connection, boundGiftDate(connection, range.from), boundGiftDate(connection, range.to))) {
-        readSums(storedOrderSelect(connection, range_));
-    } else {
+    if (!range_.givers.isEmpty()
+        || !ReadGiftsInStoredOrder(connection, boundGiftDate(connection, range.from), boundGiftDate(connection, range.to))
+        || !tallyInStoredOrder()) {
         // Batches of givers by number rather than by name: each reads neighbouring stretches of
         // the index of giver and date, not pages all over it, and no page again for the next batch.
         QList<qint32> byNumber = order_;
@@ -353,6 +341,76 @@ void StatementGiftReader::readSums(Select s)
     }
 }
 
+bool StatementGiftReader::tallyInStoredOrder()
+{
+    // Every person on file with the household, read from the index that holds both (the order of
+    // givers came from the index of names, which does not).
+    Select people(connection_, PersonTable, QStringLiteral("i"));
+    people.column(QStringLiteral("i.Indiv ID Num")).column(QStringLiteral("i.Family ID Num"));
+    QVariantList values;
+    std::optional<qel::db::SqliteRows> onFile = connection_.readDirect(people.statement(connection_.dialect(), values), values);
+    if (!onFile)
+        return false;
+    QHash<qint32, qint32> families;
+    while (onFile->next())
+        families.insert(qint32(onFile->integer(0)), qint32(onFile->integer(1)));
+    // The accounts by their stored bytes: few, each looked up once a line.
+    struct StoredAccount {
+        QString key;
+        int splits = 0;
+    };
+    QHash<QByteArray, StoredAccount> accounts;
+    std::map<std::optional<qint32>, GiverNotOnFile> notOnFile;
+    StatementGiver* giver = nullptr;
+    GiverNotOnFile* gone = nullptr;
+    std::optional<qint64> gift;
+    const bool read = ReadGiftLinesInStoredOrder(
+        connection_, range_.from, range_.to, range_.currentFrom, [&](const StoredGiftLine& line) {
+            // A gift's giver is looked up on its first line.
+            if (line.gift != gift) {
+                gift = line.gift;
+                const auto family = line.giver ? families.constFind(*line.giver) : families.constEnd();
+                giver = nullptr;
+                gone = nullptr;
+                if (family == families.constEnd()) {
+                    gone = &notOnFile[line.giver];
+                    gone->indivID = line.giver;
+                    ++gone->gifts;
+                } else if (const auto found = summed_.find(*line.giver); found != summed_.end()) {
+                    giver = &*found;
+                } else {
+                    giver = &summed_[*line.giver];
+                    giver->indivID = *line.giver;
+                    giver->familyID = *family;
+                }
+            }
+            if (gone) {
+                gone->given += line.amount;
+                return;
+            }
+            const Currency prior = line.before ? line.amount : Currency();
+            const Currency current = line.before ? Currency() : line.amount;
+            if (line.withoutSplits) {
+                ++lineCounts_->giftsWithoutSplits;
+                addSum(giver->sums, QString(), true, prior, current);
+                return;
+            }
+            auto account = accounts.find(QByteArray::fromRawData(line.account.data(), line.account.size()));
+            if (account == accounts.end())
+                account = accounts.insert(line.account.toByteArray(), {AccountKey(QString::fromUtf8(line.account)), 0});
+            ++account->splits;
+            addSum(giver->sums, account->key, false, prior, current);
+        });
+    if (!read)
+        return false;
+    for (auto account = accounts.cbegin(); account != accounts.cend(); ++account)
+        lineCounts_->splitsByAccount[QString::fromUtf8(account.key())] += account->splits;
+    notOnFile_.emplace();
+    for (const auto& [id, tally] : notOnFile)
+        *notOnFile_ << tally;
+    return true;
+}
+
 std::optional<StatementGiver> StatementGiftReader::nextGiver()
 {
     if (!range_.withGifts) {
@@ -430,6 +488,8 @@ QList<GiverNotOnFile> StatementGiftReader::giversNotOnFile() const
 {
     if (!range_.givers.isEmpty())
         return {};
+    if (notOnFile_)
+        return NamedGiversNotOnFile(connection_, *notOnFile_);
     return GiversNotOnFile(connection_, range_.from, range_.to);
 }
 

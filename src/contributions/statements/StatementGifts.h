@@ -7,10 +7,12 @@
 // account that the database adds up. A batch is read whole before the run looks anything else up
 // on the connection (a server connection streams one result at a time). Gifts are read a batch at
 // a time as the run goes, so memory holds one batch of them whatever the size of the church; the
-// sums, a few a giver, are read for every giver at the start (in one pass over the gifts in their
-// stored order where the range holds a good share of them), and with them what the run's account
-// lines cannot show (splits of accounts off the list, gifts without splits), so that the
-// notice before the first statement costs no second pass over the gifts. The amount of a gift is
+// sums, a few a giver, are read for every giver at the start (where the range holds a good share
+// of the gifts, added up here in one pass over their lines in stored order, which costs less than
+// the engine's grouping of them), and with them what the run's account lines cannot show (splits
+// of accounts off the list, gifts without splits, and in the one pass the gifts of givers no
+// longer on file), so that the notice before the first statement costs no second pass over the
+// gifts. The amount of a gift is
 // the sum of its splits; a gift without splits (earlier or imported data) counts its stored
 // "Total" under no account.
 
@@ -124,6 +126,10 @@ private:
     // The sums of the givers that `gifts` (a range select with its splits) reads, into summed_,
     // counting their lines into lineCounts_.
     void readSums(qel::db::Select gifts);
+    // Every giver's sums, the line counts and the gifts of givers no longer on file, added up here
+    // from the lines of the range's gifts read straight in their stored order; false where the
+    // engine gives no such read.
+    bool tallyInStoredOrder();
     // The line counts, counted over the range the first time a run with gifts asks.
     const StatementLineCounts& lineCounts() const;
 
@@ -134,6 +140,7 @@ private:
     std::deque<StatementGiver> batch_;
     QHash<qint32, StatementGiver> summed_;  // by "Indiv ID Num", until given out
     mutable std::optional<StatementLineCounts> lineCounts_;
+    std::optional<QList<GiverNotOnFile>> notOnFile_;  // counted with the sums, still to be named
 };
 
 // The run's gifts that have no split rows, in name and date order: who gave, when, and the

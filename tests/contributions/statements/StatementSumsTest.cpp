@@ -1,10 +1,11 @@
-// The sums by account that the database adds up for the statements that show only totals, against
+// The sums by account read for the statements that show only totals (added up by the database, or
+// from the gifts' lines in one pass in stored order), against
 // the same sums added up gift by gift from every gift and split the detail statement reads: the
 // same givers in the same order and the same figures to the cent, over gifts without splits (with
 // and without a stored total), blank, off-list and differently written accounts, refunds, splits
 // without an amount or of another giver, gifts on the first and last days of each period, and
 // more givers than one batch holds; and the same notice of accounts off the list and gifts without
-// splits from the sums as from the database.
+// splits, and of gifts whose giver is no longer on file, from the sums as from the database.
 
 #include "StatementSet.h"
 
@@ -74,8 +75,9 @@ protected:
                 {value, gift});
     }
 
-    // Both readers over the choices' range: the same givers, sums and figures.
-    void expectSameSums(const char* what)
+    // Both readers over the choices' range: the same givers, sums and figures, and a notice that
+    // holds each of `noticed`.
+    void expectSameSums(const char* what, const QStringList& noticed)
     {
         SCOPED_TRACE(what);
         const Read summed = readAll(db, StatementRangeOf(choices, false));
@@ -102,6 +104,8 @@ protected:
         EXPECT_TRUE(notice.contains(QStringLiteral("MISSIONS: "))) << qPrintable(notice);
         EXPECT_TRUE(notice.contains(QStringLiteral("have no splits"))) << qPrintable(notice);
         EXPECT_TRUE(notice.contains(QStringLiteral("\nBrown, Bob: "))) << qPrintable(notice);
+        for (const QString& text : noticed)
+            EXPECT_TRUE(notice.contains(text)) << qPrintable(notice);
     }
 
     std::vector<StatementAccountSum> sumsOf(qint32 giver)
@@ -138,6 +142,14 @@ TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
     gift(Dunn, QDate(2009, 3, 15), {{QStringLiteral("Building Fund"), "30.00"}}, "999.00");
     gift(Dunn, QDate(2009, 3, 17), {{QStringLiteral("MISSIONS "), "1.00"}});
     rawSplit(gift(Dunn, QDate(2009, 3, 16), {{QStringLiteral("Tithe"), "6.00"}}), "Indiv ID Num", Adams);
+    // Gifts on no statement, whose lines count in no giver's sums and no account's splits: of a
+    // giver no longer on file, split (to the off-list account too) and without splits, and one
+    // that names no giver.
+    constexpr qint32 Gone = 555;
+    gift(Gone, QDate(2009, 3, 4), {{QStringLiteral("Tithe"), "8.00"}, {QStringLiteral("Missions"), "2.00"}});
+    gift(Gone, QDate(2009, 1, 20), {}, "6.00");
+    db.exec(QStringLiteral("INSERT INTO \"ContribRecords\" (\"Con Date\", \"Total\") VALUES (?, 40000)"),
+            {QDate(2009, 3, 9)});
     // More givers than one batch, several of one family and name: each with a split gift and a
     // gift without splits.
     {
@@ -192,9 +204,12 @@ TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
         QDate periodStart;
         QDate periodEnd;
         QList<qint32> picked;
+        QStringList noticed;
     };
     const Case cases[] = {
-        {"year to date (the gifts read in stored order)", 3, QDate(2009, 1, 1), QDate(2009, 3, 1), QDate(2009, 3, 31), {}},
+        {"year to date (the gifts read in stored order)", 3, QDate(2009, 1, 1), QDate(2009, 3, 1), QDate(2009, 3, 31), {},
+         {QStringLiteral("(3 gifts, %1 in all)").arg(cash("20.00")), QStringLiteral("\n(no giver number): 1 gift, ") + cash("4.00"),
+          QStringLiteral("\n555: 2 gifts, ") + cash("16.00")}},
         {"a fortnight, a small share of the gifts (read giver by giver)", 3, QDate(2009, 3, 15), QDate(2009, 3, 16),
          QDate(2009, 3, 31), {}},
         {"report period only", 2, QDate(2009, 1, 1), QDate(2009, 3, 1), QDate(2009, 3, 31), {}},
@@ -208,7 +223,7 @@ TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
         choices.periodStart = c.periodStart;
         choices.periodEnd = c.periodEnd;
         choices.pickedGivers = c.picked;
-        expectSameSums(c.what);
+        expectSameSums(c.what, c.noticed);
     }
 }
 
