@@ -126,6 +126,11 @@ bool RefuseStoredPhoneTooLong(const QLineEdit& box, int storedWidth, const QStri
     return true;
 }
 
+QString PhoneToStore(const QLineEdit& box)
+{
+    return box.isModified() ? qel::core::StoredPhoneForm(box.text()) : box.text();
+}
+
 void KeepPhoneWhole(QLineEdit* box)
 {
     keepWhole(box, std::nullopt);

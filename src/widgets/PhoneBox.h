@@ -15,6 +15,10 @@ class EditableGrid;
 
 namespace qel::widgets {
 
+// Room in a box for a domestic number written any usual way ("1 (217) 555-1234"), for a field that
+// holds only its stored form ("217-555-1234").
+inline constexpr int WrittenPhoneWidth = 20;
+
 // What `box` holds once `text` is typed or pasted at its caret (over its selection).
 QString PhoneTextAfter(const QLineEdit& box, const QString& text);
 
@@ -40,6 +44,10 @@ void KeepPhoneWhole(QLineEdit* box, int storedWidth);
 // True, after saying so under `caption`, when `box`'s number in the stored form is longer than
 // `storedWidth` (a domestic number left unfinished in a box wider than its field).
 bool RefuseStoredPhoneTooLong(const QLineEdit& box, int storedWidth, const QString& caption);
+
+// `box`'s number as it is to be stored: one changed and not yet left (OK or Save clicked from the
+// box) takes the stored form too; one merely passed through stays as it is.
+QString PhoneToStore(const QLineEdit& box);
 
 // The column of `field` in `grid` keeps the same rule: its cell's line refuses aloud what does not
 // fit, and a number typed into it is stored in the stored form whatever key commits it.

@@ -8,6 +8,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/db/Permissions.h"
+#include "widgets/PhoneBox.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/ReportRequest.h"
 #include "platform/db/Connection.h"
@@ -317,27 +318,46 @@ void TEventsForm::EditContact()
     dialog.setObjectName(QStringLiteral("ContactDialog"));
     dialog.setWindowTitle(QStringLiteral("Contact Information"));
     auto* form = new QFormLayout(&dialog);
-    const std::pair<const char*, int> fields[] = {{"Home", 12}, {"Cell", 12}, {"E-Mail", 40}};
+    const std::pair<const char*, bool> fields[] = {{"Home", true}, {"Cell", true}, {"E-Mail", false}};
     QList<QLineEdit*> edits;
-    for (const auto& [field, width] : fields) {
+    QList<std::pair<QLineEdit*, int>> phones;
+    for (const auto& [field, phone] : fields) {
+        const int width = cast_.fields().at(cast_.requireField(QLatin1String(field))).width;
         auto* edit = new QLineEdit(cast_.value(QLatin1String(field)).toString(), &dialog);
         edit->setObjectName(QLatin1String(field));
-        edit->setMaxLength(width);
-        edit->setMinimumWidth(width * 8);
+        // A phone box takes a number written as usual ("(217) 555-1234"); only its stored form
+        // ("217-555-1234") must fit the field.
+        edit->setMaxLength(phone ? WrittenPhoneWidth : width);
+        edit->setMinimumWidth(edit->maxLength() * 8);
+        if (phone) {
+            KeepPhoneWhole(edit, width);
+            phones.emplace_back(edit, width);
+        }
         form->addRow(QLatin1String(field), edit);
         edits << edit;
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &phones] {
+        // A number left unfinished is refused, never cut to the field.
+        for (const auto& [phone, width] : phones) {
+            if (RefuseStoredPhoneTooLong(*phone, width, dialog.windowTitle())) {
+                phone->setFocus();
+                return;
+            }
+        }
+        dialog.accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (!ShowContact(dialog))
         return;
     guarded([&] {
         if (!cast_.isEditing())
             cast_.edit();
-        for (int i = 0; i < edits.size(); ++i)
-            cast_.setValue(QLatin1String(fields[i].first), edits[i]->text().trimmed());
+        for (int i = 0; i < edits.size(); ++i) {
+            const QString text = fields[i].second ? PhoneToStore(*edits[i]) : edits[i]->text();
+            cast_.setValue(QLatin1String(fields[i].first), text.trimmed());
+        }
         cast_.post();
     });
 }

@@ -1,6 +1,5 @@
 #include "modules/places/TChurchInfoForm.h"
 
-#include "core/PhoneNumbers.h"
 #include "core/ProgramState.h"
 #include "core/settings/tChurchInfo.h"
 #include "platform/ui/ButtonRow.h"
@@ -18,13 +17,6 @@
 namespace qel::modules {
 
 using qel::core::tChurchInfo;
-
-namespace {
-
-// Room for a domestic number written any usual way ("1 (217) 555-1234"), as the data files' phones have.
-constexpr int WrittenPhoneWidth = 20;
-
-} // namespace
 
 TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(parent), info_(info)
 {
@@ -45,8 +37,8 @@ TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(p
     box(ZipEdit, "ZipEdit", "&Zip", 10, 12);
     // The phone boxes take a number written as usual ("(217) 555-1234"); only its stored form
     // ("217-555-1234") must fit the record's field.
-    box(PhoneEdit, "PhoneEdit", "&Phone", WrittenPhoneWidth, 16);
-    box(FaxEdit, "FaxEdit", "&Fax", WrittenPhoneWidth, 16);
+    box(PhoneEdit, "PhoneEdit", "&Phone", qel::widgets::WrittenPhoneWidth, 16);
+    box(FaxEdit, "FaxEdit", "&Fax", qel::widgets::WrittenPhoneWidth, 16);
     box(EMailEdit, "EMailEdit", "&E-mail", 40, 40);
     for (QLineEdit* edit : {StateEdit, ZipEdit})
         edit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, edit));
@@ -97,17 +89,13 @@ bool TChurchInfoForm::SaveButtonClick()
             return false;
         }
     }
-    // A number changed and not yet left (Save clicked from the box) takes its stored form too.
-    const auto storedPhone = [](const QLineEdit& phone) {
-        return phone.isModified() ? qel::core::StoredPhoneForm(phone.text()) : phone.text();
-    };
     info_.setChurchName(NameEdit->text());
     info_.setChurchAddress(AddressEdit->text());
     info_.setChurchCity(CityEdit->text());
     info_.setChurchState(StateEdit->text().toUpper());
     info_.setChurchZip(ZipEdit->text().toUpper());
-    info_.setChurchPhone(storedPhone(*PhoneEdit));
-    info_.setChurchFax(storedPhone(*FaxEdit));
+    info_.setChurchPhone(qel::widgets::PhoneToStore(*PhoneEdit));
+    info_.setChurchFax(qel::widgets::PhoneToStore(*FaxEdit));
     info_.setChurchEMail(EMailEdit->text());
     const auto saved = info_.SaveChurchInfo(qel::core::Program().SystemDir);
     if (!saved.message.isEmpty())

@@ -24,7 +24,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyleOptionComboBox>
@@ -403,6 +405,95 @@ TEST_P(EventsTest, ALandscapeListRunsOverTwoPages)
     if (GetParam() != qel::test::Backend::SQLite)
         return;
     qel::test::expectGolden(QStringLiteral("modules/events/golden/CastListLandscape.txt"), dump);
+}
+
+// Clicks the contact dialog's OK, which closes it only when taken.
+void clickOk(QDialog& dialog)
+{
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+}
+
+QLineEdit* contactBox(QDialog& dialog, const char* field)
+{
+    return dialog.findChild<QLineEdit*>(QLatin1String(field));
+}
+
+// The home and cell phones hold 12 characters: a number written any usual way is taken when its
+// stored form fits, and stored in that form; what can never fit is refused aloud at the key, and a
+// number left unfinished at OK, with nothing written.
+TEST_P(EventsTest, ContactPhonesTakeAnyFormWhoseStoredFormFits)
+{
+    addCast(QStringLiteral("Passion Play"), QStringLiteral("Reyes"), QStringLiteral("Ana"), QStringLiteral("Pilate"),
+            QStringLiteral("1"));
+    auto form = window();
+    const auto storedPhones = [this] {
+        return stored(QStringLiteral("SELECT \"Home\" || '/' || \"Cell\" FROM \"EventCast\"")).toString();
+    };
+
+    const std::pair<const char*, const char*> fitting[] = {
+        {"(217) 555-1234", "217-555-1234"}, {"217.555.1234", "217-555-1234"}, {"2175551234", "217-555-1234"},
+        {"1 (217) 555-1234", "217-555-1234"}, {"555-1234", "555-1234"},
+    };
+    for (const auto& [typed, kept] : fitting) {
+        SCOPED_TRACE(typed);
+        form->ShowContact = [typed](QDialog& dialog) {
+            for (const char* field : {"Home", "Cell"}) {
+                contactBox(dialog, field)->clear();
+                QTest::keyClicks(contactBox(dialog, field), QString::fromLatin1(typed));
+            }
+            clickOk(dialog);
+            return dialog.result() == QDialog::Accepted;
+        };
+        form->EditContact();
+        EXPECT_EQ(storedPhones(), QStringLiteral("%1/%1").arg(QLatin1String(kept)));
+    }
+    EXPECT_EQ(prompts.shown().size(), 0U);
+
+    // Never to fit in 12: the first key past what can be stored is refused and said, what came
+    // before it stays in the box.
+    const std::pair<const char*, const char*> overrunning[] = {
+        {"+1 416 555 0199", "+1 416 555 0"}, {"020 7946 0958", "020 7946 095"}, {"217-555-1234 x12", "217-555-1234 "},
+    };
+    for (const auto& [typed, kept] : overrunning) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        QString left;
+        form->ShowContact = [typed, &left](QDialog& dialog) {
+            contactBox(dialog, "Cell")->clear();
+            QTest::keyClicks(contactBox(dialog, "Cell"), QString::fromLatin1(typed));
+            left = contactBox(dialog, "Cell")->text();
+            return false;
+        };
+        form->EditContact();
+        EXPECT_EQ(left, QLatin1String(kept));
+        ASSERT_FALSE(prompts.shown().empty());
+        EXPECT_EQ(prompts.shown().front().text,
+                  QStringLiteral("'%1' does not fit in the phone box: it holds at most 12 characters.")
+                      .arg(QString::fromLatin1(typed).left(qstrlen(kept) + 1)));
+    }
+
+    // Unfinished at OK: refused, the dialog stays and nothing is written; finished there, OK
+    // clicked without leaving the box stores the stored form.
+    prompts.clear();
+    bool firstOkTaken = true;
+    QString firstStored;
+    form->ShowContact = [&](QDialog& dialog) {
+        contactBox(dialog, "Home")->clear();
+        QTest::keyClicks(contactBox(dialog, "Home"), QStringLiteral("(217) 555-123"));
+        clickOk(dialog);
+        firstOkTaken = dialog.result() == QDialog::Accepted;
+        firstStored = storedPhones();
+        QTest::keyClicks(contactBox(dialog, "Home"), QStringLiteral("4"));
+        clickOk(dialog);
+        return dialog.result() == QDialog::Accepted;
+    };
+    form->EditContact();
+    EXPECT_FALSE(firstOkTaken);
+    EXPECT_EQ(firstStored, QStringLiteral("555-1234/555-1234"));
+    ASSERT_EQ(prompts.shown().size(), 1U);
+    EXPECT_EQ(prompts.lastText(), "'(217) 555-123' does not fit in the phone box: it holds at most 12 characters.");
+    EXPECT_EQ(storedPhones(), QStringLiteral("217-555-1234/555-1234"));
+    EXPECT_TRUE(form->FormClose());
 }
 
 } // namespace
