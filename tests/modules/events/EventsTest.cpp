@@ -15,6 +15,7 @@
 #include "support/ActiveWindow.h"
 #include "support/CheckedModels.h"
 #include "support/ModalWindow.h"
+#include "support/TwelveCharacterPhones.h"
 #include "support/Typing.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/ui/EditableGrid.h"
@@ -430,11 +431,7 @@ TEST_P(EventsTest, ContactPhonesTakeAnyFormWhoseStoredFormFits)
         return stored(QStringLiteral("SELECT \"Home\" || '/' || \"Cell\" FROM \"EventCast\"")).toString();
     };
 
-    const std::pair<const char*, const char*> fitting[] = {
-        {"(217) 555-1234", "217-555-1234"}, {"217.555.1234", "217-555-1234"}, {"2175551234", "217-555-1234"},
-        {"1 (217) 555-1234", "217-555-1234"}, {"555-1234", "555-1234"},
-    };
-    for (const auto& [typed, kept] : fitting) {
+    for (const auto& [typed, kept] : qel::test::TwelveCharacterPhonesThatFit) {
         SCOPED_TRACE(typed);
         form->ShowContact = [typed](QDialog& dialog) {
             for (const char* field : {"Home", "Cell"}) {
@@ -451,10 +448,7 @@ TEST_P(EventsTest, ContactPhonesTakeAnyFormWhoseStoredFormFits)
 
     // Never to fit in 12: the first key past what can be stored is refused and said, what came
     // before it stays in the box.
-    const std::pair<const char*, const char*> overrunning[] = {
-        {"+1 416 555 0199", "+1 416 555 0"}, {"020 7946 0958", "020 7946 095"}, {"217-555-1234 x12", "217-555-1234 "},
-    };
-    for (const auto& [typed, kept] : overrunning) {
+    for (const auto& [typed, kept] : qel::test::TwelveCharacterPhonesThatOverrun) {
         SCOPED_TRACE(typed);
         prompts.clear();
         QString left;

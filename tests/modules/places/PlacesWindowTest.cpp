@@ -11,6 +11,7 @@
 #include "support/ActiveWindow.h"
 #include "support/AmericanLocale.h"
 #include "support/SaveQuestionCases.h"
+#include "support/TwelveCharacterPhones.h"
 #include "support/Typing.h"
 
 #include <QAbstractItemView>
@@ -363,11 +364,7 @@ TEST_P(PlacesWindowTest, ChurchInformationRoundTrip)
 // aloud at the key, and a number left unfinished at Save.
 TEST_P(PlacesWindowTest, ChurchPhonesTakeAnyFormWhoseStoredFormFits)
 {
-    const std::pair<const char*, const char*> fitting[] = {
-        {"(217) 555-1234", "217-555-1234"}, {"1 (217) 555-1234", "217-555-1234"}, {"217.555.1234", "217-555-1234"},
-        {"2175551234", "217-555-1234"},     {"555-1234", "555-1234"},
-    };
-    for (const auto& [typed, stored] : fitting) {
+    for (const auto& [typed, stored] : qel::test::TwelveCharacterPhonesThatFit) {
         SCOPED_TRACE(typed);
         tChurchInfo info;
         TChurchInfoForm form(info);
@@ -387,10 +384,7 @@ TEST_P(PlacesWindowTest, ChurchPhonesTakeAnyFormWhoseStoredFormFits)
 
     // Never to fit in 12: the first key past what can be stored is refused and said, what came
     // before it stays in the box.
-    const std::pair<const char*, const char*> overrunning[] = {
-        {"+1 416 555 0199", "+1 416 555 0"}, {"020 7946 0958", "020 7946 095"}, {"217-555-1234 x12", "217-555-1234 "},
-    };
-    for (const auto& [typed, kept] : overrunning) {
+    for (const auto& [typed, kept] : qel::test::TwelveCharacterPhonesThatOverrun) {
         SCOPED_TRACE(typed);
         prompts.clear();
         tChurchInfo info;
