@@ -253,7 +253,8 @@ void TEventsForm::CopyFromNames()
     const std::optional<IndividualLookupResult> chosen = Links.FindIndividual();
     if (!chosen)
         return;
-    guarded([&] {
+    QStringList leftOut;
+    const bool copied = guarded([&] {
         qel::db::Connection& db = cast_.connection();
         qel::db::Select personSelect(db, QStringLiteral("Individuals"));
         personSelect.column(QStringLiteral("Last Name"))
@@ -275,14 +276,27 @@ void TEventsForm::CopyFromNames()
         const QVariant home = family.isEmpty() ? QVariant() : family.value(QStringLiteral("Home Phone"));
         if (!cast_.isEditing())
             cast_.hasRecord() ? cast_.edit() : cast_.append();
-        // Each value is cut to the cast field's width as it is set.
+        // A name is cut to the cast field's width as it is set; a phone number cut is a wrong number,
+        // so one too long for the cast is left out and named.
+        const auto phone = [this, &leftOut](const char* field, const QString& what, const QVariant& value) {
+            const QString number = value.toString().trimmed();
+            const int width = cast_.fields().at(cast_.requireField(QLatin1String(field))).width;
+            const bool fits = number.size() <= width;
+            if (!fits)
+                leftOut << QStringLiteral("%1 %2 (the cast list holds %3 characters)").arg(what, number).arg(width);
+            cast_.setValue(QLatin1String(field), fits ? value : QVariant());
+        };
         cast_.setValue(QStringLiteral("Last Name"), person.value(QStringLiteral("Last Name")));
         cast_.setValue(QStringLiteral("First Name"), person.value(QStringLiteral("First Name")));
-        cast_.setValue(QStringLiteral("Cell"), person.value(QStringLiteral("Cell")));
+        phone("Cell", QStringLiteral("the cell phone"), person.value(QStringLiteral("Cell")));
         cast_.setValue(QStringLiteral("E-Mail"), person.value(QStringLiteral("EMail Address")));
-        cast_.setValue(QStringLiteral("Home"), home);
+        phone("Home", QStringLiteral("the home phone"), home);
         cast_.post();
     });
+    if (copied && !leftOut.isEmpty())
+        qel::ui::prompts().information(
+            Caption, QStringLiteral("Left out, as it does not fit: %1. A shorter number can be typed in the contact information.")
+                         .arg(leftOut.join(QStringLiteral(" and "))));
     const int roleColumn = CastGrid->dataModel()->columnOf(QStringLiteral("Role"));
     if (CastGrid->currentIndex().isValid())
         CastGrid->setCurrentIndex(CastGrid->model()->index(CastGrid->currentIndex().row(), roleColumn));

@@ -244,7 +244,7 @@ TEST_P(EventsTest, ANewCastRowIsTypedRightAfterThePlus)
               QStringList({"Reyes/Ana/Passion Play"}));
 }
 
-TEST_P(EventsTest, APersonCopiedFromTheNamesFileIsCutToTheCastWidths)
+TEST_P(EventsTest, APersonCopiedFromTheNamesFileIsCutToTheCastWidthsButAPhoneIsLeftOutAndSaid)
 {
     db.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Family ID Num\", \"Last Name\", \"First Name\", \"Cell\", "
                            "\"EMail Address\") VALUES (2, 'Abernathy-Whitcombe', 'Maximiliana', '217-555-0142', "
@@ -258,6 +258,17 @@ TEST_P(EventsTest, APersonCopiedFromTheNamesFileIsCutToTheCastWidths)
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Home\" FROM \"EventCast\"")).toString(),
               stored(QStringLiteral("SELECT \"Home Phone\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 2")).toString());
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Event\" FROM \"EventCast\"")).toString(), QStringLiteral("Passion Play"));
+    EXPECT_EQ(prompts.shown().size(), 0U);
+    // A cut phone number is a wrong one: a number too long for the cast is left out, and said.
+    db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Cell\" = '+44 20 7946 0958' WHERE \"Indiv ID Num\" = ?"), {id});
+    db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone\" = '020 7946 0958' WHERE \"Family ID Num\" = 2"));
+    form->CopyFromNames();
+    EXPECT_EQ(stored(QStringLiteral("SELECT COALESCE(\"Home\", '') || '/' || COALESCE(\"Cell\", '') FROM \"EventCast\"")).toString(),
+              QStringLiteral("/"));
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("Left out, as it does not fit: the cell phone +44 20 7946 0958 (the cast list holds 12 characters) "
+                             "and the home phone 020 7946 0958 (the cast list holds 12 characters). A shorter number can "
+                             "be typed in the contact information."));
     // A lookup cancelled changes nothing.
     form->Links.FindIndividual = [] { return std::optional<IndividualLookupResult>(); };
     form->CopyFromNames();
