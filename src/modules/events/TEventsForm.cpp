@@ -248,6 +248,11 @@ void TEventsForm::CostumeSortChange(int sort)
 
 // ---- copying cast members
 
+int TEventsForm::castWidth(const char* field) const
+{
+    return cast_.fields().at(cast_.requireField(QLatin1String(field))).width;
+}
+
 void TEventsForm::CopyFromNames()
 {
     const std::optional<IndividualLookupResult> chosen = Links.FindIndividual();
@@ -280,7 +285,7 @@ void TEventsForm::CopyFromNames()
         // so one too long for the cast is left out and named.
         const auto phone = [this, &leftOut](const char* field, const QString& what, const QVariant& value) {
             const QString number = value.toString().trimmed();
-            const int width = cast_.fields().at(cast_.requireField(QLatin1String(field))).width;
+            const int width = castWidth(field);
             const bool fits = number.size() <= width;
             if (!fits)
                 leftOut << QStringLiteral("%1 %2 (the cast list holds %3 characters)").arg(what, number).arg(width);
@@ -336,7 +341,7 @@ void TEventsForm::EditContact()
     QList<QLineEdit*> edits;
     QList<std::pair<QLineEdit*, int>> phones;
     for (const auto& [field, phone] : fields) {
-        const int width = cast_.fields().at(cast_.requireField(QLatin1String(field))).width;
+        const int width = castWidth(field);
         auto* edit = new QLineEdit(cast_.value(QLatin1String(field)).toString(), &dialog);
         edit->setObjectName(QLatin1String(field));
         // A phone box takes a number written as usual ("(217) 555-1234"); only its stored form

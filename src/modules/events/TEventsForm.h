@@ -128,6 +128,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // How many characters the cast table keeps of `field`.
+    int castWidth(const char* field) const;
     QWidget* buildCastPage();
     QWidget* buildCostumesPage();
     void applyFilter();
