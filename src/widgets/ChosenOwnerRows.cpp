@@ -7,6 +7,8 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/SearchingList.h"
 
+#include <QLineEdit>
+
 #include <optional>
 
 namespace qel::widgets {
@@ -33,6 +35,8 @@ bool StoreForChosen(SearchingList& names, qel::db::Table* rows, const std::funct
             rows->cancel();
         names.ChosenGone(shown);
     });
+    // The grid or button that had the focus is off now: the next name typed replaces theirs.
+    names.SearchEdit()->setFocus();
     qel::ui::showError(caption, *gone);
     return false;
 }

@@ -173,6 +173,8 @@ protected:
             EXPECT_EQ(prompts.lastText(), QString::fromLatin1(road.refusal));
             EXPECT_FALSE(rows.isEditing()) << "the row typed for no one is given up";
             EXPECT_EQ(search->text(), QString::fromLatin1(road.shown));
+            EXPECT_EQ(search->selectedText(), search->text()) << "the next name typed replaces it";
+            EXPECT_EQ(QApplication::focusWidget(), search);
             EXPECT_TRUE(w.names->MatchesNobody());
             EXPECT_FALSE(w.grid->isEnabled()) << "no one's rows are offered for typing";
             EXPECT_EQ(count(table), stored) << "nothing was stored for anyone";
