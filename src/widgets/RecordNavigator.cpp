@@ -184,7 +184,7 @@ void RecordNavigator::BtnClick(Button which)
         return;
     if (!table_)
         return;
-    try {
+    const auto action = [this, which] {
         switch (which) {
         case nbFirst: table_->first(); break;
         case nbPrior: table_->prior(); break;
@@ -202,9 +202,11 @@ void RecordNavigator::BtnClick(Button which)
             break;
         case nbRefresh: table_->refresh(); break;
         }
-    } catch (const qel::db::Error& error) {
-        qel::ui::showError(QStringLiteral("Error"), error);
-    }
+    };
+    if (writeRoad_ && which != nbCancel && which != nbDelete)
+        writeRoad_(action);
+    else
+        qel::ui::runShowingErrors(QStringLiteral("Error"), action);
     updateButtons();
 }
 

@@ -5,6 +5,8 @@
 // navigator's own work). Failures of the table are shown through qel::ui::showError; a question the
 // user declined (delete this record?) shows nothing.
 
+#include "platform/ui/WriteRoad.h"
+
 #include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +43,8 @@ public:
     void setBeforeAction(std::function<bool(Button)> handler) { beforeAction_ = std::move(handler); }
     // Cancel (the button and its key) does this in place of the table's own cancel.
     void setCancelAction(std::function<void()> cancel) { cancelAction_ = std::move(cancel); }
+    // The actions that may save the row being typed (all but Cancel and Delete) run on `road`.
+    void setWriteRoad(qel::ui::WriteRoad road) { writeRoad_ = std::move(road); }
     // Cancel also stays on while this says there is something to give up besides a pending edit.
     void setCancelable(std::function<bool()> cancelable)
     {
@@ -70,6 +74,7 @@ private:
     QPointer<qel::db::Table> table_;
     std::function<bool(Button)> beforeAction_;
     std::function<void()> cancelAction_;
+    qel::ui::WriteRoad writeRoad_;
     std::function<bool()> cancelable_;
 };
 

@@ -1,5 +1,6 @@
 #include "widgets/SearchingList.h"
 
+#include "core/rules/StoreRules.h"
 #include "platform/db/Error.h"
 #include "platform/db/UnicodeFold.h"
 #include "platform/ui/ErrorBox.h"
@@ -199,14 +200,30 @@ void SearchingList::Search(const QString& text)
     const QScopedValueRollback<bool> busy(searching_, true);
     searchedKey_ = keyField_();
     try {
-        if (const auto rule = nameRule()) {
-            showMatch(searchName(*rule, text));
-        } else {
-            nearest_(text);
-            showMatch(true);
-        }
+        movingOn([&] {
+            if (const auto rule = nameRule()) {
+                showMatch(searchName(*rule, text));
+            } else {
+                nearest_(text);
+                showMatch(true);
+            }
+        });
     } catch (const qel::db::Error& error) {
         refuse(text, error);
+    }
+}
+
+void SearchingList::movingOn(const std::function<void()>& move)
+{
+    try {
+        move();
+    } catch (const qel::core::OwnerGoneError& gone) {
+        qel::db::Table* rows = rowsOfChosen_ ? rowsOfChosen_() : nullptr;
+        if (!rows || !rows->isEditing())
+            throw;
+        rows->cancel();
+        move();
+        qel::ui::showRefusal(window()->windowTitle(), gone);
     }
 }
 
@@ -462,7 +479,9 @@ bool SearchingList::eventFilter(QObject* watched, QEvent* event)
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
         try {
-            return SearchEditKeyDown(key->key());
+            bool taken = false;
+            movingOn([&] { taken = SearchEditKeyDown(key->key()); });
+            return taken;
         } catch (const qel::db::Error& error) {
             refuse(searchEdit_->text(), error);
             return true;

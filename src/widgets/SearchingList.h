@@ -103,6 +103,10 @@ public:
     // scanned replaces it. An empty name (a list in an order that is no name's) leaves the text as
     // it is. No one is chosen also where the rows could not be read (that is thrown).
     void ChosenGone(const QString& name);
+    // The table of the rows typed for the chosen row (a grid's, asked when needed): a search or a
+    // move that would save such a row for someone deleted at another workstation meanwhile gives
+    // the row up, since it belongs to no one now, goes on, and then says why the row was not kept.
+    void SetRowsOfChosen(std::function<qel::db::Table*()> rows) { rowsOfChosen_ = std::move(rows); }
 
 signals:
     // The search text came to match nobody (true), or a row is offered again (false).
@@ -133,6 +137,9 @@ private:
     void choose();
     // A search or move the data layer refused: no one is chosen, and the user is told why.
     void refuse(const QString& typed, const qel::db::Error& error);
+    // Runs a search or move; one refused for a row typed for someone no longer on file is run
+    // again without that row, and the refusal said after it. Other refusals are thrown.
+    void movingOn(const std::function<void()>& move);
     // The rows were reset (filtered, ordered, re-read): the text is searched again where the
     // cursor left the chosen row.
     void rowsReset();
@@ -150,6 +157,7 @@ private:
 
     std::function<void(const QString&)> nearest_;
     std::function<void()> reread_;
+    std::function<qel::db::Table*()> rowsOfChosen_;
     // The first key field of the current order.
     std::function<QString()> keyField_;
     // Moves to the first row, in the current order, that `name` reads as loosely; false stays.

@@ -305,6 +305,42 @@ TEST_P(EnterContribsFormTest, NothingMoreIsStoredForAGiverDeletedAtAnotherDesk)
     EXPECT_FALSE(person().locate({QStringLiteral("Indiv ID Num")}, {6}));
 }
 
+// The split typed for a giver deleted at another desk, saved by the grid itself as Enter past its
+// amount saves it: the same road as the Save button, with no second refusal and no split left
+// typed under whoever took the giver's place.
+TEST_P(EnterContribsFormTest, ASplitTheGridSavesForAGiverDeletedAtAnotherDeskIsGivenUp)
+{
+    const PromptsWithBoxLoop boxes(prompts);
+    chooseGiver("Carter", "Helen");
+    form->DoConEntry();
+    form->ConGridEnter();
+    const QVariant gift = currentGift();
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("25.00"));
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {6});
+    }
+    ASSERT_TRUE(form->ConGrid->AppendSplit());
+    auto* model = form->ConGrid->dataModel();
+    ASSERT_TRUE(model->setData(model->index(model->newRow(), model->columnOf(QStringLiteral("Account"))), QStringLiteral("Missions")));
+    ASSERT_TRUE(model->setData(model->index(model->newRow(), model->columnOf(QStringLiteral("Amount"))), QStringLiteral("5")));
+    const int splitRows = count("ContribSplits");
+    EXPECT_FALSE(form->ConGrid->AppendSplit());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Helen Carter is no longer on file: deleted at another workstation"));
+    EXPECT_FALSE(splits().isEditing());
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_EQ(count("ContribSplits"), splitRows);
+    EXPECT_EQ(storedTotal(gift), Currency::fromUnits(25).raw());
+    EXPECT_EQ(form->SearchEdit->text(), QStringLiteral("Carter, Helen"));
+    EXPECT_TRUE(form->NameSearch->MatchesNobody());
+    EXPECT_TRUE(form->SaveButtonClick() || !form->IsEntering());
+    EXPECT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(count("ContribSplits"), splitRows);
+}
+
 TEST_P(EnterContribsFormTest, ANewGiftForAGiverDeletedAtAnotherDeskIsNotStored)
 {
     chooseGiver("Baker", "Sue");

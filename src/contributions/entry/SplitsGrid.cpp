@@ -18,7 +18,8 @@ bool SplitsGrid::onLastCell() const
 bool SplitsGrid::AppendSplit()
 {
     qel::db::Table* splits = table();
-    if (!splits || !splits->isOpen())
+    // Off while no giver is chosen (one deleted at another desk as their split was saved).
+    if (!splits || !splits->isOpen() || !isEnabled())
         return false;
     InsertRow();
     if (splits->state() != qel::db::DatasetState::Insert)

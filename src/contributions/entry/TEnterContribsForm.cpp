@@ -61,6 +61,8 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
     ConGrid->setTable(splits(), {QStringLiteral("Account"), QStringLiteral("Amount")});
     ConGrid->setColumnWidthChars(QStringLiteral("Account"), 24);
     ConGrid->setColumnWidthChars(QStringLiteral("Amount"), 13);
+    // A split the grid saves itself (Enter past its amount, another split picked) is the giver's too.
+    ConGrid->setWriteRoad([this](const std::function<void()>& write) { return storing(write); });
     AllContribsList->setDataset(gifts(), {QStringLiteral("Con Date"), QStringLiteral("Total")});
     AllContribsList->setColumns({QStringLiteral("Con Date"), QStringLiteral("Total")},
                                 {QStringLiteral("Date"), QStringLiteral("Total")});

@@ -12,6 +12,7 @@
 #include "platform/db/Permissions.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
+#include "widgets/ChosenOwnerRows.h"
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
 #include "widgets/SearchingList.h"
@@ -111,6 +112,7 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
     learningRow_ = std::make_unique<qel::ui::FieldBinder>(learning(), this);
     learningRow_->bind(bnCommentsMemo, QStringLiteral("Comments"));
     bnNavigator->setTable(&learning());
+    KeepRowsWithChosen(*bnLearningGrid, *bnNames, bnNavigator);
 
     deExperiencesGrid->setTable(templates(), {LearningExperienceField}, {QStringLiteral("Learning Experiences")});
     deExperiencesGrid->setColumnWidthChars(LearningExperienceField, 40);
@@ -185,7 +187,9 @@ bool TLearningForm::FormClose()
 
 bool TLearningForm::storing(SearchingList* chosenIn, const std::function<void()>& write)
 {
-    const QString shown = chosenIn ? chosenIn->ChosenName() : QString();
+    // A row typed in the grid of "By Name" is the chosen person's too.
+    if (chosenIn)
+        return StoreForChosen(*chosenIn, chosenIn == bnNames ? &learning() : nullptr, write);
     bool personGone = false;
     const bool stored = guarded([&] {
         try {
@@ -195,14 +199,8 @@ bool TLearningForm::storing(SearchingList* chosenIn, const std::function<void()>
             throw;
         }
     });
-    if (personGone) {
-        guarded([&] {
-            if (chosenIn)
-                chosenIn->ChosenGone(shown);
-            else
-                Individuals().refresh();
-        });
-    }
+    if (personGone)
+        guarded([] { Individuals().refresh(); });
     return stored;
 }
 

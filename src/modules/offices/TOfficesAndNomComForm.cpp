@@ -19,6 +19,7 @@
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "platform/db/Permissions.h"
+#include "widgets/ChosenOwnerRows.h"
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
 #include "widgets/DatasetGrid.h"
@@ -207,6 +208,8 @@ void TOfficesAndNomComForm::wire()
     connect(rbHistories, &QRadioButton::clicked, this, [this] { ShowView(vwHistory); });
     connect(rbInterests, &QRadioButton::clicked, this, [this] { ShowView(vwInterests); });
     OfficesGrid->setBeforeEdit([this](const QString& field) { TermEditorEntered(field); });
+    // The offices, histories and interests typed are the chosen person's.
+    KeepRowsWithChosen(*OfficesGrid, *Names, OffsNav);
     OffsNav->setBeforeAction([this](RecordNavigator::Button button) {
         if (button != RecordNavigator::nbInsert)
             return true;

@@ -15,6 +15,7 @@
 #include "members/childregistry/TSchoolsListForm.h"
 #include "platform/db/Permissions.h"
 #include "platform/ui/ButtonRow.h"
+#include "widgets/ChosenOwnerRows.h"
 #include "widgets/DatePicker.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -366,7 +367,9 @@ bool TSchoolInfoForm::CallNameButtonClick()
         return false;
     }
     const qint32 child = Individuals().value(IndivIdField).toInt();
-    const bool saved = guarded([&] {
+    // A child deleted at another desk meanwhile: the list keeps their name and chooses no one, so
+    // that the next Enter sets nothing on a namesake.
+    const bool saved = StoreForChosen(*Names, registry_.get(), [&] {
         Table& reg = *registry_;
         const auto range = reg.range();
         if (!range || range->first.value(0).toLongLong() != child)

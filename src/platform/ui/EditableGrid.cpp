@@ -439,12 +439,17 @@ bool EditableGrid::guarded(const std::function<void()>& action)
     return runShowingErrors(caption_, action);
 }
 
+bool EditableGrid::storing(const std::function<void()>& write)
+{
+    return writeRoad_ ? writeRoad_(write) : guarded(write);
+}
+
 void EditableGrid::InsertRow()
 {
     if (!table_ || !table_->isOpen())
         return;
-    // Appended: the grid shows the new row after the stored ones.
-    if (guarded([this] { table_->append(); }) && model_->newRow() >= 0) {
+    // Appended: the grid shows the new row after the stored ones; the row typed before is saved first.
+    if (storing([this] { table_->append(); }) && model_->newRow() >= 0) {
         const QModelIndex cell = model_->index(model_->newRow(), std::max(0, currentIndex().column()));
         setCurrentIndex(cell);
         scrollTo(cell);
@@ -535,7 +540,7 @@ void EditableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
                                  && header->visualIndex(next.column()) <= header->visualIndex(from.column())));
     if (pastTheEnd) {
         if (table_ && table_->isEditing())
-            guarded([this] { table_->post(); });
+            storing([this] { table_->post(); });
     } else {
         setCurrentIndex(model_->index(next.row(), column));
     }
@@ -566,7 +571,7 @@ void EditableGrid::rowPicked(int row)
     if (!table_ || !table_->isOpen() || row == model_->newRow()
         || (table_->position() == row && table_->state() != db::DatasetState::Insert))
         return;
-    if (!guarded([&] { table_->moveTo(row); }))
+    if (!storing([&] { table_->moveTo(row); }))
         showCursorRow(); // the row being edited was refused: the grid goes back to it
 }
 

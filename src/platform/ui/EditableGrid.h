@@ -17,6 +17,7 @@
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/text/ShortTime.h"
+#include "platform/ui/WriteRoad.h"
 
 #include <QHash>
 #include <QPointer>
@@ -44,6 +45,9 @@ public:
     DataTableModel* dataModel() const { return model_; }
     // The caption of the grid's messages.
     void setCaption(const QString& caption) { caption_ = caption; }
+    // The grid's own saves of the row being typed (leaving it, Tab past its end, a new row started
+    // after it) run on `road`; without one a refusal is shown under the caption.
+    void setWriteRoad(WriteRoad road) { writeRoad_ = std::move(road); }
 
     // The column of `field` takes typed dates; a two-digit year falls in the hundred years from
     // `centuryStart` (text::pastCenturyStart() for dates that lie behind).
@@ -129,6 +133,8 @@ private:
     std::optional<QString> editorText(const QString& field, const QVariant& value) const;
     // Runs a table operation; a failure is shown and false returned.
     bool guarded(const std::function<void()>& action);
+    // Runs a save of the row being typed on the window's write road; false when it was refused.
+    bool storing(const std::function<void()>& write);
     void showCursorRow();
     void rowPicked(int row);
     int charWidth() const;
@@ -138,6 +144,7 @@ private:
     QHash<QString, ColumnEditor> editors_; // by lower-case field name
     QString caption_ = QStringLiteral("Error");
     std::function<void(const QString& field)> beforeEdit_;
+    WriteRoad writeRoad_;
     bool syncing_ = false;
     bool commitRefused_ = false; // set by a refused edit, until the next edit is committed
 };

@@ -70,6 +70,38 @@ TEST_P(SchoolWindowTest, EnterSavesTheSettingsOnEachChildInTurn)
     EXPECT_FALSE(person().isFiltered());
 }
 
+// A child deleted at another desk while the class is entered: the save is refused, and the list
+// keeps their name choosing no one, so that the next Enter sets nothing on the namesake who took
+// their place in the list.
+TEST_P(SchoolWindowTest, NothingIsSetOnTheNamesakeOfAChildDeletedAtAnotherDesk)
+{
+    const qint32 amy = child(QStringLiteral("Walker"), QStringLiteral("Amy"), QStringLiteral("Minor Child"), QStringLiteral("2016-01-01"));
+    const qint32 bo = child(QStringLiteral("Walker"), QStringLiteral("Bo"), QStringLiteral("Minor Child"), QStringLiteral("2016-01-01"));
+    auto form = window();
+    form->show(); // keys reach shown windows only
+    form->GradeEdit->setText(QStringLiteral("4"));
+    QLineEdit* search = form->Names->SearchEdit();
+    QTest::keyClicks(search, QStringLiteral("Walker"));
+    ASSERT_EQ(person().value("Indiv ID Num").toInt(), amy);
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {amy});
+    }
+    QTest::keyClick(search, Qt::Key_Return);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Person %1 is no longer on file: deleted at another workstation").arg(amy));
+    EXPECT_EQ(search->text(), QStringLiteral("Walker, Amy"));
+    EXPECT_TRUE(form->Names->MatchesNobody());
+    EXPECT_FALSE(form->CallNameButton->isEnabled());
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_FALSE(form->CallNameButtonClick());
+    EXPECT_TRUE(registry(amy).isEmpty());
+    EXPECT_TRUE(registry(bo).isEmpty());
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(form->FormClose());
+}
+
 TEST_P(SchoolWindowTest, NothingSetOrAGradeOutsideTheTableWritesNothing)
 {
     auto form = window();
