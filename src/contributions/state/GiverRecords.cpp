@@ -6,6 +6,7 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
 
@@ -75,14 +76,22 @@ const AddressField AddressFields[] = {
     {QStringLiteral("IntlAddress"), &tFamilyAddresses::IntlAddress},
 };
 
+// The fields of `table`.
+template<typename Field, size_t N>
+Select fieldsRead(const qel::db::Connection& connection, const QString& table, const Field (&fields)[N])
+{
+    Select s(connection, table);
+    for (const Field& field : fields)
+        s.column(field.name);
+    return s;
+}
+
 // The fields of `table` read by a batch of keys of `keyField`.
 template<typename Field, size_t N>
 Select batchRead(const qel::db::Connection& connection, const QString& table, const QString& keyField,
                  const Field (&fields)[N])
 {
-    Select s(connection, table);
-    for (const Field& field : fields)
-        s.column(field.name);
+    Select s = fieldsRead(connection, table, fields);
     return KeyBatch::where(s, keyField);
 }
 
@@ -114,6 +123,35 @@ tFamilyAddresses addressesOf(const QSqlQuery& row, const std::array<int, std::si
     return addresses;
 }
 
+// People in their households' order, each household's members in rank order.
+Select& inFamilyOrder(Select& s)
+{
+    return s.orderBy(FamilyIdField).orderBy(QStringLiteral("Family Rank Order")).orderBy(IndivIdField);
+}
+
+// The people by their households, in the order read.
+void addMembers(QSqlQuery& rows, QHash<qint32, QList<tGiver>>& members)
+{
+    const GiverColumns columns = columnsOf(rows, GiverFields);
+    while (rows.next()) {
+        const tGiver member = giverOf(rows, columns);
+        members[member.FamilyID] << member;
+    }
+}
+
+// Households by number with their addresses.
+void addAddresses(QSqlQuery& rows, QHash<qint32, std::optional<tFamilyAddresses>>& addresses)
+{
+    const int familyID = qel::db::resultColumn(rows, FamilyIdField);
+    const auto columns = columnsOf(rows, AddressFields);
+    while (rows.next())
+        addresses.insert(rows.value(familyID).toInt(), addressesOf(rows, columns));
+}
+
+// The share of the people on file a run's givers make from which everyone is read at once: the
+// whole table in stored order costs less than looking that many up by key.
+constexpr qsizetype EveryoneShare = 4;
+
 tStatementNameStyle currentStyle()
 {
     return tStatementNameStyle::FromPreferences(Program().GlobalPreferences);
@@ -122,10 +160,11 @@ tStatementNameStyle currentStyle()
 } // namespace
 
 GiverRecords::GiverRecords(qel::db::Connection& connection)
-    : giversRead_([&c = connection] { return batchRead(c, PersonTable, IndivIdField, GiverFields); }),
+    : connection_(connection),
+      giversRead_([&c = connection] { return batchRead(c, PersonTable, IndivIdField, GiverFields); }),
       membersRead_([&c = connection] {
           Select s = batchRead(c, PersonTable, FamilyIdField, GiverFields);
-          return s.orderBy(FamilyIdField).orderBy(QStringLiteral("Family Rank Order")).orderBy(IndivIdField);
+          return inFamilyOrder(s);
       }),
       addressesRead_([&c = connection] {
           Select s = batchRead(c, FamilyTable, FamilyIdField, AddressFields);
@@ -134,9 +173,23 @@ GiverRecords::GiverRecords(qel::db::Connection& connection)
 {
 }
 
+void GiverRecords::expectGivers(const QList<qint32>& indivIDs)
+{
+    ahead_.expect(indivIDs);
+    everyone_ = false;
+    everyoneRead_ = false;
+    if (ahead_.expected() == 0)
+        return;
+    const qint64 people =
+        connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(qel::db::Dialect::quote(PersonTable))).toLongLong();
+    everyone_ = ahead_.expected() * EveryoneShare >= people;
+}
+
 std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 {
-    if (!batch_.givers.contains(indivID)) {
+    if (everyone_ && !everyoneRead_)
+        readEveryone();
+    if (!everyoneRead_ && !batch_.givers.contains(indivID)) {
         if (!ahead_.expects(indivID))
             return readGivers({indivID}).value(indivID);
         readBatch(indivID);
@@ -146,15 +199,27 @@ std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 
 QList<tGiver> GiverRecords::FamilyMembers(qint32 familyID) const
 {
+    if (!batch_.membersRead && (everyoneRead_ || batch_.families.contains(familyID))) {
+        if (everyoneRead_) {
+            Select s = fieldsRead(connection_, PersonTable, GiverFields);
+            QSqlQuery rows = inFamilyOrder(s).exec();
+            addMembers(rows, batch_.members);
+        } else {
+            batch_.members = readMembers(batch_.families);
+        }
+        batch_.membersRead = true;
+    }
     if (const auto found = batch_.members.constFind(familyID); found != batch_.members.constEnd())
         return *found;
-    return readMembers({familyID}).value(familyID);
+    return everyoneRead_ ? QList<tGiver>() : readMembers({familyID}).value(familyID);
 }
 
 std::optional<tFamilyAddresses> GiverRecords::FamilyAddresses(qint32 familyID) const
 {
     if (const auto found = batch_.addresses.constFind(familyID); found != batch_.addresses.constEnd())
         return *found;
+    if (everyoneRead_)
+        return std::nullopt;
     return readAddresses({familyID}).value(familyID);
 }
 
@@ -179,11 +244,7 @@ QHash<qint32, QList<tGiver>> GiverRecords::readMembers(const QList<qint32>& fami
     for (const qint32 id : familyIDs)
         members.insert(id, {});
     const qel::db::CachedQuery q = membersRead_.run(KeyBatch::values(familyIDs));
-    const GiverColumns columns = columnsOf(*q, GiverFields);
-    while (q->next()) {
-        const tGiver member = giverOf(*q, columns);
-        members[member.FamilyID] << member;
-    }
+    addMembers(*q, members);
     return members;
 }
 
@@ -193,10 +254,7 @@ QHash<qint32, std::optional<tFamilyAddresses>> GiverRecords::readAddresses(const
     for (const qint32 id : familyIDs)
         addresses.insert(id, std::nullopt);
     const qel::db::CachedQuery q = addressesRead_.run(KeyBatch::values(familyIDs));
-    const int familyID = qel::db::resultColumn(*q, FamilyIdField);
-    const auto columns = columnsOf(*q, AddressFields);
-    while (q->next())
-        addresses.insert(q->value(familyID).toInt(), addressesOf(*q, columns));
+    addAddresses(*q, addresses);
     return addresses;
 }
 
@@ -204,14 +262,28 @@ void GiverRecords::readBatch(qint32 indivID) const
 {
     batch_ = {};
     batch_.givers = readGivers(ahead_.batchFrom(indivID, [](qint32) { return true; }));
-    QList<qint32> families;
     for (const std::optional<tGiver>& giver : std::as_const(batch_.givers))
-        if (giver && !families.contains(giver->FamilyID))
-            families << giver->FamilyID;
-    if (families.isEmpty())
-        return;
-    batch_.members = readMembers(families);
-    batch_.addresses = readAddresses(families);
+        if (giver && !batch_.families.contains(giver->FamilyID))
+            batch_.families << giver->FamilyID;
+    if (!batch_.families.isEmpty())
+        batch_.addresses = readAddresses(batch_.families);
+}
+
+void GiverRecords::readEveryone() const
+{
+    batch_ = {};
+    {
+        QSqlQuery rows = fieldsRead(connection_, PersonTable, GiverFields).exec();
+        const GiverColumns columns = columnsOf(rows, GiverFields);
+        while (rows.next()) {
+            const tGiver giver = giverOf(rows, columns);
+            batch_.givers.insert(giver.IndivID, giver);
+        }
+    }
+    Select families = fieldsRead(connection_, FamilyTable, AddressFields);
+    QSqlQuery rows = families.column(FamilyIdField).exec();
+    addAddresses(rows, batch_.addresses);
+    everyoneRead_ = true;
 }
 
 tGiver GiverOfRow(const qel::db::Dataset& people)
