@@ -9,7 +9,9 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
+#include "platform/db/SqliteRows.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 #include <array>
@@ -107,7 +109,8 @@ std::array<int, N> columnsOf(const QSqlQuery& rows, const Field (&fields)[N])
 
 using GiverColumns = std::array<int, std::size(GiverFields)>;
 
-tGiver giverOf(const QSqlQuery& row, const GiverColumns& columns)
+template<typename Row>
+tGiver giverOf(const Row& row, const GiverColumns& columns)
 {
     tGiver g;
     for (size_t i = 0; i < columns.size(); ++i)
@@ -115,7 +118,8 @@ tGiver giverOf(const QSqlQuery& row, const GiverColumns& columns)
     return g;
 }
 
-tFamilyAddresses addressesOf(const QSqlQuery& row, const std::array<int, std::size(AddressFields)>& columns)
+template<typename Row>
+tFamilyAddresses addressesOf(const Row& row, const std::array<int, std::size(AddressFields)>& columns)
 {
     tFamilyAddresses addresses;
     for (size_t i = 0; i < columns.size(); ++i)
@@ -148,9 +152,36 @@ void addAddresses(QSqlQuery& rows, QHash<qint32, std::optional<tFamilyAddresses>
         addresses.insert(rows.value(familyID).toInt(), addressesOf(rows, columns));
 }
 
-// The share of the people on file a run's givers make from which everyone is read at once: the
-// whole table in stored order costs less than looking that many up by key.
-constexpr qsizetype EveryoneShare = 4;
+// The places 0 to N - 1: a select's own columns in the order it names them.
+template<size_t N>
+std::array<int, N> inOrder()
+{
+    std::array<int, N> columns{};
+    for (size_t i = 0; i < N; ++i)
+        columns[i] = int(i);
+    return columns;
+}
+
+// Every row of `s`, read straight from a local file where the engine gives such a read, else
+// through the driver: `each` reads a row's value(column) by the place of the select's columns.
+template<typename Each>
+void forEveryRow(const Select& s, const Each& each)
+{
+    QVariantList values;
+    const QString sql = s.statement(s.connection().dialect(), values);
+    if (std::optional<qel::db::SqliteRows> rows = s.connection().readDirect(sql, values)) {
+        while (rows->next())
+            each(std::as_const(*rows));
+        return;
+    }
+    QSqlQuery rows = s.exec();
+    while (rows.next())
+        each(std::as_const(rows));
+}
+
+// The share of the people on file a run's givers make from which they are read in one pass over
+// the whole table: reading it in stored order costs less than looking that many up by key.
+constexpr qsizetype WholeTableShare = 4;
 
 tStatementNameStyle currentStyle()
 {
@@ -176,21 +207,21 @@ GiverRecords::GiverRecords(qel::db::Connection& connection)
 void GiverRecords::expectGivers(const QList<qint32>& indivIDs)
 {
     ahead_.expect(indivIDs);
-    everyone_ = false;
-    everyoneRead_ = false;
+    wholeTables_ = false;
+    wholeRead_ = false;
     if (ahead_.expected() == 0)
         return;
     const qint64 people =
         connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(qel::db::Dialect::quote(PersonTable))).toLongLong();
-    everyone_ = ahead_.expected() * EveryoneShare >= people;
+    wholeTables_ = ahead_.expected() * WholeTableShare >= people;
 }
 
 std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 {
-    if (everyone_ && !everyoneRead_)
-        readEveryone();
-    if (!everyoneRead_ && !batch_.givers.contains(indivID)) {
-        if (!ahead_.expects(indivID))
+    if (wholeTables_ && !wholeRead_)
+        readWhole();
+    if (!batch_.givers.contains(indivID)) {
+        if (wholeRead_ || !ahead_.expects(indivID))
             return readGivers({indivID}).value(indivID);
         readBatch(indivID);
     }
@@ -199,11 +230,14 @@ std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 
 QList<tGiver> GiverRecords::FamilyMembers(qint32 familyID) const
 {
-    if (!batch_.membersRead && (everyoneRead_ || batch_.families.contains(familyID))) {
-        if (everyoneRead_) {
+    if (!batch_.membersRead && (wholeRead_ || batch_.families.contains(familyID))) {
+        if (wholeRead_) {
             Select s = fieldsRead(connection_, PersonTable, GiverFields);
-            QSqlQuery rows = inFamilyOrder(s).exec();
-            addMembers(rows, batch_.members);
+            const GiverColumns columns = inOrder<std::size(GiverFields)>();
+            forEveryRow(inFamilyOrder(s), [&](const auto& row) {
+                const tGiver member = giverOf(row, columns);
+                batch_.members[member.FamilyID] << member;
+            });
         } else {
             batch_.members = readMembers(batch_.families);
         }
@@ -211,15 +245,13 @@ QList<tGiver> GiverRecords::FamilyMembers(qint32 familyID) const
     }
     if (const auto found = batch_.members.constFind(familyID); found != batch_.members.constEnd())
         return *found;
-    return everyoneRead_ ? QList<tGiver>() : readMembers({familyID}).value(familyID);
+    return wholeRead_ ? QList<tGiver>() : readMembers({familyID}).value(familyID);
 }
 
 std::optional<tFamilyAddresses> GiverRecords::FamilyAddresses(qint32 familyID) const
 {
     if (const auto found = batch_.addresses.constFind(familyID); found != batch_.addresses.constEnd())
         return *found;
-    if (everyoneRead_)
-        return std::nullopt;
     return readAddresses({familyID}).value(familyID);
 }
 
@@ -269,21 +301,28 @@ void GiverRecords::readBatch(qint32 indivID) const
         batch_.addresses = readAddresses(batch_.families);
 }
 
-void GiverRecords::readEveryone() const
+void GiverRecords::readWhole() const
 {
     batch_ = {};
-    {
-        QSqlQuery rows = fieldsRead(connection_, PersonTable, GiverFields).exec();
-        const GiverColumns columns = columnsOf(rows, GiverFields);
-        while (rows.next()) {
-            const tGiver giver = giverOf(rows, columns);
-            batch_.givers.insert(giver.IndivID, giver);
-        }
-    }
-    Select families = fieldsRead(connection_, FamilyTable, AddressFields);
-    QSqlQuery rows = families.column(FamilyIdField).exec();
-    addAddresses(rows, batch_.addresses);
-    everyoneRead_ = true;
+    // The number comes first of a giver's fields and follows a household's address fields: a row
+    // of no one expected is passed over on it.
+    const GiverColumns giverColumns = inOrder<std::size(GiverFields)>();
+    QSet<qint32> families;
+    forEveryRow(fieldsRead(connection_, PersonTable, GiverFields), [&](const auto& row) {
+        if (!ahead_.expects(row.value(0).toInt()))
+            return;
+        const tGiver giver = giverOf(row, giverColumns);
+        batch_.givers.insert(giver.IndivID, giver);
+        families.insert(giver.FamilyID);
+    });
+    Select households = fieldsRead(connection_, FamilyTable, AddressFields);
+    households.column(FamilyIdField);
+    const auto addressColumns = inOrder<std::size(AddressFields)>();
+    forEveryRow(households, [&](const auto& row) {
+        if (const qint32 familyID = row.value(int(std::size(AddressFields))).toInt(); families.contains(familyID))
+            batch_.addresses.insert(familyID, addressesOf(row, addressColumns));
+    });
+    wholeRead_ = true;
 }
 
 tGiver GiverOfRow(const qel::db::Dataset& people)

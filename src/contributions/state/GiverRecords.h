@@ -35,8 +35,8 @@ public:
     explicit GiverRecords(qel::db::Connection& connection);
 
     // The givers a run will name, in its order. Where they are a good share of the people on file
-    // (a run over every giver), every person and household address is read at the first lookup,
-    // each table in one statement over the whole of it; else a giver not yet read is read with
+    // (a run over every giver), they and their households' addresses are read at the first lookup,
+    // in one statement over each whole table; else a giver not yet read is read with
     // the next of them, a hundred at a time, with their households' addresses (and members, when
     // a member is first asked for), a few statements a batch rather than a few a giver. Only the
     // last batch is kept.
@@ -57,16 +57,17 @@ private:
         QHash<qint32, std::optional<tFamilyAddresses>> addresses;
     };
     void readBatch(qint32 indivID) const;
-    // Every person and household address, into batch_.
-    void readEveryone() const;
+    // The expected givers and their households' addresses in one pass over each table, into batch_.
+    void readWhole() const;
     QHash<qint32, std::optional<tGiver>> readGivers(const QList<qint32>& indivIDs) const;
     QHash<qint32, QList<tGiver>> readMembers(const QList<qint32>& familyIDs) const;
     QHash<qint32, std::optional<tFamilyAddresses>> readAddresses(const QList<qint32>& familyIDs) const;
 
     qel::db::Connection& connection_;
-    // Whether the expected givers are read with everyone else, and whether that was done.
-    bool everyone_ = false;
-    mutable bool everyoneRead_ = false;
+    // Whether the expected givers are read in one pass over the whole tables, and whether that was
+    // done; then a household's members are read, when first asked for, for every household at once.
+    bool wholeTables_ = false;
+    mutable bool wholeRead_ = false;
     qel::db::KeyBatch ahead_;
     mutable Batch batch_;
     // The reads by a batch of keys.
