@@ -216,6 +216,9 @@ protected:
         qel::core::Program().GlobalPreferences.setFormalAddsMiddleName(false);
         qel::core::Program().GlobalPreferences.setFormalAddsSuffix(false);
     }
+
+    // Each giver, family and address of a run that names `named` ahead as read one by one.
+    void expectAsReadOneByOne(const QList<qint32>& named);
 };
 
 TEST_P(GiverRecordsTest, TheAddresseeAndEnvelopeOfAGiverFoundByNumber)
@@ -272,12 +275,20 @@ TEST_P(GiverRecordsTest, PeopleAndFamiliesPastSixteenBitNumbers)
     EXPECT_EQ(Contributions().StatementCity.str(), QStringLiteral("Dover"));
 }
 
-// A run that names its givers ahead reads them a batch at a time: each giver, family and address
-// as read one by one, a number that finds no one included, and a giver not named ahead too.
+// A run that names its givers ahead reads them a batch at a time, or everyone at once where they
+// are a good share of the people on file: either way each giver, family and address as read one
+// by one, a number that finds no one included, and a giver not named ahead too.
 TEST_P(GiverRecordsTest, GiversNamedAheadAsReadOneByOne)
 {
+    // Three of the six people and a number of no one (everyone is read at once), and one (a batch).
+    for (const QList<qint32>& named : {QList<qint32>{2, 999, 6, 1, 2}, QList<qint32>{2}})
+        expectAsReadOneByOne(named);
+}
+
+void GiverRecordsTest::expectAsReadOneByOne(const QList<qint32>& named)
+{
     GiverRecords ahead(db);
-    ahead.expectGivers({2, 999, 6, 1, 2});
+    ahead.expectGivers(named);
     const GiverRecords plain(db);
     const auto statement = [](const GiverRecords& records, qint32 indivID) {
         QString name;
@@ -295,7 +306,7 @@ TEST_P(GiverRecordsTest, GiversNamedAheadAsReadOneByOne)
     };
     for (const qint32 indivID : {2, 999, 6, 1, 3}) {
         const QStringList expected = statement(plain, indivID);
-        EXPECT_EQ(statement(ahead, indivID), expected) << indivID;
+        EXPECT_EQ(statement(ahead, indivID), expected) << indivID << " of " << named.size() << " named";
     }
     EXPECT_EQ(statement(ahead, 2).first(), QStringLiteral("Mr. & Mrs. Robert Anderson"));
 }

@@ -63,6 +63,8 @@ StatementFrame::StatementFrame(qel::report::ReportCanvas& canvas_, const Stateme
     , UnpaidBalanceWording(choices_.unpaidBalanceWording)
     , StatementNumber(choices_.startingNumber)
     , records_(records)
+    , dates_{dateText(choices_.priorStart), dateText(choices_.periodStart), dateText(choices_.periodEnd),
+             dateText(choices_.reportDate)}
     , memo_(QString(), MessageLeft, MessageRight)
     , savedFontSize_(choices_.fontSize)
 {
@@ -99,9 +101,9 @@ void StatementFrame::ContinuationPage()
     if (headingType < StatementType::AllDonationsSummary) {
         canvas.println(QStringLiteral("\tDonations record for ") + StatementName + page);
     } else if (headingType == StatementType::AllDonationsSummary) {
-        canvas.println(QStringLiteral("\tStatement Summary, ") + dateText(choices.reportDate) + page);
-        canvas.println(QStringLiteral("\tReport Period is ") + dateText(choices.periodStart) + QStringLiteral(" to ") +
-                       dateText(choices.periodEnd));
+        canvas.println(QStringLiteral("\tStatement Summary, ") + dates_.reportDate + page);
+        canvas.println(QStringLiteral("\tReport Period is ") + dates_.periodStart + QStringLiteral(" to ") +
+                       dates_.periodEnd);
     } else if (headingType < StatementType::Pledge4) {
         canvas.println(QStringLiteral("\tPledges progress for ") + StatementName + page);
     }

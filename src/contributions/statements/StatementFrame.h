@@ -83,7 +83,16 @@ private:
     void printMessage(const QString& message);
     void printDescription(bool pledgeLayout);
 
+    // The run's dates as statements print them, made once: every statement's head prints them.
+    struct RunDateTexts {
+        QString priorStart;
+        QString periodStart;
+        QString periodEnd;
+        QString reportDate;
+    };
+
     const GiverRecords& records_;
+    const RunDateTexts dates_;
     qel::report::MemoBuffer memo_;
     double savedFontSize_ = 12;
 };

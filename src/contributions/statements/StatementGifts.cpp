@@ -361,6 +361,8 @@ bool StatementGiftReader::tallyInStoredOrder()
     };
     QHash<QByteArray, StoredAccount> accounts;
     std::map<std::optional<qint32>, GiverNotOnFile> notOnFile;
+    // Every giver of the order has gifts of the range: their sums grow in place.
+    summed_.reserve(order_.size());
     StatementGiver* giver = nullptr;
     GiverNotOnFile* gone = nullptr;
     std::optional<qint64> gift;

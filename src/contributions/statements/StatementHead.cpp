@@ -144,7 +144,7 @@ void StatementFrame::PrintReturnAddressForStatements(bool pledgeLayout)
             if (line == 0)
                 canvas.setFontSize(12);
         }
-        canvas.printCenter(4.25, QStringLiteral("Statement Date : ") + dateText(choices.reportDate));
+        canvas.printCenter(4.25, QStringLiteral("Statement Date : ") + dates_.reportDate);
         canvas.newLine();
         canvas.newLine();
     } else {
@@ -171,19 +171,15 @@ void StatementFrame::printDescription(bool pledgeLayout)
     const auto& descriptions =
         choices.envelopeType == StatementEnvelope::Standard ? StandardDescriptions : WindowDescriptions;
     const Description& description = descriptions[index(kindOf(headingType, pledgeLayout))];
-    const QString prior = dateText(choices.priorStart);
-    const QString from = dateText(choices.periodStart);
-    const QString to = dateText(choices.periodEnd);
-    const QString date = dateText(choices.reportDate);
     // The lines and boxes are laid out for the top margin the window sets for the envelope; the
     // text follows the page's top margin, so the fixed places move with it.
     const double below = choices.topMargin - PlacementOfEnvelope(choices.envelopeType).topMargin;
     for (const DescriptionStep& step : description.steps) {
         const QString text = QString::fromLatin1(step.text)
-                                 .replace(QLatin1String("%1"), prior)
-                                 .replace(QLatin1String("%2"), from)
-                                 .replace(QLatin1String("%3"), to)
-                                 .replace(QLatin1String("%4"), date);
+                                 .replace(QLatin1String("%1"), dates_.priorStart)
+                                 .replace(QLatin1String("%2"), dates_.periodStart)
+                                 .replace(QLatin1String("%3"), dates_.periodEnd)
+                                 .replace(QLatin1String("%4"), dates_.reportDate);
         switch (step.step) {
         case Step::Center: canvas.printCenter(step.at, text); break;
         case Step::Left: canvas.printLeft(step.at, text); break;

@@ -43,6 +43,8 @@ public:
     }
 
     bool expects(qint32 key) const { return at_.contains(key); }
+    // How many keys are expected.
+    qsizetype expected() const { return order_.size(); }
 
     // `key`, then the expected keys after it that `missing` accepts, Size at most.
     template <typename Missing>
