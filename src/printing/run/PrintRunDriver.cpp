@@ -216,6 +216,9 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
             if (!file)
                 return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
             options.filePath = *file;
+            // The file takes each page as it is finished, so a long run's memory does not grow
+            // with its pages; a caller that reads the pages afterwards has them recorded whole.
+            options.streamPages = !hooks.keepDocument;
         } else {
             // With no printer installed the window shows "Screen" in the printer's place.
             options.destination = qel::report::reachableDestination(

@@ -71,7 +71,8 @@ struct PrintRunHooks {
     // The text put on the clipboard (the system clipboard by default).
     std::function<void(const QString&)> setClipboardText;
     // Keep the pages of the last report run for lastDocument() (scripted runs read them). Else
-    // the pages go as soon as the run is over: a closed preview's memory goes back at once.
+    // the pages go as soon as the run is over: a closed preview's memory goes back at once, and a
+    // PDF file takes each page as it is finished, holding none.
     bool keepDocument = false;
 };
 
