@@ -63,8 +63,9 @@ std::optional<QString> StandardErrorPrompts::chooseOpenFile(const QString& capti
 
 std::optional<QString> StandardErrorPrompts::chooseSaveFile(const QString& caption, const QString&, const QString&)
 {
-    write("Cancelled", caption);
-    return std::nullopt;
+    if (!saveFile_)
+        write("Cancelled", caption);
+    return saveFile_;
 }
 
 std::optional<QString> StandardErrorPrompts::askText(const QString& caption, const QString&, const QString&)

@@ -4,12 +4,18 @@
 
 #include <QTextStream>
 
+#include <optional>
+
 // The prompt service of a command-line run: no box ever waits for a user. Messages go to standard
-// error; a question takes its default button (and says so there); a file or folder choice and a
-// text question are cancelled.
+// error; a question takes its default button (and says so there); a file to save is the one the
+// command line named, when it named one; any other file or folder choice and a text question are
+// cancelled.
 class StandardErrorPrompts final : public qel::ui::Prompts {
 public:
     explicit StandardErrorPrompts(QTextStream& err) : err_(err) {}
+
+    // The answer to every choice of a file to save.
+    void setSaveFile(const QString& path) { saveFile_ = path; }
 
     // A warning or an error was shown: the run failed.
     bool failed() const { return failed_; }
@@ -30,5 +36,6 @@ private:
     void write(const char* kind, const QString& text);
 
     QTextStream& err_;
+    std::optional<QString> saveFile_;
     bool failed_ = false;
 };

@@ -223,27 +223,37 @@ int main(int argc, char** argv)
 
     PrintStatusDisplay display;
     PrintRunDriver driver(connection, display);
-    driver.hooks.keepDocument = true;
+    // A PDF file alone goes the way the window's "PDF file" goes: each page to the file as it is
+    // finished. The dump and the preview read the pages recorded whole.
+    const bool pdfAlone = !parser.isSet(dump) && !parser.isSet(preview);
+    if (pdfAlone) {
+        request.destination = PrintDestination::Pdf;
+        prompts.setSaveFile(parser.value(pdf));
+    } else {
+        driver.hooks.keepDocument = true;
+    }
     if (!parser.isSet(preview))
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
     const PrintOutcome outcome = driver.BeginPrinting(request);
-    if (outcome.kind != PrintOutcome::Kind::Delivered || !driver.lastDocument()) {
+    if (outcome.kind != PrintOutcome::Kind::Delivered || (!pdfAlone && !driver.lastDocument())) {
         err << (prompts.failed() ? "The run failed. " : "Nothing was printed. ") << outcome.message << "\n";
         return 1;
     }
-    const auto& document = *driver.lastDocument();
-    if (parser.isSet(pdf)) {
-        const auto written = qel::report::writePdf(document, parser.value(pdf), QStringLiteral("Print Names"));
-        if (!written.ok()) {
-            err << written.message() << "\n";
-            return 1;
+    if (!pdfAlone) {
+        const auto& document = *driver.lastDocument();
+        if (parser.isSet(pdf)) {
+            const auto written = qel::report::writePdf(document, parser.value(pdf), QStringLiteral("Print Names"));
+            if (!written.ok()) {
+                err << written.message() << "\n";
+                return 1;
+            }
         }
-    }
-    if (parser.isSet(dump)) {
-        QFile file(parser.value(dump));
-        if (!file.open(QIODevice::WriteOnly) || file.write(qel::report::dumpDocument(document).toUtf8()) < 0) {
-            err << "The dump could not be written: " << file.errorString() << "\n";
-            return 1;
+        if (parser.isSet(dump)) {
+            QFile file(parser.value(dump));
+            if (!file.open(QIODevice::WriteOnly) || file.write(qel::report::dumpDocument(document).toUtf8()) < 0) {
+                err << "The dump could not be written: " << file.errorString() << "\n";
+                return 1;
+            }
         }
     }
     out << outcome.names << " names on " << outcome.pages << " pages\n";

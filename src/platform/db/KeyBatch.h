@@ -17,11 +17,15 @@
 
 #include "platform/db/Select.h"
 
-#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace qel::db {
 
@@ -29,34 +33,48 @@ class KeyBatch {
 public:
     static constexpr qsizetype Size = 100;
 
-    // The keys the run will look up, in its order (repeats are passed over).
+    // The keys the run will look up, in its order; a key may come again later in the run (a
+    // family whose people are far apart in a list by name).
     void expect(const QList<qint32>& keys)
     {
-        order_.clear();
-        at_.clear();
-        for (const qint32 key : keys) {
-            if (at_.contains(key))
-                continue;
-            at_.insert(key, order_.size());
-            order_ << key;
-        }
+        order_ = keys;
+        places_.clear();
+        places_.reserve(size_t(keys.size()));
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            places_.push_back({keys.at(i), i});
+        std::sort(places_.begin(), places_.end());
+        reached_ = 0;
     }
 
-    bool expects(qint32 key) const { return at_.contains(key); }
-    // How many keys are expected.
+    bool expects(qint32 key) const
+    {
+        const auto found = std::lower_bound(places_.begin(), places_.end(), Place{key, 0});
+        return found != places_.end() && found->first == key;
+    }
+    // How many lookups the run expects (a key met again counts again).
     qsizetype expected() const { return order_.size(); }
 
-    // `key`, then the expected keys after it that `missing` accepts, Size at most.
+    // `key`, then the keys expected after it that `missing` accepts, each once, Size at most.
+    // "After it" is after the place where the run meets `key` next, from where it has reached:
+    // a key met again far on reads with the keys about it then, which the run looks up next.
     template <typename Missing>
     QList<qint32> batchFrom(qint32 key, const Missing& missing) const
     {
         QList<qint32> batch{key};
-        const auto at = at_.constFind(key);
-        if (at == at_.constEnd())
+        const auto first = std::lower_bound(places_.begin(), places_.end(), Place{key, 0});
+        if (first == places_.end() || first->first != key)
             return batch;
-        for (qsizetype i = *at + 1; i < order_.size() && batch.size() < Size; ++i)
-            if (missing(order_.at(i)))
-                batch << order_.at(i);
+        const auto next = std::lower_bound(first, places_.end(), Place{key, reached_});
+        // A run that starts over (another pass) meets the key at its first place again.
+        reached_ = next != places_.end() && next->first == key ? next->second : first->second;
+        QSet<qint32> taken{key};
+        for (qsizetype i = reached_ + 1; i < order_.size() && batch.size() < Size; ++i) {
+            const qint32 other = order_.at(i);
+            if (!taken.contains(other) && missing(other)) {
+                taken.insert(other);
+                batch << other;
+            }
+        }
         return batch;
     }
 
@@ -78,8 +96,10 @@ public:
     }
 
 private:
+    using Place = std::pair<qint32, qsizetype>;  // a key and where the run looks it up
     QList<qint32> order_;
-    QHash<qint32, qsizetype> at_;
+    std::vector<Place> places_;  // by key, then place
+    mutable qsizetype reached_ = 0;  // the place of the last key read
 };
 
 } // namespace qel::db

@@ -35,6 +35,18 @@ using qel::db::Trim;
 
 namespace {
 
+// A run walks its families in order and reads each batch ahead as it reaches it: the families it
+// has read beyond a few batches are behind it, and are let go, so that a long run's memory does
+// not grow with the set. A family met again later is read again.
+constexpr qsizetype HeldFamilies = 8 * KeyBatch::Size;
+
+template <typename Cache>
+void letGoBehind(Cache& cache)
+{
+    if (cache.size() >= HeldFamilies)
+        cache.clear();
+}
+
 const char* const AddressColumns[] = {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map", "Country"};
 const char* const AddressKinds[] = {"res", "mail", "alt"};
 const int AddressWidths[] = {40, 40, 20, 4, 10, 4, 10, 20};
@@ -209,6 +221,7 @@ const FamilyAddressRow* PersonLookups::family(qint32 familyId)
 {
     auto it = families_.constFind(familyId);
     if (it == families_.constEnd()) {
+        letGoBehind(families_);
         readFamilies(ahead_.batchFrom(familyId, [this](qint32 id) { return !families_.contains(id); }));
         it = families_.constFind(familyId);
     }
@@ -245,6 +258,7 @@ const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
 {
     auto it = members_.constFind(familyId);
     if (it == members_.constEnd()) {
+        letGoBehind(members_);
         readMembers(ahead_.batchFrom(familyId, [this](qint32 id) { return !members_.contains(id); }));
         it = members_.constFind(familyId);
     }

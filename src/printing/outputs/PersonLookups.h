@@ -45,7 +45,7 @@ inline constexpr std::array<const char*, 10> PersonDateColumns = DateCriterionFi
 // The lookups a print run makes beside its selection: families, the members of a family, a
 // person's detail items, visits and attendance. Each reads with its own statement, so the shared
 // tables of the data module keep their rows, indexes and links; families and their members are
-// read once per run, a batch of the expected families at a time.
+// read a batch of the expected families at a time, and only the last few batches are held.
 class PersonLookups {
 public:
     explicit PersonLookups(qel::db::Connection& connection,
@@ -55,6 +55,8 @@ public:
     // not yet read is then read with the next of them, one statement a batch rather than a name.
     void expectFamilies(const QList<qint32>& familyIds);
 
+    // What family() and familyMembers() (and person()) give stays valid until the next family
+    // they were not holding is asked of the same one.
     const FamilyAddressRow* family(qint32 familyId);
     // The family's people in rank order.
     const QList<PersonRow>& familyMembers(qint32 familyId);

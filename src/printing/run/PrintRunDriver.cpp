@@ -1,6 +1,7 @@
 #include "printing/run/PrintRunDriver.h"
 
 #include "printing/outputs/PrintRunContext.h"
+#include "printing/selection/SelectionRows.h"
 #include "printing/selection/SelectionStatement.h"
 
 #include "core/ProgramState.h"
@@ -99,6 +100,11 @@ void PrintRunDriver::openSelection(qel::db::Query& query, const SelectionOptions
     OpenSelection(query, table_.statement(connection_, options, today));
 }
 
+void PrintRunDriver::openSelection(SelectionRows& rows, const SelectionOptions& options, const QDate& today)
+{
+    rows.open(table_.statement(connection_, options, today));
+}
+
 PrintRunDriver::~PrintRunDriver()
 {
     qel::report::letGo(lastDocument_);
@@ -179,10 +185,9 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
 
     try {
         display_.setStatusText(QStringLiteral("  Gathering information..."));
-        qel::db::Query selection(connection_);
-        openSelection(selection, request.selection, request.choices.today);
-
         if (exporting) {
+            qel::db::Query selection(connection_);
+            openSelection(selection, request.selection, request.choices.today);
             // A caller's own export routine stands in for the built-in one.
             if (hooks.exportRoutine) {
                 hooks.exportRoutine(selection, request);
@@ -190,6 +195,9 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
             }
             return runExport(builtInExport, selection, request);
         }
+        // A report reads its rows as it prints them: a long run holds their keys, not their text.
+        SelectionRows selection(connection_);
+        openSelection(selection, request.selection, request.choices.today);
         if (selectsNobody(selection, request))
             return saidNobody();
         display_.setStatusText(QStringLiteral("  Printing List..."));
@@ -216,6 +224,9 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
             if (!file)
                 return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
             options.filePath = *file;
+            // The file takes each page as it is finished, so a long run's memory does not grow
+            // with its pages; a caller that reads the pages afterwards has them recorded whole.
+            options.streamPages = !hooks.keepDocument;
         } else {
             // With no printer installed the window shows "Screen" in the printer's place.
             options.destination = qel::report::reachableDestination(
@@ -242,7 +253,7 @@ bool PrintRunDriver::saysNobody(const PrintRequest& request) const
     return !table_.nobodyMessage.isEmpty() && (!table_.printsWhenEmpty || !table_.printsWhenEmpty(request));
 }
 
-bool PrintRunDriver::selectsNobody(const qel::db::Query& selection, const PrintRequest& request) const
+bool PrintRunDriver::selectsNobody(const qel::db::Dataset& selection, const PrintRequest& request) const
 {
     // The sections of an iterative report are selected one by one: only their count tells.
     return request.iterativeItems.isEmpty() && selection.isEmpty() && saysNobody(request);
@@ -277,7 +288,7 @@ PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Qu
     return PrintOutcome{PrintOutcome::Kind::Exported, 0, context.NamesPrinted, aborted, {}, context.SavedFile};
 }
 
-PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, qel::db::Query& selection,
+PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, SelectionRows& selection,
                                        const PrintRequest& request, DispatchRoad road)
 {
     qel::report::RunOptions counted = options;
@@ -314,7 +325,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, q
     return outcome;
 }
 
-void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Query& selection,
+void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, SelectionRows& selection,
                              const PrintRequest& request, DispatchRoad road, int& names)
 {
     PrintRunContext context(connection_, selection, canvas, request.choices, display_, &run);

@@ -19,12 +19,14 @@
 
 namespace qel::db {
 class Connection;
+class Dataset;
 class Query;
 }
 
 namespace qel::printing {
 
 class PrintRunContext;
+class SelectionRows;
 
 // Where "Begin &Printing" sends a run, as the record stores it; a PDF file is the windows' own
 // choice, which no record keeps.
@@ -71,7 +73,8 @@ struct PrintRunHooks {
     // The text put on the clipboard (the system clipboard by default).
     std::function<void(const QString&)> setClipboardText;
     // Keep the pages of the last report run for lastDocument() (scripted runs read them). Else
-    // the pages go as soon as the run is over: a closed preview's memory goes back at once.
+    // the pages go as soon as the run is over: a closed preview's memory goes back at once, and a
+    // PDF file takes each page as it is finished, holding none.
     bool keepDocument = false;
 };
 
@@ -119,18 +122,19 @@ private:
     // The table asks for its message in place of the pages of the request's report when it prints nobody.
     bool saysNobody(const PrintRequest& request) const;
     // The report's selection holds nobody and the table asks for its message in place of the pages.
-    bool selectsNobody(const qel::db::Query& selection, const PrintRequest& request) const;
+    bool selectsNobody(const qel::db::Dataset& selection, const PrintRequest& request) const;
     // Shows the table's message: the run drew nothing.
     PrintOutcome saidNobody() const;
     PrintOutcome runExport(const ExportRoutine& routine, qel::db::Query& selection, const PrintRequest& request);
-    PrintOutcome runReport(const qel::report::RunOptions& options, qel::db::Query& selection,
+    PrintOutcome runReport(const qel::report::RunOptions& options, SelectionRows& selection,
                            const PrintRequest& request, DispatchRoad road);
-    void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Query& selection,
+    void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, SelectionRows& selection,
                  const PrintRequest& request, DispatchRoad road, int& names);
     // After the routines: tells the run whether it printed anybody; one that printed nobody delivers nothing.
     void endRun(qel::report::ReportRun& run, const PrintRunContext& context, int names);
 
     void openSelection(qel::db::Query& query, const SelectionOptions& options, const QDate& today);
+    void openSelection(SelectionRows& rows, const SelectionOptions& options, const QDate& today);
 
     qel::db::Connection& connection_;
     widgets::PrintStatusDisplay& display_;

@@ -6,6 +6,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
+#include <algorithm>
+
 namespace qel::printing {
 
 using qel::core::schema::FamilyTable;
@@ -39,8 +41,14 @@ Select familySelect(const qel::db::Connection& c)
     return s;
 }
 
-void columns(Select& s, const QStringList& names)
+// The columns a statement reads: the output form's, or only those its rows are found and ordered
+// by (the keys read ahead of a run that reads its rows as it prints them).
+enum class Columns { Form, Keys };
+
+void columns(Select& s, const QStringList& names, Columns which = Columns::Form)
 {
+    if (which == Columns::Keys)
+        return;
     for (const QString& name : names)
         s.column(name);
 }
@@ -50,8 +58,9 @@ QStringList nameColumns()
     return {I("Title"), I("First Name"), I("Middle Name"), I("Last Name"), I("Goes By"), I("Suffix")};
 }
 
-// The columns of each output form.
-Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
+// The columns of each output form (with Columns::Keys: its tables and the date it may be ordered
+// by, no other column).
+Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Columns which)
 {
     const QString dateColumn = PersonTable + QLatin1Char('.') + o.dateColumn;
     switch (o.outputForm) {
@@ -61,16 +70,17 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
             I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I("Family Status"), I(IndivIdField),
             I("Family ID Num"), F("resAddress1"), F("resAddress2"), F("resCity"), F("resState"), F("resZip"),
             F("resDPBC"), F("Label Text"), F("mailAddress1"), F("mailAddress2"), F("mailCity"), F("mailState"),
-            F("mailZip"), F("mailDPBC"), F("IntlAddress"), F("Family Name")});
-        s.expression(QStringLiteral("SUBSTR(%1, 1, 3)").arg(s.sql(F("resZip"))), QStringLiteral("BM"),
-                     qel::db::FieldType::Text);
+            F("mailZip"), F("mailDPBC"), F("IntlAddress"), F("Family Name")}, which);
+        if (which == Columns::Form)
+            s.expression(QStringLiteral("SUBSTR(%1, 1, 3)").arg(s.sql(F("resZip"))), QStringLiteral("BM"),
+                         qel::db::FieldType::Text);
         return s;
     }
     case OutputForm::FullInformation: case OutputForm::ChurchDirectory: case OutputForm::FamilyVisitationCard:
     case OutputForm::EDirectoryExport: case OutputForm::RotaryCards: {
         Select s = familySelect(c);
         columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), I("Family ID Num"), F("Home Phone"),
-                    F("alt Home Phone"), F("IntlAddress"), I(IndivIdField)});
+                    F("alt Home Phone"), F("IntlAddress"), I(IndivIdField)}, which);
         return s;
     }
     case OutputForm::NameAddressPhone: case OutputForm::NamePhone: {
@@ -79,13 +89,13 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
             I("Family Status"), I(IndivIdField), I("Family ID Num"), I("Work Phone"), I("Fax"), I("Cell"),
             I("Pager"), I("Other Phone"), I("Other Phone Label"), F("resAddress1"), F("resAddress2"),
             F("resCity"), F("resState"), F("resZip"), F("Label Text"), I("EMail Address"), F("IntlAddress"),
-            F("Home Phone")});
+            F("Home Phone")}, which);
         return s;
     }
     case OutputForm::FamilyNameOnly: {
         // With every name, families without people are listed too.
         Select s = o.firstStep == FirstStep::AllNames ? Select(c, FamilyTable) : familySelect(c);
-        columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), F("Family ID Num")});
+        columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), F("Family ID Num")}, which);
         s.distinct();
         return s;
     }
@@ -94,7 +104,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
         columns(s, nameColumns() + QStringList{
             I("Family Status"), I(IndivIdField), I("Family ID Num"), F("resAddress1"), F("resAddress2"),
             F("resCity"), F("resState"), F("resZip"), F("resMap"), F("IntlAddress"), F("Home Phone"),
-            F("Label Text")});
+            F("Label Text")}, which);
         if (o.outputForm != OutputForm::OfficesReports)
             s.column(o.outputForm == OutputForm::VisitationReports ? I("Last Visit") : dateColumn,
                      QStringLiteral("DTP"));
@@ -102,25 +112,25 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
     }
     case OutputForm::Statistics: {
         Select s = familySelect(c);
-        columns(s, {F("Family ID Num"), F("resAddress1")});
+        columns(s, {F("Family ID Num"), F("resAddress1")}, which);
         if (o.statisticsFamilyData)
             s.distinct();
         else
-            s.column(I(IndivIdField));
+            columns(s, {I(IndivIdField)}, which);
         return s;
     }
     case OutputForm::MailMerge: case OutputForm::ASCIIExport: case OutputForm::ZipCodeBreakdown: {
         Select s = personSelect(c);
         columns(s, {I(IndivIdField), I("Family ID Num"), I("Family Status"), F("resAddress1"),
                     F("resAddress2"), F("resCity"), F("resState"), F("resZip"), F("resDPBC"),
-                    F("IntlAddress"), F("Home Phone")});
+                    F("IntlAddress"), F("Home Phone")}, which);
         return s;
     }
     default: {  // the other forms: a name and its family
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
             I("Family Status"), I(IndivIdField), I("Family ID Num"), F("resAddress1"), F("Label Text"),
-            I("EMail Address")});
+            I("EMail Address")}, which);
         return s;
     }
     }
@@ -247,6 +257,92 @@ void ensureColumn(Select& s, const QString& qualified, const QString& name)
     s.column(qualified);
 }
 
+// Narrows `s` to the people of the first step (`quickList`: the quick-list category's people);
+// clears `hideNoAddress` when the criteria look for the rows it would hide.
+void narrow(Select& s, const SelectionOptions& o, const QDate& today, const QVariantList& quickList, bool& hideNoAddress)
+{
+    switch (o.firstStep) {
+    case FirstStep::AllNames:
+        break;
+    case FirstStep::Individuals:
+        if (!o.chosenIndividualIds.isEmpty()) {
+            QVariantList ids;
+            for (qint64 id : o.chosenIndividualIds)
+                ids << id;
+            s.where(Filter::where(I(IndivIdField), Op::InList, ids));
+        }
+        break;
+    case FirstStep::QuickListCategory:
+        // An empty category selects nobody.
+        s.where(Filter::where(I(IndivIdField), Op::InList, quickList));
+        break;
+    case FirstStep::IterativeReport: {
+        const QString column = IterativeColumn(o.iterativeField);
+        if (const auto detail = detailTableOf(o.iterativeField)) {
+            const QString table = QLatin1String(detail->table);
+            s.join(table, table, IndivIdField, I(IndivIdField));
+            s.column(column);
+        }
+        Filter f = Filter::where(column, Op::Equal, o.iterativeItem);
+        if (o.iterativeAffiliation)
+            f = Filter::where(I("Affiliation"), Op::Equal, *o.iterativeAffiliation) && f;
+        s.where(f);
+        break;
+    }
+    case FirstStep::FieldBased: {
+        const Filter f = fieldBasedConditions(o.criteria, today);
+        if (!f.isEmpty())
+            s.where(f);
+        if (o.criteria.blankAddress)
+            hideNoAddress = false;  // the rows asked for are among the ones it would hide
+        break;
+    }
+    }
+}
+
+// Puts the columns of the order into `s`; returns the sort columns.
+QStringList order(Select& s, const SelectionOptions& o)
+{
+    QStringList sortColumns;
+    const bool familyOnly = o.outputForm == OutputForm::FamilyNameOnly;
+    const bool byFamily = OrderedByFamily(o.outputForm, o.fullInfoByFamily);
+    // The date order needs the date column of the visitation and dates forms.
+    const bool hasDate = HasDateOrder(o.outputForm);
+    switch (hasDate || o.sort != SortChoice::Date ? o.sort : SortChoice::Alphabetical) {
+    case SortChoice::Alphabetical:
+        if (byFamily) {
+            ensureColumn(s, F("Family Name"), QStringLiteral("Family Name"));
+            sortColumns = {QStringLiteral("Family Name")};
+        } else {
+            const char* second = o.formalName ? "First Name" : "Goes By";
+            ensureColumn(s, I("Last Name"), QStringLiteral("Last Name"));
+            ensureColumn(s, I(second), QLatin1String(second));
+            sortColumns = {QStringLiteral("Last Name"), QLatin1String(second)};
+        }
+        break;
+    case SortChoice::Date:
+        ensureColumn(s, I("Last Name"), QStringLiteral("Last Name"));
+        ensureColumn(s, I("Goes By"), QStringLiteral("Goes By"));
+        sortColumns = {QStringLiteral("DTP"), QStringLiteral("Last Name"), QStringLiteral("Goes By")};
+        break;
+    case SortChoice::ZipCode:
+        ensureColumn(s, F("resZip"), QStringLiteral("resZip"));
+        sortColumns = {QStringLiteral("resZip")};
+        break;
+    }
+    // A family has an address when any of its blocks or its address abroad is filled.
+    for (const QString& line : AddressFirstLines)
+        ensureColumn(s, F(line), line);
+    // Equal names keep one order from run to run.
+    if (!(familyOnly || (o.outputForm == OutputForm::Statistics && o.statisticsFamilyData))) {
+        ensureColumn(s, I(IndivIdField), IndivIdField);
+        sortColumns << IndivIdField;
+    } else {
+        sortColumns << QStringLiteral("Family ID Num");
+    }
+    return sortColumns;
+}
+
 } // namespace
 
 QString IterativeColumn(IterativeField field)
@@ -266,91 +362,27 @@ QString IterativeColumn(IterativeField field)
 SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, const SelectionOptions& o,
                                            const QDate& today)
 {
-    SelectionStatement st{formSelect(connection, o), {}, !o.includeNoAddress};
-    Select& s = st.select;
-    // A selection reads most of its first table, and its order ends with a unique number: read
-    // in the stored order and sorted once read, its rows come from neighbouring pages.
-    s.scanWholeTable();
-    const bool familyOnly = o.outputForm == OutputForm::FamilyNameOnly;
-
-    switch (o.firstStep) {
-    case FirstStep::AllNames:
-        break;
-    case FirstStep::Individuals:
-        if (!o.chosenIndividualIds.isEmpty()) {
-            QVariantList ids;
-            for (qint64 id : o.chosenIndividualIds)
-                ids << id;
-            s.where(Filter::where(I(IndivIdField), Op::InList, ids));
-        }
-        break;
-    case FirstStep::QuickListCategory: {
-        // An empty category selects nobody.
-        QVariantList ids;
+    QVariantList quickList;
+    if (o.firstStep == FirstStep::QuickListCategory)
         for (qint64 id : quickListMembers(connection, o.quickListCategory))
-            ids << id;
-        s.where(Filter::where(I(IndivIdField), Op::InList, ids));
-        break;
+            quickList << id;
+    SelectionStatement st{formSelect(connection, o, Columns::Form), {}, !o.includeNoAddress,
+                          formSelect(connection, o, Columns::Keys)};
+    // The keys are found and ordered as the rows are.
+    for (Select* s : {&st.select, &*st.keySelect}) {
+        // A selection reads most of its first table, and its order ends with a unique number: read
+        // in the stored order and sorted once read, its rows come from neighbouring pages.
+        s->scanWholeTable();
+        narrow(*s, o, today, quickList, st.hideNoAddress);
+        st.sortColumns = order(*s, o);
     }
-    case FirstStep::IterativeReport: {
-        const QString column = IterativeColumn(o.iterativeField);
-        if (const auto detail = detailTableOf(o.iterativeField)) {
-            const QString table = QLatin1String(detail->table);
-            s.join(table, table, IndivIdField, I(IndivIdField));
-            s.column(column);
-        }
-        Filter f = Filter::where(column, Op::Equal, o.iterativeItem);
-        if (o.iterativeAffiliation)
-            f = Filter::where(I("Affiliation"), Op::Equal, *o.iterativeAffiliation) && f;
-        s.where(f);
-        break;
-    }
-    case FirstStep::FieldBased: {
-        const Filter f = fieldBasedConditions(o.criteria, today);
-        if (!f.isEmpty())
-            s.where(f);
-        if (o.criteria.blankAddress)
-            st.hideNoAddress = false;  // the rows asked for are among the ones it would hide
-        break;
-    }
-    }
-
-    // The order.
-    const bool byFamily = OrderedByFamily(o.outputForm, o.fullInfoByFamily);
-    // The date order needs the date column of the visitation and dates forms.
-    const bool hasDate = HasDateOrder(o.outputForm);
-    switch (hasDate || o.sort != SortChoice::Date ? o.sort : SortChoice::Alphabetical) {
-    case SortChoice::Alphabetical:
-        if (byFamily) {
-            ensureColumn(s, F("Family Name"), QStringLiteral("Family Name"));
-            st.sortColumns = {QStringLiteral("Family Name")};
-        } else {
-            const char* second = o.formalName ? "First Name" : "Goes By";
-            ensureColumn(s, I("Last Name"), QStringLiteral("Last Name"));
-            ensureColumn(s, I(second), QLatin1String(second));
-            st.sortColumns = {QStringLiteral("Last Name"), QLatin1String(second)};
-        }
-        break;
-    case SortChoice::Date:
-        ensureColumn(s, I("Last Name"), QStringLiteral("Last Name"));
-        ensureColumn(s, I("Goes By"), QStringLiteral("Goes By"));
-        st.sortColumns = {QStringLiteral("DTP"), QStringLiteral("Last Name"), QStringLiteral("Goes By")};
-        break;
-    case SortChoice::ZipCode:
-        ensureColumn(s, F("resZip"), QStringLiteral("resZip"));
-        st.sortColumns = {QStringLiteral("resZip")};
-        break;
-    }
-    // A family has an address when any of its blocks or its address abroad is filled.
-    for (const QString& line : AddressFirstLines)
-        ensureColumn(s, F(line), line);
-    // Equal names keep one order from run to run.
-    if (!(familyOnly || (o.outputForm == OutputForm::Statistics && o.statisticsFamilyData))) {
-        ensureColumn(s, I(IndivIdField), IndivIdField);
-        st.sortColumns << IndivIdField;
-    } else {
-        st.sortColumns << QStringLiteral("Family ID Num");
-    }
+    // What a pass over every row reads besides the keys: the families (the lookups ahead) and
+    // each person's place in the family (the couple rule).
+    ensureColumn(*st.keySelect, F("Family ID Num"), QStringLiteral("Family ID Num"));
+    const auto& formColumns = st.select.resultFields();
+    if (std::any_of(formColumns.begin(), formColumns.end(),
+                    [](const auto& field) { return field.name == QLatin1String("Family Status"); }))
+        ensureColumn(*st.keySelect, I("Family Status"), QStringLiteral("Family Status"));
     return st;
 }
 

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <optional>
+
 namespace qel::db {
 class Connection;
 class Query;
@@ -24,6 +26,10 @@ struct SelectionStatement {
     // Rows whose family has no address at all (no first line in any block, nothing abroad) are
     // hidden unless asked for, or unless the "Blank address" criterion looks for those.
     bool hideNoAddress = true;
+    // The same rows in the same order with only the columns they are found and ordered by, their
+    // family and the person's place in it: what a run reads ahead when it reads its rows as it
+    // prints them (SelectionRows). Without it the whole statement is read for the keys.
+    std::optional<qel::db::Select> keySelect{};
 };
 
 // Builds the statement for `options`. `today` fixes the age-group bounds. The quick-list

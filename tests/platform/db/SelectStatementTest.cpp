@@ -111,3 +111,28 @@ TEST_P(SelectStatementTest, ValuesThatDoNotFitTheMarksAreRefused)
 } // namespace
 
 QEL_ON_EVERY_BACKEND(SelectStatementTest);
+
+// A run looks its keys up in its order, and a key may come again far on: a miss reads the keys
+// that come after the key where the run meets it then, each once, those held passed over; a run
+// that starts over reads from the start again.
+TEST(KeyBatch, AMissReadsTheKeysTheRunMeetsNext)
+{
+    KeyBatch ahead;
+    ahead.expect({1, 2, 3, 1, 4, 5, 4, 6, 2, 7});
+    const auto none = [](qint32) { return true; };
+    EXPECT_EQ(ahead.batchFrom(1, none), (QList<qint32>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(ahead.batchFrom(2, none), (QList<qint32>{2, 3, 1, 4, 5, 6, 7}));
+    EXPECT_EQ(ahead.batchFrom(1, none), (QList<qint32>{1, 4, 5, 6, 2, 7}));
+    EXPECT_EQ(ahead.batchFrom(2, [](qint32 key) { return key != 7; }), (QList<qint32>{2}));
+    EXPECT_EQ(ahead.batchFrom(4, none), (QList<qint32>{4, 5, 6, 2, 7}));
+    EXPECT_EQ(ahead.batchFrom(9, none), QList<qint32>{9});
+    EXPECT_TRUE(ahead.expects(6));
+    EXPECT_FALSE(ahead.expects(9));
+
+    // A batch holds Size keys at most.
+    QList<qint32> many;
+    for (qint32 key = 1; key <= 2 * KeyBatch::Size; ++key)
+        many << key;
+    ahead.expect(many);
+    EXPECT_EQ(ahead.batchFrom(KeyBatch::Size, none), many.mid(KeyBatch::Size - 1, KeyBatch::Size));
+}

@@ -5,6 +5,7 @@
 
 #include "members/lookup/MailMessage.h"
 #include "platform/db/Query.h"
+#include "platform/report/PdfOutput.h"
 #include "platform/report/PreviewPages.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportDump.h"
@@ -20,8 +21,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +284,62 @@ TEST_P(PrintRunDriverTest, DiskWritesRtfToTheChosenFile)
     // A cancelled file choice writes nothing.
     prompts.thenChooseSaveFile(std::nullopt);
     EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Cancelled);
+}
+
+// A PDF file takes each page as the run finishes it: for every form that draws pages, the same
+// pages, word for word and place for place, as the pages recorded whole and written after.
+TEST_P(PrintRunDriverTest, APdfFileTakesThePagesOfTheRecordedRun)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, which scripts/install-deps.sh installs) reads the PDF back";
+    const auto wordBoxes = [&](const QString& pdf) {
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(reader.waitForFinished(30000));
+        const QByteArray html = reader.readAllStandardOutput();
+        return html.mid(html.indexOf("<doc>"));
+    };
+    const PrintRunTable table = PrintRunTable::PrintNames();
+    const qel::test::TempFolder folder;
+    std::vector<std::pair<std::string, PrintRequest>> requests;
+    for (int number = 0; number < OutputFormCount; ++number)
+        if (!table.isExport(request(*OutputFormOf(number))))
+            requests.emplace_back(OutputFormNames[size_t(number)], request(*OutputFormOf(number)));
+    for (const LabelType type : {LabelType::TwoUp, LabelType::ThreeUp, LabelType::LabelPrinter})
+        for (const bool bulk : {false, true}) {
+            PrintRequest r = request(OutputForm::MailingLabels);
+            r.choices.labelType = type;
+            r.choices.bulkMail = bulk;
+            requests.emplace_back("labels " + std::to_string(int(type)) + (bulk ? " bulk" : ""), r);
+        }
+    int compared = 0;
+    for (size_t number = 0; number < requests.size(); ++number) {
+        PrintRequest r = requests[number].second;
+        SCOPED_TRACE(requests[number].first);
+        driver.hooks.keepDocument = true;
+        r.destination = PrintDestination::Screen;
+        const PrintOutcome recorded = driver.BeginPrinting(r);
+        if (recorded.kind != PrintOutcome::Kind::Delivered)
+            continue;  // a form this request leaves without pages
+        ASSERT_NE(driver.lastDocument(), nullptr);
+        const QString whole = folder.file(QStringLiteral("whole%1.pdf").arg(number));
+        ASSERT_TRUE(qel::report::writePdf(*driver.lastDocument(), whole, table.previewTitle).ok());
+
+        driver.hooks.keepDocument = false;
+        r.destination = PrintDestination::Pdf;
+        const QString streamed = folder.file(QStringLiteral("streamed%1.pdf").arg(number));
+        prompts.thenChooseSaveFile(streamed);
+        const PrintOutcome written = driver.BeginPrinting(r);
+        ASSERT_EQ(written.kind, PrintOutcome::Kind::Delivered) << written.message.toStdString();
+        EXPECT_EQ(written.pages, recorded.pages);
+        EXPECT_EQ(written.filePath, streamed);
+        EXPECT_EQ(driver.lastDocument(), nullptr);
+        const QByteArray words = wordBoxes(whole);
+        EXPECT_TRUE(words.contains("<word"));
+        EXPECT_EQ(wordBoxes(streamed), words);
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
 }
 
 // The window shows "Screen" where no printer is installed, while its record keeps "Printer": the

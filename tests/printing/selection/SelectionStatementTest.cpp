@@ -1,5 +1,7 @@
 #include "printing/selection/SelectionStatement.h"
 
+#include "printing/selection/SelectionRows.h"
+
 #include "printing/params/tPrintParms.h"
 
 #include "core/schema/SchemaCatalogue.h"
@@ -226,6 +228,82 @@ TEST_P(SelectionStatementTest, EveryFormHidesOnlyTheHouseholdWithNoAddressAtAll)
             EXPECT_EQ(families, expected);
         }
     }
+}
+
+// A print run reads its rows a batch of keys at a time: every row, every value, as the whole
+// read gives them, in its order, walked twice, a person holding one office twice too; a family
+// reads ahead of its batch.
+TEST_P(SelectionStatementTest, RowsReadByBatchesAreTheRowsOfTheWholeRead)
+{
+    qel::db::Connection& c = db_.connection();
+    for (const auto& [person, status] : {std::pair{1, "Husband"}, std::pair{2, "Wife"}, std::pair{5, "Son"}})
+        c.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Family Status\" = ? WHERE \"Indiv ID Num\" = ?"),
+               {QLatin1String(status), person});
+    // Deacons: Albert (1), Dana (4) twice and Ed (5).
+    for (const int person : {1, 4, 5})
+        c.exec(QStringLiteral("INSERT INTO \"Offices\" (\"Indiv ID Num\", \"Office\") VALUES (?, ?)"),
+               {person, QStringLiteral("Deacon")});
+    const std::function<void(SelectionOptions&)> choices[] = {
+        [](SelectionOptions&) {},
+        [](SelectionOptions& o) { o.includeNoAddress = true; o.formalName = false; },
+        [](SelectionOptions& o) { o.sort = SortChoice::ZipCode; },
+        [](SelectionOptions& o) { o.outputForm = OutputForm::Dates; o.sort = SortChoice::Date; },
+        [](SelectionOptions& o) { o.firstStep = FirstStep::QuickListCategory; o.quickListCategory = QStringLiteral("Choir"); },
+        [](SelectionOptions& o) { o.firstStep = FirstStep::QuickListCategory; o.quickListCategory = QStringLiteral("Ushers"); },
+        [](SelectionOptions& o) {
+            o.firstStep = FirstStep::IterativeReport;
+            o.iterativeField = IterativeField::Office;
+            o.iterativeItem = QStringLiteral("Deacon");
+        },
+    };
+    for (int number = 0; number < OutputFormCount; ++number) {
+        for (size_t choice = 0; choice < std::size(choices); ++choice) {
+            SelectionOptions options;
+            options.outputForm = *OutputFormOf(number);
+            choices[choice](options);
+            SCOPED_TRACE(testing::Message() << OutputFormNames[size_t(number)] << ", choice " << choice);
+            const SelectionStatement statement = BuildSelectionStatement(c, options, QDate(2010, 3, 15));
+            qel::db::Query whole(c);
+            OpenSelection(whole, statement);
+            SelectionRows rows(c, 2);
+            rows.open(statement);
+            ASSERT_EQ(rows.fields().size(), whole.fields().size());
+            ASSERT_EQ(rows.recordCount(), whole.recordCount());
+            // The last row's key, family and place in it, read with the keys.
+            const int last = whole.recordCount() - 1;
+            const int key = whole.requireField(statement.sortColumns.last());
+            if (last >= 0) {
+                EXPECT_EQ(rows.valueAt(last, key).toLongLong(), whole.valueAt(last, key).toLongLong());
+            }
+            if (const auto family = rows.fieldIndex(QStringLiteral("Family ID Num")); family && last >= 0) {
+                EXPECT_EQ(rows.valueAt(last, *family).toLongLong(), whole.valueAt(last, *family).toLongLong());
+            }
+            if (const auto status = rows.fieldIndex(QStringLiteral("Family Status")); status && last >= 0) {
+                EXPECT_EQ(rows.valueAt(last, *status).toString(), whole.valueAt(last, *status).toString());
+            }
+            for (int pass = 0; pass < 2; ++pass) {
+                int row = 0;
+                for (rows.first(), whole.first(); !whole.eof(); rows.next(), whole.next(), ++row) {
+                    ASSERT_FALSE(rows.eof()) << "row " << row;
+                    for (int field = 0; field < whole.fields().size(); ++field)
+                        EXPECT_TRUE(rows.value(field) == whole.value(field))
+                            << "row " << row << ", " << whole.fields()[field].name.toStdString() << ": "
+                            << rows.value(field).toString().toStdString() << " for "
+                            << whole.value(field).toString().toStdString();
+                }
+                EXPECT_TRUE(rows.eof());
+            }
+        }
+    }
+
+    // A person gone since the keys were read is an empty row, not another person's.
+    SelectionRows rows(c, 2);
+    rows.open(BuildSelectionStatement(c, SelectionOptions(), QDate(2010, 3, 15)));
+    c.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {4});
+    QStringList names;
+    for (rows.first(); !rows.eof(); rows.next())
+        names << rows.value(QStringLiteral("First Name")).toString();
+    EXPECT_EQ(names, (QStringList{"Albert", "Beth", "", "Ed"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SelectionStatementTest, ::testing::ValuesIn(qel::test::allBackends()),
