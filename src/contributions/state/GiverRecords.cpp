@@ -182,6 +182,9 @@ void forEveryRow(const Select& s, const Each& each)
 // The share of the people on file a run's givers make from which they are read in one pass over
 // the whole table: reading it in stored order costs less than looking that many up by key.
 constexpr qsizetype WholeTableShare = 4;
+// Held whole, the givers and their households take memory that grows with the set; beyond this
+// many people a run reads them in batches, whose extra reads are a small share of so long a run.
+constexpr qint64 WholeTableMostPeople = 50000;
 
 tStatementNameStyle currentStyle()
 {
@@ -213,7 +216,7 @@ void GiverRecords::expectGivers(const QList<qint32>& indivIDs)
         return;
     const qint64 people =
         connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(qel::db::Dialect::quote(PersonTable))).toLongLong();
-    wholeTables_ = ahead_.expected() * WholeTableShare >= people;
+    wholeTables_ = people <= WholeTableMostPeople && ahead_.expected() * WholeTableShare >= people;
 }
 
 std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
