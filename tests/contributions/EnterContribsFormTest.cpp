@@ -135,6 +135,19 @@ protected:
     {
         ASSERT_TRUE(person().locate({QStringLiteral("Last Name"), QStringLiteral("Goes By")}, {lastName, goesBy}));
     }
+    // A gift begun for Helen Carter with a Tithe split typed, and Helen then deleted at another desk.
+    QVariant giftForAGiverDeletedAtAnotherDesk()
+    {
+        chooseGiver("Carter", "Helen");
+        form->DoConEntry();
+        form->ConGridEnter();
+        const QVariant gift = currentGift();
+        typeSplit(QStringLiteral("Tithe"), QStringLiteral("25.00"));
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {6});
+        return gift;
+    }
     // A split put into the grid's new row as a cell editor puts what was typed.
     void typeSplit(const QString& account, const QString& amount)
     {
@@ -272,17 +285,8 @@ TEST_P(EnterContribsFormTest, NothingMoreIsStoredForAGiverDeletedAtAnotherDesk)
 {
     const QString gone = QStringLiteral("Helen Carter is no longer on file: deleted at another workstation");
     const PromptsWithBoxLoop boxes(prompts);
-    chooseGiver("Carter", "Helen");
-    form->DoConEntry();
-    form->ConGridEnter();
-    const QVariant gift = currentGift();
-    typeSplit(QStringLiteral("Tithe"), QStringLiteral("25.00"));
-    const int listed = person().recordCount();
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {6});
-    }
+    const int listed = person().recordCount() - 1;
+    const QVariant gift = giftForAGiverDeletedAtAnotherDesk();
     ASSERT_TRUE(form->ConGrid->AppendSplit());
     splits().setValue(QStringLiteral("Account"), QStringLiteral("Missions"));
     splits().setValue(QStringLiteral("Amount"), QStringLiteral("5"));
@@ -294,7 +298,7 @@ TEST_P(EnterContribsFormTest, NothingMoreIsStoredForAGiverDeletedAtAnotherDesk)
     EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {gift}), 1);
     EXPECT_EQ(storedTotal(gift), Currency::fromUnits(25).raw());
     EXPECT_FALSE(form->IsEntering());
-    EXPECT_EQ(person().recordCount(), listed - 1);
+    EXPECT_EQ(person().recordCount(), listed);
     // The name stays in the search box and chooses no one: Enter starts no gift for a neighbour.
     EXPECT_EQ(form->SearchEdit->text(), QStringLiteral("Carter, Helen"));
     EXPECT_TRUE(form->NameSearch->MatchesNobody());
@@ -311,16 +315,7 @@ TEST_P(EnterContribsFormTest, NothingMoreIsStoredForAGiverDeletedAtAnotherDesk)
 TEST_P(EnterContribsFormTest, ASplitTheGridSavesForAGiverDeletedAtAnotherDeskIsGivenUp)
 {
     const PromptsWithBoxLoop boxes(prompts);
-    chooseGiver("Carter", "Helen");
-    form->DoConEntry();
-    form->ConGridEnter();
-    const QVariant gift = currentGift();
-    typeSplit(QStringLiteral("Tithe"), QStringLiteral("25.00"));
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {6});
-    }
+    const QVariant gift = giftForAGiverDeletedAtAnotherDesk();
     ASSERT_TRUE(form->ConGrid->AppendSplit());
     auto* model = form->ConGrid->dataModel();
     ASSERT_TRUE(model->setData(model->index(model->newRow(), model->columnOf(QStringLiteral("Account"))), QStringLiteral("Missions")));
