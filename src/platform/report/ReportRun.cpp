@@ -149,8 +149,11 @@ RunResult ReportRun::execute(const Body& body)
     if (options_.countsPrinted && printed_ == 0 && !aborted_)
         return RunResult{RunOutcome::Empty, QString(), 0, {}, true};
     // Said before the pages go out, once for the whole run.
+    QStringList told = canvas.namesNoted();
     if (!canvas.leftOut().isEmpty())
-        ui::prompts().warning(options_.title, QStringLiteral("The printout leaves out:\r%1").arg(canvas.leftOut().join(QLatin1Char('\r'))));
+        told << QStringLiteral("The printout leaves out:\r%1").arg(canvas.leftOut().join(QLatin1Char('\r')));
+    if (!told.isEmpty())
+        ui::prompts().warning(options_.title, told.join(QLatin1Char('\r')));
     document_ = std::make_shared<const ReportDocument>(canvas.takeDocument());
     if (document_->pageCount() == 0)
         return RunResult{RunOutcome::Empty, QString(), 0, {}};
