@@ -57,7 +57,7 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
 {
     buildLayout();
 
-    NameSearch->setTable(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
+    NameSearch->setDataset(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
     ConGrid->setTable(splits(), {QStringLiteral("Account"), QStringLiteral("Amount")});
     ConGrid->setColumnWidthChars(QStringLiteral("Account"), 24);
     ConGrid->setColumnWidthChars(QStringLiteral("Amount"), 13);

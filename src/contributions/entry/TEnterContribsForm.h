@@ -233,7 +233,6 @@ private:
     bool newGift_ = false; // the gift being entered was started by this entry
     QVariant enteredGift_; // its "Con ID Num" once stored
     bool giftRefused_ = false; // saving the new gift failed: Save says why again, not what to enter
-    bool giverGone_ = false;   // a write is being refused because another desk deleted the giver
     ui::FieldBinder* giftBinder_ = nullptr;
     ui::FieldBinder* giverBinder_ = nullptr;
     QString lastCheckWord_;

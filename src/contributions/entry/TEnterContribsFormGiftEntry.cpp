@@ -6,8 +6,8 @@
 #include "contributions/giving/CheckNumberRules.h"
 #include "core/ProgramState.h"
 #include "core/data/OpenTables.h"
-#include "core/rules/StoreRules.h"
 #include "core/schema/CommonNames.h"
+#include "widgets/ChosenOwnerRows.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/SearchingList.h"
@@ -170,29 +170,13 @@ bool TEnterContribsForm::postGift()
 
 bool TEnterContribsForm::storing(const std::function<void()>& write)
 {
-    // As the list showed the giver: a refused write reads the rows again, and the list moves on.
-    const QString giver = NameSearch->ChosenName();
-    bool giverGone = false;
-    const bool stored = guarded([&] {
-        try {
-            write();
-        } catch (const OwnerGoneError&) {
-            giverGone = true;
-            // The refusal names the giver: the gift's leaving their list (read again meanwhile, while
-            // the refusal is up) is no move to another giver to look for.
-            giverGone_ = true;
-            throw;
-        }
-    });
-    giverGone_ = false;
-    if (giverGone) {
-        // Nothing more is stored for them; what was saved stays, as a deleted giver's gifts do.
-        // The next Enter starts no gift for whoever took their place in the list.
-        qel::ui::runShowingErrors(Caption, [this] { leaveEntry(); });
-        endEntry();
-        guarded([&] { NameSearch->ChosenGone(giver); });
-    }
-    return stored;
+    // A giver deleted at another workstation meanwhile: nothing more is stored for them (what was
+    // saved stays, as a deleted giver's gifts do), the entry ends, and the next Enter starts no
+    // gift for whoever took their place in the list.
+    return widgets::StoreForChosen(*NameSearch, write, {nullptr, [this] {
+                              qel::ui::runShowingErrors(Caption, [this] { leaveEntry(); });
+                              endEntry();
+                          }});
 }
 
 bool TEnterContribsForm::SaveButtonClick()
@@ -301,7 +285,7 @@ void TEnterContribsForm::endEntry()
         EnvEntryEdit->selectAll();
     } else {
         // The giver stays: the gift just saved shows in the list.
-        NameSearch->ClearSearchKeepRow();
+        NameSearch->ChooseCursorRow();
         NameSearch->FocusSearch();
     }
 }
@@ -315,7 +299,7 @@ bool TEnterContribsForm::enteredGiftLeft() const
 
 void TEnterContribsForm::endLeftEntry()
 {
-    if (giverGone_ || !enteredGiftLeft())
+    if (!enteredGiftLeft())
         return;
     const QString gift = enteredGift_.toString();
     splits().cancel(); // a split begun on it is no one's

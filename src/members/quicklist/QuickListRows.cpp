@@ -1,6 +1,8 @@
 #include "members/quicklist/QuickListRows.h"
 
 #include "core/TextEdits.h"
+#include "core/rules/RuleMessages.h"
+#include "core/rules/StoreRules.h"
 #include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -108,6 +110,10 @@ QString AddPerson(Table& quickList, const Table& people, const QString& category
         quickList.setValue(QStringLiteral("QLCat"), category);
         quickList.setValue(QStringLiteral("QLName"), name);
         quickList.post();
+    } catch (const OwnerGoneError&) {
+        quickList.cancel();
+        // Its row names the person only as stored for the list: they are named as the people show them.
+        throw OwnerGoneError(NoLongerOnFileMessage(ShownPersonName(people)));
     } catch (...) {
         quickList.cancel();
         throw;

@@ -134,7 +134,7 @@ void TQLAddToSeveralCatsForm::AddNameButtonClick()
     if (cbClearSelections->isChecked())
         for (int i = 0; i < CategoryChecks->count(); ++i)
             CategoryChecks->item(i)->setCheckState(Qt::Unchecked);
-    ClearSearchKeepRow();
+    ChooseNoOneAfterAdding();
 }
 
 bool TQLAddToSeveralCatsForm::FormClose()
