@@ -350,7 +350,9 @@ void SearchingList::ChosenGone(const QString& name)
 void SearchingList::FocusSearch()
 {
     searchEdit_->setFocus();
-    searchEdit_->end(false);
+    // A name the list wrote stays selected, so that the next name typed or scanned replaces it.
+    if (searchEdit_->text().isEmpty() || searchEdit_->selectedText() != searchEdit_->text())
+        searchEdit_->end(false);
 }
 
 bool SearchingList::SearchEditKeyDown(int key)

@@ -87,7 +87,8 @@ public:
     // Empties the search text without a search, and chooses no one: the next Enter or click acts
     // on no one until a name is typed or a row picked.
     void ClearChoice();
-    // Focus into the search box with the caret at the end.
+    // Focus into the search box with the caret at the end; a name the list wrote there stays
+    // selected.
     void FocusSearch();
     // No row is chosen, whatever the text, until one is picked or moved to, a search finds one, or
     // ChooseCursorRow takes the cursor's: for a window whose other finder (an envelope number)

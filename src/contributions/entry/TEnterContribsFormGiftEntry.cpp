@@ -6,6 +6,7 @@
 #include "contributions/giving/CheckNumberRules.h"
 #include "core/ProgramState.h"
 #include "core/data/OpenTables.h"
+#include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
 #include "widgets/ChosenOwnerRows.h"
 #include "widgets/RecordNavigator.h"
@@ -13,6 +14,7 @@
 #include "widgets/SearchingList.h"
 #include "platform/db/CurrentRowText.h"
 #include "platform/db/Error.h"
+#include "platform/db/Select.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -27,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 
 namespace qel::contributions {
@@ -246,6 +249,7 @@ void TEnterContribsForm::beginEntry(bool newGift)
 {
     entering_ = true;
     newGift_ = newGift;
+    savedSplit_.reset();
     enteredGift_ = newGift ? QVariant() : gifts().value(schema::ConIdField);
     giftRefused_ = false;
     setFindersEnabled(false);
@@ -258,6 +262,9 @@ void TEnterContribsForm::AbortButtonClick()
 {
     if (!entering_)
         return;
+    // What is being typed is given up, not stored: the question shows the gift as stored, and No
+    // leaves it so.
+    qel::ui::discardOpenEditor(*ConGrid);
     if (gifts().state() == DatasetState::Insert) {
         gifts().cancel();
     } else {
@@ -302,9 +309,20 @@ void TEnterContribsForm::endLeftEntry()
     if (!enteredGiftLeft())
         return;
     const QString gift = enteredGift_.toString();
+    const auto saved = savedSplit_;
     splits().cancel(); // a split begun on it is no one's
     endEntry();
-    prompts().warning(Caption, GiftLeftMessage.arg(gift));
+    // What was saved of the gift in this entry went with it, where it is still on file.
+    bool kept = false;
+    if (saved)
+        guarded([&] {
+            kept = qel::db::Select(Program().DM->QELDatabase(), QStringLiteral("ContribRecords"))
+                       .column(schema::ConIdField)
+                       .where(qel::db::Filter::where(schema::ConIdField, qel::db::Op::Equal, gift.toLongLong()))
+                       .exec()
+                       .next();
+        });
+    prompts().warning(Caption, kept ? GiftLeftKeptMessage.arg(gift, saved->first, saved->second) : GiftLeftMessage.arg(gift));
 }
 
 void TEnterContribsForm::setFindersEnabled(bool enabled)
