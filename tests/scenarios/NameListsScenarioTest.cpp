@@ -235,11 +235,6 @@ public:
             list.SearchAgain();
             EXPECT_FALSE(list.MatchesNobody()) << qPrintable(list.SearchEdit()->text());
             EXPECT_EQ(list.ChosenName().toUpper(), named) << qPrintable(list.SearchEdit()->text());
-            if (QString(key.name) == QLatin1String("End") && acted && !picksOnly) {
-                const QString before = acted();
-                act();
-                EXPECT_NE(acted(), before) << "End, then Enter acted on no one";
-            }
         }
         for (const auto& key : keys) {
             SCOPED_TRACE(key.name);
@@ -256,7 +251,14 @@ public:
                 EXPECT_EQ(acted(), before) << "Enter acted on someone for a name of nobody";
             }
         }
-        list.SearchEdit()->clear();
+        // The name typed, End, then Enter: the last row, which the box names, is acted on.
+        if (acted && !picksOnly) {
+            typeName(target->typed);
+            QTest::keyClick(list.SearchEdit(), Qt::Key_End);
+            const QString before = acted();
+            act();
+            EXPECT_NE(acted(), before) << "End, then Enter acted on no one";
+        }
     }
 
     // A lookup window that the window `opener` shows when `open` is done in it.
@@ -282,8 +284,8 @@ public:
     QString storedText(const QString& sql) { return stored.scalar(sql).toString(); }
     void storedExec(const QString& sql) { stored.exec(sql); }
 
-    // Everyone with a picture, a category to add to, two of one last name in the archive; the last
-    // mark of learning the sample holds.
+    // Everyone with a picture, a category to add to, two of one last name in the archive and among
+    // the prospects; the last mark of learning the sample holds.
     void giveTheListsWhatTheyShow()
     {
         stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Pic File" = 'person.jpg')"));
@@ -292,6 +294,9 @@ public:
         stored.exec(QStringLiteral(R"(INSERT INTO "Archive" ("Last Name", "First Name", "Goes By") VALUES (?, ?, ?), (?, ?, ?))"),
                     {QStringLiteral("Whitfield"), QStringLiteral("Grace"), QStringLiteral("Grace"), QStringLiteral("Whitfield"),
                      QStringLiteral("Henry"), QStringLiteral("Hank")});
+        stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Membership Status" = 'Interest File Name' WHERE "Last Name" =
+                                      (SELECT "Last Name" FROM "Individuals" GROUP BY "Last Name" HAVING COUNT(*) > 1
+                                       ORDER BY "Last Name" LIMIT 1))"));
         lastSampleMark = stored.scalar(QStringLiteral(R"(SELECT MAX("CL ID Num") FROM "Learning")")).toLongLong();
     }
 
@@ -403,8 +408,8 @@ void NameListsScenarioTest::checkMainProgramsLists()
                  form.beTopicLookup->setCurrentIndex(0);
                  emit form.beTopicLookup->activated(0);
                  T::expectPicks(*form.beNames, [&form] { return form.beNamesEnteredMemo->toPlainText(); });
-                 if (T::picksOnly)
-                     return; // a group that may not mark makes no roster to type into
+                 if (T::picksOnly || T::keysRound)
+                     return; // a group that may not mark makes no roster to type into, nor one mark
                  // The one before, of the same last name, marked too (a mark moves on to the next
                  // name): the roster holds two of it.
                  QTest::keyClick(form.beNames->SearchEdit(), Qt::Key_Up);
@@ -598,10 +603,6 @@ void NameListsScenarioTest::checkARefusedLookUpPicksNoOne(const QString& group)
 TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryListAsEveryGroup)
 {
     giveTheListsWhatTheyShow();
-    // Two of one last name among the prospects.
-    stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Membership Status" = 'Interest File Name' WHERE "Last Name" =
-                                  (SELECT "Last Name" FROM "Individuals" GROUP BY "Last Name" HAVING COUNT(*) > 1
-                                   ORDER BY "Last Name" LIMIT 1))"));
     if (GetParam() == qel::test::Backend::PostgreSQL)
         ASSERT_TRUE(qel::core::SetDatabase::UserLoginServer(set.dictionaryPath(), set.serverConnection()))
             << "the secretary's login changed the set over to the users' own logins";

@@ -176,6 +176,8 @@ void TLearningForm::brGetRosterButtonClick()
     brRoster->setDataset(roster_, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
     for (const auto& [column, chars] : {std::pair{0, 20}, {1, 20}, {2, 6}})
         brRoster->NamesList()->setColumnWidthChars(column, chars);
+    // A new roster begins at its first name, which the empty box names.
+    brRoster->ClearSearch();
     brRoster->FocusSearch();
 }
 
