@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ SearchingList::SearchingList(const QString& caption, QWidget* parent) : QWidget(
     searchEdit_->installEventFilter(this);
     namesList_->installEventFilter(this);
     connect(searchEdit_, &QLineEdit::textChanged, this, &SearchingList::Search);
+    connect(searchEdit_, &QLineEdit::textEdited, this, [this] { listNamed_ = false; });
     connect(this, &SearchingList::matchesNobodyChanged, this, &SearchingList::keepFollowersOff);
     // A row the user picked that the data layer refused (said by the grid) is no choice.
     connect(namesList_, &DatasetGrid::pickRefused, this, [this] { showMatch(false); });
@@ -128,6 +130,7 @@ void SearchingList::nameChoice()
     const QSignalBlocker quiet(searchEdit_);
     searchEdit_->setText(name.left(MaxSearchLength));
     searchEdit_->selectAll();
+    listNamed_ = true;
 }
 
 void SearchingList::Search(const QString& text)
@@ -335,6 +338,7 @@ void SearchingList::ChosenGone(const QString& name)
             searchEdit_->setText(name);
         }
         searchEdit_->selectAll();
+        listNamed_ = true;
         showMatch(false);
     };
     try {
@@ -440,6 +444,16 @@ bool SearchingList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == namesList_ && typedInGrid(event))
         return true;
+    // A click into the box while it names what the list chose selects that name whole: what is
+    // typed next is a new name, never one run on from it.
+    // (The focus comes with the press, before the box hears of the press itself.)
+    if (watched == searchEdit_ && event->type() == QEvent::FocusIn)
+        clickSelectsName_ = listNamed_ && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+    if (watched == searchEdit_ && event->type() == QEvent::MouseButtonPress && clickSelectsName_) {
+        clickSelectsName_ = false;
+        searchEdit_->selectAll();
+        return true;
+    }
     if (watched == searchEdit_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))

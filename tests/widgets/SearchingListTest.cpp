@@ -202,6 +202,12 @@ TEST_P(SearchingListTest, TheBoxNamesTheRowTheListChose)
         EXPECT_FALSE(list.MatchesNobody()) << typed;
         EXPECT_EQ(shown(table), QStringLiteral("Franklin, Mark")) << typed;
         EXPECT_EQ(list.SearchEdit()->text(), QStringLiteral("Franklin, Mark")) << typed;
+        // A click back into the box, and a name typed: a new name, not one run on from that.
+        list.NamesList()->setFocus();
+        QTest::mouseClick(list.SearchEdit(), Qt::LeftButton);
+        QTest::keyClicks(list.SearchEdit(), QStringLiteral("Olsen"));
+        EXPECT_EQ(list.SearchEdit()->text(), QStringLiteral("Olsen")) << typed;
+        EXPECT_EQ(shown(table), QStringLiteral("Olsen, Andrew")) << typed;
     }
     // Letters typed in the grid: a new name, in the box, that chooses as typed there.
     for (const char* typed : {"Fosterz", "Franklin"}) {
