@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -445,12 +444,9 @@ bool SearchingList::eventFilter(QObject* watched, QEvent* event)
     if (watched == namesList_ && typedInGrid(event))
         return true;
     // A click into the box while it names what the list chose selects that name whole: what is
-    // typed next is a new name, never one run on from it.
-    // (The focus comes with the press, before the box hears of the press itself.)
-    if (watched == searchEdit_ && event->type() == QEvent::FocusIn)
-        clickSelectsName_ = listNamed_ && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-    if (watched == searchEdit_ && event->type() == QEvent::MouseButtonPress && clickSelectsName_) {
-        clickSelectsName_ = false;
+    // typed next is a new name, never one run on from it (the caret stays at the end anyway).
+    if (watched == searchEdit_ && event->type() == QEvent::MouseButtonPress && listNamed_) {
+        searchEdit_->setFocus(Qt::MouseFocusReason);
         searchEdit_->selectAll();
         return true;
     }

@@ -154,7 +154,6 @@ private:
     bool matchesNobody_ = false;
     bool searching_ = false;
     bool listNamed_ = false; // the box's text is a name the list wrote, not one typed
-    bool clickSelectsName_ = false; // a click gave the box the focus while it held such a name
     QString searchedKey_; // the first key field of the order the box searches (last searched in)
     // The row chosen, while one is.
     std::optional<qel::db::Bookmark> chosen_;

@@ -184,6 +184,8 @@ TEST_P(SearchingListTest, TheBoxNamesTheRowTheListChose)
         const QString named = list.SearchEdit()->text();
         EXPECT_EQ(named, shown(table)) << "the box names the row chosen";
         EXPECT_EQ(list.SearchEdit()->selectedText(), named) << "the next name typed replaces it";
+        QTest::mouseClick(list.SearchEdit(), Qt::LeftButton);
+        EXPECT_EQ(list.SearchEdit()->selectedText(), named) << "a click into the box too";
         list.SearchAgain();
         EXPECT_EQ(shown(table), named) << "its name typed again chooses it";
 
