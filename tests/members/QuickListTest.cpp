@@ -101,6 +101,27 @@ TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndListsAPersonOncePerCategory
     EXPECT_EQ(person().masterLink()->master, &family());
 }
 
+// A person deleted at another desk while chosen here: the refusal names them as the list showed
+// them, never "Person 6" nor the neighbour the list reads in their place, and nothing is stored.
+TEST_P(QuickListTest, APersonDeletedAtAnotherDeskIsRefusedByName)
+{
+    TAddNamesToQLForm form;
+    form.FormShow();
+    form.NewCatEdit->setText("Callers");
+    form.AddToQLButtonClick();
+    QTest::keyClicks(form.Names()->SearchEdit(), "carter");
+    ASSERT_EQ(person().value("Goes By").toString(), "Helen");
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {person().value("Indiv ID Num")});
+    }
+    form.AddNameButtonClick();
+    EXPECT_EQ(prompts.lastText(), "Helen Carter is no longer on file: deleted at another workstation");
+    EXPECT_EQ(namesIn("Callers"), QStringList());
+    form.FormClose();
+}
+
 TEST_P(QuickListTest, AddingWithoutACategoryAsksForOne)
 {
     TAddNamesToQLForm form;

@@ -103,6 +103,8 @@ QString AddPerson(Table& quickList, const Table& people, const QString& category
 {
     const QString name = NameFor(people.value(QStringLiteral("Last Name")).toString(),
                                  people.value(QStringLiteral("Goes By")).toString());
+    // As the list shows them now: a refused write reads the people again, without them.
+    const QString shown = ShownPersonName(people);
     quickList.append();
     try {
         quickList.setValue(IndivIdField, people.value(IndivIdField));
@@ -113,7 +115,7 @@ QString AddPerson(Table& quickList, const Table& people, const QString& category
     } catch (const OwnerGoneError&) {
         quickList.cancel();
         // Its row names the person only as stored for the list: they are named as the people show them.
-        throw OwnerGoneError(NoLongerOnFileMessage(ShownPersonName(people)));
+        throw OwnerGoneError(NoLongerOnFileMessage(shown));
     } catch (...) {
         quickList.cancel();
         throw;
