@@ -523,34 +523,47 @@ TEST_P(EnterContribsFormTest, TheGiversListShowsTheSplitsSumBesideAStoredTotalTh
     EXPECT_EQ(listed(Qt::DisplayRole).value(1), QStringLiteral("$125.00"));
 }
 
-// Another desk corrected a gift of the giver shown here: once the sums are read again (here as a new
-// gift is saved), the list shows that gift as stored now, never the new sum beside the total read
-// before.
+// Another desk corrected gifts of the giver shown here. Arriving on one, the list shows it as stored
+// now; and the other, read before, never shows its splits as read now beside its total as read
+// before ("39.69 (stored 41.00)"), nor the other way round.
 TEST_P(EnterContribsFormTest, AGiftCorrectedAtAnotherDeskIsListedAsStoredNow)
 {
-    chooseGiver("Anderson", "Bob");
-    {
+    // Bob's newest gift, listed first: 40.00 to Missions.
+    db.exec(R"(INSERT INTO "ContribRecords" ("Indiv ID Num", "Family ID Num", "Deposit", "Con Date", "Total")
+               VALUES (1, 1, 'late', '2099-01-04', ?))",
+            {qlonglong(Currency::fromUnits(40).raw())});
+    const qint64 newest = db.scalar(R"(SELECT "Con ID Num" FROM "ContribRecords" WHERE "Deposit" = 'late')").toLongLong();
+    db.exec(R"(INSERT INTO "ContribSplits" ("Con ID Num", "Indiv ID Num", "Account", "Amount") VALUES (?, 1, 'Missions', ?))",
+            {newest, qlonglong(Currency::fromUnits(40).raw())});
+    form->FormClose();
+    form = std::make_unique<TEnterContribsForm>();
+    form->FormShow();
+    const auto listed = [&](qint64 gift) {
+        const auto* model = form->AllContribsList->dataModel();
+        const int id = *gifts().fieldIndex(QStringLiteral("Con ID Num"));
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (gifts().valueAt(row, id).toLongLong() == gift)
+                return model->data(model->index(row, model->columnOf(QStringLiteral("Total"))), Qt::DisplayRole).toString();
+        return QString();
+    };
+    const auto correct = [&](qint64 gift, const char* account, int amount, int total) {
         qel::db::Connection otherDesk;
         set.open(otherDesk);
-        otherDesk.exec(R"(UPDATE "ContribSplits" SET "Amount" = ? WHERE "Con ID Num" = 1 AND "Amount" = ?)",
-                       {qlonglong(Currency::fromUnits(23).raw()), qlonglong(Currency::fromUnits(25).raw())});
-        otherDesk.exec(R"(UPDATE "ContribRecords" SET "Total" = ? WHERE "Con ID Num" = 1)", {qlonglong(Currency::fromUnits(123).raw())});
-    }
-    form->DoConEntry();
-    form->ConGridEnter();
-    typeSplit(QStringLiteral("Tithe"), QStringLiteral("10"));
-    ASSERT_TRUE(form->SaveButtonClick());
-    const auto* model = form->AllContribsList->dataModel();
-    const int id = *gifts().fieldIndex(QStringLiteral("Con ID Num"));
-    int listed = 0;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (gifts().valueAt(row, id).toLongLong() != 1)
-            continue;
-        ++listed;
-        EXPECT_EQ(model->data(model->index(row, model->columnOf(QStringLiteral("Total"))), Qt::DisplayRole).toString(),
-                  QStringLiteral("$123.00"));
-    }
-    EXPECT_EQ(listed, 1);
+        otherDesk.exec(R"(UPDATE "ContribSplits" SET "Amount" = ? WHERE "Con ID Num" = ? AND "Account" = ?)",
+                       {qlonglong(Currency::fromUnits(amount).raw()), gift, QString::fromLatin1(account)});
+        otherDesk.exec(R"(UPDATE "ContribRecords" SET "Total" = ? WHERE "Con ID Num" = ?)",
+                       {qlonglong(Currency::fromUnits(total).raw()), gift});
+    };
+    chooseGiver("Anderson", "Bob");
+    ASSERT_EQ(currentGift().toLongLong(), newest);
+    ASSERT_EQ(listed(1), QStringLiteral("$125.00"));
+
+    correct(newest, "Missions", 41, 41);
+    correct(1, "Building Fund", 23, 123);
+    QCoreApplication::processEvents(); // the treasurer looks on
+    gifts().first();                   // and comes back to the newest gift
+    EXPECT_EQ(listed(newest), QStringLiteral("$41.00")) << "arrived on";
+    EXPECT_EQ(listed(1), QStringLiteral("$123.00")) << "read before";
 }
 
 TEST_P(EnterContribsFormTest, AGiftWithoutSplitsOpenedAndLeftByClosingKeepsItsStoredTotal)

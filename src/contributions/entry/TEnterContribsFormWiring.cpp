@@ -145,9 +145,11 @@ void TEnterContribsForm::wire()
         if (enteredGiftLeft())
             QTimer::singleShot(0, this, &TEnterContribsForm::endLeftEntry);
     });
-    // The list's figures follow the giver and every change of a gift or a split.
+    // The list's figures follow the giver and every change of a gift or a split, here or (a gift
+    // read again as the cursor arrives on it) at another desk.
     for (auto signal : {&Table::rowsReset, &Table::afterPost, &Table::afterDelete})
         connect(&gifts(), signal, this, &TEnterContribsForm::readSplitSums);
+    connect(&gifts(), &Table::rowChanged, this, &TEnterContribsForm::readSplitSums);
     for (auto signal : {&Table::afterPost, &Table::afterDelete})
         connect(&splits(), signal, this, &TEnterContribsForm::readSplitSums);
     connect(&Individuals(), &Table::afterScroll, this, &TEnterContribsForm::showGiver);
