@@ -1,9 +1,9 @@
 #pragma once
 
-// Rows typed for the person or household a names list has chosen (learning rows, offices): a
-// write of them refused because the one chosen is no longer on file (deleted at another
-// workstation) is said, and the row being typed is given up, since it can be stored for no one
-// now; then the list reads its rows again and chooses no one, their name kept in its box
+// Rows typed for the person or household a names list has chosen (learning rows, offices, gifts,
+// attendance marks): a write of them refused because the one chosen is no longer on file (deleted at
+// another workstation) is said, and the row being typed is given up, since it can be stored for no
+// one now; then the list reads its rows again and chooses no one, their name kept in its box
 // (SearchingList::ChosenGone), so that nothing typed or pressed next is stored on whoever took
 // their place. Other refusals are said, and the row stays to be mended.
 

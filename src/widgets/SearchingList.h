@@ -17,9 +17,10 @@
 // chooses no one in the same way, and says why.
 // The box and the list never disagree: the box names the row chosen, or no one is chosen. A row
 // picked in the grid, moved to with a key, or moved to by the window while a row is chosen puts
-// its name into the box (selected, so that the next name typed replaces it); when the rows are
-// filtered or put in another order and the cursor leaves the chosen row, the text is searched
-// again. Letters typed in the grid are typed into the box, as a new name.
+// its name into the box (selected, so that the next name typed replaces it, and selected again by
+// a click into the box); when the rows are filtered or put in another order and the cursor leaves
+// the chosen row, the text is searched again. Letters typed in the grid are typed into the box,
+// as a new name.
 // In the search box, Page Up and Page Down move the cursor a page, Home, End, Up and Down to the
 // first, last, previous and next row, and the caret stays at the end of the text; while the text
 // names no one they only scroll the grid, choosing no one. Enter is left to the window's default
