@@ -93,7 +93,7 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
 
     const QStringList nameColumns{QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")};
     for (SearchingList* list : {bnNames, beNames}) {
-        list->setTable(Individuals(), nameColumns);
+        list->setDataset(Individuals(), nameColumns);
         for (const auto& [column, chars] : {std::pair{0, 20}, {1, 20}, {2, 6}})
             list->NamesList()->setColumnWidthChars(column, chars);
     }
@@ -189,7 +189,7 @@ bool TLearningForm::storing(SearchingList* chosenIn, const std::function<void()>
 {
     // A row typed in the grid of "By Name" is the chosen person's too.
     if (chosenIn)
-        return StoreForChosen(*chosenIn, chosenIn == bnNames ? &learning() : nullptr, write);
+        return StoreForChosen(*chosenIn, write, {chosenIn == bnNames ? &learning() : nullptr});
     bool personGone = false;
     const bool stored = guarded([&] {
         try {

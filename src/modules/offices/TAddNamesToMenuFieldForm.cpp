@@ -148,7 +148,7 @@ void TAddNamesToMenuFieldForm::FormShow()
 {
     guarded([this] {
         people_ = std::make_unique<qel::db::TableStateGuard>(*Program().DM->tbIndivInfo);
-        Names->setTable(*Program().DM->tbIndivInfo, {QStringLiteral("Last Name"), QStringLiteral("Goes By"),
+        Names->setDataset(*Program().DM->tbIndivInfo, {QStringLiteral("Last Name"), QStringLiteral("Goes By"),
                                            QStringLiteral("Middle Name"), QStringLiteral("Title"), QStringLiteral("Suffix")});
         NamesList->setColumns({QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Middle Name"),
                                QStringLiteral("Title"), QStringLiteral("Suffix")},
@@ -239,7 +239,7 @@ void TAddNamesToMenuFieldForm::AddNameButtonClick()
         people.next();
     });
     // On the next person: a second Enter gives the item to that person.
-    Names->ClearSearchKeepRow();
+    Names->ChooseCursorRow();
     Names->FocusSearch();
 }
 
@@ -273,7 +273,7 @@ void TAddNamesToMenuFieldForm::NamesListMouseUp()
     const qint32 familyId = people.value(QStringLiteral("Family ID Num")).toInt();
     const qint32 indivId = people.value(IndivIdField).toInt();
     guarded([&] { ShowFamily(familyId, indivId); });
-    Names->ClearSearchKeepRow();
+    Names->ChooseCursorRow();
     Names->FocusSearch();
 }
 

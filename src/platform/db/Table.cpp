@@ -646,6 +646,20 @@ bool Table::locate(const Filter& wanted)
     return true;
 }
 
+bool Table::locateLoosely(const QList<LooseBeginning>& wanted)
+{
+    Filter all;
+    for (const LooseBeginning& beginning : wanted) {
+        Filter any;
+        for (const QString& field : beginning.fields) {
+            const Filter begins = Filter::where(field, Op::StartsWith, beginning.text, TextCase::Loose);
+            any = any.isEmpty() ? begins : any || begins;
+        }
+        all = all && any;
+    }
+    return locate(all);
+}
+
 std::optional<int> Table::rowPassing(const Filter& wanted)
 {
     QVariantList bound;

@@ -261,7 +261,7 @@ TEST_P(ArchiveTest, TheLookupFindsByTypingAndReopensAfterTheChosenRow)
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Last Name\" FROM \"Archive\" WHERE \"Arc ID Num\" = ?"), {chosen}).toString(),
               QStringLiteral("Marsh"));
     lookup.FormActivate();
-    EXPECT_TRUE(lookup.List()->SearchEdit()->text().isEmpty());
+    EXPECT_EQ(lookup.List()->SearchEdit()->text(), lookup.List()->ChosenName()) << "the box names the row it opens on";
     EXPECT_EQ(lookup.Names().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Zeller"));
 
     // The mode button switches the order and keeps the choice in the preferences.
