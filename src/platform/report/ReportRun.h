@@ -63,7 +63,9 @@ struct RunResult {
     QString message;
     int pages = 0;
     QString filePath;  // delivered to a file: which one
-    bool nothingPrinted = false;  // with RunOptions::countsPrinted: the body printed nothing
+    // With RunOptions::countsPrinted: the body printed nothing and left nothing out (the names it
+    // left out were named).
+    bool nothingPrinted = false;
 };
 
 // One run of a report on the GUI thread. The body draws on the canvas and, between rows, calls

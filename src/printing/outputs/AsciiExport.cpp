@@ -177,9 +177,9 @@ void ExportASCIIFields(PrintRunContext& run)
         if (!person || !details)
             return QString();
         const CoupleMergeTexts names = CoupleMergeNames(run);
-        // Without its column an address abroad gives way to a block the household has.
-        run.BuildAddressLines(fields.contains(54) ? PrintRunContext::AbroadAddress::First
-                                                  : PrintRunContext::AbroadAddress::Last);
+        // The address the run's labels go to: one abroad without its column is named, not
+        // replaced by another the household has.
+        run.BuildAddressLines();
         unaddressed.check(run, names.formalName);
         QStringList values;
         for (int field : fields)

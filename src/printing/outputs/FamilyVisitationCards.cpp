@@ -63,8 +63,8 @@ QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, con
     // The visitors go to the residence; a household with none gets the address it has abroad.
     using qel::members::AddressKind;
     const DirectoryAddressBlock& residence = h.blocks[size_t(DirectoryHousehold::Block::Residence)];
-    const qel::members::FilledAddresses filled{.residence = !residence.address1.isEmpty(), .abroad = !h.intlAddress.isEmpty()};
-    const auto visited = qel::members::AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad});
+    const auto filled = qel::members::FilledAddresses::Of(residence.address1, {}, {}, h.intlAddress);
+    const auto visited = qel::members::AddressToPrint(filled, qel::members::VisitOrder);
     if (visited == AddressKind::Residence) {
         lines << tab + residence.address1;
         if (!residence.address2.isEmpty())

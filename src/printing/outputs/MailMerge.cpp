@@ -102,8 +102,9 @@ void ExportMailMerge(PrintRunContext& run)
         const PersonRow none;
         const PersonRow& p = person ? *person : none;
         const CoupleMergeTexts names = CoupleMergeNames(run);
-        // Without its column an address abroad gives way to a block the household has.
-        run.BuildAddressLines(ticked[13] ? PrintRunContext::AbroadAddress::First : PrintRunContext::AbroadAddress::Last);
+        // The address the run's labels go to: one abroad without its column is named, not
+        // replaced by another the household has.
+        run.BuildAddressLines();
         unaddressed.check(run, names.formalName);
         const auto& a = run.CurrentAddress;
         const QStringList values[] = {{names.title}, {names.firstNames}, {names.goesBy}, {p.name.middleName},
