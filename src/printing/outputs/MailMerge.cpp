@@ -112,12 +112,17 @@ void ExportMailMerge(PrintRunContext& run)
                                       {a.state}, {a.zip, run.CurrentCountryLine().value_or(QString())}, {run.ShownHomePhone()},
                                       {qel::text::shortDateText(p.dates[0])}, {qel::text::shortDateText(p.dates[1])},
                                       {run.AddressAbroad()}};
-        QStringList fields;
+        // The Address, City, State, Zip and International Address boxes.
+        const auto isAddress = [](size_t box) { return (box >= 6 && box <= 9) || box == 13; };
+        QStringList fields, address;
         for (size_t i = 0; i < ticked.size(); ++i)
             if (ticked[i])
-                for (const QString& value : values[i])
+                for (const QString& value : values[i]) {
                     fields << CsvField(value);
-        return fields.join(QLatin1Char(',')) + ExportFile::LineEnd;
+                    if (isAddress(i))
+                        address << value;
+                }
+        return ExportEntry{fields.join(QLatin1Char(',')) + ExportFile::LineEnd, names.formalName, address};
     });
     unaddressed.tell(run);
 }
