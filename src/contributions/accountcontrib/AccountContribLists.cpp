@@ -1,5 +1,6 @@
 #include "contributions/accountcontrib/AccountContribLists.h"
 
+#include "contributions/giving/LeftOutLines.h"
 #include "platform/report/ReportCanvas.h"
 
 namespace qel::contributions {
@@ -87,7 +88,8 @@ void PrintAccConNameList(ReportCanvas& canvas, const AccConListHeading& heading,
 }
 
 void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading& heading,
-                                  const std::vector<AccConLine>& lines, const QDate& periodStart, const SheetLoop& loop)
+                                  const std::vector<AccConLine>& lines, const QDate& periodStart, const SheetLoop& loop,
+                                  const QString& notCounted)
 {
     if (lines.empty())
         return;
@@ -133,6 +135,7 @@ void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading&
                        .arg(priorTotal.toCurrencyText(), periodTotal.toCurrencyText(),
                             (priorTotal + periodTotal).toCurrencyText()));
     canvas.setBold(false);
+    PrintLeftOutLines(canvas, {notCounted}, 0.625, 8.0, [&] { continuationPage(canvas, title, heading); });
 }
 
 } // namespace qel::contributions

@@ -1,5 +1,6 @@
 #include "contributions/breakdown/GivingBreakdownReports.h"
 
+#include "contributions/giving/LeftOutLines.h"
 #include "platform/report/ReportCanvas.h"
 
 namespace qel::contributions {
@@ -68,18 +69,19 @@ void printNotCounted(ReportCanvas& canvas, const BreakdownHeading& heading, bool
 {
     if (heading.NotCounted.isEmpty())
         return;
-    if (canvas.linesLeft() < 2) {
+    const auto newPage = [&] {
         if (namesPages) {
             namesPage(canvas, heading);
         } else {
             canvas.newPage();
             canvas.home();
         }
-    } else {
+    };
+    if (canvas.linesLeft() < 2)
+        newPage();
+    else
         canvas.newLine();
-    }
-    canvas.printLeft(0.75, heading.NotCounted);
-    canvas.newLine();
+    PrintLeftOutLines(canvas, {heading.NotCounted}, 0.75, 8.0, newPage);
 }
 
 } // namespace

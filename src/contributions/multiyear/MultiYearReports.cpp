@@ -1,5 +1,7 @@
 #include "contributions/multiyear/MultiYearReports.h"
 
+#include "contributions/giving/LeftOutLines.h"
+#include "contributions/pledgers/PledgersList.h"
 #include "contributions/state/GiverRecords.h"
 #include "contributions/statements/StatementBodies.h"
 #include "contributions/statements/StatementFrame.h"
@@ -65,6 +67,12 @@ public:
         }
         giving_ = ReadMultiYearGiving(connection_, choices_.range,
                                       choices_.report == MultiYearReport::DetailStatements);
+        // The pledges of people no longer on file: under the report's totals, or said before the
+        // statements, none of which shows them.
+        const MultiYearRange& range = choices_.range;
+        const QString notCounted = PledgesNotCountedLine(connection_, range.firstYear, range.lastYear, range.account);
+        if (!notCounted.isEmpty() && choices_.report != MultiYearReport::SummaryOfAllPledges && hooks_.information)
+            hooks_.information(notCounted + QStringLiteral(": no statement shows them."));
         frame_.StartRun();
         frame_.continuationHead = [this] { continuationHead(); };
         if (choices_.report == MultiYearReport::SummaryOfAllPledges)
@@ -84,6 +92,8 @@ public:
             case MultiYearReport::SummaryOfAllPledges: reportLine(pledger); break;
             }
         }
+        if (choices_.report == MultiYearReport::SummaryOfAllPledges && !result_.stopped)
+            reportTotals(notCounted);
         if (hooks_.progress)
             hooks_.progress(done, total);
         return result_;
@@ -257,6 +267,20 @@ private:
         printLine(
             TabbedLine({pledger.lastName + QStringLiteral(", ") + pledger.firstName, pledged.total.toCurrencyText(),
                         PeriodsText(pledged.count), given.toCurrencyText(), GetBalance(pledged.total, given, true)}));
+        reportPledged_ += pledged.total;
+        reportGiven_ += given;
+    }
+
+    // The pledged and given totals of every line under the closing rule, then what they leave out.
+    void reportTotals(const QString& notCounted)
+    {
+        canvas_.newLine();
+        frame_.CheckLinesLeft();
+        frame_.DrawBottomLine(7.5, DoubleRuleLeft);
+        printLine(TabbedLine({QStringLiteral("Totals"), reportPledged_.toCurrencyText(), QString(),
+                              reportGiven_.toCurrencyText(), GetBalance(reportPledged_, reportGiven_, true)}));
+        canvas_.setBold(false);
+        PrintLeftOutLines(canvas_, {notCounted}, DoubleRuleLeft, 7.5, [this] { frame_.ContinuationPage(); });
     }
 
     // The top of a page the figures or the message ran onto.
@@ -287,6 +311,8 @@ private:
     const StatementRunHooks& hooks_;
     MultiYearGiving giving_;
     StatementRunResult result_;
+    Currency reportPledged_;
+    Currency reportGiven_;
 };
 
 } // namespace

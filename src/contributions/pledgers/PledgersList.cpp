@@ -1,13 +1,14 @@
 #include "contributions/pledgers/PledgersList.h"
 
 #include "contributions/giving/GiftLines.h"
+#include "contributions/giving/GiversNotOnFile.h"
+#include "contributions/giving/LeftOutLines.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
-#include "platform/ui/CountedChange.h"
 
 #include <QDate>
 #include <QHash>
@@ -83,14 +84,10 @@ void totalLine(ReportCanvas& canvas, const tPledgersPrint& print, const QString&
     canvas.setBold(true);
     canvas.println(text);
     canvas.setBold(print.Bold);
-    if (notCounted.isEmpty())
-        return;
-    if (canvas.linesLeft() < 1) {
+    PrintLeftOutLines(canvas, {notCounted}, 0.5, 8.0, [&canvas] {
         canvas.newPage();
         canvas.home();
-    }
-    canvas.printLeft(0.5, notCounted);
-    canvas.newLine();
+    });
 }
 
 } // namespace
@@ -174,6 +171,13 @@ QList<tProgressLine> PledgeProgressLines(qel::db::Connection& connection, const 
 QString PledgesNotCountedLine(qel::db::Connection& connection, std::optional<int> year,
                               const std::optional<QString>& account)
 {
+    return year ? PledgesNotCountedLine(connection, *year, *year, account)
+                : PledgesNotCountedLine(connection, std::nullopt, std::nullopt, account);
+}
+
+QString PledgesNotCountedLine(qel::db::Connection& connection, std::optional<int> firstYear, std::optional<int> lastYear,
+                              const std::optional<QString>& account)
+{
     Select s(connection, QStringLiteral("ContribPledges"), QStringLiteral("p"));
     s.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("p.Indiv ID Num"),
            Select::Join::Left)
@@ -181,20 +185,21 @@ QString PledgesNotCountedLine(qel::db::Connection& connection, std::optional<int
         .expression(QStringLiteral("SUM(%1)").arg(s.sql(QStringLiteral("p.Pledge Amount"))), QStringLiteral("Pledged"),
                     qel::db::FieldType::Money);
     Filter gone = Filter::where(QStringLiteral("i.Indiv ID Num"), Op::IsEmpty);
-    if (year)
-        gone = gone && Filter::where(QStringLiteral("p.Pledge Year"), Op::Equal, *year);
+    if (firstYear)
+        gone = gone && Filter::where(QStringLiteral("p.Pledge Year"), Op::GreaterOrEqual, *firstYear);
+    if (lastYear)
+        gone = gone && Filter::where(QStringLiteral("p.Pledge Year"), Op::LessOrEqual, *lastYear);
     s.where(gone);
     if (account)
         WhereAccountIs(s, connection.dialect(), QStringLiteral("p.Pledge Account"), *account);
     Query sums(connection);
     sums.setSelect(s);
     sums.open();
-    const qint64 pledges = sums.isEmpty() ? 0 : sums.fieldByName(QStringLiteral("Pledges")).asInteger();
-    if (pledges == 0)
+    if (sums.isEmpty())
         return {};
-    return QStringLiteral("Not counted: %1, %2, of pledgers no longer on file")
-        .arg(qel::ui::countOf(pledges, QStringLiteral("pledge"), QStringLiteral("pledges")),
-             sums.fieldByName(QStringLiteral("Pledged")).asCurrency().toCurrencyText());
+    return NotCountedLine(sums.fieldByName(QStringLiteral("Pledges")).asInteger(), QStringLiteral("pledge"),
+                          QStringLiteral("pledges"), sums.fieldByName(QStringLiteral("Pledged")).asCurrency(),
+                          QStringLiteral("pledgers"));
 }
 
 bool PledgersLineShaded(int line)

@@ -1,5 +1,7 @@
 #include "contributions/statements/ContributionRun.h"
 
+#include "contributions/giving/GiversNotOnFile.h"
+#include "contributions/giving/LeftOutLines.h"
 #include "contributions/state/GiverRecords.h"
 #include "contributions/statements/AccountTotals.h"
 #include "contributions/statements/PledgeStatements.h"
@@ -8,6 +10,7 @@
 #include "contributions/statements/StatementFrame.h"
 #include "contributions/statements/StatementGifts.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/ui/CountedChange.h"
 
 namespace qel::contributions {
 
@@ -27,7 +30,28 @@ void printListHead(StatementFrame& frame)
     canvas.setBold(false);
 }
 
-void printGrandTotals(StatementFrame& frame, const SummaryGrandTotals& grand)
+// What the grand totals leave out, each line under them: the givers with no gift this period (unless
+// they are listed) and the gifts of givers no longer on file.
+QStringList leftOutOfGrandTotals(const StatementFrame& frame, const SummaryGrandTotals& grand,
+                                 const StatementGiftReader& reader, qel::db::Connection& connection)
+{
+    QStringList lines;
+    if (grand.notListed > 0) {
+        QString line = QStringLiteral("Not listed: %1 with no gift this period, prior %2")
+                           .arg(qel::ui::countOf(grand.notListed, QStringLiteral("giver"), QStringLiteral("givers")),
+                                grand.notListedPrior.toCurrencyText());
+        // A refund of the period with no gift beside it.
+        if (!grand.notListedCurrent.isZero())
+            line += QStringLiteral(", current ") + grand.notListedCurrent.toCurrencyText();
+        lines << line;
+    }
+    const QList<GiverNotOnFile> gone = reader.giversNotOnFile();
+    if (!gone.isEmpty())
+        lines << GiversNotCountedLine(gone, GiversNotOnFile(connection, frame.choices.periodStart, frame.choices.periodEnd));
+    return lines;
+}
+
+void printGrandTotals(StatementFrame& frame, const SummaryGrandTotals& grand, const QStringList& leftOut)
 {
     qel::report::ReportCanvas& canvas = frame.canvas;
     canvas.newLine();
@@ -40,6 +64,7 @@ void printGrandTotals(StatementFrame& frame, const SummaryGrandTotals& grand)
     canvas.setBold(false);
     // The closing rule goes under the totals where they stand: the list ends there, on no page of its own.
     DrawDoubleRule(canvas, 0.4, 7.75);
+    PrintLeftOutLines(canvas, leftOut, 0.4, 7.75, [&frame] { frame.ContinuationPage(); });
 }
 
 } // namespace
@@ -92,7 +117,7 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
         PrintContributionBody(frame, totals, giver, choices.statementType);
     });
     if (list)
-        printGrandTotals(frame, grand);
+        printGrandTotals(frame, grand, leftOutOfGrandTotals(frame, grand, reader, connection));
     return result;
 }
 

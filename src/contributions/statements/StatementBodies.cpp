@@ -172,8 +172,12 @@ bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const S
     const QString name = frame.GiverName(giver.indivID);
     totals.ClearIndTotals();
     totals.GetIndTotal(giver);
-    if (!frame.choices.includeNonGivers && !(totals.CurrentTotal > Currency()))
+    if (!frame.choices.includeNonGivers && !(totals.CurrentTotal > Currency())) {
+        ++grand.notListed;
+        grand.notListedPrior += totals.PriorTotal;
+        grand.notListedCurrent += totals.CurrentTotal;
         return false;
+    }
     qel::report::ReportCanvas& canvas = frame.canvas;
     canvas.setBold(true);
     canvas.println(QStringLiteral("\t") + name);

@@ -37,9 +37,13 @@ struct SummaryGrandTotals {
     qel::db::Currency prior;
     qel::db::Currency current;
     qel::db::Currency both;
+    // The givers left out for no gift this period, and what they gave.
+    qint64 notListed = 0;
+    qel::db::Currency notListedPrior;
+    qel::db::Currency notListedCurrent;
 };
 // The giver's block of the all-donations list; false when the giver is left out (no current
-// gifts and non-givers not included).
+// gifts and non-givers not included), counted in the grand totals' `notListed`.
 bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
                            SummaryGrandTotals& grand);
 

@@ -37,7 +37,8 @@ struct RunOptions {
     // long run's memory does not grow with its pages; document() then holds no items.
     bool streamPages = false;
     // The body counts what it prints (ReportRun::countPrinted): a run that printed nothing and was
-    // not aborted delivers no page, whatever frame it drew, and ends as Empty with nothingPrinted.
+    // not aborted delivers no page, whatever frame it drew, and ends as Empty, with nothingPrinted
+    // unless it named whom it left out.
     bool countsPrinted = false;
     // The preview window: maximised, left open once the run is over.
     PreviewLook previewLook{};

@@ -8,6 +8,7 @@
 
 #include "members/envelopes/HouseholdAddress.h"
 
+#include "platform/db/Filter.h"
 #include "platform/db/Schema.h"
 
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace qel::db {
@@ -87,6 +89,9 @@ public:
     QStringList DirectoryProblemFamilies;
     // The file an export wrote, which the status row names at the end.
     QString SavedFile;
+    // The people the selection leaves out because their household record is missing (of those
+    // `also` holds for), "Goes By Last"; unset where the run cannot tell.
+    std::function<QStringList(const qel::db::Filter& also)> SelectedWithoutHousehold;
     QString SpouseFirstName, SpouseGoesBy, SpouseWorkPhone, SpouseFax, SpouseCell, SpousePager, SpouseOtherPhone;
 
     // The loop.

@@ -120,7 +120,7 @@ protected:
             for (const auto* item : canvas.document().texts(page))
                 texts << item->text;
         if (leftOut)
-            *leftOut = canvas.leftOut();
+            *leftOut = canvas.namesNoted() + canvas.leftOut();
         if (read)
             read(canvas);
         return texts.join(QLatin1Char('\n'));
@@ -264,8 +264,8 @@ TEST_P(AddressAbroadTest, AStatementWhoseHouseholdRecordIsMissingNamesItsGiver)
     const QString text = statement(tremblay.adult, &leftOut);
     EXPECT_TRUE(text.contains(QStringLiteral("Tremblay"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Gatineau")));
-    ASSERT_EQ(leftOut.size(), 1);
-    EXPECT_TRUE(leftOut.front().contains(QStringLiteral("Élise Tremblay"))) << leftOut.front().toStdString();
+    EXPECT_EQ(leftOut, QStringList{QStringLiteral("Printed without an address (the household record is missing): "
+                                                  "Élise Tremblay")});
     // The household that is on file is not named.
     statement(tavares.adult, &leftOut);
     EXPECT_TRUE(leftOut.isEmpty());

@@ -1,0 +1,23 @@
+#include "contributions/giving/LeftOutLines.h"
+
+#include "platform/report/MemoBuffer.h"
+#include "platform/report/ReportCanvas.h"
+
+namespace qel::contributions {
+
+void PrintLeftOutLines(qel::report::ReportCanvas& canvas, const QStringList& lines, double left, double right,
+                       const std::function<void()>& newPage)
+{
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        qel::report::MemoBuffer memo(line, left, right);
+        while (canvas.memoLinesLeft(memo) > 0) {
+            if (canvas.linesLeft() < 1)
+                newPage();
+            canvas.printMemo(memo, 1);
+        }
+    }
+}
+
+} // namespace qel::contributions

@@ -1,0 +1,343 @@
+// What the money reports leave out: gifts and pledges of people no longer on file, a gift that names
+// no giver, and givers with no gift in the period. On a set with an archive row numbered 0, a gift
+// without a giver number, an archived and deleted giver with gifts and a pledge, and a giver with
+// gifts only before the period: no report names a stranger, and each report's total plus the line
+// it prints for what it leaves out is the general system report's figure (or every pledge on file).
+
+#include "../GiftRows.h"
+
+#include "contributions/breakdown/TGivingBreakdownForm.h"
+#include "contributions/accountcontrib/TAccountContribForm.h"
+#include "contributions/deposit/DepositRegister.h"
+#include "contributions/giving/GiversNotOnFile.h"
+#include "contributions/multiyear/MultiYearReports.h"
+#include "contributions/pledgers/PledgersList.h"
+#include "contributions/reports/GenSysReport.h"
+#include "contributions/statements/ContributionRun.h"
+#include "core/picklists/PickListNames.h"
+#include "members/MembersDataModule.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportDump.h"
+#include "platform/ui/DateEdit.h"
+#include "support/AmericanLocale.h"
+#include "widgets/PrintColumn.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include <functional>
+
+using namespace qel::contributions;
+using qel::db::Currency;
+using qel::report::ReportDocument;
+
+namespace {
+
+constexpr qint32 Ellis = 77;         // archived and deleted, with gifts and a pledge
+constexpr qint32 SueBaker = 4;       // gifts before and in the period
+constexpr qint32 HelenCarter = 6;    // gifts only before the period
+const QDate PriorStart(2009, 1, 1);
+const QDate PeriodStart(2009, 3, 1);
+const QDate PeriodEnd(2009, 3, 31);
+const QString Tithe = QStringLiteral("Tithe");
+const QString Deposit = QStringLiteral("2009-03-01");
+
+// The printed text items, a line each, with the cells of a line (same page, same height) together.
+struct PrintedLines {
+    QList<QStringList> lines;
+
+    explicit PrintedLines(const ReportDocument& document)
+    {
+        for (int page = 0; page < document.pageCount(); ++page) {
+            double y = -1;
+            for (const qel::report::Primitive* item : document.texts(page)) {
+                if (lines.isEmpty() || std::abs(item->y - y) > 0.001)
+                    lines.append(QStringList());
+                lines.last() << item->text;
+                y = item->y;
+            }
+        }
+    }
+
+    QString all() const
+    {
+        QStringList joined;
+        for (const QStringList& line : lines)
+            joined << line.join(QLatin1Char('\t'));
+        return joined.join(QLatin1Char('\n'));
+    }
+
+    // The cells of the line that starts with `label`.
+    QStringList line(const QString& label) const
+    {
+        for (const QStringList& line : lines)
+            if (line.first() == label)
+                return line;
+        return {};
+    }
+};
+
+Currency amountOf(QString text)
+{
+    text.remove(QLatin1Char('$')).remove(QLatin1Char(','));
+    const std::optional<Currency> amount = Currency::parse(text);
+    EXPECT_TRUE(amount) << qPrintable(text);
+    return amount.value_or(Currency());
+}
+
+// The amount a "Not counted" or "Not listed" line names, nothing without one; a long line is
+// wrapped onto the next.
+std::optional<Currency> namedAmount(const QString& printed, const QString& pattern)
+{
+    const QRegularExpressionMatch match = QRegularExpression(pattern).match(printed);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return amountOf(match.captured(1));
+}
+
+struct Printed {
+    QString text;                        // every line
+    Currency total;                      // the report's total
+    std::optional<Currency> notCounted;  // of people no longer on file
+    std::optional<Currency> notListed;   // of givers with no gift this period
+};
+
+class GiversNotOnFileTest : public MembersDataModuleTest {
+protected:
+    void SetUp() override
+    {
+        MembersDataModuleTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        qel::core::Program().ContribAccountsPickList = {Tithe, QStringLiteral("Building Fund")};
+        // Someone archived before numbers were kept, and the giver since deleted.
+        insert(QStringLiteral("Archive"), {{"Indiv ID Num", 0}, {"Last Name", "Iverson"}, {"First Name", "Donna"},
+                                           {"Archive Date", "2001-05-01"}});
+        insert(QStringLiteral("Archive"), {{"Indiv ID Num", Ellis}, {"Last Name", "Ellis"}, {"First Name", "Ruth"},
+                                           {"Archive Date", "2009-03-20"}});
+        // Beside the congregation's own deposit of 1 March (Bob Anderson 125.00, Sue Baker 50.00).
+        inDeposit(addGift(db, Ellis, QDate(2009, 3, 1), {{Tithe, "25.50"}, {"Building Fund", "4.50"}}));
+        addGift(db, Ellis, QDate(2009, 2, 10), {{Tithe, "11.00"}});
+        const qint64 nobodys = addGift(db, 0, QDate(2009, 3, 1), {{Tithe, "11.11"}});
+        inDeposit(nobodys);
+        for (const char* table : {"ContribRecords", "ContribSplits"})
+            db.exec(QStringLiteral("UPDATE \"%1\" SET \"Indiv ID Num\" = NULL WHERE \"Con ID Num\" = ?").arg(table),
+                    {nobodys});
+        addGift(db, SueBaker, QDate(2009, 1, 20), {{Tithe, "10.00"}});
+        addGift(db, HelenCarter, QDate(2009, 2, 15), {{Tithe, "40.00"}});
+        insert(QStringLiteral("ContribPledges"), {{"Indiv ID Num", Ellis}, {"Family ID Num", 9}, {"Pledge Year", 2009},
+                                                  {"Pledge Account", Tithe}, {"Pledge Amount", qlonglong(6410000)}});
+        insert(QStringLiteral("ContribPledges"), {{"Indiv ID Num", SueBaker}, {"Family ID Num", 2}, {"Pledge Year", 2009},
+                                                  {"Pledge Account", Tithe}, {"Pledge Amount", qlonglong(5200000)}});
+        genSys = GatherGenSysTotals(db, {Tithe, QStringLiteral("Building Fund")}, PriorStart, PeriodStart, PeriodEnd);
+    }
+
+    void inDeposit(qint64 gift)
+    {
+        db.exec(QStringLiteral("UPDATE \"ContribRecords\" SET \"Deposit\" = ? WHERE \"Con ID Num\" = ?"), {Deposit, gift});
+    }
+
+    // The general system report's figures: of one account, or the totals.
+    Currency genSysPeriod(const QString& account = {}) const
+    {
+        return account.isEmpty() ? genSys.PeriodTotal : genSys.ReportPeriod.at(size_t(genSys.Accounts.indexOf(account)));
+    }
+    Currency genSysYearToDate(const QString& account = {}) const
+    {
+        return account.isEmpty() ? genSys.PriorTotal + genSys.PeriodTotal
+                                 : genSys.PriorActivity.at(size_t(genSys.Accounts.indexOf(account)))
+                                       + genSysPeriod(account);
+    }
+    Currency pledged(const QString& where) const
+    {
+        return Currency::fromRaw(
+            db.scalar(QStringLiteral("SELECT SUM(\"Pledge Amount\") FROM \"ContribPledges\" WHERE ") + where).toLongLong());
+    }
+
+    static Printed read(const ReportDocument& document, const QString& totalLabel, int totalCell)
+    {
+        const PrintedLines lines(document);
+        Printed printed{lines.all(), {}, {}, {}};
+        const QStringList total = lines.line(totalLabel);
+        EXPECT_GT(total.size(), totalCell) << qPrintable(totalLabel) << "\n" << qPrintable(printed.text);
+        printed.total = amountOf(total.value(totalCell));
+        printed.notCounted = namedAmount(printed.text, QStringLiteral("Not counted: \\d+ \\w+, (\\S+),\\s+of"));
+        printed.notListed = namedAmount(printed.text, QStringLiteral("Not listed: \\d+ givers? with no gift this period,\\s+prior\\s+(\\S+)"));
+        return printed;
+    }
+
+    Printed breakdown(const std::optional<QString>& account)
+    {
+        insert(QStringLiteral("GivingBreakdown"), {{"FromVal", 0}, {"ToVal", qlonglong(money("999999.99").raw())}});
+        TGivingBreakdownForm form(db, *dm->tbGiving);
+        form.FormShow();
+        form.FromEdit->setDate(PeriodStart);
+        form.ToEdit->setDate(PeriodEnd);
+        if (account) {
+            form.rbAccount->click();
+            form.AccountCombo->setCurrentIndex(form.AccountCombo->findText(*account));
+        }
+        form.OutputFormCombo->setCurrentIndex(int(TGivingBreakdownForm::OutputForm::NumericSummary));
+        std::shared_ptr<const ReportDocument> shown;
+        form.Column->PreviewHandler = [&shown](std::shared_ptr<const ReportDocument> document, const QString&) {
+            shown = std::move(document);
+        };
+        form.BeginPrintingButtonClick();
+        EXPECT_TRUE(shown);
+        return shown ? read(*shown, QStringLiteral("$0.00 to $999,999.99 : "), 2) : Printed{};
+    }
+
+    Printed accountContributors(const QString& account)
+    {
+        TAccountContribForm form(db);
+        form.FormShow();
+        form.AccountCombo->setCurrentIndex(form.AccountCombo->findText(account));
+        form.FromEdit->setDate(PeriodStart);
+        form.ToEdit->setDate(PeriodEnd);
+        form.OutputFormCombo->setCurrentIndex(int(TAccountContribForm::OutputForm::NameAndAmount));
+        form.OutputFormComboChange();
+        std::shared_ptr<const ReportDocument> shown;
+        form.Column->PreviewHandler = [&shown](std::shared_ptr<const ReportDocument> document, const QString&) {
+            shown = std::move(document);
+        };
+        form.BeginPrintingButtonClick();
+        EXPECT_TRUE(shown);
+        if (!shown)
+            return {};
+        // The report period's part of the year so far is said too, and adds up with the period's column.
+        Printed printed = read(*shown, QStringLiteral("TOTALS"), 3);
+        const std::optional<Currency> inPeriod = namedAmount(printed.text, QStringLiteral("\\((\\S+)\\s+in\\s+the\\s+report\\s+period\\)"));
+        EXPECT_EQ((amountOf(PrintedLines(*shown).line(QStringLiteral("TOTALS")).value(2)) + inPeriod.value_or(Currency()))
+                      .toString(),
+                  genSysPeriod(account).toString());
+        return printed;
+    }
+
+    Printed allDonationsSummary()
+    {
+        StatementRunChoices choices;
+        choices.statementType = StatementType::AllDonationsSummary;
+        choices.reportDate = QDate(2009, 4, 2);
+        choices.priorStart = PriorStart;
+        choices.periodStart = PeriodStart;
+        choices.periodEnd = PeriodEnd;
+        choices.accounts = {Tithe, QStringLiteral("Building Fund")};
+        qel::report::ReportCanvas canvas;
+        PrintStatements(canvas, db, choices, {});
+        return read(canvas.document(), QStringLiteral("GRAND TOTALS"), 3);
+    }
+
+    Printed multiYearSummaryReport(const QString& account, QStringList& notices)
+    {
+        MultiYearChoices choices;
+        choices.report = MultiYearReport::SummaryOfAllPledges;
+        choices.reportDate = QDate(2009, 4, 2);
+        choices.range = {account, 2009, 2009, PeriodEnd};
+        StatementRunHooks hooks;
+        hooks.information = [&notices](const QString& text) { notices << text; };
+        qel::report::ReportCanvas canvas;
+        PrintMultiYearPledges(canvas, db, choices, hooks);
+        // The statements of the same pledges say what none of them shows.
+        choices.report = MultiYearReport::SummaryStatements;
+        qel::report::ReportCanvas statements;
+        PrintMultiYearPledges(statements, db, choices, hooks);
+        return read(canvas.document(), QStringLiteral("Totals"), 1);
+    }
+
+    tGenSysTotals genSys;
+    const qel::test::AmericanLocale locale;
+};
+
+} // namespace
+
+TEST_P(GiversNotOnFileTest, EveryReportNamesNoStrangerAndItsTotalWithWhatItLeavesOutIsTheWhole)
+{
+    QStringList multiYearNotices;
+    const struct {
+        const char* report;
+        std::function<Printed()> print;
+        Currency whole;  // the general system report's figure, or every pledge on file
+    } reports[] = {
+        {"deposit register",
+         [&] {
+             tDepositPrint print;
+             print.Deposit = Deposit;
+             qel::report::ReportCanvas canvas;
+             DrawDepositRegister(canvas, print, GatherDepositGifts(db, Deposit, tDepositReportType::Register, 0));
+             return read(canvas.document(), QStringLiteral("Total"), 1);
+         },
+         genSysPeriod()},
+        {"breakdown of all giving", [&] { return breakdown(std::nullopt); }, genSysPeriod()},
+        {"breakdown of one account", [&] { return breakdown(Tithe); }, genSysPeriod(Tithe)},
+        {"account contributors", [&] { return accountContributors(Tithe); }, genSysYearToDate(Tithe)},
+        {"all-donations summary", [&] { return allDonationsSummary(); }, genSysYearToDate()},
+        {"pledgers list",
+         [&] {
+             qel::report::ReportCanvas canvas;
+             DrawPledgesList(canvas, PledgesByPledger(db, std::nullopt), {}, PledgesNotCountedLine(db, std::nullopt));
+             return read(canvas.document(), QStringLiteral("Total"), 1);
+         },
+         pledged(QStringLiteral("1 = 1"))},
+        {"pledgers progress",
+         [&] {
+             qel::report::ReportCanvas canvas;
+             DrawPledgeProgress(canvas, Tithe, 2009, PledgeProgressLines(db, Tithe, 2009), {},
+                                PledgesNotCountedLine(db, 2009, Tithe));
+             return read(canvas.document(), QStringLiteral("Totals"), 1);
+         },
+         pledged(QStringLiteral("\"Pledge Account\" = 'Tithe' AND \"Pledge Year\" = 2009"))},
+        {"multi-year pledge summary report", [&] { return multiYearSummaryReport(Tithe, multiYearNotices); },
+         pledged(QStringLiteral("\"Pledge Account\" = 'Tithe' AND \"Pledge Year\" = 2009"))},
+        {"general system report",
+         [&] {
+             qel::report::ReportCanvas canvas;
+             DrawGenSysReport(canvas, genSys, {});
+             return read(canvas.document(), QStringLiteral("TOTALS"), 3);
+         },
+         genSysYearToDate()},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.report);
+        const Printed printed = report.print();
+        // The archive's row numbered 0 is no one's name; the deleted giver is named by the archive.
+        EXPECT_FALSE(printed.text.contains(QStringLiteral("Iverson"))) << qPrintable(printed.text);
+        EXPECT_EQ((printed.total + printed.notCounted.value_or(Currency()) + printed.notListed.value_or(Currency()))
+                      .toString(),
+                  report.whole.toString())
+            << qPrintable(printed.text);
+    }
+    // What each leaves out, named.
+    EXPECT_EQ(multiYearNotices, QStringList{QStringLiteral("Not counted: 1 pledge, $641.00, of pledgers no longer "
+                                                           "on file: no statement shows them.")});
+}
+
+// The register names every gift's giver as the other reports do: one not on file by the archive's
+// name for the number, a gift without a giver number as such.
+TEST_P(GiversNotOnFileTest, TheDepositRegisterNamesAGiftWithoutAGiverNumberAsSuch)
+{
+    const QList<tDepositGift> gifts = GatherDepositGifts(db, Deposit, tDepositReportType::Register, 0);
+    QStringList names;
+    for (const tDepositGift& gift : gifts)
+        names << gift.Name() + QStringLiteral(" ") + gift.Total().toCurrencyText();
+    EXPECT_EQ(names, QStringList({"Anderson, Bob $125.00", "Baker, Sue $50.00", "77 (archived as Ellis, Ruth) $30.00",
+                                  "(no giver number) $11.11"}));
+    // The orphan scan's look-up of the archive names nobody for a gift stored with giver 0 either.
+    EXPECT_TRUE(ArchivedNames(db, {0, Ellis}).value(0).isEmpty());
+    EXPECT_EQ(ArchivedNames(db, {0, Ellis}).value(Ellis), QStringLiteral("Ellis, Ruth"));
+}
+
+// Under the all-donations grand totals: the givers left out with no gift this period and what
+// they gave before it, and the gifts of givers no longer on file with the report period's part.
+TEST_P(GiversNotOnFileTest, TheAllDonationsSummarySaysWhomItLeavesOut)
+{
+    const Printed printed = allDonationsSummary();
+    EXPECT_TRUE(printed.text.contains(QStringLiteral("\nNot listed: 1 giver with no gift this period, prior $40.00\n")))
+        << qPrintable(printed.text);
+    EXPECT_TRUE(printed.text.endsWith(QStringLiteral(
+        "\nNot counted: 3 gifts, $52.11, of givers no longer on file ($41.11 in the report period)")))
+        << qPrintable(printed.text);
+    EXPECT_FALSE(printed.text.contains(QStringLiteral("Carter"))) << qPrintable(printed.text);
+}
+
+QEL_ON_EVERY_BACKEND(GiversNotOnFileTest);
