@@ -186,8 +186,11 @@ Filter fieldBasedConditions(const SelectionCriteria& c, const QDate& today)
         add(f, Filter::where(F("resCity"), Op::Equal, *c.city, TextCase::Insensitive));
     if (c.state)
         add(f, Filter::where(F("resState"), Op::Equal, *c.state));
+    // A household is found by the ZIP its mail goes to as well as by its residence's.
     if (c.zipStart)
-        add(f, Filter::where(F("resZip"), Op::StartsWith, *c.zipStart));
+        add(f, Filter::where(F("resZip"), Op::StartsWith, *c.zipStart)
+                   || (Filter::where(F("mailAddress1"), Op::IsNotEmpty)
+                       && Filter::where(F("mailZip"), Op::StartsWith, *c.zipStart)));
     if (c.mapCoordinate)
         add(f, Filter::where(F("resMap"), Op::Equal, *c.mapCoordinate));
     if (c.blankAddress)
