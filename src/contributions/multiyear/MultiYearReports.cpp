@@ -1,7 +1,7 @@
 #include "contributions/multiyear/MultiYearReports.h"
 
 #include "contributions/giving/LeftOutLines.h"
-#include "contributions/pledgers/PledgersList.h"
+#include "contributions/giving/PledgesNotOnFile.h"
 #include "contributions/state/GiverRecords.h"
 #include "contributions/statements/StatementBodies.h"
 #include "contributions/statements/StatementFrame.h"
@@ -72,7 +72,7 @@ public:
         const MultiYearRange& range = choices_.range;
         const QString notCounted = PledgesNotCountedLine(connection_, range.firstYear, range.lastYear, range.account);
         if (!notCounted.isEmpty() && choices_.report != MultiYearReport::SummaryOfAllPledges && hooks_.information)
-            hooks_.information(notCounted + QStringLiteral(": no statement shows them."));
+            hooks_.information(PledgesOnNoStatementText(notCounted));
         frame_.StartRun();
         frame_.continuationHead = [this] { continuationHead(); };
         if (choices_.report == MultiYearReport::SummaryOfAllPledges)

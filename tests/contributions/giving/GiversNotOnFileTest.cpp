@@ -11,6 +11,7 @@
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/giving/GiversNotOnFile.h"
 #include "contributions/multiyear/MultiYearReports.h"
+#include "contributions/giving/PledgesNotOnFile.h"
 #include "contributions/pledgers/PledgersList.h"
 #include "contributions/reports/GenSysReport.h"
 #include "contributions/statements/ContributionRun.h"
@@ -338,6 +339,47 @@ TEST_P(GiversNotOnFileTest, TheAllDonationsSummarySaysWhomItLeavesOut)
         "\nNot counted: 3 gifts, $52.11, of givers no longer on file ($41.11 in the report period)")))
         << qPrintable(printed.text);
     EXPECT_FALSE(printed.text.contains(QStringLiteral("Carter"))) << qPrintable(printed.text);
+}
+
+// Every statement type says what no statement of the run shows: the contribution statements the
+// gifts of givers no longer on file, in the notice before the first statement (the all-donations
+// list under its grand totals as well); the pledge statements, which show the pledges of the
+// year, those pledges too. A run of picked givers says nothing of others.
+TEST_P(GiversNotOnFileTest, EveryStatementTypeSaysWhatNoStatementShows)
+{
+    const QString gifts = QStringLiteral("their giver is no longer on file (%1)");
+    const QString ofPeriod = gifts.arg(QStringLiteral("2 gifts, $41.11 in all"));
+    const QString ofYear = gifts.arg(QStringLiteral("3 gifts, $52.11 in all"));
+    const QString pledges =
+        QStringLiteral("\n\nNot counted: 1 pledge, $641.00, of pledgers no longer on file: no statement shows them.");
+    for (int type = int(StatementType::Detail); type <= int(StatementType::Pledge5); ++type) {
+        SCOPED_TRACE(type);
+        StatementRunChoices choices;
+        choices.statementType = StatementType(type);
+        choices.reportDate = QDate(2009, 4, 2);
+        choices.priorStart = PriorStart;
+        choices.periodStart = PeriodStart;
+        choices.periodEnd = PeriodEnd;
+        choices.accounts = {Tithe, QStringLiteral("Building Fund")};
+        QStringList notices;
+        StatementRunHooks hooks;
+        hooks.information = [&notices](const QString& text) { notices << text; };
+        qel::report::ReportCanvas canvas;
+        PrintStatements(canvas, db, choices, hooks);
+        ASSERT_EQ(notices.size(), 1);
+        const QString& notice = notices.front();
+        const bool currentOnly = choices.firstGiftDate() == PeriodStart;
+        EXPECT_TRUE(notice.contains(currentOnly ? ofPeriod : ofYear)) << qPrintable(notice);
+        EXPECT_TRUE(notice.contains(QStringLiteral("\n77 (archived as Ellis, Ruth): "))) << qPrintable(notice);
+        EXPECT_EQ(notice.endsWith(pledges), IsPledgeStatement(choices.statementType)) << qPrintable(notice);
+
+        // Picked givers: the notice is of their gifts only.
+        choices.pickedGivers = {SueBaker};
+        notices.clear();
+        qel::report::ReportCanvas picked;
+        PrintStatements(picked, db, choices, hooks);
+        EXPECT_FALSE(notices.join(QLatin1Char('\n')).contains(QStringLiteral("no longer on file"))) << qPrintable(notices.join(QLatin1Char('\n')));
+    }
 }
 
 QEL_ON_EVERY_BACKEND(GiversNotOnFileTest);
