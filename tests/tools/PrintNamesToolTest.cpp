@@ -178,6 +178,36 @@ TEST_F(PrintNamesToolTest, AStatementRunWhosePriorPeriodStartsAfterItsPeriodIsRe
     EXPECT_FALSE(QFile::exists(dump));
 }
 
+// A statement printed without its address (the household record is missing) is named, and the
+// statements are written all the same, to a PDF file or a dump; the run then fails.
+TEST_F(PrintNamesToolTest, AStatementWithoutItsAddressIsNamedAfterTheFileIsWritten)
+{
+    const qint32 family = data.addFamily(QStringLiteral("Mitchell"));
+    const qint32 david = data.addPerson(family, 1, QStringLiteral("Mitchell"), QStringLiteral("David"), QStringLiteral("David"));
+    data.db.declareTables(qel::core::schema::dataSetTables());
+    addGift(data.db, david, QDate(2009, 6, 7), {{QStringLiteral("Tithe"), "25.00"}});
+    data.db.exec(QStringLiteral("DELETE FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"), {family});
+    for (const char* kind : {"--pdf", "--dump"}) {
+        SCOPED_TRACE(kind);
+        const QString file = out.file(QStringLiteral("statements%1").arg(QLatin1String(kind)));
+        const ToolRun run = runTool(QStringLiteral("statements"), {data.set.dataPath(), QStringLiteral("--date"),
+                                                                   QStringLiteral("2009-06-30"), QLatin1String(kind), file});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(
+            QStringLiteral("Warning: Printed without an address (the household record is missing): David Mitchell")))
+            << run.err.toStdString();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << run.err.toStdString();
+        const QByteArray contents = written.readAll();
+        if (QLatin1String(kind) == QLatin1String("--pdf")) {
+            EXPECT_TRUE(contents.startsWith("%PDF"));
+        } else {
+            EXPECT_TRUE(contents.contains("David Mitchell")) << contents.toStdString();
+        }
+    }
+}
+
 TEST(ToolsOnASetTest, AServerSetIsReadThroughItsServerFileAndItsFolderGetsNoNewFile)
 {
     if (!qel::test::testServer())
