@@ -365,6 +365,7 @@ TEST_P(GiversNotOnFileTest, TheTotalsAndWhatTheyLeaveOutStayWithTheLastLine)
                                                   {"Pledge Account", Tithe}, {"Pledge Amount", qlonglong(1000000)}});
     }
     const QString giftsLeftOut = QStringLiteral("Not counted: 3 gifts, $52.11, of givers no longer on file ($41.11 in the report period)");
+    const QString pledgesLeftOut = QStringLiteral("Not counted: 1 pledge, $641.00, of pledgers no longer on file");
     // The first case's bottom margin, then 0.05 in. more each time.
     const auto bottomMargin = [](int step) { return 0.5 + step * 0.05; };
     const auto allDonations = [&](int step, bool nonGivers) {
@@ -424,7 +425,7 @@ TEST_P(GiversNotOnFileTest, TheTotalsAndWhatTheyLeaveOutStayWithTheLastLine)
              PrintMultiYearPledges(*canvas, db, choices, {});
              return canvas;
          },
-         "Totals", "Young, Pat", "Not counted: 1 pledge, $641.00, of pledgers no longer on file"},
+         "Totals", "Young, Pat", pledgesLeftOut},
         {"breakdown numeric summary",
          [&](int step) {
              std::vector<GivingRange> ranges;
@@ -436,6 +437,26 @@ TEST_P(GiversNotOnFileTest, TheTotalsAndWhatTheyLeaveOutStayWithTheLastLine)
              return canvas;
          },
          {}, "$", giftsLeftOut},
+        {"pledgers list",
+         [&](int step) {
+             QList<tPledgeLine> lines;
+             for (int line = 0; line <= step; ++line)
+                 lines.append({QStringLiteral("Young"), QStringLiteral("Pat %1").arg(line), {}, 2009, Tithe, money("100.00"), {}});
+             auto canvas = std::make_shared<qel::report::ReportCanvas>();
+             DrawPledgesList(*canvas, lines, {}, pledgesLeftOut);
+             return canvas;
+         },
+         "Total", "Young, Pat", pledgesLeftOut},
+        {"pledgers progress",
+         [&](int step) {
+             QList<tProgressLine> lines;
+             for (int line = 0; line <= step; ++line)
+                 lines.append({QStringLiteral("Young"), QStringLiteral("Pat %1").arg(line), {}, {}, money("100.00"), money("20.00")});
+             auto canvas = std::make_shared<qel::report::ReportCanvas>();
+             DrawPledgeProgress(*canvas, Tithe, 2009, lines, {}, pledgesLeftOut);
+             return canvas;
+         },
+         "Totals", "Young, Pat", pledgesLeftOut},
         {"breakdown with names", [&](int step) { return breakdown(step + 1, false); }, {}, "Young, Pat", giftsLeftOut},
         {"breakdown with names and amounts", [&](int step) { return breakdown(step + 1, true); }, {}, "Total", giftsLeftOut},
     };
