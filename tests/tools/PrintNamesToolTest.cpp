@@ -36,6 +36,20 @@ QList<ToolCase> toolCases(const QString& folder, const qel::test::TempFolder& ou
             {"statements", {folder, QStringLiteral("--dump"), out.file(QStringLiteral("statements.txt"))}}};
 }
 
+// The printout a run wrote all the same (`kind` "--pdf" or "--dump"): a PDF file, or a dump that
+// holds `text`.
+void expectWritten(const QString& file, const char* kind, const char* text, const ToolRun& run)
+{
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << run.err.toStdString();
+    const QByteArray contents = written.readAll();
+    if (QLatin1String(kind) == QLatin1String("--pdf")) {
+        EXPECT_TRUE(contents.startsWith("%PDF"));
+    } else {
+        EXPECT_TRUE(contents.contains(text)) << contents.toStdString();
+    }
+}
+
 class PrintNamesToolTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -103,14 +117,7 @@ TEST_F(PrintNamesToolTest, ALabelCutShortIsNamedAfterTheFileIsWritten)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.err.contains(QStringLiteral("(Zoe Nguyen): \"Line 7\" had no room on the label")))
             << run.err.toStdString();
-        QFile written(file);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << run.err.toStdString();
-        const QByteArray contents = written.readAll();
-        if (QLatin1String(kind) == QLatin1String("--pdf")) {
-            EXPECT_TRUE(contents.startsWith("%PDF"));
-        } else {
-            EXPECT_TRUE(contents.contains("Line 8")) << contents.toStdString();
-        }
+        expectWritten(file, kind, "Line 8", run);
     }
     EXPECT_EQ(QDir(started.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(QDir(data.set.dataPath()).entryList(QDir::Files), before);
@@ -197,14 +204,7 @@ TEST_F(PrintNamesToolTest, AStatementWithoutItsAddressIsNamedAfterTheFileIsWritt
         EXPECT_TRUE(run.err.contains(
             QStringLiteral("Warning: Printed without an address (the household record is missing): David Mitchell")))
             << run.err.toStdString();
-        QFile written(file);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << run.err.toStdString();
-        const QByteArray contents = written.readAll();
-        if (QLatin1String(kind) == QLatin1String("--pdf")) {
-            EXPECT_TRUE(contents.startsWith("%PDF"));
-        } else {
-            EXPECT_TRUE(contents.contains("David Mitchell")) << contents.toStdString();
-        }
+        expectWritten(file, kind, "David Mitchell", run);
     }
 }
 
