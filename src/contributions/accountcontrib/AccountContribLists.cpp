@@ -114,7 +114,9 @@ void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading&
         size_t next = first;
         for (; next < lines.size() && lines[next].IndivID == lines[first].IndivID; ++next)
             (lines[next].ConDate < periodStart ? prior : period) += lines[next].Amount;
-        if (canvas.linesLeft() < 1) {
+        // The last person's line stays on one page with the totals and what they leave out.
+        const int room = next < lines.size() ? 1 : 2 + LeftOutLineCount(canvas, {notCounted}, 0.625, 8.0);
+        if (canvas.linesLeft() < room) {
             continuationPage(canvas, title, heading);
             printUnderlinedHeadings(canvas);
         }

@@ -20,4 +20,16 @@ void PrintLeftOutLines(qel::report::ReportCanvas& canvas, const QStringList& lin
     }
 }
 
+int LeftOutLineCount(qel::report::ReportCanvas& canvas, const QStringList& lines, double left, double right)
+{
+    int count = 0;
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        qel::report::MemoBuffer memo(line, left, right);
+        count += canvas.memoLinesLeft(memo);
+    }
+    return count;
+}
+
 } // namespace qel::contributions

@@ -17,5 +17,8 @@ namespace qel::contributions {
 
 void PrintLeftOutLines(qel::report::ReportCanvas& canvas, const QStringList& lines, double left, double right,
                        const std::function<void()>& newPage);
+// The lines PrintLeftOutLines takes for `lines` in the current font: the room a report keeps under
+// its last line, so that its totals and what they leave out are not left alone on a page.
+int LeftOutLineCount(qel::report::ReportCanvas& canvas, const QStringList& lines, double left, double right);
 
 } // namespace qel::contributions

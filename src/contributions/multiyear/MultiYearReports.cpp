@@ -1,7 +1,7 @@
 #include "contributions/multiyear/MultiYearReports.h"
 
 #include "contributions/giving/LeftOutLines.h"
-#include "contributions/pledgers/PledgersList.h"
+#include "contributions/giving/PledgesNotOnFile.h"
 #include "contributions/state/GiverRecords.h"
 #include "contributions/statements/StatementBodies.h"
 #include "contributions/statements/StatementFrame.h"
@@ -72,7 +72,7 @@ public:
         const MultiYearRange& range = choices_.range;
         const QString notCounted = PledgesNotCountedLine(connection_, range.firstYear, range.lastYear, range.account);
         if (!notCounted.isEmpty() && choices_.report != MultiYearReport::SummaryOfAllPledges && hooks_.information)
-            hooks_.information(notCounted + QStringLiteral(": no statement shows them."));
+            hooks_.information(PledgesOnNoStatementText(notCounted));
         frame_.StartRun();
         frame_.continuationHead = [this] { continuationHead(); };
         if (choices_.report == MultiYearReport::SummaryOfAllPledges)
@@ -89,7 +89,9 @@ public:
             switch (choices_.report) {
             case MultiYearReport::SummaryStatements: summaryStatement(pledger); break;
             case MultiYearReport::DetailStatements: detailStatement(pledger); break;
-            case MultiYearReport::SummaryOfAllPledges: reportLine(pledger); break;
+            case MultiYearReport::SummaryOfAllPledges:
+                reportLine(pledger, &pledger == &pledgers.back() ? reportTotalsLines(notCounted) : 0);
+                break;
             }
         }
         if (choices_.report == MultiYearReport::SummaryOfAllPledges && !result_.stopped)
@@ -259,8 +261,12 @@ private:
         canvas_.setBold(false);
     }
 
-    void reportLine(const MultiYearPledger& pledger)
+    // A pledger's line of the report; the last one on one page with the `linesAfter` lines of the
+    // totals.
+    void reportLine(const MultiYearPledger& pledger, int linesAfter)
     {
+        if (linesAfter > 0 && canvas_.linesLeft() < 1 + linesAfter)
+            frame_.ContinuationPage();
         count();
         const Currency given = giving_.TotalOf(pledger.indivID);
         const MultiYearPledged pledged = ShowTotalPledged(pledger.rows);
@@ -271,14 +277,21 @@ private:
         reportGiven_ += given;
     }
 
-    // The pledged and given totals of every line under the closing rule, then what they leave out.
+    // The lines reportTotals() prints: a blank line, the rule, the totals and what they leave out.
+    int reportTotalsLines(const QString& notCounted)
+    {
+        return 3 + LeftOutLineCount(canvas_, {notCounted}, DoubleRuleLeft, 7.5);
+    }
+
+    // The pledged and given totals of every line under the closing rule, then what they leave out;
+    // no page is started after them.
     void reportTotals(const QString& notCounted)
     {
         canvas_.newLine();
         frame_.CheckLinesLeft();
         frame_.DrawBottomLine(7.5, DoubleRuleLeft);
-        printLine(TabbedLine({QStringLiteral("Totals"), reportPledged_.toCurrencyText(), QString(),
-                              reportGiven_.toCurrencyText(), GetBalance(reportPledged_, reportGiven_, true)}));
+        canvas_.println(TabbedLine({QStringLiteral("Totals"), reportPledged_.toCurrencyText(), QString(),
+                                    reportGiven_.toCurrencyText(), GetBalance(reportPledged_, reportGiven_, true)}));
         canvas_.setBold(false);
         PrintLeftOutLines(canvas_, {notCounted}, DoubleRuleLeft, 7.5, [this] { frame_.ContinuationPage(); });
     }

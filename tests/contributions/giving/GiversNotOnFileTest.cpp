@@ -6,11 +6,14 @@
 
 #include "../GiftRows.h"
 
+#include "contributions/breakdown/GivingBreakdownReports.h"
 #include "contributions/breakdown/TGivingBreakdownForm.h"
+#include "contributions/accountcontrib/AccountContribLists.h"
 #include "contributions/accountcontrib/TAccountContribForm.h"
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/giving/GiversNotOnFile.h"
 #include "contributions/multiyear/MultiYearReports.h"
+#include "contributions/giving/PledgesNotOnFile.h"
 #include "contributions/pledgers/PledgersList.h"
 #include "contributions/reports/GenSysReport.h"
 #include "contributions/statements/ContributionRun.h"
@@ -26,7 +29,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 using namespace qel::contributions;
 using qel::db::Currency;
@@ -214,17 +219,23 @@ protected:
         return printed;
     }
 
-    Printed allDonationsSummary()
+    // A run of the period, March 2009, of `type`.
+    static StatementRunChoices statementRun(StatementType type)
     {
         StatementRunChoices choices;
-        choices.statementType = StatementType::AllDonationsSummary;
+        choices.statementType = type;
         choices.reportDate = QDate(2009, 4, 2);
         choices.priorStart = PriorStart;
         choices.periodStart = PeriodStart;
         choices.periodEnd = PeriodEnd;
         choices.accounts = {Tithe, QStringLiteral("Building Fund")};
+        return choices;
+    }
+
+    Printed allDonationsSummary()
+    {
         qel::report::ReportCanvas canvas;
-        PrintStatements(canvas, db, choices, {});
+        PrintStatements(canvas, db, statementRun(StatementType::AllDonationsSummary), {});
         return read(canvas.document(), QStringLiteral("GRAND TOTALS"), 3);
     }
 
@@ -338,6 +349,175 @@ TEST_P(GiversNotOnFileTest, TheAllDonationsSummarySaysWhomItLeavesOut)
         "\nNot counted: 3 gifts, $52.11, of givers no longer on file ($41.11 in the report period)")))
         << qPrintable(printed.text);
     EXPECT_FALSE(printed.text.contains(QStringLiteral("Carter"))) << qPrintable(printed.text);
+}
+
+// Wherever the page ends, the totals of a report and the lines under them for what it leaves out
+// stand on its last page with the line before the totals at least: never the totals alone, nor
+// what they leave out alone, on a page of their own. Each report is printed again and again with
+// its end a little further down a page, past three dozen more givers (who pledged as well).
+TEST_P(GiversNotOnFileTest, TheTotalsAndWhatTheyLeaveOutStayWithTheLastLine)
+{
+    for (qint32 indivID = 101; indivID <= 136; ++indivID) {
+        insert(QStringLiteral("Individuals"), {{"Indiv ID Num", indivID}, {"Family ID Num", 1}, {"Last Name", "Young"},
+                                               {"First Name", QStringLiteral("Pat %1").arg(indivID)}});
+        addGift(db, indivID, QDate(2009, 3, 8), {{Tithe, "20.00"}, {"Building Fund", "5.00"}});
+        insert(QStringLiteral("ContribPledges"), {{"Indiv ID Num", indivID}, {"Family ID Num", 1}, {"Pledge Year", 2009},
+                                                  {"Pledge Account", Tithe}, {"Pledge Amount", qlonglong(1000000)}});
+    }
+    const QString giftsLeftOut = QStringLiteral("Not counted: 3 gifts, $52.11, of givers no longer on file ($41.11 in the report period)");
+    const QString pledgesLeftOut = QStringLiteral("Not counted: 1 pledge, $641.00, of pledgers no longer on file");
+    // The first case's bottom margin, then 0.05 in. more each time.
+    const auto bottomMargin = [](int step) { return 0.5 + step * 0.05; };
+    const auto allDonations = [&](int step, bool nonGivers) {
+        StatementRunChoices choices = statementRun(StatementType::AllDonationsSummary);
+        choices.bottomMargin = bottomMargin(step);
+        choices.includeNonGivers = nonGivers;
+        auto canvas = std::make_shared<qel::report::ReportCanvas>();
+        PrintStatements(*canvas, db, choices, {});
+        return canvas;
+    };
+    const auto timesRoman = [] {
+        auto canvas = std::make_shared<qel::report::ReportCanvas>();
+        canvas->setFont(QStringLiteral("Times New Roman"), 12);
+        return canvas;
+    };
+    // The breakdown's ranges: every amount in the last one, which `lines` lines fill.
+    const auto breakdown = [&](int lines, bool withAmounts) {
+        std::vector<GiftLine> gifts;
+        for (int line = 0; line < lines; ++line)
+            gifts.push_back({QStringLiteral("Pat %1").arg(line), QStringLiteral("Young"), Tithe, money("25.00")});
+        std::vector<GivingRange> ranges{{1, money("0.00"), money("9.99"), 0, {}}, {2, money("10.00"), money("99.99"), 0, {}}};
+        GetNumericSummary(ranges, gifts);
+        auto canvas = timesRoman();
+        PrintBreakdownWithNames(*canvas, {Tithe, "3/1/2009", "3/31/2009", "4/2/2009", giftsLeftOut}, ranges, gifts, withAmounts);
+        return canvas;
+    };
+    const struct {
+        const char* report;
+        std::function<std::shared_ptr<qel::report::ReportCanvas>(int step)> print;
+        QString totals;      // the totals line's first cell; none where the last line is the total
+        QString lastLine;    // how a line before the totals starts
+        QString leftOut;
+    } reports[] = {
+        {"all-donations list", [&](int step) { return allDonations(step, false); }, "GRAND TOTALS", "TOTAL CONTRIBUTED",
+         giftsLeftOut},
+        {"all-donations list with non-givers", [&](int step) { return allDonations(step, true); }, "GRAND TOTALS",
+         "TOTAL CONTRIBUTED", giftsLeftOut},
+        {"account contributors",
+         [&](int step) {
+             std::vector<AccConLine> lines;
+             for (qint32 indivID = 101; indivID <= 160; ++indivID)
+                 lines.push_back({indivID, QStringLiteral("Pat"), QStringLiteral("Young"), PeriodStart, money("20.00")});
+             AccConListHeading heading{Tithe, "3/1/2009", "3/31/2009", "4/2/2009", 0.5, bottomMargin(step)};
+             auto canvas = timesRoman();
+             PrintAccConNameAndAmountList(*canvas, heading, lines, PeriodStart, {}, giftsLeftOut);
+             return canvas;
+         },
+         "TOTALS", "Young, Pat", giftsLeftOut},
+        {"multi-year pledge summary",
+         [&](int step) {
+             MultiYearChoices choices;
+             choices.report = MultiYearReport::SummaryOfAllPledges;
+             choices.reportDate = QDate(2009, 4, 2);
+             choices.range = {Tithe, 2009, 2009, PeriodEnd};
+             choices.bottomMargin = bottomMargin(step);
+             auto canvas = std::make_shared<qel::report::ReportCanvas>();
+             PrintMultiYearPledges(*canvas, db, choices, {});
+             return canvas;
+         },
+         "Totals", "Young, Pat", pledgesLeftOut},
+        {"breakdown numeric summary",
+         [&](int step) {
+             std::vector<GivingRange> ranges;
+             for (int range = 0; range <= step; ++range)
+                 ranges.push_back({range, Currency::fromRaw(range * 100000), Currency::fromRaw(range * 100000 + 99900), 1,
+                                   Currency::fromRaw(range * 100000)});
+             auto canvas = timesRoman();
+             PrintNumericSummary(*canvas, {{}, "3/1/2009", "3/31/2009", "4/2/2009", giftsLeftOut}, ranges);
+             return canvas;
+         },
+         {}, "$", giftsLeftOut},
+        {"pledgers list",
+         [&](int step) {
+             QList<tPledgeLine> lines;
+             for (int line = 0; line <= step; ++line)
+                 lines.append({QStringLiteral("Young"), QStringLiteral("Pat %1").arg(line), {}, 2009, Tithe, money("100.00"), {}});
+             auto canvas = std::make_shared<qel::report::ReportCanvas>();
+             DrawPledgesList(*canvas, lines, {}, pledgesLeftOut);
+             return canvas;
+         },
+         "Total", "Young, Pat", pledgesLeftOut},
+        {"pledgers progress",
+         [&](int step) {
+             QList<tProgressLine> lines;
+             for (int line = 0; line <= step; ++line)
+                 lines.append({QStringLiteral("Young"), QStringLiteral("Pat %1").arg(line), {}, {}, money("100.00"), money("20.00")});
+             auto canvas = std::make_shared<qel::report::ReportCanvas>();
+             DrawPledgeProgress(*canvas, Tithe, 2009, lines, {}, pledgesLeftOut);
+             return canvas;
+         },
+         "Totals", "Young, Pat", pledgesLeftOut},
+        {"breakdown with names", [&](int step) { return breakdown(step + 1, false); }, {}, "Young, Pat", giftsLeftOut},
+        {"breakdown with names and amounts", [&](int step) { return breakdown(step + 1, true); }, {}, "Total", giftsLeftOut},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.report);
+        bool printedPages = false;
+        for (int step = 0; step <= 90; ++step) {
+            const std::shared_ptr<qel::report::ReportCanvas> canvas = report.print(step);
+            const ReportDocument& document = canvas->document();
+            printedPages = printedPages || document.pageCount() > 1;
+            QStringList onLastPage;
+            for (const qel::report::Primitive* item : document.texts(document.pageCount() - 1))
+                onLastPage << item->text;
+            const QString page = onLastPage.join(QLatin1Char('\n'));
+            const bool whole = page.contains(report.leftOut)
+                               && (report.totals.isEmpty() || onLastPage.contains(report.totals))
+                               && std::any_of(onLastPage.cbegin(), onLastPage.cend(), [&](const QString& text) {
+                                      return text.startsWith(report.lastLine);
+                                  });
+            if (!whole) {
+                ADD_FAILURE() << "step " << step << ", last of " << document.pageCount() << " pages:\n" << qPrintable(page);
+                break;
+            }
+        }
+        EXPECT_TRUE(printedPages);
+    }
+}
+
+// Every statement type says what no statement of the run shows: the contribution statements the
+// gifts of givers no longer on file, in the notice before the first statement (the all-donations
+// list under its grand totals as well); the pledge statements, which show the pledges of the
+// year, those pledges too. A run of picked givers says nothing of others.
+TEST_P(GiversNotOnFileTest, EveryStatementTypeSaysWhatNoStatementShows)
+{
+    const QString gifts = QStringLiteral("their giver is no longer on file (%1)");
+    const QString ofPeriod = gifts.arg(QStringLiteral("2 gifts, $41.11 in all"));
+    const QString ofYear = gifts.arg(QStringLiteral("3 gifts, $52.11 in all"));
+    const QString pledges =
+        QStringLiteral("\n\nNot counted: 1 pledge, $641.00, of pledgers no longer on file: no statement shows them.");
+    for (int type = int(StatementType::Detail); type <= int(StatementType::Pledge5); ++type) {
+        SCOPED_TRACE(type);
+        StatementRunChoices choices = statementRun(StatementType(type));
+        QStringList notices;
+        StatementRunHooks hooks;
+        hooks.information = [&notices](const QString& text) { notices << text; };
+        qel::report::ReportCanvas canvas;
+        PrintStatements(canvas, db, choices, hooks);
+        ASSERT_EQ(notices.size(), 1);
+        const QString& notice = notices.front();
+        const bool currentOnly = choices.firstGiftDate() == PeriodStart;
+        EXPECT_TRUE(notice.contains(currentOnly ? ofPeriod : ofYear)) << qPrintable(notice);
+        EXPECT_TRUE(notice.contains(QStringLiteral("\n77 (archived as Ellis, Ruth): "))) << qPrintable(notice);
+        EXPECT_EQ(notice.endsWith(pledges), IsPledgeStatement(choices.statementType)) << qPrintable(notice);
+
+        // Picked givers: the notice is of their gifts only.
+        choices.pickedGivers = {SueBaker};
+        notices.clear();
+        qel::report::ReportCanvas picked;
+        PrintStatements(picked, db, choices, hooks);
+        EXPECT_FALSE(notices.join(QLatin1Char('\n')).contains(QStringLiteral("no longer on file"))) << qPrintable(notices.join(QLatin1Char('\n')));
+    }
 }
 
 QEL_ON_EVERY_BACKEND(GiversNotOnFileTest);
