@@ -78,6 +78,14 @@ QString privilege(const char* name, const ColumnRight& right)
     return QLatin1String(name) + (right.columns.isEmpty() ? QString() : columnList(right.columns));
 }
 
+// Some columns read: the row's own number too, by which the layer finds, changes and deletes rows.
+ColumnRight readRight(ColumnRight right, const Dialect& dialect)
+{
+    if (!right.columns.isEmpty() && !dialect.rowIdColumn.isEmpty())
+        right.columns << dialect.rowIdColumn;
+    return right;
+}
+
 } // namespace
 
 ServerRoles::ServerRoles(Connection& connection) : connection_(connection)
@@ -143,8 +151,8 @@ void ServerRoles::setGroupRights(const QString& group, const QList<TableRights>&
     connection_.exec(QStringLiteral("REVOKE ALL ON ALL SEQUENCES IN SCHEMA %1 FROM %2").arg(schema, role));
     for (const TableRights& table : rights) {
         QStringList granted;
-        if (table.read)
-            granted << QStringLiteral("SELECT");
+        if (table.read.granted)
+            granted << privilege("SELECT", readRight(table.read, connection_.dialect()));
         if (table.insert.granted)
             granted << privilege("INSERT", table.insert);
         if (table.update.granted)

@@ -27,7 +27,7 @@ namespace qel::db {
 
 class Connection;
 
-// A group's right to add or change rows of a table: none, every column, or the columns named.
+// A group's right to read, add or change rows of a table: none, every column, or the columns named.
 struct ColumnRight {
     bool granted = false;
     QStringList columns; // empty: every column
@@ -40,7 +40,7 @@ enum class PasswordFrom { User, Administrator };
 // What a group may do with one table of the set.
 struct TableRights {
     QString table;
-    bool read = false;
+    ColumnRight read; // a column left out reads as refused on the server: no statement may name it
     ColumnRight insert;
     ColumnRight update;
     bool remove = false;
