@@ -20,6 +20,9 @@ namespace {
 // The server cuts longer names without a word, which could make two users one role.
 constexpr int MaxRoleBytes = 63;
 
+// How long an ended session may take to go.
+constexpr int SessionEndWaitMs = 5000;
+
 const QLatin1Char UserMark('.');
 const QLatin1Char GroupMark(':');
 // The role whose members must choose their own password: "<database>!choose password".
@@ -321,6 +324,27 @@ QStringList ServerRoles::groupsOf(const QString& role) const
     return groups;
 }
 
+void ServerRoles::endSessions(const QString& role) const
+{
+    const bool member = connection_.scalar(QStringLiteral("SELECT pg_has_role(current_user, ?, 'USAGE')"), {role}).toBool();
+    if (!member)
+        connection_.exec(QStringLiteral("GRANT %1 TO CURRENT_USER").arg(Dialect::quote(role)));
+    // Each waited for until it is gone, so that nothing it does comes after the change. The
+    // sessions are chosen first (OFFSET 0 keeps the server from asking the other condition first).
+    const int left = connection_
+                         .scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT pid FROM pg_stat_activity WHERE usename = ? "
+                                                "OFFSET 0) login WHERE NOT pg_terminate_backend(login.pid, ?)"),
+                                 {role, qint64(SessionEndWaitMs)})
+                         .toInt();
+    if (!member)
+        connection_.exec(QStringLiteral("REVOKE %1 FROM CURRENT_USER").arg(Dialect::quote(role)));
+    if (left > 0)
+        throw DatabaseError(QStringLiteral("An open session of the login \"%1\" on the database server did not end. "
+                                           "Nothing was changed; try again.")
+                                .arg(role),
+                            QStringLiteral("pg_terminate_backend did not end %1 sessions in time").arg(left));
+}
+
 void ServerRoles::moveUser(const QString& user, const QString& group,
                            std::optional<std::chrono::milliseconds> timeLimit) const
 {
@@ -329,6 +353,8 @@ void ServerRoles::moveUser(const QString& user, const QString& group,
     if (!userExists(user))
         throw ValidationError(QStringLiteral("The database server has no login \"%1\".").arg(role));
     Transaction work(connection_);
+    if (groupsOf(role) != QStringList{member})
+        endSessions(role);
     for (const QString& old : groupsOf(role))
         if (old != member)
             connection_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(old), Dialect::quote(role)));
@@ -339,7 +365,13 @@ void ServerRoles::moveUser(const QString& user, const QString& group,
 
 void ServerRoles::dropUser(const QString& user) const
 {
-    connection_.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(Dialect::quote(userRole(user))));
+    if (!userExists(user))
+        return;
+    const QString role = userRole(user);
+    Transaction work(connection_);
+    endSessions(role);
+    connection_.exec(QStringLiteral("DROP ROLE %1").arg(Dialect::quote(role)));
+    work.commit();
 }
 
 QStringList ServerRoles::userLogins() const
@@ -362,11 +394,13 @@ void ServerRoles::retireLogin(const QString& role) const
                                                   "AND d.deptype IN ('o', 'a', 'i'))"),
                                    {role})
                            .toBool();
+    Transaction work(connection_);
+    endSessions(role);
     if (!holds) {
         connection_.exec(QStringLiteral("DROP ROLE %1").arg(Dialect::quote(role)));
+        work.commit();
         return;
     }
-    Transaction work(connection_);
     connection_.exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(Dialect::quote(role)));
     QStringList memberOf = groupsOf(role);
     if (isMarked(role))

@@ -83,15 +83,17 @@ public:
     // password of the login that calls it and takes the password only as the server's verifier.
     void chooseOwnPassword(const QString& password) const;
     void renameUser(const QString& user, const QString& newName) const;
-    // Leaves every other group of the set for `group`, with that group's time limit.
+    // Leaves every other group of the set for `group`, with that group's time limit. The login's
+    // open sessions are ended first: a session keeps the rights it began with (a role it set
+    // itself to) whatever its login becomes.
     void moveUser(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit) const;
-    // Drops the user's login role; nothing when there is none.
+    // Drops the user's login role, its open sessions ended first; nothing when there is none.
     void dropUser(const QString& user) const;
     // The login roles of this set's users, by role name: each a member of a group role of the set.
     QStringList userLogins() const;
     // Drops a login role that no user of the set names any longer. One that owns anything or holds
     // a right of its own anywhere on the server (which dropping would lose) is disabled instead: it
-    // logs in no more and leaves the set's groups.
+    // logs in no more and leaves the set's groups. Its open sessions are ended first.
     void retireLogin(const QString& role) const;
     bool userExists(const QString& user) const;
 
@@ -101,6 +103,10 @@ public:
 
 private:
     static QString checkedRole(const QString& name);
+    // Ends every open session of the login `role`, in whatever role each set itself to. The owner
+    // login ends them as a member of `role` for that moment, which its right to make roles lets it
+    // become: it needs no right over the sessions of any other login.
+    void endSessions(const QString& role) const;
     void createLogin(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit,
                      const std::optional<QString>& password, PasswordFrom from) const;
     void setTimeLimit(const QString& role, std::optional<std::chrono::milliseconds> timeLimit) const;
