@@ -3,15 +3,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServerHandle.h"
 #include "platform/db/Transaction.h"
 
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QSqlQuery>
-
-#include <libpq-fe.h>
 
 namespace qel::db {
 
@@ -56,15 +54,6 @@ $choose$)");
 QString quotedText(QString text)
 {
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-
-PGconn* serverHandle(const QSqlDatabase& database)
-{
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    // The driver hands out the client library's connection by its struct's name.
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn* const*>(handle.data());
 }
 
 QString columnList(const QStringList& columns)
@@ -226,6 +215,12 @@ void ServerRoles::setTimeLimit(const QString& role, std::optional<std::chrono::m
     connection_.exec(target
                 + (timeLimit ? QStringLiteral("SET statement_timeout = %1").arg(timeLimit->count())
                              : QStringLiteral("RESET statement_timeout")));
+    // A login whose statements are limited also ends a session left idle in unfinished work (a
+    // transaction begun at psql and forgotten), whose hold on a table would keep others waiting.
+    connection_.exec(target
+                + (timeLimit ? QStringLiteral("SET idle_in_transaction_session_timeout = %1")
+                                   .arg(IdleInTransactionLimit.count())
+                             : QStringLiteral("RESET idle_in_transaction_session_timeout")));
 }
 
 void ServerRoles::createLogin(const QString& user, const QString& group,

@@ -33,6 +33,10 @@ struct ColumnRight {
     QStringList columns; // empty: every column
 };
 
+// How long a session of a login with a statement time limit may stay idle in a transaction before
+// the server ends it.
+inline constexpr std::chrono::milliseconds IdleInTransactionLimit = std::chrono::minutes(1);
+
 // Who chose a password: the user, or an administrator who gave it, whereupon the user is asked to
 // choose their own at their next login.
 enum class PasswordFrom { User, Administrator };
@@ -64,7 +68,8 @@ public:
     void setGroupRights(const QString& group, const QList<TableRights>& rights) const;
 
     // Adds a login role for `user`, a member of `group`'s role only. `timeLimit` ends any statement
-    // of the user's sessions on this set that runs longer; nothing for no limit.
+    // of the user's sessions on this set that runs longer, and with it a session idle in a
+    // transaction longer than IdleInTransactionLimit; nothing for no limit.
     void addUser(const QString& user, const QString& password, const QString& group,
                  std::optional<std::chrono::milliseconds> timeLimit,
                  PasswordFrom from = PasswordFrom::Administrator) const;
