@@ -256,7 +256,12 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
 
 bool Connection::sessionReadOnly() const
 {
-    return mode_ != OpenMode::ReadWrite || (policy_ && policy_->changesOnlyBookkeeping());
+    if (mode_ != OpenMode::ReadWrite)
+        return true;
+    // A user's own login: the server keeps the group's rights, the bookkeeping writes among them.
+    if (openedOn_.server && openedOn_.server->userLogins)
+        return false;
+    return policy_ && policy_->changesOnlyBookkeeping();
 }
 
 bool Connection::defersBegin() const

@@ -190,7 +190,7 @@ private:
     // A statement of the connection's own (transaction steps), which no rights hook judges.
     void execOwn(const QString& sql) const;
     // The server session's transactions are read-only: for a read-only opening, or for a group
-    // that changes only the bookkeeping.
+    // that changes only the bookkeeping through the set's one login.
     bool sessionReadOnly() const;
     // Sets the server session's transaction mode to what sessionReadOnly() says, and its statement
     // time limit to the rights hook's.
