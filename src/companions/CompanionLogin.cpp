@@ -2,9 +2,9 @@
 
 #include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
+#include "core/data/SetPreparation.h"
 #include "core/login/LoginAttempts.h"
 #include "core/login/SuperuserLoginWarning.h"
-#include "core/schema/SchemaUpgrade.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Error.h"

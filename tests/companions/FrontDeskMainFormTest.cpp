@@ -154,13 +154,11 @@ TEST_P(FrontDeskMainFormTest, ALimitedUserCannotRevealOrChangeAConfidentialNumbe
     ASSERT_TRUE(address);
     EXPECT_EQ(address->homePhone, QString());
 
-    // Unticking "Confidential" or writing a number is refused by the group's rights.
+    // Unticking "Confidential" or writing a number is refused by the group's rights, as it is made.
     fam.edit();
-    fam.setValue("Home Phone Confidential", false);
-    EXPECT_THROW(fam.post(), qel::db::RightsError);
-    fam.cancel();
-    fam.edit();
-    EXPECT_THROW({ fam.setValue("Home Phone", QStringLiteral("555-0000")); fam.post(); }, qel::db::RightsError);
+    EXPECT_THROW(fam.setValue("Home Phone Confidential", false), qel::db::RightsError);
+    EXPECT_THROW(fam.setValue("Home Phone", QStringLiteral("555-0000")), qel::db::RightsError);
+    EXPECT_FALSE(fam.isModified());
     fam.cancel();
     EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Home Phone Confidential"), baker).toInt(), 1);
     EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Home Phone"), baker).toString(),

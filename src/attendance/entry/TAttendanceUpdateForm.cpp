@@ -94,6 +94,8 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
         qel::ui::showModal(preview);
     };
     buildWindow();
+    // A group that reads people only (the attendance group) adds none.
+    AddButton->setEnabled(!TQuickNameEntryForm::AddRefusal(connection_, false));
     marked_ = std::make_unique<MarkedNames>(*MarkedNamesList);
     fillEvents();
     FillAffiliationBox(*ChurchAffCombo);

@@ -9,6 +9,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/rules/GiftTotals.h"
 #include "core/rules/RecordRules.h"
+#include "members/household/TQuickNameEntryForm.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/SearchingList.h"
@@ -91,6 +92,7 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
     // Nothing to type into before the first gift is started.
     for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
         w->setEnabled(false);
+    AddButton->setEnabled(!qel::members::TQuickNameEntryForm::AddRefusal(Program().DM->QELDatabase(), false));
 
     wire();
 }

@@ -9,7 +9,6 @@
 #include "core/rules/StoreRules.h"
 #include "core/schema/CommonNames.h"
 #include "members/household/TQuickNameEntryForm.h"
-#include "platform/db/Permissions.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 #include "widgets/ChosenOwnerRows.h"
@@ -137,7 +136,7 @@ TLearningForm::~TLearningForm() = default;
 void TLearningForm::applyRights()
 {
     // A group that reads people only (the learning-only group) adds none.
-    if (!qel::db::MayPost(connection_, QStringLiteral("Individuals"), {QStringLiteral("Last Name")}))
+    if (TQuickNameEntryForm::AddRefusal(connection_, false))
         AddButton->setEnabled(false);
 }
 

@@ -111,6 +111,7 @@ void TAddNamesToMenuFieldForm::buildWindow()
     AddNameButton->setDefault(true);
     Names->SetFollowers({AddNameButton});
     AddButton = MakeAddNameButton(this, "AddButton", [this](bool newFamily) { AddName(newFamily); });
+    AddButton->setEnabled(!TQuickNameEntryForm::AddRefusal(connection_, false));
     FinishedButton = namedButton(this, QStringLiteral("FinishedButton"), QStringLiteral("&Finished"));
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
 

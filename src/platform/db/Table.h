@@ -257,6 +257,8 @@ private:
     friend class CalcRow;
     const IndexDef* activeIndex() const;
     QString selectColumns() const;
+    // A field's column as the statements read it: empty where the rights hook withholds the field.
+    QString readColumn(const FieldDef& field) const;
     QString orderBy(bool reverse = false) const;
     // The WHERE condition of the visible rows and its values; "1 = 1" when everything is visible.
     QString visibleCondition(QVariantList& values) const;

@@ -229,6 +229,9 @@ void FieldBinder::write(QWidget* widget, const QVariant& value)
     } catch (const db::Error& e) {
         writing_ = -1;
         const bool unreachable = dynamic_cast<const db::UnreachableError*>(&e) != nullptr;
+        // The first key refused (a change the group may not make): the edit it began holds nothing.
+        if (starting && table && table->isEditing() && !table->isModified())
+            table->cancel();
         if (starting && !table->isEditing()) {
             // Refused before anything was taken: the box must not hold what a later edit would save.
             if (Binding* refused = bindingOf(widget))
