@@ -9,6 +9,7 @@
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
 #include "widgets/RecordNavigator.h"
+#include "support/Typing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -335,6 +336,106 @@ TEST_P(PledgesTest, APledgeArrivedOnAfterAnotherDesksSaveShowsItAsStored)
                   1);
         prompts.clear();
     }
+    EXPECT_TRUE(form.FormClose());
+    Contributions().PledgesDefinitionForm = nullptr;
+}
+
+// The window holds the giver it was opened for: once another desk deleted them, the first pledge
+// saved is refused by name and the window closes; nothing typed next is stored on a housemate,
+// on whom the people table stands meanwhile.
+TEST_P(PledgesTest, APledgeForAGiverDeletedElsewhereIsRefusedOnceAndStoredOnNoOne)
+{
+    goToPerson(1, 2);
+    TPledgesDefinitionForm form;
+    Contributions().PledgesDefinitionForm = &form;
+    form.FormShow();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pledge Definition - Anderson, Mary"));
+    const int pledgesBefore = count(QStringLiteral("ContribPledges"));
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(QStringLiteral(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = 2)"));
+    }
+    const auto addPledge = [&] {
+        if (!form.isEnabled())
+            return; // closing: nothing takes the keys
+        form.PledgesNavigator->BtnClick(RecordNavigator::nbInsert);
+        form.PledgeAccountCombo->setCurrentText(QStringLiteral("Tithe"));
+        form.PledgeAmountEdit->setText(QStringLiteral("1200"));
+        form.PledgeAmountEdit->setModified(true);
+        form.PledgeAmountExit();
+        form.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
+        QCoreApplication::processEvents();
+    };
+    addPledge();
+    addPledge();
+
+    ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Mary Anderson is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(prompts.shown().front().caption, form.windowTitle());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pledge Definition - Anderson, Mary"));
+    EXPECT_TRUE(form.isHidden());
+    EXPECT_FALSE(dm->tbConPledges->isOpen());
+    EXPECT_EQ(count(QStringLiteral("ContribPledges")), pledgesBefore);
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Pledge Account\" = 'Tithe'")), 0);
+    Contributions().PledgesDefinitionForm = nullptr;
+}
+
+// "+" and a whole pledge typed at speed: every key lands in the box it was typed for, and the
+// check mark stores each value in its own field.
+TEST_P(PledgesTest, APledgeTypedAtSpeedStoresEachValueInItsField)
+{
+    goToPerson(1, 1);
+    TPledgesDefinitionForm form;
+    Contributions().PledgesDefinitionForm = &form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const int year = QDate::currentDate().year() + 1;
+    QTest::mouseClick(form.PledgesNavigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
+    QTest::qWait(15);
+    qel::test::typeAtSpeed(form, QString::number(year) + QStringLiteral("\tBuilding Fund\t1200\tMonthly"));
+    QTest::mouseClick(form.PledgesNavigator->button(RecordNavigator::nbPost), Qt::LeftButton);
+    QTest::qWait(15);
+
+    EXPECT_EQ(prompts.shown().size(), 0u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(column(QStringLiteral(R"(SELECT "Pledge Account" || '/' || "Pledge Interval" FROM "ContribPledges"
+                                       WHERE "Indiv ID Num" = 1 AND "Pledge Year" = ? AND "Pledge Amount" = 12000000)"),
+                     {year}),
+              QStringList({"Building Fund/Monthly"}));
+    form.reject();
+    Contributions().PledgesDefinitionForm = nullptr;
+}
+
+// "-" asks first, as a gift's delete does, naming the pledge as stored (not as typed, and not as
+// shown before another desk's save); No stores nothing of what was typed and keeps the pledge.
+TEST_P(PledgesTest, DeletingAPledgeAsksWithItsStoredValues)
+{
+    goToPerson(1, 1);
+    TPledgesDefinitionForm form;
+    Contributions().PledgesDefinitionForm = &form;
+    form.FormShow();
+    ASSERT_EQ(form.PledgeAmountEdit->text(), QStringLiteral("$1,200.00"));
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(QStringLiteral(R"(UPDATE "ContribPledges" SET "Pledge Amount" = 15000000 WHERE "Indiv ID Num" = 1)"));
+    }
+    form.PledgeAmountEdit->setText(QStringLiteral("999"));
+    form.PledgeAmountEdit->setModified(true);
+    const QString question = QStringLiteral("You have requested to delete the following pledge:\r\rPledge Year : 2009\r"
+                                            "Account : Building Fund\rAmount : $1,500.00\rInterval : Monthly\r\r"
+                                            "Are you sure?");
+    prompts.thenAnswer(qel::ui::Answer::No, question);
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbDelete);
+    EXPECT_EQ(prompts.shown().back().caption, form.windowTitle());
+    EXPECT_EQ(prompts.shown().back().stake, qel::ui::Stake::Irreversible);
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Indiv ID Num\" = 1 AND \"Pledge Amount\" = 15000000")),
+              1);
+
+    prompts.thenAnswer(qel::ui::Answer::Yes, question);
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbDelete);
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Indiv ID Num\" = 1")), 0);
     EXPECT_TRUE(form.FormClose());
     Contributions().PledgesDefinitionForm = nullptr;
 }

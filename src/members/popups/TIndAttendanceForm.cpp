@@ -101,6 +101,7 @@ void TIndAttendanceForm::FormShow()
         const auto link = attendance.masterLink();
         if (!link || link->master != Program().DM->tbIndivInfo)
             attendance.setMasterLink(*Program().DM->tbIndivInfo, IndivIdField);
+        holdPerson();
         if (!attendance.isOpen())
             attendance.open();
     });
@@ -167,7 +168,8 @@ void TIndAttendanceForm::AttEventsListClick()
 
 bool TIndAttendanceForm::FormClose()
 {
-    if (!qel::ui::SettleTypedRows(*this, {&table()}, windowTitle(), QStringLiteral("Save this attendance record?")))
+    if (!personGone()
+        && !qel::ui::SettleTypedRows(*this, {&table()}, windowTitle(), QStringLiteral("Save this attendance record?")))
         return false;
     guarded([this] { table().setFiltered(false); });
     saveLayout();

@@ -113,6 +113,7 @@ void TVisitationForm::FormShow()
         const auto link = visits.masterLink();
         if (!link || link->master != Program().DM->tbIndivInfo)
             visits.setMasterLink(*Program().DM->tbIndivInfo, IndivIdField);
+        holdPerson();
         if (!visits.isOpen())
             visits.open();
     });
@@ -138,7 +139,7 @@ bool TVisitationForm::FormClose()
     qel::db::Table& visits = table();
     if (!visits.isOpen())
         return true;
-    if (!qel::ui::SettleTypedRows(*this, {&visits}, windowTitle(), QStringLiteral("Save this visit?")))
+    if (!personGone() && !qel::ui::SettleTypedRows(*this, {&visits}, windowTitle(), QStringLiteral("Save this visit?")))
         return false;
     saveLayout();
     guarded([&] { visits.setIndexName(QStringLiteral("Indiv ID Num Order")); });

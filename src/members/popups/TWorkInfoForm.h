@@ -2,6 +2,8 @@
 
 // "Work Information": the free-text work or school information ("Occupation Info") of the person
 // on screen, edited straight into the shared individuals; the records window's saving covers it.
+// Should the shared individuals leave that person (found deleted at another workstation), the
+// window closes rather than show or edit whoever stands there instead.
 
 #include <QDialog>
 
@@ -10,6 +12,9 @@ class QPushButton;
 
 namespace qel::ui {
 class FieldBinder;
+}
+namespace qel::widgets {
+class HeldPerson;
 }
 
 namespace qel::members {
@@ -27,8 +32,10 @@ public:
     QPlainTextEdit* OccMemo = nullptr;
     QPushButton* CloseButton = nullptr;
     QPushButton* HelpButton = nullptr;
+    const widgets::HeldPerson* Person() const { return held_; }
 
 private:
+    widgets::HeldPerson* held_ = nullptr;
     qel::ui::FieldBinder* binder_ = nullptr;
 };
 

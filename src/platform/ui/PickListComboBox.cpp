@@ -74,8 +74,12 @@ void PickListComboBox::showPopup()
 void PickListComboBox::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
+    // Only the user's entering selects: a focus the program gives back (after a message, or from a
+    // window that moved it to show something) leaves the text and caret as the keys left them,
+    // so that the next key goes on typing rather than replacing what was typed.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason
+        && reason != Qt::ShortcutFocusReason)
         return;
     lineEdit()->selectAll();
     // A click places the caret after this; the selection follows it.
