@@ -68,7 +68,17 @@ void PickListComboBox::showPopup()
     const int needed = list->sizeHintForColumn(modelColumn()) + 2 * list->frameWidth()
                      + list->verticalScrollBar()->sizeHint().width() + 8;
     list->setMinimumWidth(std::max(needed, width()));
+    // The keys typed into the list go on where they were in the box: a text selected on entering
+    // is still replaced by the first of them.
+    QLineEdit* edit = lineEdit();
+    const int start = edit->selectionStart();
+    const int length = int(edit->selectedText().size());
+    const int caret = edit->cursorPosition();
     QComboBox::showPopup();
+    if (length > 0)
+        edit->setSelection(start == caret ? start + length : start, start == caret ? -length : length);
+    else
+        edit->setCursorPosition(caret);
 }
 
 void PickListComboBox::focusInEvent(QFocusEvent* event)

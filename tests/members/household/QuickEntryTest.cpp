@@ -10,6 +10,7 @@
 #include "members/household/TUserFieldNamesEntryForm.h"
 #include "platform/ui/ModalShow.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,6 +220,37 @@ TEST_P(QuickEntryTest, NewHouseholdAndExistingHouseholdAreSavedAsTheWindowShowsT
     EXPECT_EQ(person(ruth, "Family Status").toString(), "Adult Child");
     EXPECT_EQ(person(ruth, "Membership Status").toString(), "Visitor");
     EXPECT_EQ(family(jones, "resAddress1").toString(), "9 Main St");
+}
+
+// The whole window typed at speed, 15 ms a key, as it opens with the title's list down: each key
+// lands in its box, and the lists that drop down as their boxes are entered take the keys typed
+// for their box.
+TEST_P(QuickEntryTest, AWindowTypedAtSpeedStoresEachValueInItsField)
+{
+    TQuickNameEntryForm form(data.db);
+    form.PrepareNewFamily();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::qWait(15);
+    qel::test::typeAtSpeed(form, "Mr.\tJohn\t\tSmith\t\tJack\t1 Elm St\t\tSalem\tor\t97302\t"
+                                 "503-555-0100\t\t\tjohn@example.org\tAct\tOut\tMar\tHus\tMa");
+    QTest::mouseClick(form.SaveButton, Qt::LeftButton);
+    QTest::qWait(15);
+
+    ASSERT_GT(form.NewIndivID, 0) << qPrintable(prompts.lastText());
+    const qint32 john = form.NewIndivID;
+    QStringList stored;
+    for (const char* field : {"Title", "First Name", "Middle Name", "Last Name", "Goes By", "EMail Address",
+                              "Membership Status", "Affiliation", "Marital Status", "Family Status", "Gender"})
+        stored << person(john, field).toString();
+    EXPECT_EQ(stored, QStringList({"Mr.", "John", "", "Smith", "Jack", "john@example.org", "Active Member",
+                                   "Out of town", "Married", "Husband", "Male"}));
+    const qint32 smith = person(john, "Family ID Num").toInt();
+    QStringList household;
+    for (const char* field : {"Family Name", "resAddress1", "resCity", "resState", "resZip", "Home Phone"})
+        household << family(smith, field).toString();
+    EXPECT_EQ(household, QStringList({"Smith, John", "1 Elm St", "Salem", "OR", "97302", "503-555-0100"}));
 }
 
 TEST_P(QuickEntryTest, ListOnlyBoxesTakeOnlyDefaultsTheirListsHold)
