@@ -27,13 +27,6 @@ QComboBox* boxOfList(QObject* watched)
     return box && box->view() == view ? box : nullptr;
 }
 
-// A key that types a character (not a shortcut, not an editing key).
-bool types(const QKeyEvent& key)
-{
-    const QString text = key.text();
-    return !text.isEmpty() && text.at(0).isPrint() && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-
 class DropDownListsGuard : public QObject {
 public:
     using QObject::QObject;
@@ -91,7 +84,7 @@ private:
         // Into an editable box's text; in a list-only box it chooses as in the closed box, the list
         // following, so that the choice stands however the list closes.
         const bool editing = box->isEditable() && (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete);
-        if (!types(key) && !editing)
+        if (!PickListComboBox::typesCharacter(key) && !editing)
             return false;
         QKeyEvent typed(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
         QCoreApplication::sendEvent(box->isEditable() ? static_cast<QWidget*>(box->lineEdit()) : box, &typed);

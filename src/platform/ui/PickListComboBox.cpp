@@ -9,16 +9,11 @@
 
 namespace qel::ui {
 
-namespace {
-
-// A key that types a character into the box (not a shortcut, not an editing key).
-bool types(const QKeyEvent* key)
+bool PickListComboBox::typesCharacter(const QKeyEvent& key)
 {
-    const QString text = key->text();
-    return !text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const QString text = key.text();
+    return !text.isEmpty() && text.at(0).isPrint() && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
-
-} // namespace
 
 PickListComboBox::PickListComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -53,7 +48,7 @@ void PickListComboBox::type(QKeyEvent* key)
 
 void PickListComboBox::keyPressEvent(QKeyEvent* event)
 {
-    if (types(event)) {
+    if (typesCharacter(*event)) {
         type(event);
         event->accept();
         return;
@@ -111,7 +106,7 @@ bool PickListComboBox::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QComboBox::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == lineEdit() && types(key)) {
+    if (watched == lineEdit() && typesCharacter(*key)) {
         type(key);
         return true;
     }
@@ -124,7 +119,7 @@ bool PickListComboBox::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // With the list down, typing still goes into the box, and the list follows.
-        if (types(key)) {
+        if (typesCharacter(*key)) {
             type(key);
             return true;
         }

@@ -20,6 +20,9 @@ public:
 
     void showPopup() override;
 
+    // A key that types a character into a box (not a shortcut, not an editing key).
+    static bool typesCharacter(const QKeyEvent& key);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
