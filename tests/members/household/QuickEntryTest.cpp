@@ -371,6 +371,59 @@ TEST_P(QuickEntryTest, NewFamilyFromAMemberMovesOnlyThatMember)
     EXPECT_EQ(family(bare.NewFamilyID, "Home Phone Confidential").toInt(), 0);
 }
 
+// A child or dependant who becomes the only member of a household of their own has no head there:
+// a grown one stands as a single adult, one under 18 as an independent minor.
+TEST(StatusInOwnHousehold, AChildOrDependantAloneStandsAsAnAdultOrAnIndependentMinor)
+{
+    const QDate today(2026, 12, 17);
+    const struct {
+        const char* status;
+        QDate birth;
+        const char* own;
+    } cases[] = {
+        {"Minor Child", QDate(1990, 5, 1), "Single Adult"},
+        {"Minor Child", QDate(2008, 12, 17), "Single Adult"}, // 18 today
+        {"Minor Child", QDate(2008, 12, 18), "Independent Minor"},
+        {"Minor Child", QDate(), "Independent Minor"},
+        {"Adult Child", QDate(), "Single Adult"},
+        {"Other Dependant", QDate(1940, 3, 2), "Single Adult"},
+        {"Other Dependent", QDate(2015, 6, 1), "Independent Minor"},
+        {"Other Dependant", QDate(), "Single Adult"},
+        {"Husband", QDate(1960, 1, 1), "Husband"},
+        {"Single Parent", QDate(), "Single Parent"},
+        {"Independent Minor", QDate(2012, 1, 1), "Independent Minor"},
+        {"", QDate(), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StatusInOwnHousehold(QString::fromLatin1(c.status), c.birth, today), QString::fromLatin1(c.own))
+            << c.status << " " << qPrintable(c.birth.toString(Qt::ISODate));
+}
+
+// The grown child made the first member of a household of their own no longer reads "Minor Child"
+// there; one deleted at another workstation meanwhile is refused by name.
+TEST_P(QuickEntryTest, AGrownChildMovedToAHouseholdOfTheirOwnStandsAsASingleAdult)
+{
+    const qint32 pete = data.addPerson(jones, 4, "Jones", "Peter", "Pete",
+                                       {{"Family Status", "Minor Child"}, {"Birth", "1990-05-01"}});
+    TIndivInfoForm window(data.db, pete);
+    prompts.thenAnswer(Answer::Yes, "Are you sure?");
+    window.CreateNewFamButtonClick();
+    ASSERT_TRUE(window.FamilyCreated);
+    EXPECT_EQ(person(pete, "Family ID Num").toInt(), window.NewFamilyID);
+    EXPECT_EQ(person(pete, "Family Status").toString(), "Single Adult");
+
+    const qint32 ruth = data.addPerson(jones, 5, "Jones", "Ruth", "Ruthie");
+    TIndivInfoForm gone(data.db, ruth);
+    data.db.exec("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {ruth});
+    const int families = count("FamilyRecords");
+    prompts.thenAnswer(Answer::Yes, "Are you sure?");
+    gone.CreateNewFamButtonClick();
+    EXPECT_FALSE(gone.FamilyCreated);
+    EXPECT_EQ(count("FamilyRecords"), families) << "no household for no one";
+    EXPECT_EQ(prompts.lastText(), "Ruthie Jones is no longer on file: deleted at another workstation");
+    EXPECT_EQ(prompts.shown().back().caption, TIndivInfoForm::Caption);
+}
+
 TEST_P(QuickEntryTest, ANewMemberTakesTheRankPastTheHighestNeverTheCountPlusOne)
 {
     // Ranks 1, 3 and 7 after members left: a count of three would give a fourth 4, then a second 4.
