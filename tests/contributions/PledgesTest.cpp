@@ -133,8 +133,24 @@ protected:
     }
     void TearDown() override
     {
+        Contributions().PledgesDefinitionForm = nullptr;
         QLocale::setDefault(QLocale::c());
         MembersDataModuleTest::TearDown();
+    }
+
+    // The pledge window as contribution entry opens it on person `indivId` of household
+    // `familyId`: the data module's rules reach it while it lives; shown or only set up.
+    void openPledges(TPledgesDefinitionForm& form, qint32 familyId, qint32 indivId, bool shown = false)
+    {
+        goToPerson(familyId, indivId);
+        Contributions().PledgesDefinitionForm = &form;
+        if (!shown) {
+            form.FormShow();
+            return;
+        }
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
 };
@@ -171,10 +187,8 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
 {
     const int year = QDate::currentDate().year();
     addGift(db, 1, QDate(year, 1, 2), {{"Building Fund", "40.00"}});
-    goToPerson(1, 1);
     TPledgesDefinitionForm form;
-    Contributions().PledgesDefinitionForm = &form;
-    form.FormShow();
+    openPledges(form, 1, 1);
     EXPECT_EQ(Program().ActiveModule, amPledges);
     ASSERT_TRUE(dm->tbConPledges->isOpen());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Pledge Definition - Anderson, Bob")) << "whose pledges these are";
@@ -239,16 +253,13 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
     EXPECT_EQ(form.aGiven->text(), QStringLiteral("$25.00"));
     EXPECT_TRUE(form.FormClose());
     EXPECT_FALSE(dm->tbConPledges->isOpen());
-    Contributions().PledgesDefinitionForm = nullptr;
 }
 
 // The figures follow the pledge as it is typed, before it is saved, and go back with a cancel.
 TEST_P(PledgesTest, TheFiguresFollowTheAmountAndIntervalTaken)
 {
-    goToPerson(1, 1);
     TPledgesDefinitionForm form;
-    Contributions().PledgesDefinitionForm = &form;
-    form.FormShow();
+    openPledges(form, 1, 1);
     ASSERT_EQ(form.PledgeAmountEdit->text(), QStringLiteral("$1,200.00")); // 2009, monthly, 25.00 given
     const auto figures = [&] {
         return QStringList{form.PaymentLabel->text(), form.aPledge->text(), form.aBalance->text(),
@@ -266,7 +277,6 @@ TEST_P(PledgesTest, TheFiguresFollowTheAmountAndIntervalTaken)
     form.PledgesNavigator->BtnClick(RecordNavigator::nbCancel);
     EXPECT_EQ(figures(), (QStringList{"$100.00", "$1,200.00", "$1,175.00", "$1,200.00", "($1,175.00)"}));
     EXPECT_TRUE(form.FormClose());
-    Contributions().PledgesDefinitionForm = nullptr;
 }
 
 // A pledge another desk changed is shown as stored now wherever the window arrives on it, the
@@ -280,10 +290,8 @@ TEST_P(PledgesTest, APledgeArrivedOnAfterAnotherDesksSaveShowsItAsStored)
                                               {QStringLiteral("Pledge Account"), QStringLiteral("Tithe")},
                                               {QStringLiteral("Pledge Amount"), 5200000},
                                               {QStringLiteral("Pledge Interval"), QStringLiteral("Weekly")}});
-    goToPerson(1, 1);
     TPledgesDefinitionForm form;
-    Contributions().PledgesDefinitionForm = &form;
-    form.FormShow();
+    openPledges(form, 1, 1);
     ASSERT_EQ(form.PledgeYearCombo->currentText(), QStringLiteral("2009")); // 1,200.00 monthly, 25.00 given
     qel::db::Connection otherDesk;
     set.open(otherDesk);
@@ -337,7 +345,6 @@ TEST_P(PledgesTest, APledgeArrivedOnAfterAnotherDesksSaveShowsItAsStored)
         prompts.clear();
     }
     EXPECT_TRUE(form.FormClose());
-    Contributions().PledgesDefinitionForm = nullptr;
 }
 
 // The window holds the giver it was opened for: once another desk deleted them, the first pledge
@@ -345,10 +352,8 @@ TEST_P(PledgesTest, APledgeArrivedOnAfterAnotherDesksSaveShowsItAsStored)
 // on whom the people table stands meanwhile.
 TEST_P(PledgesTest, APledgeForAGiverDeletedElsewhereIsRefusedOnceAndStoredOnNoOne)
 {
-    goToPerson(1, 2);
     TPledgesDefinitionForm form;
-    Contributions().PledgesDefinitionForm = &form;
-    form.FormShow();
+    openPledges(form, 1, 2);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Pledge Definition - Anderson, Mary"));
     const int pledgesBefore = count(QStringLiteral("ContribPledges"));
     {
@@ -378,19 +383,14 @@ TEST_P(PledgesTest, APledgeForAGiverDeletedElsewhereIsRefusedOnceAndStoredOnNoOn
     EXPECT_FALSE(dm->tbConPledges->isOpen());
     EXPECT_EQ(count(QStringLiteral("ContribPledges")), pledgesBefore);
     EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Pledge Account\" = 'Tithe'")), 0);
-    Contributions().PledgesDefinitionForm = nullptr;
 }
 
 // "+" and a whole pledge typed at speed: every key lands in the box it was typed for, and the
 // check mark stores each value in its own field.
 TEST_P(PledgesTest, APledgeTypedAtSpeedStoresEachValueInItsField)
 {
-    goToPerson(1, 1);
     TPledgesDefinitionForm form;
-    Contributions().PledgesDefinitionForm = &form;
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_NO_FATAL_FAILURE(openPledges(form, 1, 1, true));
     const int year = QDate::currentDate().year() + 1;
     QTest::mouseClick(form.PledgesNavigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
     QTest::qWait(15);
@@ -404,17 +404,14 @@ TEST_P(PledgesTest, APledgeTypedAtSpeedStoresEachValueInItsField)
                      {year}),
               QStringList({"Building Fund/Monthly"}));
     form.reject();
-    Contributions().PledgesDefinitionForm = nullptr;
 }
 
 // "-" asks first, as a gift's delete does, naming the pledge as stored (not as typed, and not as
 // shown before another desk's save); No stores nothing of what was typed and keeps the pledge.
 TEST_P(PledgesTest, DeletingAPledgeAsksWithItsStoredValues)
 {
-    goToPerson(1, 1);
     TPledgesDefinitionForm form;
-    Contributions().PledgesDefinitionForm = &form;
-    form.FormShow();
+    openPledges(form, 1, 1);
     ASSERT_EQ(form.PledgeAmountEdit->text(), QStringLiteral("$1,200.00"));
     {
         qel::db::Connection otherDesk;
@@ -437,7 +434,6 @@ TEST_P(PledgesTest, DeletingAPledgeAsksWithItsStoredValues)
     form.PledgesNavigator->BtnClick(RecordNavigator::nbDelete);
     EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Indiv ID Num\" = 1")), 0);
     EXPECT_TRUE(form.FormClose());
-    Contributions().PledgesDefinitionForm = nullptr;
 }
 
 TEST_P(PledgesTest, AYearThatIsNoWholeNumberIsRefusedAndNeverStoredAsZero)
