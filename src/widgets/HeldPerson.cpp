@@ -15,7 +15,7 @@ namespace qel::widgets {
 using qel::core::schema::IndivIdField;
 using qel::db::Table;
 
-HeldPerson::HeldPerson(QDialog& window, Table& people) : QObject(&window), window_(window), people_(people)
+HeldPerson::HeldPerson(QDialog& window, Table& people) : window_(window), people_(people)
 {
     row_ = std::make_unique<Table>(people.connection(), *core::schema::findTable(core::schema::PersonTable));
     row_->setObjectName(QStringLiteral("tbHeldPerson"));

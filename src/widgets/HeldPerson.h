@@ -33,7 +33,9 @@ class HeldPerson : public QObject {
     Q_DISABLE_COPY_MOVE(HeldPerson)
 
 public:
-    // The saved person `people` stands on now, for `window` (nobody when it stands on none).
+    // The saved person `people` stands on now, for `window` (nobody when it stands on none). The
+    // window owns it and ends it before its own parts go: the rows linked then re-read, and the
+    // window's handlers of them run.
     HeldPerson(QDialog& window, qel::db::Table& people);
     // The rows linked to the person go back to their earlier masters.
     ~HeldPerson() override;

@@ -294,7 +294,7 @@ void TPledgesDefinitionForm::FormShow()
     binder_->refresh();
     // The giver is held by number: the pledges stay theirs whatever the shared people do meanwhile,
     // and a pledge refused because they were deleted at another workstation ends the window.
-    held_ = new HeldPerson(*this, *Program().DM->tbIndivInfo);
+    held_ = std::make_unique<HeldPerson>(*this, *Program().DM->tbIndivInfo);
     PledgesNavigator->setWriteRoad(held_->Road(&pledges()));
     guarded([this] {
         pledges().setIndexName(QStringLiteral("Indiv Pledge Year Order"));

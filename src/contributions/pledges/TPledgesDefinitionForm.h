@@ -12,6 +12,8 @@
 
 #include <QDateTime>
 
+#include <memory>
+
 namespace qel::widgets {
 class HeldPerson;
 class RecordNavigator;
@@ -60,7 +62,7 @@ public:
     void UpdateProgress();
     void UpdateProgressButtonClick();
     // The giver the window was opened for; nothing before it first showed.
-    const widgets::HeldPerson* Giver() const { return held_; }
+    const widgets::HeldPerson* Giver() const { return held_.get(); }
 
     // What leaving the year and amount boxes does: false when the text was refused.
     bool PledgeYearExit();
@@ -105,9 +107,10 @@ private:
     bool amountUntaken() const;
 
     ui::FieldBinder* binder_ = nullptr;
-    widgets::HeldPerson* held_ = nullptr;
     bool yearTyped_ = false; // the year box holds what the user typed or picked, not yet taken
     bool refusing_ = false; // a refusal message is up: leaving the box for it takes nothing
+    // Last: it ends first, while the boxes that follow the pledges are whole.
+    std::unique_ptr<widgets::HeldPerson> held_;
 };
 
 } // namespace qel::contributions

@@ -31,9 +31,16 @@ PersonGridForm::PersonGridForm(qel::db::Table& table, const QString& dateField, 
     qel::ui::focusOnInsert(table, grid_);
 }
 
+PersonGridForm::~PersonGridForm() = default;
+
+void PersonGridForm::releasePerson()
+{
+    held_.reset();
+}
+
 void PersonGridForm::holdPerson()
 {
-    held_ = new HeldPerson(*this, *Program().DM->tbIndivInfo);
+    held_ = std::make_unique<HeldPerson>(*this, *Program().DM->tbIndivInfo);
     if (held_->IsHeld() && table_)
         held_->LinkRows(*table_);
     grid_->setWriteRoad(held_->Road(table_));

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace qel::widgets {
 class HeldPerson;
 class RecordNavigator;
@@ -31,13 +33,17 @@ public:
     // The grid's rows: the person's rows of `table` (a detail of the shared individuals).
     qel::db::Table& table() const { return *table_; }
     // The person the window shows the rows of; nothing before it first showed.
-    const widgets::HeldPerson* Person() const { return held_; }
+    const widgets::HeldPerson* Person() const { return held_.get(); }
 
     // A click on a column title: the date column flips between the two orders by date.
     void TitleClick(const QString& field);
 
 protected:
     PersonGridForm(qel::db::Table& table, const QString& dateField, QWidget* parent);
+    ~PersonGridForm() override;
+    // Lets the person go (the table's earlier master comes back): a window's destructor does it
+    // first, while the parts that follow the table are whole.
+    void releasePerson();
 
     // Holds the person the shared individuals stand on: the grid's table shows their rows, and its
     // saves and the navigator's go their way, until the window ends.
@@ -58,7 +64,7 @@ protected:
 
 private:
     QPointer<qel::db::Table> table_;
-    widgets::HeldPerson* held_ = nullptr;
+    std::unique_ptr<widgets::HeldPerson> held_;
     QString dateField_;
     QString layoutFile_;
     QString layoutSection_;

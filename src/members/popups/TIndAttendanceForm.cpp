@@ -85,7 +85,10 @@ TIndAttendanceForm::TIndAttendanceForm(QWidget* parent) : PersonGridForm(*Progra
             });
 }
 
-TIndAttendanceForm::~TIndAttendanceForm() = default;
+TIndAttendanceForm::~TIndAttendanceForm()
+{
+    releasePerson();
+}
 
 QString TIndAttendanceForm::LayoutFile()
 {

@@ -144,8 +144,9 @@ bool TPickFromMenuForm::Prepare(PickListId list)
         EditListButton->setText(QStringLiteral("Edit ") + caption + QStringLiteral(" pick list"));
     }
     // Whose items these are, held by number: the window never follows the shared table elsewhere.
-    delete held_;
-    held_ = new widgets::HeldPerson(*this, *Program().DM->tbIndivInfo);
+    held_.reset();
+    table_.reset();
+    held_ = std::make_unique<widgets::HeldPerson>(*this, *Program().DM->tbIndivInfo);
     if (!held_->IsHeld())
         return false;
     setWindowTitle(title + QStringLiteral(" for ") + held_->Name());

@@ -47,7 +47,7 @@ public:
     // opened. False for a list other than the five per-person lists, or without a person.
     bool Prepare(qel::core::PickListId list);
     // The person the window was prepared for.
-    const widgets::HeldPerson* Person() const { return held_; }
+    const widgets::HeldPerson* Person() const { return held_.get(); }
     // Closes the list's table (what Execute does after the window closed).
     void Finish();
 
@@ -75,9 +75,10 @@ private:
     void fillPickList();
 
     std::optional<qel::core::PickListId> list_;
-    widgets::HeldPerson* held_ = nullptr;
     std::unique_ptr<qel::db::Table> table_;
     qel::ui::DataTableModel* model_ = nullptr;
+    // Last: it ends first, while the table it links is whole.
+    std::unique_ptr<widgets::HeldPerson> held_;
 };
 
 } // namespace qel::members

@@ -85,7 +85,10 @@ TVisitationForm::TVisitationForm(QWidget* parent)
             });
 }
 
-TVisitationForm::~TVisitationForm() = default;
+TVisitationForm::~TVisitationForm()
+{
+    releasePerson();
+}
 
 QString TVisitationForm::LayoutFile()
 {

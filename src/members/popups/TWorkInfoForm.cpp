@@ -41,7 +41,7 @@ TWorkInfoForm::TWorkInfoForm(QWidget* parent) : QDialog(parent)
     if (person.hasRecord())
         setWindowTitle(QStringLiteral("Work info for ") + person.value(QStringLiteral("First Name")).toString()
                        + QLatin1Char(' ') + person.value(QStringLiteral("Last Name")).toString());
-    held_ = new widgets::HeldPerson(*this, person);
+    held_ = std::make_unique<widgets::HeldPerson>(*this, person);
     held_->WatchSharedRow();
     binder_ = new qel::ui::FieldBinder(person, this);
     binder_->bind(OccMemo, QStringLiteral("Occupation Info"));

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -32,11 +34,11 @@ public:
     QPlainTextEdit* OccMemo = nullptr;
     QPushButton* CloseButton = nullptr;
     QPushButton* HelpButton = nullptr;
-    const widgets::HeldPerson* Person() const { return held_; }
+    const widgets::HeldPerson* Person() const { return held_.get(); }
 
 private:
-    widgets::HeldPerson* held_ = nullptr;
     qel::ui::FieldBinder* binder_ = nullptr;
+    std::unique_ptr<widgets::HeldPerson> held_;
 };
 
 } // namespace qel::members
