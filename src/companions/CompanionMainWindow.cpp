@@ -8,6 +8,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/picklists/PickListsTableStore.h"
+#include "core/rules/StoreRules.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/family/ChosenHousehold.h"
@@ -27,6 +28,8 @@
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace qel::core;
 using namespace qel::members;
@@ -74,6 +77,10 @@ CompanionMainWindow::CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* 
     });
     familyBinder_ = new qel::ui::FieldBinder(*tbFam_, this);
     personBinder_ = new qel::ui::FieldBinder(*tbInd_, this);
+    // The set's rules name a member or household deleted at another workstation where it is found.
+    InstallStoreRules(*connection_);
+    for (Table* shown : {tbFam_.get(), tbInd_.get()})
+        connect(shown, &Table::rowGone, this, &CompanionMainWindow::showHouseholdAsStored, Qt::QueuedConnection);
 }
 
 CompanionMainWindow::~CompanionMainWindow()
@@ -207,6 +214,22 @@ void CompanionMainWindow::GetFamilyMembers(int position, std::optional<qint32> i
     memberTabs_ = FillMemberTabs(NamePages, *tbFam_, *tbInd_, position, indivId);
     PersonPage->setEnabled(!memberTabs_.isEmpty());
     familyMembersShown();
+}
+
+void CompanionMainWindow::showHouseholdAsStored()
+{
+    if (!tbFam_->isOpen())
+        return;
+    const auto familyOf = [this] { return tbFam_->hasRecord() ? tbFam_->value(FamilyIdField) : QVariant(); };
+    const QVariant family = familyOf();
+    int position = std::max(NamePages->currentIndex() + 1, 1);
+    guarded([&] {
+        const QScopedValueRollback<bool> quiet(rebuilding_, true);
+        ReadHouseholdsAgain(*tbFam_, *tbInd_);
+    });
+    if (familyOf() != family)
+        position = 1; // the household itself is gone: the one in its place, from its first member
+    GetFamilyMembers(position);
 }
 
 void CompanionMainWindow::NamePagesChange(int tabIndex)

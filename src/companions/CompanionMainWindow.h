@@ -140,6 +140,9 @@ protected:
     void sendNameToClipboard();
     // The current member's "Indiv ID Num"; nothing without a member.
     std::optional<qint32> currentIndivId() const;
+    // A member or household shown here was found deleted at another workstation (said where it
+    // was found): the tabs show the household as stored, at the same tab position.
+    void showHouseholdAsStored();
 
     // What a window adds when the family table moved (before its member tabs are rebuilt), once
     // the member tabs were rebuilt, and once another member tab was chosen.

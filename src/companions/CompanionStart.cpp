@@ -5,8 +5,8 @@
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/ServerPasswordPrompt.h"
+#include "platform/ui/DropDownLists.h"
 #include "platform/ui/ListClick.h"
-#include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ void PrepareCompanionStart(const QString& helpFile)
 {
     HTMLHelp().SetHelpFile(helpFile);
     qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
-    qel::ui::GuardListEscape();
+    qel::ui::GuardDropDownLists();
     qel::ui::LandClicksBesideLists();
     InstallServerPasswordPrompt();
     Program().SystemDir = QDir::currentPath();

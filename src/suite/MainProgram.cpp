@@ -13,8 +13,8 @@
 #include "maintenance/MaintenanceWindows.h"
 #include "members/MembersWindows.h"
 #include "modules/ModulesWindows.h"
+#include "platform/ui/DropDownLists.h"
 #include "platform/ui/ListClick.h"
-#include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 #include "printing/PrintingWindows.h"
 #include "prospects/ProspectWindows.h"
@@ -55,7 +55,7 @@ void PrepareMainProgram()
     HTMLHelp().SetHelpFile(QStringLiteral("QEL2009.hlp"));
     qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
     // In every window, Escape that closes a drop-down list does nothing more.
-    qel::ui::GuardListEscape();
+    qel::ui::GuardDropDownLists();
     // A click beside a drop-down list that is down lands in the box clicked.
     qel::ui::LandClicksBesideLists();
     InstallServerPasswordPrompt();

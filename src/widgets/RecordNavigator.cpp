@@ -210,7 +210,7 @@ void RecordNavigator::BtnClick(Button which)
     if (writeRoad_ && which != nbCancel && which != nbDelete)
         writeRoad_(action);
     else
-        qel::ui::runShowingErrors(QStringLiteral("Error"), action);
+        qel::ui::runShowingErrors(window()->windowTitle(), action);
     updateButtons();
 }
 

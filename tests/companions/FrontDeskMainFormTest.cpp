@@ -538,6 +538,36 @@ TEST_P(FrontDeskMainFormTest, FindIndividualOnAPersonWhoseHouseholdIsGoneLetsNob
     EXPECT_EQ(form->tbInd().value(QStringLiteral("Indiv ID Num")).toInt(), bob);
 }
 
+// A member another desk deleted: the first key typed for them is refused by name under the
+// window's caption, and the tabs then show the household as stored; no key edits the housemate
+// the table stands on in their place.
+TEST_P(FrontDeskMainFormTest, AKeyOnAMemberDeletedElsewhereNamesThemAndTheTabsShowTheHouseholdAsStored)
+{
+    const qint32 ann = data.addPerson(baker, 2, QStringLiteral("Baker"), QStringLiteral("Ann"), QStringLiteral("Ann"),
+                                      {{"EMail Address", "ann@example.org"}});
+    start(QStringLiteral("full"));
+    form->NamePages->setCurrentIndex(1);
+    ASSERT_EQ(form->EMailEdit->text(), QStringLiteral("ann@example.org"));
+    {
+        qel::db::Connection otherDesk;
+        data.set.open(otherDesk);
+        otherDesk.exec(QStringLiteral(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)"), {ann});
+    }
+    form->EMailEdit->end(false);
+    QTest::keyClicks(form->EMailEdit, QStringLiteral("x"));
+    qel::test::settleEvents();
+
+    ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Ann Baker is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(prompts.shown().front().caption, form->windowTitle());
+    EXPECT_EQ(form->NamePages->count(), 1);
+    EXPECT_EQ(form->NamePages->tabText(0), QStringLiteral("Bob"));
+    EXPECT_EQ(form->EMailEdit->text(), QStringLiteral("bob@example.org"));
+    EXPECT_FALSE(form->tbInd().isEditing());
+    EXPECT_EQ(stored(QStringLiteral("Individuals"), QStringLiteral("EMail Address"), bob).toString(),
+              QStringLiteral("bob@example.org"));
+}
+
 TEST_P(FrontDeskMainFormTest, ExitAndCtrlXEndTheProgramFromAnyBoxAndFindFamilyHasTheFocus)
 {
     start(QStringLiteral("full"));

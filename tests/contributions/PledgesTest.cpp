@@ -9,6 +9,7 @@
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
 #include "widgets/RecordNavigator.h"
+#include "support/Typing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -132,8 +133,24 @@ protected:
     }
     void TearDown() override
     {
+        Contributions().PledgesDefinitionForm = nullptr;
         QLocale::setDefault(QLocale::c());
         MembersDataModuleTest::TearDown();
+    }
+
+    // The pledge window as contribution entry opens it on person `indivId` of household
+    // `familyId`: the data module's rules reach it while it lives; shown or only set up.
+    void openPledges(TPledgesDefinitionForm& form, qint32 familyId, qint32 indivId, bool shown = false)
+    {
+        goToPerson(familyId, indivId);
+        Contributions().PledgesDefinitionForm = &form;
+        if (!shown) {
+            form.FormShow();
+            return;
+        }
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
 };
@@ -170,10 +187,8 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
 {
     const int year = QDate::currentDate().year();
     addGift(db, 1, QDate(year, 1, 2), {{"Building Fund", "40.00"}});
-    goToPerson(1, 1);
     TPledgesDefinitionForm form;
-    Contributions().PledgesDefinitionForm = &form;
-    form.FormShow();
+    openPledges(form, 1, 1);
     EXPECT_EQ(Program().ActiveModule, amPledges);
     ASSERT_TRUE(dm->tbConPledges->isOpen());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Pledge Definition - Anderson, Bob")) << "whose pledges these are";
@@ -238,16 +253,13 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
     EXPECT_EQ(form.aGiven->text(), QStringLiteral("$25.00"));
     EXPECT_TRUE(form.FormClose());
     EXPECT_FALSE(dm->tbConPledges->isOpen());
-    Contributions().PledgesDefinitionForm = nullptr;
 }
 
 // The figures follow the pledge as it is typed, before it is saved, and go back with a cancel.
 TEST_P(PledgesTest, TheFiguresFollowTheAmountAndIntervalTaken)
 {
-    goToPerson(1, 1);
     TPledgesDefinitionForm form;
-    Contributions().PledgesDefinitionForm = &form;
-    form.FormShow();
+    openPledges(form, 1, 1);
     ASSERT_EQ(form.PledgeAmountEdit->text(), QStringLiteral("$1,200.00")); // 2009, monthly, 25.00 given
     const auto figures = [&] {
         return QStringList{form.PaymentLabel->text(), form.aPledge->text(), form.aBalance->text(),
@@ -265,7 +277,6 @@ TEST_P(PledgesTest, TheFiguresFollowTheAmountAndIntervalTaken)
     form.PledgesNavigator->BtnClick(RecordNavigator::nbCancel);
     EXPECT_EQ(figures(), (QStringList{"$100.00", "$1,200.00", "$1,175.00", "$1,200.00", "($1,175.00)"}));
     EXPECT_TRUE(form.FormClose());
-    Contributions().PledgesDefinitionForm = nullptr;
 }
 
 // A pledge another desk changed is shown as stored now wherever the window arrives on it, the
@@ -279,10 +290,8 @@ TEST_P(PledgesTest, APledgeArrivedOnAfterAnotherDesksSaveShowsItAsStored)
                                               {QStringLiteral("Pledge Account"), QStringLiteral("Tithe")},
                                               {QStringLiteral("Pledge Amount"), 5200000},
                                               {QStringLiteral("Pledge Interval"), QStringLiteral("Weekly")}});
-    goToPerson(1, 1);
     TPledgesDefinitionForm form;
-    Contributions().PledgesDefinitionForm = &form;
-    form.FormShow();
+    openPledges(form, 1, 1);
     ASSERT_EQ(form.PledgeYearCombo->currentText(), QStringLiteral("2009")); // 1,200.00 monthly, 25.00 given
     qel::db::Connection otherDesk;
     set.open(otherDesk);
@@ -336,7 +345,95 @@ TEST_P(PledgesTest, APledgeArrivedOnAfterAnotherDesksSaveShowsItAsStored)
         prompts.clear();
     }
     EXPECT_TRUE(form.FormClose());
-    Contributions().PledgesDefinitionForm = nullptr;
+}
+
+// The window holds the giver it was opened for: once another desk deleted them, the first pledge
+// saved is refused by name and the window closes; nothing typed next is stored on a housemate,
+// on whom the people table stands meanwhile.
+TEST_P(PledgesTest, APledgeForAGiverDeletedElsewhereIsRefusedOnceAndStoredOnNoOne)
+{
+    TPledgesDefinitionForm form;
+    openPledges(form, 1, 2);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pledge Definition - Anderson, Mary"));
+    const int pledgesBefore = count(QStringLiteral("ContribPledges"));
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(QStringLiteral(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = 2)"));
+    }
+    const auto addPledge = [&] {
+        if (!form.isEnabled())
+            return; // closing: nothing takes the keys
+        form.PledgesNavigator->BtnClick(RecordNavigator::nbInsert);
+        form.PledgeAccountCombo->setCurrentText(QStringLiteral("Tithe"));
+        form.PledgeAmountEdit->setText(QStringLiteral("1200"));
+        form.PledgeAmountEdit->setModified(true);
+        form.PledgeAmountExit();
+        form.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
+        QCoreApplication::processEvents();
+    };
+    addPledge();
+    addPledge();
+
+    ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Mary Anderson is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(prompts.shown().front().caption, form.windowTitle());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pledge Definition - Anderson, Mary"));
+    EXPECT_TRUE(form.isHidden());
+    EXPECT_FALSE(dm->tbConPledges->isOpen());
+    EXPECT_EQ(count(QStringLiteral("ContribPledges")), pledgesBefore);
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Pledge Account\" = 'Tithe'")), 0);
+}
+
+// "+" and a whole pledge typed at speed: every key lands in the box it was typed for, and the
+// check mark stores each value in its own field.
+TEST_P(PledgesTest, APledgeTypedAtSpeedStoresEachValueInItsField)
+{
+    TPledgesDefinitionForm form;
+    ASSERT_NO_FATAL_FAILURE(openPledges(form, 1, 1, true));
+    const int year = QDate::currentDate().year() + 1;
+    QTest::mouseClick(form.PledgesNavigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
+    QTest::qWait(15);
+    qel::test::typeAtSpeed(form, QString::number(year) + QStringLiteral("\tBuilding Fund\t1200\tMonthly"));
+    QTest::mouseClick(form.PledgesNavigator->button(RecordNavigator::nbPost), Qt::LeftButton);
+    QTest::qWait(15);
+
+    EXPECT_EQ(prompts.shown().size(), 0u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(column(QStringLiteral(R"(SELECT "Pledge Account" || '/' || "Pledge Interval" FROM "ContribPledges"
+                                       WHERE "Indiv ID Num" = 1 AND "Pledge Year" = ? AND "Pledge Amount" = 12000000)"),
+                     {year}),
+              QStringList({"Building Fund/Monthly"}));
+    form.reject();
+}
+
+// "-" asks first, as a gift's delete does, naming the pledge as stored (not as typed, and not as
+// shown before another desk's save); No stores nothing of what was typed and keeps the pledge.
+TEST_P(PledgesTest, DeletingAPledgeAsksWithItsStoredValues)
+{
+    TPledgesDefinitionForm form;
+    openPledges(form, 1, 1);
+    ASSERT_EQ(form.PledgeAmountEdit->text(), QStringLiteral("$1,200.00"));
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(QStringLiteral(R"(UPDATE "ContribPledges" SET "Pledge Amount" = 15000000 WHERE "Indiv ID Num" = 1)"));
+    }
+    form.PledgeAmountEdit->setText(QStringLiteral("999"));
+    form.PledgeAmountEdit->setModified(true);
+    const QString question = QStringLiteral("You have requested to delete the following pledge:\r\rPledge Year : 2009\r"
+                                            "Account : Building Fund\rAmount : $1,500.00\rInterval : Monthly\r\r"
+                                            "Are you sure?");
+    prompts.thenAnswer(qel::ui::Answer::No, question);
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbDelete);
+    EXPECT_EQ(prompts.shown().back().caption, form.windowTitle());
+    EXPECT_EQ(prompts.shown().back().stake, qel::ui::Stake::Irreversible);
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Indiv ID Num\" = 1 AND \"Pledge Amount\" = 15000000")),
+              1);
+
+    prompts.thenAnswer(qel::ui::Answer::Yes, question);
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbDelete);
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Indiv ID Num\" = 1")), 0);
+    EXPECT_TRUE(form.FormClose());
 }
 
 TEST_P(PledgesTest, AYearThatIsNoWholeNumberIsRefusedAndNeverStoredAsZero)

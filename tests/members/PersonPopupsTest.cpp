@@ -46,7 +46,7 @@ TEST_P(PersonPopupsTest, PicksAreAddedInListOrderAndAgainWhenAlreadyHeld)
     form.EditPickList = [&](int list) { edited << list; };
     ASSERT_TRUE(form.Prepare(PickListId::Offices));
     const qel::test::CheckedModels checked(form);
-    EXPECT_EQ(form.windowTitle(), "Pick Offices");
+    EXPECT_EQ(form.windowTitle(), "Pick Offices for Bob Anderson");
     EXPECT_EQ(form.ListLabel->text(), "Offices Pick List");
     EXPECT_EQ(form.SelectionsList->model()->rowCount(), 1);
 
@@ -76,7 +76,7 @@ TEST_P(PersonPopupsTest, PicksAreAddedInListOrderAndAgainWhenAlreadyHeld)
     Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Ministries");
     TPickFromMenuForm user;
     ASSERT_TRUE(user.Prepare(PickListId::User2));
-    EXPECT_EQ(user.windowTitle(), "Pick Ministries");
+    EXPECT_EQ(user.windowTitle(), "Pick Ministries for Bob Anderson");
     EXPECT_EQ(user.EditListButton->text(), "Edit Ministries pick list");
     EXPECT_FALSE(user.Prepare(PickListId::MemStat));
 }

@@ -76,4 +76,20 @@ inline void typeAtFocus(QWidget& window, const QString& text)
     }
 }
 
+// Keys as a secretary types them, `pause` ms apart (15 by default), each into whatever has the
+// keyboard when it comes: a list that dropped down meanwhile takes it. A tab character is the Tab
+// key.
+inline void typeAtSpeed(QWidget& window, const QString& keys, int pause = 15)
+{
+    for (const QChar key : keys) {
+        QWindow* focus = QGuiApplication::focusWindow();
+        QWindow* target = focus ? focus : window.windowHandle();
+        if (key == QLatin1Char('\t'))
+            QTest::keyClick(target, Qt::Key_Tab);
+        else
+            QTest::keyClick(target, key.toLatin1());
+        QTest::qWait(pause);
+    }
+}
+
 } // namespace qel::test

@@ -10,10 +10,13 @@
 #include "core/ProgramState.h"
 #include "core/rules/RecordRules.h"
 #include "core/schema/CommonNames.h"
+#include "widgets/HeldPerson.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Permissions.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ButtonRow.h"
+#include "platform/ui/DropDown.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
@@ -30,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace qel::contributions {
@@ -51,8 +55,17 @@ const QString TPledgesDefinitionForm::YearMessage =
 const QString TPledgesDefinitionForm::AmountMessage =
     QStringLiteral("'%1' is not an amount.\rType the pledge as a number, such as 1200 or 1,200.00.");
 
+QString TPledgesDefinitionForm::DeleteQuestion(const tPledgeValues& stored)
+{
+    return QStringLiteral("You have requested to delete the following pledge:\r\rPledge Year : %1\rAccount : %2\r"
+                          "Amount : %3\rInterval : %4\r\rAre you sure?")
+        .arg(stored.Year ? QString::number(*stored.Year) : QString(), stored.Account, stored.Amount.toCurrencyText(),
+             stored.Interval);
+}
+
 namespace {
 
+const QString PledgeIdField = QStringLiteral("Pledge ID Num");
 const QString PledgeAccountField = QStringLiteral("Pledge Account");
 const QString PledgeAmountField = QStringLiteral("Pledge Amount");
 const QString IntervalField = QStringLiteral("Pledge Interval");
@@ -205,6 +218,8 @@ void TPledgesDefinitionForm::wire()
         CalculateSuggestedPayment();
         UpdateProgress();
         PledgeYearCombo->setFocus();
+        // Whole, so that a year typed replaces the one shown ("+" shows this year's).
+        PledgeYearCombo->lineEdit()->selectAll();
     });
     connect(&RuleRequests(), &RecordRulesNotifier::PledgePosted, this, [this] {
         CalculateSuggestedPayment();
@@ -231,6 +246,8 @@ void TPledgesDefinitionForm::wire()
     // A move, a save or a new pledge first takes what the box being left holds; a box that
     // refused its text keeps the pledge as it is until it is mended (Cancel gives it all up).
     PledgesNavigator->setBeforeAction([this](RecordNavigator::Button button) {
+        if (button == RecordNavigator::nbDelete)
+            return deleteAnswered();
         return button == RecordNavigator::nbCancel || (!yearUntaken() && !amountUntaken());
     });
     // Leaving for the box's own list, or for the refusal message, takes nothing.
@@ -253,8 +270,8 @@ void TPledgesDefinitionForm::wire()
     });
     for (QComboBox* box : {PledgeAccountCombo, PledgeIntervalCombo})
         qel::ui::watchEvents(box, [this, box](QEvent* event) {
-            if (event->type() == QEvent::FocusIn)
-                dropDownWhenBlank(box);
+            if (event->type() == QEvent::FocusIn && box->currentText().isEmpty())
+                qel::ui::DropDownOnceFocused(box);
             return false;
         });
 }
@@ -276,8 +293,14 @@ void TPledgesDefinitionForm::FormShow()
         PledgeAccountCombo->addItems(ContribAccountsList);
     }
     binder_->refresh();
-    guarded([] {
+    // The giver is held by number: the pledges stay theirs whatever the shared people do meanwhile,
+    // and a pledge refused because they were deleted at another workstation ends the window.
+    held_ = std::make_unique<HeldPerson>(*this, *Program().DM->tbIndivInfo);
+    PledgesNavigator->setWriteRoad(held_->Road(&pledges()));
+    guarded([this] {
         pledges().setIndexName(QStringLiteral("Indiv Pledge Year Order"));
+        if (held_->IsHeld())
+            held_->LinkRows(pledges());
         pledges().open(); // its first pledge becomes current, and the rules ask for the figures
     });
     PledgeYearCombo->setFocus();
@@ -285,11 +308,14 @@ void TPledgesDefinitionForm::FormShow()
 
 bool TPledgesDefinitionForm::FormClose()
 {
-    if (!PledgeYearExit() || !PledgeAmountExit())
-        return false;
     Table& pledge = pledges();
-    if (!qel::ui::SettleTypedRows(*this, {&pledge}, Caption, SaveQuestion))
-        return false;
+    // A giver found gone leaves nothing to take or keep: what was typed was given up.
+    if (!held_ || !held_->Gone()) {
+        if (!PledgeYearExit() || !PledgeAmountExit())
+            return false;
+        if (!qel::ui::SettleTypedRows(*this, {&pledge}, Caption, SaveQuestion))
+            return false;
+    }
     pledge.close();
     return true;
 }
@@ -319,13 +345,19 @@ void TPledgesDefinitionForm::CalculateSuggestedPayment()
 
 void TPledgesDefinitionForm::UpdateProgress()
 {
+    showProgress();
+    CloseButton->setFocus();
+}
+
+void TPledgesDefinitionForm::showProgress()
+{
     const tPledgeValues pledge = currentPledge();
     const QDateTime now = QDateTime::currentDateTime();
     const tPledgePeriod period = PledgePeriod(pledge.Year, now);
     Currency given;
     const bool ok = guarded([&] {
         if (pledges().hasRecord())
-            given = GivenToPledge(Program().DM->QELDatabase(), Program().DM->tbIndivInfo->value(schema::IndivIdField).toInt(),
+            given = GivenToPledge(Program().DM->QELDatabase(), held_ ? held_->IndivID() : 0,
                                   pledge.Account, period);
     });
     if (ok) {
@@ -336,16 +368,13 @@ void TPledgesDefinitionForm::UpdateProgress()
         SuggYTDLabel->setText(progress.SuggestedYTD.toCurrencyText());
         AheadLabel->setText(progress.Ahead.toCurrencyText());
     }
-    CloseButton->setFocus();
 }
 
 void TPledgesDefinitionForm::showFigures()
 {
-    QWidget* focused = focusWidget();
+    // The keyboard stays where the user is typing: a key taken into the pledge moves no focus.
     CalculateSuggestedPayment();
-    UpdateProgress();
-    if (focused)
-        focused->setFocus();
+    showProgress();
 }
 
 void TPledgesDefinitionForm::UpdateProgressButtonClick()
@@ -369,6 +398,9 @@ void TPledgesDefinitionForm::showYear()
     const Table& pledge = pledges();
     const QVariant year = pledge.isOpen() && pledge.hasRecord() ? pledge.value(PledgeYearField) : QVariant();
     PledgeYearCombo->setEditText(year.isNull() ? QString() : QString::number(year.toInt()));
+    // A year shown in the box being typed in is replaced by what is typed next, never added to.
+    if (PledgeYearCombo->lineEdit()->hasFocus())
+        PledgeYearCombo->lineEdit()->selectAll();
     yearTyped_ = false;
 }
 
@@ -454,18 +486,32 @@ bool TPledgesDefinitionForm::PledgeAmountExit()
     return taken;
 }
 
-void TPledgesDefinitionForm::dropDownWhenBlank(QComboBox* box)
+bool TPledgesDefinitionForm::deleteAnswered()
 {
-    if (!box->currentText().isEmpty() || !box->isVisible())
-        return;
-    // After the focus change has settled, and only while the user is still in the box.
-    QMetaObject::invokeMethod(
-        box,
-        [box] {
-            if (box->hasFocus() && box->currentText().isEmpty())
-                box->showPopup();
-        },
-        Qt::QueuedConnection);
+    const Table& pledge = pledges();
+    if (!pledge.isOpen() || !pledge.hasRecord() || pledge.state() == qel::db::DatasetState::Insert)
+        return true;
+    // As stored: what is being typed into it is no part of the question, and No keeps it typed.
+    std::optional<tPledgeValues> stored;
+    if (!guarded([&] {
+            qel::db::Select row(pledge.connection(), QStringLiteral("ContribPledges"));
+            row.column(PledgeYearField).column(PledgeAccountField).column(PledgeAmountField).column(IntervalField);
+            row.where(qel::db::Filter::where(PledgeIdField, qel::db::Op::Equal, pledge.value(PledgeIdField)));
+            QSqlQuery found = row.exec();
+            if (!found.next())
+                return;
+            tPledgeValues values;
+            if (const QVariant year = found.value(PledgeYearField); !year.isNull())
+                values.Year = year.toInt();
+            values.Account = found.value(PledgeAccountField).toString().trimmed();
+            values.Amount = Currency::fromRaw(found.value(PledgeAmountField).toLongLong());
+            values.Interval = found.value(IntervalField).toString().trimmed();
+            stored = values;
+        }))
+        return false;
+    if (!stored)
+        return true; // deleted at another workstation: the delete says so
+    return prompts().askIrreversible(windowTitle(), DeleteQuestion(*stored));
 }
 
 void TPledgesDefinitionForm::keyPressEvent(QKeyEvent* event)

@@ -12,7 +12,10 @@
 
 #include <QDateTime>
 
+#include <memory>
+
 namespace qel::widgets {
+class HeldPerson;
 class RecordNavigator;
 }
 class QComboBox;
@@ -38,6 +41,8 @@ public:
     static const QString SaveQuestion;
     static const QString YearMessage;
     static const QString AmountMessage;
+    // The question before the pledge is deleted, with its values as stored.
+    static QString DeleteQuestion(const tPledgeValues& stored);
     // Years offered around the current one; any whole year may be typed.
     static constexpr int YearsBack = 5;
     static constexpr int YearsAhead = 3;
@@ -56,6 +61,8 @@ public:
     // The five progress figures for the current pledge; the focus goes to Close.
     void UpdateProgress();
     void UpdateProgressButtonClick();
+    // The giver the window was opened for; nothing before it first showed.
+    const widgets::HeldPerson* Giver() const { return held_.get(); }
 
     // What leaving the year and amount boxes does: false when the text was refused.
     bool PledgeYearExit();
@@ -91,13 +98,19 @@ private:
     void showAmount();
     // Both figures' parts again, the focus kept where it is.
     void showFigures();
+    // The five progress figures alone.
+    void showProgress();
     bool yearUntaken() const;
+    // "-" asks first, naming the pledge as stored; true to delete it (a new pledge not yet saved,
+    // or one deleted at another workstation, is given up without a question).
+    bool deleteAnswered();
     bool amountUntaken() const;
-    void dropDownWhenBlank(QComboBox* box);
 
     ui::FieldBinder* binder_ = nullptr;
     bool yearTyped_ = false; // the year box holds what the user typed or picked, not yet taken
     bool refusing_ = false; // a refusal message is up: leaving the box for it takes nothing
+    // Last: it ends first, while the boxes that follow the pledges are whole.
+    std::unique_ptr<widgets::HeldPerson> held_;
 };
 
 } // namespace qel::contributions

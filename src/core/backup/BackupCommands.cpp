@@ -70,12 +70,27 @@ bool BackupDataCommand(TDM& dm, QWidget* owner)
         recordBackup();
         return form.BackupMade();
     }
-    const SoleUseResult result = RunWithSoleUse(dm, {.work = [&] { form.exec(); }, .afterReconnect = recordBackup});
-    if (result == SoleUseResult::InUse) {
-        TBackupFailForm refusal(OtherUsersOfSet(dm), owner);
+    const auto refuse = [&dm](QWidget* over) {
+        TBackupFailForm refusal(OtherUsersOfSet(dm), over);
         refusal.exec();
+    };
+    if (!NoOneElseConnected(dm)) {
+        refuse(owner);
+        return false;
     }
-    return result != SoleUseResult::InUse && form.BackupMade();
+    // The set is held only while the archive is written: the other workstations may start again
+    // as soon as it is done, whenever the window is closed.
+    form.SetSoleUseRunner([&](const std::function<void()>& backup) {
+        const SoleUseResult result =
+            RunWithSoleUse(dm, {.doing = QStringLiteral("making a backup"), .work = backup, .afterReconnect = recordBackup});
+        if (result == SoleUseResult::InUse) {
+            refuse(&form);
+            return false;
+        }
+        return true;
+    });
+    form.exec();
+    return form.BackupMade();
 }
 
 void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& connectWithLogin)
@@ -92,7 +107,7 @@ void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& co
     // soon as it is done, whenever the window is closed.
     TRestoreDataForm form(owner);
     form.SetSoleUseRunner([&](const std::function<void()>& restore) {
-        const SoleUseResult result = RunWithSoleUse(dm, {.work = restore});
+        const SoleUseResult result = RunWithSoleUse(dm, {.doing = QStringLiteral("restoring a backup"), .work = restore});
         if (result == SoleUseResult::InUse) {
             refuse();
             return false;

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/ExclusiveUse.h"
+#include "platform/db/SessionFiles.h"
 #include "platform/db/TableLock.h"
 
 namespace qel::core {
@@ -41,17 +42,24 @@ QStringList OtherUsersOfSet(TDM& dm)
     }
 }
 
-std::optional<SoleUseHold> HoldSoleUse(TDM& dm)
+std::optional<SoleUseHold> HoldSoleUse(TDM& dm, const QString& doing)
 {
     const QString dataFolder = dm.QELDatabase().dataFolder();
     try {
-        if (!dataFolder.isEmpty())
-            return SoleUseHold{nullptr, qel::db::TableLock::acquireInFolder(dataFolder, dm.tbFamilyInfo->name(),
-                                                                            qel::db::LockMode::Exclusive)};
+        if (!dataFolder.isEmpty()) {
+            SoleUseHold hold{nullptr, nullptr,
+                             qel::db::TableLock::acquireInFolder(dataFolder, dm.tbFamilyInfo->name(),
+                                                                 qel::db::LockMode::Exclusive)};
+            hold.named = qel::db::keepSessionFile(hold.lock.get(), dataFolder,
+                                                  dm.QELDatabase().clientName() + QStringLiteral(" (") + doing
+                                                      + QLatin1Char(')'));
+            return hold;
+        }
         auto session = std::make_unique<qel::db::Connection>();
         session->reopen(dm.QELDatabase().openedOn());
+        session->describeSession(doing);
         auto lock = qel::db::TableLock::acquire(*session, dm.tbFamilyInfo->name(), qel::db::LockMode::Exclusive);
-        return SoleUseHold{std::move(session), std::move(lock)};
+        return SoleUseHold{std::move(session), nullptr, std::move(lock)};
     } catch (const qel::db::LockError&) {
         return std::nullopt;
     }
@@ -94,7 +102,7 @@ std::optional<QString> DisconnectedSet::Reconnect()
 SoleUseResult RunWithSoleUse(TDM& dm, const SoleUseSteps& steps)
 {
     dm.CloseMainDataFiles();
-    std::optional<SoleUseHold> hold = HoldSoleUse(dm);
+    std::optional<SoleUseHold> hold = HoldSoleUse(dm, steps.doing);
     if (!hold) {
         dm.OpenMainDataFiles();
         return SoleUseResult::InUse;

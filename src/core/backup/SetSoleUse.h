@@ -5,6 +5,8 @@
 // reconnect, reopen the main tables.
 
 #include "platform/db/Connection.h"
+#include "platform/db/SessionFiles.h"
+#include "platform/db/TableLock.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,9 +15,6 @@
 #include <memory>
 #include <optional>
 
-namespace qel::db {
-class TableLock;
-}
 
 namespace qel::core {
 
@@ -36,12 +35,15 @@ QStringList OtherUsersOfSet(TDM& dm);
 // The sole use of the set, taken and kept: the household table's exclusive lock, which every other
 // workstation needs shared to open the set. Kept past the closing of the main connection: a lock
 // file for a local set; for a server set a session of its own, since a server ties its locks to
-// the session that took them. Nothing when another user has the set open.
+// the session that took them. The hold names this workstation and `doing` ("making a backup") to
+// whoever finds the set held meanwhile (a start at another workstation says who, and what for).
+// Nothing when another user has the set open.
 struct SoleUseHold {
     std::unique_ptr<qel::db::Connection> session;  // the server session holding the lock; null for a local set
+    std::unique_ptr<qel::db::SessionHold> named;   // a local set's session file naming the hold
     std::unique_ptr<qel::db::TableLock> lock;      // let go before its session ends
 };
-std::optional<SoleUseHold> HoldSoleUse(TDM& dm);
+std::optional<SoleUseHold> HoldSoleUse(TDM& dm, const QString& doing);
 
 // The main connection closed for the length of a scope and opened again on the same database at its
 // end (or earlier through Reconnect).
@@ -78,6 +80,8 @@ enum class ReconnectTo {
 };
 
 struct SoleUseSteps {
+    // What the work is, for the others who find the set held ("making a backup").
+    QString doing;
     std::function<void()> work;
     // Run while the main tables are still closed, once the set in use is connected again.
     std::function<void()> afterReconnect = {};

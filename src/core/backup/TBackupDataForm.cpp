@@ -153,9 +153,18 @@ void TBackupDataForm::BackupClick()
         lblProgress->setText(item);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    const BackupOutcome outcome = WriteBackupArchive(request);
-    made_ = outcome.made;
-    if (!made_) {
+    BackupOutcome outcome;
+    const auto write = [&] {
+        outcome = WriteBackupArchive(request);
+        made_ = outcome.made;
+    };
+    if (soleUse_) {
+        if (!soleUse_(write))
+            return; // another workstation has the set open: said by the runner
+    } else {
+        write();
+    }
+    if (!outcome.made) {
         lblProgress->setText(QStringLiteral("The backup was not made."));
         qel::ui::prompts().warning(Caption, QStringLiteral("The backup could not be made:\r\r") + outcome.error);
         return;

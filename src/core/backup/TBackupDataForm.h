@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -16,8 +17,9 @@ class ElidedLabel;
 namespace qel::core {
 
 // The user-directed backup of the set's data files (with the shared settings) or of its pictures
-// into a zip archive the user names. The opener hands it the initial folder, shows it modally with
-// the data closed, and reads BackupMade() afterwards.
+// into a zip archive the user names. The opener hands it the initial folder and the way to have
+// the set to itself while an archive is written, shows it modally, and reads BackupMade()
+// afterwards.
 class TBackupDataForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TBackupDataForm)
@@ -33,6 +35,10 @@ public:
     void SetDataSetCount(int count) { dataSetCount_ = count; }
     // For a damaged set: a database that cannot be read whole is archived as the file it is.
     void SetTakeDatabaseAsFound(bool asFound) { databaseAsFound_ = asFound; }
+    // Runs the writing of the archive with the set to itself (closed, the other workstations kept
+    // out) and says whether it ran; without one the archive is written as the set stands.
+    using SoleUseRunner = std::function<bool(const std::function<void()>& backup)>;
+    void SetSoleUseRunner(SoleUseRunner runner) { soleUse_ = std::move(runner); }
 
     // Resets the window for a new run (at activation).
     void FormActivate();
@@ -66,6 +72,7 @@ private:
     QString archiveFileName_;
     bool made_ = false;
     bool databaseAsFound_ = false;
+    SoleUseRunner soleUse_;
 };
 
 } // namespace qel::core

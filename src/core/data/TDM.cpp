@@ -175,6 +175,7 @@ Table* TDM::TableByName(const QString& tableName) const
 
 void TDM::OpenMainDataFiles()
 {
+    heldElsewhere_.reset();
     try {
         tbFamilyInfo->open();
         tbIndivInfo->open();
@@ -182,6 +183,8 @@ void TDM::OpenMainDataFiles()
         if (LoadPickListsHandler)
             LoadPickListsHandler();
         tbAttendance->open();
+    } catch (const qel::db::LockError& e) {
+        heldElsewhere_ = e.userMessage();
     } catch (const Error& e) {
         if (!isServerError(e))
             throw;

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace qel::core {
 
@@ -35,8 +36,12 @@ public:
 
     // Opens tbFamilyInfo, tbIndivInfo, tbBackup, loads the pick lists, opens tbAttendance. A
     // database-server error sets DataErrorFlag (its text in DataErrorText()) and skips the rest;
-    // other errors pass to the caller.
+    // a table held in sole use at another workstation (a backup, a restore) is no broken data: it
+    // skips the rest as well, and HeldElsewhere() says by whom. Other errors pass to the caller.
     void OpenMainDataFiles();
+    // Why the last OpenMainDataFiles stopped at a table another workstation holds in sole use (the
+    // refusal, naming the holder); nothing when it did not.
+    const std::optional<QString>& HeldElsewhere() const { return heldElsewhere_; }
     // Closes tbFamilyInfo, tbIndivInfo, tbAttendance, tbBackup.
     void CloseMainDataFiles();
     // Selects the standard index of fourteen tables; whether a table is open does not change.
@@ -241,6 +246,7 @@ private:
 
     qel::db::Connection& db_;
     QString dataErrorText_;
+    std::optional<QString> heldElsewhere_;
 };
 
 } // namespace qel::core

@@ -28,6 +28,14 @@
 
 namespace qel::core {
 
+namespace {
+
+const QString HeldElsewhereQuestion =
+    QStringLiteral("\r\rThe data opens as soon as that workstation's work on it (a backup or a restore, for "
+                   "instance) is done; nothing is wrong with it.\rTry again now? (No closes QEL.)");
+
+} // namespace
+
 TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
 {
     if (Program().DataPath.isEmpty())
@@ -168,14 +176,24 @@ std::optional<TQELMainForm::Credentials> TQELMainForm::QELDatabaseLogin()
 bool TQELMainForm::openDataSet()
 {
     Program().DataErrorFlag = false;
-    try {
-        Program().DM->SetBasicIndexes();
-        Program().DM->CloseMainDataFiles();
-        Program().DM->OpenMainDataFiles();
-    } catch (const qel::db::Error& e) {
-        Program().DataErrorFlag = true;
-        qel::ui::showError(Caption, e);
-        return false;
+    for (bool opened = false; !opened;) {
+        try {
+            Program().DM->SetBasicIndexes();
+            Program().DM->CloseMainDataFiles();
+            Program().DM->OpenMainDataFiles();
+        } catch (const qel::db::Error& e) {
+            Program().DataErrorFlag = true;
+            qel::ui::showError(Caption, e);
+            return false;
+        }
+        // Another workstation working on the data alone is no broken data: it is named, and the
+        // start waits for it as long as the user likes.
+        const std::optional<QString> held = Program().DM->HeldElsewhere();
+        opened = !held;
+        if (held && qel::ui::prompts().confirm(Caption, *held + HeldElsewhereQuestion, qel::ui::Buttons::YesNo,
+                                               qel::ui::MessageKind::Warning)
+                        != qel::ui::Answer::Yes)
+            return false;
     }
     if (Program().DataErrorFlag) {
         // The warning offers a backup and an index rebuild before the program ends.

@@ -123,7 +123,8 @@ void TQELMainForm::fConfigUpdateClick()
     bool setStillThere = false;
     const SoleUseResult result = RunWithSoleUse(
         *Program().DM,
-        {.work =
+        {.doing = QStringLiteral("updating the configuration"),
+         .work =
              [&] {
                  LaunchSteps<TConfigUpdateForm> steps;
                  steps.after = [&](TConfigUpdateForm& form) {

@@ -63,7 +63,11 @@ void RecordRules::installContributionRules()
         Program().PledgePaymentPerPeriod = Currency();
     };
     pledges->events().beforePost = [this](Table& pledge, Refusal&) {
-        pledge.setValue("Family ID Num", dm_.tbIndivInfo->value("Family ID Num"));
+        // The household of the pledge's own giver: the row its detail link stands on (a window
+        // may hold its giver apart from the people table), else the people table's.
+        const auto link = pledge.masterLink();
+        const qel::db::Dataset& giver = link && link->master ? *link->master : *dm_.tbIndivInfo;
+        pledge.setValue("Family ID Num", giver.value("Family ID Num"));
     };
     rules::onSignal(pledges, &Table::afterScroll, this, [] {
         if (activeModuleIs({amPledges}))

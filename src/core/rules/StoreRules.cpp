@@ -61,18 +61,41 @@ std::optional<Owner> ownerOf(const WrittenRow& row)
     return std::nullopt;
 }
 
+// A person ("Goes By", else "First Name", then "Last Name") or a household ("Family Name") by the
+// texts `text` gives for the fields; nothing when they are empty.
+std::optional<QString> ownerName(bool person, const std::function<QString(const QString& field)>& text)
+{
+    const QString name = person ? (text(schema::GoesByField).isEmpty() ? text(schema::FirstNameField) : text(schema::GoesByField))
+                                      + QLatin1Char(' ') + text(schema::LastNameField)
+                                : text(schema::FamilyNameField);
+    return name.trimmed().isEmpty() ? std::nullopt : std::optional(name.trimmed());
+}
+
 // The owner as `shown` shows it on its current row (or edit buffer), when it does.
 std::optional<QString> nameIn(const Dataset& shown, const Owner& owner)
 {
     const auto key = shown.fieldIndex(owner.keyField());
     if (!shown.hasRecord() || !key || shown.value(*key).toInt() != owner.id)
         return std::nullopt;
-    const auto text = [&](const QString& field) {
+    return ownerName(owner.person, [&](const QString& field) {
         const auto at = shown.fieldIndex(field);
         return at ? shown.value(*at).toString().trimmed() : QString();
-    };
-    const QString name = owner.person ? ShownPersonName(shown) : text(schema::FamilyNameField).trimmed();
-    return name.isEmpty() ? std::nullopt : std::optional(name);
+    });
+}
+
+// A person's or a household's row that another workstation deleted, as the window showed it.
+std::optional<QString> goneRowWords(const qel::db::TableDef& table, const QVector<QVariant>& shown)
+{
+    const bool person = table.name.compare(schema::PersonTable, Qt::CaseInsensitive) == 0;
+    if (!person && table.name.compare(schema::FamilyTable, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const auto name = ownerName(person, [&](const QString& field) {
+        for (int i = 0; i < table.fields.size() && i < shown.size(); ++i)
+            if (table.fields[i].name.compare(field, Qt::CaseInsensitive) == 0)
+                return shown[i].toString().trimmed();
+        return QString();
+    });
+    return name ? std::optional(NoLongerOnFileMessage(*name)) : std::nullopt;
 }
 
 // The owner's name as this program last showed it: on the cursor that wrote the row or one of its
@@ -169,6 +192,7 @@ std::shared_ptr<const qel::db::WriteRules> StoreRules()
                                                      row.value(QStringLiteral("Experience")).toString(),
                                                      row.value(QStringLiteral("Topic")).toString());
                   });
+    rules->setGoneWords(goneRowWords);
     return rules;
 }
 
@@ -180,12 +204,10 @@ void InstallStoreRules(Connection& connection)
 
 QString ShownPersonName(const Dataset& shown)
 {
-    const auto text = [&](const QString& field) {
-        const auto at = shown.fieldIndex(field);
-        return at && shown.hasRecord() ? shown.value(*at).toString().trimmed() : QString();
-    };
-    const QString first = text(schema::GoesByField).isEmpty() ? text(schema::FirstNameField) : text(schema::GoesByField);
-    return (first + QLatin1Char(' ') + text(schema::LastNameField)).trimmed();
+    return ownerName(true, [&](const QString& field) {
+               const auto at = shown.fieldIndex(field);
+               return at && shown.hasRecord() ? shown.value(*at).toString().trimmed() : QString();
+           }).value_or(QString());
 }
 
 std::optional<QString> PersonGoneRefusal(Connection& connection, qint32 indivId, const QString& shownName)

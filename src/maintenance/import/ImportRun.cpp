@@ -241,7 +241,7 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
         dm_.CloseMainDataFiles();
         const auto reopen = [this] { qel::ui::runShowingErrors(caption(), [this] { dm_.OpenMainDataFiles(); }); };
         try {
-            const auto sole = qel::core::HoldSoleUse(dm_);
+            const auto sole = qel::core::HoldSoleUse(dm_, QStringLiteral("importing the data of an earlier version"));
             if (!sole)
                 outcome = Outcome::InUse;
             else

@@ -1,5 +1,7 @@
 #include "members/household/QuickEntryRows.h"
 
+#include "core/rules/RuleMessages.h"
+#include "core/rules/StoreRules.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Transaction.h"
@@ -161,7 +163,22 @@ FieldValues NewFamilyFromMemberRow(const QString& lastName, const QString& goesB
     return row;
 }
 
-qint32 CreateFamilyFromMember(qel::db::Connection& connection, qint32 indivId, bool keepAddress,
+QString StatusInOwnHousehold(const QString& status, const QDate& birth, const QDate& today)
+{
+    const bool minorChild = status == QLatin1String("Minor Child");
+    const bool dependant = status == QLatin1String("Other Dependant") || status == QLatin1String("Other Dependent");
+    if (!minorChild && !dependant && status != QLatin1String("Adult Child"))
+        return status;
+    std::optional<bool> underAge;
+    if (birth.isValid() && birth <= today) {
+        const QDate eighteenth = birth.addYears(18);
+        underAge = today < eighteenth;
+    }
+    const bool minor = underAge.value_or(minorChild);
+    return (minorChild || dependant) && minor ? QStringLiteral("Independent Minor") : QStringLiteral("Single Adult");
+}
+
+qint32 CreateFamilyFromMember(qel::db::Connection& connection, qint32 indivId, const QString& shownName, bool keepAddress,
                               const TPreferences& preferences, const QDate& today)
 {
     qel::db::Transaction work(connection);
@@ -169,7 +186,7 @@ qint32 CreateFamilyFromMember(qel::db::Connection& connection, qint32 indivId, b
     auto families = OpenOwnTable(connection, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY ID NUM ORDER"));
     const std::optional<QVariantMap> person = ReadRowByKey(*people, indivId);
     if (!person)
-        throw qel::db::ValidationError(QStringLiteral("This person is no longer in the data file."));
+        throw qel::core::OwnerGoneError(qel::core::NoLongerOnFileMessage(shownName));
     std::optional<QVariantMap> oldFamily;
     if (keepAddress)
         oldFamily = ReadRowByKey(*families, person->value(QStringLiteral("Family ID Num")).toLongLong());
@@ -178,10 +195,14 @@ qint32 CreateFamilyFromMember(qel::db::Connection& connection, qint32 indivId, b
                                           person->value(QStringLiteral("Goes By")).toString(), oldFamily, preferences,
                                           today)));
     if (!people->findKey({indivId}))
-        throw qel::db::ValidationError(QStringLiteral("This person is no longer in the data file."));
+        throw qel::core::OwnerGoneError(qel::core::NoLongerOnFileMessage(shownName));
     people->edit();
     people->setValue(QStringLiteral("Family ID Num"), familyId);
     people->setValue(QStringLiteral("Family Rank Order"), 1);
+    const QString status = person->value(QStringLiteral("Family Status")).toString().trimmed();
+    const QString own = StatusInOwnHousehold(status, person->value(QStringLiteral("Birth")).toDate(), today);
+    if (own != status)
+        people->setValue(QStringLiteral("Family Status"), own);
     people->setValue(QStringLiteral("Last Update"), today);
     people->post();
     work.commit();

@@ -63,9 +63,17 @@ FieldValues NewFamilyFromMemberRow(const QString& lastName, const QString& goesB
                                    const std::optional<QVariantMap>& oldFamily, const qel::core::TPreferences& preferences,
                                    const QDate& today);
 
-// Makes person `indivId` the first member of a household of its own, in one transaction; returns
-// the new "Family ID Num". The person's former household keeps its other members and their ranks.
-qint32 CreateFamilyFromMember(qel::db::Connection& connection, qint32 indivId, bool keepAddress,
+// The "Family Status" of a member who becomes the only member of a household of their own: a
+// child or dependant has no head there any more, so takes the status of one who stands alone, a
+// "Single Adult", or an "Independent Minor" while under 18 on `today` ("Adult Child" is grown;
+// "Minor Child" without a birth date stays a minor). Any other status is kept.
+QString StatusInOwnHousehold(const QString& status, const QDate& birth, const QDate& today);
+
+// Makes person `indivId` the first member of a household of its own, in one transaction, with the
+// status StatusInOwnHousehold gives; returns the new "Family ID Num". The person's former
+// household keeps its other members and their ranks. A person deleted at another workstation
+// meanwhile is refused by `shownName`, as the window showed them.
+qint32 CreateFamilyFromMember(qel::db::Connection& connection, qint32 indivId, const QString& shownName, bool keepAddress,
                               const qel::core::TPreferences& preferences, const QDate& today = QDate::currentDate());
 
 } // namespace qel::members

@@ -91,7 +91,11 @@ void TIndivInfoForm::CreateNewFamButtonClick()
     if (!qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Are you sure?")))
         return;
     try {
-        NewFamilyID = CreateFamilyFromMember(connection_, indivId_, cbKeepAddress->isChecked(), Program().GlobalPreferences);
+        const QString shown = ((goesBy_.trimmed().isEmpty() ? FirstNameText->text().trimmed() : goesBy_.trimmed())
+                               + QLatin1Char(' ') + lastName_.trimmed())
+                                  .trimmed();
+        NewFamilyID = CreateFamilyFromMember(connection_, indivId_, shown, cbKeepAddress->isChecked(),
+                                             Program().GlobalPreferences);
     } catch (const qel::db::Error& error) {
         qel::ui::showError(Caption, error);
         return;

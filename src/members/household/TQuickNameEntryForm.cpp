@@ -15,6 +15,8 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/CaseValidator.h"
+#include "platform/ui/DropDown.h"
+#include "platform/ui/DropDownLists.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedControls.h"
@@ -63,6 +65,8 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     ChooseFamily = [] { return ChooseFamilyInLookup(); };
+    // The lists drop down as their boxes are entered: the keys typed meanwhile stay with the box.
+    qel::ui::GuardDropDownLists();
 
     ALabel = named(new QLabel(this), "ALabel");
     QFont heading = ALabel->font();
@@ -271,7 +275,7 @@ void TQuickNameEntryForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     TitlesEdit->setFocus();
-    QMetaObject::invokeMethod(TitlesEdit, &QComboBox::showPopup, Qt::QueuedConnection);
+    qel::ui::DropDownOnceFocused(TitlesEdit);
 }
 
 bool TQuickNameEntryForm::eventFilter(QObject* watched, QEvent* event)
@@ -285,8 +289,8 @@ bool TQuickNameEntryForm::eventFilter(QObject* watched, QEvent* event)
             {GenderEdit, PickBox::Gender},
         }};
         for (const auto& [box, kind] : pickBoxes)
-            if (watched == box && box->isVisible() && DropsDownOnEnter(kind, box->currentText(), Program().GlobalPreferences))
-                QMetaObject::invokeMethod(box, &QComboBox::showPopup, Qt::QueuedConnection);
+            if (watched == box && DropsDownOnEnter(kind, box->currentText(), Program().GlobalPreferences))
+                qel::ui::DropDownOnceFocused(box);
     }
     return QDialog::eventFilter(watched, event);
 }

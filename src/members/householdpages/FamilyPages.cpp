@@ -13,9 +13,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace qel::members {
 
@@ -33,6 +36,34 @@ using schema::IndivIdField;
 FamilyPages::FamilyPages(QWidget* window, FamilyPageBoxes& boxes) : QObject(window), boxes_(boxes)
 {
     KeepSavedMembers(this, *Program().DM->tbIndivInfo, addedMembers_);
+    // Once the action that found the row gone has ended (its refusal names the one it was).
+    for (Table* shown : {Program().DM->tbFamilyInfo, Program().DM->tbIndivInfo})
+        connect(shown, &Table::rowGone, this, [this, shown] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, table = QPointer<Table>(shown)] {
+                    if (table && table->isOpen() && table->isEditing())
+                        qel::ui::runShowingErrors(parts_.caption, [&] { table->cancel(); });
+                    showHouseholdAsStored();
+                },
+                Qt::QueuedConnection);
+        });
+    // Once whatever read them again has settled (a household that moved rebuilds its own tabs).
+    connect(Program().DM->tbIndivInfo, &Table::rowsReset, this, [this] {
+        QMetaObject::invokeMethod(this, &FamilyPages::followStoredMembers, Qt::QueuedConnection);
+    });
+}
+
+void FamilyPages::followStoredMembers()
+{
+    const Table& person = *Program().DM->tbIndivInfo;
+    if (rebuilding_ || !person.isOpen() || person.isEditing() || !person.hasRecord())
+        return;
+    const qint32 shown = qint32(person.value(IndivIdField).toLongLong());
+    const int tab = boxes_.NamePages->currentIndex();
+    if (tab >= 0 && tab < memberIds_.size() && memberIds_.at(tab) == shown)
+        return;
+    rebuildMembers(std::nullopt, shown);
 }
 
 QHBoxLayout* FamilyPages::buildTabRow(QWidget* parent)
@@ -177,6 +208,33 @@ void FamilyPages::showFirstHousehold()
         boxes_.NamePages->setEnabled(false);
     }
     rebuildMembers(1, std::nullopt);
+}
+
+void FamilyPages::showHouseholdAsStored()
+{
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
+    if (!family.isOpen())
+        return;
+    const QVariant shownFamily = ShownValue(family, FamilyIdField);
+    const int position = std::max(boxes_.NamePages->currentIndex() + 1, 1);
+    qel::ui::runShowingErrors(parts_.caption, [&] { ReadHouseholdsAgain(family, person); });
+    // Another household in its place has had its tabs built by the family's own move.
+    if (ShownValue(family, FamilyIdField) == shownFamily)
+        rebuildMembers(position, std::nullopt);
+}
+
+bool FamilyPages::memberStillShown(qint32 indivId)
+{
+    Table& person = *Program().DM->tbIndivInfo;
+    bool there = false;
+    qel::ui::runShowingErrors(parts_.caption, [&] {
+        there = person.isOpen() && person.hasRecord() && person.value(IndivIdField).toLongLong() == indivId
+             && person.refreshRow();
+    });
+    if (!there)
+        showHouseholdAsStored();
+    return there;
 }
 
 void FamilyPages::setTabCaption(const QString& caption)

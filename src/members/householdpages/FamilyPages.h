@@ -99,6 +99,14 @@ public:
     void namePagesChange(int tabIndex);
     // The first household on opening: without one, no tab and the hint.
     void showFirstHousehold();
+    // A member or the household shown was found deleted at another workstation (which the window
+    // said where it found it): what was typed for the row that is gone is given up, and the tabs
+    // show the household as stored, at the same tab position (the first member when the household
+    // itself is gone).
+    void showHouseholdAsStored();
+    // After a window opened on the member shown (`indivId`) closed: when the member is no longer on
+    // file (the window said so), the household as stored. False then.
+    bool memberStillShown(qint32 indivId);
 
     // Adding a member: a new household is saved first (false when there is none to add to); the
     // person row is appended with an empty title box; once the holder has filled and saved it,
@@ -140,9 +148,9 @@ public:
     // A door on the person shown, saved first: false when it did not open.
     bool openOnPerson(const std::function<void(qint32 indivId)>& door) const;
     // The comments of the person shown, then read again; false when they did not open.
-    bool openPersonComments() const;
+    bool openPersonComments();
     void openFamilyPicture() const;
-    void openAttendance() const;
+    void openAttendance();
     // The member order window, then the tabs again from the first member.
     void reorderMembers();
     // The map of the residence address.
@@ -164,6 +172,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The people were read again (a refresh, a re-read after a refused write) and the row they
+    // stand on is not the member of the tab shown (that member is gone): the tabs are built again
+    // from the rows, on the member the table stands on.
+    void followStoredMembers();
     // A household with a number: a new one has none until it is saved.
     static bool HasFamilyId(const qel::db::Table& family);
     void locateMember(int tabIndex);
@@ -178,9 +190,9 @@ private:
     bool namelessAddedMember() const;
     // The comments of the family shown (a double click on them), then read again; false when they
     // did not open.
-    bool openFamilyComments() const;
+    bool openFamilyComments();
     bool openComments(qel::db::Table& row, const QString& idField, bool present,
-                      const std::function<void(qint32)>& door) const;
+                      const std::function<void(qint32)>& door);
 
     // Field rules (FamilyPagesFields.cpp).
     // The phone box that is this object; none for any other.

@@ -41,7 +41,7 @@ bool FamilyPages::familyShown() const
 }
 
 bool FamilyPages::openComments(Table& row, const QString& idField, bool present,
-                               const std::function<void(qint32)>& door) const
+                               const std::function<void(qint32)>& door)
 {
     if (!MayReadComments()) {
         prompts().warning(parts_.caption, QStringLiteral("You do not have rights to access comments!"));
@@ -50,18 +50,23 @@ bool FamilyPages::openComments(Table& row, const QString& idField, bool present,
     if (!door || !present || !postIfEditing(row, true))
         return false;
     // By the row's number: two households may share a name.
-    door(qint32(row.value(idField).toLongLong()));
+    const auto id = qint32(row.value(idField).toLongLong());
+    door(id);
     Program().ActiveModule = parts_.module;
-    qel::ui::runShowingErrors(parts_.caption, [&] { row.refresh(); });
+    // Read again as stored; a member deleted meanwhile is not followed by a housemate.
+    if (&row == Program().DM->tbIndivInfo)
+        memberStillShown(id);
+    else
+        qel::ui::runShowingErrors(parts_.caption, [&] { row.refresh(); });
     return true;
 }
 
-bool FamilyPages::openFamilyComments() const
+bool FamilyPages::openFamilyComments()
 {
     return openComments(*Program().DM->tbFamilyInfo, FamilyIdField, familyShown(), parts_.links->FamilyComments);
 }
 
-bool FamilyPages::openPersonComments() const
+bool FamilyPages::openPersonComments()
 {
     Table& person = *Program().DM->tbIndivInfo;
     return openComments(person, IndivIdField, person.hasRecord(), parts_.links->IndividualComments);
@@ -75,15 +80,18 @@ void FamilyPages::openFamilyPicture() const
     Program().ActiveModule = parts_.module;
 }
 
-void FamilyPages::openAttendance() const
+void FamilyPages::openAttendance()
 {
     if (!parts_.links->Attendance || !personSaved())
         return;
+    const auto shown = qint32(Program().DM->tbIndivInfo->value(IndivIdField).toLongLong());
     if (qel::ui::runShowingErrors(parts_.caption, [] {
             if (!Program().DM->tbAttendance->isOpen())
                 Program().DM->tbAttendance->open();
-        }))
+        })) {
         parts_.links->Attendance();
+        memberStillShown(shown);
+    }
     Program().ActiveModule = parts_.module;
 }
 

@@ -3,6 +3,7 @@
 #include "core/data/TDM.h"
 #include "core/users/SharedSettingsRights.h"
 #include "members/popups/DateOrder.h"
+#include "widgets/HeldPerson.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
@@ -30,13 +31,30 @@ PersonGridForm::PersonGridForm(qel::db::Table& table, const QString& dateField, 
     qel::ui::focusOnInsert(table, grid_);
 }
 
-QString PersonGridForm::personName()
+PersonGridForm::~PersonGridForm() = default;
+
+void PersonGridForm::releasePerson()
 {
-    const qel::db::Table& person = *Program().DM->tbIndivInfo;
-    if (!person.isOpen() || (!person.isEditing() && !person.position()))
-        return {};
-    return person.value(QStringLiteral("Goes By")).toString() + QLatin1Char(' ')
-         + person.value(QStringLiteral("Last Name")).toString();
+    held_.reset();
+}
+
+void PersonGridForm::holdPerson()
+{
+    held_ = std::make_unique<HeldPerson>(*this, *Program().DM->tbIndivInfo);
+    if (held_->IsHeld() && table_)
+        held_->LinkRows(*table_);
+    grid_->setWriteRoad(held_->Road(table_));
+    navigator_->setWriteRoad(held_->Road(table_));
+}
+
+QString PersonGridForm::personName() const
+{
+    return held_ ? held_->Name() : QString();
+}
+
+bool PersonGridForm::personGone() const
+{
+    return held_ && held_->Gone();
 }
 
 void PersonGridForm::TitleClick(const QString& field)

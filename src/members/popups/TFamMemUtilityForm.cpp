@@ -35,6 +35,9 @@ using schema::FamilyIdField;
 QList<int> SaveMemberOrder(Table& people, qint32 familyId, const QList<qint32>& indivIds)
 {
     QList<int> missing;
+    // A member another workstation deleted since the lines were read is not found, rather than
+    // stopping the whole order.
+    people.refresh();
     qel::db::Transaction work(people.connection());
     try {
         for (int n = 1; n <= indivIds.size(); ++n) {
@@ -124,6 +127,8 @@ void TFamMemUtilityForm::FormShow()
     if (!family.isOpen() || !family.position() || !people.isOpen())
         return;
     ReorderFamilyID = qint32(family.value(FamilyIdField).toLongLong());
+    // Whose members these are: the lines keep their numbers, whatever the shared tables do meanwhile.
+    setWindowTitle(Caption + QStringLiteral(" for ") + family.value(QStringLiteral("Family Name")).toString().trimmed());
     // Read from the rows: the cursor stays on the person shown.
     const int id = people.requireField(IndivIdField);
     const int familyId = people.requireField(FamilyIdField);
@@ -194,9 +199,9 @@ void TFamMemUtilityForm::SaveChangesButtonClick()
     try {
         const QList<int> missing = SaveMemberOrder(*Program().DM->tbIndivInfo, ReorderFamilyID, LineIDs());
         for (qsizetype i = 0; i < missing.size(); ++i)
-            qel::ui::prompts().information(Caption, QStringLiteral("It did not make it."));
+            qel::ui::prompts().information(windowTitle(), QStringLiteral("It did not make it."));
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(Caption, error);
+        qel::ui::showError(windowTitle(), error);
         return;
     }
     accept();

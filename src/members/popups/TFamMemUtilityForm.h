@@ -22,8 +22,9 @@ class Table;
 namespace qel::members {
 
 // Gives the members of household `familyId` (rows of `people`, which must show them) the ranks
-// 1, 2, 3 ... in the order of `indivIds`, in one transaction. Returns the positions (1-based) whose
-// member was not found; those keep their rank.
+// 1, 2, 3 ... in the order of `indivIds`, in one transaction, on the rows as stored now. Returns the
+// positions (1-based) whose member was not found (deleted or moved away at another workstation
+// meanwhile); those rank nothing.
 QList<int> SaveMemberOrder(qel::db::Table& people, qint32 familyId, const QList<qint32>& indivIds);
 
 class TFamMemUtilityForm : public QDialog {

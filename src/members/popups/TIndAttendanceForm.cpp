@@ -85,7 +85,10 @@ TIndAttendanceForm::TIndAttendanceForm(QWidget* parent) : PersonGridForm(*Progra
             });
 }
 
-TIndAttendanceForm::~TIndAttendanceForm() = default;
+TIndAttendanceForm::~TIndAttendanceForm()
+{
+    releasePerson();
+}
 
 QString TIndAttendanceForm::LayoutFile()
 {
@@ -101,6 +104,7 @@ void TIndAttendanceForm::FormShow()
         const auto link = attendance.masterLink();
         if (!link || link->master != Program().DM->tbIndivInfo)
             attendance.setMasterLink(*Program().DM->tbIndivInfo, IndivIdField);
+        holdPerson();
         if (!attendance.isOpen())
             attendance.open();
     });
@@ -167,7 +171,8 @@ void TIndAttendanceForm::AttEventsListClick()
 
 bool TIndAttendanceForm::FormClose()
 {
-    if (!qel::ui::SettleTypedRows(*this, {&table()}, windowTitle(), QStringLiteral("Save this attendance record?")))
+    if (!personGone()
+        && !qel::ui::SettleTypedRows(*this, {&table()}, windowTitle(), QStringLiteral("Save this attendance record?")))
         return false;
     guarded([this] { table().setFiltered(false); });
     saveLayout();

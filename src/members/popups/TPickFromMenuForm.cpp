@@ -14,6 +14,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "widgets/HeldPerson.h"
 
 #include <algorithm>
 
@@ -29,7 +30,6 @@
 namespace qel::members {
 
 using namespace qel::core;
-using qel::core::schema::IndivIdField;
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -132,16 +132,24 @@ bool TPickFromMenuForm::Prepare(PickListId list)
     if (!info)
         return false;
     list_ = list;
+    QString title;
     if (info->caption) {
-        setWindowTitle(QString::fromLatin1(info->caption));
+        title = QString::fromLatin1(info->caption);
         ListLabel->setText(QString::fromLatin1(info->listLabel));
         EditListButton->setText(QString::fromLatin1(info->editCaption));
     } else {
         const QString caption = Program().GlobalPreferences.UserFieldCaptions(list == PickListId::User1 ? TPreferences::ufUser1 : TPreferences::ufUser2);
-        setWindowTitle(QStringLiteral("Pick ") + caption);
+        title = QStringLiteral("Pick ") + caption;
         ListLabel->setText(caption + QStringLiteral(" Pick List"));
         EditListButton->setText(QStringLiteral("Edit ") + caption + QStringLiteral(" pick list"));
     }
+    // Whose items these are, held by number: the window never follows the shared table elsewhere.
+    held_.reset();
+    table_.reset();
+    held_ = std::make_unique<widgets::HeldPerson>(*this, *Program().DM->tbIndivInfo);
+    if (!held_->IsHeld())
+        return false;
+    setWindowTitle(title + QStringLiteral(" for ") + held_->Name());
     for (QWidget* w : std::initializer_list<QWidget*>{this, PickList, SelectionsList, CopyToButton, RemoveItemButton,
                                                       EditListButton, OKButton, HelpButton})
         w->setProperty(TUseHTMLHelp::HelpContextProperty, info->helpContext);
@@ -150,7 +158,7 @@ bool TPickFromMenuForm::Prepare(PickListId list)
     table_ = std::make_unique<Table>(Program().DM->QELDatabase(), *schema::findTable(QString::fromLatin1(info->table)));
     table_->setObjectName(QStringLiteral("tb") + QString::fromLatin1(info->table));
     table_->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
-    table_->setMasterLink(*Program().DM->tbIndivInfo, IndivIdField);
+    held_->LinkRows(*table_);
     delete model_;
     model_ = new qel::ui::DataTableModel(*table_, {itemField()}, this);
     SelectionsList->setModel(model_);
@@ -181,7 +189,7 @@ void TPickFromMenuForm::fillPickList()
 
 int TPickFromMenuForm::Execute(PickListId list, qint32 indivId)
 {
-    Q_UNUSED(indivId) // the lists follow the shared individuals' current row
+    Q_UNUSED(indivId) // the person the shared individuals stand on, whom Prepare holds
     if (!Prepare(list))
         return QDialog::Rejected;
     const int result = qel::ui::showModal(*this);
@@ -197,30 +205,30 @@ void TPickFromMenuForm::Finish()
 
 void TPickFromMenuForm::CopyToButtonClick()
 {
-    if (!table_ || !table_->isOpen())
+    if (!table_ || !table_->isOpen() || held_->Gone())
         return;
     // In list order, whatever order the lines were selected in; a person may hold an item twice.
     QList<int> rows;
     for (const QListWidgetItem* item : PickList->selectedItems())
         rows << PickList->row(item);
     std::sort(rows.begin(), rows.end());
-    try {
-        for (int row : std::as_const(rows)) {
-            table_->append();
-            table_->setValue(itemField(), PickList->item(row)->text());
-            table_->post();
-        }
-    } catch (const qel::db::Error& error) {
-        if (table_->isEditing())
-            table_->cancel();
-        qel::ui::showError(windowTitle(), error);
-    }
+    const bool stored = held_->Write(
+        [&] {
+            for (int row : std::as_const(rows)) {
+                table_->append();
+                table_->setValue(itemField(), PickList->item(row)->text());
+                table_->post();
+            }
+        },
+        table_.get());
+    if (!stored && table_->isOpen() && table_->isEditing())
+        table_->cancel();
 }
 
 void TPickFromMenuForm::RemoveItemButtonClick()
 {
     const ListInfo* info = infoOf(list_);
-    if (!info || !table_ || !table_->isOpen() || !table_->position())
+    if (!info || !table_ || !table_->isOpen() || !table_->position() || held_->Gone())
         return;
     const QString question = QString::fromLatin1(info->deleteQuestion) + table_->value(itemField()).toString()
                            + QLatin1Char('?');

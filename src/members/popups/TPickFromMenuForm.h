@@ -4,7 +4,8 @@
 // lists (offices, talents, activities, User 1, User 2), added from the matching pick list.
 //
 // The caller creates it, calls Execute with the list and frees it. The window's own table of that
-// list is a detail of the shared individuals and is open only while the window shows.
+// list holds the rows of the person the shared individuals stood on when it was prepared (its title
+// names them), and is open only while the window shows.
 
 #include "core/picklists/PickLists.h"
 
@@ -25,6 +26,9 @@ class Table;
 namespace qel::ui {
 class DataTableModel;
 }
+namespace qel::widgets {
+class HeldPerson;
+}
 
 namespace qel::members {
 
@@ -36,12 +40,14 @@ public:
     explicit TPickFromMenuForm(QWidget* parent = nullptr);
     ~TPickFromMenuForm() override;
 
-    // Shows the person's items of `list` modally; `indivId` is the person on screen (the lists
-    // follow the shared individuals' current row). Returns the modal result.
+    // Shows the person's items of `list` modally; `indivId` is the person on screen, the one the
+    // shared individuals stand on. Returns the modal result.
     int Execute(qel::core::PickListId list, qint32 indivId);
-    // Everything Execute does before showing: titles, the pick list, the table opened. False for
-    // a list other than the five per-person lists.
+    // Everything Execute does before showing: the person held, titles, the pick list, the table
+    // opened. False for a list other than the five per-person lists, or without a person.
     bool Prepare(qel::core::PickListId list);
+    // The person the window was prepared for.
+    const widgets::HeldPerson* Person() const { return held_.get(); }
     // Closes the list's table (what Execute does after the window closed).
     void Finish();
 
@@ -71,6 +77,8 @@ private:
     std::optional<qel::core::PickListId> list_;
     std::unique_ptr<qel::db::Table> table_;
     qel::ui::DataTableModel* model_ = nullptr;
+    // Last: it ends first, while the table it links is whole.
+    std::unique_ptr<widgets::HeldPerson> held_;
 };
 
 } // namespace qel::members

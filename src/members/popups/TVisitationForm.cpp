@@ -85,7 +85,10 @@ TVisitationForm::TVisitationForm(QWidget* parent)
             });
 }
 
-TVisitationForm::~TVisitationForm() = default;
+TVisitationForm::~TVisitationForm()
+{
+    releasePerson();
+}
 
 QString TVisitationForm::LayoutFile()
 {
@@ -113,6 +116,7 @@ void TVisitationForm::FormShow()
         const auto link = visits.masterLink();
         if (!link || link->master != Program().DM->tbIndivInfo)
             visits.setMasterLink(*Program().DM->tbIndivInfo, IndivIdField);
+        holdPerson();
         if (!visits.isOpen())
             visits.open();
     });
@@ -138,7 +142,7 @@ bool TVisitationForm::FormClose()
     qel::db::Table& visits = table();
     if (!visits.isOpen())
         return true;
-    if (!qel::ui::SettleTypedRows(*this, {&visits}, windowTitle(), QStringLiteral("Save this visit?")))
+    if (!personGone() && !qel::ui::SettleTypedRows(*this, {&visits}, windowTitle(), QStringLiteral("Save this visit?")))
         return false;
     saveLayout();
     guarded([&] { visits.setIndexName(QStringLiteral("Indiv ID Num Order")); });

@@ -7,6 +7,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "widgets/HeldPerson.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -40,6 +41,8 @@ TWorkInfoForm::TWorkInfoForm(QWidget* parent) : QDialog(parent)
     if (person.hasRecord())
         setWindowTitle(QStringLiteral("Work info for ") + person.value(QStringLiteral("First Name")).toString()
                        + QLatin1Char(' ') + person.value(QStringLiteral("Last Name")).toString());
+    held_ = std::make_unique<widgets::HeldPerson>(*this, person);
+    held_->WatchSharedRow();
     binder_ = new qel::ui::FieldBinder(person, this);
     binder_->bind(OccMemo, QStringLiteral("Occupation Info"));
 }

@@ -2,14 +2,21 @@
 
 // "Work Information": the free-text work or school information ("Occupation Info") of the person
 // on screen, edited straight into the shared individuals; the records window's saving covers it.
+// Should the shared individuals leave that person (found deleted at another workstation), the
+// window closes rather than show or edit whoever stands there instead.
 
 #include <QDialog>
+
+#include <memory>
 
 class QPlainTextEdit;
 class QPushButton;
 
 namespace qel::ui {
 class FieldBinder;
+}
+namespace qel::widgets {
+class HeldPerson;
 }
 
 namespace qel::members {
@@ -27,9 +34,11 @@ public:
     QPlainTextEdit* OccMemo = nullptr;
     QPushButton* CloseButton = nullptr;
     QPushButton* HelpButton = nullptr;
+    const widgets::HeldPerson* Person() const { return held_.get(); }
 
 private:
     qel::ui::FieldBinder* binder_ = nullptr;
+    std::unique_ptr<widgets::HeldPerson> held_;
 };
 
 } // namespace qel::members

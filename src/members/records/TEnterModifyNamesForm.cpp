@@ -17,8 +17,8 @@
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/DropDownLists.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -79,7 +79,7 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     setWindowTitle(WindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     // Escape that closes a drop-down list does not also give up the person being typed.
-    qel::ui::GuardListEscape();
+    qel::ui::GuardDropDownLists();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

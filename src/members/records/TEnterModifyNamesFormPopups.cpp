@@ -37,6 +37,8 @@ void TEnterModifyNamesForm::FieldsTableDblClick()
         return;
     links_.PickFromList(ChildListKind(), qint32(id.toLongLong()));
     Program().ActiveModule = amNamesEntry;
+    if (!pages_->memberStillShown(qint32(id.toLongLong())))
+        return;
     if (Table* shown = shownList(); shown && shown->isOpen())
         qel::ui::runShowingErrors(windowTitle(), [shown] {
             shown->refresh();
@@ -64,7 +66,9 @@ void TEnterModifyNamesForm::WorkInfoButtonClick()
         qel::ui::runShowingErrors(windowTitle(), [&] { person.first(); });
         GetFamilyMembers(tab + 1);
     } else if (links_.WorkInfo) {
+        const auto shown = qint32(person.value(IndivIdField).toLongLong());
         links_.WorkInfo();
+        pages_->memberStillShown(shown);
     }
     Program().ActiveModule = amNamesEntry;
 }
@@ -74,9 +78,10 @@ void TEnterModifyNamesForm::FlexButtonVisitation()
     if (!links_.Visitation || !pages_->personSaved())
         return;
     Table& person = *Program().DM->tbIndivInfo;
+    const auto shown = qint32(person.value(IndivIdField).toLongLong());
     const bool posted = links_.Visitation();
     Table& visits = *Program().DM->tbVisitation;
-    if (posted) {
+    if (posted && pages_->memberStillShown(shown)) {
         // "Last Visit" follows the person's latest visit; with no visit left it keeps its date.
         qel::ui::runShowingErrors(windowTitle(), [&] {
             if (const auto latest = LatestVisitDate()) {

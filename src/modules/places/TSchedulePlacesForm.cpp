@@ -27,6 +27,7 @@
 #include "platform/text/ShortTime.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DropDown.h"
+#include "platform/ui/DropDownLists.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/OwnBoxes.h"
@@ -35,7 +36,6 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ListClick.h"
-#include "platform/ui/ListEscape.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TypedRows.h"
@@ -97,7 +97,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     setObjectName(QStringLiteral("SchedulePlacesForm"));
     setWindowTitle(TSchedulePlacesForm::Caption);
     // Escape that closes the place or type list (both drop down by themselves) leaves the window open.
-    qel::ui::GuardListEscape();
+    qel::ui::GuardDropDownLists();
     // A click beside the place list that dropped down by itself lands in the box clicked.
     qel::ui::LandClicksBesideLists();
     const RecordsWindowLinks links = RecordsWindowLinks::Defaults();

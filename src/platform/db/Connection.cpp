@@ -364,6 +364,13 @@ void Connection::reopen(const OpenedOn& target)
         throw UsageError(QStringLiteral("The database was never opened."));
 }
 
+void Connection::describeSession(const QString& doing)
+{
+    clientName_ = programOnWorkstation() + QStringLiteral(" (") + doing + QLatin1Char(')');
+    if (openedOn_.server && isOpen())
+        exec(QStringLiteral("SELECT set_config('application_name', ?, false)"), {clientName_});
+}
+
 void Connection::close()
 {
     dropSessionFiles(this);

@@ -93,6 +93,9 @@ public:
     // The program and the workstation as the connection was opened by them ("QEL2009 on desk-2"):
     // a server lists the session so, and a local set's session file names it so.
     const QString& clientName() const { return clientName_; }
+    // Adds to that name what the session is there for, for the others who find it holding a table
+    // ("QEL2009 on desk-2 (making a backup)").
+    void describeSession(const QString& doing);
 
     const Dialect& dialect() const { return *dialect_; }
     QString dataFolder() const { return dataFolder_; }

@@ -74,6 +74,15 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// The row a cursor showed was deleted by another user (another workstation or window) since the
+// cursor read it: an edit, a save or a delete of it found nothing to work on. The message names the
+// row as the connection's write rules word it ("Joshua Douglas is no longer on file: ..."), else
+// says the record was deleted by another user.
+class RowGoneError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // The access policy of the connection refused an open, post, delete or field read.
 class RightsError : public Error {
 public:

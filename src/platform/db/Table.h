@@ -232,6 +232,11 @@ public:
     void reindex();
     void pack();
 
+signals:
+    // An edit, a save or a delete found the row shown deleted by another user (RowGoneError, sent
+    // just before it is thrown): a window that shows the row reads its rows again.
+    void rowGone();
+
 protected:
     int rowCount() const override { return visibleCount_; }
     QVector<QVariant> rowValues(int row) const override;
@@ -313,7 +318,11 @@ private:
     void rowsVanished(int count) const;
     // The id of a visible row; nothing when another program removed rows since they were counted.
     std::optional<qint64> idAt(int row) const;
-    qint64 requireId(int row) const; // throws when the row is gone
+    qint64 requireId(int row); // throws when the row is gone
+    // Throws the RowGoneError of a row another user deleted, worded by the connection's write
+    // rules from its values as shown (`shown`, empty: as the row was read), after telling rowGone.
+    [[noreturn]] void refuseGoneRow(std::optional<qint64> id, const QVector<QVariant>& shown = {},
+                                    const QString& sql = {});
     std::optional<int> rowOfId(qint64 id) const;
     // The place of a row in the window of keys; nothing when it is not there.
     std::optional<int> windowRowOf(qint64 id) const;

@@ -23,11 +23,25 @@ namespace {
 }
 } // namespace
 
-qint64 Table::requireId(int row) const
+qint64 Table::requireId(int row)
 {
     if (const auto id = idAt(row))
         return *id;
-    throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString());
+    refuseGoneRow(std::nullopt);
+}
+
+void Table::refuseGoneRow(std::optional<qint64> id, const QVector<QVariant>& shown, const QString& sql)
+{
+    QString message = QStringLiteral("The record was deleted by another user.");
+    QVector<QVariant> values = shown;
+    if (values.isEmpty() && id)
+        if (const auto cached = cache_.constFind(*id); cached != cache_.constEnd())
+            values = cached->values;
+    if (const WriteRules* rules = connection_.writeRules(); rules && !values.isEmpty())
+        if (const auto words = rules->goneWords(def_, values))
+            message = *words;
+    emit rowGone();
+    throw RowGoneError(message, QString(), sql);
 }
 
 void Table::edit()
@@ -54,7 +68,10 @@ void Table::beginEdit(bool fromStored)
     // The edit starts from the row as it was given out, so that the post refuses a change of a
     // field another user saved since, whichever way the change is made. What is stored now is
     // what a cancel shows.
-    QVector<QVariant> stored = readRow(id);
+    std::optional<QVector<QVariant>> found = findRow(id);
+    if (!found)
+        refuseGoneRow(id);
+    QVector<QVariant> stored = *std::move(found);
     const auto cached = cache_.constFind(id);
     const bool shown = !fromStored && cached != cache_.constEnd() && cached->givenOut;
     buffer_.begin(shown ? cached->values : stored, id);
@@ -258,7 +275,7 @@ std::optional<qint64> Table::writeBuffer()
                                                         {id})
                                          .isNull();
                 if (!exists)
-                    throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString(), sql);
+                    refuseGoneRow(id, buffer_.values(), sql);
                 return std::nullopt;
             }
         }

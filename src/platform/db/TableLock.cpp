@@ -208,9 +208,8 @@ std::unique_ptr<TableLock> TableLock::acquire(const Connection& connection, cons
         case LockStrategy::AdvisoryLocks: return acquireAdvisory(connection, table, mode);
         }
     } catch (const LockError& refused) {
-        if (mode != LockMode::Exclusive)
-            throw;
-        // Sole use waits for the others to leave: the refusal says who they are.
+        // Sole use waits for the others to leave, and a table in sole use for the one who holds
+        // it: the refusal says who they are (and what a sole use is for, as its holder names it).
         QStringList others;
         try {
             others = holders(connection, table);
@@ -219,7 +218,8 @@ std::unique_ptr<TableLock> TableLock::acquire(const Connection& connection, cons
         }
         if (others.isEmpty())
             throw;
-        throw LockError(refused.userMessage() + QStringLiteral("\r\rConnected now:\r    ")
+        const QString who = mode == LockMode::Exclusive ? QStringLiteral("Connected now:") : QStringLiteral("In sole use by:");
+        throw LockError(refused.userMessage() + QStringLiteral("\r\r") + who + QStringLiteral("\r    ")
                         + others.join(QStringLiteral("\r    ")));
     }
     return nullptr;

@@ -26,4 +26,9 @@ void WriteRules::check(Connection& connection, const WrittenRow& row) const
         check(connection, row);
 }
 
+std::optional<QString> WriteRules::goneWords(const TableDef& table, const QVector<QVariant>& shown) const
+{
+    return goneWords_ ? goneWords_(table, shown) : std::nullopt;
+}
+
 } // namespace qel::db

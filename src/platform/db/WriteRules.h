@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 namespace qel::db {
 
@@ -37,14 +38,21 @@ struct WrittenRow {
 class WriteRules {
 public:
     using Check = std::function<void(Connection&, const WrittenRow&)>;
+    // The words that tell of a row of `table` that another user deleted, by its values as the
+    // cursor showed them; nothing for the plain words.
+    using GoneWords = std::function<std::optional<QString>(const TableDef& table, const QVector<QVariant>& shown)>;
 
     // Adds `check` to the writes of `table` (named without regard to case).
     void add(const QString& table, Check check);
     bool covers(const QString& table) const;
     void check(Connection& connection, const WrittenRow& row) const;
 
+    void setGoneWords(GoneWords words) { goneWords_ = std::move(words); }
+    std::optional<QString> goneWords(const TableDef& table, const QVector<QVariant>& shown) const;
+
 private:
     QHash<QString, QList<Check>> checks_;
+    GoneWords goneWords_;
 };
 
 } // namespace qel::db

@@ -10,8 +10,8 @@ void DropDownOnceFocused(QComboBox* box)
         return;
     QMetaObject::invokeMethod(
         box,
-        [box] {
-            if (box->hasFocus())
+        [box, entered = box->currentText()] {
+            if (box->hasFocus() && box->currentText() == entered)
                 box->showPopup();
         },
         Qt::QueuedConnection);

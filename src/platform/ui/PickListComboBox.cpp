@@ -9,16 +9,11 @@
 
 namespace qel::ui {
 
-namespace {
-
-// A key that types a character into the box (not a shortcut, not an editing key).
-bool types(const QKeyEvent* key)
+bool PickListComboBox::typesCharacter(const QKeyEvent& key)
 {
-    const QString text = key->text();
-    return !text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const QString text = key.text();
+    return !text.isEmpty() && text.at(0).isPrint() && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
-
-} // namespace
 
 PickListComboBox::PickListComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -53,7 +48,7 @@ void PickListComboBox::type(QKeyEvent* key)
 
 void PickListComboBox::keyPressEvent(QKeyEvent* event)
 {
-    if (types(event)) {
+    if (typesCharacter(*event)) {
         type(event);
         event->accept();
         return;
@@ -68,14 +63,28 @@ void PickListComboBox::showPopup()
     const int needed = list->sizeHintForColumn(modelColumn()) + 2 * list->frameWidth()
                      + list->verticalScrollBar()->sizeHint().width() + 8;
     list->setMinimumWidth(std::max(needed, width()));
+    // The keys typed into the list go on where they were in the box: a text selected on entering
+    // is still replaced by the first of them.
+    QLineEdit* edit = lineEdit();
+    const int start = edit->selectionStart();
+    const int length = int(edit->selectedText().size());
+    const int caret = edit->cursorPosition();
     QComboBox::showPopup();
+    if (length > 0)
+        edit->setSelection(start == caret ? start + length : start, start == caret ? -length : length);
+    else
+        edit->setCursorPosition(caret);
 }
 
 void PickListComboBox::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
+    // Only the user's entering selects: a focus the program gives back (after a message, or from a
+    // window that moved it to show something) leaves the text and caret as the keys left them,
+    // so that the next key goes on typing rather than replacing what was typed.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason
+        && reason != Qt::ShortcutFocusReason)
         return;
     lineEdit()->selectAll();
     // A click places the caret after this; the selection follows it.
@@ -97,7 +106,7 @@ bool PickListComboBox::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QComboBox::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == lineEdit() && types(key)) {
+    if (watched == lineEdit() && typesCharacter(*key)) {
         type(key);
         return true;
     }
@@ -110,7 +119,7 @@ bool PickListComboBox::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // With the list down, typing still goes into the box, and the list follows.
-        if (types(key)) {
+        if (typesCharacter(*key)) {
             type(key);
             return true;
         }

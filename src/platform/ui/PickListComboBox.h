@@ -6,7 +6,7 @@
 // Tab or by a click, selects its whole text, so that typing replaces it. The drop-down list is
 // wide enough for its longest item. While the list is down, typing still goes into the box, and
 // Tab or Shift+Tab close the list, keep the box's text and move on. A box left shows its text from
-// the start.
+// the start. The focus given back by the program selects nothing: the keys go on where they were.
 
 #include <QComboBox>
 
@@ -19,6 +19,9 @@ public:
     explicit PickListComboBox(QWidget* parent = nullptr);
 
     void showPopup() override;
+
+    // A key that types a character into a box (not a shortcut, not an editing key).
+    static bool typesCharacter(const QKeyEvent& key);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -18,9 +18,9 @@
 #include "members/householdpages/HouseholdEntryRules.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DropDownLists.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HistoryComboBox.h"
-#include "platform/ui/ListEscape.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/ScrollingPage.h"
@@ -102,7 +102,7 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     setWindowTitle(WindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     // Escape that closes a drop-down list (a new member's title) does not close the window too.
-    qel::ui::GuardListEscape();
+    qel::ui::GuardDropDownLists();
 
     Pages = new QTabWidget(this);
     Pages->setObjectName(QStringLiteral("Pages"));

@@ -106,11 +106,21 @@ TEST_P(BackupCommandsTest, UserDirectedBackupRecordsItsDateOnlyWhenTheArchiveWas
         whenModalShows([this](QWidget* window) {
             auto* form = qobject_cast<TBackupDataForm*>(window);
             ASSERT_NE(form, nullptr);
-            if (GetParam() == qel::test::Backend::SQLite)
-                EXPECT_FALSE(db.isOpen()) << "a local set is disconnected while its files are copied";
-            else
-                EXPECT_TRUE(dm->tbFamilyInfo->isOpen()) << "a server set is read from a snapshot beside its use";
+            // The window alone holds nothing; a local set is closed only while its files are copied,
+            // a server set is read from a snapshot beside its use.
+            EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
+            int closed = 0;
+            const QMetaObject::Connection counting =
+                QObject::connect(dm->tbFamilyInfo, &qel::db::Dataset::afterClose, [&closed] { ++closed; });
             form->BackupClick();
+            QObject::disconnect(counting);
+            EXPECT_EQ(closed > 0, GetParam() == qel::test::Backend::SQLite);
+            EXPECT_TRUE(db.isOpen());
+            // Done, with the window still up: another workstation starts on the set.
+            qel::db::Connection otherWorkstation;
+            set.open(otherWorkstation);
+            qel::db::Table family(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
+            EXPECT_NO_THROW(family.open()) << "the set is let go once the archive is written";
         });
         EXPECT_EQ(BackupDataCommand(*dm, nullptr), c.made) << c.name;
         EXPECT_TRUE(db.isOpen()) << c.name;

@@ -1,5 +1,6 @@
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
+#include "core/backup/SetSoleUse.h"
 #include "core/backup/TBackupInfoForm.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/users/SharedSettingsRights.h"
@@ -465,6 +467,50 @@ TEST_P(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
     Program().DataPath.clear();
     form_->GetNameCount();
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 0/0"));
+}
+
+// A start while another workstation works on the data alone (its backup under way) is told who
+// and what, and offered to try again; never the broken-data warning and its reset. Once the other
+// workstation is done, the start opens the set as usual.
+TEST_P(TQELMainFormTest, AStartBesideASetHeldForABackupNamesTheWorkstationAndTriesAgain)
+{
+    qel::db::Connection otherWorkstation;
+    set_.open(otherWorkstation);
+    TDM otherModule(otherWorkstation);
+    std::optional<SoleUseHold> backingUp = HoldSoleUse(otherModule, QStringLiteral("making a backup"));
+    ASSERT_TRUE(backingUp.has_value());
+
+    // A window that comes up modally is noted and closed: the start must not wait on one.
+    QStringList windows;
+    QTimer modalGuard;
+    QObject::connect(&modalGuard, &QTimer::timeout, [&windows] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            windows << modal->objectName();
+            modal->close();
+        }
+    });
+    modalGuard.start(20);
+    ScriptedPrompts prompts;
+    const QString holder = QStringLiteral("%1 (making a backup)").arg(otherWorkstation.clientName());
+    prompts.thenAnswer(qel::ui::Answer::Yes, holder).thenAnswer(qel::ui::Answer::No, holder);
+    logins_ = {Credentials{QStringLiteral("mary"), QStringLiteral("choir")}};
+    Program().GlobalLocalPreferences.setStartupFunction(0);
+    form_->FormActivate();
+    modalGuard.stop();
+
+    EXPECT_EQ(ended_, 1) << "No ends the start";
+    EXPECT_FALSE(windows.contains(QStringLiteral("DataWarningForm"))) << qPrintable(windows.join(QLatin1Char(',')));
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 2) << "asked again after Yes";
+    const ScriptedPrompts::Shown asked = prompts.shown(ScriptedPrompts::Kind::Confirmation).front();
+    EXPECT_EQ(asked.icon, qel::ui::MessageKind::Warning);
+    EXPECT_TRUE(asked.text.contains(QStringLiteral("In sole use by:\r    ") + holder)) << qPrintable(asked.text);
+    EXPECT_FALSE(asked.text.contains(QStringLiteral("major problem"))) << qPrintable(asked.text);
+
+    backingUp.reset();
+    restart();
+    ended_ = 0;
+    startSession();
+    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
 }
 
 TEST_P(TQELMainFormTest, TheStatusBarNamesTheSetOnceTheFirstLoginOpensIt)

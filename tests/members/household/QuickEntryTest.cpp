@@ -10,6 +10,7 @@
 #include "members/household/TUserFieldNamesEntryForm.h"
 #include "platform/ui/ModalShow.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -221,6 +222,37 @@ TEST_P(QuickEntryTest, NewHouseholdAndExistingHouseholdAreSavedAsTheWindowShowsT
     EXPECT_EQ(family(jones, "resAddress1").toString(), "9 Main St");
 }
 
+// The whole window typed at speed, 15 ms a key, as it opens with the title's list down: each key
+// lands in its box, and the lists that drop down as their boxes are entered take the keys typed
+// for their box.
+TEST_P(QuickEntryTest, AWindowTypedAtSpeedStoresEachValueInItsField)
+{
+    TQuickNameEntryForm form(data.db);
+    form.PrepareNewFamily();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::qWait(15);
+    qel::test::typeAtSpeed(form, "Mr.\tJohn\t\tSmith\t\tJack\t1 Elm St\t\tSalem\tor\t97302\t"
+                                 "503-555-0100\t\t\tjohn@example.org\tAct\tOut\tMar\tHus\tMa");
+    QTest::mouseClick(form.SaveButton, Qt::LeftButton);
+    QTest::qWait(15);
+
+    ASSERT_GT(form.NewIndivID, 0) << qPrintable(prompts.lastText());
+    const qint32 john = form.NewIndivID;
+    QStringList stored;
+    for (const char* field : {"Title", "First Name", "Middle Name", "Last Name", "Goes By", "EMail Address",
+                              "Membership Status", "Affiliation", "Marital Status", "Family Status", "Gender"})
+        stored << person(john, field).toString();
+    EXPECT_EQ(stored, QStringList({"Mr.", "John", "", "Smith", "Jack", "john@example.org", "Active Member",
+                                   "Out of town", "Married", "Husband", "Male"}));
+    const qint32 smith = person(john, "Family ID Num").toInt();
+    QStringList household;
+    for (const char* field : {"Family Name", "resAddress1", "resCity", "resState", "resZip", "Home Phone"})
+        household << family(smith, field).toString();
+    EXPECT_EQ(household, QStringList({"Smith, John", "1 Elm St", "Salem", "OR", "97302", "503-555-0100"}));
+}
+
 TEST_P(QuickEntryTest, ListOnlyBoxesTakeOnlyDefaultsTheirListsHold)
 {
     Program().GlobalPreferences.setNewAffiliation("Elsewhere");
@@ -337,6 +369,59 @@ TEST_P(QuickEntryTest, NewFamilyFromAMemberMovesOnlyThatMember)
     EXPECT_TRUE(family(bare.NewFamilyID, "resAddress1").isNull());
     EXPECT_TRUE(family(bare.NewFamilyID, "Home Phone").isNull());
     EXPECT_EQ(family(bare.NewFamilyID, "Home Phone Confidential").toInt(), 0);
+}
+
+// A child or dependant who becomes the only member of a household of their own has no head there:
+// a grown one stands as a single adult, one under 18 as an independent minor.
+TEST(StatusInOwnHousehold, AChildOrDependantAloneStandsAsAnAdultOrAnIndependentMinor)
+{
+    const QDate today(2026, 12, 17);
+    const struct {
+        const char* status;
+        QDate birth;
+        const char* own;
+    } cases[] = {
+        {"Minor Child", QDate(1990, 5, 1), "Single Adult"},
+        {"Minor Child", QDate(2008, 12, 17), "Single Adult"}, // 18 today
+        {"Minor Child", QDate(2008, 12, 18), "Independent Minor"},
+        {"Minor Child", QDate(), "Independent Minor"},
+        {"Adult Child", QDate(), "Single Adult"},
+        {"Other Dependant", QDate(1940, 3, 2), "Single Adult"},
+        {"Other Dependent", QDate(2015, 6, 1), "Independent Minor"},
+        {"Other Dependant", QDate(), "Single Adult"},
+        {"Husband", QDate(1960, 1, 1), "Husband"},
+        {"Single Parent", QDate(), "Single Parent"},
+        {"Independent Minor", QDate(2012, 1, 1), "Independent Minor"},
+        {"", QDate(), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StatusInOwnHousehold(QString::fromLatin1(c.status), c.birth, today), QString::fromLatin1(c.own))
+            << c.status << " " << qPrintable(c.birth.toString(Qt::ISODate));
+}
+
+// The grown child made the first member of a household of their own no longer reads "Minor Child"
+// there; one deleted at another workstation meanwhile is refused by name.
+TEST_P(QuickEntryTest, AGrownChildMovedToAHouseholdOfTheirOwnStandsAsASingleAdult)
+{
+    const qint32 pete = data.addPerson(jones, 4, "Jones", "Peter", "Pete",
+                                       {{"Family Status", "Minor Child"}, {"Birth", "1990-05-01"}});
+    TIndivInfoForm window(data.db, pete);
+    prompts.thenAnswer(Answer::Yes, "Are you sure?");
+    window.CreateNewFamButtonClick();
+    ASSERT_TRUE(window.FamilyCreated);
+    EXPECT_EQ(person(pete, "Family ID Num").toInt(), window.NewFamilyID);
+    EXPECT_EQ(person(pete, "Family Status").toString(), "Single Adult");
+
+    const qint32 ruth = data.addPerson(jones, 5, "Jones", "Ruth", "Ruthie");
+    TIndivInfoForm gone(data.db, ruth);
+    data.db.exec("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {ruth});
+    const int families = count("FamilyRecords");
+    prompts.thenAnswer(Answer::Yes, "Are you sure?");
+    gone.CreateNewFamButtonClick();
+    EXPECT_FALSE(gone.FamilyCreated);
+    EXPECT_EQ(count("FamilyRecords"), families) << "no household for no one";
+    EXPECT_EQ(prompts.lastText(), "Ruthie Jones is no longer on file: deleted at another workstation");
+    EXPECT_EQ(prompts.shown().back().caption, TIndivInfoForm::Caption);
 }
 
 TEST_P(QuickEntryTest, ANewMemberTakesTheRankPastTheHighestNeverTheCountPlusOne)

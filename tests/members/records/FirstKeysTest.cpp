@@ -4,7 +4,9 @@
 
 #include "members/records/RecordsWindowOnSet.h"
 
+#include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
+#include "widgets/RecordNavigator.h"
 
 #include "support/ActiveWindow.h"
 #include "support/Typing.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -114,6 +117,39 @@ TEST_P(FirstKeysTest, AFamilyNamePhoneAndAddressLandWhereTheyAreTyped)
     EXPECT_EQ(db.scalar(R"(SELECT "resAddress1" FROM "FamilyRecords" WHERE "Family Name" = ?)", {QStringLiteral("Brandt")})
                   .toString(),
               QStringLiteral("14 Elm Street"));
+}
+
+// A new member typed at speed, 15 ms a key, from the title on (whose list drops down as the member
+// is added) through the drop-downs that open as they are entered: each value lands in its field.
+TEST_P(FirstKeysTest, AMemberTypedAtSpeedStoresEachValueInItsField)
+{
+    Program().GlobalPreferences.setNewGender(QStringLiteral("Undefined"));
+    Program().GlobalPreferences.setNewMembershipStatus(QStringLiteral("Visitor"));
+    Program().MemStatPickList = QStringList{"Active Member", "Visitor"};
+    Program().MarStatPickList = QStringList{"Married", "Single", "Widowed"};
+    Program().TitlesPickList = QStringList{"Dr", "Mr", "Mrs"};
+    reopen(); // its drop-downs filled from these lists
+    ASSERT_TRUE(qel::test::showActive(*form));
+    typeKeys(QStringLiteral("Doe, John"));
+    form->AddFamilyMember(QStringLiteral("Single Adult"), 2);
+    qel::test::settleEvents();
+    ASSERT_EQ(form->NamePages->count(), 1);
+    // Title to Goes By and the e-mail; past the e-mail's check box, the number, the phones and their
+    // check boxes to the marital status; the family status as it is; the gender and the membership.
+    qel::test::typeAtSpeed(*form, QStringLiteral("Dr\tJohn\tQ\tDoe\tJr\tJack\tjd@example.org") + QString(14, '\t')
+                                      + QStringLiteral("Wid\t\tMa\tAct\t"));
+    form->DBNavigator1->BtnClick(qel::widgets::RecordNavigator::nbPost);
+
+    EXPECT_TRUE(modalTexts.isEmpty()) << "a box took the keyboard: " << qPrintable(modalTexts.join(QLatin1Char('|')));
+    QSqlQuery stored = db.exec(R"(SELECT "Title", "First Name", "Middle Name", "Last Name", "Suffix", "Goes By",
+                                         "EMail Address", "Marital Status", "Family Status", "Gender", "Membership Status"
+                                  FROM "Individuals")");
+    ASSERT_TRUE(stored.next());
+    QStringList values;
+    for (int i = 0; i < 11; ++i)
+        values << stored.value(i).toString().trimmed();
+    EXPECT_EQ(values, QStringList({"Dr", "John", "Q", "Doe", "Jr", "Jack", "jd@example.org", "Widowed", "Single Adult",
+                                   "Male", "Active Member"}));
 }
 
 QEL_ON_EVERY_BACKEND(FirstKeysTest);

@@ -255,7 +255,9 @@ TEST_F(ServerTableLocksTest, SoleUseAndShareHoldBetweenTheSetsLoginAndADesk)
         TableLock::acquire(deskProgram_, Families, LockMode::Shared);
         ADD_FAILURE() << "the desk opened a table in sole use";
     } catch (const LockError& e) {
-        EXPECT_EQ(e.userMessage(), QStringLiteral("The table Families is in sole use by another user."));
+        // Who holds it, as the server names the session.
+        EXPECT_EQ(e.userMessage(), QStringLiteral("The table Families is in sole use by another user.\r\rIn sole use by:\r    ")
+                                       + program_.clientName());
     }
     EXPECT_NO_THROW(TableLock::acquire(deskProgram_, QStringLiteral("People"), LockMode::Exclusive));
     sole.reset();

@@ -1,0 +1,253 @@
+// The windows the records window opens for one person hold that person: when another desk deletes
+// them while the window is open, the first add is refused by name, the window closes, and nothing
+// it is asked to add is stored on anyone (the shared people table has meanwhile moved on to a
+// housemate). The records window then shows the household as stored.
+
+#include "MembersDataModule.h"
+
+#include "core/settings/TPreferences.h"
+#include "members/householdpages/RecordsWindowLinks.h"
+#include "members/popups/TIndAttendanceForm.h"
+#include "members/popups/TPickFromMenuForm.h"
+#include "members/popups/TVisitationForm.h"
+#include "members/popups/TWorkInfoForm.h"
+#include "members/records/TEnterModifyNamesForm.h"
+#include "platform/ui/EditableGrid.h"
+#include "widgets/HeldPerson.h"
+#include "widgets/RecordNavigator.h"
+#include "support/Typing.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace qel::core;
+using namespace qel::members;
+using qel::test::ScriptedPrompts;
+using qel::widgets::RecordNavigator;
+
+namespace {
+
+const QString MaryGone = QStringLiteral("Mary Anderson is no longer on file: deleted at another workstation");
+
+// One window opened on Mary, and what one add in it is.
+struct PersonWindow {
+    const char* name;
+    const char* table;   // where an add would store its row
+    const char* titled;  // the window's title, naming Mary
+    // Opens the window as its opener does (not shown: its set-up runs).
+    std::function<std::unique_ptr<QDialog>()> open;
+    // One add as the user makes it.
+    std::function<void(QDialog&)> add;
+};
+
+std::unique_ptr<QDialog> pickWindow(PickListId list)
+{
+    auto window = std::make_unique<TPickFromMenuForm>();
+    EXPECT_TRUE(window->Prepare(list));
+    return window;
+}
+
+void addPick(QDialog& window)
+{
+    auto& pick = static_cast<TPickFromMenuForm&>(window);
+    if (pick.PickList->count() > 0)
+        pick.PickList->item(0)->setSelected(true);
+    pick.CopyToButton->click();
+}
+
+// A row typed into the grid and saved by the navigator's check mark.
+void addGridRow(QDialog& window, const QString& dateField, const QString& textField, const QString& text)
+{
+    auto* grid = window.findChild<qel::ui::EditableGrid*>();
+    auto* navigator = window.findChild<RecordNavigator*>(QStringLiteral("DBNavigator1"));
+    ASSERT_TRUE(grid && navigator);
+    if (!window.isEnabled())
+        return; // closing: nothing takes the keys
+    grid->InsertRow();
+    qel::db::Table& rows = *grid->table();
+    if (!rows.isEditing())
+        return;
+    rows.setValue(dateField, QDate(2009, 3, 15));
+    rows.setValue(textField, text);
+    navigator->BtnClick(RecordNavigator::nbPost);
+}
+
+class HeldPersonWindowsTest : public MembersDataModuleTest {
+protected:
+    void SetUp() override
+    {
+        MembersDataModuleTest::SetUp();
+        Program().OfficesPickList = {"Deacon"};
+        Program().TalentsPickList = {"Choir"};
+        Program().ActivitiesPickList = {"Youth"};
+        Program().User1PickList = {"Greeter"};
+        Program().User2PickList = {"Driver"};
+        Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Ministries");
+        Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Helpers");
+        dm->tbAttendance->open();
+    }
+
+    // Mary as the small congregation has her, after an earlier case deleted her.
+    void bringMaryBack()
+    {
+        if (count("Individuals", "\"Indiv ID Num\" = 2") == 0)
+            insert("Individuals", {{"Indiv ID Num", 2}, {"Family ID Num", 1}, {"Family Rank Order", 2},
+                                   {"Last Name", "Anderson"}, {"First Name", "Mary"}, {"Goes By", "Mary"},
+                                   {"Family Status", "Wife"}});
+        family().refresh();
+        person().refresh();
+    }
+
+    void deleteMaryElsewhere()
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = 2");
+    }
+};
+
+TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNothingLandsOnAHousemate)
+{
+    const PersonWindow windows[] = {
+        {"offices", "Offices", "Pick Offices for Mary Anderson", [] { return pickWindow(PickListId::Offices); }, addPick},
+        {"talents", "Talents", "Pick Talents for Mary Anderson", [] { return pickWindow(PickListId::Talents); }, addPick},
+        {"activities", "Activities", "Pick Activities for Mary Anderson", [] { return pickWindow(PickListId::Activities); },
+         addPick},
+        {"user 1", "User1", "Pick Ministries for Mary Anderson", [] { return pickWindow(PickListId::User1); }, addPick},
+        {"user 2", "User2", "Pick Helpers for Mary Anderson", [] { return pickWindow(PickListId::User2); }, addPick},
+        {"attendance", "Attendance", "Attendance for Mary Anderson",
+         [] {
+             auto window = std::make_unique<TIndAttendanceForm>();
+             window->FormShow();
+             return std::unique_ptr<QDialog>(std::move(window));
+         },
+         [](QDialog& window) { addGridRow(window, "Event Date", "Event", "Church"); }},
+        {"visitation", "Visits", "Visitation records for Mary Anderson",
+         [] {
+             auto window = std::make_unique<TVisitationForm>();
+             window->FormShow();
+             return std::unique_ptr<QDialog>(std::move(window));
+         },
+         [](QDialog& window) { addGridRow(window, "Visit Date", "Visitor", "Pastor"); }},
+        {"work information", "Individuals", "Work info for Mary Anderson",
+         [] { return std::unique_ptr<QDialog>(std::make_unique<TWorkInfoForm>()); },
+         [](QDialog& window) {
+             auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("OccMemo"));
+             QTest::keyClicks(memo, "Teacher");
+         }},
+    };
+    for (const PersonWindow& w : windows) {
+        SCOPED_TRACE(w.name);
+        prompts.clear();
+        bringMaryBack();
+        goToPerson(1, 2);
+        const QString table = QString::fromLatin1(w.table);
+        const int rowsBefore = count(table);
+        const QString typedWork = QStringLiteral("\"Occupation Info\" IS NOT NULL AND \"Occupation Info\" <> ''");
+        const int workBefore = count("Individuals", typedWork);
+
+        std::unique_ptr<QDialog> window = w.open();
+        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(w.titled));
+        deleteMaryElsewhere();
+        w.add(*window);
+        qel::test::settleEvents();
+        w.add(*window);
+        qel::test::settleEvents();
+
+        ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+        EXPECT_EQ(prompts.lastText(), MaryGone);
+        EXPECT_EQ(prompts.shown().front().caption, QString::fromLatin1(w.titled));
+        EXPECT_TRUE(window->isHidden()) << "the window ends its entry";
+        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(w.titled));
+        EXPECT_EQ(count(table), rowsBefore - (table == QLatin1String("Individuals") ? 1 : 0)) << "stored on no one";
+        EXPECT_EQ(count("Individuals", typedWork), workBefore);
+        window.reset();
+        EXPECT_EQ(count(table), rowsBefore - (table == QLatin1String("Individuals") ? 1 : 0)) << "nor as it closed";
+        // The shared rows follow the shared people table again once the window is gone.
+        if (table == QLatin1String("Attendance"))
+            EXPECT_EQ(dm->tbAttendance->masterLink()->master, dm->tbIndivInfo);
+    }
+}
+
+// The records window under the pop-up: once the pick window found Mary gone, the tabs show her
+// household as stored, the person shown is the one its tab names, and no list row is hers.
+TEST_P(HeldPersonWindowsTest, TheRecordsWindowShowsTheHouseholdAsStoredAfterThePopupFoundThePersonGone)
+{
+    RecordsWindowLinks links;
+    links.PickFromList = [this](PickListId list, qint32 indivId) {
+        EXPECT_EQ(indivId, 2);
+        TPickFromMenuForm window;
+        ASSERT_TRUE(window.Prepare(list));
+        deleteMaryElsewhere();
+        addPick(window);
+        qel::test::settleEvents();
+        EXPECT_EQ(window.Person()->Name(), "Mary Anderson");
+        EXPECT_TRUE(window.Person()->Gone());
+    };
+    TEnterModifyNamesForm records(nullptr, links);
+    records.ActivateTables();
+    records.FormActivate();
+    records.NamePages->setCurrentIndex(1);
+    ASSERT_EQ(person().value("Goes By").toString(), "Mary");
+
+    records.FieldsTableDblClick();
+    qel::test::settleEvents();
+
+    QStringList tabs;
+    for (int i = 0; i < records.NamePages->count(); ++i)
+        tabs << records.NamePages->tabText(i);
+    EXPECT_EQ(tabs, QStringList({"Bob", "Tom"}));
+    EXPECT_EQ(records.NamePages->tabText(records.NamePages->currentIndex()), person().value("Goes By").toString());
+    EXPECT_EQ(records.FirstNameEdit->text(), person().value("First Name").toString());
+    EXPECT_EQ(count("Offices", "\"Office\" = 'Deacon'"), 0);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1) << qPrintable(prompts.lastText());
+}
+
+// A key typed on a person another desk deleted is refused by name, under the window's caption, and
+// the tabs then show the household as stored: no key lands on the housemate shown in her place.
+TEST_P(HeldPersonWindowsTest, AKeyOnAPersonDeletedElsewhereNamesThemAndTheTabsShowTheHouseholdAsStored)
+{
+    TEnterModifyNamesForm records;
+    records.ActivateTables();
+    records.FormActivate();
+    records.NamePages->setCurrentIndex(1);
+    ASSERT_EQ(records.FirstNameEdit->text(), "Mary");
+    deleteMaryElsewhere();
+
+    records.FirstNameEdit->end(false);
+    QTest::keyClicks(records.FirstNameEdit, "x");
+    qel::test::settleEvents();
+
+    ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.lastText(), MaryGone);
+    EXPECT_EQ(prompts.shown().front().caption, TEnterModifyNamesForm::WindowCaption);
+    QStringList tabs;
+    for (int i = 0; i < records.NamePages->count(); ++i)
+        tabs << records.NamePages->tabText(i);
+    EXPECT_EQ(tabs, QStringList({"Bob", "Tom"}));
+    EXPECT_EQ(records.NamePages->tabText(records.NamePages->currentIndex()), "Tom");
+    EXPECT_EQ(records.FirstNameEdit->text(), "Thomas");
+    EXPECT_FALSE(person().isEditing());
+
+    // A save of the household's navigator names its failure under the window's caption too.
+    prompts.clear();
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = 3");
+    }
+    records.DBNavigator1->BtnClick(RecordNavigator::nbRefresh);
+    qel::test::settleEvents();
+    EXPECT_EQ(records.NamePages->count(), 1);
+    EXPECT_EQ(count("Individuals", "\"First Name\" LIKE '%x'"), 0);
+}
+
+QEL_ON_EVERY_BACKEND(HeldPersonWindowsTest);
+
+} // namespace
