@@ -56,7 +56,6 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
         return result;
 
     GiverRecords records(connection);
-    records.expectGivers(reader.giverOrder());
     StatementFrame frame(canvas, choices, records);
     frame.StartRun();
     AccountTotals totals(choices.accounts);
@@ -66,7 +65,7 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
         printListHead(frame);
 
     bool listedLast = false;
-    ForEachStatementGiver(reader, hooks, result, [&](const StatementGiver& giver) {
+    ForEachStatementGiver(reader, records, choices, hooks, result, [&](const StatementGiver& giver) {
         if (frame.PageStarted) {
             frame.PageStarted = false;
             if (list) {

@@ -261,7 +261,6 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
         return result;
 
     GiverRecords records(connection);
-    records.expectGivers(reader.giverOrder());
     StatementFrame frame(canvas, choices, records);
     frame.StartRun();
     AccountTotals totals(choices.accounts);
@@ -289,7 +288,7 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
             PrintContributionBody(frame, totals, giver, *alternative);
     };
 
-    ForEachStatementGiver(reader, hooks, result, [&](const StatementGiver& giver) {
+    ForEachStatementGiver(reader, records, choices, hooks, result, [&](const StatementGiver& giver) {
         const auto own = pledges.constFind(giver.indivID);
         if (own == pledges.cend()) {
             if (alternative)

@@ -1,5 +1,6 @@
 #include "contributions/statements/StatementRunFrame.h"
 
+#include "contributions/state/GiverRecords.h"
 #include "contributions/statements/StatementFrame.h"
 #include "contributions/statements/StatementGifts.h"
 #include "platform/ui/CountedChange.h"
@@ -57,8 +58,9 @@ StatementGiftRange StatementRangeOf(const StatementRunChoices& choices, bool wit
     return {choices.firstGiftDate(), choices.periodEnd, choices.pickedGivers, choices.periodStart, withGifts};
 }
 
-QString StatementRunNotice(const StatementGiftReader& reader, const QStringList& accounts)
+QString StatementRunNotice(StatementGiftReader& reader, const QStringList& accounts)
 {
+    reader.readWholeOrder();
     QStringList parts;
     if (const QList<OffListAccount> offList = reader.offListAccounts(accounts); !offList.isEmpty())
         parts << offListAccountsText(offList);
@@ -69,7 +71,18 @@ QString StatementRunNotice(const StatementGiftReader& reader, const QStringList&
     return parts.join(QStringLiteral("\n\n"));
 }
 
-bool AnnounceStatementRun(const StatementGiftReader& reader, const StatementRunChoices& choices,
+namespace {
+
+void announceNotice(StatementGiftReader& reader, const StatementRunChoices& choices, const StatementRunHooks& hooks)
+{
+    if (hooks.information)
+        if (const QString notice = StatementRunNotice(reader, choices.accounts); !notice.isEmpty())
+            hooks.information(notice);
+}
+
+} // namespace
+
+bool AnnounceStatementRun(StatementGiftReader& reader, const StatementRunChoices& choices,
                           const StatementRunHooks& hooks, StatementRunResult& result)
 {
     if (reader.giverCount() == 0) {
@@ -78,31 +91,37 @@ bool AnnounceStatementRun(const StatementGiftReader& reader, const StatementRunC
             hooks.information(NoContributionsText);
         return false;
     }
-    if (hooks.information)
-        if (const QString notice = StatementRunNotice(reader, choices.accounts); !notice.isEmpty())
-            hooks.information(notice);
+    if (reader.wholeOrder())
+        announceNotice(reader, choices, hooks);
     return true;
 }
 
-void ForEachStatementGiver(StatementGiftReader& reader, const StatementRunHooks& hooks, StatementRunResult& result,
+void ForEachStatementGiver(StatementGiftReader& reader, GiverRecords& records, const StatementRunChoices& choices,
+                           const StatementRunHooks& hooks, StatementRunResult& result,
                            const std::function<void(const StatementGiver&)>& print)
 {
-    const int givers = reader.giverCount();
+    records.expectGivers(reader.giverOrder());
     int done = 0;
     while (true) {
         if (hooks.keepGoing && !hooks.keepGoing()) {
             result.stopped = true;
             break;
         }
+        const bool wholeOrder = reader.wholeOrder();
         const std::optional<StatementGiver> giver = reader.nextGiver();
+        if (!wholeOrder && reader.wholeOrder()) {
+            records.expectGivers(reader.giverOrder());
+            announceNotice(reader, choices, hooks);
+        }
         if (!giver)
             break;
-        if (++done % ProgressStep == 0 && hooks.progress)
-            hooks.progress(done, givers);
+        // The count of all givers is known once the whole order is read.
+        if (++done % ProgressStep == 0 && hooks.progress && reader.wholeOrder())
+            hooks.progress(done, reader.giverCount());
         print(*giver);
     }
     if (hooks.progress)
-        hooks.progress(done, givers);
+        hooks.progress(done, reader.giverCount());
 }
 
 void CountStatement(StatementFrame& frame, const StatementRunHooks& hooks, StatementRunResult& result)
