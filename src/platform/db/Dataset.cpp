@@ -60,10 +60,10 @@ void Dataset::first()
 {
     prepareMove();
     dropRowNumbers();
-    const int n = rowCount();
-    row_ = n > 0 ? arrive(0) : -1;
+    const bool any = rowExists(0);
+    row_ = any ? arrive(0) : -1;
     bof_ = true;
-    eof_ = n == 0;
+    eof_ = !any;
     emit afterScroll();
 }
 
@@ -91,7 +91,9 @@ void Dataset::prior()
 int Dataset::moveBy(int distance)
 {
     prepareMove();
-    const int n = rowCount();
+    // A move within the rows known needs no count of all of them.
+    const int known = knownRowCount();
+    const int n = row_ + distance >= 0 && row_ + distance < known ? known : rowCount();
     if (n == 0) {
         bof_ = eof_ = true;
         return 0;
@@ -120,7 +122,7 @@ int Dataset::moveBy(int distance)
 bool Dataset::moveTo(int row)
 {
     prepareMove();
-    if (row < 0 || row >= rowCount())
+    if (!rowExists(row))
         return false;
     if (dropRowNumbers() || row != row_)
         scrollTo(row);
@@ -135,7 +137,7 @@ std::optional<int> Dataset::position() const
 
 std::optional<int> Dataset::currentPosition() const
 {
-    if (!isOpen() || row_ < 0 || row_ >= rowCount())
+    if (!isOpen() || !rowExists(row_))
         return std::nullopt;
     return row_;
 }
@@ -231,7 +233,7 @@ QVariant Dataset::valueAt(int row, int field) const
     settleRowNumbers();
     if (isEditing() && row == row_ && state_ == DatasetState::Edit)
         return editValue(field);
-    if (row < 0 || row >= rowCount())
+    if (!rowExists(row))
         return {};
     return rowValue(row, field);
 }
@@ -257,7 +259,8 @@ void Dataset::setState(DatasetState state)
 
 void Dataset::resetCursor(std::optional<int> row, bool announceScroll)
 {
-    const int n = rowCount();
+    const int wanted = row.value_or(0);
+    const int n = wanted < knownRowCount() ? knownRowCount() : rowCount();
     row_ = n == 0 ? -1 : std::clamp(row.value_or(0), 0, n - 1);
     bof_ = n == 0 || row_ == 0;
     eof_ = n == 0;

@@ -98,6 +98,7 @@ void Table::open()
         lock_.reset();
         keys_.clear();
         base_ = visibleCount_ = 0;
+        countPending_ = false;
         numbered_ = true;
         throw;
     }
@@ -116,6 +117,7 @@ void Table::close()
     buffer_.clear();
     keys_.clear();
     base_ = visibleCount_ = 0;
+    countPending_ = false;
     numbered_ = true;
     otherOrder_.reset();
     cache_.clear();
@@ -182,11 +184,12 @@ void Table::setIndexName(const QString& indexName)
     const bool hadRange = range_.has_value();
     indexName_ = wanted;
     range_.reset(); // a range belongs to the keys of the index it was set on
-    OtherOrder current{previous, std::move(keys_), base_, visibleCount_, numbered_};
+    OtherOrder current{previous, std::move(keys_), base_, visibleCount_, countPending_, numbered_};
     if (!hadRange && otherOrder_ && otherOrder_->indexName == wanted) {
         keys_ = std::move(otherOrder_->keys);
         base_ = otherOrder_->base;
         visibleCount_ = otherOrder_->count;
+        countPending_ = otherOrder_->countPending;
         numbered_ = otherOrder_->numbered;
     } else {
         try {
@@ -196,8 +199,14 @@ void Table::setIndexName(const QString& indexName)
             keys_ = std::move(current.keys);
             base_ = current.base;
             visibleCount_ = current.count;
+            countPending_ = current.countPending;
             numbered_ = current.numbered;
             throw;
+        }
+        // The same rows in another order: the count taken in the last one holds.
+        if (!hadRange && countPending_ && !current.countPending) {
+            visibleCount_ = std::max(current.count, keys_.size());
+            countPending_ = false;
         }
     }
     // Only the same rows in another order can be kept: none of a range.
@@ -391,6 +400,7 @@ void Table::reload()
         // No master row (it closed, or has none): nothing to show, and nothing to ask the engine.
         keys_ = emptyKeys();
         base_ = visibleCount_ = 0;
+        countPending_ = false;
         numbered_ = true;
     } else {
         loadFirstPage();

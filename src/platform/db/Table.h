@@ -230,7 +230,8 @@ public:
     void pack();
 
 protected:
-    int rowCount() const override { return visibleCount_; }
+    int rowCount() const override { return visibleCount(); }
+    int knownRowCount() const override { return visibleCount_; }
     QVector<QVariant> rowValues(int row) const override;
     // Gives the row out: an edit of it starts from the values given.
     QVariant rowValue(int row, int field) const override;
@@ -258,8 +259,17 @@ private:
     // The WHERE condition of the visible rows and its values; "1 = 1" when everything is visible.
     QString visibleCondition(QVariantList& values) const;
     void reload();
-    // The first page of the active order (and the count of all visible rows when there are more).
+    // The first page of the active order; the count of all visible rows, when there are more, is
+    // left to the first use that needs it (visibleCount()).
     void loadFirstPage();
+    // The count of the visible rows, counted now where it was left for later.
+    int visibleCount() const
+    {
+        if (countPending_)
+            countVisible();
+        return visibleCount_;
+    }
+    void countVisible() const;
     // ---- the window of keys (TableKeys.cpp)
     // A place in the active order: stored key values (a leading part of them for a search) and,
     // for a row, its id.
@@ -377,6 +387,10 @@ private:
     mutable KeyList keys_;
     mutable int base_ = 0;
     mutable int visibleCount_ = 0;
+    // A table opened on a long set counts its rows only when a walk, a grid or a search needs the
+    // count, not when it opens: a window that opens tables it may never walk does not wait on a
+    // count of every row. While pending, visibleCount_ holds the rows of the first page.
+    mutable bool countPending_ = false;
     // False while base_ is provisional: a post or a search placed the window in the middle of a
     // long set without counting the rows before it (a count grows with the row's place). The
     // exact number is counted when asked for (see Dataset::settleRowNumbers).
@@ -388,6 +402,7 @@ private:
         KeyList keys;
         int base = 0;
         int count = 0;
+        bool countPending = false;
         bool numbered = true;
     };
     std::optional<OtherOrder> otherOrder_;
