@@ -415,22 +415,32 @@ void Table::eachRow(const QString& sql, const QVariantList& values,
                     const std::function<void(qint64 id, const ColumnValue& column)>& onRow) const
 {
     if (auto rows = connection_.readDirect(sql, values)) {
-        const ColumnValue column = [&rows](int i) { return rows->value(i + 1); };
+        const ColumnValue column(*rows);
         while (rows->next())
             onRow(rows->integer(0), column);
         return;
     }
     const CachedQuery query = connection_.run(sql, values);
-    const ColumnValue column = [&query](int i) { return query->value(i + 1); };
+    const ColumnValue column(*query);
     while (query->next())
         onRow(query->value(0).toLongLong(), column);
+}
+
+QVariant Table::ColumnValue::operator()(int column) const
+{
+    return rows_ ? rows_->value(column + 1) : query_->value(column + 1);
+}
+
+QVariant Table::ColumnValue::typed(const FieldDef& field, int column) const
+{
+    return rows_ ? FieldValue::fromEngine(field, *rows_, column + 1) : FieldValue::fromDatabase(field, query_->value(column + 1));
 }
 
 QVector<QVariant> Table::storedRow(const ColumnValue& column) const
 {
     QVector<QVariant> row(fields().size());
     for (int i = 0; i < storedCount(); ++i)
-        row[i] = FieldValue::fromDatabase(def_.fields[i], column(i));
+        row[i] = column.typed(def_.fields[i], i);
     calculate(row);
     return row;
 }
@@ -586,7 +596,7 @@ std::optional<QVector<QVariant>> Table::findRow(qint64 id) const
                                               {id});
     if (!query->next())
         return std::nullopt;
-    return storedRow([&query](int i) { return query->value(i + 1); });
+    return storedRow(ColumnValue(*query));
 }
 
 std::optional<QString> Table::readRefusal(int field) const

@@ -89,12 +89,15 @@
 #include "platform/db/TableLock.h"
 
 #include <QHash>
+#include <QSqlQuery>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 
 namespace qel::db {
+
+class SqliteRows;
 
 class Table;
 
@@ -332,8 +335,20 @@ private:
     quint64 readingTurn() const;
     QVector<QVariant> readRow(qint64 id) const; // throws when another user deleted it
     std::optional<QVector<QVariant>> findRow(qint64 id) const;
-    // The value of the i-th column after a row's id, as the driver gives it.
-    using ColumnValue = std::function<QVariant(int column)>;
+    // The i-th column after a row's id of the row being read: straight from the engine, or as
+    // the driver gives it.
+    class ColumnValue {
+    public:
+        explicit ColumnValue(const SqliteRows& rows) : rows_(&rows) {}
+        explicit ColumnValue(const QSqlQuery& query) : query_(&query) {}
+        QVariant operator()(int column) const;
+        // In the field's in-memory form (FieldValue::fromDatabase).
+        QVariant typed(const FieldDef& field, int column) const;
+
+    private:
+        const SqliteRows* rows_ = nullptr;
+        const QSqlQuery* query_ = nullptr;
+    };
     // Runs a SELECT whose first column is the row id and gives each row to `onRow`. On a local
     // set the rows come straight from the engine (see SqliteRows.h), past the driver's copies.
     void eachRow(const QString& sql, const QVariantList& values,

@@ -143,7 +143,7 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
                 cacheRow(id, std::move(row), false);
             } else {
                 for (int i = 0; i < keys.size(); ++i)
-                    keys[i] = FieldValue::fromDatabase(into.keyFields()[i], column(i));
+                    keys[i] = column.typed(into.keyFields()[i], i);
             }
             into.append(id, keys);
             --limit;
