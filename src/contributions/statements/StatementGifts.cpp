@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
-#include <utility>
 
 namespace qel::contributions {
 
@@ -126,13 +125,6 @@ void addLineCounts(Select& s, const GiftLines& lines)
                  qel::db::FieldType::Int32);
     s.expression(QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END)").arg(lines.withoutSplits()),
                  QStringLiteral("WithoutSplits"), qel::db::FieldType::Int32);
-}
-
-void addCounts(StatementLineCounts& counts, const StatementLineCounts& more)
-{
-    for (auto account = more.splitsByAccount.cbegin(); account != more.splitsByAccount.cend(); ++account)
-        counts.splitsByAccount[account.key()] += account.value();
-    counts.giftsWithoutSplits += more.giftsWithoutSplits;
 }
 
 // Reads the counts of addLineCounts() row by row.
@@ -270,21 +262,14 @@ StatementGiftRange StatementGiftReader::givenRange(const QList<qint32>& givers) 
 
 void StatementGiftReader::readEverySum()
 {
+    // The givers read already (the first batch, given out or not) keep their sums and counts.
+    QSet<qint32> read(order_.cbegin(), order_.cbegin() + nextInOrder_);
+    for (auto giver = summed_.cbegin(); giver != summed_.cend(); ++giver)
+        read.insert(giver.key());
     if (range_.givers.isEmpty()
-        && ReadGiftsInStoredOrder(connection_, boundGiftDate(connection_, range_.from), boundGiftDate(connection_, range_.to))) {
-        // The tally reads every gift of the range: the sums and counts start afresh, and the
-        // givers given out already are passed over.
-        QHash<qint32, StatementGiver> summed = std::exchange(summed_, {});
-        const StatementLineCounts counts = *lineCounts_;
-        lineCounts_.emplace();
-        if (tallyInStoredOrder()) {
-            for (qsizetype i = 0; i < nextInOrder_; ++i)
-                summed_.remove(order_[i]);
-            return;
-        }
-        summed_ = std::move(summed);
-        *lineCounts_ = counts;
-    }
+        && ReadGiftsInStoredOrder(connection_, boundGiftDate(connection_, range_.from), boundGiftDate(connection_, range_.to))
+        && tallyInStoredOrder(read))
+        return;
     // Batches of givers by number rather than by name: each reads neighbouring stretches of the
     // index of giver and date, not pages all over it, and no page again for the next batch. Their
     // lines join the counts of those read before.
@@ -411,7 +396,7 @@ void StatementGiftReader::readSums(Select s)
     }
 }
 
-bool StatementGiftReader::tallyInStoredOrder()
+bool StatementGiftReader::tallyInStoredOrder(const QSet<qint32>& readBefore)
 {
     // Every person on file with the household, read from the index that holds both (the order of
     // givers came from the index of names, which does not).
@@ -435,6 +420,7 @@ bool StatementGiftReader::tallyInStoredOrder()
     summed_.reserve(order_.size());
     StatementGiver* giver = nullptr;
     GiverNotOnFile* gone = nullptr;
+    bool passedOver = false;  // a gift of a giver read already
     std::optional<qint64> gift;
     const bool read = ReadGiftLinesInStoredOrder(
         connection_, range_.from, range_.to, range_.currentFrom, [&](const StoredGiftLine& line) {
@@ -444,7 +430,9 @@ bool StatementGiftReader::tallyInStoredOrder()
                 const auto family = line.giver ? families.constFind(*line.giver) : families.constEnd();
                 giver = nullptr;
                 gone = nullptr;
-                if (family == families.constEnd()) {
+                passedOver = line.giver && readBefore.contains(*line.giver);
+                if (passedOver) {
+                } else if (family == families.constEnd()) {
                     gone = &notOnFile[line.giver];
                     gone->indivID = line.giver;
                     ++gone->gifts;
@@ -456,6 +444,8 @@ bool StatementGiftReader::tallyInStoredOrder()
                     giver->familyID = *family;
                 }
             }
+            if (passedOver)
+                return;
             if (gone) {
                 gone->given += line.amount;
                 return;

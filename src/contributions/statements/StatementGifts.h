@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 
@@ -138,16 +139,17 @@ private:
     void readRest();
     // The next batch of givers with their gifts, into batch_.
     void readGifts();
-    // The sums of the givers of the order from nextInOrder_ on that are not read yet: in one pass
-    // over the range's gifts in stored order where that wins, else in batches.
+    // The sums of the givers of the order from nextInOrder_ on that are not read yet, their lines
+    // joining the counts of those read before: in one pass over the range's gifts in stored order
+    // where that wins, else in batches.
     void readEverySum();
     // The sums of the givers that `gifts` (a range select with its splits) reads, into summed_,
     // counting their lines into lineCounts_.
     void readSums(qel::db::Select gifts);
-    // Every giver's sums, the line counts and the gifts of givers no longer on file, added up here
-    // from the lines of the range's gifts read straight in their stored order; false where the
-    // engine gives no such read.
-    bool tallyInStoredOrder();
+    // Every giver's sums but those of `readBefore`, their lines counted, and the gifts of givers
+    // no longer on file, added up here from the lines of the range's gifts read straight in their
+    // stored order; false, changing nothing, where the engine gives no such read.
+    bool tallyInStoredOrder(const QSet<qint32>& readBefore);
     // The line counts, counted over the range the first time a run with gifts asks.
     const StatementLineCounts& lineCounts() const;
 
