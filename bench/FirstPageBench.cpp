@@ -47,12 +47,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -203,33 +200,11 @@ QStringList addressLines(const QSqlQuery& row)
     return lines;
 }
 
-// One letter page of a PDF file, at the resolution of the plain statement loop.
-struct PdfPage {
-    QFile file;
-    QPdfWriter writer;
-    QPainter painter;
-    std::optional<plain::Fonts> fonts;
-    std::optional<plain::Page> page;
-
-    explicit PdfPage(const QString& path) : file(path), writer(&file)
-    {
-        if (!file.open(QIODevice::WriteOnly))
-            throw std::runtime_error("the PDF file could not be written");
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF());
-        painter.begin(&writer);
-        fonts.emplace(&writer);
-        page.emplace(painter, *fonts);
-        page->setBold(false);
-    }
-};
-
 // A sheet of 30 labels, 3 across and 10 down.
 void plainLabels(const QSqlDatabase& db, const QString& pdf)
 {
     QSqlQuery rows = firstPeople(db, 30);
-    PdfPage sheet(pdf);
+    plain::PdfSheet sheet(pdf);
     for (int label = 0; rows.next(); ++label) {
         const double x = 0.3 + 2.75 * (label % 3);
         double y = 0.7 + 1.0 * (label / 3);
@@ -261,23 +236,10 @@ void plainMerge(const QSqlDatabase& db, const QString& csv)
 // The first detail statement of June in name order: its head and its gifts with their splits.
 void plainStatement(const QSqlDatabase& db, const QString& pdf)
 {
-    const QVariantList june{QDate(2009, 6, 1), QDate(2009, 6, 30)};
-    QSqlQuery first = plain::prepared(
-        db, QStringLiteral("SELECT i.\"Indiv ID Num\", i.\"First Name\", i.\"Last Name\", i.\"Env Num\", "
-                           "i.\"Family ID Num\", i.\"Address Statement To\", f.\"resAddress1\", f.\"resCity\", "
-                           "f.\"resState\", f.\"resZip\", f.\"Family ID Num\" IS NOT NULL FROM \"Individuals\" i "
-                           "LEFT JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
-                           "WHERE EXISTS (SELECT 1 FROM \"ContribRecords\" g WHERE g.\"Indiv ID Num\" = i.\"Indiv ID Num\" "
-                           "AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ?) "
-                           "ORDER BY i.\"Last Name\" COLLATE QEL_FOLD, i.\"First Name\" COLLATE QEL_FOLD, i.\"Indiv ID Num\" LIMIT 1"));
-    plain::run(first, june);
-    if (!first.next())
+    const QList<plain::Giver> first = plain::readGivers(db, QDate(2009, 6, 1), QDate(2009, 6, 30), 1);
+    if (first.isEmpty())
         throw std::runtime_error("nobody gave in June");
-    const plain::Giver giver{first.value(0).toInt(), first.value(1).toString(), first.value(2).toString(),
-                             first.value(3).toString(), first.value(4).toInt(),
-                             first.value(5).toString() == QLatin1String("Husband/Wife"), first.value(10).toBool(),
-                             first.value(6).toString(), first.value(7).toString(), first.value(8).toString(),
-                             first.value(9).toString()};
+    const plain::Giver& giver = first.front();
     QHash<qint32, QStringList> firsts;
     QSqlQuery household = plain::prepared(db, QStringLiteral("SELECT \"First Name\" FROM \"Individuals\" WHERE "
                                                              "\"Family ID Num\" = ? ORDER BY \"Family Rank Order\" LIMIT 2"));
@@ -289,7 +251,7 @@ void plainStatement(const QSqlDatabase& db, const QString& pdf)
                            "LEFT JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = g.\"Con ID Num\" "
                            "WHERE g.\"Indiv ID Num\" = ? AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ? "
                            "ORDER BY g.\"Con Date\", g.\"Con ID Num\", s.\"Split ID Num\""));
-    plain::run(gifts, {giver.id, june[0], june[1]});
+    plain::run(gifts, {giver.id, QDate(2009, 6, 1), QDate(2009, 6, 30)});
     QList<QStringList> lines;
     qel::db::Currency total;
     while (gifts.next()) {
@@ -298,33 +260,17 @@ void plainStatement(const QSqlDatabase& db, const QString& pdf)
         lines << QStringList{gifts.value(0).toDate().toString(QStringLiteral("M/d/yyyy")), gifts.value(1).toString(),
                              gifts.value(2).toString(), plain::money(amount)};
     }
-    PlainStatementRun run{0, QDate(2009, 1, 1), june[0].toDate(), june[1].toDate(), QDate(2009, 6, 30), {}, {}};
-    PdfPage sheet(pdf);
+    const PlainStatementRun run{0, QDate(2009, 1, 1), QDate(2009, 6, 1), QDate(2009, 6, 30), QDate(2009, 6, 30), {}, {}};
+    plain::PdfSheet sheet(pdf);
     plain::drawHead(*sheet.page, run, giver, firsts);
     plain::drawLines(*sheet.page, {QStringLiteral("Date"), QStringLiteral("Check"), QStringLiteral("Account"),
                                   QStringLiteral("Amount")},
                      lines, {QStringLiteral("TOTAL CONTRIBUTED"), plain::money(total)}, {2.0, 3.5, 6.4});
 }
 
-// The names' indexes of the set sort without regard to case: the plain program compares so too,
-// under the name the indexes give, so that the first names of a long list come along an index.
-int foldCompare(void*, int sizeA, const void* a, int sizeB, const void* b)
-{
-    return QString::fromUtf8(static_cast<const char*>(a), sizeA)
-        .compare(QString::fromUtf8(static_cast<const char*>(b), sizeB), Qt::CaseInsensitive);
-}
-
 int runPlainPage(const QString& run, const QString& folder)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(QDir(folder).filePath(QStringLiteral("QEL2009.ADD")));
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.open()) {
-        std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text()));
-        return 1;
-    }
-    sqlite3_create_collation(*static_cast<sqlite3* const*>(db.driver()->handle().data()), "QEL_FOLD", SQLITE_UTF8,
-                             nullptr, foldCompare);
+    const QSqlDatabase db = plain::openSet(folder);
     qel::test::TempFolder out;
     QElapsedTimer timer;
     timer.start();

@@ -123,11 +123,7 @@ int printNames(const QString& folder, const QString& run, const QString& file)
 
 int plainStatements(const QString& folder, const QString& pdf)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(QDir(folder).filePath(QStringLiteral("QEL2009.ADD")));
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.open())
-        return 1;
+    const QSqlDatabase db = plain::openSet(folder);
     QSqlQuery lists(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""), db);
     const QStringList accounts = lists.next() ? lists.value(0).toString().split(QStringLiteral("\r\n")) : QStringList();
     const qel::contributions::StatementRunChoices c = BenchStatementChoices(3, accounts, QDate(2009, 6, 1));
@@ -140,31 +136,18 @@ int plainStatements(const QString& folder, const QString& pdf)
 // as it is full.
 int plainLabels(const QString& folder, const QString& pdf)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(QDir(folder).filePath(QStringLiteral("QEL2009.ADD")));
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.open())
-        return 1;
+    const QSqlDatabase db = plain::openSet(folder);
     QSqlQuery rows = plain::prepared(
         db, QStringLiteral("SELECT i.\"First Name\", i.\"Last Name\", f.\"resAddress1\", f.\"resCity\", f.\"resState\", "
                            "f.\"resZip\" FROM \"Individuals\" i JOIN \"FamilyRecords\" f "
                            "ON f.\"Family ID Num\" = i.\"Family ID Num\" "
                            "ORDER BY lower(i.\"Last Name\"), lower(i.\"Goes By\"), i.\"Indiv ID Num\""));
     plain::run(rows, {});
-    QFile file(pdf);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    QPdfWriter writer(&file);
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF());
-    QPainter painter(&writer);
-    const plain::Fonts fonts(&writer);
-    plain::Page page(painter, fonts);
-    page.setBold(false);
+    plain::PdfSheet sheet(pdf);
+    plain::Page& page = *sheet.page;
     for (int label = 0; rows.next(); ++label) {
         if (label > 0 && label % 30 == 0)
-            writer.newPage();
+            sheet.writer.newPage();
         const double x = 0.3 + 2.75 * (label % 3);
         const double y = 0.7 + 1.0 * (label % 30 / 3);
         page.left(x, y, rows.value(0).toString().trimmed() + QLatin1Char(' ') + rows.value(1).toString().trimmed());
