@@ -15,6 +15,7 @@
 // `sampledata --families N --year-of-gifts <sets>/N`); the labels and the merge use the same people.
 
 #include "BenchStatementChoices.h"
+#include "ChildRun.h"
 #include "PlainStatementLoop.h"
 #include "RunTimesReporter.h"
 #include "StatementPairs.h"
@@ -42,10 +43,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -291,30 +290,10 @@ int runPlainPage(const QString& run, const QString& folder)
 
 // --- The parent ---------------------------------------------------------------------------------
 
-// Runs this program again as `option run folder`; the time from Begin to page 1 it printed, in
-// seconds, or an error.
+// Runs this program again as `option run folder`, with the time from Begin to page 1 it printed.
 void runChild(benchmark::State& state, const char* option, const char* run)
 {
-    YearOfGiftsSet& set = YearOfGiftsSample(int(state.range(0)));
-    double pageOne = 0;
-    for (auto _ : state) {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(option), QString::fromLatin1(run), set.folder});
-        const bool finished = process.waitForFinished(-1);
-        state.PauseTiming();
-        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        const QRegularExpressionMatch found = QRegularExpression(QStringLiteral("page 1 after ([0-9.]+) ms")).match(out);
-        if (!finished || process.exitCode() != 0 || !found.hasMatch()) {
-            state.SkipWithError(qPrintable(QStringLiteral("%1 %2 showed no page 1: %3 %4")
-                                               .arg(QLatin1String(option), QLatin1String(run), out,
-                                                    QString::fromLocal8Bit(process.readAllStandardError()))));
-            return;
-        }
-        pageOne = found.captured(1).toDouble() / 1000.0;
-        state.ResumeTiming();
-    }
-    state.counters["begin_to_page1_s"] = pageOne;
+    RunChild(state, option, run, QStringLiteral("page 1 after ([0-9.]+) ms"), "begin_to_page1_s", 1000.0);
 }
 
 template <const char* Run>

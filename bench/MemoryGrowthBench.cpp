@@ -14,6 +14,7 @@
 // --year-of-gifts <sets>/N`).
 
 #include "BenchStatementChoices.h"
+#include "ChildRun.h"
 #include "PlainStatementLoop.h"
 #include "RunTimesReporter.h"
 #include "WidgetBenchMain.h"
@@ -34,8 +35,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -182,25 +181,7 @@ int runOne(const QString& run, const QString& folder)
 
 void BM_Run(benchmark::State& state, const char* run)
 {
-    YearOfGiftsSet& set = YearOfGiftsSample(int(state.range(0)));
-    double peak = 0;
-    for (auto _ : state) {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(RunOption), QString::fromLatin1(run), set.folder});
-        const bool finished = process.waitForFinished(-1);
-        state.PauseTiming();
-        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        const QRegularExpressionMatch found = QRegularExpression(QStringLiteral("peak ([0-9.]+) MiB")).match(out);
-        if (!finished || process.exitCode() != 0 || !found.hasMatch()) {
-            state.SkipWithError(qPrintable(QStringLiteral("%1 did not end well: %2 %3")
-                                               .arg(QLatin1String(run), out,
-                                                    QString::fromLocal8Bit(process.readAllStandardError()))));
-            return;
-        }
-        peak = found.captured(1).toDouble();
-        state.ResumeTiming();
-    }
-    state.counters["peakMiB"] = peak;
+    RunChild(state, RunOption, run, QStringLiteral("peak ([0-9.]+) MiB"), "peakMiB");
 }
 
 // The peaks by run and size, with the growth from 20,000 to 100,000 families.
