@@ -10,15 +10,20 @@
 #include "contributions/statements/PledgeStatements.h"
 #include "platform/db/Currency.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -54,6 +59,24 @@ inline QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
     if (!query.prepare(sql))
         throw std::runtime_error(query.lastError().text().toStdString());
     return query;
+}
+
+// A set's file opened read-only with Qt's own driver, its names compared as the set's indexes
+// compare them (without regard to case), so that the first names of a long list come along an index.
+inline QSqlDatabase openSet(const QString& folder)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(QDir(folder).filePath(QStringLiteral("QEL2009.ADD")));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        throw std::runtime_error(db.lastError().text().toStdString());
+    const auto fold = [](void*, int sizeA, const void* a, int sizeB, const void* b) {
+        return QString::fromUtf8(static_cast<const char*>(a), sizeA)
+            .compare(QString::fromUtf8(static_cast<const char*>(b), sizeB), Qt::CaseInsensitive);
+    };
+    sqlite3_create_collation(*static_cast<sqlite3* const*>(db.driver()->handle().data()), "QEL_FOLD", SQLITE_UTF8,
+                             nullptr, fold);
+    return db;
 }
 
 // Runs `query` with `values` bound in order.
@@ -112,6 +135,28 @@ private:
     double dpi_;
 };
 
+// Letter pages of a PDF file at 1,200 dots an inch, drawn on with the two fonts.
+struct PdfSheet {
+    QFile file;
+    QPdfWriter writer;
+    QPainter painter;
+    std::optional<Fonts> fonts;
+    std::optional<Page> page;
+
+    explicit PdfSheet(const QString& path) : file(path), writer(&file)
+    {
+        if (!file.open(QIODevice::WriteOnly))
+            throw std::runtime_error("the PDF file could not be written");
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF());
+        painter.begin(&writer);
+        fonts.emplace(&writer);
+        page.emplace(painter, *fonts);
+        page->setBold(false);
+    }
+};
+
 // The place of each account on the list, by its case-folded name.
 inline QHash<QString, int> accountPlaces(const QStringList& accounts)
 {
@@ -168,8 +213,10 @@ struct Giver {
     QString zip;
 };
 
-// The givers of the run's dates in name order, each with the head of the page.
-inline QList<Giver> readGivers(const QSqlDatabase& db, const PlainStatementRun& run)
+// The givers of gifts dated `from` to `to` in name order, each with the head of the page; only
+// the `first` of them, along the index of names (openSet()), when given.
+inline QList<Giver> readGivers(const QSqlDatabase& db, const QDate& from, const QDate& to,
+                               std::optional<int> first = std::nullopt)
 {
     QSqlQuery rows = prepared(
         db, QStringLiteral("SELECT i.\"Indiv ID Num\", i.\"First Name\", i.\"Last Name\", i.\"Env Num\", "
@@ -178,8 +225,11 @@ inline QList<Giver> readGivers(const QSqlDatabase& db, const PlainStatementRun& 
                            "LEFT JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
                            "WHERE EXISTS (SELECT 1 FROM \"ContribRecords\" g WHERE g.\"Indiv ID Num\" = i.\"Indiv ID Num\" "
                            "AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ?) "
-                           "ORDER BY lower(i.\"Last Name\"), lower(i.\"First Name\"), i.\"Indiv ID Num\""));
-    plain::run(rows, {run.priorStart, run.periodEnd});
+                           "ORDER BY ")
+                + (first ? QStringLiteral("i.\"Last Name\" COLLATE QEL_FOLD, i.\"First Name\" COLLATE QEL_FOLD, "
+                                          "i.\"Indiv ID Num\" LIMIT ?")
+                         : QStringLiteral("lower(i.\"Last Name\"), lower(i.\"First Name\"), i.\"Indiv ID Num\"")));
+    plain::run(rows, first ? QVariantList{from, to, *first} : QVariantList{from, to});
     QList<Giver> givers;
     while (rows.next())
         givers.append({rows.value(0).toInt(), rows.value(1).toString(), rows.value(2).toString(),
@@ -277,27 +327,19 @@ inline int RunPlainStatements(const QSqlDatabase& db, const PlainStatementRun& r
     using qel::db::Currency;
     const QHash<qint32, std::vector<qel::contributions::StatementPledge>> pledges =
         run.type == 8 ? plain::readPledges(db) : QHash<qint32, std::vector<qel::contributions::StatementPledge>>();
-    const QList<plain::Giver> givers = plain::readGivers(db, run);
+    const QList<plain::Giver> givers = plain::readGivers(db, run.priorStart, run.periodEnd);
     const QHash<qint32, QStringList> householdFirsts = plain::readHouseholdFirsts(db);
     const QHash<qint32, plain::Sums> sums = plain::readSums(db, run);
     const QHash<QString, int> places = plain::accountPlaces(run.accounts);
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    QPdfWriter writer(&file);
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF());
-    QPainter painter(&writer);
-    const plain::Fonts fonts(&writer);
-    plain::Page page(painter, fonts);
+    plain::PdfSheet sheet(pdfPath);
+    plain::Page& page = *sheet.page;
     const plain::Sums none{std::vector<Currency>(size_t(run.accounts.size())),
                            std::vector<Currency>(size_t(run.accounts.size()))};
     int statements = 0;
     for (const plain::Giver& head : givers) {
         const qint32 giver = head.id;
         if (statements++ > 0)
-            writer.newPage();
+            sheet.writer.newPage();
         plain::drawHead(page, run, head, householdFirsts);
         const plain::Sums& own = sums.contains(giver) ? sums[giver] : none;
         QList<QStringList> lines;
@@ -352,6 +394,6 @@ inline int RunPlainStatements(const QSqlDatabase& db, const PlainStatementRun& r
                              {4.75, 6.25, 7.75});
         }
     }
-    painter.end();
+    sheet.painter.end();
     return statements;
 }

@@ -275,12 +275,11 @@ TEST_P(GiverRecordsTest, PeopleAndFamiliesPastSixteenBitNumbers)
     EXPECT_EQ(Contributions().StatementCity.str(), QStringLiteral("Dover"));
 }
 
-// A run that names its givers ahead reads them a batch at a time, or everyone at once where they
-// are a good share of the people on file: either way each giver, family and address as read one
-// by one, a number that finds no one included, and a giver not named ahead too.
+// A run that names its givers ahead reads them a batch at a time: each giver, family and address
+// as read one by one, a number that finds no one included, and a giver not named ahead too.
 TEST_P(GiverRecordsTest, GiversNamedAheadAsReadOneByOne)
 {
-    // Three of the six people and a number of no one (everyone is read at once), and one (a batch).
+    // Three of the six people and a number of no one, and one.
     for (const QList<qint32>& named : {QList<qint32>{2, 999, 6, 1, 2}, QList<qint32>{2}})
         expectAsReadOneByOne(named);
 }

@@ -6,14 +6,13 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Filter.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/Select.h"
 #include "platform/db/SqliteRows.h"
 
 namespace qel::contributions {
 
 namespace {
-
-constexpr qint64 StoredOrderShare = 8;  // one gift in eight
 
 // The columns of ReadGiftLinesInStoredOrder()'s statement, in their order.
 enum class LineColumn { Giver, Gift, StoredTotal, Split, Account, Amount, Before };
@@ -23,20 +22,21 @@ enum class LineColumn { Giver, Gift, StoredTotal, Split, Account, Amount, Before
 bool ReadGiftsInStoredOrder(const qel::db::Connection& connection, const QVariant& first, const QVariant& last)
 {
     using qel::db::Dialect;
+    using qel::db::RowsByKey;
     if (connection.dialect().wholeTableScan.isEmpty())
         return false;
     const QString gifts = Dialect::quote(qel::core::schema::GiftsTable);
-    const qint64 share = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(gifts)).toLongLong()
-                       / StoredOrderShare;
-    if (share == 0)
+    const qint64 all = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(gifts)).toLongLong();
+    const qint64 enough = RowsByKey::wholeTableFrom(all);
+    if (enough == 0)
         return false;
     const qint64 dated
         = connection
               .scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 >= ? AND %2 <= ? LIMIT ?) dated")
                           .arg(gifts, Dialect::quote(QStringLiteral("Con Date"))),
-                      {first, last, share})
+                      {first, last, enough})
               .toLongLong();
-    return dated >= share;
+    return RowsByKey::readsWholeTable(dated, all);
 }
 
 bool ReadGiftLinesInStoredOrder(const qel::db::Connection& connection, const QDate& first, const QDate& last,

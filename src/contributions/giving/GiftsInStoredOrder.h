@@ -1,10 +1,8 @@
 #pragma once
 
 // Whether a report reads the gifts of a range of dates in their stored order rather than along the
-// date index. Walking the index fetches each gift and its splits from all over the file, several
-// times the cost of a gift read in order beside its splits (a year of a one-year file: about six
-// times; the two roads cost the same at about a twelfth of the file). And the read itself: every
-// line of the gifts in that order, for the reports that add them up as they come.
+// date index (where they are a good share of all gifts, RowsByKey::readsWholeTable), and the read
+// itself: every line of the gifts in that order, for the reports that add them up as they come.
 
 #include "platform/db/Currency.h"
 
@@ -31,9 +29,9 @@ struct StoredGiftLine {
     qel::db::Currency amount;     // the split's amount; the stored total of a gift without splits
 };
 
-// True when the gifts dated `first` .. `last` (as bound for "Con Date") are one gift in eight of
-// all or more, counted along the date index no further than that share; only where the engine
-// takes the hint (Dialect::wholeTableScan).
+// True when the gifts dated `first` .. `last` (as bound for "Con Date") are a share of all from
+// which the whole table is read (RowsByKey::readsWholeTable), counted along the date index no
+// further than that share; only where the engine takes the hint (Dialect::wholeTableScan).
 bool ReadGiftsInStoredOrder(const qel::db::Connection& connection, const QVariant& first, const QVariant& last);
 
 // Calls `each` with every line of the gifts dated `first` .. `last`, read straight from the engine

@@ -6,12 +6,9 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
-#include "platform/db/SqliteRows.h"
 
-#include <QSet>
 #include <QSqlQuery>
 
 #include <array>
@@ -24,7 +21,7 @@ using qel::core::schema::FamilyIdField;
 using qel::core::schema::FamilyTable;
 using qel::core::schema::IndivIdField;
 using qel::core::schema::PersonTable;
-using qel::db::KeyBatch;
+using qel::db::RowsByKey;
 using qel::db::Select;
 using qel::db::SelectStatement;
 
@@ -78,23 +75,15 @@ const AddressField AddressFields[] = {
     {QStringLiteral("IntlAddress"), &tFamilyAddresses::IntlAddress},
 };
 
-// The fields of `table`.
-template<typename Field, size_t N>
-Select fieldsRead(const qel::db::Connection& connection, const QString& table, const Field (&fields)[N])
-{
-    Select s(connection, table);
-    for (const Field& field : fields)
-        s.column(field.name);
-    return s;
-}
-
 // The fields of `table` read by a batch of keys of `keyField`.
 template<typename Field, size_t N>
 Select batchRead(const qel::db::Connection& connection, const QString& table, const QString& keyField,
                  const Field (&fields)[N])
 {
-    Select s = fieldsRead(connection, table, fields);
-    return KeyBatch::where(s, keyField);
+    Select s(connection, table);
+    for (const Field& field : fields)
+        s.column(field.name);
+    return RowsByKey::where(s, keyField);
 }
 
 // Where each of the fields sits in the statement's result, looked up once per statement.
@@ -109,8 +98,7 @@ std::array<int, N> columnsOf(const QSqlQuery& rows, const Field (&fields)[N])
 
 using GiverColumns = std::array<int, std::size(GiverFields)>;
 
-template<typename Row>
-tGiver giverOf(const Row& row, const GiverColumns& columns)
+tGiver giverOf(const QSqlQuery& row, const GiverColumns& columns)
 {
     tGiver g;
     for (size_t i = 0; i < columns.size(); ++i)
@@ -118,8 +106,7 @@ tGiver giverOf(const Row& row, const GiverColumns& columns)
     return g;
 }
 
-template<typename Row>
-tFamilyAddresses addressesOf(const Row& row, const std::array<int, std::size(AddressFields)>& columns)
+tFamilyAddresses addressesOf(const QSqlQuery& row, const std::array<int, std::size(AddressFields)>& columns)
 {
     tFamilyAddresses addresses;
     for (size_t i = 0; i < columns.size(); ++i)
@@ -152,40 +139,6 @@ void addAddresses(QSqlQuery& rows, QHash<qint32, std::optional<tFamilyAddresses>
         addresses.insert(rows.value(familyID).toInt(), addressesOf(rows, columns));
 }
 
-// The places 0 to N - 1: a select's own columns in the order it names them.
-template<size_t N>
-std::array<int, N> inOrder()
-{
-    std::array<int, N> columns{};
-    for (size_t i = 0; i < N; ++i)
-        columns[i] = int(i);
-    return columns;
-}
-
-// Every row of `s`, read straight from a local file where the engine gives such a read, else
-// through the driver: `each` reads a row's value(column) by the place of the select's columns.
-template<typename Each>
-void forEveryRow(const Select& s, const Each& each)
-{
-    QVariantList values;
-    const QString sql = s.statement(s.connection().dialect(), values);
-    if (std::optional<qel::db::SqliteRows> rows = s.connection().readDirect(sql, values)) {
-        while (rows->next())
-            each(std::as_const(*rows));
-        return;
-    }
-    QSqlQuery rows = s.exec();
-    while (rows.next())
-        each(std::as_const(rows));
-}
-
-// The share of the people on file a run's givers make from which they are read in one pass over
-// the whole table: reading it in stored order costs less than looking that many up by key.
-constexpr qsizetype WholeTableShare = 4;
-// Held whole, the givers and their households take memory that grows with the set; beyond this
-// many people a run reads them in batches, whose extra reads are a small share of so long a run.
-constexpr qint64 WholeTableMostPeople = 50000;
-
 tStatementNameStyle currentStyle()
 {
     return tStatementNameStyle::FromPreferences(Program().GlobalPreferences);
@@ -194,8 +147,7 @@ tStatementNameStyle currentStyle()
 } // namespace
 
 GiverRecords::GiverRecords(qel::db::Connection& connection)
-    : connection_(connection),
-      giversRead_([&c = connection] { return batchRead(c, PersonTable, IndivIdField, GiverFields); }),
+    : giversRead_([&c = connection] { return batchRead(c, PersonTable, IndivIdField, GiverFields); }),
       membersRead_([&c = connection] {
           Select s = batchRead(c, PersonTable, FamilyIdField, GiverFields);
           return inFamilyOrder(s);
@@ -210,21 +162,12 @@ GiverRecords::GiverRecords(qel::db::Connection& connection)
 void GiverRecords::expectGivers(const QList<qint32>& indivIDs)
 {
     ahead_.expect(indivIDs);
-    wholeTables_ = false;
-    wholeRead_ = false;
-    if (ahead_.expected() == 0)
-        return;
-    const qint64 people =
-        connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(qel::db::Dialect::quote(PersonTable))).toLongLong();
-    wholeTables_ = people <= WholeTableMostPeople && ahead_.expected() * WholeTableShare >= people;
 }
 
 std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 {
-    if (wholeTables_ && !wholeRead_)
-        readWhole();
     if (!batch_.givers.contains(indivID)) {
-        if (wholeRead_ || !ahead_.expects(indivID))
+        if (!ahead_.expects(indivID))
             return readGivers({indivID}).value(indivID);
         readBatch(indivID);
     }
@@ -233,22 +176,13 @@ std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 
 QList<tGiver> GiverRecords::FamilyMembers(qint32 familyID) const
 {
-    if (!batch_.membersRead && (wholeRead_ || batch_.families.contains(familyID))) {
-        if (wholeRead_) {
-            Select s = fieldsRead(connection_, PersonTable, GiverFields);
-            const GiverColumns columns = inOrder<std::size(GiverFields)>();
-            forEveryRow(inFamilyOrder(s), [&](const auto& row) {
-                const tGiver member = giverOf(row, columns);
-                batch_.members[member.FamilyID] << member;
-            });
-        } else {
-            batch_.members = readMembers(batch_.families);
-        }
+    if (!batch_.membersRead && batch_.families.contains(familyID)) {
+        batch_.members = readMembers(batch_.families);
         batch_.membersRead = true;
     }
     if (const auto found = batch_.members.constFind(familyID); found != batch_.members.constEnd())
         return *found;
-    return wholeRead_ ? QList<tGiver>() : readMembers({familyID}).value(familyID);
+    return readMembers({familyID}).value(familyID);
 }
 
 std::optional<tFamilyAddresses> GiverRecords::FamilyAddresses(qint32 familyID) const
@@ -264,7 +198,7 @@ QHash<qint32, std::optional<tGiver>> GiverRecords::readGivers(const QList<qint32
     QHash<qint32, std::optional<tGiver>> givers;
     for (const qint32 id : indivIDs)
         givers.insert(id, std::nullopt);
-    const qel::db::CachedQuery q = giversRead_.run(KeyBatch::values(indivIDs));
+    const qel::db::CachedQuery q = giversRead_.run(RowsByKey::values(indivIDs));
     const GiverColumns columns = columnsOf(*q, GiverFields);
     while (q->next()) {
         const tGiver giver = giverOf(*q, columns);
@@ -278,7 +212,7 @@ QHash<qint32, QList<tGiver>> GiverRecords::readMembers(const QList<qint32>& fami
     QHash<qint32, QList<tGiver>> members;
     for (const qint32 id : familyIDs)
         members.insert(id, {});
-    const qel::db::CachedQuery q = membersRead_.run(KeyBatch::values(familyIDs));
+    const qel::db::CachedQuery q = membersRead_.run(RowsByKey::values(familyIDs));
     addMembers(*q, members);
     return members;
 }
@@ -288,7 +222,7 @@ QHash<qint32, std::optional<tFamilyAddresses>> GiverRecords::readAddresses(const
     QHash<qint32, std::optional<tFamilyAddresses>> addresses;
     for (const qint32 id : familyIDs)
         addresses.insert(id, std::nullopt);
-    const qel::db::CachedQuery q = addressesRead_.run(KeyBatch::values(familyIDs));
+    const qel::db::CachedQuery q = addressesRead_.run(RowsByKey::values(familyIDs));
     addAddresses(*q, addresses);
     return addresses;
 }
@@ -302,30 +236,6 @@ void GiverRecords::readBatch(qint32 indivID) const
             batch_.families << giver->FamilyID;
     if (!batch_.families.isEmpty())
         batch_.addresses = readAddresses(batch_.families);
-}
-
-void GiverRecords::readWhole() const
-{
-    batch_ = {};
-    // The number comes first of a giver's fields and follows a household's address fields: a row
-    // of no one expected is passed over on it.
-    const GiverColumns giverColumns = inOrder<std::size(GiverFields)>();
-    QSet<qint32> families;
-    forEveryRow(fieldsRead(connection_, PersonTable, GiverFields), [&](const auto& row) {
-        if (!ahead_.expects(row.value(0).toInt()))
-            return;
-        const tGiver giver = giverOf(row, giverColumns);
-        batch_.givers.insert(giver.IndivID, giver);
-        families.insert(giver.FamilyID);
-    });
-    Select households = fieldsRead(connection_, FamilyTable, AddressFields);
-    households.column(FamilyIdField);
-    const auto addressColumns = inOrder<std::size(AddressFields)>();
-    forEveryRow(households, [&](const auto& row) {
-        if (const qint32 familyID = row.value(int(std::size(AddressFields))).toInt(); families.contains(familyID))
-            batch_.addresses.insert(familyID, addressesOf(row, addressColumns));
-    });
-    wholeRead_ = true;
 }
 
 tGiver GiverOfRow(const qel::db::Dataset& people)

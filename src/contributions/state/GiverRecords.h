@@ -13,7 +13,7 @@
 #include "contributions/giving/StatementNames.h"
 #include "contributions/giving/SuggestedPayment.h"
 
-#include "platform/db/KeyBatch.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/SelectStatement.h"
 
 #include <QHash>
@@ -34,12 +34,11 @@ class GiverRecords {
 public:
     explicit GiverRecords(qel::db::Connection& connection);
 
-    // The givers a run will name, in its order. Where they are a good share of the people on file
-    // (a run over every giver), they and their households' addresses are read at the first lookup,
-    // in one statement over each whole table; else a giver not yet read is read with
-    // the next of them, a hundred at a time, with their households' addresses (and members, when
-    // a member is first asked for), a few statements a batch rather than a few a giver. Only the
-    // last batch is kept.
+    // The givers a run will name, in its order: a giver not yet read is read with the next of them,
+    // a batch at a time, with their households' addresses (and members, when a member is first
+    // asked for), a few statements a batch rather than a few a giver. Only the last batch is kept,
+    // so that a run's memory does not grow with the set. A run whose order grows (its first batch
+    // of givers first) names them again.
     void expectGivers(const QList<qint32>& indivIDs);
 
     std::optional<tGiver> Giver(qint32 indivID) const;
@@ -48,7 +47,7 @@ public:
     std::optional<tFamilyAddresses> FamilyAddresses(qint32 familyID) const;
 
 private:
-    // What the last batch, or the whole read, holds; a key it read without a row has none.
+    // What the last batch holds; a key it read without a row has none.
     struct Batch {
         QHash<qint32, std::optional<tGiver>> givers;
         QList<qint32> families;  // the households of the givers, whose members are read when first asked
@@ -57,18 +56,11 @@ private:
         QHash<qint32, std::optional<tFamilyAddresses>> addresses;
     };
     void readBatch(qint32 indivID) const;
-    // The expected givers and their households' addresses in one pass over each table, into batch_.
-    void readWhole() const;
     QHash<qint32, std::optional<tGiver>> readGivers(const QList<qint32>& indivIDs) const;
     QHash<qint32, QList<tGiver>> readMembers(const QList<qint32>& familyIDs) const;
     QHash<qint32, std::optional<tFamilyAddresses>> readAddresses(const QList<qint32>& familyIDs) const;
 
-    qel::db::Connection& connection_;
-    // Whether the expected givers are read in one pass over the whole tables, and whether that was
-    // done; then a household's members are read, when first asked for, for every household at once.
-    bool wholeTables_ = false;
-    mutable bool wholeRead_ = false;
-    qel::db::KeyBatch ahead_;
+    qel::db::RowsByKey ahead_;
     mutable Batch batch_;
     // The reads by a batch of keys.
     const qel::db::SelectStatement giversRead_;

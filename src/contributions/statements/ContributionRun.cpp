@@ -189,7 +189,6 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
         return result;
 
     GiverRecords records(connection);
-    records.expectGivers(reader.giverOrder());
     StatementFrame frame(canvas, choices, records);
     frame.StartRun();
     AccountTotals totals(choices.accounts);
@@ -197,7 +196,7 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
     if (choices.statementType == StatementType::AllDonationsSummary)
         list.emplace(frame, totals, records);
 
-    ForEachStatementGiver(reader, hooks, result, [&](const StatementGiver& giver) {
+    ForEachStatementGiver(reader, records, choices, hooks, result, [&](const StatementGiver& giver) {
         if (list) {
             const int listPage = frame.PageNumber;
             CountStatement(frame, hooks, result);

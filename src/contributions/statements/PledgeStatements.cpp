@@ -266,7 +266,6 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
         return result;
 
     GiverRecords records(connection);
-    records.expectGivers(reader.giverOrder());
     StatementFrame frame(canvas, choices, records);
     frame.StartRun();
     AccountTotals totals(choices.accounts);
@@ -294,7 +293,7 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
             PrintContributionBody(frame, totals, giver, *alternative);
     };
 
-    ForEachStatementGiver(reader, hooks, result, [&](const StatementGiver& giver) {
+    ForEachStatementGiver(reader, records, choices, hooks, result, [&](const StatementGiver& giver) {
         const auto own = pledges.constFind(giver.indivID);
         if (own == pledges.cend()) {
             if (alternative)
@@ -306,7 +305,7 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
         PrintPledgeStatement(frame, totals, giver, *own, PledgeStatementNumber(pledgeType));
         if (choices.pledgerMode == PledgerStatements::PledgeAndAlternative && alternative)
             printAlternative(giver);
-    });
+    }, pledgesNotCounted);
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/FieldValue.h"
 #include "platform/db/Filter.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/Select.h"
 #include "platform/db/SqliteRows.h"
 
@@ -192,8 +193,6 @@ Currency StatementGift::amount() const
 
 namespace {
 
-constexpr qsizetype BatchGivers = 250;
-
 QString nameOrder(const qel::db::Dialect& dialect, const Select& s)
 {
     QStringList order;
@@ -205,53 +204,109 @@ QString nameOrder(const qel::db::Dialect& dialect, const Select& s)
 
 } // namespace
 
-StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const StatementGiftRange& range)
+StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const StatementGiftRange& range,
+                                         qsizetype batchSize)
     : connection_(connection)
     , range_(range)
+    , batchSize_(std::max<qsizetype>(1, batchSize))
 {
     refuseWithoutRights(connection);
-    // Each person asked once whether a gift of the range is there, on the index of giver and
-    // date, rather than every gift of the range joined and grouped by giver.
-    Select s(connection, PersonTable, QStringLiteral("i"));
-    s.where(pickedGivers(range));
-    const auto quote = [](const QString& name) { return qel::db::Dialect::quote(name); };
-    s.whereSql(QStringLiteral("EXISTS (SELECT 1 FROM %1 g WHERE g.%2 = %3 AND g.%4 >= ? AND g.%4 <= ?)")
-                   .arg(qel::db::Dialect::quote(GiftsTable), quote(IndivIdField), s.sql(QStringLiteral("i.Indiv ID Num")),
-                        quote("Con Date")),
-               {boundGiftDate(connection, range.from), boundGiftDate(connection, range.to)});
-    for (const char* column : {"i.Indiv ID Num", "i.Last Name", "i.First Name"})
-        s.column(QString::fromLatin1(column));
-    const qel::db::Dialect& dialect = connection.dialect();
-    QVariantList values;
-    const QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + nameOrder(dialect, s);
-    QSqlQuery rows = connection.exec(sql, values);
-    const int indivID = resultColumn(rows, IndivIdField);
-    while (rows.next())
-        order_ << rows.value(indivID).toInt();
+    order_ = readOrder(batchSize_);
+    wholeOrder_ = order_.size() < batchSize_;
     if (range_.withGifts)
         return;
     lineCounts_.emplace();
-    if (!range_.givers.isEmpty()
-        || !ReadGiftsInStoredOrder(connection, boundGiftDate(connection, range.from), boundGiftDate(connection, range.to))
-        || !tallyInStoredOrder()) {
-        // Batches of givers by number rather than by name: each reads neighbouring stretches of
-        // the index of giver and date, not pages all over it, and no page again for the next batch.
-        QList<qint32> byNumber = order_;
-        std::sort(byNumber.begin(), byNumber.end());
-        for (qsizetype from = 0; from < byNumber.size(); from += BatchGivers) {
-            StatementGiftRange batch = range_;
-            batch.givers = byNumber.mid(from, BatchGivers);
-            readSums(rangeSelect(connection_, batch, true));
-        }
-    }
+    if (wholeOrder_)
+        readEverySum();
+    else
+        readSums(rangeSelect(connection_, givenRange(order_), true));
     for (StatementGiver& giver : summed_)
         settleSums(giver.sums);
 }
 
-void StatementGiftReader::readGifts()
+QList<qint32> StatementGiftReader::readOrder(std::optional<qsizetype> first) const
+{
+    // Each person asked once whether a gift of the range is there, on the index of giver and
+    // date, rather than every gift of the range joined and grouped by giver; the first givers
+    // come along the index of names, so that the first of a long run come at once.
+    Select s(connection_, PersonTable, QStringLiteral("i"));
+    s.where(pickedGivers(range_));
+    const auto quote = [](const QString& name) { return qel::db::Dialect::quote(name); };
+    s.whereSql(QStringLiteral("EXISTS (SELECT 1 FROM %1 g WHERE g.%2 = %3 AND g.%4 >= ? AND g.%4 <= ?)")
+                   .arg(qel::db::Dialect::quote(GiftsTable), quote(IndivIdField), s.sql(QStringLiteral("i.Indiv ID Num")),
+                        quote("Con Date")),
+               {boundGiftDate(connection_, range_.from), boundGiftDate(connection_, range_.to)});
+    for (const char* column : {"i.Indiv ID Num", "i.Last Name", "i.First Name"})
+        s.column(QString::fromLatin1(column));
+    const qel::db::Dialect& dialect = connection_.dialect();
+    QVariantList values;
+    QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + nameOrder(dialect, s);
+    if (first) {
+        sql += QStringLiteral(" LIMIT ?");
+        values << *first;
+    }
+    QSqlQuery rows = connection_.exec(sql, values);
+    const int indivID = resultColumn(rows, IndivIdField);
+    QList<qint32> order;
+    while (rows.next())
+        order << rows.value(indivID).toInt();
+    return order;
+}
+
+StatementGiftRange StatementGiftReader::givenRange(const QList<qint32>& givers) const
 {
     StatementGiftRange batch = range_;
-    batch.givers = order_.mid(nextInOrder_, BatchGivers);
+    batch.givers = givers;
+    return batch;
+}
+
+void StatementGiftReader::readEverySum()
+{
+    // The givers read already (the first batch, given out or not) keep their sums and counts.
+    QSet<qint32> read(order_.cbegin(), order_.cbegin() + nextInOrder_);
+    for (auto giver = summed_.cbegin(); giver != summed_.cend(); ++giver)
+        read.insert(giver.key());
+    if (range_.givers.isEmpty()
+        && ReadGiftsInStoredOrder(connection_, boundGiftDate(connection_, range_.from), boundGiftDate(connection_, range_.to))
+        && tallyInStoredOrder(read))
+        return;
+    // Batches of givers by number rather than by name: each reads neighbouring stretches of the
+    // index of giver and date, not pages all over it, and no page again for the next batch. Their
+    // lines join the counts of those read before.
+    QList<qint32> byNumber;
+    for (qsizetype i = nextInOrder_; i < order_.size(); ++i)
+        if (!summed_.contains(order_[i]))
+            byNumber << order_[i];
+    std::sort(byNumber.begin(), byNumber.end());
+    for (qsizetype from = 0; from < byNumber.size(); from += batchSize_)
+        readSums(rangeSelect(connection_, givenRange(byNumber.mid(from, batchSize_)), true));
+}
+
+void StatementGiftReader::readRest()
+{
+    // The run goes on after the last giver it gave out (where that one is gone since, after as many
+    // as it gave out).
+    const QList<qint32> given = order_.mid(0, nextInOrder_);
+    order_ = readOrder(std::nullopt);
+    wholeOrder_ = true;
+    const qsizetype last = given.isEmpty() ? -1 : order_.indexOf(given.last());
+    nextInOrder_ = last >= 0 ? last + 1 : std::min(given.size(), order_.size());
+    if (range_.withGifts)
+        return;
+    readEverySum();
+    for (StatementGiver& giver : summed_)
+        settleSums(giver.sums);
+}
+
+void StatementGiftReader::readWholeOrder()
+{
+    if (!wholeOrder_)
+        readRest();
+}
+
+void StatementGiftReader::readGifts()
+{
+    const StatementGiftRange batch = givenRange(order_.mid(nextInOrder_, batchSize_));
     nextInOrder_ += batch.givers.size();
     Select s = rangeSelect(connection_, batch, true);
     for (const char* column : {"i.Indiv ID Num", "i.Family ID Num", "g.Con ID Num", "g.Con Date", "g.Check Number",
@@ -341,7 +396,7 @@ void StatementGiftReader::readSums(Select s)
     }
 }
 
-bool StatementGiftReader::tallyInStoredOrder()
+bool StatementGiftReader::tallyInStoredOrder(const QSet<qint32>& readBefore)
 {
     // Every person on file with the household, read from the index that holds both (the order of
     // givers came from the index of names, which does not).
@@ -365,6 +420,7 @@ bool StatementGiftReader::tallyInStoredOrder()
     summed_.reserve(order_.size());
     StatementGiver* giver = nullptr;
     GiverNotOnFile* gone = nullptr;
+    bool passedOver = false;  // a gift of a giver read already
     std::optional<qint64> gift;
     const bool read = ReadGiftLinesInStoredOrder(
         connection_, range_.from, range_.to, range_.currentFrom, [&](const StoredGiftLine& line) {
@@ -374,7 +430,9 @@ bool StatementGiftReader::tallyInStoredOrder()
                 const auto family = line.giver ? families.constFind(*line.giver) : families.constEnd();
                 giver = nullptr;
                 gone = nullptr;
-                if (family == families.constEnd()) {
+                passedOver = line.giver && readBefore.contains(*line.giver);
+                if (passedOver) {
+                } else if (family == families.constEnd()) {
                     gone = &notOnFile[line.giver];
                     gone->indivID = line.giver;
                     ++gone->gifts;
@@ -386,6 +444,8 @@ bool StatementGiftReader::tallyInStoredOrder()
                     giver->familyID = *family;
                 }
             }
+            if (passedOver)
+                return;
             if (gone) {
                 gone->given += line.amount;
                 return;
@@ -415,6 +475,8 @@ bool StatementGiftReader::tallyInStoredOrder()
 
 std::optional<StatementGiver> StatementGiftReader::nextGiver()
 {
+    if (nextInOrder_ == order_.size() && batch_.empty() && !wholeOrder_)
+        readRest();
     if (!range_.withGifts) {
         while (nextInOrder_ < order_.size())
             if (const auto found = summed_.find(order_[nextInOrder_++]); found != summed_.end()) {

@@ -1,29 +1,32 @@
 #pragma once
 
 // The gifts of a statement run in one ordered pass, grouped by giver in name order ("Last Name",
-// "First Name", "Indiv ID Num"). The givers' order is read first; then, per batch of givers, either
-// every gift of the run's dates with its splits (each giver's gifts by date and number, their
-// splits in the order entered), or, where a statement shows only totals per account, the sums by
-// account that the database adds up. A batch is read whole before the run looks anything else up
-// on the connection (a server connection streams one result at a time). Gifts are read a batch at
-// a time as the run goes, so memory holds one batch of them whatever the size of the church; the
-// sums, a few a giver, are read for every giver at the start (where the range holds a good share
-// of the gifts, added up here in one pass over their lines in stored order, which costs less than
-// the engine's grouping of them), and with them what the run's account lines cannot show (splits
-// of accounts off the list, gifts without splits, and in the one pass the gifts of givers no
-// longer on file), so that the notice before the first statement costs no second pass over the
-// gifts. The amount of a gift is
-// the sum of its splits; a gift without splits (earlier or imported data) counts its stored
-// "Total" under no account.
+// "First Name", "Indiv ID Num"). The first batch of givers is read first, along the index of
+// names, with what its statements show, so that a long run's first page comes at once; the rest of
+// the order follows when the run has printed that batch. Then, per batch of givers, either every
+// gift of the run's dates with its splits (each giver's gifts by date and number, their splits in
+// the order entered), or, where a statement shows only totals per account, the sums by account
+// that the database adds up. A batch is read whole before the run looks anything else up on the
+// connection (a server connection streams one result at a time). Gifts are read a batch at a
+// time as the run goes, so memory holds one batch of them whatever the size of the church; the
+// sums, a few a giver, are read for every giver of the rest at once (where the range holds a good
+// share of the gifts, added up here in one pass over their lines in stored order, which costs less
+// than the engine's grouping of them), and with them what the run's account lines cannot show
+// (splits of accounts off the list, gifts without splits, and in the one pass the gifts of givers
+// no longer on file), so that the notice of them costs no second pass over the gifts. The amount
+// of a gift is the sum of its splits; a gift without splits (earlier or imported data) counts its
+// stored "Total" under no account.
 
 #include "contributions/giving/GiftLines.h"
 #include "contributions/giving/GiversNotOnFile.h"
 #include "platform/db/Currency.h"
+#include "platform/db/RowsByKey.h"
 
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 
@@ -100,20 +103,27 @@ struct StatementLineCounts {
 
 class StatementGiftReader {
 public:
-    // Reads the givers' order, and every giver's sums where the range reads no gifts; a refusal
-    // of the user's rights or a database error throws.
-    StatementGiftReader(qel::db::Connection& connection, const StatementGiftRange& range);
+    // Reads the first batch of givers in order (RowsByKey::BatchSize of them unless given) with
+    // their sums where the range reads no gifts, so that a long run's first statements come at
+    // once; the rest of the order, and every other giver's sums, are read when the run has given
+    // out that batch. A refusal of the user's rights or a database error throws.
+    StatementGiftReader(qel::db::Connection& connection, const StatementGiftRange& range,
+                        qsizetype batchSize = qel::db::RowsByKey::BatchSize);
 
+    // The givers read so far: all of them once wholeOrder().
     int giverCount() const { return int(order_.size()); }
-    // The givers' "Indiv ID Num" in the order nextGiver() gives them.
+    bool wholeOrder() const { return wholeOrder_; }
+    // The givers' "Indiv ID Num" in the order nextGiver() gives them (so far).
     const QList<qint32>& giverOrder() const { return order_; }
     // The next giver with all of its gifts; nothing at the end.
     std::optional<StatementGiver> nextGiver();
+    // Reads the rest of the order now (with the sums of its givers), where it is not read yet.
+    void readWholeOrder();
 
     // What the run's account lines cannot show over the reader's range: the splits of accounts off
     // `accounts`, and the gifts without splits (GiftsWithoutSplits()). Counted with the sums where
     // there are sums, else in one pass over the range when first asked; the gifts without splits
-    // are read by name only when there are some.
+    // are read by name only when there are some. Of the whole run once wholeOrder().
     QList<OffListAccount> offListAccounts(const QStringList& accounts) const;
     QList<GiftWithoutSplits> giftsWithoutSplits() const;
     // The gifts of the range whose giver is no longer on file, by giver number: no statement
@@ -121,21 +131,33 @@ public:
     QList<GiverNotOnFile> giversNotOnFile() const;
 
 private:
+    // The givers of the range in name order, the first `first` of them where given.
+    QList<qint32> readOrder(std::optional<qsizetype> first) const;
+    // The range narrowed to `givers`.
+    StatementGiftRange givenRange(const QList<qint32>& givers) const;
+    // The rest of the order, and the sums of its givers where the range reads no gifts.
+    void readRest();
     // The next batch of givers with their gifts, into batch_.
     void readGifts();
+    // The sums of the givers of the order from nextInOrder_ on that are not read yet, their lines
+    // joining the counts of those read before: in one pass over the range's gifts in stored order
+    // where that wins, else in batches.
+    void readEverySum();
     // The sums of the givers that `gifts` (a range select with its splits) reads, into summed_,
     // counting their lines into lineCounts_.
     void readSums(qel::db::Select gifts);
-    // Every giver's sums, the line counts and the gifts of givers no longer on file, added up here
-    // from the lines of the range's gifts read straight in their stored order; false where the
-    // engine gives no such read.
-    bool tallyInStoredOrder();
+    // Every giver's sums but those of `readBefore`, their lines counted, and the gifts of givers
+    // no longer on file, added up here from the lines of the range's gifts read straight in their
+    // stored order; false, changing nothing, where the engine gives no such read.
+    bool tallyInStoredOrder(const QSet<qint32>& readBefore);
     // The line counts, counted over the range the first time a run with gifts asks.
     const StatementLineCounts& lineCounts() const;
 
     qel::db::Connection& connection_;
     StatementGiftRange range_;
+    qsizetype batchSize_;
     QList<qint32> order_;
+    bool wholeOrder_ = false;
     qsizetype nextInOrder_ = 0;
     std::deque<StatementGiver> batch_;
     QHash<qint32, StatementGiver> summed_;  // by "Indiv ID Num", until given out

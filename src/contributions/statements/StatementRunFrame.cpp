@@ -1,5 +1,6 @@
 #include "contributions/statements/StatementRunFrame.h"
 
+#include "contributions/state/GiverRecords.h"
 #include "contributions/statements/StatementFrame.h"
 #include "contributions/statements/StatementGifts.h"
 #include "platform/ui/CountedChange.h"
@@ -62,9 +63,9 @@ QString PledgesOnNoStatementText(const QString& notCounted)
     return notCounted.isEmpty() ? QString() : notCounted + QStringLiteral(": no statement shows them.");
 }
 
-QString StatementRunNotice(const StatementGiftReader& reader, const QStringList& accounts,
-                           const QString& pledgesNotCounted)
+QString StatementRunNotice(StatementGiftReader& reader, const QStringList& accounts, const QString& pledgesNotCounted)
 {
+    reader.readWholeOrder();
     QStringList parts;
     if (const QList<OffListAccount> offList = reader.offListAccounts(accounts); !offList.isEmpty())
         parts << offListAccountsText(offList);
@@ -77,7 +78,19 @@ QString StatementRunNotice(const StatementGiftReader& reader, const QStringList&
     return parts.join(QStringLiteral("\n\n"));
 }
 
-bool AnnounceStatementRun(const StatementGiftReader& reader, const StatementRunChoices& choices,
+namespace {
+
+void announceNotice(StatementGiftReader& reader, const StatementRunChoices& choices, const StatementRunHooks& hooks,
+                    const QString& pledgesNotCounted)
+{
+    if (hooks.information)
+        if (const QString notice = StatementRunNotice(reader, choices.accounts, pledgesNotCounted); !notice.isEmpty())
+            hooks.information(notice);
+}
+
+} // namespace
+
+bool AnnounceStatementRun(StatementGiftReader& reader, const StatementRunChoices& choices,
                           const StatementRunHooks& hooks, StatementRunResult& result,
                           const QString& pledgesNotCounted)
 {
@@ -87,32 +100,38 @@ bool AnnounceStatementRun(const StatementGiftReader& reader, const StatementRunC
             hooks.information(NoContributionsText);
         return false;
     }
-    if (hooks.information)
-        if (const QString notice = StatementRunNotice(reader, choices.accounts, pledgesNotCounted);
-            !notice.isEmpty())
-            hooks.information(notice);
+    if (reader.wholeOrder())
+        announceNotice(reader, choices, hooks, pledgesNotCounted);
     return true;
 }
 
-void ForEachStatementGiver(StatementGiftReader& reader, const StatementRunHooks& hooks, StatementRunResult& result,
-                           const std::function<void(const StatementGiver&)>& print)
+void ForEachStatementGiver(StatementGiftReader& reader, GiverRecords& records, const StatementRunChoices& choices,
+                           const StatementRunHooks& hooks, StatementRunResult& result,
+                           const std::function<void(const StatementGiver&)>& print,
+                           const QString& pledgesNotCounted)
 {
-    const int givers = reader.giverCount();
+    records.expectGivers(reader.giverOrder());
     int done = 0;
     while (true) {
         if (hooks.keepGoing && !hooks.keepGoing()) {
             result.stopped = true;
             break;
         }
+        const bool wholeOrder = reader.wholeOrder();
         const std::optional<StatementGiver> giver = reader.nextGiver();
+        if (!wholeOrder && reader.wholeOrder()) {
+            records.expectGivers(reader.giverOrder());
+            announceNotice(reader, choices, hooks, pledgesNotCounted);
+        }
         if (!giver)
             break;
-        if (++done % ProgressStep == 0 && hooks.progress)
-            hooks.progress(done, givers);
+        // The count of all givers is known once the whole order is read.
+        if (++done % ProgressStep == 0 && hooks.progress && reader.wholeOrder())
+            hooks.progress(done, reader.giverCount());
         print(*giver);
     }
     if (hooks.progress)
-        hooks.progress(done, givers);
+        hooks.progress(done, reader.giverCount());
 }
 
 void CountStatement(StatementFrame& frame, const StatementRunHooks& hooks, StatementRunResult& result)

@@ -18,6 +18,7 @@ class ReportCanvas;
 
 namespace qel::contributions {
 
+class GiverRecords;
 class StatementFrame;
 class StatementGiftReader;
 struct StatementGiftRange;
@@ -58,20 +59,25 @@ QString PledgesOnNoStatementText(const QString& notCounted);
 // first 20 by giver, date, stored total and number), the gifts no statement shows because their
 // giver is no longer on file (count and sum, and the first 20 givers by number with theirs and the
 // name the archive keeps), and, for a pledge run, the pledges no statement shows for the same
-// reason (`pledgesNotCounted`, PledgesNotCountedLine); empty when there is none of them.
-QString StatementRunNotice(const StatementGiftReader& reader, const QStringList& accounts,
+// reason (`pledgesNotCounted`, PledgesNotCountedLine); empty when there is none of them. Of the
+// whole run: the reader reads the rest of its order first where it has not.
+QString StatementRunNotice(StatementGiftReader& reader, const QStringList& accounts,
                            const QString& pledgesNotCounted = {});
 
-// Before a run's first giver: the empty-run message (false: nothing to print) or the notice of
-// StatementRunNotice.
-bool AnnounceStatementRun(const StatementGiftReader& reader, const StatementRunChoices& choices,
+// Before a run's first giver: the empty-run message (false: nothing to print), or, where the
+// reader has read its whole order already, the notice of StatementRunNotice.
+bool AnnounceStatementRun(StatementGiftReader& reader, const StatementRunChoices& choices,
                           const StatementRunHooks& hooks, StatementRunResult& result,
                           const QString& pledgesNotCounted = {});
 
 // Each giver of the reader in turn until the end or until the run is told to stop, with progress
-// every 20 givers and at the end.
-void ForEachStatementGiver(StatementGiftReader& reader, const StatementRunHooks& hooks, StatementRunResult& result,
-                           const std::function<void(const StatementGiver&)>& print);
+// every 20 givers and at the end, `records` expecting them in the reader's order. A run longer than
+// the reader's first batch gives its notice once the reader has read the rest, behind the first
+// statements, and its progress from then on.
+void ForEachStatementGiver(StatementGiftReader& reader, GiverRecords& records, const StatementRunChoices& choices,
+                           const StatementRunHooks& hooks, StatementRunResult& result,
+                           const std::function<void(const StatementGiver&)>& print,
+                           const QString& pledgesNotCounted = {});
 // A statement begins: its first page, no message printed yet, counted and shown.
 void CountStatement(StatementFrame& frame, const StatementRunHooks& hooks, StatementRunResult& result);
 

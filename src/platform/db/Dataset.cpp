@@ -61,10 +61,10 @@ void Dataset::first()
 {
     prepareMove();
     dropRowNumbers();
-    const int n = rowCount();
-    row_ = n > 0 ? arrive(0) : -1;
+    const bool any = rowExists(0);
+    row_ = any ? arrive(0) : -1;
     bof_ = true;
-    eof_ = n == 0;
+    eof_ = !any;
     emit afterScroll();
 }
 
@@ -92,7 +92,9 @@ void Dataset::prior()
 int Dataset::moveBy(int distance)
 {
     prepareMove();
-    const int n = rowCount();
+    // A move within the rows known needs no count of all of them.
+    const int known = knownRowCount();
+    const int n = row_ + distance >= 0 && row_ + distance < known ? known : rowCount();
     if (n == 0) {
         bof_ = eof_ = true;
         return 0;
@@ -121,7 +123,7 @@ int Dataset::moveBy(int distance)
 bool Dataset::moveTo(int row)
 {
     prepareMove();
-    if (row < 0 || row >= rowCount())
+    if (!rowExists(row))
         return false;
     if (dropRowNumbers() || row != row_)
         scrollTo(row);
@@ -136,7 +138,7 @@ std::optional<int> Dataset::position() const
 
 std::optional<int> Dataset::currentPosition() const
 {
-    if (!isOpen() || row_ < 0 || row_ >= rowCount())
+    if (!isOpen() || !rowExists(row_))
         return std::nullopt;
     return row_;
 }
@@ -265,7 +267,7 @@ QVariant Dataset::valueAt(int row, int field) const
     settleRowNumbers();
     if (isEditing() && row == row_ && state_ == DatasetState::Edit)
         return editValue(field);
-    if (row < 0 || row >= rowCount())
+    if (!rowExists(row))
         return {};
     return rowValue(row, field);
 }
@@ -291,7 +293,8 @@ void Dataset::setState(DatasetState state)
 
 void Dataset::resetCursor(std::optional<int> row, bool announceScroll)
 {
-    const int n = rowCount();
+    const int wanted = row.value_or(0);
+    const int n = wanted < knownRowCount() ? knownRowCount() : rowCount();
     row_ = n == 0 ? -1 : std::clamp(row.value_or(0), 0, n - 1);
     bof_ = n == 0 || row_ == 0;
     eof_ = n == 0;

@@ -98,7 +98,7 @@ public:
     bool moveTo(int row);     // false when the row does not exist
     bool bof() const { return bof_; }
     bool eof() const { return eof_; }
-    bool isEmpty() const { return rowCount() == 0; }
+    bool isEmpty() const { return !rowExists(0); }
     int recordCount() const { return isOpen() ? rowCount() : 0; }
     std::optional<int> position() const;
     // A current row or an edit buffer: the fields can be read and set.
@@ -157,6 +157,10 @@ signals:
 
 protected:
     virtual int rowCount() const = 0;
+    // The rows known to be there without counting them: all of rowCount(), unless the dataset
+    // counts a long set only when the count is needed (a table), then at least its first page.
+    virtual int knownRowCount() const { return rowCount(); }
+    bool rowExists(int row) const { return row >= 0 && (row < knownRowCount() || row < rowCount()); }
     // Stored and calculated values of a visible row.
     virtual QVector<QVariant> rowValues(int row) const = 0;
     // One value of a visible row; a cursor that keeps its rows unconverted gives just that one.

@@ -2,6 +2,7 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/Error.h"
+#include "platform/db/SqliteRows.h"
 #include "platform/db/UnicodeFold.h"
 #include "platform/text/Blanks.h"
 
@@ -87,6 +88,38 @@ QVariant FieldValue::fromDatabase(const FieldDef& field, const QVariant& stored)
     }
     }
     return stored;
+}
+
+QVariant FieldValue::fromEngine(const FieldDef& field, const SqliteRows& rows, int column)
+{
+    using Kind = SqliteRows::StorageClass;
+    const Kind kind = rows.storageClass(column);
+    if (kind == Kind::Null)
+        return {};
+    switch (field.type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        if (kind == Kind::Text) {
+            QByteArrayView text = rows.bytes(column);
+            while (!text.isEmpty() && text.back() == ' ')
+                text.chop(1);
+            return text.isEmpty() ? QVariant() : QVariant(QString::fromUtf8(text));
+        }
+        break;
+    case FieldType::AutoInc:
+    case FieldType::Int16:
+    case FieldType::Int32:
+    case FieldType::Money:
+        if (kind == Kind::Integer)
+            return QVariant(qlonglong(rows.integer(column)));
+        break;
+    case FieldType::Logical:
+        if (kind == Kind::Integer)
+            return QVariant(rows.integer(column) != 0);
+        break;
+    default: break;
+    }
+    return fromDatabase(field, rows.value(column));
 }
 
 QVariant FieldValue::toDatabase(const FieldDef& field, const QVariant& value)

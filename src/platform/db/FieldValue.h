@@ -17,9 +17,14 @@
 
 namespace qel::db {
 
+class SqliteRows;
+
 struct FieldValue {
     // A value read from the database, in the in-memory form.
     static QVariant fromDatabase(const FieldDef& field, const QVariant& stored);
+    // The same for a column of a row read straight from the engine, without the driver's form
+    // between (the common numbers and texts of a long read).
+    static QVariant fromEngine(const FieldDef& field, const SqliteRows& rows, int column);
     // The in-memory form as a bound value.
     static QVariant toDatabase(const FieldDef& field, const QVariant& value);
     // A value from a caller (QString, QDate, QTime, bool, integers, QByteArray) in the in-memory

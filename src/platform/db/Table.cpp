@@ -99,6 +99,7 @@ void Table::open()
         lock_.reset();
         keys_.clear();
         base_ = visibleCount_ = 0;
+        countPending_ = false;
         numbered_ = true;
         throw;
     }
@@ -117,6 +118,7 @@ void Table::close()
     buffer_.clear();
     keys_.clear();
     base_ = visibleCount_ = 0;
+    countPending_ = false;
     numbered_ = true;
     otherOrder_.reset();
     cache_.clear();
@@ -183,11 +185,12 @@ void Table::setIndexName(const QString& indexName)
     const bool hadRange = range_.has_value();
     indexName_ = wanted;
     range_.reset(); // a range belongs to the keys of the index it was set on
-    OtherOrder current{previous, std::move(keys_), base_, visibleCount_, numbered_};
+    OtherOrder current{previous, std::move(keys_), base_, visibleCount_, countPending_, numbered_};
     if (!hadRange && otherOrder_ && otherOrder_->indexName == wanted) {
         keys_ = std::move(otherOrder_->keys);
         base_ = otherOrder_->base;
         visibleCount_ = otherOrder_->count;
+        countPending_ = otherOrder_->countPending;
         numbered_ = otherOrder_->numbered;
     } else {
         try {
@@ -197,8 +200,14 @@ void Table::setIndexName(const QString& indexName)
             keys_ = std::move(current.keys);
             base_ = current.base;
             visibleCount_ = current.count;
+            countPending_ = current.countPending;
             numbered_ = current.numbered;
             throw;
+        }
+        // The same rows in another order: the count taken in the last one holds.
+        if (!hadRange && countPending_ && !current.countPending) {
+            visibleCount_ = std::max(current.count, keys_.size());
+            countPending_ = false;
         }
     }
     // Only the same rows in another order can be kept: none of a range.
@@ -397,6 +406,7 @@ void Table::reload()
         // No master row (it closed, or has none): nothing to show, and nothing to ask the engine.
         keys_ = emptyKeys();
         base_ = visibleCount_ = 0;
+        countPending_ = false;
         numbered_ = true;
     } else {
         loadFirstPage();
@@ -411,22 +421,32 @@ void Table::eachRow(const QString& sql, const QVariantList& values,
                     const std::function<void(qint64 id, const ColumnValue& column)>& onRow) const
 {
     if (auto rows = connection_.readDirect(sql, values)) {
-        const ColumnValue column = [&rows](int i) { return rows->value(i + 1); };
+        const ColumnValue column(*rows);
         while (rows->next())
             onRow(rows->integer(0), column);
         return;
     }
     const CachedQuery query = connection_.run(sql, values);
-    const ColumnValue column = [&query](int i) { return query->value(i + 1); };
+    const ColumnValue column(*query);
     while (query->next())
         onRow(query->value(0).toLongLong(), column);
+}
+
+QVariant Table::ColumnValue::operator()(int column) const
+{
+    return rows_ ? rows_->value(column + 1) : query_->value(column + 1);
+}
+
+QVariant Table::ColumnValue::typed(const FieldDef& field, int column) const
+{
+    return rows_ ? FieldValue::fromEngine(field, *rows_, column + 1) : FieldValue::fromDatabase(field, query_->value(column + 1));
 }
 
 QVector<QVariant> Table::storedRow(const ColumnValue& column) const
 {
     QVector<QVariant> row(fields().size());
     for (int i = 0; i < storedCount(); ++i)
-        row[i] = FieldValue::fromDatabase(def_.fields[i], column(i));
+        row[i] = column.typed(def_.fields[i], i);
     calculate(row);
     return row;
 }
@@ -582,7 +602,7 @@ std::optional<QVector<QVariant>> Table::findRow(qint64 id) const
                                               {id});
     if (!query->next())
         return std::nullopt;
-    return storedRow([&query](int i) { return query->value(i + 1); });
+    return storedRow(ColumnValue(*query));
 }
 
 std::optional<QString> Table::readRefusal(int field) const

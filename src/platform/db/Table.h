@@ -89,12 +89,15 @@
 #include "platform/db/TableLock.h"
 
 #include <QHash>
+#include <QSqlQuery>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 
 namespace qel::db {
+
+class SqliteRows;
 
 class Table;
 
@@ -238,7 +241,8 @@ signals:
     void rowGone();
 
 protected:
-    int rowCount() const override { return visibleCount_; }
+    int rowCount() const override { return visibleCount(); }
+    int knownRowCount() const override { return visibleCount_; }
     QVector<QVariant> rowValues(int row) const override;
     // Gives the row out: an edit of it starts from the values given.
     QVariant rowValue(int row, int field) const override;
@@ -268,8 +272,17 @@ private:
     // The WHERE condition of the visible rows and its values; "1 = 1" when everything is visible.
     QString visibleCondition(QVariantList& values) const;
     void reload();
-    // The first page of the active order (and the count of all visible rows when there are more).
+    // The first page of the active order; the count of all visible rows, when there are more, is
+    // left to the first use that needs it (visibleCount()).
     void loadFirstPage();
+    // The count of the visible rows, counted now where it was left for later.
+    int visibleCount() const
+    {
+        if (countPending_)
+            countVisible();
+        return visibleCount_;
+    }
+    void countVisible() const;
     // ---- the window of keys (TableKeys.cpp)
     // A place in the active order: stored key values (a leading part of them for a search) and,
     // for a row, its id.
@@ -336,8 +349,20 @@ private:
     quint64 readingTurn() const;
     QVector<QVariant> readRow(qint64 id) const; // throws when another user deleted it
     std::optional<QVector<QVariant>> findRow(qint64 id) const;
-    // The value of the i-th column after a row's id, as the driver gives it.
-    using ColumnValue = std::function<QVariant(int column)>;
+    // The i-th column after a row's id of the row being read: straight from the engine, or as
+    // the driver gives it.
+    class ColumnValue {
+    public:
+        explicit ColumnValue(const SqliteRows& rows) : rows_(&rows) {}
+        explicit ColumnValue(const QSqlQuery& query) : query_(&query) {}
+        QVariant operator()(int column) const;
+        // In the field's in-memory form (FieldValue::fromDatabase).
+        QVariant typed(const FieldDef& field, int column) const;
+
+    private:
+        const SqliteRows* rows_ = nullptr;
+        const QSqlQuery* query_ = nullptr;
+    };
     // Runs a SELECT whose first column is the row id and gives each row to `onRow`. On a local
     // set the rows come straight from the engine (see SqliteRows.h), past the driver's copies.
     void eachRow(const QString& sql, const QVariantList& values,
@@ -391,6 +416,10 @@ private:
     mutable KeyList keys_;
     mutable int base_ = 0;
     mutable int visibleCount_ = 0;
+    // A table opened on a long set counts its rows only when a walk, a grid or a search needs the
+    // count, not when it opens: a window that opens tables it may never walk does not wait on a
+    // count of every row. While pending, visibleCount_ holds the rows of the first page.
+    mutable bool countPending_ = false;
     // False while base_ is provisional: a post or a search placed the window in the middle of a
     // long set without counting the rows before it (a count grows with the row's place). The
     // exact number is counted when asked for (see Dataset::settleRowNumbers).
@@ -402,6 +431,7 @@ private:
         KeyList keys;
         int base = 0;
         int count = 0;
+        bool countPending = false;
         bool numbered = true;
     };
     std::optional<OtherOrder> otherOrder_;

@@ -173,6 +173,8 @@ void Table::post()
     if (refusal.isRefused())
         throwRefusal(refusal);
     const std::optional<int> previousRow = currentPosition();
+    // The count the posted row then joins or leaves, taken before it is stored.
+    visibleCount();
     {
         const QScopedValueRollback writing(writing_, true);
         if (const auto id = writeRow()) {
@@ -467,7 +469,7 @@ void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
         return;
     }
     const int at = keys_.insertionPoint(id, newKeys);
-    const bool inWindow = (at > 0 || base_ == 0) && (at < keys_.size() || windowEnd() >= visibleCount_);
+    const bool inWindow = (at > 0 || base_ == 0) && (at < keys_.size() || windowEnd() >= visibleCount());
     ++visibleCount_;
     std::optional<int> newRow;
     if (inWindow) {
@@ -511,6 +513,7 @@ void Table::deleteRecord()
         throw UsageError(QStringLiteral("%1 has no record to delete.").arg(name()));
     // Taken before the event: a handler that deletes related rows (this one too) re-reads the rows.
     const qint64 id = requireId(*row);
+    visibleCount();  // the count the row leaves, taken before it goes
     Refusal refusal;
     if (events_.beforeDelete)
         events_.beforeDelete(*this, refusal);
@@ -543,13 +546,13 @@ void Table::deleteRecord()
         keys_.remove(*shown);
     else if (removedNow && *row < base_)
         --base_;
-    if (shown || removedNow)
+    if ((shown || removedNow) && !countPending_)
         visibleCount_ = std::max(0, visibleCount_ - 1);
     otherOrder_.reset();
     cache_.remove(id);
     const int at = shown ? base_ + *shown : *row;
     resetCursor(at, false);
-    if (visibleCount_ > 0 && at >= visibleCount_)
+    if (visibleCount() > 0 && at >= visibleCount())
         setEdges(false, true);
     emit afterDelete();
     emit afterScroll();

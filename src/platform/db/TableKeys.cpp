@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <utility>
 
 namespace qel::db {
 
@@ -142,7 +143,7 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
                 cacheRow(id, std::move(row), false);
             } else {
                 for (int i = 0; i < keys.size(); ++i)
-                    keys[i] = FieldValue::fromDatabase(into.keyFields()[i], column(i));
+                    keys[i] = column.typed(into.keyFields()[i], i);
             }
             into.append(id, keys);
             --limit;
@@ -250,7 +251,7 @@ std::optional<int> Table::rowsBeforeNearEnd(const Anchor& anchor) const
 {
     const int after = countBeyond(anchor, true, true, countCap());
     if (after < countCap())
-        return std::max(0, visibleCount_ - after);
+        return std::max(0, visibleCount() - after);
     const int before = countBeyond(anchor, false, false, countCap());
     if (before < countCap())
         return before;
@@ -263,7 +264,7 @@ int Table::rowsBefore(const Anchor& anchor, bool afterWindow) const
     if (const auto near = rowsBeforeNearEnd(anchor))
         return *near;
     if (afterWindow)
-        return std::max(0, visibleCount_ - countBeyond(anchor, true, true, std::nullopt));
+        return std::max(0, visibleCount() - countBeyond(anchor, true, true, std::nullopt));
     return countBeyond(anchor, false, false, std::nullopt);
 }
 
@@ -278,14 +279,14 @@ int Table::placeWindow(KeyList window, const Anchor& anchor, std::optional<int> 
 {
     // A read that came back short reached the end: the rows from the anchor on are all it read.
     if (!row && window.size() < asked)
-        row = std::max(0, visibleCount_ - window.size());
+        row = std::max(0, visibleCount() - window.size());
     if (!row)
         row = rowsBeforeNearEnd(anchor);
     keys_ = std::move(window);
     numbered_ = row.has_value();
     // Provisional: at least countCap() rows lie on either side, so the numbers stay clear of the ends.
-    base_ = row ? *row : std::clamp(guess, countCap(), std::max(countCap(), visibleCount_ - countCap()));
-    if (numbered_ && keys_.size() < asked && windowEnd() != visibleCount_)
+    base_ = row ? *row : std::clamp(guess, countCap(), std::max(countCap(), visibleCount() - countCap()));
+    if (numbered_ && keys_.size() < asked && windowEnd() != visibleCount())
         rowsVanished(windowEnd()); // the window reaches the end: that is the count
     return base_;
 }
@@ -295,7 +296,7 @@ void Table::settleRowNumbers() const
     if (numbered_)
         return;
     numbered_ = true;
-    const int exact = keys_.size() > 0 ? rowsBefore(anchorAt(0), base_ > visibleCount_ / 2) : base_;
+    const int exact = keys_.size() > 0 ? rowsBefore(anchorAt(0), base_ > visibleCount() / 2) : base_;
     shiftRow(exact - base_);
     base_ = exact;
 }
@@ -312,6 +313,11 @@ bool Table::dropRowNumbers()
 
 void Table::rowsVanished(int count) const
 {
+    // An end reached is the count; one not counted yet was shown to no view.
+    if (std::exchange(countPending_, false)) {
+        visibleCount_ = count;
+        return;
+    }
     if (count == visibleCount_)
         return;
     visibleCount_ = count;
@@ -321,7 +327,7 @@ void Table::rowsVanished(int count) const
 void Table::readWholeKeys() const
 {
     KeyList whole = emptyKeys();
-    whole.reserve(visibleCount_);
+    whole.reserve(visibleCount());
     readKeys(whole, std::nullopt, true, false, std::numeric_limits<int>::max());
     keys_ = std::move(whole);
     base_ = 0;
@@ -335,16 +341,21 @@ void Table::loadFirstPage()
     KeyList page = emptyKeys();
     const int rows = placeRows();
     readKeys(page, std::nullopt, true, false, rows);
-    int count = page.size();
-    if (count == rows) {
-        QVariantList values;
-        const QString condition = visibleCondition(values);
-        count = connection_.scalar(Dialect::countStatement(def_.name, condition), values).toInt();
-    }
     keys_ = std::move(page);
     base_ = 0;
     numbered_ = true;
-    visibleCount_ = std::max(count, keys_.size());
+    visibleCount_ = keys_.size();
+    // A full page: there may be more, counted when first needed.
+    countPending_ = keys_.size() == rows;
+}
+
+void Table::countVisible() const
+{
+    QVariantList values;
+    const QString condition = visibleCondition(values);
+    const int count = connection_.scalar(Dialect::countStatement(def_.name, condition), values).toInt();
+    countPending_ = false;
+    visibleCount_ = std::max(count, visibleCount_);
 }
 
 std::optional<qint64> Table::idAt(int row) const
@@ -377,9 +388,9 @@ std::optional<int> Table::rowOfId(qint64 id) const
 {
     if (const auto row = windowRowOf(id))
         return base_ + *row;
-    if (base_ == 0 && keys_.size() == visibleCount_)
+    if (base_ == 0 && keys_.size() == visibleCount())
         return std::nullopt;
-    if (visibleCount_ <= keyListLimit()) {
+    if (visibleCount() <= keyListLimit()) {
         readWholeKeys();
         return windowRowOf(id);
     }
@@ -394,9 +405,9 @@ int Table::rowAtOrAfter(const QVariantList& key, bool matching) const
 {
     const int at = keys_.lowerBound(key);
     // In the window unless it may lie before its first row or after its last.
-    if ((at > 0 || base_ == 0) && (at < keys_.size() || windowEnd() >= visibleCount_))
+    if ((at > 0 || base_ == 0) && (at < keys_.size() || windowEnd() >= visibleCount()))
         return base_ + at;
-    if (visibleCount_ <= keyListLimit()) {
+    if (visibleCount() <= keyListLimit()) {
         readWholeKeys();
         return keys_.lowerBound(key);
     }
@@ -406,7 +417,7 @@ int Table::rowAtOrAfter(const QVariantList& key, bool matching) const
     KeyList found = emptyKeys();
     readKeys(found, anchor, true, true, placeRows());
     if (found.size() == 0 || (matching && !found.prefixEquals(0, key)))
-        return visibleCount_;
+        return visibleCount();
     // Numbered provisionally in the middle of a long set: counting the rows before it would cost
     // more than the search.
     return placeWindow(std::move(found), anchor, std::nullopt, at == keys_.size() ? windowEnd() : base_ - placeRows(),
@@ -417,9 +428,9 @@ bool Table::ensureRow(int row) const
 {
     if (row >= base_ && row < windowEnd())
         return true;
-    if (row < 0 || row >= visibleCount_)
+    if (row < 0 || row >= visibleCount())
         return false;
-    if (visibleCount_ <= keyListLimit()) {
+    if (visibleCount() <= keyListLimit()) {
         readWholeKeys();
         return row < keys_.size();
     }
@@ -431,7 +442,7 @@ bool Table::ensureRow(int row) const
         readKeys(more, anchorAt(keys_.size() - 1), true, false, wanted, 0, true);
         for (int i = 0; i < more.size(); ++i)
             keys_.appendRow(more, i);
-        if (more.size() < wanted && windowEnd() < visibleCount_)
+        if (more.size() < wanted && windowEnd() < visibleCount())
             rowsVanished(windowEnd());
         if (keys_.size() > keyListLimit()) {
             const int drop = std::min(keys_.size() - keyListLimit(), row - base_);
@@ -452,7 +463,7 @@ bool Table::ensureRow(int row) const
             window.appendRow(keys_, i);
         keys_ = std::move(window);
         base_ -= before.size();
-    } else if (row >= visibleCount_ - page) {
+    } else if (row >= visibleCount() - page) {
         // Near the end: the last rows, read backwards.
         KeyList last = emptyKeys();
         readKeys(last, std::nullopt, false, false, page);
@@ -460,7 +471,7 @@ bool Table::ensureRow(int row) const
         for (int i = last.size() - 1; i >= 0; --i)
             window.appendRow(last, i);
         keys_ = std::move(window);
-        base_ = visibleCount_ - keys_.size();
+        base_ = visibleCount() - keys_.size();
         numbered_ = true;
     } else {
         // A jump: the engine skips to the row along the index, a little before it for scrolling back.
@@ -470,7 +481,7 @@ bool Table::ensureRow(int row) const
         keys_ = std::move(window);
         base_ = from;
         numbered_ = true;
-        if (keys_.size() < page && windowEnd() < visibleCount_)
+        if (keys_.size() < page && windowEnd() < visibleCount())
             rowsVanished(windowEnd());
     }
     return row >= base_ && row < windowEnd();

@@ -6,7 +6,7 @@
 #include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
-#include "platform/db/KeyBatch.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
 
@@ -26,7 +26,7 @@ using qel::core::schema::IndivIdField;
 using qel::core::schema::PersonTable;
 using qel::db::columnText;
 using qel::db::Filter;
-using qel::db::KeyBatch;
+using qel::db::RowsByKey;
 using qel::db::Op;
 using qel::db::resultColumn;
 using qel::db::Select;
@@ -38,7 +38,7 @@ namespace {
 // A run walks its families in order and reads each batch ahead as it reaches it: the families it
 // has read beyond a few batches are behind it, and are let go, so that a long run's memory does
 // not grow with the set. A family met again later is read again.
-constexpr qsizetype HeldFamilies = 8 * KeyBatch::Size;
+constexpr qsizetype HeldFamilies = 4 * RowsByKey::BatchSize;
 
 template <typename Cache>
 void letGoBehind(Cache& cache)
@@ -112,7 +112,7 @@ Select familiesSelect(const qel::db::Connection& connection)
     for (const QString& field : familyAddressFields())
         s.column(field);
     s.column(HomePhoneField).column(HomePhoneConfidentialField);
-    return KeyBatch::where(s, FamilyIdField);
+    return RowsByKey::where(s, FamilyIdField);
 }
 
 Select membersSelect(const qel::db::Connection& connection, FamilyStatusSource statusSource)
@@ -135,7 +135,7 @@ Select membersSelect(const qel::db::Connection& connection, FamilyStatusSource s
         s.column(QLatin1String(name));
     for (const PhoneFieldNames& phone : MemberPhoneFields)
         s.column(QLatin1String(phone.confidential));
-    return KeyBatch::where(s, FamilyIdField)
+    return RowsByKey::where(s, FamilyIdField)
         .orderBy(FamilyIdField)
         .orderBy(QStringLiteral("Family Rank Order"))
         .orderBy(IndivIdField);
@@ -230,7 +230,7 @@ const FamilyAddressRow* PersonLookups::family(qint32 familyId)
 
 void PersonLookups::readFamilies(const QList<qint32>& familyIds)
 {
-    const qel::db::CachedQuery q = familiesRead_.run(KeyBatch::values(familyIds));
+    const qel::db::CachedQuery q = familiesRead_.run(RowsByKey::values(familyIds));
     for (const qint32 id : familyIds)
         families_.insert(id, std::nullopt);
     const int familyId = resultColumn(*q, FamilyIdField);
@@ -267,7 +267,7 @@ const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
 
 void PersonLookups::readMembers(const QList<qint32>& familyIds)
 {
-    const qel::db::CachedQuery q = membersRead_.run(KeyBatch::values(familyIds));
+    const qel::db::CachedQuery q = membersRead_.run(RowsByKey::values(familyIds));
     for (const qint32 id : familyIds)
         members_.insert(id, {});
     const int familyId = resultColumn(*q, FamilyIdField);

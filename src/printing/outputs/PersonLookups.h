@@ -4,7 +4,7 @@
 #include "printing/selection/SelectionOptions.h"
 #include "printing/text/PersonRecords.h"
 
-#include "platform/db/KeyBatch.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/SelectStatement.h"
 
 #include <QDate>
@@ -112,7 +112,7 @@ private:
     qel::db::SelectStatement attendanceRead_;
     QHash<qint32, std::optional<FamilyAddressRow>> families_;
     QHash<qint32, QList<PersonRow>> members_;
-    qel::db::KeyBatch ahead_;
+    qel::db::RowsByKey ahead_;
     std::optional<bool> hasVisits_;  // older sets lack the visits table
 };
 

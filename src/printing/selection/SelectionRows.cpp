@@ -103,6 +103,7 @@ std::optional<int> SelectionRows::batchRow(int row) const
         ids.reserve(end - row);
         for (int i = row; i < end; ++i)
             ids << keys_[size_t(i)];
+        // The list is one bound value: every batch runs the one statement the connection keeps prepared.
         batch_.setFilter(Filter::where(keyColumn_, Op::InList, ids));
         // Each key takes its rows in turn (a person holding one office twice is two rows alike).
         const int key = batch_.requireField(keyColumn_);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowsByKey.h"
 
 #include <QList>
 #include <QString>
@@ -28,9 +29,8 @@ struct SelectionStatement;
 // row; a row gone since the keys were read reads as empty.
 class SelectionRows final : public qel::db::Dataset {
 public:
-    static constexpr int BatchSize = 500;
-
-    explicit SelectionRows(qel::db::Connection& connection, int batchSize = BatchSize);
+    // The rows are read RowsByKey::BatchSize keys at a time (fewer, for a test that walks the batches).
+    explicit SelectionRows(qel::db::Connection& connection, int batchSize = int(qel::db::RowsByKey::BatchSize));
 
     QString name() const override { return QStringLiteral("Selection"); }
     // Reads the keys of `statement` (closed first) and stands on the first row.

@@ -11,20 +11,26 @@
 
 #include "contributions/statements/AccountTotals.h"
 #include "contributions/statements/StatementGifts.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/Transaction.h"
+
+#include <algorithm>
 
 using namespace qel::contributions;
 
 namespace {
+
+// A first batch that holds every giver of the cases: the whole order read at once.
+constexpr qsizetype Whole = 100000;
 
 struct Read {
     QList<qint32> order;
     std::vector<StatementGiver> givers;
 };
 
-Read readAll(qel::db::Connection& db, const StatementGiftRange& range)
+Read readAll(qel::db::Connection& db, const StatementGiftRange& range, qsizetype batchSize = Whole)
 {
-    StatementGiftReader reader(db, range);
+    StatementGiftReader reader(db, range, batchSize);
     Read read;
     while (std::optional<StatementGiver> giver = reader.nextGiver()) {
         read.order << giver->indivID;
@@ -76,13 +82,21 @@ protected:
     }
 
     // Both readers over the choices' range: the same givers, sums and figures, and a notice that
-    // holds each of `noticed`.
+    // holds each of `noticed`; and the same again from readers whose first batch is two givers,
+    // the rest read once those are given out.
     void expectSameSums(const char* what, const QStringList& noticed)
     {
         SCOPED_TRACE(what);
         const Read summed = readAll(db, StatementRangeOf(choices, false));
         const Read added = readAll(db, StatementRangeOf(choices, true));
         ASSERT_EQ(summed.order, added.order);
+        for (const bool withGifts : {false, true}) {
+            const Read first = withGifts ? added : summed;
+            const Read batched = readAll(db, StatementRangeOf(choices, withGifts), 2);
+            ASSERT_EQ(batched.order, first.order) << "with gifts: " << withGifts;
+            for (size_t i = 0; i < first.givers.size(); ++i)
+                EXPECT_EQ(describe(batched.givers[i].sums), describe(first.givers[i].sums)) << first.order[qsizetype(i)];
+        }
         AccountTotals totals(choices.accounts);
         for (size_t i = 0; i < summed.givers.size(); ++i) {
             const StatementGiver& sql = summed.givers[i];
@@ -98,9 +112,19 @@ protected:
             EXPECT_EQ(describe(currentSql.sums), describe(SumsOfGifts(currentGifts.gifts, choices.periodStart)));
             EXPECT_EQ(figures(totals, currentSql), figures(totals, currentGifts));
         }
-        // The notice before the run: from what the sums counted, and as the database finds it.
-        const QString notice = StatementRunNotice(StatementGiftReader(db, StatementRangeOf(choices, false)), choices.accounts);
-        EXPECT_EQ(notice, StatementRunNotice(StatementGiftReader(db, StatementRangeOf(choices, true)), choices.accounts));
+        // The notice of the run: from what the sums counted, and as the database finds it; from
+        // readers that read only their first batch yet, and from the middle of a run.
+        const auto noticeOf = [&](bool withGifts, qsizetype batchSize, int given) {
+            StatementGiftReader reader(db, StatementRangeOf(choices, withGifts), batchSize);
+            for (int i = 0; i < given; ++i)
+                reader.nextGiver();
+            return StatementRunNotice(reader, choices.accounts);
+        };
+        const QString notice = noticeOf(false, Whole, 0);
+        EXPECT_EQ(notice, noticeOf(true, Whole, 0));
+        for (const bool withGifts : {false, true})
+            for (const int given : {0, 3})
+                EXPECT_EQ(noticeOf(withGifts, 2, given), notice) << "with gifts: " << withGifts << ", given: " << given;
         EXPECT_TRUE(notice.contains(QStringLiteral("MISSIONS: "))) << qPrintable(notice);
         EXPECT_TRUE(notice.contains(QStringLiteral("have no splits"))) << qPrintable(notice);
         EXPECT_TRUE(notice.contains(QStringLiteral("\nBrown, Bob: "))) << qPrintable(notice);
@@ -224,6 +248,45 @@ TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
         choices.periodEnd = c.periodEnd;
         choices.pickedGivers = c.picked;
         expectSameSums(c.what, c.noticed);
+    }
+}
+
+
+// A run longer than the reader's first batch draws its first statements before it reads the rest
+// of its givers: the notice of what the account lines cannot show comes behind them, whole, and
+// every giver still gets a statement, in name order.
+TEST_P(StatementSumsTest, ALongRunDrawsItsFirstStatementsBeforeItReadsTheRest)
+{
+    {
+        qel::db::Transaction work(db);
+        for (qint32 id = 1000; id < 1000 + qint32(qel::db::RowsByKey::BatchSize) + 10; ++id) {
+            addPerson(id, 1, "Extra", qPrintable(QStringLiteral("Giver%1").arg(id, 4, 10, QLatin1Char('0'))), 0);
+            gift(id, QDate(2009, 3, 2), {{QStringLiteral("Tithe"), "1.00"}});
+        }
+        work.commit();
+    }
+    // The last giver in name order gives to an account off the list too.
+    const qint32 last = 1000 + qint32(qel::db::RowsByKey::BatchSize) + 9;
+    gift(last, QDate(2009, 3, 5), {{QStringLiteral("Missions"), "4.00"}});
+    for (const StatementType type : {StatementType::Detail, StatementType::YearToDate}) {
+        SCOPED_TRACE(int(type));
+        choices.statementType = type;
+        QStringList events;
+        qel::contributions::StatementRunHooks hooks;
+        hooks.counted = [&events](qint32 count) { events << QString::number(count); };
+        hooks.information = [&events](const QString& text) { events << text; };
+        qel::report::ReportCanvas page;
+        const StatementRunResult done = PrintStatements(page, db, choices, hooks);
+        const int givers = int(qel::db::RowsByKey::BatchSize) + 10;
+        EXPECT_EQ(done.statements, givers);
+        const qsizetype notice = std::find_if(events.cbegin(), events.cend(),
+                                              [](const QString& e) { return e.startsWith(QStringLiteral("These accounts")); })
+                                 - events.cbegin();
+        ASSERT_LT(notice, events.size()) << qPrintable(events.join(QLatin1Char('|')));
+        ASSERT_GT(notice, 0) << "the notice came before the first statement";
+        EXPECT_EQ(events.at(notice - 1), QString::number(qel::db::RowsByKey::BatchSize));
+        EXPECT_TRUE(events.at(notice).contains(QStringLiteral("Missions: 1 split"))) << qPrintable(events.at(notice));
+        EXPECT_EQ(events.size(), givers + 1);
     }
 }
 

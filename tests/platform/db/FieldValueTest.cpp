@@ -1,6 +1,10 @@
 #include "platform/db/FieldValue.h"
+#include "platform/db/SqliteRows.h"
 
 #include <QDateTime>
+#include <QSqlDatabase>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -48,4 +52,38 @@ TEST(FieldValue, DatesAreStoredAsYearMonthDay)
     for (const auto& c : cases)
         EXPECT_EQ(FieldValue::fromInput(date, c.input), c.expected) << c.input.toString().toStdString();
     EXPECT_EQ(FieldValue::fromDatabase(date, QDate(2001, 2, 3)), QVariant(QStringLiteral("2001-02-03")));
+}
+
+// A value read straight from the engine takes the form a driver's value takes, for every field
+// type and every way the engine may hold it.
+TEST(FieldValue, ValuesStraightFromTheEngineTakeTheDriversForm)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("field-value-engine"));
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    ASSERT_TRUE(db.open());
+    const FieldType types[] = {FieldType::Text,    FieldType::Memo,    FieldType::AutoInc, FieldType::Int16,
+                               FieldType::Int32,   FieldType::Money,   FieldType::Double,  FieldType::Logical,
+                               FieldType::Date,    FieldType::Time,    FieldType::Binary};
+    const QVariant stored[] = {QVariant(),
+                               QVariant(qlonglong(0)),
+                               QVariant(qlonglong(-42)),
+                               QVariant(2.5),
+                               QVariant(QStringLiteral("Ann  ")),
+                               QVariant(QStringLiteral("   ")),
+                               QVariant(QStringLiteral("")),
+                               QVariant(QString::fromUtf8("Nguy\xe1\xbb\x85n ")),
+                               QVariant(QStringLiteral("17")),
+                               QVariant(QStringLiteral("2009-06-07 00:00:00")),
+                               QVariant(QByteArray("\x01\x02", 2))};
+    for (const QVariant& value : stored) {
+        std::optional<SqliteRows> rows = SqliteRows::open(db, QStringLiteral("SELECT ?"), {value});
+        ASSERT_TRUE(rows && rows->next());
+        for (const FieldType type : types) {
+            const FieldDef field{QStringLiteral("F"), type, 20};
+            const QVariant engine = FieldValue::fromEngine(field, *rows, 0);
+            const QVariant driver = FieldValue::fromDatabase(field, rows->value(0));
+            EXPECT_EQ(engine, driver) << int(type) << " " << value.toString().toStdString();
+            EXPECT_EQ(engine.typeId(), driver.typeId()) << int(type) << " " << value.toString().toStdString();
+        }
+    }
 }

@@ -4,7 +4,7 @@
 #include "PeopleBackendTest.h"
 
 #include "platform/db/Error.h"
-#include "platform/db/KeyBatch.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/SelectStatement.h"
 
 #include <gtest/gtest.h>
@@ -82,11 +82,11 @@ TEST_P(SelectStatementTest, ABatchOfKeysReadsEachRowOnce)
     const SelectStatement read([&] {
         Select s(c(), QStringLiteral("People"));
         s.column(QStringLiteral("Goes By"));
-        return KeyBatch::where(s, QStringLiteral("Indiv ID Num")).orderBy(QStringLiteral("Indiv ID Num"));
+        return RowsByKey::where(s, QStringLiteral("Indiv ID Num")).orderBy(QStringLiteral("Indiv ID Num"));
     });
-    EXPECT_EQ(goesBy(read.run(KeyBatch::values({4, 1}))), (QStringList{"Jim", "Bob"}));
-    EXPECT_EQ(goesBy(read.run(KeyBatch::values({5}))), QStringList{"Zoe"});
-    EXPECT_EQ(goesBy(read.run(KeyBatch::values({9}))), QStringList());
+    EXPECT_EQ(goesBy(read.run(RowsByKey::values({4, 1}))), (QStringList{"Jim", "Bob"}));
+    EXPECT_EQ(goesBy(read.run(RowsByKey::values({5}))), QStringList{"Zoe"});
+    EXPECT_EQ(goesBy(read.run(RowsByKey::values({9}))), QStringList());
 }
 
 // Too few or too many values are refused with a message, and the statement runs on as before.
@@ -115,9 +115,9 @@ QEL_ON_EVERY_BACKEND(SelectStatementTest);
 // A run looks its keys up in its order, and a key may come again far on: a miss reads the keys
 // that come after the key where the run meets it then, each once, those held passed over; a run
 // that starts over reads from the start again.
-TEST(KeyBatch, AMissReadsTheKeysTheRunMeetsNext)
+TEST(RowsByKey, AMissReadsTheKeysTheRunMeetsNext)
 {
-    KeyBatch ahead;
+    RowsByKey ahead;
     ahead.expect({1, 2, 3, 1, 4, 5, 4, 6, 2, 7});
     const auto none = [](qint32) { return true; };
     EXPECT_EQ(ahead.batchFrom(1, none), (QList<qint32>{1, 2, 3, 4, 5, 6, 7}));
@@ -131,8 +131,8 @@ TEST(KeyBatch, AMissReadsTheKeysTheRunMeetsNext)
 
     // A batch holds Size keys at most.
     QList<qint32> many;
-    for (qint32 key = 1; key <= 2 * KeyBatch::Size; ++key)
+    for (qint32 key = 1; key <= 2 * RowsByKey::BatchSize; ++key)
         many << key;
     ahead.expect(many);
-    EXPECT_EQ(ahead.batchFrom(KeyBatch::Size, none), many.mid(KeyBatch::Size - 1, KeyBatch::Size));
+    EXPECT_EQ(ahead.batchFrom(RowsByKey::BatchSize, none), many.mid(RowsByKey::BatchSize - 1, RowsByKey::BatchSize));
 }

@@ -193,6 +193,7 @@ TEST_P(TablePagingTest, RowsRemovedElsewhereAfterTheCountReadAsGoneNotAsAFault)
 {
     Table t(c(), qel::test::peopleDef());
     t.open();
+    ASSERT_EQ(t.recordCount(), Rows);  // counted, as a grid's scroll bar counts
     // A statement of its own, as another workstation's: the cursor is not told.
     c().exec(QStringLiteral("DELETE FROM \"People\" WHERE \"Last Name\" >= ?"), {QStringLiteral("N0600")});
     EXPECT_TRUE(t.moveTo(Rows - 1)); // counted before the delete
@@ -201,6 +202,26 @@ TEST_P(TablePagingTest, RowsRemovedElsewhereAfterTheCountReadAsGoneNotAsAFault)
     EXPECT_FALSE(t.position().has_value());
     t.last();
     EXPECT_EQ(t.fieldByName(QStringLiteral("Last Name")).asString(), QStringLiteral("N0599"));
+}
+
+// A table opened on a long set counts its rows when a walk, a view or a jump first needs the
+// count, not when it opens: a window that opens a table it never walks waits on no count of all
+// its rows. What another workstation removed in between is not counted.
+TEST_P(TablePagingTest, ATableCountsItsRowsWhenTheCountIsFirstNeeded)
+{
+    Table t(c(), qel::test::peopleDef());
+    t.open();
+    EXPECT_EQ(t.fieldByName(QStringLiteral("Last Name")).asString(), QStringLiteral("N0000"));
+    t.next();
+    EXPECT_FALSE(t.eof());
+    c().exec(QStringLiteral("DELETE FROM \"People\" WHERE \"Last Name\" >= ?"), {QStringLiteral("N0600")});
+    EXPECT_FALSE(t.moveTo(Rows - 1));
+    EXPECT_EQ(t.recordCount(), Rows - 100);
+    t.last();
+    EXPECT_EQ(t.fieldByName(QStringLiteral("Last Name")).asString(), QStringLiteral("N0599"));
+    // Switched to another order, the rows are the ones counted.
+    t.setIndexName(QStringLiteral("BIRTH DATE ORDER"));
+    EXPECT_EQ(t.recordCount(), Rows - 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TablePagingTest, ::testing::ValuesIn(qel::test::allBackends()),

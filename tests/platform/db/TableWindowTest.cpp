@@ -278,6 +278,7 @@ TEST_P(TableWindowTest, RollbacksAndOtherProgramsChangesLeaveTheWindowsInStep)
     // page is not told. Its jumps still land on stored rows; a refresh brings it in step.
     Table u(c(), qel::test::peopleDef());
     u.open();
+    ASSERT_EQ(u.recordCount(), Rows);  // counted, as a grid's scroll bar counts
     c().exec(QStringLiteral("DELETE FROM \"People\" WHERE \"Last Name\" >= ?"), {QStringLiteral("N1000")});
     c().exec(QStringLiteral("UPDATE \"People\" SET \"Last Name\" = ? WHERE \"Last Name\" = ?"),
              {QStringLiteral("A0000"), QStringLiteral("N0900")});

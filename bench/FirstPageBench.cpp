@@ -1,0 +1,394 @@
+// Page 1 of a run from a fresh process: the first Begin after the program starts, as a user waits
+// for it. Three runs, each at 2,500, 20,000 and 100,000 families:
+// - statements: the statements window with "Detail statement", June 2009 ("Current Period" 6/1/2009
+//   to 6/30/2009, prior period from 1/1/2009), "Screen", Begin clicked;
+// - labels: Print names, every name, "Mailing Labels" 3-up, "Screen", Begin;
+// - merge: Print names, every name, "Mail-merge" to a file: its first 50 names written (the export
+//   shows no page; 50 names are a page of a name list).
+// Each runs in a process of its own (this program started again with `--first-page <run> <folder>`),
+// which ends as soon as page 1 is painted in the preview (the 50th name counted for the merge).
+// Beside each, the plain program: this program with `--plain-page <run> <folder>`, which reads one
+// page of the same selection with Qt SQL alone and draws it with QPdfWriter (writes the merge's
+// first 50 lines). Both sides are timed as whole processes, in pairs, the run first; the run's own
+// time from Begin to page 1 is printed too. Goal: page 1 within half a second of Begin at any size.
+// The sets: YearOfGiftsSet.h (QEL_STATEMENT_SETS names the folder of sets made once with
+// `sampledata --families N --year-of-gifts <sets>/N`); the labels and the merge use the same people.
+
+#include "BenchStatementChoices.h"
+#include "ChildRun.h"
+#include "PlainStatementLoop.h"
+#include "RunTimesReporter.h"
+#include "StatementPairs.h"
+#include "WidgetBenchMain.h"
+#include "YearOfGiftsSet.h"
+
+#include "contributions/statements/TStatementsForm.h"
+#include "core/ProgramState.h"
+#include "core/data/SetDatabase.h"
+#include "core/picklists/PickListNames.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/report/PreviewPages.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/Prompts.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrintColumn.h"
+#include "widgets/PrintStatusDisplay.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <optional>
+
+namespace {
+
+const char* const FirstPageOption = "--first-page";
+const char* const PlainPageOption = "--plain-page";
+
+constexpr int FirstPageFamilies[] = {2500, 20000, 100000};
+constexpr int MergeFirstPage = 50;  // names of the merge's "page 1"
+
+// What the child measured: from Begin to page 1, printed for the parent to read.
+QElapsedTimer& sinceBegin()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
+
+[[noreturn]] void pageOneShown()
+{
+    std::printf("page 1 after %.1f ms\n", double(sinceBegin().nsecsElapsed()) / 1e6);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// Ends the process at the first paint of a page of a preview.
+class FirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto* pages = qobject_cast<qel::report::PreviewPages*>(watched->parent());
+                pages && pages->viewport() == watched && pages->pageCount() > 0) {
+                // The page is painted in well under a millisecond: it is counted painted here.
+                pageOneShown();
+            }
+        return false;
+    }
+};
+
+// Ends the process when the merge has counted its first page of names.
+class MergeDisplay : public qel::widgets::PrintStatusDisplay {
+public:
+    void setCountText(const QString& text) override
+    {
+        if (text.trimmed().toInt() >= MergeFirstPage)
+            pageOneShown();
+    }
+};
+
+void openSet(qel::db::Connection& connection, const QString& folder)
+{
+    using namespace qel::core;
+    const QString dictionary = QDir(folder).filePath(QStringLiteral("QEL2009.ADD"));
+    SetDatabase::Open(connection, dictionary, QStringLiteral("Local"), qel::db::OpenMode::ReadWrite);
+    connection.declareTables(schema::dataSetTables());
+    Program().DataPath = folder;
+    Program().DictionaryPath = dictionary;
+    ContribAccountsList = connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""))
+                              .toString()
+                              .split(QStringLiteral("\r\n"));
+}
+
+int firstStatementPage(qel::db::Connection& connection)
+{
+    using namespace qel::contributions;
+    TStatementsForm form(connection);
+    form.show();
+    form.FormShow();
+    form.StatementsCombo->setCurrentIndex(int(StatementType::Detail));
+    form.ReportDateEdit->setDate(QDate(2009, 6, 30));
+    form.FromEdit->setDate(QDate(2009, 6, 1));
+    form.ToEdit->setDate(QDate(2009, 6, 30));
+    form.PriorEdit->setDate(QDate(2009, 1, 1));
+    form.Column->Destination->rbScreen->click();
+    sinceBegin().start();
+    form.Column->Begin->click();
+    return 1;  // the run ended without a page painted
+}
+
+int firstNamesPage(qel::db::Connection& connection, qel::printing::OutputForm outputForm, const QString& file)
+{
+    using namespace qel::printing;
+    qel::printing::tPrintParms parms;
+    parms.SetDefaults();
+    PrintRequest request;
+    request.selection.outputForm = outputForm;
+    request.choices = PrintRunChoices::FromPrintParms(parms);
+    request.choices.labelType = LabelType::ThreeUp;
+    request.destination = PrintDestination::Screen;
+    qel::test::ScriptedPrompts prompts;
+    const qel::ui::PromptsOverride answers(prompts);
+    prompts.thenChooseSaveFile(file);
+    MergeDisplay display;
+    PrintRunDriver driver(connection, display);
+    sinceBegin().start();
+    driver.BeginPrinting(request);
+    if (outputForm == OutputForm::MailMerge)
+        pageOneShown();  // a merge shorter than a page
+    return 1;
+}
+
+int runFirstPage(const QString& run, const QString& folder)
+{
+    qel::test::TempFolder program;
+    qel::core::Program().SystemDir = program.path();
+    qel::db::Connection connection;
+    openSet(connection, folder);
+    FirstPaint firstPaint;
+    qApp->installEventFilter(&firstPaint);
+    if (run == QLatin1String("statements"))
+        return firstStatementPage(connection);
+    if (run == QLatin1String("labels"))
+        return firstNamesPage(connection, qel::printing::OutputForm::MailingLabels, {});
+    return firstNamesPage(connection, qel::printing::OutputForm::MailMerge, program.file(QStringLiteral("merge.csv")));
+}
+
+// --- The plain programs -------------------------------------------------------------------------
+
+// The people in name order with their household's address, the first `count` of them (the order
+// of the labels and the merge: last name, then the name a person goes by).
+QSqlQuery firstPeople(const QSqlDatabase& db, int count)
+{
+    QSqlQuery rows = plain::prepared(
+        db, QStringLiteral("SELECT i.\"Title\", i.\"First Name\", i.\"Last Name\", i.\"Goes By\", i.\"Suffix\", "
+                           "f.\"mailAddress1\", f.\"mailAddress2\", f.\"mailCity\", f.\"mailState\", f.\"mailZip\", "
+                           "f.\"resAddress1\", f.\"resAddress2\", f.\"resCity\", f.\"resState\", f.\"resZip\", "
+                           "i.\"EMail Address\" FROM \"Individuals\" i JOIN \"FamilyRecords\" f "
+                           "ON f.\"Family ID Num\" = i.\"Family ID Num\" "
+                           "ORDER BY i.\"Last Name\" COLLATE QEL_FOLD, i.\"Goes By\" COLLATE QEL_FOLD, i.\"Indiv ID Num\" LIMIT ?"));
+    plain::run(rows, {count});
+    return rows;
+}
+
+// A person's address lines: the mailing address where there is one, else the residence.
+QStringList addressLines(const QSqlQuery& row)
+{
+    const int first = row.value(5).toString().trimmed().isEmpty() ? 10 : 5;
+    QStringList lines{row.value(first).toString().trimmed()};
+    if (const QString second = row.value(first + 1).toString().trimmed(); !second.isEmpty())
+        lines << second;
+    lines << row.value(first + 2).toString().trimmed() + QStringLiteral(", ") + row.value(first + 3).toString().trimmed()
+                 + QStringLiteral("  ") + row.value(first + 4).toString().trimmed();
+    return lines;
+}
+
+// A sheet of 30 labels, 3 across and 10 down.
+void plainLabels(const QSqlDatabase& db, const QString& pdf)
+{
+    QSqlQuery rows = firstPeople(db, 30);
+    plain::PdfSheet sheet(pdf);
+    for (int label = 0; rows.next(); ++label) {
+        const double x = 0.3 + 2.75 * (label % 3);
+        double y = 0.7 + 1.0 * (label / 3);
+        sheet.page->left(x, y, rows.value(1).toString().trimmed() + QLatin1Char(' ') + rows.value(2).toString().trimmed());
+        for (const QString& line : addressLines(rows))
+            sheet.page->left(x, y += 0.17, line);
+    }
+}
+
+// The merge's first names, a line each, its fields quoted and separated by commas.
+void plainMerge(const QSqlDatabase& db, const QString& csv)
+{
+    QSqlQuery rows = firstPeople(db, MergeFirstPage);
+    QFile file(csv);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("the merge file could not be written");
+    QTextStream out(&file);
+    while (rows.next()) {
+        QStringList fields;
+        for (int column = 0; column < 5; ++column)
+            fields << QLatin1Char('"') + rows.value(column).toString().trimmed() + QLatin1Char('"');
+        for (const QString& line : addressLines(rows))
+            fields << QLatin1Char('"') + line + QLatin1Char('"');
+        fields << QLatin1Char('"') + rows.value(15).toString().trimmed() + QLatin1Char('"');
+        out << fields.join(QLatin1Char(',')) << "\r\n";
+    }
+}
+
+// The first detail statement of June in name order: its head and its gifts with their splits.
+void plainStatement(const QSqlDatabase& db, const QString& pdf)
+{
+    const QList<plain::Giver> first = plain::readGivers(db, QDate(2009, 6, 1), QDate(2009, 6, 30), 1);
+    if (first.isEmpty())
+        throw std::runtime_error("nobody gave in June");
+    const plain::Giver& giver = first.front();
+    QHash<qint32, QStringList> firsts;
+    QSqlQuery household = plain::prepared(db, QStringLiteral("SELECT \"First Name\" FROM \"Individuals\" WHERE "
+                                                             "\"Family ID Num\" = ? ORDER BY \"Family Rank Order\" LIMIT 2"));
+    plain::run(household, {giver.family});
+    while (household.next())
+        firsts[giver.family] << household.value(0).toString();
+    QSqlQuery gifts = plain::prepared(
+        db, QStringLiteral("SELECT g.\"Con Date\", g.\"Check Number\", s.\"Account\", s.\"Amount\" FROM \"ContribRecords\" g "
+                           "LEFT JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = g.\"Con ID Num\" "
+                           "WHERE g.\"Indiv ID Num\" = ? AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ? "
+                           "ORDER BY g.\"Con Date\", g.\"Con ID Num\", s.\"Split ID Num\""));
+    plain::run(gifts, {giver.id, QDate(2009, 6, 1), QDate(2009, 6, 30)});
+    QList<QStringList> lines;
+    qel::db::Currency total;
+    while (gifts.next()) {
+        const qel::db::Currency amount = qel::db::Currency::fromRaw(gifts.value(3).toLongLong());
+        total += amount;
+        lines << QStringList{gifts.value(0).toDate().toString(QStringLiteral("M/d/yyyy")), gifts.value(1).toString(),
+                             gifts.value(2).toString(), plain::money(amount)};
+    }
+    const PlainStatementRun run{0, QDate(2009, 1, 1), QDate(2009, 6, 1), QDate(2009, 6, 30), QDate(2009, 6, 30), {}, {}};
+    plain::PdfSheet sheet(pdf);
+    plain::drawHead(*sheet.page, run, giver, firsts);
+    plain::drawLines(*sheet.page, {QStringLiteral("Date"), QStringLiteral("Check"), QStringLiteral("Account"),
+                                  QStringLiteral("Amount")},
+                     lines, {QStringLiteral("TOTAL CONTRIBUTED"), plain::money(total)}, {2.0, 3.5, 6.4});
+}
+
+int runPlainPage(const QString& run, const QString& folder)
+{
+    const QSqlDatabase db = plain::openSet(folder);
+    qel::test::TempFolder out;
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        if (run == QLatin1String("statements"))
+            plainStatement(db, out.file(QStringLiteral("page.pdf")));
+        else if (run == QLatin1String("labels"))
+            plainLabels(db, out.file(QStringLiteral("page.pdf")));
+        else
+            plainMerge(db, out.file(QStringLiteral("merge.csv")));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    std::printf("page 1 after %.1f ms\n", double(timer.nsecsElapsed()) / 1e6);
+    return 0;
+}
+
+// --- The parent ---------------------------------------------------------------------------------
+
+// Runs this program again as `option run folder`, with the time from Begin to page 1 it printed.
+void runChild(benchmark::State& state, const char* option, const char* run)
+{
+    RunChild(state, option, run, QStringLiteral("page 1 after ([0-9.]+) ms"), "begin_to_page1_s", 1000.0);
+}
+
+template <const char* Run>
+void BM_FirstPage(benchmark::State& state)
+{
+    runChild(state, FirstPageOption, Run);
+}
+template <const char* Run>
+void BM_PlainPage(benchmark::State& state)
+{
+    runChild(state, PlainPageOption, Run);
+}
+
+constexpr char Statements[] = "statements";
+constexpr char Labels[] = "labels";
+constexpr char Merge[] = "merge";
+
+// Each run's pairs, in the order registered: the run, then its plain program.
+class FirstPageReporter : public RunTimesReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            const auto counter = run.counters.find("begin_to_page1_s");
+            const double pageOne = counter == run.counters.end() ? -1 : counter->second.value;
+            if (name.rfind("BM_FirstPage", 0) == 0) {
+                pairs_.push_back({name.substr(0, name.find("/iterations")), run.GetAdjustedRealTime(), -1, pageOne, -1, {}});
+            } else if (!pairs_.empty() && pairs_.back().plain < 0) {
+                pairs_.back().plain = run.GetAdjustedRealTime();
+                pairs_.back().plainPageOne = pageOne;
+                QFile load(QStringLiteral("/proc/loadavg"));
+                if (load.open(QIODevice::ReadOnly))
+                    pairs_.back().load = load.readAll().split(' ').mid(0, 3).join(' ').toStdString();
+            }
+        }
+        RunTimesReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        RunTimesReporter::Finalize();
+        std::printf("\nPage 1 from a fresh process, the run against the plain program (process seconds; "
+                    "Begin to page 1 in brackets; goal: Begin to page 1 within 0.5 s):\n");
+        for (const Pair& pair : pairs_)
+            std::printf("  %-34s %7.3f s (%6.3f) against %7.3f s (%6.3f): %.2fx  (load %s)\n", pair.name.c_str(),
+                        pair.run, pair.pageOne, pair.plain, pair.plainPageOne,
+                        pair.plain > 0 ? pair.run / pair.plain : 0.0, pair.load.c_str());
+    }
+
+private:
+    struct Pair {
+        std::string name;
+        double run = -1;
+        double plain = -1;
+        double pageOne = -1;
+        double plainPageOne = -1;
+        std::string load;
+    };
+    std::vector<Pair> pairs_;
+};
+
+template <const char* Run>
+void registerPairs(const char* name, const char* plainName)
+{
+    const int pairs = SmallBenchRun() ? 1 : 3;
+    for (const int families : FirstPageFamilies)
+        for (int pair = 0; pair < pairs; ++pair) {
+            benchmark::RegisterBenchmark(name, BM_FirstPage<Run>)->Arg(families)->Iterations(1)->UseRealTime()->Unit(
+                benchmark::kSecond);
+            benchmark::RegisterBenchmark(plainName, BM_PlainPage<Run>)->Arg(families)->Iterations(1)->UseRealTime()->Unit(
+                benchmark::kSecond);
+        }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && (std::strcmp(argv[1], FirstPageOption) == 0 || std::strcmp(argv[1], PlainPageOption) == 0)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        const QString run = QString::fromLocal8Bit(argv[2]);
+        const QString folder = QString::fromLocal8Bit(argv[3]);
+        try {
+            return std::strcmp(argv[1], FirstPageOption) == 0 ? runFirstPage(run, folder) : runPlainPage(run, folder);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
+    }
+    registerPairs<Statements>("BM_FirstPage/statements", "BM_PlainPage/statements");
+    registerPairs<Labels>("BM_FirstPage/labels", "BM_PlainPage/labels");
+    registerPairs<Merge>("BM_FirstPage/merge", "BM_PlainPage/merge");
+    FirstPageReporter reporter;
+    return RunWidgetBenchmarks(argc, argv, &reporter, [] { YearOfGiftsSets().clear(); });
+}
