@@ -422,6 +422,12 @@ QStringList SelectedPeopleWithoutHousehold(qel::db::Connection& connection, cons
 
 void OpenSelection(qel::db::Query& query, const SelectionStatement& statement)
 {
+    PrepareSelection(query, statement);
+    query.open();
+}
+
+void PrepareSelection(qel::db::Query& query, const SelectionStatement& statement)
+{
     query.close();
     query.setSelect(statement.select);
     query.setSortOrder(statement.sortColumns);
@@ -431,7 +437,6 @@ void OpenSelection(qel::db::Query& query, const SelectionStatement& statement)
                                           : (hasAddress || Filter::where(line, Op::IsNotEmpty));
     query.setFilter(hasAddress);
     query.setFiltered(statement.hideNoAddress);
-    query.open();
 }
 
 QString IndividualsColumn(QAnyStringView field)
