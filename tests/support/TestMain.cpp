@@ -1,8 +1,10 @@
 // Shared entry point of every test program: one QApplication for widget and painter tests.
+#include "core/ProgramState.h"
 #include "platform/report/PrinterChoice.h"
 #include "support/QuickPasswordHashes.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,6 +21,20 @@ bool onlyListing(int argc, char** argv)
     return false;
 }
 
+// Cases that share a process: each starts from the program-wide values and the default
+// locale a fresh process has, whatever the cases before it left there.
+class FreshProgramState : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        qel::core::ResetProgramState();
+        QLocale::setDefault(startLocale_);
+    }
+
+private:
+    const QLocale startLocale_;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -34,5 +50,6 @@ int main(int argc, char** argv)
     // without one take it away.
     qel::report::assumePrinterInstalled(true);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramState);
     return RUN_ALL_TESTS();
 }
