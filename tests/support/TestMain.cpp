@@ -21,7 +21,7 @@ bool onlyListing(int argc, char** argv)
     return false;
 }
 
-// Cases that share a process: each starts from the program-wide values and the default
+// The cases of a suite share a process: each starts from the program-wide values and the default
 // locale a fresh process has, whatever the cases before it left there.
 class FreshProgramState : public ::testing::EmptyTestEventListener {
 public:
@@ -34,6 +34,10 @@ public:
 private:
     const QLocale startLocale_;
 };
+
+// What ctest takes as "skipped" (SKIP_RETURN_CODE): every case run was skipped, a suite of server
+// cases without a server, say.
+constexpr int AllSkipped = 77;
 
 } // namespace
 
@@ -51,5 +55,9 @@ int main(int argc, char** argv)
     qel::report::assumePrinterInstalled(true);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramState);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+    if (result == 0 && run.successful_test_count() == 0 && run.skipped_test_count() > 0)
+        return AllSkipped;
+    return result;
 }
