@@ -64,9 +64,9 @@ function(qel_add_library name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_compile_options(${name} PRIVATE ${QEL_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-    # Each library precompiles the common headers once: its flags (position-independent code, the
-    # Qt modules it links) differ from a program's, which a precompiled header must match.
-    target_precompile_headers(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/QelPrecompiled.h")
+    # The common headers are precompiled once for the libraries that compile with the same flags
+    # (see qel_share_precompiled_headers), apart from the programs': a library's flags
+    # (position-independent code, the Qt modules it links) differ from a program's.
     qel_compile_in_batches(${name})
     set_property(GLOBAL APPEND PROPERTY QEL_BATCHED_LIBRARIES ${name})
   else()
@@ -75,6 +75,62 @@ function(qel_add_library name)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
   endif()
+endfunction()
+
+# qel_compile_requirements(<var> <target>)
+# What decides how the target's sources compile, written out: its own definitions, options and
+# include folders, and those every target it links passes on (followed through what those link in
+# turn, as the build does; what is linked only, not compiled against, passes nothing on).
+function(qel_compile_requirements var target)
+  set(found "")
+  foreach(property IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES POSITION_INDEPENDENT_CODE)
+    get_target_property(value ${target} ${property})
+    list(APPEND found "${property}=${value}")
+  endforeach()
+  get_target_property(pending ${target} LINK_LIBRARIES)
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending linked)
+    if(NOT TARGET "${linked}" OR linked IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${linked})
+    foreach(property IN ITEMS INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS
+                              INTERFACE_INCLUDE_DIRECTORIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES
+                              INTERFACE_POSITION_INDEPENDENT_CODE)
+      get_target_property(value ${linked} ${property})
+      if(value)
+        list(APPEND found "${property}=${value}")
+      endif()
+    endforeach()
+    get_target_property(more ${linked} INTERFACE_LINK_LIBRARIES)
+    if(more)
+      list(APPEND pending ${more})
+    endif()
+  endwhile()
+  list(REMOVE_DUPLICATES found)
+  list(SORT found)
+  set(${var} "${found}" PARENT_SCOPE)
+endfunction()
+
+# qel_share_precompiled_headers(), once every library is declared
+# Precompiling the common headers costs a library as long as a batch of its sources. A precompiled
+# header serves only units compiled with the flags it was made with, so the libraries that compile
+# alike (most of those above core link the same Qt modules) share the first one's. A library's
+# QEL_PRECOMPILED_BY names the library whose precompiled header it uses (itself or that first one).
+function(qel_share_precompiled_headers)
+  get_property(libraries GLOBAL PROPERTY QEL_BATCHED_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    qel_compile_requirements(requirements ${library})
+    string(MD5 alike "${requirements}")
+    if(DEFINED owner_${alike})
+      target_precompile_headers(${library} REUSE_FROM ${owner_${alike}})
+    else()
+      target_precompile_headers(${library} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/QelPrecompiled.h")
+      set(owner_${alike} ${library})
+    endif()
+    set_target_properties(${library} PROPERTIES QEL_PRECOMPILED_BY ${owner_${alike}})
+  endforeach()
 endfunction()
 
 # qel_add_program(<name> LIBS <libs...>)
