@@ -27,9 +27,12 @@ started=$SECONDS
 status=0
 scripts/with-postgres.sh ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" || status=$?
 took tests "$started"
-# Each entry is a suite whose process ends with gtest's tally of its cases.
-[ -f "$build_dir/Testing/Temporary/LastTest.log" ] && awk '/^\[  PASSED  \] [0-9]+ test/ { passed += $4 } /^\[  SKIPPED \] [0-9]+ test/ { skipped += $4 }
-     /^\[  FAILED  \] [0-9]+ test/ { failed += $4 }
-     END { printf "test.sh: %d cases passed, %d skipped, %d failed\n", passed, skipped, failed }' \
+# The cases, where ctest counts its entries (a suite each): a case that started and neither passed
+# nor was skipped failed, or ended its process.
+[ -f "$build_dir/Testing/Temporary/LastTest.log" ] && awk '
+  /^\[ RUN      \] / { run++ }
+  /^\[       OK \] / { passed++ }
+  /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ { skipped++ }
+  END { printf "cases: %d passed, %d failed, %d skipped\n", passed, run - passed - skipped, skipped }' \
   "$build_dir/Testing/Temporary/LastTest.log"
 exit $status
