@@ -307,15 +307,6 @@ void SearchingList::ChooseCursorRow()
     nameChoice();
 }
 
-void SearchingList::ClearChoice()
-{
-    {
-        const QSignalBlocker quiet(searchEdit_);
-        searchEdit_->clear();
-    }
-    showMatch(false);
-}
-
 void SearchingList::ChooseNobody()
 {
     showMatch(false);

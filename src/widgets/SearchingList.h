@@ -85,9 +85,6 @@ public:
     // The row the cursor stands on (the next person after an action on one) is chosen and named
     // in the box, selected: the next Enter acts on that row, the next name typed replaces it.
     void ChooseCursorRow();
-    // Empties the search text without a search, and chooses no one: the next Enter or click acts
-    // on no one until a name is typed or a row picked.
-    void ClearChoice();
     // Focus into the search box with the caret at the end; a name the list wrote there stays
     // selected.
     void FocusSearch();
