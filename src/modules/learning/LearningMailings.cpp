@@ -8,8 +8,8 @@
 #include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
-#include "printing/params/tPrintParms.h"
 #include "members/envelopes/HouseholdAddress.h"
+#include "printing/params/tPrintParms.h"
 #include "printing/outputs/PrintRunContext.h"
 
 #include <QRegularExpression>
