@@ -4,6 +4,7 @@
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
+#include "platform/db/ServerPasswordProof.h"
 #include "platform/db/SessionFiles.h"
 #include "platform/db/SqliteBusyWait.h"
 #include "platform/db/SqliteHandle.h"
@@ -21,6 +22,8 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <QtDebug>
+
+#include <libpq-fe.h>
 
 namespace qel::db {
 
@@ -234,6 +237,9 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
         options += QStringLiteral(";application_name=") + connectionValue(client);
         if (!address.sslMode.isEmpty())
             options += QStringLiteral(";sslmode=") + address.sslMode;
+        // A password typed at this workstation goes only to a server that proves it knows it.
+        if (!address.password.isEmpty())
+            options += passwordProofOptions(PQlibVersion(), address.sslMode);
         db.setConnectOptions(options);
         if (!db.open()) {
             const QString driver = db.lastError().text();
