@@ -45,7 +45,7 @@ CompanionFamilyFinder::CompanionFamilyFinder(qel::db::Connection& connection, Fi
 {
     setObjectName(QStringLiteral("FamLookupForm"));
     setWindowTitle(QStringLiteral("Find Family"));
-    searchList()->setTable(table(), {QStringLiteral("Family Name")});
+    searchList()->setDataset(table(), {QStringLiteral("Family Name")});
     DatasetGrid* grid = searchList()->NamesList();
     grid->setColumnWidthChars(0, 40);
     grid->horizontalHeader()->setStretchLastSection(true);
@@ -77,7 +77,7 @@ CompanionIndividualFinder::CompanionIndividualFinder(qel::db::Connection& connec
 {
     setObjectName(QStringLiteral("IndLookupForm"));
     setWindowTitle(QStringLiteral("Find Individual"));
-    searchList()->setTable(table(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Title")});
+    searchList()->setDataset(table(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Title")});
     searchList()->SearchEdit()->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, searchList()->SearchEdit()));
     DatasetGrid* grid = searchList()->NamesList();
     grid->setColumnWidthChars(0, 20);

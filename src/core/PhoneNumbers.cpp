@@ -1,8 +1,14 @@
 #include "core/PhoneNumbers.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace qel::core {
 
 namespace {
+
+// What may stand between the digits of a number written the usual ways.
+const QString PhonePunctuation = QStringLiteral(" ()-./");
 
 // The digits of `text` when it holds nothing but digits and the usual punctuation.
 std::optional<QString> digitsOnly(const QString& text)
@@ -11,7 +17,7 @@ std::optional<QString> digitsOnly(const QString& text)
     for (const QChar c : text) {
         if (c.isDigit())
             digits += c;
-        else if (!QStringLiteral(" ()-./").contains(c))
+        else if (!PhonePunctuation.contains(c))
             return std::nullopt;
     }
     return digits;
@@ -37,9 +43,23 @@ bool MayBecomeDomesticPhone(const QString& text)
 
 QString StoredPhoneForm(const QString& text)
 {
+    const auto form = [](const QString& digits) {
+        return digits.left(3) + QLatin1Char('-') + digits.mid(3, 3) + QLatin1Char('-') + digits.right(4);
+    };
     const QString trimmed = text.trimmed();
     if (const auto digits = DomesticPhoneDigits(trimmed))
-        return digits->left(3) + QLatin1Char('-') + digits->mid(3, 3) + QLatin1Char('-') + digits->right(4);
+        return form(*digits);
+    // A domestic number followed by an extension or a note ("(217) 555-1234 ext. 12"): the number
+    // takes the program's form, what follows its last digit stays as typed.
+    const auto tail = std::find_if(trimmed.cbegin(), trimmed.cend(), [](QChar c) {
+        return !c.isDigit() && !PhonePunctuation.contains(c);
+    });
+    const auto number = std::find_if(std::make_reverse_iterator(tail), trimmed.crend(), [](QChar c) { return c.isDigit(); });
+    if (tail != trimmed.cend() && number != trimmed.crend()) {
+        const qsizetype end = trimmed.crend() - number;
+        if (const auto digits = DomesticPhoneDigits(trimmed.left(end)))
+            return form(*digits) + trimmed.mid(end);
+    }
     return trimmed;
 }
 

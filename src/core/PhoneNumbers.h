@@ -19,8 +19,9 @@ std::optional<QString> DomesticPhoneDigits(const QString& text);
 // has) and the usual punctuation only.
 bool MayBecomeDomesticPhone(const QString& text);
 
-// A phone as it is stored: a domestic number in the program's form "217-555-1234", any other text
-// (a local number, a number abroad, one with an extension) as it was typed, without blanks around it.
+// A phone as it is stored: a domestic number in the program's form "217-555-1234", also when an
+// extension or a note follows it ("217-555-1234 ext. 12" for "(217) 555-1234 ext. 12"); any other
+// text (a local number, a number abroad) as it was typed; without blanks around it.
 QString StoredPhoneForm(const QString& text);
 
 } // namespace qel::core

@@ -13,7 +13,7 @@
 
 namespace qel::widgets {
 
-bool StoreForChosen(SearchingList& names, qel::db::Table* rows, const std::function<void()>& write)
+bool StoreForChosen(SearchingList& names, const std::function<void()>& write, const ChosenGoneRoad& road)
 {
     const QString caption = names.window()->windowTitle();
     // As the list showed them before the write: the name kept in the box once they are gone.
@@ -31,13 +31,18 @@ bool StoreForChosen(SearchingList& names, qel::db::Table* rows, const std::funct
     // Given up before the names are read again, which would try to save it first; and before the
     // refusal waits for the user, so that the window meanwhile shows no one's rows.
     qel::ui::runShowingErrors(caption, [&] {
-        if (rows && rows->isOpen() && rows->isEditing())
-            rows->cancel();
+        if (road.rows && road.rows->isOpen() && road.rows->isEditing())
+            road.rows->cancel();
+        if (road.end)
+            road.end();
         names.ChosenGone(shown);
     });
     // The grid or button that had the focus is off now: the next name typed replaces theirs.
     names.SearchEdit()->setFocus();
-    qel::ui::showError(caption, *gone);
+    if (road.say)
+        road.say(*gone);
+    else
+        qel::ui::showError(caption, *gone);
     return false;
 }
 
@@ -45,7 +50,7 @@ void KeepRowsWithChosen(qel::ui::EditableGrid& grid, SearchingList& names, Recor
 {
     // The grid, its navigator and the list are parts of one window, which outlives the road.
     const auto road = [&grid, &names](const std::function<void()>& write) {
-        return StoreForChosen(names, grid.table(), write);
+        return StoreForChosen(names, write, {grid.table()});
     };
     grid.setWriteRoad(road);
     names.SetRowsOfChosen([&grid] { return grid.table(); });

@@ -1,15 +1,16 @@
 #pragma once
 
-// Rows typed for the person or household a names list has chosen (learning rows, offices): a
-// write of them refused because the one chosen is no longer on file (deleted at another
-// workstation) is said, and the row being typed is given up, since it can be stored for no one
-// now; then the list reads its rows again and chooses no one, their name kept in its box
+// Rows typed for the person or household a names list has chosen (learning rows, offices, gifts,
+// attendance marks): a write of them refused because the one chosen is no longer on file (deleted at
+// another workstation) is said, and the row being typed is given up, since it can be stored for no
+// one now; then the list reads its rows again and chooses no one, their name kept in its box
 // (SearchingList::ChosenGone), so that nothing typed or pressed next is stored on whoever took
 // their place. Other refusals are said, and the row stays to be mended.
 
 #include <functional>
 
 namespace qel::db {
+class Error;
 class Table;
 }
 namespace qel::ui {
@@ -21,9 +22,20 @@ namespace qel::widgets {
 class RecordNavigator;
 class SearchingList;
 
-// Runs `write` for the one `names` has chosen; `rows` holds the row being typed for them (nullptr:
-// none). Refusals come under the window's caption. True when it went through.
-bool StoreForChosen(SearchingList& names, qel::db::Table* rows, const std::function<void()>& write);
+// What a window gives up when the one its list chose is gone, and how it says so.
+struct ChosenGoneRoad {
+    // The row being typed for them, given up (nullptr: none).
+    qel::db::Table* rows = nullptr;
+    // The rest of the window's work for them that ends (an entry), before the list reads its rows
+    // again.
+    std::function<void()> end;
+    // How the refusal is said; by default in a box under the window's caption.
+    std::function<void(const qel::db::Error&)> say;
+};
+
+// Runs `write` for the one `names` has chosen. Refusals come under the window's caption. True
+// when it went through.
+bool StoreForChosen(SearchingList& names, const std::function<void()>& write, const ChosenGoneRoad& road = {});
 
 // The grid's own saves of its rows, and those of its navigator, go that way: the rows of the
 // grid's table (whichever it shows at the time) belong to the one `names` has chosen. A name typed

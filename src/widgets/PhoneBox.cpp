@@ -4,6 +4,7 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/StoredForm.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include <optional>
 
 namespace qel::widgets {
 
@@ -31,42 +31,40 @@ QString pastedText()
     return QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
 }
 
-// Says that `typed` does not fit in `width` characters.
+// Says that `typed`, in its stored form, does not fit in `width` characters.
 void sayTooLong(const QString& typed, int width, const QString& caption)
 {
+    const QString stored = qel::core::StoredPhoneForm(typed);
+    const QString why = stored == typed.trimmed()
+                            ? QStringLiteral("it holds at most %1 characters.").arg(width)
+                            : QStringLiteral("it is stored as '%1', and the box holds at most %2 characters.").arg(stored).arg(width);
     // Told in the box that typing cannot answer: the keys that follow are no answer to it.
-    qel::ui::prompts().refusal(caption, QStringLiteral("'%1' does not fit in the phone box: it holds at most %2 characters.")
-                                            .arg(typed)
-                                            .arg(width));
+    qel::ui::prompts().refusal(caption, QStringLiteral("'%1' does not fit in the phone box: %2").arg(typed, why));
 }
 
-// True when `text`, typed or pasted, was refused: it overruns the box, or (for a field narrower
-// than the box) the number can no longer be stored in `storedWidth`.
-bool refused(const QLineEdit& box, const QString& text, std::optional<int> storedWidth)
+// True when `text`, typed or pasted, was refused: the number it makes can no longer be stored.
+bool refused(const QLineEdit& box, const QString& text)
 {
     if (text.isEmpty() || !text.at(0).isPrint() || box.isReadOnly())
         return false;
-    const QString typed = PhoneTextAfter(box, text);
-    if (RefusePhoneTooLong(box, typed, windowCaption(box)))
-        return true;
-    if (!storedWidth || qel::core::MayBecomeDomesticPhone(typed) || qel::core::StoredPhoneForm(typed).size() <= *storedWidth)
-        return false;
-    sayTooLong(typed, *storedWidth, windowCaption(box));
-    return true;
+    return RefusePhoneTooLong(box, PhoneTextAfter(box, text), windowCaption(box));
 }
 
-void keepWhole(QLineEdit* box, std::optional<int> storedWidth)
+} // namespace
+
+void KeepPhoneWhole(QLineEdit* box)
 {
-    qel::ui::watchEvents(box, [box, storedWidth](QEvent* event) {
+    qel::ui::setStoredForm(box, qel::core::StoredPhoneForm);
+    qel::ui::watchEvents(box, [box](QEvent* event) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            return refused(*box, key->matches(QKeySequence::Paste) ? pastedText() : key->text(), storedWidth);
+            return refused(*box, key->matches(QKeySequence::Paste) ? pastedText() : key->text());
         }
         case QEvent::ContextMenu:
             // The menu's Paste goes through the same rule as Ctrl+V.
             ShowPhoneMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos(),
-                          [box, storedWidth](const QString& text) { return refused(*box, text, storedWidth); });
+                          [box](const QString& text) { return refused(*box, text); });
             return true;
         default:
             return false;
@@ -81,8 +79,6 @@ void keepWhole(QLineEdit* box, std::optional<int> storedWidth)
         box->insert(stored);
     });
 }
-
-} // namespace
 
 // Its Paste item is known by its caption, in the words Qt gives it.
 void ShowPhoneMenu(QLineEdit* box, const QPoint& globalPos, std::function<bool(const QString&)> paste)
@@ -112,17 +108,19 @@ QString PhoneTextAfter(const QLineEdit& box, const QString& text)
 
 bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QString& caption)
 {
-    if (typed.size() <= box.maxLength())
+    // A domestic number being typed is stored in 12 characters, whatever it is written with.
+    const int width = qel::ui::storedWidth(box);
+    if (qel::core::MayBecomeDomesticPhone(typed) || qel::core::StoredPhoneForm(typed).size() <= width)
         return false;
-    sayTooLong(typed, box.maxLength(), caption);
+    sayTooLong(typed, width, caption);
     return true;
 }
 
-bool RefuseStoredPhoneTooLong(const QLineEdit& box, int storedWidth, const QString& caption)
+bool RefuseStoredPhoneTooLong(const QLineEdit& box, const QString& caption)
 {
-    if (qel::core::StoredPhoneForm(box.text()).size() <= storedWidth)
+    if (qel::core::StoredPhoneForm(box.text()).size() <= qel::ui::storedWidth(box))
         return false;
-    sayTooLong(box.text(), storedWidth, caption);
+    sayTooLong(box.text(), qel::ui::storedWidth(box), caption);
     return true;
 }
 
@@ -131,14 +129,10 @@ QString PhoneToStore(const QLineEdit& box)
     return box.isModified() ? qel::core::StoredPhoneForm(box.text()) : box.text();
 }
 
-void KeepPhoneWhole(QLineEdit* box)
-{
-    keepWhole(box, std::nullopt);
-}
 
-void KeepPhoneWhole(QLineEdit* box, int storedWidth)
+void TakeStoredPhoneForm(QLineEdit* box)
 {
-    keepWhole(box, storedWidth);
+    qel::ui::setStoredForm(box, qel::core::StoredPhoneForm);
 }
 
 void KeepPhoneWhole(qel::ui::EditableGrid& grid, const QString& field)

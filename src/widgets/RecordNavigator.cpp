@@ -1,5 +1,6 @@
 #include "widgets/RecordNavigator.h"
 
+#include "platform/db/Permissions.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -149,10 +150,13 @@ void RecordNavigator::updateButtons()
     buttons_[nbPrior]->setEnabled(browsing && !onFirst);
     buttons_[nbNext]->setEnabled(browsing && !onLast);
     buttons_[nbLast]->setEnabled(browsing && !onLast);
-    // A table on a read-only connection can never change: its changing buttons stay off.
-    const bool changeable = open && !table_->connection().isReadOnly();
+    // A table on a read-only connection can never change, nor one the user's group may not change:
+    // its changing buttons stay off.
+    const bool changeable = open && !table_->connection().isReadOnly()
+                         && qel::db::MayPost(table_->connection(), table_->definition().name, {});
+    const bool deletable = changeable && qel::db::MayDelete(table_->connection(), table_->definition().name);
     buttons_[nbInsert]->setEnabled(changeable);
-    buttons_[nbDelete]->setEnabled(changeable && hasRows && table_->state() != DatasetState::Insert);
+    buttons_[nbDelete]->setEnabled(deletable && hasRows && table_->state() != DatasetState::Insert);
     buttons_[nbEdit]->setEnabled(changeable && browsing && hasRows);
     buttons_[nbPost]->setEnabled(editing);
     buttons_[nbCancel]->setEnabled(editing || (open && cancelable_ && cancelable_()));

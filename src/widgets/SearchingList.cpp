@@ -1,8 +1,8 @@
 #include "widgets/SearchingList.h"
 
 #include "core/rules/StoreRules.h"
+#include "widgets/NameRule.h"
 #include "platform/db/Error.h"
-#include "platform/db/UnicodeFold.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -24,24 +25,6 @@
 #include <algorithm>
 
 namespace qel::widgets {
-
-namespace {
-
-using qel::db::Filter;
-using qel::db::Op;
-using qel::db::TextCase;
-
-// The lists a name is typed into, by the first key field of their order: people, whose first name
-// may follow the last, and households.
-const struct {
-    const char* keyField;
-    QList<const char*> firstNames;
-} NameLists[] = {
-    {"Last Name", {"Goes By", "First Name"}},
-    {"Family Name", {}},
-};
-
-} // namespace
 
 SearchingList::SearchingList(const QString& caption, QWidget* parent) : QWidget(parent)
 {
@@ -61,7 +44,9 @@ SearchingList::SearchingList(const QString& caption, QWidget* parent) : QWidget(
     layout->addWidget(namesList_, 1);
 
     searchEdit_->installEventFilter(this);
+    namesList_->installEventFilter(this);
     connect(searchEdit_, &QLineEdit::textChanged, this, &SearchingList::Search);
+    connect(searchEdit_, &QLineEdit::textEdited, this, [this] { listNamed_ = false; });
     connect(this, &SearchingList::matchesNobodyChanged, this, &SearchingList::keepFollowersOff);
     // A row the user picked that the data layer refused (said by the grid) is no choice.
     connect(namesList_, &DatasetGrid::pickRefused, this, [this] { showMatch(false); });
@@ -73,60 +58,13 @@ SearchingList::SearchingList(const QString& caption, QWidget* parent) : QWidget(
 
 SearchingList::~SearchingList() = default;
 
-void SearchingList::setTable(qel::db::Table& table, const QStringList& columns)
+void SearchingList::setDataset(qel::db::Dataset& rows, const QStringList& columns)
 {
     if (dataset_)
         disconnect(dataset_, nullptr, this, nullptr);
-    dataset_ = &table;
-    nearest_ = [&table](const QString& text) { table.findNearest({text}); };
-    reread_ = [&table] { table.refresh(); };
-    keyField_ = [&table] { return table.indexFields().value(0); };
-    // The engine reads the names loosely: the table need not come to memory.
-    locateName_ = [&table](const NameRule& rule, const TypedName& name) {
-        Filter wanted = Filter::where(rule.keyField, Op::StartsWith, name.key, TextCase::Loose);
-        if (!name.first.isEmpty()) {
-            Filter first;
-            for (const QString& field : rule.firstNames) {
-                const Filter begins = Filter::where(field, Op::StartsWith, name.first, TextCase::Loose);
-                first = first.isEmpty() ? begins : first || begins;
-            }
-            wanted = wanted && first;
-        }
-        return table.locate(wanted);
-    };
-    namesList_->setDataset(table, columns);
-    watchPicks();
-}
-
-void SearchingList::setQuery(qel::db::Query& query, const QStringList& columns)
-{
-    if (dataset_)
-        disconnect(dataset_, nullptr, this, nullptr);
-    dataset_ = &query;
-    nearest_ = [&query](const QString& text) { query.findNearest({text}); };
-    reread_ = [&query] { query.refresh(); };
-    keyField_ = [&query] { return query.sortFields().value(0); };
-    // A query holds its rows: they are read where they stand.
-    locateName_ = [&query](const NameRule& rule, const TypedName& name) {
-        const int key = *query.fieldIndex(rule.keyField);
-        QList<int> firstNames;
-        for (const QString& field : rule.firstNames)
-            firstNames << *query.fieldIndex(field);
-        const QString keyStart = qel::db::looseText(name.key);
-        const QString firstStart = qel::db::looseText(name.first);
-        const auto begins = [&query](int row, int field, const QString& start) {
-            return qel::db::looseText(query.valueAt(row, field).toString()).startsWith(start);
-        };
-        for (int row = 0; row < query.recordCount(); ++row) {
-            if (begins(row, key, keyStart)
-                && (firstStart.isEmpty()
-                    || std::any_of(firstNames.begin(), firstNames.end(),
-                                   [&](int field) { return begins(row, field, firstStart); })))
-                return query.moveTo(row);
-        }
-        return false;
-    };
-    namesList_->setDataset(query, columns);
+    dataset_ = &rows;
+    searchedKey_ = rows.orderFields().value(0);
+    namesList_->setDataset(rows, columns);
     watchPicks();
 }
 
@@ -135,8 +73,10 @@ void SearchingList::watchPicks()
     // A row picked in the grid is offered again, whatever the search text; the grid following the
     // cursor picks nothing.
     connect(namesList_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (namesList_->selectionModel()->hasSelection() && !namesList_->showingCursor() && !searching_)
+        if (namesList_->selectionModel()->hasSelection() && !namesList_->showingCursor() && !searching_) {
             choose();
+            nameChoice();
+        }
     });
     connect(dataset_, &qel::db::Dataset::rowsReset, this, &SearchingList::rowsReset);
     connect(dataset_, &qel::db::Dataset::afterScroll, this, &SearchingList::cursorMoved);
@@ -156,7 +96,7 @@ void SearchingList::rowsReset()
     if (searchEdit_->text().trimmed().isEmpty() || (!matchesNobody_ && dataset_->bookmark() == chosen_))
         return;
     // In another order than the one the text was typed for, the text names nothing there.
-    if (keyField_().compare(searchedKey_, Qt::CaseInsensitive) != 0)
+    if (dataset_->orderFields().value(0).compare(searchedKey_, Qt::CaseInsensitive) != 0)
         return;
     Search(searchEdit_->text());
 }
@@ -165,25 +105,31 @@ void SearchingList::cursorMoved()
 {
     if (searching_ || !dataset_ || !dataset_->isOpen())
         return;
-    if (!matchesNobody_)
-        chosen_ = dataset_->bookmark();
-    else
+    if (matchesNobody_) {
         namesList_->clearSelection();
+        return;
+    }
+    chosen_ = dataset_->bookmark();
+    nameChoice();
 }
 
-std::optional<SearchingList::NameRule> SearchingList::nameRule() const
+void SearchingList::nameChoice()
 {
-    const QString key = keyField_();
-    for (const auto& list : NameLists) {
-        if (key.compare(QLatin1String(list.keyField), Qt::CaseInsensitive) != 0)
-            continue;
-        NameRule rule{key, {}};
-        for (const char* field : list.firstNames)
-            if (dataset_->fieldIndex(QLatin1String(field)))
-                rule.firstNames << QLatin1String(field);
-        return rule;
+    if (matchesNobody_ || !dataset_ || !dataset_->isOpen() || !dataset_->hasRecord())
+        return;
+    QString name = ChosenName();
+    if (!NameRule::OfOrder(*dataset_)) {
+        // A list of other things is named by its first key, in the order the box searches; in
+        // another (gifts found by envelope number) the box names nothing there.
+        const QString key = dataset_->orderFields().value(0);
+        if (key.isEmpty() || key.compare(searchedKey_, Qt::CaseInsensitive) != 0)
+            return;
+        name = dataset_->value(key).toString().trimmed();
     }
-    return std::nullopt;
+    const QSignalBlocker quiet(searchEdit_);
+    searchEdit_->setText(name.left(MaxSearchLength));
+    searchEdit_->selectAll();
+    listNamed_ = true;
 }
 
 void SearchingList::Search(const QString& text)
@@ -195,16 +141,17 @@ void SearchingList::Search(const QString& text)
         return;
     }
     // A set in no order has no key to search: the cursor stays where it is.
-    if (keyField_().isEmpty())
+    const QString key = dataset_->orderFields().value(0);
+    if (key.isEmpty())
         return;
     const QScopedValueRollback<bool> busy(searching_, true);
-    searchedKey_ = keyField_();
+    searchedKey_ = key;
     try {
         movingOn([&] {
-            if (const auto rule = nameRule()) {
-                showMatch(searchName(*rule, text));
+            if (const auto rule = NameRule::OfOrder(*dataset_)) {
+                showMatch(rule->Find(*dataset_, text));
             } else {
-                nearest_(text);
+                dataset_->findNearest({text});
                 showMatch(true);
             }
         });
@@ -245,34 +192,6 @@ void SearchingList::refuse(const QString& typed, const qel::db::Error& error)
                                                    : QStringLiteral("\"%1\" could not be looked up").arg(typed.trimmed());
     // Typed at speed, the next keys neither answer the box nor land beside it.
     qel::ui::prompts().refusal(window()->windowTitle(), QStringLiteral("%1, so no one is chosen:\r%2").arg(what, *reason));
-}
-
-bool SearchingList::searchName(const NameRule& rule, const QString& text)
-{
-    const QString typed = text.trimmed();
-    nearest_(typed);
-    if (typed.isEmpty()
-        || (dataset_->hasRecord() && dataset_->value(rule.keyField).toString().startsWith(typed, Qt::CaseInsensitive)))
-        return true;
-    // The whole text as the beginning of the name; a person's also as a last name and a first
-    // name: split at the comma, else at each blank in turn, since a last name may hold a blank
-    // itself ("Van Dyke Anna").
-    QList<TypedName> readings;
-    const qsizetype comma = typed.indexOf(QLatin1Char(','));
-    if (rule.firstNames.isEmpty() || comma < 0)
-        readings.append({typed, {}});
-    if (!rule.firstNames.isEmpty() && comma >= 0)
-        readings.append({typed.left(comma).trimmed(), typed.mid(comma + 1).trimmed()});
-    else if (!rule.firstNames.isEmpty())
-        for (qsizetype blank = typed.indexOf(QLatin1Char(' ')); blank >= 0; blank = typed.indexOf(QLatin1Char(' '), blank + 1))
-            readings.append({typed.left(blank).trimmed(), typed.mid(blank + 1).trimmed()});
-    for (const TypedName& name : readings)
-        if (!name.key.isEmpty() && locateName_(rule, name))
-            return true;
-    // Nobody: the list stands where the last name would.
-    if (readings.front().key != typed)
-        nearest_(readings.front().key);
-    return false;
 }
 
 void SearchingList::showMatch(bool matched)
@@ -378,14 +297,23 @@ void SearchingList::ClearSearch()
         searchEdit_->clear();
 }
 
-void SearchingList::ClearSearchKeepRow()
+void SearchingList::ChooseCursorRow()
 {
-    const QSignalBlocker quiet(searchEdit_);
-    searchEdit_->clear();
-    // Without a text the row the cursor stands on is offered.
     if (matchesNobody_)
         namesList_->showCursorRow();
     choose();
+    const QSignalBlocker quiet(searchEdit_);
+    searchEdit_->clear();
+    nameChoice();
+}
+
+void SearchingList::ClearChoice()
+{
+    {
+        const QSignalBlocker quiet(searchEdit_);
+        searchEdit_->clear();
+    }
+    showMatch(false);
 }
 
 void SearchingList::ChooseNobody()
@@ -395,18 +323,10 @@ void SearchingList::ChooseNobody()
 
 QString SearchingList::ChosenName() const
 {
-    const auto rule = dataset_ && dataset_->isOpen() && dataset_->hasRecord() && !matchesNobody_ ? nameRule() : std::nullopt;
-    if (!rule)
+    if (!dataset_ || !dataset_->isOpen() || !dataset_->hasRecord() || matchesNobody_)
         return {};
-    const auto text = [this](const QString& field) { return dataset_->value(field).toString().trimmed(); };
-    QString name = text(rule->keyField);
-    for (const QString& field : rule->firstNames) {
-        if (!text(field).isEmpty()) {
-            name += QStringLiteral(", ") + text(field);
-            break;
-        }
-    }
-    return name;
+    const auto rule = NameRule::OfOrder(*dataset_);
+    return rule ? rule->NameOf(*dataset_) : QString();
 }
 
 void SearchingList::ChosenGone(const QString& name)
@@ -417,11 +337,12 @@ void SearchingList::ChosenGone(const QString& name)
             searchEdit_->setText(name);
         }
         searchEdit_->selectAll();
+        listNamed_ = true;
         showMatch(false);
     };
     try {
         if (dataset_ && dataset_->isOpen())
-            reread_();
+            dataset_->refresh();
     } catch (...) {
         chooseNobody();
         throw;
@@ -432,13 +353,31 @@ void SearchingList::ChosenGone(const QString& name)
 void SearchingList::FocusSearch()
 {
     searchEdit_->setFocus();
-    searchEdit_->end(false);
+    // A name the list wrote stays selected, so that the next name typed or scanned replaces it.
+    if (searchEdit_->text().isEmpty() || searchEdit_->selectedText() != searchEdit_->text())
+        searchEdit_->end(false);
 }
 
 bool SearchingList::SearchEditKeyDown(int key)
 {
     qel::db::Dataset* const rows = dataset_;
     const bool open = rows && rows->isOpen();
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        break;
+    default:
+        return false;
+    }
+    if (matchesNobody_) {
+        scrollOnly(key);
+        searchEdit_->end(false);
+        return true;
+    }
     switch (key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
@@ -458,22 +397,59 @@ bool SearchingList::SearchEditKeyDown(int key)
         if (open)
             rows->prior();
         break;
-    case Qt::Key_Down:
+    default:
         if (open)
             rows->next();
         break;
-    default:
-        return false;
     }
-    // A row moved to is offered, even where the move stopped at an end.
+    // A row moved to is offered, even where the move stopped at an end, and named in the box.
     namesList_->showCursorRow();
     choose();
-    searchEdit_->end(false);
+    nameChoice();
+    return true;
+}
+
+void SearchingList::scrollOnly(int key)
+{
+    const auto step = [key] {
+        switch (key) {
+        case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
+        case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
+        case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
+        case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
+        case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
+        default: return QAbstractSlider::SliderSingleStepAdd;
+        }
+    }();
+    namesList_->verticalScrollBar()->triggerAction(step);
+}
+
+bool SearchingList::typedInGrid(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !searchEdit_->isEnabled())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) || key->text().trimmed().isEmpty()
+        || !key->text().at(0).isPrint())
+        return false;
+    searchEdit_->setFocus(Qt::OtherFocusReason);
+    searchEdit_->selectAll();
+    QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+    QCoreApplication::sendEvent(searchEdit_, &typed);
     return true;
 }
 
 bool SearchingList::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == namesList_ && typedInGrid(event))
+        return true;
+    // A click into the box while it names what the list chose selects that name whole: what is
+    // typed next is a new name, never one run on from it (the caret stays at the end anyway).
+    if (watched == searchEdit_ && event->type() == QEvent::MouseButtonPress && listNamed_) {
+        searchEdit_->setFocus(Qt::MouseFocusReason);
+        searchEdit_->selectAll();
+        return true;
+    }
     if (watched == searchEdit_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))

@@ -4,31 +4,29 @@
 // the beginning of a name (name lookups, reassign, quick lists, organizations, archive, interest
 // file, attendance entry, gifts, offices, learning, school, pictures).
 //
-// Every change of the search text is a nearest-key search on the table's active index (the
-// query's sort order) with the whole text as the value of its first key field: the cursor goes to
-// the first row at or after the text in index order; nothing is filtered out. A list of names
-// picks a row or no one:
-// - a list of people (ordered by "Last Name" first) takes a whole name too, a last name and then
-//   a first name, "Foster, Sarah" or "Foster Sarah": the first of that last name whose Goes By or
-//   First Name begins with the rest;
-// - a list of households (ordered by "Family Name" first) takes the beginning of a household name;
-// - either matches without regard to accents and apostrophes where the text as typed begins no
-//   name ("Muller" finds "Müller", "Obrien" "O'Brien"; looseText in platform/db/UnicodeFold.h);
-// - a text that matches nobody leaves no row highlighted, near where the name would stand, and
-//   MatchesNobody() holds until a row is picked or moved to: whatever the window does with the
-//   chosen row (Enter, its buttons) it then does with no one, and the text stays to be mended.
+// Every change of the search text is a nearest-key search on the rows' current order with the
+// whole text as the value of its first key field: the cursor goes to the first row at or after the
+// text in that order; nothing is filtered out. A list of names picks the row the text names, or no
+// one (NameRule.h says how a text names a row):
+// - a text that names nobody leaves no row highlighted, near where the name would stand, and
+//   MatchesNobody() holds until a row is picked or a name is typed: whatever the window does with
+//   the chosen row (Enter, its buttons) it then does with no one, and the text stays to be mended.
 //   The data cursor still stands on a row, so the panes and buttons beside the list that show or
 //   act on the current row are named with SetFollowers: disabled and shown empty meanwhile.
 // A search or move the data layer refuses (a statement the engine or the group's rights refuse)
-// chooses no one in the same way, and says why. The list's choice is the row it found, the row
-// the user picked or moved to, or the row a window moved the cursor to while a row was chosen;
-// when the rows are filtered or put in another order and the cursor leaves the chosen row, the
-// text is searched again, so that the list never offers a row its text does not name.
-// In the search box, Page Up and Page Down scroll the grid a page, Home, End, Up and Down move the
-// cursor, and the caret stays at the end of the text. Enter is left to the window's default button.
+// chooses no one in the same way, and says why.
+// The box and the list never disagree: the box names the row chosen, or no one is chosen. A row
+// picked in the grid, moved to with a key, or moved to by the window while a row is chosen puts
+// its name into the box (selected, so that the next name typed replaces it, and selected again by
+// a click into the box); when the rows are filtered or put in another order and the cursor leaves
+// the chosen row, the text is searched again. Letters typed in the grid are typed into the box,
+// as a new name.
+// In the search box, Page Up and Page Down move the cursor a page, Home, End, Up and Down to the
+// first, last, previous and next row, and the caret stays at the end of the text; while the text
+// names no one they only scroll the grid, choosing no one. Enter is left to the window's default
+// button.
 
 #include "widgets/DatasetGrid.h"
-#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 
 #include <QPalette>
@@ -59,9 +57,9 @@ public:
     explicit SearchingList(const QString& caption, QWidget* parent = nullptr);
     ~SearchingList() override;
 
-    // The table the grid shows and the search moves; it must outlive this widget or be replaced.
-    void setTable(qel::db::Table& table, const QStringList& columns);
-    void setQuery(qel::db::Query& query, const QStringList& columns);
+    // The rows the grid shows and the search moves (a table or a query); they must outlive this
+    // widget or be replaced.
+    void setDataset(qel::db::Dataset& rows, const QStringList& columns);
     qel::db::Table* table() const { return qobject_cast<qel::db::Table*>(dataset_.data()); }
 
     QLineEdit* SearchEdit() const { return searchEdit_; }
@@ -84,13 +82,17 @@ public:
     bool SearchEditKeyDown(int key);
     // Empties the search text, which searches for the empty text: the cursor goes to the first row.
     void ClearSearch();
-    // Empties the search text without a search: the cursor stays on the row an action left it on
-    // (the next person after one was added), so that the next Enter acts on that row.
-    void ClearSearchKeepRow();
-    // Focus into the search box with the caret at the end.
+    // The row the cursor stands on (the next person after an action on one) is chosen and named
+    // in the box, selected: the next Enter acts on that row, the next name typed replaces it.
+    void ChooseCursorRow();
+    // Empties the search text without a search, and chooses no one: the next Enter or click acts
+    // on no one until a name is typed or a row picked.
+    void ClearChoice();
+    // Focus into the search box with the caret at the end; a name the list wrote there stays
+    // selected.
     void FocusSearch();
     // No row is chosen, whatever the text, until one is picked or moved to, a search finds one, or
-    // ClearSearchKeepRow takes the cursor's: for a window whose other finder (an envelope number)
+    // ChooseCursorRow takes the cursor's: for a window whose other finder (an envelope number)
     // has found no one yet.
     void ChooseNobody();
     // The chosen row's name as the search box takes it: a person's last name, a comma and the
@@ -120,16 +122,6 @@ private:
     QLineEdit* searchEdit_ = nullptr;
     DatasetGrid* namesList_ = nullptr;
     QPointer<qel::db::Dataset> dataset_;
-    // A list of names, by the first key field of its order: what a typed text may name.
-    struct NameRule {
-        QString keyField;        // "Last Name" or "Family Name"
-        QStringList firstNames;  // of a person: the fields a first name typed after the last may begin
-    };
-    // A reading of the typed text: the beginning of the key field, and of a first name (or empty).
-    struct TypedName {
-        QString key;
-        QString first;
-    };
 
     // Lets a row the user picks end MatchesNobody(), and keeps the choice in step with the rows.
     void watchPicks();
@@ -143,29 +135,27 @@ private:
     // The rows were reset (filtered, ordered, re-read): the text is searched again where the
     // cursor left the chosen row.
     void rowsReset();
-    // The cursor moved: a chosen row moves with it; with none chosen no row is highlighted.
+    // The cursor moved: a chosen row moves with it, and its name into the box; with none chosen
+    // no row is highlighted.
     void cursorMoved();
-    // The name rule of the list's current order; nothing for a list of other things.
-    std::optional<NameRule> nameRule() const;
-    // The search of a list of names: true when the row found matches `text`.
-    bool searchName(const NameRule& rule, const QString& text);
+    // The chosen row's name into the box, selected.
+    void nameChoice();
+    // While the text names no one, a key of the box scrolls the grid alone.
+    void scrollOnly(int key);
+    // Letters typed in the grid begin a new name in the box; true when `event` was one.
+    bool typedInGrid(QEvent* event);
     void showMatch(bool matched);
     void setMatchesNobody(bool nobody);
     void keepFollowersOff(bool nobody);
     // Draws the boxes of `widget` (the widget itself, or those it holds) empty.
     void drawEmpty(QWidget* widget);
 
-    std::function<void(const QString&)> nearest_;
-    std::function<void()> reread_;
     std::function<qel::db::Table*()> rowsOfChosen_;
-    // The first key field of the current order.
-    std::function<QString()> keyField_;
-    // Moves to the first row, in the current order, that `name` reads as loosely; false stays.
-    std::function<bool(const NameRule&, const TypedName& name)> locateName_;
     bool digitsAreIds_ = false;
     bool matchesNobody_ = false;
     bool searching_ = false;
-    QString searchedKey_; // the first key field of the order the text was last searched in
+    bool listNamed_ = false; // the box's text is a name the list wrote, not one typed
+    QString searchedKey_; // the first key field of the order the box searches (last searched in)
     // The row chosen, while one is.
     std::optional<qel::db::Bookmark> chosen_;
     QList<QPointer<QWidget>> followers_;

@@ -105,7 +105,9 @@ TEST_P(AttendanceEntryTest, AScannedIdMarksThatNamesakeAndMovesToTheNextName)
     EXPECT_EQ(form->MarkedNamesList->item(0)->text(), QStringLiteral("Pat O'Brien"));
     EXPECT_EQ(form->MarkedLabel->text(), QStringLiteral("Pat O'Brien marked present."));
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Event\" FROM \"Attendance\" WHERE \"Att ID Num\" = ?"), {att}).toString(), Church);
-    EXPECT_EQ(form->SearchEdit->text(), QString());
+    // The box names the next name, whom Enter marks, selected: the next scan replaces it.
+    EXPECT_EQ(form->SearchEdit->text(), form->Names->ChosenName());
+    EXPECT_EQ(form->SearchEdit->selectedText(), form->SearchEdit->text());
     // Whichever of the two the name order puts second is found as well.
     scan(*form, patGrace);
     EXPECT_EQ(attendanceRows(patGrace), 1);
@@ -231,7 +233,8 @@ TEST_P(AttendanceEntryTest, ARefusedScanIsSaidOnTheStatusLineAndTheNextScanMarks
             QTest::keyClicks(QApplication::focusWidget(), cards[card]);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_EQ(QApplication::focusWidget(), form->SearchEdit) << card;
-            EXPECT_TRUE(form->SearchEdit->text().isEmpty()) << card;
+            // The next card replaces what the box names.
+            EXPECT_EQ(form->SearchEdit->selectedText(), form->SearchEdit->text()) << card;
             if (card == 1) {
                 EXPECT_EQ(form->MarkedLabel->text(), c.said);
                 EXPECT_EQ(form->MarkedLabel->palette().color(QPalette::WindowText), QColor(Qt::red));

@@ -157,13 +157,11 @@ TEST_P(FrontDeskMainFormTest, ALimitedUserCannotRevealOrChangeAConfidentialNumbe
     ASSERT_TRUE(address);
     EXPECT_EQ(address->homePhone, QString());
 
-    // Unticking "Confidential" or writing a number is refused by the group's rights.
+    // Unticking "Confidential" or writing a number is refused by the group's rights, as it is made.
     fam.edit();
-    fam.setValue("Home Phone Confidential", false);
-    EXPECT_THROW(fam.post(), qel::db::RightsError);
-    fam.cancel();
-    fam.edit();
-    EXPECT_THROW({ fam.setValue("Home Phone", QStringLiteral("555-0000")); fam.post(); }, qel::db::RightsError);
+    EXPECT_THROW(fam.setValue("Home Phone Confidential", false), qel::db::RightsError);
+    EXPECT_THROW(fam.setValue("Home Phone", QStringLiteral("555-0000")), qel::db::RightsError);
+    EXPECT_FALSE(fam.isModified());
     fam.cancel();
     EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Home Phone Confidential"), baker).toInt(), 1);
     EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Home Phone"), baker).toString(),
@@ -237,6 +235,8 @@ TEST_P(FrontDeskMainFormTest, EveryPhoneBoxKeepsTheNumberTypedWhole)
         {"555-1234", "555-1234"},           {"+44 20 7946 0958", "+44 20 7946 0958"},
         {"+1 416 555 0199", "+1 416 555 0199"}, {"020 7946 0958", "020 7946 0958"},
         {"217-555-1234 x12", "217-555-1234 x12"},
+        // Longer typed than the field, not stored.
+        {"(217) 555-1234 ext. 12", "217-555-1234 ext. 12"},
     };
     for (const Box& box : boxes) {
         for (const auto& [typed, kept] : forms) {
@@ -251,7 +251,8 @@ TEST_P(FrontDeskMainFormTest, EveryPhoneBoxKeepsTheNumberTypedWhole)
         box.edit->selectAll();
         QTest::keyClick(box.edit, Qt::Key_Delete);
         qel::test::typeInto(box.edit, QStringLiteral("+44 20 7946 0958 ext 22"));
-        EXPECT_EQ(prompts.count(Kind::Error), errors + 3) << box.field;  // the blank and the two digits past the 20th character
+        // The two digits past the 20th character; the blank before them is no part of what is stored.
+        EXPECT_EQ(prompts.count(Kind::Error), errors + 2) << box.field;
         ASSERT_TRUE(form->SavePending());
         EXPECT_EQ(stored(box.table, QLatin1String(box.field), box.id).toString(), QStringLiteral("+44 20 7946 0958 ext"));
     }

@@ -121,6 +121,16 @@ TEST_P(DeletedGiverTest, TheQuestionTheStatementNoticeAndTheOrphanScanNameTheGif
     const QString notice = prompts.lastText();
     EXPECT_TRUE(notice.contains(left)) << qPrintable(notice);
     EXPECT_TRUE(notice.contains(QStringLiteral("\n") + named)) << qPrintable(notice);
+    EXPECT_FALSE(notice.contains(QStringLiteral("pledge"))) << qPrintable(notice);
+    // A pledge statement run shows the pledges of the year: hers is on none of them.
+    prompts.clear();
+    statements.StatementsCombo->setCurrentIndex(6);
+    statements.Column->Begin->click();
+    const QString pledgeNotice = prompts.lastText();
+    EXPECT_TRUE(pledgeNotice.contains(left)) << qPrintable(pledgeNotice);
+    EXPECT_TRUE(pledgeNotice.contains(
+        QStringLiteral("\n\nNot counted: 1 pledge, $1,000.00, of pledgers no longer on file: no statement shows them.")))
+        << qPrintable(pledgeNotice);
 
     // The statements tool on the same set.
     const qel::test::TempFolder out;

@@ -523,6 +523,49 @@ TEST_P(EnterContribsFormTest, TheGiversListShowsTheSplitsSumBesideAStoredTotalTh
     EXPECT_EQ(listed(Qt::DisplayRole).value(1), QStringLiteral("$125.00"));
 }
 
+// Another desk corrected gifts of the giver shown here. Arriving on one, the list shows it as stored
+// now; and the other, read before, never shows its splits as read now beside its total as read
+// before ("39.69 (stored 41.00)"), nor the other way round.
+TEST_P(EnterContribsFormTest, AGiftCorrectedAtAnotherDeskIsListedAsStoredNow)
+{
+    // Bob's newest gift, listed first: 40.00 to Missions.
+    db.exec(R"(INSERT INTO "ContribRecords" ("Indiv ID Num", "Family ID Num", "Deposit", "Con Date", "Total")
+               VALUES (1, 1, 'late', '2099-01-04', ?))",
+            {qlonglong(Currency::fromUnits(40).raw())});
+    const qint64 newest = db.scalar(R"(SELECT "Con ID Num" FROM "ContribRecords" WHERE "Deposit" = 'late')").toLongLong();
+    db.exec(R"(INSERT INTO "ContribSplits" ("Con ID Num", "Indiv ID Num", "Account", "Amount") VALUES (?, 1, 'Missions', ?))",
+            {newest, qlonglong(Currency::fromUnits(40).raw())});
+    form->FormClose();
+    form = std::make_unique<TEnterContribsForm>();
+    form->FormShow();
+    const auto listed = [&](qint64 gift) {
+        const auto* model = form->AllContribsList->dataModel();
+        const int id = *gifts().fieldIndex(QStringLiteral("Con ID Num"));
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (gifts().valueAt(row, id).toLongLong() == gift)
+                return model->data(model->index(row, model->columnOf(QStringLiteral("Total"))), Qt::DisplayRole).toString();
+        return QString();
+    };
+    const auto correct = [&](qint64 gift, const char* account, int amount, int total) {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(R"(UPDATE "ContribSplits" SET "Amount" = ? WHERE "Con ID Num" = ? AND "Account" = ?)",
+                       {qlonglong(Currency::fromUnits(amount).raw()), gift, QString::fromLatin1(account)});
+        otherDesk.exec(R"(UPDATE "ContribRecords" SET "Total" = ? WHERE "Con ID Num" = ?)",
+                       {qlonglong(Currency::fromUnits(total).raw()), gift});
+    };
+    chooseGiver("Anderson", "Bob");
+    ASSERT_EQ(currentGift().toLongLong(), newest);
+    ASSERT_EQ(listed(1), QStringLiteral("$125.00"));
+
+    correct(newest, "Missions", 41, 41);
+    correct(1, "Building Fund", 23, 123);
+    QCoreApplication::processEvents(); // the treasurer looks on
+    gifts().first();                   // and comes back to the newest gift
+    EXPECT_EQ(listed(newest), QStringLiteral("$41.00")) << "arrived on";
+    EXPECT_EQ(listed(1), QStringLiteral("$123.00")) << "read before";
+}
+
 TEST_P(EnterContribsFormTest, AGiftWithoutSplitsOpenedAndLeftByClosingKeepsItsStoredTotal)
 {
     // A gift of earlier data without splits, opened from the list, then the window closed.
@@ -616,6 +659,27 @@ TEST_P(EnterContribsFormTest, AGiftMovedToAnotherGiverElsewhereEndsItsEntryWithA
     EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
     EXPECT_EQ(count("ContribRecords", R"("Con ID Num" = 1 AND "Indiv ID Num" = 4)"), 1);
     EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = 1)"), 2);
+}
+
+// The same found as a split typed meanwhile is saved: the split stays on the gift where it went, and
+// the word says so, naming it.
+TEST_P(EnterContribsFormTest, AGiftMovedElsewhereKeepsTheSplitSavedMeanwhileAndSaysSo)
+{
+    chooseGiver("Anderson", "Bob");
+    form->AllContribsListChoose();
+    ASSERT_EQ(currentGift().toInt(), 1);
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        for (const char* table : {"ContribRecords", "ContribSplits"})
+            otherDesk.exec(QStringLiteral(R"(UPDATE "%1" SET "Indiv ID Num" = 4 WHERE "Indiv ID Num" = 1)").arg(QLatin1String(table)));
+    }
+    typeSplit(QStringLiteral("Missions"), QStringLiteral("4"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_EQ(prompts.lastText(), TEnterContribsForm::GiftLeftKeptMessage.arg(QStringLiteral("1"), QStringLiteral("Missions"),
+                                                                              QStringLiteral("$4.00")));
+    EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = 1 AND "Account" = 'Missions')"), 1);
 }
 
 TEST_P(EnterContribsFormTest, AbortBeforeAnythingIsPostedAsksNothing)
@@ -823,8 +887,8 @@ TEST_P(EnterContribsFormTest, HusbandWifeOnlyForAHusbandOrAWife)
     EXPECT_EQ(person().value(QStringLiteral("Address Statement To")).toString(), QStringLiteral("Husband/Wife"));
 }
 
-// A look at the giver's family empties the search box and keeps the giver: the next Enter starts
-// a gift of that person, not of the first one in the list.
+// A look at the giver's family keeps the giver, named in the search box: the next Enter starts a
+// gift of that person, not of the first one in the list.
 TEST_P(EnterContribsFormTest, AFamilyLookedAtLeavesItsGiverChosen)
 {
     form->SearchEdit->setText(QStringLiteral("Baker"));
@@ -832,7 +896,7 @@ TEST_P(EnterContribsFormTest, AFamilyLookedAtLeavesItsGiverChosen)
     ASSERT_EQ(person().value(QStringLiteral("Goes By")).toString(), QStringLiteral("Sue"));
     qel::test::whenModalShows([](QWidget*) {}, QDialog::Rejected);
     form->ShowFamilyOfCurrentGiver();
-    EXPECT_TRUE(form->SearchEdit->text().isEmpty());
+    EXPECT_EQ(form->SearchEdit->text(), QStringLiteral("Baker, Sue"));
     EXPECT_EQ(person().value(QStringLiteral("Goes By")).toString(), QStringLiteral("Sue"));
 }
 
@@ -1044,8 +1108,43 @@ TEST_P(EnterContribsKeyboardTest, AnOldGiftCorrectedInAFreshWindowByKeyboard)
     EXPECT_EQ(count("ContribRecords"), before);
     EXPECT_EQ(storedTotal(1), Currency::fromUnits(95).raw());
     EXPECT_EQ(storedSplitSum(1), Currency::fromUnits(95).raw());
-    EXPECT_EQ(form->SearchEdit->text(), QString());
+    EXPECT_EQ(form->SearchEdit->text(), QStringLiteral("Anderson, Bob")) << "the giver stays, named";
     EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
+// An amount half typed in the open cell of a stored gift, then "Abort contribution": nothing typed is
+// stored before its question, which shows the gift as stored, and No leaves it so while the entry
+// goes on. So for a click on the button, which takes the focus from the cell, and for Alt+A,
+// which leaves the cell open.
+TEST_P(EnterContribsKeyboardTest, AbortStoresNothingTypedBeforeItsQuestion)
+{
+    chooseGiver("Anderson", "Bob");
+    const qint64 total = storedTotal(1);
+    const qint64 splitSum = storedSplitSum(1);
+    ASSERT_EQ(total, Currency::fromUnits(125).raw());
+    for (const bool click : {true, false}) {
+        SCOPED_TRACE(click ? "clicked" : "Alt+A");
+        form->AllContribsList->setFocus();
+        press(Qt::Key_Return);
+        ASSERT_TRUE(form->IsEntering());
+        ASSERT_EQ(currentGift().toInt(), 1);
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("4"));
+        prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("Are you sure?"));
+        if (click)
+            QTest::mouseClick(form->AbortButton, Qt::LeftButton);
+        else
+            press(Qt::Key_A, Qt::AltModifier);
+        EXPECT_FALSE(prompts.pending()) << "no question was asked";
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Total          : $125.00\r\n"))) << qPrintable(prompts.lastText());
+        EXPECT_TRUE(form->IsEntering());
+        EXPECT_EQ(storedTotal(1), total);
+        EXPECT_EQ(storedSplitSum(1), splitSum);
+        EXPECT_FALSE(splits().isEditing()) << "what was typed is given up";
+        ASSERT_TRUE(form->SaveButtonClick());
+        EXPECT_EQ(storedTotal(1), total);
+        EXPECT_EQ(storedSplitSum(1), splitSum);
+    }
 }
 
 // The treasurer finds a giver in a freshly opened window and double clicks on a part of an old gift

@@ -67,15 +67,36 @@ TEST_P(GenSysTotalsTest, MarchSplitsIntoPriorAndReportPeriodByAccountWithoutRega
     EXPECT_EQ(totals.PriorTotal.toString(), "171.00");
     EXPECT_EQ(totals.PeriodTotal.toString(), "51.00");
 
-    // One message for the blank names and one per unknown name, however many splits carry it.
-    EXPECT_TRUE(totals.BlankAccount);
+    // One message for the blank names, saying how many gifts hold them, and one per unknown name,
+    // however many splits carry it.
+    EXPECT_EQ(totals.BlankAccountGifts, 2);
     ASSERT_EQ(totals.UnknownAccounts.size(), 2);
     EXPECT_EQ(totals.UnknownAccounts.at(0).toCaseFolded(), "coffee");
     EXPECT_EQ(totals.UnknownAccounts.at(1), "Flowers");
     const QStringList messages = GenSysAccountMessages(totals);
     ASSERT_EQ(messages.size(), 3);
-    EXPECT_TRUE(messages.at(0).startsWith("One of your contributions contained a blank account name."));
+    EXPECT_TRUE(messages.at(0).startsWith("2 of your contributions contained a blank account name.\r\r"
+                                          "Use the Scan for Blank Accounts item on the Contributions\r"
+                                          "Utility menu to see where they are located."))
+        << qPrintable(messages.at(0));
     EXPECT_TRUE(messages.at(2).startsWith("The following account name does not appear to be on\raccounts list:  Flowers\r\r"));
+}
+
+// The message on blank account names counts the gifts that hold them, however many of their
+// splits are blank.
+TEST_P(GenSysTotalsTest, TheBlankAccountMessageCountsTheGiftsWithBlankSplits)
+{
+    const auto message = [&] {
+        return GenSysAccountMessages(GatherGenSysTotals(db, {QStringLiteral("Tithe")}, QDate(2026, 1, 1),
+                                                        QDate(2026, 3, 1), QDate(2026, 3, 31)))
+            .value(0)
+            .section(QLatin1Char('\r'), 0, 0);
+    };
+    addGift(db, 6, QDate(2026, 3, 2), {{"", "1.00"}, {" ", "2.00"}, {"Tithe", "3.00"}});
+    addGift(db, 5, QDate(2026, 2, 9), {}, "12.50");  // no splits: no blank account
+    EXPECT_EQ(message(), QStringLiteral("One of your contributions contained a blank account name."));
+    addGift(db, 5, QDate(2026, 1, 3), {{"", "4.00"}});
+    EXPECT_EQ(message(), QStringLiteral("2 of your contributions contained a blank account name."));
 }
 
 // Dates that hold most of the gifts read them in stored order, dates that hold few along the date

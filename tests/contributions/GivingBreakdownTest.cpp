@@ -249,7 +249,7 @@ TEST_P(GivingBreakdownSetTest, TheWindowSaysWhenNothingWasGivenAndShowsTheCharts
     EXPECT_EQ(totals(form.RunRanges()), QStringList({"2 55.00", "0 0.00"}));
 }
 
-TEST_P(GivingBreakdownSetTest, AllGivingNamesUnderTheReportTheGiftsOfGiversNoLongerOnFile)
+TEST_P(GivingBreakdownSetTest, AllGivingAndOneAccountNameUnderTheReportTheGiftsOfGiversNoLongerOnFile)
 {
     const qel::test::AmericanLocale locale;
     addRange("0.00", "999.99");
@@ -264,8 +264,7 @@ TEST_P(GivingBreakdownSetTest, AllGivingNamesUnderTheReportTheGiftsOfGiversNoLon
     form.Column->PreviewHandler = [&printed](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
         printed = qel::report::dumpDocument(*doc);
     };
-    const QString notCounted =
-        QStringLiteral("Not counted: 1 gift, $7.00, of givers no longer on file (see Scan for Orphaned Contributions)");
+    const QString notCounted = QStringLiteral("Not counted: 1 gift, $7.00, of givers no longer on file");
     for (const auto output : {TGivingBreakdownForm::OutputForm::NumericSummary, TGivingBreakdownForm::OutputForm::WithNames,
                               TGivingBreakdownForm::OutputForm::WithNamesAndAmount}) {
         SCOPED_TRACE(int(output));
@@ -274,14 +273,14 @@ TEST_P(GivingBreakdownSetTest, AllGivingNamesUnderTheReportTheGiftsOfGiversNoLon
         form.BeginPrintingButtonClick();
         EXPECT_TRUE(printed.contains(notCounted)) << qPrintable(printed);
     }
-    // One account's report says nothing of the gifts it does not count anyway.
+    // One account's report names only that account's splits of them.
     form.rbAccount->click();
     form.AccountCombo->setCurrentIndex(0);
     form.OutputFormCombo->setCurrentIndex(int(TGivingBreakdownForm::OutputForm::NumericSummary));
     printed.clear();
     form.BeginPrintingButtonClick();
-    EXPECT_FALSE(printed.isEmpty());
-    EXPECT_FALSE(printed.contains(QStringLiteral("Not counted"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Not counted: 1 gift, $5.00, of givers no longer on file")))
+        << qPrintable(printed);
 }
 
 QEL_ON_EVERY_BACKEND(GivingBreakdownSetTest);

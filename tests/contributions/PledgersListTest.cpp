@@ -4,6 +4,7 @@
 
 #include "support/AmericanLocale.h"
 #include "GiftRows.h"
+#include "contributions/giving/PledgesNotOnFile.h"
 #include "contributions/pledgers/PledgersList.h"
 #include "contributions/pledgers/TPledgersListForm.h"
 #include "core/settings/TPreferences.h"

@@ -4,8 +4,9 @@
 
 using namespace qel::core;
 
-// A domestic number written in any usual way is kept in one form; anything else is kept as typed,
-// never cut and never read as a domestic number.
+// A domestic number written in any usual way is kept in one form, also when an extension or a note
+// follows it, which stays as typed; anything else is kept as typed, never cut and never read as a
+// domestic number.
 TEST(PhoneNumbers, ADomesticNumberTakesTheProgramsFormAndAnyOtherIsKeptWhole)
 {
     const struct {
@@ -26,8 +27,14 @@ TEST(PhoneNumbers, ADomesticNumberTakesTheProgramsFormAndAnyOtherIsKeptWhole)
         {"+12175551234", "+12175551234"},
         {"020 7946 0958", "020 7946 0958"},
         {"217-555-1234 x12", "217-555-1234 x12"},
+        {"(217) 555-1234 ext. 12", "217-555-1234 ext. 12"},
+        {"1 (217) 555-1234x12", "217-555-1234x12"},
+        {"217.555.1234 - ask for Ruth", "217-555-1234 - ask for Ruth"},
         {"217-555-12345", "217-555-12345"},
-        {"2-1755-51234 ext", "2-1755-51234 ext"},
+        {"2-1755-51234 ext", "217-555-1234 ext"},
+        {"555-1234 ext. 12", "555-1234 ext. 12"},
+        {"(217) 555-12345 ext. 1", "(217) 555-12345 ext. 1"},
+        {"+1 217 555 1234 ext. 12", "+1 217 555 1234 ext. 12"},
         {"", ""},
     };
     for (const auto& c : cases) {

@@ -132,10 +132,15 @@ TEST_P(NameLookupTest, AWholeNameFindsThePersonAndANameOfNobodyCallsNoOne)
     lookup->CallButtonClick();
     EXPECT_EQ(Program().LookupIndivID, -1) << "nobody called";
     EXPECT_EQ(lookup->result(), 0);
-    QTest::keyClick(searchEdit(), Qt::Key_Up); // a row moved to is offered
-    EXPECT_TRUE(grid()->selectionModel()->hasSelection());
+    QTest::keyClick(searchEdit(), Qt::Key_Up); // a key chooses no one for a name of nobody
+    EXPECT_FALSE(grid()->selectionModel()->hasSelection());
     lookup->CallButtonClick();
-    EXPECT_EQ(Program().LookupIndivID, mary);
+    EXPECT_EQ(Program().LookupIndivID, -1) << "nobody called";
+    grid()->selectRow(grid()->currentIndex().row()); // a row picked is offered, and named
+    EXPECT_TRUE(grid()->selectionModel()->hasSelection());
+    EXPECT_EQ(searchEdit()->text(), QStringLiteral("Van Dyke, Anna"));
+    lookup->CallButtonClick();
+    EXPECT_EQ(Program().LookupIndivID, anna);
 }
 
 TEST_P(NameLookupTest, KeysInTheSearchBoxMoveTheCursorAndKeepTheCaretAtTheEnd)
@@ -150,9 +155,10 @@ TEST_P(NameLookupTest, KeysInTheSearchBoxMoveTheCursorAndKeepTheCaretAtTheEnd)
     EXPECT_EQ(current(), mary);
     QTest::keyClick(searchEdit(), Qt::Key_Home);
     EXPECT_EQ(current(), bill);
+    // The box names the row the keys chose.
+    EXPECT_EQ(searchEdit()->text(), "Abbott, Bill");
     QTest::keyClick(searchEdit(), Qt::Key_Left);
-    EXPECT_EQ(searchEdit()->text(), "Ba");
-    EXPECT_EQ(searchEdit()->cursorPosition(), 2);
+    EXPECT_EQ(searchEdit()->cursorPosition(), searchEdit()->text().size());
     EXPECT_EQ(grid()->currentIndex().row(), 0); // the grid follows the cursor
 }
 
@@ -175,7 +181,8 @@ TEST_P(NameLookupTest, ActivationOpensAfterTheLastChosenPerson)
         lookup->FormActivate();
         EXPECT_EQ(current(), c.expected) << c.what;
         if (c.remembered != -1) {
-            EXPECT_TRUE(searchEdit()->text().isEmpty()) << c.what;
+            // The box names the row it opens on.
+            EXPECT_EQ(searchEdit()->text(), lookup->findChild<qel::widgets::SearchingList*>()->ChosenName()) << c.what;
         }
     }
 }
@@ -317,7 +324,7 @@ TEST_P(NameLookupTest, FamilyMemberListFromButtonOrRightClickStartsOnThePersonAn
     button("ListFamilyMembersButton")->click();
     EXPECT_EQ(Program().LookupIndivID, sue);
     EXPECT_EQ(current(), sue);
-    EXPECT_TRUE(searchEdit()->text().isEmpty());
+    EXPECT_EQ(searchEdit()->text(), QStringLiteral("baker, Sue"));
 
     const QModelIndex nellRow = grid()->model()->index(3, 0);
     QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, grid()->visualRect(nellRow).center());

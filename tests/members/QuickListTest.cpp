@@ -69,20 +69,28 @@ TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndListsAPersonOncePerCategory
     form.AddToQLButtonClick();
     EXPECT_EQ(QString(Program().CurrentQLCategory), "Callers");
 
-    // Typing finds the person; each click adds one and moves to the next.
+    // Typing finds the person; a click adds them and the list moves on to the next, whom no one
+    // chose: a second click (a double click) adds no one.
     QTest::keyClicks(form.Names()->SearchEdit(), "and");
     EXPECT_EQ(form.Names()->SearchEdit()->text(), "AND");
     EXPECT_EQ(person().value("Last Name").toString(), "Anderson");
     form.AddNameButtonClick();
     form.AddNameButtonClick();
     EXPECT_TRUE(form.Names()->SearchEdit()->text().isEmpty());
+    EXPECT_TRUE(form.Names()->MatchesNobody());
+    EXPECT_EQ(person().value("Goes By").toString(), "Mary");
+    EXPECT_EQ(namesIn("Callers"), QStringList({"Anderson, Bob"}));
+    EXPECT_EQ(form.NewNames->count(), 1);
+    QTest::keyClicks(form.Names()->SearchEdit(), "anderson, mary");
+    form.AddNameButtonClick();
     EXPECT_EQ(namesIn("Callers"), QStringList({"Anderson, Bob", "Anderson, Mary"}));
     EXPECT_EQ(form.NewNames->count(), 2);
 
     // The same person again is said and not stored, whatever the category's spelling.
     for (const char* spelling : {"Callers", "CALLERS", "callers "}) {
         Program().CurrentQLCategory = QString::fromLatin1(spelling);
-        person().first();
+        form.Names()->SearchEdit()->clear();
+        QTest::keyClicks(form.Names()->SearchEdit(), "anderson, bob");
         form.AddNameButtonClick();
         EXPECT_EQ(prompts.lastText(), "Bob Anderson is already in the quick-list category " + QString::fromLatin1(spelling).trimmed());
         EXPECT_EQ(count("QuickList", "\"Indiv ID Num\" = 1"), 1);
@@ -91,6 +99,27 @@ TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndListsAPersonOncePerCategory
     form.FormClose();
     EXPECT_FALSE(dm->tbQL->isOpen());
     EXPECT_EQ(person().masterLink()->master, &family());
+}
+
+// A person deleted at another desk while chosen here: the refusal names them as the list showed
+// them, never "Person 6" nor the neighbour the list reads in their place, and nothing is stored.
+TEST_P(QuickListTest, APersonDeletedAtAnotherDeskIsRefusedByName)
+{
+    TAddNamesToQLForm form;
+    form.FormShow();
+    form.NewCatEdit->setText("Callers");
+    form.AddToQLButtonClick();
+    QTest::keyClicks(form.Names()->SearchEdit(), "carter");
+    ASSERT_EQ(person().value("Goes By").toString(), "Helen");
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {person().value("Indiv ID Num")});
+    }
+    form.AddNameButtonClick();
+    EXPECT_EQ(prompts.lastText(), "Helen Carter is no longer on file: deleted at another workstation");
+    EXPECT_EQ(namesIn("Callers"), QStringList());
+    form.FormClose();
 }
 
 TEST_P(QuickListTest, AddingWithoutACategoryAsksForOne)

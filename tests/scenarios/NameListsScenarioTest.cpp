@@ -149,6 +149,10 @@ public:
     {
         if (!act)
             act = [&list] { QTest::keyClick(list.SearchEdit(), Qt::Key_Return); };
+        if (keysRound) {
+            expectKeys(list, acted, act);
+            return;
+        }
         const Dataset& rows = *list.NamesList()->dataset();
         const bool households = rows.fieldIndex(QStringLiteral("Family Name")) && !rows.fieldIndex(QStringLiteral("Last Name"));
         const std::optional<Target> target = households ? household(rows) : personNotFirst(rows);
@@ -186,6 +190,77 @@ public:
         }
     }
 
+    // The round of the keys that move a list rather than the names typed.
+    static inline bool keysRound = false;
+
+    // With a person (a household) chosen, each key the box gives the list, and letters typed in the
+    // grid: the box then names the row the list chose, the one Enter acts on (End and Enter: that
+    // one acted on). With a name of nobody, no key makes Enter act on anyone.
+    static void expectKeys(SearchingList& list, const Acted& acted, const std::function<void()>& act)
+    {
+        const Dataset& rows = *list.NamesList()->dataset();
+        const bool households = rows.fieldIndex(QStringLiteral("Family Name")) && !rows.fieldIndex(QStringLiteral("Last Name"));
+        const std::optional<Target> target = households ? household(rows) : personNotFirst(rows);
+        ASSERT_TRUE(target) << "nobody to type in the list";
+        const auto typeName = [&list](const QString& text) {
+            list.SearchEdit()->clear();
+            list.FocusSearch();
+            QTest::keyClicks(list.SearchEdit(), text);
+        };
+        const struct {
+            const char* name;
+            std::function<void()> press;
+        } keys[] = {
+            {"End", [&] { QTest::keyClick(list.SearchEdit(), Qt::Key_End); }},
+            {"Home", [&] { QTest::keyClick(list.SearchEdit(), Qt::Key_Home); }},
+            {"Page Down", [&] { QTest::keyClick(list.SearchEdit(), Qt::Key_PageDown); }},
+            {"Page Up", [&] { QTest::keyClick(list.SearchEdit(), Qt::Key_PageUp); }},
+            {"Down", [&] { QTest::keyClick(list.SearchEdit(), Qt::Key_Down); }},
+            {"Up", [&] { QTest::keyClick(list.SearchEdit(), Qt::Key_Up); }},
+            {"type-ahead", [&] {
+                 const QString letters = target->typed.left(3);
+                 QTest::keyClick(list.NamesList(), letters.at(0).toLatin1());
+                 QTest::keyClicks(list.SearchEdit(), letters.mid(1));
+             }},
+        };
+        for (const auto& key : keys) {
+            SCOPED_TRACE(key.name);
+            typeName(target->typed);
+            ASSERT_FALSE(list.MatchesNobody());
+            key.press();
+            EXPECT_FALSE(list.MatchesNobody());
+            ASSERT_TRUE(rows.hasRecord());
+            // The text names the row chosen: typed again, it chooses that one (or a namesake).
+            const QString named = list.ChosenName().toUpper();
+            list.SearchAgain();
+            EXPECT_FALSE(list.MatchesNobody()) << qPrintable(list.SearchEdit()->text());
+            EXPECT_EQ(list.ChosenName().toUpper(), named) << qPrintable(list.SearchEdit()->text());
+        }
+        for (const auto& key : keys) {
+            SCOPED_TRACE(key.name);
+            typeName(target->nobody);
+            ASSERT_TRUE(list.MatchesNobody());
+            const QString before = acted ? acted() : QString();
+            key.press();
+            if (QString(key.name) != QLatin1String("type-ahead")) {
+                EXPECT_TRUE(list.MatchesNobody()) << "a key chose someone for " << qPrintable(target->nobody);
+                EXPECT_FALSE(list.NamesList()->selectionModel()->hasSelection());
+            }
+            if (list.MatchesNobody() && acted) {
+                act();
+                EXPECT_EQ(acted(), before) << "Enter acted on someone for a name of nobody";
+            }
+        }
+        // The name typed, End, then Enter: the last row, which the box names, is acted on.
+        if (acted && !picksOnly) {
+            typeName(target->typed);
+            QTest::keyClick(list.SearchEdit(), Qt::Key_End);
+            const QString before = acted();
+            act();
+            EXPECT_NE(acted(), before) << "End, then Enter acted on no one";
+        }
+    }
+
     // A lookup window that the window `opener` shows when `open` is done in it.
     void inLookup(const QString& item, const QString& window, const QString& lookup,
                   const std::function<void(QDialog&)>& open)
@@ -208,6 +283,22 @@ public:
 
     QString storedText(const QString& sql) { return stored.scalar(sql).toString(); }
     void storedExec(const QString& sql) { stored.exec(sql); }
+
+    // Everyone with a picture, a category to add to, two of one last name in the archive and among
+    // the prospects; the last mark of learning the sample holds.
+    void giveTheListsWhatTheyShow()
+    {
+        stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Pic File" = 'person.jpg')"));
+        stored.exec(QStringLiteral(R"(UPDATE "FamilyRecords" SET "Pic File" = 'household.jpg')"));
+        stored.exec(QStringLiteral(R"(INSERT INTO "QuickList" ("Indiv ID Num", "QLCat", "QLName") VALUES (1, 'Ushers', 'x'))"));
+        stored.exec(QStringLiteral(R"(INSERT INTO "Archive" ("Last Name", "First Name", "Goes By") VALUES (?, ?, ?), (?, ?, ?))"),
+                    {QStringLiteral("Whitfield"), QStringLiteral("Grace"), QStringLiteral("Grace"), QStringLiteral("Whitfield"),
+                     QStringLiteral("Henry"), QStringLiteral("Hank")});
+        stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Membership Status" = 'Interest File Name' WHERE "Last Name" =
+                                      (SELECT "Last Name" FROM "Individuals" GROUP BY "Last Name" HAVING COUNT(*) > 1
+                                       ORDER BY "Last Name" LIMIT 1))"));
+        lastSampleMark = stored.scalar(QStringLiteral(R"(SELECT MAX("CL ID Num") FROM "Learning")")).toLongLong();
+    }
 
     // The lists of the main program, and the companions' finders, as the group logged in.
     void checkMainProgramsLists();
@@ -317,8 +408,8 @@ void NameListsScenarioTest::checkMainProgramsLists()
                  form.beTopicLookup->setCurrentIndex(0);
                  emit form.beTopicLookup->activated(0);
                  T::expectPicks(*form.beNames, [&form] { return form.beNamesEnteredMemo->toPlainText(); });
-                 if (T::picksOnly)
-                     return; // a group that may not mark makes no roster to type into
+                 if (T::picksOnly || T::keysRound)
+                     return; // a group that may not mark makes no roster to type into, nor one mark
                  // The one before, of the same last name, marked too (a mark moves on to the next
                  // name): the roster holds two of it.
                  QTest::keyClick(form.beNames->SearchEdit(), Qt::Key_Up);
@@ -511,21 +602,10 @@ void NameListsScenarioTest::checkARefusedLookUpPicksNoOne(const QString& group)
 
 TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryListAsEveryGroup)
 {
-    // Everyone with a picture, a category to add to, two of one last name in the archive and among
-    // the prospects.
-    stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Pic File" = 'person.jpg')"));
-    stored.exec(QStringLiteral(R"(UPDATE "FamilyRecords" SET "Pic File" = 'household.jpg')"));
-    stored.exec(QStringLiteral(R"(INSERT INTO "QuickList" ("Indiv ID Num", "QLCat", "QLName") VALUES (1, 'Ushers', 'x'))"));
-    stored.exec(QStringLiteral(R"(INSERT INTO "Archive" ("Last Name", "First Name", "Goes By") VALUES (?, ?, ?), (?, ?, ?))"),
-                {QStringLiteral("Whitfield"), QStringLiteral("Grace"), QStringLiteral("Grace"), QStringLiteral("Whitfield"),
-                 QStringLiteral("Henry"), QStringLiteral("Hank")});
-    stored.exec(QStringLiteral(R"(UPDATE "Individuals" SET "Membership Status" = 'Interest File Name' WHERE "Last Name" =
-                                  (SELECT "Last Name" FROM "Individuals" GROUP BY "Last Name" HAVING COUNT(*) > 1
-                                   ORDER BY "Last Name" LIMIT 1))"));
+    giveTheListsWhatTheyShow();
     if (GetParam() == qel::test::Backend::PostgreSQL)
         ASSERT_TRUE(qel::core::SetDatabase::UserLoginServer(set.dictionaryPath(), set.serverConnection()))
             << "the secretary's login changed the set over to the users' own logins";
-    lastSampleMark = stored.scalar(QStringLiteral(R"(SELECT MAX("CL ID Num") FROM "Learning")")).toLongLong();
     const QStringList groups = groupsToTry();
     for (const QString& group : groups) {
         SCOPED_TRACE(group.toStdString());
@@ -542,6 +622,18 @@ TEST_P(NameListsScenarioTest, ANameTypedPicksThatOneOrNoOneInEveryListAsEveryGro
         login_ = loginOf(group);
         checkCompanionsFinders();
     }
+}
+
+// Whatever moves a list's choice, the box names the row chosen, and Enter acts on that one; with a
+// name of nobody no key makes Enter act on anyone. In every list of the main program, as an
+// administrator.
+TEST_P(NameListsScenarioTest, TheBoxNamesWhomTheKeysChoseInEveryList)
+{
+    giveTheListsWhatTheyShow();
+    logInAsGroup(QStringLiteral("Administrative"));
+    keysRound = true;
+    checkMainProgramsLists();
+    keysRound = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, NameListsScenarioTest, ::testing::ValuesIn(qel::test::allBackends()),

@@ -167,6 +167,17 @@ protected:
         logout->trigger();
         ASSERT_TRUE(qel::core::Program().DM && qel::core::Program().DM->tbFamilyInfo->isOpen()) << "no login";
     }
+    // Ends the program (gone without its closing checks) and starts it again as `login`, as a desk
+    // does the next morning: the start-up runs whole.
+    void startAgainAs(const Login& login)
+    {
+        user_ = login;
+        program.reset();
+        qel::core::ConfigurationTable().Close();
+        program = std::make_unique<qel::suite::MainProgram>();
+        ASSERT_TRUE(qel::suite::OpenWorkstationConfiguration());
+        logIn();
+    }
     // A menu item the logged-in group cannot use is passed over by inWindow, rather than failing.
     bool onlyWindowsTheGroupOpens = false;
 

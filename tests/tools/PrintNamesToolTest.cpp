@@ -36,6 +36,20 @@ QList<ToolCase> toolCases(const QString& folder, const qel::test::TempFolder& ou
             {"statements", {folder, QStringLiteral("--dump"), out.file(QStringLiteral("statements.txt"))}}};
 }
 
+// The printout a run wrote all the same (`kind` "--pdf" or "--dump"): a PDF file, or a dump that
+// holds `text`.
+void expectWritten(const QString& file, const char* kind, const char* text, const ToolRun& run)
+{
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << run.err.toStdString();
+    const QByteArray contents = written.readAll();
+    if (QLatin1String(kind) == QLatin1String("--pdf")) {
+        EXPECT_TRUE(contents.startsWith("%PDF"));
+    } else {
+        EXPECT_TRUE(contents.contains(text)) << contents.toStdString();
+    }
+}
+
 class PrintNamesToolTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -103,14 +117,7 @@ TEST_F(PrintNamesToolTest, ALabelCutShortIsNamedAfterTheFileIsWritten)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.err.contains(QStringLiteral("(Zoe Nguyen): \"Line 7\" had no room on the label")))
             << run.err.toStdString();
-        QFile written(file);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << run.err.toStdString();
-        const QByteArray contents = written.readAll();
-        if (QLatin1String(kind) == QLatin1String("--pdf")) {
-            EXPECT_TRUE(contents.startsWith("%PDF"));
-        } else {
-            EXPECT_TRUE(contents.contains("Line 8")) << contents.toStdString();
-        }
+        expectWritten(file, kind, "Line 8", run);
     }
     EXPECT_EQ(QDir(started.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(QDir(data.set.dataPath()).entryList(QDir::Files), before);
@@ -176,6 +183,29 @@ TEST_F(PrintNamesToolTest, AStatementRunWhosePriorPeriodStartsAfterItsPeriodIsRe
     EXPECT_TRUE(run.err.contains(QStringLiteral("6/15/2009")) && run.err.contains(QStringLiteral("6/1/2009")))
         << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(dump));
+}
+
+// A statement printed without its address (the household record is missing) is named, and the
+// statements are written all the same, to a PDF file or a dump; the run then fails.
+TEST_F(PrintNamesToolTest, AStatementWithoutItsAddressIsNamedAfterTheFileIsWritten)
+{
+    const qint32 family = data.addFamily(QStringLiteral("Mitchell"));
+    const qint32 david = data.addPerson(family, 1, QStringLiteral("Mitchell"), QStringLiteral("David"), QStringLiteral("David"));
+    data.db.declareTables(qel::core::schema::dataSetTables());
+    addGift(data.db, david, QDate(2009, 6, 7), {{QStringLiteral("Tithe"), "25.00"}});
+    data.db.exec(QStringLiteral("DELETE FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"), {family});
+    for (const char* kind : {"--pdf", "--dump"}) {
+        SCOPED_TRACE(kind);
+        const QString file = out.file(QStringLiteral("statements%1").arg(QLatin1String(kind)));
+        const ToolRun run = runTool(QStringLiteral("statements"), {data.set.dataPath(), QStringLiteral("--date"),
+                                                                   QStringLiteral("2009-06-30"), QLatin1String(kind), file});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(
+            QStringLiteral("Warning: Printed without an address (the household record is missing): David Mitchell")))
+            << run.err.toStdString();
+        expectWritten(file, kind, "David Mitchell", run);
+    }
 }
 
 TEST(ToolsOnASetTest, AServerSetIsReadThroughItsServerFileAndItsFolderGetsNoNewFile)

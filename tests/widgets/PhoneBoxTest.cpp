@@ -40,6 +40,9 @@ TEST_F(PhoneBoxTest, ANumberTypedKeyByKeyIsKeptWholeInTheStoredForm)
         {"+1 416 555 0199", "+1 416 555 0199"},
         {"020 7946 0958", "020 7946 0958"},
         {"217-555-1234 x12", "217-555-1234 x12"},
+        // Longer than the field as typed, not as stored.
+        {"(217) 555-1234 ext. 12", "217-555-1234 ext. 12"},
+        {"1 (217) 555 - 1234", "217-555-1234"},
     };
     for (const auto& [typed, kept] : cases) {
         SCOPED_TRACE(typed);
@@ -67,12 +70,20 @@ TEST_F(PhoneBoxTest, ANumberLongerThanTheBoxIsRefusedAloudNeverCutUnseen)
     EXPECT_EQ(box.text(), QStringLiteral("555-1234"));
     EXPECT_EQ(prompts.count(Kind::Error), 2);
 
+    // A number longer than its field in its stored form too: the message shows that form.
+    box.clear();
+    qel::test::typeInto(&box, QStringLiteral("(217) 555-1234 ext. 123"));
+    EXPECT_EQ(box.text(), QStringLiteral("217-555-1234 ext. 12"));
+    EXPECT_EQ(prompts.count(Kind::Error), 3);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("'(217) 555-1234 ext. 123' does not fit in the phone box: it is stored as "
+                                                 "'217-555-1234 ext. 123', and the box holds at most 20 characters."));
+
     // A paste that fits is taken as it is.
     QGuiApplication::clipboard()->setText(QStringLiteral("+1 416 555 0199"));
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box.text(), QStringLiteral("+1 416 555 0199"));
-    EXPECT_EQ(prompts.count(Kind::Error), 2);
+    EXPECT_EQ(prompts.count(Kind::Error), 3);
 }
 
 TEST_F(PhoneBoxTest, ANumberOnlyPassedThroughStaysAsItWasStored)

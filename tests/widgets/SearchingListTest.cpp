@@ -3,10 +3,12 @@
 #include "platform/db/PeopleFixture.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "support/ActiveWindow.h"
 #include "support/Backends.h"
 #include "support/CheckedModels.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,7 +130,7 @@ TEST_P(SearchingListTest, ANameTypedPicksThatPersonOrNoOne)
     Table table(connection_, peopleDef());
     table.open();
     SearchingList onTable(QStringLiteral("Enter Individual for Search..."));
-    onTable.setTable(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    onTable.setDataset(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
     const qel::test::CheckedModels tableChecked(onTable);
     expectPicks(onTable, table, picks, "table");
 
@@ -138,16 +140,88 @@ TEST_P(SearchingListTest, ANameTypedPicksThatPersonOrNoOne)
     query.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("Goes By")});
     query.open();
     SearchingList onQuery(QStringLiteral("Roster"));
-    onQuery.setQuery(query, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    onQuery.setDataset(query, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
     const qel::test::CheckedModels queryChecked(onQuery);
     expectPicks(onQuery, query, picks, "query");
 
-    // A row moved to, or the text emptied after an action, is offered again.
+    // The row an action left the cursor on is offered again, named in the box.
     onTable.SearchEdit()->setText(QStringLiteral("Foster, Mark"));
-    onTable.ClearSearchKeepRow();
+    onTable.ChooseCursorRow();
     EXPECT_FALSE(onTable.MatchesNobody());
     EXPECT_TRUE(onTable.NamesList()->selectionModel()->hasSelection());
     EXPECT_EQ(shown(table), QStringLiteral("Foster, Bob"));
+    EXPECT_EQ(onTable.SearchEdit()->text(), QStringLiteral("Foster, Bob"));
+}
+
+// The box and the list never disagree. With a person chosen, each key the box gives the list moves
+// it and names the row it chose, which the name typed again chooses; a row picked in the grid is
+// named too, and letters typed in the grid begin a new name in the box. With a name of nobody
+// typed, no key of the box chooses anyone: the text stays, and no row is highlighted.
+TEST_P(SearchingListTest, TheBoxNamesTheRowTheListChose)
+{
+    Table table(connection_, peopleDef());
+    table.open();
+    QWidget window;
+    SearchingList list(QStringLiteral("Enter Individual for Search..."), &window);
+    list.setDataset(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    const qel::test::CheckedModels checked(list);
+    ASSERT_TRUE(qel::test::showActive(window));
+    const struct {
+        Qt::Key key;
+        const char* named; // nullptr: wherever the grid's page took it
+    } keys[] = {
+        {Qt::Key_End, "Van Dyke, Annie"}, {Qt::Key_Home, "De la Cruz, José"}, {Qt::Key_Down, "Foster, Sarah"},
+        {Qt::Key_Up, "De la Cruz, José"}, {Qt::Key_PageDown, nullptr},        {Qt::Key_PageUp, nullptr},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(QTest::toString(key.key));
+        list.SearchEdit()->setText(QStringLiteral("Foster, Bob"));
+        QTest::keyClick(list.SearchEdit(), key.key);
+        EXPECT_FALSE(list.MatchesNobody());
+        EXPECT_TRUE(list.NamesList()->selectionModel()->hasSelection());
+        if (key.named)
+            EXPECT_EQ(shown(table), QString::fromUtf8(key.named));
+        const QString named = list.SearchEdit()->text();
+        EXPECT_EQ(named, shown(table)) << "the box names the row chosen";
+        EXPECT_EQ(list.SearchEdit()->selectedText(), named) << "the next name typed replaces it";
+        QTest::mouseClick(list.SearchEdit(), Qt::LeftButton);
+        EXPECT_EQ(list.SearchEdit()->selectedText(), named) << "a click into the box too";
+        list.SearchAgain();
+        EXPECT_EQ(shown(table), named) << "its name typed again chooses it";
+
+        list.SearchEdit()->setText(QStringLiteral("Fosterz"));
+        ASSERT_TRUE(list.MatchesNobody());
+        QTest::keyClick(list.SearchEdit(), key.key);
+        EXPECT_TRUE(list.MatchesNobody()) << "a key chose someone for a name of nobody";
+        EXPECT_FALSE(list.NamesList()->selectionModel()->hasSelection());
+        EXPECT_EQ(list.SearchEdit()->text(), QStringLiteral("Fosterz"));
+    }
+
+    // A row picked in the grid, after a name of nobody or of someone else.
+    for (const char* typed : {"Fosterz", "Olsen"}) {
+        list.SearchEdit()->setText(QString::fromUtf8(typed));
+        list.NamesList()->selectRow(3);
+        EXPECT_FALSE(list.MatchesNobody()) << typed;
+        EXPECT_EQ(shown(table), QStringLiteral("Franklin, Mark")) << typed;
+        EXPECT_EQ(list.SearchEdit()->text(), QStringLiteral("Franklin, Mark")) << typed;
+        // A click back into the box, and a name typed: a new name, not one run on from that.
+        list.NamesList()->setFocus();
+        QTest::mouseClick(list.SearchEdit(), Qt::LeftButton);
+        QTest::keyClicks(list.SearchEdit(), QStringLiteral("Olsen"));
+        EXPECT_EQ(list.SearchEdit()->text(), QStringLiteral("Olsen")) << typed;
+        EXPECT_EQ(shown(table), QStringLiteral("Olsen, Andrew")) << typed;
+    }
+    // Letters typed in the grid: a new name, in the box, that chooses as typed there.
+    for (const char* typed : {"Fosterz", "Franklin"}) {
+        list.SearchEdit()->setText(QString::fromUtf8(typed));
+        list.NamesList()->setFocus();
+        QTest::keyClick(list.NamesList(), Qt::Key_O);
+        ASSERT_EQ(QApplication::focusWidget(), list.SearchEdit()) << typed;
+        QTest::keyClicks(list.SearchEdit(), QStringLiteral("ls"));
+        EXPECT_EQ(list.SearchEdit()->text().toLower(), QStringLiteral("ols")) << typed;
+        EXPECT_FALSE(list.MatchesNobody()) << typed;
+        EXPECT_EQ(shown(table), QStringLiteral("Olsen, Andrew")) << typed;
+    }
 }
 
 // The chosen person is deleted (at another desk) and a write for them refused: once the rows are
@@ -166,9 +240,9 @@ TEST_P(SearchingListTest, AChosenRowGoneLeavesItsNameChoosingNoOne)
     query.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("Goes By")});
     query.open();
     SearchingList onTable(QStringLiteral("Enter Individual for Search..."));
-    onTable.setTable(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    onTable.setDataset(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
     SearchingList onQuery(QStringLiteral("Roster"));
-    onQuery.setQuery(query, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    onQuery.setDataset(query, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
 
     const struct {
         const char* typed;
@@ -210,7 +284,7 @@ TEST_P(SearchingListTest, AHouseholdNameTypedPicksThatHouseholdOrNoOne)
     Table table(connection_, qel::test::familiesDef());
     table.open();
     SearchingList list(QStringLiteral("Enter Family for search..."));
-    list.setTable(table, {QStringLiteral("Family Name")});
+    list.setDataset(table, {QStringLiteral("Family Name")});
     const qel::test::CheckedModels checked(list);
     expectPicks(list, table,
                 {
@@ -232,7 +306,7 @@ TEST_P(SearchingListTest, AListInAnotherOrderTakesTheNearestKey)
     table.setIndexName(QStringLiteral("GOES BY ORDER"));
     table.open();
     SearchingList list(QStringLiteral("Goes by"));
-    list.setTable(table, {QStringLiteral("Goes By")});
+    list.setDataset(table, {QStringLiteral("Goes By")});
     list.SearchEdit()->setText(QStringLiteral("Zz"));
     EXPECT_FALSE(list.MatchesNobody());
     EXPECT_TRUE(list.NamesList()->selectionModel()->hasSelection());
@@ -247,7 +321,7 @@ TEST_P(SearchingListTest, WhatFollowsTheListIsOffWhileTheTextMatchesNobody)
     table.open();
     QWidget window;
     SearchingList list(QStringLiteral("Enter Individual for Search..."), &window);
-    list.setTable(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    list.setDataset(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
     list.SetDigitsAreIds(true);
     QPushButton add(QStringLiteral("+"), &window);
     QPushButton neverOn(QStringLiteral("Save"), &window);
@@ -262,14 +336,14 @@ TEST_P(SearchingListTest, WhatFollowsTheListIsOffWhileTheTextMatchesNobody)
         EXPECT_FALSE(neverOn.isEnabled()) << typed;
     };
 
-    // Typed, then what offers a row again: a name, a row moved to, a cleared text, an ID.
+    // Typed, then what offers a row again: a name, a row picked, the row an action left, an ID.
     const struct {
         const char* typed;
         std::function<void()> offerRow;
     } roads[] = {
         {"Foster, Zack", [&] { list.SearchEdit()->setText(QStringLiteral("Foster, Sarah")); }},
-        {"Fosterz", [&] { QTest::keyClick(list.SearchEdit(), Qt::Key_Down); }},
-        {"Okafor", [&] { list.ClearSearchKeepRow(); }},
+        {"Fosterz", [&] { list.NamesList()->selectRow(2); }},
+        {"Okafor", [&] { list.ChooseCursorRow(); }},
         {"Zzz Yyy", [&] { list.SearchEdit()->setText(QStringLiteral("12")); }},
     };
     for (const auto& road : roads) {
@@ -293,7 +367,7 @@ TEST_P(SearchingListTest, AnEmptiedPaneKeepsItsTitleAndButtonCaptions)
     table.open();
     QWidget window;
     SearchingList list(QStringLiteral("Enter Individual for Search..."), &window);
-    list.setTable(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    list.setDataset(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
     QGroupBox pane(QStringLiteral(" Contribution Details "), &window);
     auto* boxes = new QWidget(&pane);
     auto* amount = new QLineEdit(QStringLiteral("42.06"), boxes);
@@ -341,7 +415,7 @@ TEST_P(SearchingListTest, ALookUpThatFailsChoosesNoOneAndSaysWhy)
     QWidget window;
     window.setWindowTitle(QStringLiteral("Enter/modify/delete contributions"));
     SearchingList list(QStringLiteral("Enter Individual for Search..."), &window);
-    list.setTable(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    list.setDataset(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
     QPushButton enterNew(QStringLiteral("Enter new contribution"), &window);
     list.SetFollowers({&enterNew});
     qel::test::ScriptedPrompts prompts;

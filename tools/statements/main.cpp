@@ -163,5 +163,11 @@ int main(int argc, char** argv)
     }
     out << delivery.run.statements << " statements on " << delivery.report.pages << " pages in " << timer.elapsed()
         << " ms\n";
+    // What was printed is written; a warning on the way (a statement without its address, say)
+    // still fails the run.
+    if (prompts.failed()) {
+        err << "The run printed with the warnings above.\n";
+        return 1;
+    }
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
+#include "widgets/ChosenOwnerRows.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
@@ -42,8 +43,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <exception>
+
 using namespace qel::core;
 using namespace qel::members;
+using qel::widgets::StoreForChosen;
 
 namespace qel::attendance {
 
@@ -90,6 +94,8 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
         qel::ui::showModal(preview);
     };
     buildWindow();
+    // A group that reads people only (the attendance group) adds none.
+    AddButton->setEnabled(!TQuickNameEntryForm::AddRefusal(connection_, false));
     marked_ = std::make_unique<MarkedNames>(*MarkedNamesList);
     fillEvents();
     FillAffiliationBox(*ChurchAffCombo);
@@ -303,7 +309,7 @@ void TAttendanceUpdateForm::rerunGroup()
 
 void TAttendanceUpdateForm::focusSearch()
 {
-    Names->ClearSearchKeepRow();
+    Names->ChooseCursorRow();
     Names->FocusSearch();
 }
 
@@ -340,8 +346,8 @@ void TAttendanceUpdateForm::SaveButtonClick()
         focusSearch();
         return;
     }
-    // Set when the person chosen was deleted at another workstation: their name as the list showed it.
-    std::optional<QString> gone;
+    // Set when the person chosen was deleted at another workstation: the list then chose no one.
+    bool gone = false;
     guarded([&] {
         std::optional<QString> refusal;
         bool markedAlready = false;
@@ -357,19 +363,30 @@ void TAttendanceUpdateForm::SaveButtonClick()
             if (id)
                 refusal = findScanned(*id);
             if (!refusal && MarkMode) {
-                const QString shown = Names->ChosenName();
-                try {
-                    marked = MarkedRow{nameLineOf(names_), names_.value(IndivIdField).toInt(),
-                                       AppendAttendance(*Program().DM->tbAttendance, date, event)};
-                } catch (const OwnerGoneError& refused) {
-                    // Nothing was stored, and the list, read again, no longer holds them.
-                    refusal = refused.userMessage();
-                    gone = shown;
-                } catch (const qel::db::ValidationError& refused) {
-                    // Marked already (here or at another desk): nothing was stored.
-                    refusal = refused.userMessage();
-                    markedAlready = true;
-                }
+                std::exception_ptr failed;
+                StoreForChosen(
+                    *Names,
+                    [&] {
+                        try {
+                            marked = MarkedRow{nameLineOf(names_), names_.value(IndivIdField).toInt(),
+                                               AppendAttendance(*Program().DM->tbAttendance, date, event)};
+                        } catch (const OwnerGoneError&) {
+                            throw; // nothing was stored, and the list, read again, no longer holds them
+                        } catch (const qel::db::ValidationError& refused) {
+                            // Marked already (here or at another desk): nothing was stored.
+                            refusal = refused.userMessage();
+                            markedAlready = true;
+                        } catch (...) {
+                            failed = std::current_exception(); // said once the piece of work is undone
+                        }
+                    },
+                    {nullptr, {}, [&](const qel::db::Error& refused) {
+                         // On the status line, as every refusal of a mark.
+                         refusal = refused.userMessage();
+                         gone = true;
+                     }});
+                if (failed)
+                    std::rethrow_exception(failed);
             }
             if (!refusal && !NameTagMode)
                 names_.next();
@@ -396,13 +413,10 @@ void TAttendanceUpdateForm::SaveButtonClick()
             names_.next();
         }
     });
-    if (!gone) {
+    // After a refusal for someone gone, their name stays in the box choosing no one: the next
+    // Enter marks no one who took their place in the list; the next scan replaces the name.
+    if (!gone)
         focusSearch();
-        return;
-    }
-    // The next Enter marks no one who took their place in the list; the next scan replaces the name.
-    guarded([&] { Names->ChosenGone(*gone); });
-    SearchEdit->setFocus();
 }
 
 std::optional<QString> TAttendanceUpdateForm::findScanned(qint32 id)

@@ -93,7 +93,7 @@ void TAttendanceUpdateForm::buildWindow()
     Names->SetDigitsAreIds(true);
     SearchEdit = Names->SearchEdit();
     NamesList = Names->NamesList();
-    Names->setQuery(names_, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
+    Names->setDataset(names_, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
     NamesList->setColumnWidthChars(0, 20);
     NamesList->setColumnWidthChars(1, 20);
     NamesList->setColumnWidthChars(2, 6);

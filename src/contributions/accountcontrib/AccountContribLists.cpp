@@ -1,5 +1,6 @@
 #include "contributions/accountcontrib/AccountContribLists.h"
 
+#include "contributions/giving/LeftOutLines.h"
 #include "platform/report/ReportCanvas.h"
 
 namespace qel::contributions {
@@ -87,7 +88,8 @@ void PrintAccConNameList(ReportCanvas& canvas, const AccConListHeading& heading,
 }
 
 void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading& heading,
-                                  const std::vector<AccConLine>& lines, const QDate& periodStart, const SheetLoop& loop)
+                                  const std::vector<AccConLine>& lines, const QDate& periodStart, const SheetLoop& loop,
+                                  const QString& notCounted)
 {
     if (lines.empty())
         return;
@@ -112,7 +114,9 @@ void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading&
         size_t next = first;
         for (; next < lines.size() && lines[next].IndivID == lines[first].IndivID; ++next)
             (lines[next].ConDate < periodStart ? prior : period) += lines[next].Amount;
-        if (canvas.linesLeft() < 1) {
+        // The last person's line stays on one page with the totals and what they leave out.
+        const int room = next < lines.size() ? 1 : 2 + LeftOutLineCount(canvas, {notCounted}, 0.625, 8.0);
+        if (canvas.linesLeft() < room) {
             continuationPage(canvas, title, heading);
             printUnderlinedHeadings(canvas);
         }
@@ -133,6 +137,7 @@ void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading&
                        .arg(priorTotal.toCurrencyText(), periodTotal.toCurrencyText(),
                             (priorTotal + periodTotal).toCurrencyText()));
     canvas.setBold(false);
+    PrintLeftOutLines(canvas, {notCounted}, 0.625, 8.0, [&] { continuationPage(canvas, title, heading); });
 }
 
 } // namespace qel::contributions

@@ -26,9 +26,10 @@ void PrintAccConNameList(qel::report::ReportCanvas& canvas, const AccConListHead
                          const std::vector<AccConGiver>& givers, const members::SheetLoop& loop = {});
 
 // One line per person: gifts before `periodStart` are prior activity, the others the period's.
-// Nothing is printed without lines.
+// `notCounted` (GiversNotCountedLine) goes under the totals when there is one. Nothing is printed
+// without lines.
 void PrintAccConNameAndAmountList(qel::report::ReportCanvas& canvas, const AccConListHeading& heading,
                                   const std::vector<AccConLine>& lines, const QDate& periodStart,
-                                  const members::SheetLoop& loop = {});
+                                  const members::SheetLoop& loop = {}, const QString& notCounted = {});
 
 } // namespace qel::contributions

@@ -2,6 +2,8 @@
 
 #include "contributions/accountcontrib/AccountContribLists.h"
 #include "contributions/accountcontrib/AccountContributors.h"
+#include "contributions/giving/ContribDates.h"
+#include "contributions/giving/GiversNotOnFile.h"
 #include "contributions/state/ContributionsState.h"
 #include "contributions/state/GiverRecords.h"
 #include "contributions/state/WindowParms.h"
@@ -275,8 +277,12 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
                                     BottomMarginEdit->value()};
     std::vector<AccConLine> lines;
     std::vector<AccConGiver> givers;
+    QString notCounted;
     if (form == OutputForm::NameAndAmount) {
         lines = AccountContributionLines(connection_, account, from, to);
+        // The list counts the givers on file only: the rest is named under its totals.
+        notCounted = GiversNotCountedLine(GiversNotOnFile(connection_, FirstOfYearOf(from), to, account),
+                                          GiversNotOnFile(connection_, from, to, account));
         if (lines.empty()) {
             run.cancel();
             qel::ui::prompts().information(Caption, QStringLiteral("No contributions made for ") + account
@@ -302,7 +308,7 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
         return;
     }
     if (form == OutputForm::NameAndAmount) {
-        PrintAccConNameAndAmountList(canvas, heading, lines, from, loop);
+        PrintAccConNameAndAmountList(canvas, heading, lines, from, loop, notCounted);
         return;
     }
 

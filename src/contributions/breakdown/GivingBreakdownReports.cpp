@@ -1,5 +1,6 @@
 #include "contributions/breakdown/GivingBreakdownReports.h"
 
+#include "contributions/giving/LeftOutLines.h"
 #include "platform/report/ReportCanvas.h"
 
 namespace qel::contributions {
@@ -56,11 +57,25 @@ void namesPage(ReportCanvas& canvas, const BreakdownHeading& heading)
     canvas.newLine();
 }
 
-// Starts a continuation page when no line is left.
-void roomFor(ReportCanvas& canvas, const BreakdownHeading& heading)
+// Starts a continuation page unless `lines` lines are left from `below` inches under where the
+// canvas stands.
+void roomFor(ReportCanvas& canvas, const BreakdownHeading& heading, int lines = 1, double below = 0)
 {
-    if (canvas.linesLeft() < 1)
+    const double lineTop = canvas.lineTop();
+    canvas.moveDown(below);
+    const bool room = canvas.linesLeft() >= lines;
+    canvas.setLineTop(lineTop);
+    if (!room)
         namesPage(canvas, heading);
+}
+
+// The lines under the report's last line that stay on its page: `blanks` blank lines, then the
+// blank line before what the report leaves out and that itself; none when it leaves out nothing.
+int linesAfterLast(ReportCanvas& canvas, const BreakdownHeading& heading, int blanks)
+{
+    if (heading.NotCounted.isEmpty())
+        return 0;
+    return blanks + 1 + LeftOutLineCount(canvas, {heading.NotCounted}, 0.75, 8.0);
 }
 
 // The gifts the report leaves out, under what it counted.
@@ -68,18 +83,19 @@ void printNotCounted(ReportCanvas& canvas, const BreakdownHeading& heading, bool
 {
     if (heading.NotCounted.isEmpty())
         return;
-    if (canvas.linesLeft() < 2) {
+    const auto newPage = [&] {
         if (namesPages) {
             namesPage(canvas, heading);
         } else {
             canvas.newPage();
             canvas.home();
         }
-    } else {
+    };
+    if (canvas.linesLeft() < 2)
+        newPage();
+    else
         canvas.newLine();
-    }
-    canvas.printLeft(0.75, heading.NotCounted);
-    canvas.newLine();
+    PrintLeftOutLines(canvas, {heading.NotCounted}, 0.75, 8.0, newPage);
 }
 
 } // namespace
@@ -97,7 +113,8 @@ void PrintNumericSummary(ReportCanvas& canvas, const BreakdownHeading& heading, 
     canvas.setBold(false);
     canvas.newLine();
     for (const GivingRange& range : ranges) {
-        if (canvas.linesLeft() < 1) {
+        // The last range's line stays with what the report leaves out.
+        if (canvas.linesLeft() < 1 + (&range == &ranges.back() ? linesAfterLast(canvas, heading, 0) : 0)) {
             canvas.newPage();
             canvas.home();
         }
@@ -124,10 +141,20 @@ void PrintBreakdownWithNames(ReportCanvas& canvas, const BreakdownHeading& headi
                  withAmounts ? QStringLiteral("Contributions Breakdown Report with Names & Amount")
                              : QStringLiteral("Contributions Breakdown Report with Names"),
                  heading);
+    // The last line of the last range stays with what the report leaves out, after two blank lines.
+    const int afterLast = linesAfterLast(canvas, heading, 2);
+    const GiftLine* lastLine = nullptr;
+    if (!ranges.empty())
+        for (const GiftLine& line : lines)
+            if (ranges.back().Holds(line.Amount))
+                lastLine = &line;
     int done = 0;
     for (const GivingRange& range : ranges) {
         if (!loop.keepGoing())
             break;
+        const bool keepLast = &range == &ranges.back() && afterLast > 0;
+        if (keepLast && range.Given <= Currency())
+            roomFor(canvas, heading, 1 + afterLast);
         canvas.setBold(true);
         if (range.Given <= Currency()) {
             canvas.println(QStringLiteral("No gifts from ") + bounds(range));
@@ -142,7 +169,7 @@ void PrintBreakdownWithNames(ReportCanvas& canvas, const BreakdownHeading& headi
             for (const GiftLine& line : lines) {
                 if (!range.Holds(line.Amount))
                     continue;
-                roomFor(canvas, heading);
+                roomFor(canvas, heading, keepLast && !withAmounts && &line == lastLine ? 1 + afterLast : 1);
                 QString text = QStringLiteral("\t") + line.LastName + QStringLiteral(", ") + line.GoesBy + QStringLiteral("\t");
                 if (withAmounts)
                     text += line.Amount.toCurrencyText() + QStringLiteral("\t");
@@ -152,7 +179,11 @@ void PrintBreakdownWithNames(ReportCanvas& canvas, const BreakdownHeading& headi
                 sum += line.Amount;
             }
             if (withAmounts) {
-                roomFor(canvas, heading);
+                // The total prints 0.02 in. lower.
+                if (keepLast)
+                    roomFor(canvas, heading, 1 + afterLast, 0.02);
+                else
+                    roomFor(canvas, heading);
                 const double rule = canvas.y() - 0.14;
                 canvas.drawLine(0.75, rule, 4.0, rule);
                 canvas.moveDown(0.02);

@@ -201,9 +201,8 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
         if (!guarded([&] {
                 lines = BreakdownGiftLines(connection_, FromEdit->date(), ToEdit->date(), account);
                 ranges = ReadGivingRanges(connection_);
-                // All giving counts the givers on file only: the rest is named under the report.
-                if (!account)
-                    notCounted = GiversNotCountedLine(GiversNotOnFile(connection_, FromEdit->date(), ToEdit->date()));
+                // The report counts the givers on file only: the rest is named under it.
+                notCounted = GiversNotCountedLine(GiversNotOnFile(connection_, FromEdit->date(), ToEdit->date(), account));
             }))
             return;
     }

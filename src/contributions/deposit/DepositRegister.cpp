@@ -2,6 +2,7 @@
 
 #include "contributions/giving/CheckNumberRules.h"
 #include "contributions/giving/GiftLines.h"
+#include "contributions/giving/GiverNumbers.h"
 #include "contributions/giving/GiversNotOnFile.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
@@ -287,10 +288,8 @@ Currency tDepositGift::Total() const
 
 QString tDepositGift::Name() const
 {
-    if (!OnFile && !ArchivedName.isEmpty())
-        return QStringLiteral("%1 (archived as %2)").arg(IndivId).arg(ArchivedName);
     if (!OnFile)
-        return QStringLiteral("%1 (not on file)").arg(IndivId);
+        return NotOnFileGiverName(IndivId, ArchivedName);
     return LastName + QStringLiteral(", ") + GoesBy;
 }
 
@@ -352,7 +351,8 @@ QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QS
     for (rows.first(); !rows.eof(); rows.next()) {
         tDepositGift gift;
         gift.ConId = qint32(rows.fieldByName(QStringLiteral("Con ID Num")).asInteger());
-        gift.IndivId = qint32(rows.fieldByName(IndivIdField).asInteger());
+        if (!rows.value(IndivIdField).isNull())
+            gift.IndivId = qint32(rows.fieldByName(IndivIdField).asInteger());
         gift.OnFile = !rows.value(QStringLiteral("Giver")).isNull();
         gift.LastName = rows.value(QStringLiteral("Last Name")).toString();
         gift.GoesBy = rows.value(QStringLiteral("Goes By")).toString();
@@ -365,13 +365,13 @@ QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QS
     // The givers gone from the file by the name the statement notice gives them.
     QVariantList gone;
     for (const tDepositGift& gift : std::as_const(gifts))
-        if (!gift.OnFile)
-            gone << gift.IndivId;
+        if (!gift.OnFile && gift.IndivId)
+            gone << *gift.IndivId;
     if (!gone.isEmpty()) {
         const QHash<qint32, QString> archived = ArchivedNames(connection, gone);
         for (tDepositGift& gift : gifts)
-            if (!gift.OnFile)
-                gift.ArchivedName = archived.value(gift.IndivId);
+            if (!gift.OnFile && gift.IndivId)
+                gift.ArchivedName = archived.value(*gift.IndivId);
     }
     return gifts;
 }

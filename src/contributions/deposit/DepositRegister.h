@@ -43,7 +43,7 @@ struct tDepositSplit {
 
 struct tDepositGift {
     qint32 ConId = 0;
-    qint32 IndivId = 0;
+    std::optional<qint32> IndivId;  // nothing for a gift that names no giver
     bool OnFile = false;  // the giver still exists
     QString ArchivedName; // of a giver not on file: "Last, First" as the archive keeps the number
     QString LastName;
@@ -54,8 +54,7 @@ struct tDepositGift {
     QList<tDepositSplit> Splits;  // its lines: the splits, or the one line of a gift without splits
 
     qel::db::Currency Total() const;
-    // "Last Name, Goes By"; of a giver not on file the number and "(archived as Last, First)", or
-    // "(not on file)" when the archive does not know it.
+    // "Last Name, Goes By"; of a giver not on file as NotOnFileGiverName names them.
     QString Name() const;
 };
 

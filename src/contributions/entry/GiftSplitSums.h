@@ -16,8 +16,14 @@ class Connection;
 
 namespace qel::contributions {
 
+// A gift's splits added up, and its "Total", read together as stored now.
+struct GiftSums {
+    qel::db::Currency splits;
+    qel::db::Currency stored;
+};
+
 // By "Con ID Num", the gifts of the giver that have splits; a gift without splits is not in it.
-QHash<qint64, qel::db::Currency> SplitSumsOfGiver(qel::db::Connection& connection, qint32 indivId);
+QHash<qint64, GiftSums> SplitSumsOfGiver(qel::db::Connection& connection, qint32 indivId);
 
 // The list's text of a gift whose splits add up to `splits` while its stored total is `stored`,
 // and the hint that says what the two figures are.

@@ -9,6 +9,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/rules/GiftTotals.h"
 #include "core/rules/RecordRules.h"
+#include "members/household/TQuickNameEntryForm.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/SearchingList.h"
@@ -44,6 +45,10 @@ const QString TEnterContribsForm::NoSplitsMessage =
 const QString TEnterContribsForm::GiftLeftMessage =
     QStringLiteral("Contribution %1 was moved to another giver or deleted at another workstation, so its entry here "
                    "has ended. Find the giver it belongs to now to see or change it.");
+const QString TEnterContribsForm::GiftLeftKeptMessage =
+    QStringLiteral("Contribution %1 was moved to another giver at another workstation, so its entry here has ended. "
+                   "What was saved of it here stays on it there, the last amount saved too (%2 %3). Find the giver it "
+                   "belongs to now to see or change it.");
 const QString TEnterContribsForm::NotebookGridSection = QStringLiteral("Contrib Entry Notebook");
 const QString TEnterContribsForm::DataGridSection = QStringLiteral("Contrib Data Grid");
 const QString TEnterContribsForm::AllContribsGridSection = QStringLiteral("Contrib All Contribs Grid");
@@ -57,7 +62,7 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
 {
     buildLayout();
 
-    NameSearch->setTable(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
+    NameSearch->setDataset(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
     ConGrid->setTable(splits(), {QStringLiteral("Account"), QStringLiteral("Amount")});
     ConGrid->setColumnWidthChars(QStringLiteral("Account"), 24);
     ConGrid->setColumnWidthChars(QStringLiteral("Amount"), 13);
@@ -87,6 +92,7 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
     // Nothing to type into before the first gift is started.
     for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
         w->setEnabled(false);
+    AddButton->setEnabled(!qel::members::TQuickNameEntryForm::AddRefusal(Program().DM->QELDatabase(), false));
 
     wire();
 }

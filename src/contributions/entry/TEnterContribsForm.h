@@ -11,6 +11,7 @@
 // The window works on the data module's shared tables. It borrows the people table (no master
 // link, its own orders and filter) and gives it back as it found it when it closes.
 
+#include "contributions/entry/GiftSplitSums.h"
 #include "platform/ui/ActivatedDialog.h"
 #include "platform/db/Currency.h"
 #include "platform/db/TableStateGuard.h"
@@ -65,6 +66,8 @@ public:
     static const QString NoSplitsMessage;
     // The gift being entered is no longer the giver's: another workstation moved it or deleted it.
     static const QString GiftLeftMessage;
+    // The same where a split saved in the entry stays on it: %2 the last one's account, %3 its amount.
+    static const QString GiftLeftKeptMessage;
     enum StartOn { soDepositID, soDate, soCheckNumber, soAccountAmount };
     enum Page { NamePage, EnvelopePage };
 
@@ -233,7 +236,9 @@ private:
     bool newGift_ = false; // the gift being entered was started by this entry
     QVariant enteredGift_; // its "Con ID Num" once stored
     bool giftRefused_ = false; // saving the new gift failed: Save says why again, not what to enter
-    bool giverGone_ = false;   // a write is being refused because another desk deleted the giver
+    // The split last saved in the entry, account and amount as shown: it stays on the gift wherever that went.
+    std::optional<std::pair<QString, QString>> savedSplit_;
+    std::pair<QString, QString> typedSplit_; // the split being typed, as its buffer holds it
     ui::FieldBinder* giftBinder_ = nullptr;
     ui::FieldBinder* giverBinder_ = nullptr;
     QString lastCheckWord_;
@@ -241,7 +246,8 @@ private:
     std::optional<QDate> typedDate_;
     QPointer<QWidget> paintedArea_;
     bool entered_ = false; // the window's set-up has run
-    QHash<qint64, qel::db::Currency> splitSums_; // by "Con ID Num", the giver's gifts that have splits
+    // By "Con ID Num", the giver's gifts that have splits: their sums and totals, read together.
+    QHash<qint64, GiftSums> splitSums_;
 };
 
 } // namespace qel::contributions

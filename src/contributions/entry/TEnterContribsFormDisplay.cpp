@@ -65,13 +65,17 @@ QVariant TEnterContribsForm::giftTotalText(int row, int role) const
     if (!id || !total)
         return {};
     // A gift without splits counts its stored total everywhere: nothing to set beside it.
-    const auto sum = splitSums_.constFind(gift.valueAt(row, *id).toLongLong());
-    if (sum == splitSums_.cend())
+    const auto sums = splitSums_.constFind(gift.valueAt(row, *id).toLongLong());
+    if (sums == splitSums_.cend())
         return {};
-    const Currency stored = Currency::fromRaw(gift.valueAt(row, *total).toLongLong());
-    if (*sum == stored)
-        return {};
-    return role == Qt::ToolTipRole ? SplitSumBesideTotalHint(*sum, stored) : SplitSumBesideTotal(*sum, stored);
+    // The total as read with the sums: a row read before another desk saved the gift shows it too.
+    if (sums->splits == sums->stored) {
+        if (role == Qt::ToolTipRole || Currency::fromRaw(gift.valueAt(row, *total).toLongLong()) == sums->stored)
+            return {};
+        return sums->stored.toCurrencyText();
+    }
+    return role == Qt::ToolTipRole ? SplitSumBesideTotalHint(sums->splits, sums->stored)
+                                   : SplitSumBesideTotal(sums->splits, sums->stored);
 }
 
 } // namespace qel::contributions

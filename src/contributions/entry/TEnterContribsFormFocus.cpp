@@ -8,6 +8,7 @@
 #include "core/data/OpenTables.h"
 #include "core/settings/TLocalPreferences.h"
 #include "widgets/DatasetGrid.h"
+#include "widgets/RecordNavigator.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Prompts.h"
 
@@ -45,8 +46,10 @@ void TEnterContribsForm::focusMoved(QWidget* old, QWidget* now)
             if (Individuals().isEditing())
                 Individuals().post();
         });
-    // Going to Close settles nothing here: closing asks about a split typed and not saved.
-    if (left(ConGrid) && now != CloseButton)
+    // Going to a button that asks or gives up settles nothing here: closing asks about a split typed
+    // and not saved, aborting gives up what is being typed, a split's deletion asks about the
+    // split as stored.
+    if (left(ConGrid) && now != CloseButton && now != AbortButton && !within(SplitsNavigator, now))
         ConGridExit();
     if (entered(CheckNumEdit))
         CheckNumEditEnter();

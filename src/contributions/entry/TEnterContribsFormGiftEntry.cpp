@@ -6,13 +6,15 @@
 #include "contributions/giving/CheckNumberRules.h"
 #include "core/ProgramState.h"
 #include "core/data/OpenTables.h"
-#include "core/rules/StoreRules.h"
+#include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
+#include "widgets/ChosenOwnerRows.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/CurrentRowText.h"
 #include "platform/db/Error.h"
+#include "platform/db/Select.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -27,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 
 namespace qel::contributions {
@@ -170,29 +173,13 @@ bool TEnterContribsForm::postGift()
 
 bool TEnterContribsForm::storing(const std::function<void()>& write)
 {
-    // As the list showed the giver: a refused write reads the rows again, and the list moves on.
-    const QString giver = NameSearch->ChosenName();
-    bool giverGone = false;
-    const bool stored = guarded([&] {
-        try {
-            write();
-        } catch (const OwnerGoneError&) {
-            giverGone = true;
-            // The refusal names the giver: the gift's leaving their list (read again meanwhile, while
-            // the refusal is up) is no move to another giver to look for.
-            giverGone_ = true;
-            throw;
-        }
-    });
-    giverGone_ = false;
-    if (giverGone) {
-        // Nothing more is stored for them; what was saved stays, as a deleted giver's gifts do.
-        // The next Enter starts no gift for whoever took their place in the list.
-        qel::ui::runShowingErrors(Caption, [this] { leaveEntry(); });
-        endEntry();
-        guarded([&] { NameSearch->ChosenGone(giver); });
-    }
-    return stored;
+    // A giver deleted at another workstation meanwhile: nothing more is stored for them (what was
+    // saved stays, as a deleted giver's gifts do), the entry ends, and the next Enter starts no
+    // gift for whoever took their place in the list.
+    return widgets::StoreForChosen(*NameSearch, write, {nullptr, [this] {
+                              qel::ui::runShowingErrors(Caption, [this] { leaveEntry(); });
+                              endEntry();
+                          }});
 }
 
 bool TEnterContribsForm::SaveButtonClick()
@@ -262,6 +249,7 @@ void TEnterContribsForm::beginEntry(bool newGift)
 {
     entering_ = true;
     newGift_ = newGift;
+    savedSplit_.reset();
     enteredGift_ = newGift ? QVariant() : gifts().value(schema::ConIdField);
     giftRefused_ = false;
     setFindersEnabled(false);
@@ -274,6 +262,9 @@ void TEnterContribsForm::AbortButtonClick()
 {
     if (!entering_)
         return;
+    // What is being typed is given up, not stored: the question shows the gift as stored, and No
+    // leaves it so.
+    qel::ui::discardOpenEditor(*ConGrid);
     if (gifts().state() == DatasetState::Insert) {
         gifts().cancel();
     } else {
@@ -301,7 +292,7 @@ void TEnterContribsForm::endEntry()
         EnvEntryEdit->selectAll();
     } else {
         // The giver stays: the gift just saved shows in the list.
-        NameSearch->ClearSearchKeepRow();
+        NameSearch->ChooseCursorRow();
         NameSearch->FocusSearch();
     }
 }
@@ -315,12 +306,23 @@ bool TEnterContribsForm::enteredGiftLeft() const
 
 void TEnterContribsForm::endLeftEntry()
 {
-    if (giverGone_ || !enteredGiftLeft())
+    if (!enteredGiftLeft())
         return;
     const QString gift = enteredGift_.toString();
+    const auto saved = savedSplit_;
     splits().cancel(); // a split begun on it is no one's
     endEntry();
-    prompts().warning(Caption, GiftLeftMessage.arg(gift));
+    // What was saved of the gift in this entry went with it, where it is still on file.
+    bool kept = false;
+    if (saved)
+        guarded([&] {
+            kept = qel::db::Select(Program().DM->QELDatabase(), QStringLiteral("ContribRecords"))
+                       .column(schema::ConIdField)
+                       .where(qel::db::Filter::where(schema::ConIdField, qel::db::Op::Equal, gift.toLongLong()))
+                       .exec()
+                       .next();
+        });
+    prompts().warning(Caption, kept ? GiftLeftKeptMessage.arg(gift, saved->first, saved->second) : GiftLeftMessage.arg(gift));
 }
 
 void TEnterContribsForm::setFindersEnabled(bool enabled)

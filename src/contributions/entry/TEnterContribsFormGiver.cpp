@@ -52,7 +52,7 @@ void TEnterContribsForm::EnvEnterNewButtonClick()
     // Envelope 0 is the people without one.
     if (envelope > 0 && Individuals().findKey({envelope})) {
         // The envelope chose the giver: the panes beside follow them.
-        NameSearch->ClearSearchKeepRow();
+        NameSearch->ChooseCursorRow();
         DoConEntry();
         return;
     }
@@ -145,7 +145,7 @@ void TEnterContribsForm::ShowFamilyOfCurrentGiver()
     TShowFamilyForm::Execute(Program().DM->QELDatabase(), Individuals().value(schema::FamilyIdField).toInt(),
                              Individuals().value(schema::IndivIdField).toInt(), this);
     // The giver looked at stays chosen: the next Enter is a gift of that person.
-    NameSearch->ClearSearchKeepRow();
+    NameSearch->ChooseCursorRow();
     NameSearch->FocusSearch();
 }
 

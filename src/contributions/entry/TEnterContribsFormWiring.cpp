@@ -15,6 +15,7 @@
 #include "members/hotlist/THotListForm.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
+#include "platform/db/CurrentRowText.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/EventWatcher.h"
@@ -129,14 +130,26 @@ void TEnterContribsForm::wire()
         if (entering_)
             enteredGift_ = gifts().value(schema::ConIdField);
     });
+    // The split as typed, kept once saved: the cursor may stand on another split by then.
+    connect(&splits(), &Table::fieldChanged, this, [this] {
+        if (splits().isEditing())
+            typedSplit_ = {qel::db::currentRowText(splits(), "Account"),
+                           qel::db::Currency::fromRaw(splits().value(QStringLiteral("Amount")).toLongLong()).toCurrencyText()};
+    });
+    connect(&splits(), &Table::afterPost, this, [this] {
+        if (entering_)
+            savedSplit_ = typedSplit_;
+    });
     // The gifts are read again in the middle of a save (its total follows): the entry ends after it.
     connect(&gifts(), &Table::rowsReset, this, [this] {
         if (enteredGiftLeft())
             QTimer::singleShot(0, this, &TEnterContribsForm::endLeftEntry);
     });
-    // The list's figures follow the giver and every change of a gift or a split.
+    // The list's figures follow the giver and every change of a gift or a split, here or (a gift
+    // read again as the cursor arrives on it) at another desk.
     for (auto signal : {&Table::rowsReset, &Table::afterPost, &Table::afterDelete})
         connect(&gifts(), signal, this, &TEnterContribsForm::readSplitSums);
+    connect(&gifts(), &Table::rowChanged, this, &TEnterContribsForm::readSplitSums);
     for (auto signal : {&Table::afterPost, &Table::afterDelete})
         connect(&splits(), signal, this, &TEnterContribsForm::readSplitSums);
     connect(&Individuals(), &Table::afterScroll, this, &TEnterContribsForm::showGiver);

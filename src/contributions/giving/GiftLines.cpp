@@ -1,5 +1,6 @@
 #include "contributions/giving/GiftLines.h"
 
+#include "contributions/giving/GiverNumbers.h"
 #include "core/DateTexts.h"
 #include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
@@ -63,14 +64,16 @@ QList<GiftWithoutSplits> AllGiftsWithoutSplits(qel::db::Connection& connection)
     struct Named {
         GiftWithoutSplits gift;
         QString last, first;
-        qint32 giver;
+        std::optional<qint32> giver;
     };
     std::vector<Named> named;
     for (rows.first(); !rows.eof(); rows.next()) {
-        const qint32 giver = qint32(rows.fieldByName(IndivIdField).asInteger());
+        std::optional<qint32> giver;
+        if (!rows.value(IndivIdField).isNull())
+            giver = qint32(rows.fieldByName(IndivIdField).asInteger());
         const QString last = rows.fieldByName(QStringLiteral("Last Name")).asString();
         const QString first = rows.fieldByName(QStringLiteral("First Name")).asString();
-        const QString name = rows.value(QStringLiteral("Giver")).isNull() ? QStringLiteral("%1 (not on file)").arg(giver)
+        const QString name = rows.value(QStringLiteral("Giver")).isNull() ? NotOnFileGiverName(giver)
                                                                           : last + QStringLiteral(", ") + first;
         named.push_back({{rows.fieldByName(QStringLiteral("Con ID Num")).asInteger(), name,
                           rows.fieldByName(QStringLiteral("Con Date")).asDate().value_or(QDate()),

@@ -1,6 +1,7 @@
 #include "contributions/giving/GiversNotOnFile.h"
 
 #include "contributions/giving/GiftLines.h"
+#include "contributions/giving/GiverNumbers.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
@@ -27,12 +28,16 @@ using qel::db::Select;
 QHash<qint32, QString> ArchivedNames(qel::db::Connection& connection, const QVariantList& numbers)
 {
     QHash<qint32, QString> names;
-    if (numbers.isEmpty())
+    QVariantList numbered;
+    for (const QVariant& number : numbers)
+        if (number.toLongLong() > 0)
+            numbered << number;
+    if (numbered.isEmpty())
         return names;
     Select s(connection, QStringLiteral("Archive"));
     for (const char* column : {"Indiv ID Num", "Last Name", "First Name", "Archive Date", "Arc ID Num"})
         s.column(QString::fromLatin1(column));
-    s.where(Filter::where(IndivIdField, Op::InList, numbers));
+    s.where(Filter::where(IndivIdField, Op::InList, numbered));
     qel::db::Query rows(connection);
     rows.setSelect(s);
     rows.setSortOrder({QStringLiteral("Archive Date"), QStringLiteral("Arc ID Num")});
@@ -46,7 +51,7 @@ QHash<qint32, QString> ArchivedNames(qel::db::Connection& connection, const QVar
 
 QString GiverNotOnFile::text() const
 {
-    QString giver = indivID ? QString::number(*indivID) : QStringLiteral("(no giver number)");
+    QString giver = GiverNumberText(indivID);
     if (!archivedName.isEmpty())
         giver += QStringLiteral(" (archived as %1)").arg(archivedName);
     return QStringLiteral("%1: %2, %3")
@@ -61,22 +66,42 @@ QString GiversNotOnFileLines(const QList<GiverNotOnFile>& givers)
     return FirstLinesOf(lines);
 }
 
-QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers)
+QString NotCountedLine(qint64 count, const QString& one, const QString& many, const qel::db::Currency& sum,
+                       const QString& whose, const std::optional<qel::db::Currency>& inPeriod)
 {
-    if (givers.isEmpty())
+    if (count == 0)
         return {};
+    QString line = QStringLiteral("Not counted: %1, %2, of %3 no longer on file")
+                       .arg(qel::ui::countOf(count, one, many), sum.toCurrencyText(), whose);
+    if (inPeriod && *inPeriod != sum)
+        line += QStringLiteral(" (%1 in the report period)").arg(inPeriod->toCurrencyText());
+    return line;
+}
+
+namespace {
+
+std::pair<qint64, qel::db::Currency> giftsOf(const QList<GiverNotOnFile>& givers)
+{
     qint64 gifts = 0;
     qel::db::Currency given;
     for (const GiverNotOnFile& giver : givers) {
         gifts += giver.gifts;
         given += giver.given;
     }
-    return QStringLiteral("Not counted: %1, %2, of givers no longer on file (see Scan for Orphaned Contributions)")
-        .arg(qel::ui::countOf(gifts, QStringLiteral("gift"), QStringLiteral("gifts")), given.toCurrencyText());
+    return {gifts, given};
+}
+
+} // namespace
+
+QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers, const std::optional<QList<GiverNotOnFile>>& ofPeriod)
+{
+    const auto [gifts, given] = giftsOf(givers);
+    return NotCountedLine(gifts, QStringLiteral("gift"), QStringLiteral("gifts"), given, QStringLiteral("givers"),
+                          ofPeriod ? std::optional(giftsOf(*ofPeriod).second) : std::nullopt);
 }
 
 QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std::optional<QDate>& from,
-                                      const std::optional<QDate>& to)
+                                      const std::optional<QDate>& to, const std::optional<QString>& account)
 {
     const QString date = QStringLiteral("g.Con Date");
     Filter gone = Filter::where(QStringLiteral("i.Indiv ID Num"), Op::IsEmpty);
@@ -95,6 +120,8 @@ QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std
         .expression(QStringLiteral("SUM(%1)").arg(lines.amount()), QStringLiteral("Given"), qel::db::FieldType::Money)
         .where(gone)
         .groupBy(QStringLiteral("g.Indiv ID Num"));
+    if (account)
+        WhereAccountIs(s, connection.dialect(), QStringLiteral("s.Account"), *account);
     qel::db::Query sums(connection);
     sums.setSelect(s);
     sums.open();

@@ -33,22 +33,31 @@ struct GiverNotOnFile {
 };
 
 // The name the newest archive row of each number keeps ("Last, First"; by "Archive Date", then the
-// row entered last); a number the archive does not hold is not in it.
+// row entered last); a number the archive does not hold is not in it. Archive rows numbered 0 or
+// less are people archived before numbers were kept: they name no giver.
 QHash<qint32, QString> ArchivedNames(qel::db::Connection& connection, const QVariantList& numbers);
 
 // One line a giver (GiverNotOnFile::text()), each after a line break: the first 20, then how many
 // more.
 QString GiversNotOnFileLines(const QList<GiverNotOnFile>& givers);
 
-// The line a report that counts only the givers on file prints under its total: "Not counted: 3
-// gifts, $330.17, of givers no longer on file (see Scan for Orphaned Contributions)"; empty when
-// there are none.
-QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers);
+// The line a report that counts gifts or pledges by person prints under its total for what it
+// leaves out: "Not counted: 3 gifts, $330.17, of givers no longer on file" (`one` "gift", `many`
+// "gifts", `whose` "givers"); empty when `count` is 0. A report whose total runs over the year so
+// far and the report period in it says the period's part too, when it is not the whole:
+// "... of givers no longer on file ($110.00 in the report period)".
+QString NotCountedLine(qint64 count, const QString& one, const QString& many, const qel::db::Currency& sum,
+                       const QString& whose, const std::optional<qel::db::Currency>& inPeriod = std::nullopt);
+// NotCountedLine of the gifts of `givers`; `ofPeriod`, when given, those of the report period.
+QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers,
+                             const std::optional<QList<GiverNotOnFile>>& ofPeriod = std::nullopt);
 
 // By giver number (the gifts that name no giver first), of the gifts dated `from` to `to`; of every
-// date when both are empty. Refuses (RightsError) a group that may not open the contributions.
+// date when both are empty. With `account`, only their splits to it (matched as AccountKey does)
+// count. Refuses (RightsError) a group that may not open the contributions.
 QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std::optional<QDate>& from = std::nullopt,
-                                      const std::optional<QDate>& to = std::nullopt);
+                                      const std::optional<QDate>& to = std::nullopt,
+                                      const std::optional<QString>& account = std::nullopt);
 // `givers`, counted and added up by the caller, with their archived names, in the order of
 // GiversNotOnFile().
 QList<GiverNotOnFile> NamedGiversNotOnFile(qel::db::Connection& connection, QList<GiverNotOnFile> givers);

@@ -7,15 +7,12 @@ namespace qel::contributions {
 tStatementAddress StatementAddressOf(const tFamilyAddresses& f)
 {
     using qel::members::AddressKind;
-    const qel::members::FilledAddresses filled{!f.resAddress1.isEmpty(), !f.mailAddress1.isEmpty(),
-                                               !f.altAddress1.isEmpty(), !f.IntlAddress.isEmpty()};
+    const auto filled = qel::members::FilledAddresses::Of(f.resAddress1, f.mailAddress1, f.altAddress1, f.IntlAddress);
     const auto block = [](const QString& a1, const QString& a2, const QString& city, const QString& state,
                           const QString& zip, const QString& country) {
         return tStatementAddress{a1, a2, city, state, zip, qel::members::CountryLine(country).value_or(QString()), {}};
     };
-    switch (qel::members::AddressToPrint(filled, {AddressKind::Mailing, AddressKind::Residence, AddressKind::Alternate,
-                                                  AddressKind::Abroad})
-                .value_or(AddressKind::Residence)) {
+    switch (qel::members::AddressToPrint(filled, qel::members::StatementOrder).value_or(AddressKind::Residence)) {
     case AddressKind::Mailing:
         return block(f.mailAddress1, f.mailAddress2, f.mailCity, f.mailState, f.mailZip, f.mailCountry);
     case AddressKind::Alternate:

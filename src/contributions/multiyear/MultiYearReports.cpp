@@ -1,5 +1,7 @@
 #include "contributions/multiyear/MultiYearReports.h"
 
+#include "contributions/giving/LeftOutLines.h"
+#include "contributions/giving/PledgesNotOnFile.h"
 #include "contributions/state/GiverRecords.h"
 #include "contributions/statements/StatementBodies.h"
 #include "contributions/statements/StatementFrame.h"
@@ -65,6 +67,12 @@ public:
         }
         giving_ = ReadMultiYearGiving(connection_, choices_.range,
                                       choices_.report == MultiYearReport::DetailStatements);
+        // The pledges of people no longer on file: under the report's totals, or said before the
+        // statements, none of which shows them.
+        const MultiYearRange& range = choices_.range;
+        const QString notCounted = PledgesNotCountedLine(connection_, range.firstYear, range.lastYear, range.account);
+        if (!notCounted.isEmpty() && choices_.report != MultiYearReport::SummaryOfAllPledges && hooks_.information)
+            hooks_.information(PledgesOnNoStatementText(notCounted));
         frame_.StartRun();
         frame_.continuationHead = [this] { continuationHead(); };
         if (choices_.report == MultiYearReport::SummaryOfAllPledges)
@@ -81,9 +89,13 @@ public:
             switch (choices_.report) {
             case MultiYearReport::SummaryStatements: summaryStatement(pledger); break;
             case MultiYearReport::DetailStatements: detailStatement(pledger); break;
-            case MultiYearReport::SummaryOfAllPledges: reportLine(pledger); break;
+            case MultiYearReport::SummaryOfAllPledges:
+                reportLine(pledger, &pledger == &pledgers.back() ? reportTotalsLines(notCounted) : 0);
+                break;
             }
         }
+        if (choices_.report == MultiYearReport::SummaryOfAllPledges && !result_.stopped)
+            reportTotals(notCounted);
         if (hooks_.progress)
             hooks_.progress(done, total);
         return result_;
@@ -249,14 +261,39 @@ private:
         canvas_.setBold(false);
     }
 
-    void reportLine(const MultiYearPledger& pledger)
+    // A pledger's line of the report; the last one on one page with the `linesAfter` lines of the
+    // totals.
+    void reportLine(const MultiYearPledger& pledger, int linesAfter)
     {
+        if (linesAfter > 0 && canvas_.linesLeft() < 1 + linesAfter)
+            frame_.ContinuationPage();
         count();
         const Currency given = giving_.TotalOf(pledger.indivID);
         const MultiYearPledged pledged = ShowTotalPledged(pledger.rows);
         printLine(
             TabbedLine({pledger.lastName + QStringLiteral(", ") + pledger.firstName, pledged.total.toCurrencyText(),
                         PeriodsText(pledged.count), given.toCurrencyText(), GetBalance(pledged.total, given, true)}));
+        reportPledged_ += pledged.total;
+        reportGiven_ += given;
+    }
+
+    // The lines reportTotals() prints: a blank line, the rule, the totals and what they leave out.
+    int reportTotalsLines(const QString& notCounted)
+    {
+        return 3 + LeftOutLineCount(canvas_, {notCounted}, DoubleRuleLeft, 7.5);
+    }
+
+    // The pledged and given totals of every line under the closing rule, then what they leave out;
+    // no page is started after them.
+    void reportTotals(const QString& notCounted)
+    {
+        canvas_.newLine();
+        frame_.CheckLinesLeft();
+        frame_.DrawBottomLine(7.5, DoubleRuleLeft);
+        canvas_.println(TabbedLine({QStringLiteral("Totals"), reportPledged_.toCurrencyText(), QString(),
+                                    reportGiven_.toCurrencyText(), GetBalance(reportPledged_, reportGiven_, true)}));
+        canvas_.setBold(false);
+        PrintLeftOutLines(canvas_, {notCounted}, DoubleRuleLeft, 7.5, [this] { frame_.ContinuationPage(); });
     }
 
     // The top of a page the figures or the message ran onto.
@@ -287,6 +324,8 @@ private:
     const StatementRunHooks& hooks_;
     MultiYearGiving giving_;
     StatementRunResult result_;
+    Currency reportPledged_;
+    Currency reportGiven_;
 };
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "contributions/pledgers/PledgersList.h"
 
 #include "contributions/giving/GiftLines.h"
+#include "contributions/giving/LeftOutLines.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
-#include "platform/ui/CountedChange.h"
 
 #include <QDate>
 #include <QHash>
@@ -56,9 +56,15 @@ Select pledgesWithNames(const qel::db::Connection& connection)
     return s;
 }
 
-// One line of the list, shaded when it is a fifth one, and a new page when the page is full.
-void listLine(ReportCanvas& canvas, const tPledgersPrint& print, int line, const QString& text)
+// One line of the list, shaded when it is a fifth one, and a new page when the page is full. The
+// last line goes onto a new page with the `linesAfter` lines of the total where they would not
+// fit under it.
+void listLine(ReportCanvas& canvas, const tPledgersPrint& print, int line, const QString& text, int linesAfter = 0)
 {
+    if (linesAfter > 0 && canvas.linesLeft() < 1 + linesAfter) {
+        canvas.newPage();
+        canvas.home();
+    }
     canvas.setTabShade(print.Shading && PledgersLineShaded(line) ? print.Shade : 0);
     canvas.println(text);
     canvas.setTabShade(0);
@@ -77,20 +83,22 @@ void printBoldHeadings(ReportCanvas& canvas, const tPledgersPrint& print, const 
     canvas.println(Tab);
 }
 
+// The lines totalLine() prints: a blank line, the total and what it leaves out.
+int totalLines(ReportCanvas& canvas, const QString& notCounted)
+{
+    return 2 + LeftOutLineCount(canvas, {notCounted}, 0.5, 8.0);
+}
+
 void totalLine(ReportCanvas& canvas, const tPledgersPrint& print, const QString& text, const QString& notCounted)
 {
     canvas.newLine();
     canvas.setBold(true);
     canvas.println(text);
     canvas.setBold(print.Bold);
-    if (notCounted.isEmpty())
-        return;
-    if (canvas.linesLeft() < 1) {
+    PrintLeftOutLines(canvas, {notCounted}, 0.5, 8.0, [&canvas] {
         canvas.newPage();
         canvas.home();
-    }
-    canvas.printLeft(0.5, notCounted);
-    canvas.newLine();
+    });
 }
 
 } // namespace
@@ -171,32 +179,6 @@ QList<tProgressLine> PledgeProgressLines(qel::db::Connection& connection, const 
     return lines;
 }
 
-QString PledgesNotCountedLine(qel::db::Connection& connection, std::optional<int> year,
-                              const std::optional<QString>& account)
-{
-    Select s(connection, QStringLiteral("ContribPledges"), QStringLiteral("p"));
-    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("p.Indiv ID Num"),
-           Select::Join::Left)
-        .expression(QStringLiteral("COUNT(*)"), QStringLiteral("Pledges"), qel::db::FieldType::Int32)
-        .expression(QStringLiteral("SUM(%1)").arg(s.sql(QStringLiteral("p.Pledge Amount"))), QStringLiteral("Pledged"),
-                    qel::db::FieldType::Money);
-    Filter gone = Filter::where(QStringLiteral("i.Indiv ID Num"), Op::IsEmpty);
-    if (year)
-        gone = gone && Filter::where(QStringLiteral("p.Pledge Year"), Op::Equal, *year);
-    s.where(gone);
-    if (account)
-        WhereAccountIs(s, connection.dialect(), QStringLiteral("p.Pledge Account"), *account);
-    Query sums(connection);
-    sums.setSelect(s);
-    sums.open();
-    const qint64 pledges = sums.isEmpty() ? 0 : sums.fieldByName(QStringLiteral("Pledges")).asInteger();
-    if (pledges == 0)
-        return {};
-    return QStringLiteral("Not counted: %1, %2, of pledgers no longer on file")
-        .arg(qel::ui::countOf(pledges, QStringLiteral("pledge"), QStringLiteral("pledges")),
-             sums.fieldByName(QStringLiteral("Pledged")).asCurrency().toCurrencyText());
-}
-
 bool PledgersLineShaded(int line)
 {
     return line > 0 && line % 5 == 0;
@@ -217,9 +199,11 @@ void DrawPledgesList(ReportCanvas& canvas, const QList<tPledgeLine>& lines, cons
     Currency total;
     int line = 0;
     for (const tPledgeLine& pledge : lines) {
-        listLine(canvas, print, ++line,
+        ++line;
+        listLine(canvas, print, line,
                  Tab + pledge.LastName + QStringLiteral(", ") + pledge.FirstName + Tab + QString::number(pledge.Year)
-                     + Tab + pledge.Account + Tab + pledge.Amount.toCurrencyText() + Tab + pledge.Interval);
+                     + Tab + pledge.Account + Tab + pledge.Amount.toCurrencyText() + Tab + pledge.Interval,
+                 line == lines.size() ? totalLines(canvas, notCounted) : 0);
         total += pledge.Amount;
     }
     totalLine(canvas, print, QStringLiteral("\tTotal\t\t\t") + total.toCurrencyText(), notCounted);
@@ -244,10 +228,12 @@ void DrawPledgeProgress(ReportCanvas& canvas, const QString& account, int year, 
     int line = 0;
     for (const tProgressLine& pledger : lines) {
         // The suffix follows the last name directly, as on the office's earlier lists.
-        listLine(canvas, print, ++line,
+        ++line;
+        listLine(canvas, print, line,
                  Tab + pledger.LastName + pledger.Suffix + QStringLiteral(", ") + pledger.FirstName + Tab
                      + pledger.Interval + Tab + pledger.Pledged.toCurrencyText() + Tab + pledger.Given.toCurrencyText()
-                     + Tab + (pledger.Pledged - pledger.Given).toCurrencyText());
+                     + Tab + (pledger.Pledged - pledger.Given).toCurrencyText(),
+                 line == lines.size() ? totalLines(canvas, notCounted) : 0);
         pledged += pledger.Pledged;
         given += pledger.Given;
     }

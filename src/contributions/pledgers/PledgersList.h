@@ -60,12 +60,6 @@ struct tPledgersPrint {
     int Shade = 0;  // percent
 };
 
-// The line a list prints under its total for the pledges it leaves out, those of people no longer
-// on file (of `year` and `account` when given): "Not counted: 2 pledges, $520.00, of pledgers no
-// longer on file"; empty when there are none.
-QString PledgesNotCountedLine(qel::db::Connection& connection, std::optional<int> year,
-                              const std::optional<QString>& account = std::nullopt);
-
 // Whether the printed pledge line `line` (from 1) is shaded: every fifth.
 bool PledgersLineShaded(int line);
 

@@ -1,5 +1,6 @@
 #include "contributions/pledgers/TPledgersListForm.h"
 
+#include "contributions/giving/PledgesNotOnFile.h"
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/ButtonRow.h"

@@ -11,6 +11,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/schema/CommonNames.h"
 #include "widgets/RecordNavigator.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/EventWatcher.h"
@@ -357,8 +358,10 @@ void TPledgesDefinitionForm::showTyped()
 {
     showYear();
     showAmount();
+    // A group that may not change pledges types no year or amount that it could not keep.
+    const bool typable = pledges().isOpen() && qel::db::MayPost(pledges().connection(), pledges().definition().name, {});
     for (QWidget* w : {static_cast<QWidget*>(PledgeYearCombo), static_cast<QWidget*>(PledgeAmountEdit)})
-        w->setEnabled(pledges().isOpen());
+        w->setEnabled(typable);
 }
 
 void TPledgesDefinitionForm::showYear()

@@ -103,6 +103,22 @@ std::optional<std::vector<StoredAccountSums>> sumsInStoredOrder(const qel::db::C
     return sums;
 }
 
+// The gifts dated priorStart .. to with at least one split whose account is blank.
+qint64 giftsWithBlankAccounts(qel::db::Connection& connection, const QDate& priorStart, const QDate& to)
+{
+    const QString date = QStringLiteral("r.Con Date");
+    qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
+    s.join(QStringLiteral("ContribSplits"), QStringLiteral("s"), QStringLiteral("Con ID Num"), QStringLiteral("r.Con ID Num"))
+        .expression(QStringLiteral("COUNT(DISTINCT %1)").arg(s.sql(QStringLiteral("r.Con ID Num"))), QStringLiteral("Gifts"),
+                    qel::db::FieldType::Int32)
+        .where(Filter::where(date, Op::GreaterOrEqual, priorStart) && Filter::where(date, Op::LessOrEqual, to));
+    WhereAccountIs(s, connection.dialect(), QStringLiteral("s.Account"), QString());
+    qel::db::Query rows(connection);
+    rows.setSelect(s);
+    rows.open();
+    return rows.isEmpty() ? 0 : rows.fieldByName(QStringLiteral("Gifts")).asInteger();
+}
+
 } // namespace
 
 tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringList& accounts, const QDate& priorStart,
@@ -166,7 +182,7 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
             addLine(line->spelling, line->prior, line->period);
         }
     if (const auto blank = offList.constFind(QString()); blank != offList.cend()) {
-        totals.BlankAccount = true;
+        totals.BlankAccountGifts = giftsWithBlankAccounts(connection, priorStart, to);
         addLine(BlankAccountText, blank->prior, blank->period);
     }
     addLine(NoAccountText, noAccountPrior, noAccountPeriod);
@@ -180,11 +196,16 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
 QStringList GenSysAccountMessages(const tGenSysTotals& totals)
 {
     QStringList messages;
-    if (totals.BlankAccount)
-        messages << QStringLiteral("One of your contributions contained a blank account name.\r\r"
-                                   "Use the Scan for Blank Accounts item on the Contributions\r"
-                                   "Utility menu to see where it is located. You must have an\r"
-                                   "account name in every donation.");
+    if (const qint64 gifts = totals.BlankAccountGifts; gifts > 0)
+        messages << (gifts == 1 ? QStringLiteral("One of your contributions contained a blank account name.\r\r"
+                                                 "Use the Scan for Blank Accounts item on the Contributions\r"
+                                                 "Utility menu to see where it is located. You must have an\r"
+                                                 "account name in every donation.")
+                                : QStringLiteral("%1 of your contributions contained a blank account name.\r\r"
+                                                 "Use the Scan for Blank Accounts item on the Contributions\r"
+                                                 "Utility menu to see where they are located. You must have an\r"
+                                                 "account name in every donation.")
+                                      .arg(gifts));
     for (const QString& account : totals.UnknownAccounts)
         messages << QStringLiteral("The following account name does not appear to be on\raccounts list:  ") + account
                         + QStringLiteral("\r\rIf this account DOES appear, then exit the program and\r"

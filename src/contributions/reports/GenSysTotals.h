@@ -31,10 +31,10 @@ struct tGenSysTotals {
     std::vector<qel::db::Currency> ReportPeriod;
     qel::db::Currency PriorTotal;
     qel::db::Currency PeriodTotal;
-    // What did not match the list, for the messages before the run: whether a blank account was
-    // seen, and each unknown name once (the spelling that sorts first, trimmed, in the order of
-    // the names without regard to case).
-    bool BlankAccount = false;
+    // What did not match the list, for the messages before the run: how many gifts hold a split
+    // with a blank account, and each unknown name once (the spelling that sorts first, trimmed, in
+    // the order of the names without regard to case).
+    qint64 BlankAccountGifts = 0;
     QStringList UnknownAccounts;
 };
 
@@ -42,8 +42,8 @@ struct tGenSysTotals {
 tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringList& accounts, const QDate& priorStart,
                                  const QDate& from, const QDate& to);
 
-// The messages the user is shown about what was left out: one for blank names, then one per
-// unknown name.
+// The messages the user is shown about what was left out: one for blank names (saying how many
+// gifts hold them), then one per unknown name.
 QStringList GenSysAccountMessages(const tGenSysTotals& totals);
 
 } // namespace qel::contributions

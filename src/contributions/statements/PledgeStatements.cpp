@@ -1,5 +1,6 @@
 #include "contributions/statements/PledgeStatements.h"
 
+#include "contributions/giving/PledgesNotOnFile.h"
 #include "contributions/giving/SuggestedPayment.h"
 #include "contributions/state/GiverRecords.h"
 #include "contributions/statements/AccountTotals.h"
@@ -257,7 +258,11 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     const std::optional<StatementType> alternative = choices.nonPledgerAlternative;
     // The gifts themselves only for the detail statement as the alternative.
     StatementGiftReader reader(connection, StatementRangeOf(choices, alternative == StatementType::Detail));
-    if (!AnnounceStatementRun(reader, choices, hooks, result))
+    // The pledges of the run's pledge year whose pledger is no longer on file are on no statement;
+    // a run of picked givers leaves out everyone else anyway.
+    const QString pledgesNotCounted =
+        choices.pickedGivers.isEmpty() ? PledgesNotCountedLine(connection, choices.periodStart.year()) : QString();
+    if (!AnnounceStatementRun(reader, choices, hooks, result, pledgesNotCounted))
         return result;
 
     GiverRecords records(connection);

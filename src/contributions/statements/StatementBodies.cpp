@@ -166,14 +166,25 @@ void PrintContributionBody(StatementFrame& frame, AccountTotals& totals, const S
     }
 }
 
-bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
-                           SummaryGrandTotals& grand)
+bool ListedOnSummary(const StatementRunChoices& choices, AccountTotals& totals, const StatementGiver& giver,
+                     SummaryGrandTotals& grand)
+{
+    totals.ClearIndTotals();
+    totals.GetIndTotal(giver);
+    if (choices.includeNonGivers || totals.CurrentTotal > Currency())
+        return true;
+    ++grand.notListed;
+    grand.notListedPrior += totals.PriorTotal;
+    grand.notListedCurrent += totals.CurrentTotal;
+    return false;
+}
+
+void PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
+                           SummaryGrandTotals& grand, int linesAfter)
 {
     const QString name = frame.GiverName(giver.indivID);
     totals.ClearIndTotals();
     totals.GetIndTotal(giver);
-    if (!frame.choices.includeNonGivers && !(totals.CurrentTotal > Currency()))
-        return false;
     qel::report::ReportCanvas& canvas = frame.canvas;
     canvas.setBold(true);
     canvas.println(QStringLiteral("\t") + name);
@@ -181,7 +192,7 @@ bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const S
     canvas.setBold(false);
     frame.CheckLinesLeft();
     printAccountLines(frame, totals);
-    frame.DrawBottomLine(7.75);
+    frame.DrawBottomLine(7.75, 0.4, linesAfter);
     const Currency both = totals.PriorTotal + totals.CurrentTotal;
     canvas.println(TotalText + totals.PriorTotal.toCurrencyText() + QLatin1Char('\t')
                    + totals.CurrentTotal.toCurrencyText() + QLatin1Char('\t') + both.toCurrencyText());
@@ -189,7 +200,6 @@ bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const S
     grand.current += totals.CurrentTotal;
     grand.both += both;
     canvas.setBold(false);
-    return true;
 }
 
 } // namespace qel::contributions

@@ -37,10 +37,18 @@ struct SummaryGrandTotals {
     qel::db::Currency prior;
     qel::db::Currency current;
     qel::db::Currency both;
+    // The givers left out for no gift this period, and what they gave.
+    qint64 notListed = 0;
+    qel::db::Currency notListedPrior;
+    qel::db::Currency notListedCurrent;
 };
-// The giver's block of the all-donations list; false when the giver is left out (no current
-// gifts and non-givers not included).
-bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
-                           SummaryGrandTotals& grand);
+// Whether the all-donations list shows the giver: one with gifts this period, or every giver when
+// non-givers are included; one it leaves out is counted in the grand totals' `notListed`.
+bool ListedOnSummary(const StatementRunChoices& choices, AccountTotals& totals, const StatementGiver& giver,
+                     SummaryGrandTotals& grand);
+// The block of a giver the list shows, added to the grand totals; its totals line stays on one page
+// with the `linesAfter` lines that are to follow it.
+void PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
+                           SummaryGrandTotals& grand, int linesAfter = 0);
 
 } // namespace qel::contributions

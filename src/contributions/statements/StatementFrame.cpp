@@ -113,10 +113,10 @@ void StatementFrame::ContinuationPage()
         ColumnHeading(headingType);
 }
 
-void StatementFrame::DrawBottomLine(double right, double left)
+void StatementFrame::DrawBottomLine(double right, double left, int linesAfter)
 {
     // The rule and the totals line under it stay together.
-    if (canvas.linesLeft() < 2)
+    if (canvas.linesLeft() < 2 + linesAfter)
         ContinuationPage();
     DrawDoubleRule(canvas, left, right);
     canvas.setBold(true);

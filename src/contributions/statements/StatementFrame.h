@@ -61,8 +61,9 @@ public:
     // A continuation page with its title and column heading when no line is left on this one.
     void CheckLinesLeft();
     void ContinuationPage();
-    // The double rule from `left` to `right` with the line under it kept on its page; bold on.
-    void DrawBottomLine(double right, double left = 0.4);
+    // The double rule from `left` to `right` with the line under it, and the `linesAfter` lines
+    // that are to follow that one, kept on its page; bold on.
+    void DrawBottomLine(double right, double left = 0.4, int linesAfter = 0);
     void ColumnHeading(StatementType statementType);
     void PrintMessageBefore(const QString& message);
     void PrintMessageAfter(const QString& message);

@@ -198,8 +198,8 @@ void StatementFrame::PrintNameAndAddress(qint32 indivID, qint32 familyID)
     // A giver or family that is not found leaves empty values, never the previous giver's.
     GiverName(indivID);
     if (!LoadStatementAddress(records_, familyID))
-        canvas.leaveOut(QStringLiteral("The statement of %1 has no address: the record of the household is missing.")
-                            .arg(StatementName.isEmpty() ? QStringLiteral("giver %1").arg(indivID) : StatementName));
+        canvas.noteName(QStringLiteral("Printed without an address (the household record is missing)"),
+                        StatementName.isEmpty() ? QStringLiteral("giver %1").arg(indivID) : StatementName);
 
     canvas.setY(choices.nameAddressTop);
     canvas.print(QStringLiteral("\t") + StatementName);

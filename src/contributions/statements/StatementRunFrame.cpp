@@ -57,7 +57,13 @@ StatementGiftRange StatementRangeOf(const StatementRunChoices& choices, bool wit
     return {choices.firstGiftDate(), choices.periodEnd, choices.pickedGivers, choices.periodStart, withGifts};
 }
 
-QString StatementRunNotice(const StatementGiftReader& reader, const QStringList& accounts)
+QString PledgesOnNoStatementText(const QString& notCounted)
+{
+    return notCounted.isEmpty() ? QString() : notCounted + QStringLiteral(": no statement shows them.");
+}
+
+QString StatementRunNotice(const StatementGiftReader& reader, const QStringList& accounts,
+                           const QString& pledgesNotCounted)
 {
     QStringList parts;
     if (const QList<OffListAccount> offList = reader.offListAccounts(accounts); !offList.isEmpty())
@@ -66,11 +72,14 @@ QString StatementRunNotice(const StatementGiftReader& reader, const QStringList&
         parts << giftsWithoutSplitsText(gifts);
     if (const QList<GiverNotOnFile> givers = reader.giversNotOnFile(); !givers.isEmpty())
         parts << giversNotOnFileText(givers);
+    if (!pledgesNotCounted.isEmpty())
+        parts << PledgesOnNoStatementText(pledgesNotCounted);
     return parts.join(QStringLiteral("\n\n"));
 }
 
 bool AnnounceStatementRun(const StatementGiftReader& reader, const StatementRunChoices& choices,
-                          const StatementRunHooks& hooks, StatementRunResult& result)
+                          const StatementRunHooks& hooks, StatementRunResult& result,
+                          const QString& pledgesNotCounted)
 {
     if (reader.giverCount() == 0) {
         result.empty = true;
@@ -79,7 +88,8 @@ bool AnnounceStatementRun(const StatementGiftReader& reader, const StatementRunC
         return false;
     }
     if (hooks.information)
-        if (const QString notice = StatementRunNotice(reader, choices.accounts); !notice.isEmpty())
+        if (const QString notice = StatementRunNotice(reader, choices.accounts, pledgesNotCounted);
+            !notice.isEmpty())
             hooks.information(notice);
     return true;
 }

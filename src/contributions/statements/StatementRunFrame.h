@@ -48,17 +48,25 @@ extern const QString NoContributionsText;
 // the sums by account.
 StatementGiftRange StatementRangeOf(const StatementRunChoices& choices, bool withGifts);
 
+// The notice of the pledges no statement of a run shows, their pledger being no longer on file:
+// "Not counted: 1 pledge, $641.00, of pledgers no longer on file: no statement shows them."
+// (PledgesNotCountedLine `notCounted`); empty when `notCounted` is.
+QString PledgesOnNoStatementText(const QString& notCounted);
+
 // One message of what the run's figures cannot show by account: the accounts of the reader's
 // splits that are not on `accounts` with their number of splits, the gifts without splits (the
-// first 20 by giver, date, stored total and number), and the gifts no statement shows because
-// their giver is no longer on file (count and sum, and the first 20 givers by number with theirs
-// and the name the archive keeps); empty when there is none of them.
-QString StatementRunNotice(const StatementGiftReader& reader, const QStringList& accounts);
+// first 20 by giver, date, stored total and number), the gifts no statement shows because their
+// giver is no longer on file (count and sum, and the first 20 givers by number with theirs and the
+// name the archive keeps), and, for a pledge run, the pledges no statement shows for the same
+// reason (`pledgesNotCounted`, PledgesNotCountedLine); empty when there is none of them.
+QString StatementRunNotice(const StatementGiftReader& reader, const QStringList& accounts,
+                           const QString& pledgesNotCounted = {});
 
 // Before a run's first giver: the empty-run message (false: nothing to print) or the notice of
-// accounts off the list and gifts without splits.
+// StatementRunNotice.
 bool AnnounceStatementRun(const StatementGiftReader& reader, const StatementRunChoices& choices,
-                          const StatementRunHooks& hooks, StatementRunResult& result);
+                          const StatementRunHooks& hooks, StatementRunResult& result,
+                          const QString& pledgesNotCounted = {});
 
 // Each giver of the reader in turn until the end or until the run is told to stop, with progress
 // every 20 givers and at the end.

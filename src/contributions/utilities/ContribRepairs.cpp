@@ -1,5 +1,6 @@
 #include "contributions/utilities/ContribRepairs.h"
 
+#include "contributions/giving/GiverNumbers.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
@@ -121,7 +122,8 @@ const QVariant& cell(const QVariantList& row, SplitColumn column)
 
 QString listedName(const QVariantList& row)
 {
-    return ListedName(cell(row, SplitColumn::Person).toInt(), cell(row, SplitColumn::PersonLast),
+    const QVariant& person = cell(row, SplitColumn::Person);
+    return ListedName(person.isNull() ? std::nullopt : std::optional(person.toInt()), cell(row, SplitColumn::PersonLast),
                       cell(row, SplitColumn::PersonGoesBy), !cell(row, SplitColumn::PersonKey).isNull());
 }
 
@@ -140,10 +142,10 @@ void sortBy(QList<QVariantList>& rows, std::initializer_list<SplitColumn> column
 
 } // namespace
 
-QString ListedName(qint32 indivId, const QVariant& lastName, const QVariant& goesBy, bool onFile)
+QString ListedName(const std::optional<qint32>& indivId, const QVariant& lastName, const QVariant& goesBy, bool onFile)
 {
     if (!onFile)
-        return QString::number(indivId) + QStringLiteral(" (not on file)");
+        return NotOnFileGiverName(indivId);
     return lastName.toString() + QStringLiteral(", ") + goesBy.toString();
 }
 

@@ -134,8 +134,9 @@ int RenameAccount(Connection& connection, const QString& account, const QString&
 // "date    Last Name, Goes By" of each split of `account` in a contribution dated `from` to `to`.
 QStringList AccountGiverLines(Connection& connection, const QString& account, const QDate& from, const QDate& to);
 
-// How a list names a person: "Last Name, Goes By", or the number and "(not on file)".
-QString ListedName(qint32 indivId, const QVariant& lastName, const QVariant& goesBy, bool onFile);
+// How a list names a person: "Last Name, Goes By", or one not on file as NotOnFileGiverName does
+// (without the archive's name).
+QString ListedName(const std::optional<qint32>& indivId, const QVariant& lastName, const QVariant& goesBy, bool onFile);
 
 } // namespace contribrepairs
 

@@ -1,5 +1,6 @@
 #include "contributions/utilities/TFindOrphanedContribsForm.h"
 
+#include "contributions/giving/GiverNumbers.h"
 #include "contributions/giving/GiversNotOnFile.h"
 #include "contributions/utilities/GivingMove.h"
 #include "contributions/utilities/UtilityButtonRow.h"
@@ -106,7 +107,7 @@ void TFindOrphanedContribsForm::ExecuteReassignClick()
     const QVariant from = selected->data(Qt::UserRole);
     if (!from.isNull())
         move.fromIndiv = from.toInt();
-    move.fromName = move.fromIndiv ? QString::number(*move.fromIndiv) : QStringLiteral("(no giver number)");
+    move.fromName = GiverNumberText(move.fromIndiv);
     move.toIndiv = person_->IndivID();
     move.toFamily = person_->FamilyID();
     move.toName = person_->Name();

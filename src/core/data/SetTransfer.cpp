@@ -4,6 +4,7 @@
 
 #include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TableLockSetup.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupServerRights.h"
@@ -83,6 +84,8 @@ std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPat
         qel::db::Transaction work(server);
         CopySetTables(restored, server);
         if (server.openedOn().server->userLogins) {
+            // A backup of an earlier layout first gets what the roles' rights name.
+            UpgradeDataSet(server);
             // The tables are new: each group's role gets its rights on them again, and the server
             // keeps checking the passwords, so the backup's hashes are not kept. The logins follow
             // the restored users: a user the backup does not know logs in no more.

@@ -276,9 +276,11 @@ void TUserAdminForm::AddNewUser()
     if (name.isEmpty() || !users_ || !mayManage() || !passwordGiven(NewUserPasswordEdit->text()))
         return;
     const QString group = GroupCombo->currentText();
-    if (!attempt([&] { users_->addUser(name, NewUserPasswordEdit->text(), group); }))
-        return;
+    const bool added = attempt([&] { users_->addUser(name, NewUserPasswordEdit->text(), group); });
+    // Refused or not, the list shows the users as stored: another administrator may have changed them.
     ShowGroup(group);
+    if (!added)
+        return;
     NewUserNameEdit->clear();
     NewUserPasswordEdit->clear();
 }
@@ -297,8 +299,10 @@ void TUserAdminForm::SavePassword()
     if (ChangePasswordEdit->text().isEmpty()
         && !qel::ui::prompts().askIrreversible(Caption, QStringLiteral("Do you wish to save a blank password?")))
         return;
-    if (!attempt([&] { users_->changePassword(user, ChangePasswordEdit->text()); }))
+    if (!attempt([&] { users_->changePassword(user, ChangePasswordEdit->text()); })) {
+        ShowGroup(GroupCombo->currentText());
         return;
+    }
     ChangePasswordEdit->clear();
     qel::ui::prompts().information(Caption, QStringLiteral("New password saved."));
 }
@@ -317,8 +321,10 @@ void TUserAdminForm::RemoveUser()
     bool lastAdministrator = false;
     if (!attempt([&] {
             lastAdministrator = users_->groupOfUser(user) == administrative && users_->userCount(administrative) <= 1;
-        }))
+        })) {
+        ShowGroup(GroupCombo->currentText());
         return;
+    }
     if (lastAdministrator) {
         qel::ui::prompts().warning(
             Caption, QStringLiteral("\"%1\" is the last user of the \"Administrative\" group and cannot be removed:\r"
@@ -330,10 +336,10 @@ void TUserAdminForm::RemoveUser()
     if (!qel::ui::prompts().askIrreversible(
             Caption, QStringLiteral("Are you sure you wish to remove the user \"%1\" from this data file?").arg(user)))
         return;
-    if (!attempt([&] { users_->removeUser(user); }))
-        return;
-    delete UsersList->takeItem(UsersList->row(UsersList->currentItem()));
-    // The list would move on to the neighbour by itself; nobody picked that one.
+    attempt([&] { users_->removeUser(user); });
+    // Removed here or at another workstation meanwhile: the list shows the users as stored, with
+    // no one picked (the list would move on to a neighbour by itself, whom nobody picked).
+    ShowGroup(GroupCombo->currentText());
     UsersList->setCurrentItem(nullptr);
     UsersList->clearSelection();
 }

@@ -2,11 +2,11 @@
 
 #include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
+#include "core/data/SetPreparation.h"
 #include "core/login/ServerChangeAcceptance.h"
 #include "core/login/SuperuserLoginWarning.h"
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/UserLoginChangeover.h"
-#include "core/schema/SchemaUpgrade.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRights.h"
 #include "core/users/GroupRightsPolicy.h"

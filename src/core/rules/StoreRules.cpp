@@ -71,11 +71,8 @@ std::optional<QString> nameIn(const Dataset& shown, const Owner& owner)
         const auto at = shown.fieldIndex(field);
         return at ? shown.value(*at).toString().trimmed() : QString();
     };
-    const QString name = owner.person
-                             ? (text(schema::GoesByField).isEmpty() ? text(schema::FirstNameField) : text(schema::GoesByField))
-                                   + QLatin1Char(' ') + text(schema::LastNameField)
-                             : text(schema::FamilyNameField);
-    return name.trimmed().isEmpty() ? std::nullopt : std::optional(name.trimmed());
+    const QString name = owner.person ? ShownPersonName(shown) : text(schema::FamilyNameField).trimmed();
+    return name.isEmpty() ? std::nullopt : std::optional(name);
 }
 
 // The owner's name as this program last showed it: on the cursor that wrote the row or one of its
@@ -179,6 +176,16 @@ void InstallStoreRules(Connection& connection)
 {
     static const std::shared_ptr<const qel::db::WriteRules> rules = StoreRules();
     connection.setWriteRules(rules);
+}
+
+QString ShownPersonName(const Dataset& shown)
+{
+    const auto text = [&](const QString& field) {
+        const auto at = shown.fieldIndex(field);
+        return at && shown.hasRecord() ? shown.value(*at).toString().trimmed() : QString();
+    };
+    const QString first = text(schema::GoesByField).isEmpty() ? text(schema::FirstNameField) : text(schema::GoesByField);
+    return (first + QLatin1Char(' ') + text(schema::LastNameField)).trimmed();
 }
 
 std::optional<QString> PersonGoneRefusal(Connection& connection, qint32 indivId, const QString& shownName)

@@ -22,6 +22,7 @@
 
 namespace qel::db {
 class Connection;
+class Dataset;
 class WriteRules;
 } // namespace qel::db
 
@@ -37,6 +38,10 @@ public:
 // The rules above, for a connection to a data-file set.
 std::shared_ptr<const qel::db::WriteRules> StoreRules();
 void InstallStoreRules(qel::db::Connection& connection);
+
+// A person as `shown` shows them on its current row, as the refusals name them: the name they go
+// by (else their first name) and their last name, "Sarah Foster"; empty without a name there.
+QString ShownPersonName(const qel::db::Dataset& shown);
 
 // For roads that write rows without a cursor (bulk appends), inside their transaction: the refusal
 // when person `indivId` is no longer on file; `shownName` names the person as the window showed

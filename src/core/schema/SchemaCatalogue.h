@@ -23,13 +23,16 @@ namespace qel::core::schema {
 // functions (TableLockSetup.h); earlier programs still lock through the server's own functions, on
 // the same keys, as the set's owner. Version 8 has the locking function check the rights of the
 // login that calls it (sole use to a login that may change the table, a share to one that may read
-// it); earlier programs lock as the set's owner, which has every right.
-inline constexpr int SchemaVersion = 8;
+// it); earlier programs lock as the set's owner, which has every right. Version 9 holds a row for a
+// write only for a login that may write a row naming it (the groups that only read hold none), and
+// gives a group's role on a set with user logins no column the group may not read; the tables are
+// as before.
+inline constexpr int SchemaVersion = 9;
 inline constexpr int OldestProgramVersion = 3;
 inline constexpr int UnicodeFoldVersion = 3;
 inline constexpr int WideColumnsVersion = 5;
 inline constexpr int WidePhonesVersion = 6;
-inline constexpr int TableLockRightsVersion = 8;
+inline constexpr int LockFunctionsVersion = 9; // the lock functions' bodies as this program writes them
 
 // The dictionary's own tables.
 inline constexpr const char* SchemaInfoTable = "DictSchemaInfo";

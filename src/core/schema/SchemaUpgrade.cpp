@@ -87,19 +87,6 @@ void upgradeTable(qel::db::Connection& connection, const qel::db::TableDef& tabl
         connection.exec(statement);
 }
 
-// Only the login that owns the set's tables (or a superuser) changes their layout; a user's own
-// login of a set on a server may not.
-bool mayChangeLayout(const qel::db::Connection& connection)
-{
-    if (!connection.openedOn().server)
-        return true;
-    return connection
-        .scalar(QStringLiteral("SELECT pg_catalog.pg_has_role(c.relowner, 'USAGE') FROM pg_catalog.pg_class c "
-                               "WHERE c.oid = pg_catalog.to_regclass(?)"),
-                {Dialect::quote(QString::fromLatin1(schema::SchemaInfoTable))})
-        .toBool();
-}
-
 } // namespace
 
 bool UpgradeDataSet(qel::db::Connection& connection)
@@ -113,7 +100,7 @@ bool UpgradeDataSet(qel::db::Connection& connection)
             upgradeTable(connection, table, stored->version);
     for (const auto& table : schema::dictionaryTableDefs())
         upgradeTable(connection, table, stored->version);
-    if (stored->version < schema::TableLockRightsVersion)
+    if (stored->version < schema::LockFunctionsVersion)
         SetUpTableLocks(connection); // made, or made again with the body of this version
     connection.exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?")
                         .arg(Dialect::quote(QString::fromLatin1(schema::SchemaInfoTable)),
@@ -122,22 +109,6 @@ bool UpgradeDataSet(qel::db::Connection& connection)
                     {schema::SchemaVersion, std::max(stored->oldestProgramVersion, schema::OldestProgramVersion)});
     work.commit();
     return true;
-}
-
-std::optional<QString> PrepareDataSetForUse(qel::db::Connection& connection, bool mayWrite)
-{
-    if (std::optional<QString> refusal = SchemaRefusal(connection))
-        return refusal;
-    const std::optional<StoredSchemaVersion> stored = ReadSchemaVersion(connection);
-    if (!stored || stored->version >= schema::SchemaVersion)
-        return std::nullopt;
-    const QString earlier = QStringLiteral("This data-file set was written by an earlier version of QEL.\r");
-    if (!mayWrite)
-        return earlier + QStringLiteral("Open it once in QEL 2009 to bring it up to date, then start this program again.");
-    if (!mayChangeLayout(connection))
-        return earlier + QStringLiteral("An administrator's login in QEL 2009 brings it up to date; log in again after that.");
-    UpgradeDataSet(connection);
-    return std::nullopt;
 }
 
 } // namespace qel::core

@@ -249,12 +249,14 @@ void DataSetUsers::changePassword(const QString& userName, const QString& newPas
     // at the next login; the dictionary keeps none.
     if (serverLogins()) {
         const qel::db::ServerRoles roles(connection_);
+        const std::optional<QString> group = groupOfUser(userName);
+        if (!group) // removed meanwhile, at another workstation
+            throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
         // A user of the dictionary without a login yet (restored from a backup) gets one.
-        if (!roles.userExists(userName))
-            if (const std::optional<QString> group = groupOfUser(userName)) {
-                roles.addUser(userName, NormalizePassword(newPassword), *group, ServerTimeLimit(*group));
-                return;
-            }
+        if (!roles.userExists(userName)) {
+            roles.addUser(userName, NormalizePassword(newPassword), *group, ServerTimeLimit(*group));
+            return;
+        }
         roles.setPassword(userName, NormalizePassword(newPassword));
         return;
     }

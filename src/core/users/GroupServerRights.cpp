@@ -10,6 +10,20 @@ namespace qel::core {
 
 namespace {
 
+// The columns the group may read: every one (an empty list), all but those withheld, or none.
+qel::db::ColumnRight readableColumns(const GroupRightsPolicy& policy, const qel::db::TableDef& table)
+{
+    if (policy.refuseOpen(table.name))
+        return {};
+    QStringList allowed;
+    for (const qel::db::FieldDef& field : table.fields)
+        if (!policy.withholdsField(table.name, field.name))
+            allowed << field.name;
+    if (allowed.size() == table.fields.size())
+        allowed.clear();
+    return {true, allowed};
+}
+
 // The columns the group may write: every one (an empty list), some, or none.
 qel::db::ColumnRight writableColumns(const GroupRightsPolicy& policy, const qel::db::TableDef& table)
 {
@@ -36,7 +50,7 @@ QList<qel::db::TableRights> ServerTableRights(const QString& group)
                 continue; // made only in the export's own file
             qel::db::TableRights right;
             right.table = table.name;
-            right.read = !policy.refuseOpen(table.name);
+            right.read = readableColumns(policy, table);
             right.insert = writableColumns(policy, table);
             right.update = right.insert;
             right.remove = !policy.refuseDelete(table.name);

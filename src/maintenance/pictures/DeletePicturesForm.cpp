@@ -126,7 +126,7 @@ void DeletePicturesForm::FormActivate()
     });
     connect(&rows, &Table::afterScroll, this, [this] { showCurrent(); });
     if (ready) {
-        Names->setTable(rows, kind_.family ? QStringList{QStringLiteral("Family Name")}
+        Names->setDataset(rows, kind_.family ? QStringList{QStringLiteral("Family Name")}
                                            : QStringList{QStringLiteral("Last Name"), QStringLiteral("First Name")});
         // Forty characters for a household's name, twenty each for a person's two.
         for (int column = 0; column < Names->NamesList()->model()->columnCount(); ++column)

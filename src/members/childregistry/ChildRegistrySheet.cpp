@@ -72,10 +72,9 @@ QStringList familyAddressLines(const RecordValues& f)
 {
     using qel::members::AddressKind;
     const auto ft = [&f](const char* field) { return f.text(QLatin1String(field)); };
-    const qel::members::FilledAddresses filled{.residence = !ft("resAddress1").isEmpty(),
-                                               .abroad = !ft("IntlAddress").isEmpty()};
+    const auto filled = qel::members::FilledAddresses::Of(ft("resAddress1"), {}, {}, ft("IntlAddress"));
     QStringList lines;
-    if (qel::members::AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad}) == AddressKind::Abroad) {
+    if (qel::members::AddressToPrint(filled, qel::members::VisitOrder) == AddressKind::Abroad) {
         lines = qel::members::InternationalLines(ft("IntlAddress"));
     } else {
         lines << ft("resAddress1") + QStringLiteral("  ") + ft("resAddress2")

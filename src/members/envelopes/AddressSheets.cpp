@@ -50,7 +50,7 @@ void PrintAddressLabels(ReportCanvas& canvas, const std::vector<QStringList>& bl
         const int line = slot % g.rows;
         KeepLinesOnLabel(canvas, g.labelRight(column) + offsetLeft);
         placeBlock(canvas, column * g.columnStep + offsetLeft + g.firstX, line * g.rowStep + offsetTop + g.firstY);
-        PrintLabelLines(canvas, block, line * g.rowStep + offsetTop + g.labelTop + g.labelHeight,
+        PrintLabelLines(canvas, block, line * g.rowStep + offsetTop + g.labelTop + g.labelHeight - LabelEdgeMargin,
                         SheetLabelName(slot + 1, canvas.pageNumber(), block.value(0)));
         loop.printed(++printed);
     }

@@ -120,7 +120,7 @@ void DrawAddressLabel(ReportCanvas& canvas, AddressLabelSize size, const QString
     canvas.home();
     KeepLinesOnLabel(canvas, canvas.pageWidth());
     // A label is a page of the roll.
-    PrintLabelLines(canvas, lines, canvas.pageHeight(),
+    PrintLabelLines(canvas, lines, canvas.pageHeight() - LabelEdgeMargin,
                     QStringLiteral("Label %1 (%2)").arg(canvas.pageNumber()).arg(lines.value(0)), keptAtBottom);
 }
 

@@ -87,7 +87,24 @@ bool FilledAddresses::Has(AddressKind kind) const
     return false;
 }
 
-std::optional<AddressKind> AddressToPrint(const FilledAddresses& filled, std::initializer_list<AddressKind> order)
+FilledAddresses FilledAddresses::Of(const QString& resAddress1, const QString& mailAddress1,
+                                    const QString& altAddress1, const QString& intlAddress)
+{
+    return {!resAddress1.trimmed().isEmpty(), !mailAddress1.trimmed().isEmpty(), !altAddress1.trimmed().isEmpty(),
+            !intlAddress.trimmed().isEmpty()};
+}
+
+AddressOrder MailOrder(AddressKind chosen)
+{
+    return {AddressKind::Abroad, chosen, AddressKind::Residence, AddressKind::Mailing, AddressKind::Alternate};
+}
+
+AddressOrder DirectoryOrder(AddressKind named)
+{
+    return {named, AddressKind::Residence, AddressKind::Mailing, AddressKind::Alternate, AddressKind::Abroad};
+}
+
+std::optional<AddressKind> AddressToPrint(const FilledAddresses& filled, const AddressOrder& order)
 {
     for (const AddressKind kind : order)
         if (filled.Has(kind))
@@ -98,8 +115,7 @@ std::optional<AddressKind> AddressToPrint(const FilledAddresses& filled, std::in
 QStringList ResidenceOrAbroadLines(const QString& address1, const QString& address2, const QString& cityLine,
                                    const QString& country, const QString& abroad)
 {
-    const FilledAddresses filled{.residence = !address1.isEmpty(), .abroad = !abroad.trimmed().isEmpty()};
-    if (AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad}) == AddressKind::Abroad)
+    if (AddressToPrint(FilledAddresses::Of(address1, {}, {}, abroad), VisitOrder) == AddressKind::Abroad)
         return InternationalLines(abroad);
     QStringList lines{address1};
     for (const QString& line : {address2, cityLine, CountryLine(country).value_or(QString())})

@@ -3,10 +3,10 @@
 // The address of one household as envelopes, labels and the clipboard block print it, and which
 // of its addresses an output prints.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
 #include <optional>
 
 namespace qel::db {
@@ -42,11 +42,33 @@ enum class AddressKind { Residence, Mailing, Alternate, Abroad };
 struct FilledAddresses {
     bool residence = false, mailing = false, alternate = false, abroad = false;
     bool Has(AddressKind kind) const;
+    // From the first lines of the residence, mailing and alternate blocks and the text abroad, as
+    // stored: a text of blanks is empty.
+    static FilledAddresses Of(const QString& resAddress1, const QString& mailAddress1, const QString& altAddress1,
+                              const QString& intlAddress);
 };
 
+// An order an output takes a household's address by: the first kind in it the household has.
+using AddressOrder = QList<AddressKind>;
+
+// Where mail goes (labels, envelopes, postcards, the bulk-mail presort, the mail merge and ASCII
+// files, and the lists that print the address of a name): the address abroad, then `chosen` (the
+// run's address priority), then the residence, the mailing address and the alternate, so that
+// every piece of one run goes to one place.
+AddressOrder MailOrder(AddressKind chosen);
+// Where a statement goes: the mailing address, the residence, the alternate, then abroad.
+inline const AddressOrder StatementOrder{AddressKind::Mailing, AddressKind::Residence, AddressKind::Alternate,
+                                         AddressKind::Abroad};
+// Where visitors go, and what describes a household (full information, visitation reports and
+// cards, the offices rap sheet, the child registry): the residence, else the address abroad.
+inline const AddressOrder VisitOrder{AddressKind::Residence, AddressKind::Abroad};
+// What a directory lists: the address "Address for Directory" names (`named`), else the first
+// the household has.
+AddressOrder DirectoryOrder(AddressKind named);
+
 // The address an output prints for a household: the first kind of `order` it has, nothing when
-// it has none of them. Each output passes the order it prints by; a kind may come twice.
-std::optional<AddressKind> AddressToPrint(const FilledAddresses& filled, std::initializer_list<AddressKind> order);
+// it has none of them.
+std::optional<AddressKind> AddressToPrint(const FilledAddresses& filled, const AddressOrder& order);
 
 // The residence as the printouts that describe or visit a household print it: `address1` (also
 // when empty), `address2` when there is one, `cityLine` when there is one, the country when it is

@@ -14,7 +14,8 @@ namespace qel::members {
 
 // A line too long for its label is set smaller, down to this size, and then cut.
 inline constexpr double LabelSmallestPoints = 7.0;
-// What a line keeps clear of the label's right edge, in inches.
+// What a line keeps clear of the label's right edge, and a block of lines of its bottom, in
+// inches: a sheet fed a little off still prints each line on its own label.
 inline constexpr double LabelEdgeMargin = 0.05;
 
 // The lines printed from now on end by a label's right edge, `labelRight` measured like the

@@ -6,10 +6,13 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/family/RecordFieldRules.h"
 #include "members/household/QuickEntryRows.h"
 #include "members/lookup/NameLookups.h"
+#include "platform/db/AccessPolicy.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/ErrorBox.h"
@@ -236,8 +239,22 @@ bool TQuickNameEntryForm::PrepareExistingFamily(qint32 familyId)
     return true;
 }
 
+std::optional<QString> TQuickNameEntryForm::AddRefusal(const qel::db::Connection& connection, bool newFamily)
+{
+    const qel::db::AccessPolicy* policy = connection.accessPolicy();
+    if (!policy)
+        return std::nullopt;
+    if (std::optional<QString> refused = policy->refusePost(schema::PersonTable, {schema::LastNameField}))
+        return refused;
+    return newFamily ? policy->refusePost(schema::FamilyTable, {schema::FamilyNameField}) : std::nullopt;
+}
+
 qint32 TQuickNameEntryForm::Execute(bool NewFamily)
 {
+    if (const std::optional<QString> refused = AddRefusal(connection_, NewFamily)) {
+        qel::ui::prompts().refusal(Caption, *refused);
+        return NewIndivID;
+    }
     if (NewFamily) {
         PrepareNewFamily();
     } else {

@@ -41,8 +41,13 @@ public:
     // Cancel. The program's family lookup unless a caller or test replaces it.
     std::function<std::optional<qint32>()> ChooseFamily;
 
+    // Why the group logged in on `connection` may not add a name (nor, for `newFamily`, its
+    // household); nothing when it may. A window offers no "Add" to such a group.
+    static std::optional<QString> AddRefusal(const qel::db::Connection& connection, bool newFamily);
+
     // Shows the dialog in one of its two modes and returns NewIndivID. In the existing-household
-    // mode a cancelled family lookup shows nothing and leaves NewIndivID at 0.
+    // mode a cancelled family lookup shows nothing and leaves NewIndivID at 0. A group that may not
+    // add the name is told so before anything is typed.
     qint32 Execute(bool NewFamily);
     // "Indiv ID Num" of the person saved; 0 before the dialog was shown, -1 while nothing is saved.
     qint32 NewIndivID = 0;

@@ -73,7 +73,7 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
     } catch (const qel::db::Error& error) {
         qel::ui::showError(Caption, error);
     }
-    search_->setTable(*table_, {});
+    search_->setDataset(*table_, {});
     search_->NamesList()->horizontalHeader()->setStretchLastSection(true);
     applyMode();
 }

@@ -4,6 +4,7 @@
 
 #include "members/householdpages/FamilyPages.h"
 
+#include "core/PhoneNumbers.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickLists.h"
 #include "core/schema/CommonNames.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/StoredForm.h"
 #include "widgets/PhoneBox.h"
 
 #include <QApplication>
@@ -42,8 +44,11 @@ using schema::IndivIdField;
 void FamilyPages::watchBoxes()
 {
     QList<QObject*> watched;
-    for (const FamilyPhoneBox& phone : std::as_const(parts_.phones))
+    // A phone box takes a number written any usual way; its stored form is what must fit.
+    for (const FamilyPhoneBox& phone : std::as_const(parts_.phones)) {
+        qel::widgets::TakeStoredPhoneForm(phone.edit);
         watched << phone.edit;
+    }
     watched << boxes_.TitleEdit << boxes_.TitleEdit->lineEdit() << boxes_.FirstNameEdit << boxes_.GoesByEdit << boxes_.FamilyNameEdit;
     for (QObject* box : parts_.pickBoxes.keys())
         watched << box;
@@ -197,6 +202,12 @@ void FamilyPages::phoneExit(const FamilyPhoneBox& phone)
     if (freshPrefix_ == phone.edit)
         freshPrefix_ = nullptr;
     LeavePhoneField(*phone.table, phone.field, parts_.caption);
+    // The number as it is stored, not as it was typed.
+    if (phone.table->hasRecord() && phone.edit->isModified()) {
+        const QString stored = phone.table->value(phone.field).toString();
+        if (phone.edit->text() != stored)
+            phone.edit->setText(stored);
+    }
 }
 
 bool FamilyPages::phoneKey(const FamilyPhoneBox& phone, const QKeyEvent& key)
@@ -223,9 +234,10 @@ bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, 
         return false;
     QString typed = qel::widgets::PhoneTextAfter(*box, keyText);
     // The whole number typed after the prefix: the prefix gives way to it.
-    if (const auto number = box == freshPrefix_ ? AreaCodeGivesWay(typed, Program().GlobalPreferences.DefaultAreaCode(), box->maxLength())
+    const int width = qel::ui::storedWidth(*box);
+    if (const auto number = box == freshPrefix_ ? AreaCodeGivesWay(typed, Program().GlobalPreferences.DefaultAreaCode(), width)
                                                 : std::nullopt) {
-        if (number->size() <= box->maxLength()) {
+        if (qel::core::StoredPhoneForm(*number).size() <= width) {
             freshPrefix_ = nullptr;
             if (qel::ui::runShowingErrors(parts_.caption, [&] { phone.table->setValue(phone.field, *number); }))
                 box->end(false);
@@ -233,7 +245,7 @@ bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, 
         }
         typed = *number; // what does not fit is the number, without the prefix
     }
-    // Too long even so: refused aloud, so that no digit is lost unseen.
+    // Too long to store even so: refused aloud, so that no digit is lost unseen.
     return qel::widgets::RefusePhoneTooLong(*box, typed, parts_.caption);
 }
 

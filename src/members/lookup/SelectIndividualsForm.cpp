@@ -97,11 +97,11 @@ void SelectIndividualsForm::FormShow()
             individuals_.open();
         individuals_.first();
     });
-    names_->setTable(individuals_, {});
+    names_->setDataset(individuals_, {});
     applyMode();
     if (!gridSection_.isEmpty() && !layoutFile().isEmpty())
         qel::ui::loadGridLayout(*names_->NamesList(), *names_->NamesList()->dataModel(), layoutFile(), gridSection_);
-    names_->ClearSearchKeepRow();
+    names_->ChooseCursorRow();
     names_->FocusSearch();
 }
 
@@ -125,7 +125,7 @@ void SelectIndividualsForm::AddNameButtonClick()
     selected_->addItem(individuals_.value(QStringLiteral("Last Name")).toString() + QStringLiteral(", ") + first);
     chosen_ << QString::number(individuals_.value(IndivIdField).toLongLong());
     guarded([this] { individuals_.next(); });
-    names_->ClearSearchKeepRow();
+    names_->ChooseCursorRow();
     names_->FocusSearch();
 }
 

@@ -31,7 +31,7 @@ TFamilyNameLookupForm::TFamilyNameLookupForm(qel::db::Connection& connection, QW
     setWindowTitle(QStringLiteral("Family Name Lookup"));
     setProperty(TUseHTMLHelp::HelpContextProperty, FamilyLookupHelp);
 
-    searchList()->setTable(table(), {QStringLiteral("Family Name")});
+    searchList()->setDataset(table(), {QStringLiteral("Family Name")});
     DatasetGrid* list = searchList()->NamesList();
     list->horizontalHeader()->hide();
     list->horizontalHeader()->setStretchLastSection(true);

@@ -53,7 +53,7 @@ TIndividualNameLookupForm::TIndividualNameLookupForm(qel::db::Connection& connec
 
     const QStringList columns = {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Title"),
                                  QStringLiteral("Suffix")};
-    searchList()->setTable(table(), columns);
+    searchList()->setDataset(table(), columns);
     int widths[] = {20, 20, 10, 7};
     if (const auto file = GridLayoutsFile()) {
         // A damaged or partial layout leaves the default widths.

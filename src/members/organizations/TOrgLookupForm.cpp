@@ -56,7 +56,7 @@ TOrgLookupForm::~TOrgLookupForm() = default;
 void TOrgLookupForm::Prepare(qint32 currentOrgId)
 {
     table_->open();
-    list_->setTable(*table_, {mode_ == Mode::Contact ? QStringLiteral("OrgContact") : QStringLiteral("OrgName")});
+    list_->setDataset(*table_, {mode_ == Mode::Contact ? QStringLiteral("OrgContact") : QStringLiteral("OrgName")});
     list_->SearchEdit()->clear();
     table_->locate({OrgIdField}, {currentOrgId});
     list_->FocusSearch();

@@ -55,7 +55,7 @@ void QLPeopleForm::showAllPeople()
         all.open();
     all.first();
     if (names_->table() != &all)
-        names_->setTable(all, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+        names_->setDataset(all, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
 }
 
 void QLPeopleForm::relinkPeople()
@@ -81,12 +81,18 @@ void QLPeopleForm::NamesListMouseUp()
         return;
     TShowFamilyForm::Execute(Program().DM->QELDatabase(), qint32(all.value(QStringLiteral("Family ID Num")).toLongLong()),
                              qint32(all.value(IndivIdField).toLongLong()), this);
-    ClearSearchKeepRow();
+    KeepChosenPerson();
 }
 
-void QLPeopleForm::ClearSearchKeepRow()
+void QLPeopleForm::KeepChosenPerson()
 {
-    names_->ClearSearchKeepRow();
+    names_->ChooseCursorRow();
+    names_->FocusSearch();
+}
+
+void QLPeopleForm::ChooseNoOneAfterAdding()
+{
+    names_->ClearChoice();
     names_->FocusSearch();
 }
 

@@ -34,8 +34,11 @@ public:
     void puAddClick(bool newFamily);
     // The right-button click on the grid: the household's member list with the person selected.
     void NamesListMouseUp();
-    // Empties the search text without searching (the cursor stays) and focuses the search box.
-    void ClearSearchKeepRow();
+    // The person the cursor stands on stays chosen, named in the search box, which takes the focus.
+    void KeepChosenPerson();
+    // After a name was added and the list moved on: the search box is emptied and focused, and no
+    // one is chosen, so that a second click adds no one until a name is typed or picked.
+    void ChooseNoOneAfterAdding();
 
 protected:
     QLPeopleForm(const QString& searchCaption, QWidget* parent);

@@ -1,6 +1,8 @@
 #include "members/quicklist/QuickListRows.h"
 
 #include "core/TextEdits.h"
+#include "core/rules/RuleMessages.h"
+#include "core/rules/StoreRules.h"
 #include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -101,6 +103,8 @@ QString AddPerson(Table& quickList, const Table& people, const QString& category
 {
     const QString name = NameFor(people.value(QStringLiteral("Last Name")).toString(),
                                  people.value(QStringLiteral("Goes By")).toString());
+    // As the list shows them now: a refused write reads the people again, without them.
+    const QString shown = ShownPersonName(people);
     quickList.append();
     try {
         quickList.setValue(IndivIdField, people.value(IndivIdField));
@@ -108,6 +112,10 @@ QString AddPerson(Table& quickList, const Table& people, const QString& category
         quickList.setValue(QStringLiteral("QLCat"), category);
         quickList.setValue(QStringLiteral("QLName"), name);
         quickList.post();
+    } catch (const OwnerGoneError&) {
+        quickList.cancel();
+        // Its row names the person only as stored for the list: they are named as the people show them.
+        throw OwnerGoneError(NoLongerOnFileMessage(shown));
     } catch (...) {
         quickList.cancel();
         throw;

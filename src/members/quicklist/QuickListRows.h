@@ -27,7 +27,7 @@ QStringList Categories(qel::db::Connection& connection);
 QStringList Names(qel::db::Connection& connection);
 
 // Appends a row for the current person of `people` (a row of Individuals) to `quickList` and
-// posts it; returns the stored name.
+// posts it; returns the stored name. A person no longer on file is refused by name.
 QString AddPerson(qel::db::Table& quickList, const qel::db::Table& people, const QString& category);
 
 // The "QL ID Num" of every visible row of `quickList`.

@@ -137,7 +137,8 @@ void TAddNamesToQLForm::QLCatsListClick(int row)
         return;
     chooseCategory(QLCatsList->item(row)->text());
     people().first();
-    ClearSearchKeepRow();
+    names_->ClearSearch(); // the first person, as the empty text names
+    names_->FocusSearch();
 }
 
 void TAddNamesToQLForm::AddToQLButtonClick()
@@ -175,7 +176,7 @@ void TAddNamesToQLForm::AddNameButtonClick()
         return;
     try {
         NewNames->addItem(quicklist::AddPerson(*Program().DM->tbQL, all, Program().CurrentQLCategory));
-        // The next click adds the next person.
+        // The list moves on to the next person, whom no one chose yet.
         all.next();
     } catch (const qel::db::ValidationError& refused) {
         // Listed already, or deleted at another desk: said as the attendance window says it.
@@ -183,7 +184,7 @@ void TAddNamesToQLForm::AddNameButtonClick()
     } catch (const qel::db::Error& error) {
         qel::ui::showError(Caption, error);
     }
-    ClearSearchKeepRow();
+    ChooseNoOneAfterAdding();
 }
 
 bool TAddNamesToQLForm::FormClose()

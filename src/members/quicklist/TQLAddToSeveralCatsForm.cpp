@@ -134,7 +134,8 @@ void TQLAddToSeveralCatsForm::AddNameButtonClick()
     if (cbClearSelections->isChecked())
         for (int i = 0; i < CategoryChecks->count(); ++i)
             CategoryChecks->item(i)->setCheckState(Qt::Unchecked);
-    ClearSearchKeepRow();
+    // The person stays: a category listing them already refuses them again.
+    KeepChosenPerson();
 }
 
 bool TQLAddToSeveralCatsForm::FormClose()

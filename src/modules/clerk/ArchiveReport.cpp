@@ -1,7 +1,9 @@
 #include "modules/clerk/ArchiveReport.h"
 
 #include "modules/clerk/ClerkText.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
 #include "platform/text/CsvField.h"
@@ -13,7 +15,8 @@ namespace qel::modules {
 
 using namespace qel::widgets;
 
-using qel::db::Dialect;
+using qel::db::Filter;
+using qel::db::Op;
 using qel::report::TabStop;
 
 namespace {
@@ -41,22 +44,23 @@ QString cityLine(const qel::db::Dataset& row)
 
 } // namespace
 
-qel::db::Statement ArchiveStatement(const Dialect& dialect, const ArchiveChoices& choices)
+qel::db::Statement ArchiveStatement(const qel::db::Connection& connection, const ArchiveChoices& choices)
 {
-    QString sql = QStringLiteral("SELECT * FROM \"Archive\" WHERE ");
-    QVariantList values;
-    if (choices.leaveReason) {
-        sql += QStringLiteral("(\"Leave Reason\" = ?) AND ");
-        values << *choices.leaveReason;
-    }
-    sql += QStringLiteral("(\"Archive Date\" BETWEEN ? AND ?)");
-    values << choices.start.toString(Qt::ISODate) << choices.end.toString(Qt::ISODate);
+    // Every field through the data layer, which leaves out what the user's group may not read.
+    qel::db::Select rows(connection, QStringLiteral("Archive"));
+    rows.allColumns(QStringLiteral("Archive"));
+    if (choices.leaveReason)
+        rows.where(Filter::where(QStringLiteral("Leave Reason"), Op::Equal, *choices.leaveReason));
+    rows.where(Filter::where(QStringLiteral("Archive Date"), Op::GreaterOrEqual, choices.start)
+               && Filter::where(QStringLiteral("Archive Date"), Op::LessOrEqual, choices.end));
+    qel::db::Statement statement;
+    statement.sql = rows.statement(connection.dialect(), statement.values);
     if (choices.sort == ArchiveSortOrder::LastName)
-        sql += QStringLiteral(" ORDER BY %1, %2").arg(dialect.fold(QStringLiteral("\"Last Name\"")),
-                                                       dialect.fold(QStringLiteral("\"First Name\"")));
+        statement.sql += QStringLiteral(" ORDER BY %1, %2").arg(connection.dialect().fold(rows.sql(QStringLiteral("Last Name"))),
+                                                                connection.dialect().fold(rows.sql(QStringLiteral("First Name"))));
     else
-        sql += QStringLiteral(" ORDER BY \"Archive Date\"");
-    return {sql, values};
+        statement.sql += QStringLiteral(" ORDER BY ") + rows.sql(QStringLiteral("Archive Date"));
+    return statement;
 }
 
 QString FormatName(const qel::db::Dataset& row, bool invertName)

@@ -18,6 +18,7 @@ class PrintStatusDisplay;
 }
 
 namespace qel::db {
+class Connection;
 class Dataset;
 }
 namespace qel::report {
@@ -42,8 +43,9 @@ struct ArchiveChoices {
     double fontSize = 12;
 };
 
-// The archived rows of the choices, every field of them; the reason and the dates are bound.
-qel::db::Statement ArchiveStatement(const qel::db::Dialect& dialect, const ArchiveChoices& choices);
+// The archived rows of the choices, every field of them the user's group may read; the reason and
+// the dates are bound.
+qel::db::Statement ArchiveStatement(const qel::db::Connection& connection, const ArchiveChoices& choices);
 
 // "Goes By Last", or "Last, Goes By" inverted, of the dataset's current row.
 QString FormatName(const qel::db::Dataset& row, bool invertName);

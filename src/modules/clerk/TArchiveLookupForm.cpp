@@ -76,7 +76,7 @@ void TArchiveLookupForm::showMode()
                                  : QStringLiteral("Last Name and First Name Order"));
     SwapFirstNameButton->setText(goesBy_ ? QStringLiteral("Use First Name instead of Goes By")
                                          : QStringLiteral("Use Goes By instead of First Name"));
-    list_->setTable(*table_, {QStringLiteral("Last Name"), second, QStringLiteral("Title"), QStringLiteral("Suffix")});
+    list_->setDataset(*table_, {QStringLiteral("Last Name"), second, QStringLiteral("Title"), QStringLiteral("Suffix")});
     const int widths[] = {20, 20, 10, 7};
     const int charWidth = list_->NamesList()->fontMetrics().averageCharWidth() + 1;
     for (int column = 0; column < 4; ++column)

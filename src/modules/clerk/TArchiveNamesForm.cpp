@@ -287,7 +287,7 @@ void TArchiveNamesForm::BeginPrintingButtonClick()
         const qel::ui::HourglassCursor busy;
         const bool opened = guarded([&] {
             tbSQLResult_->close();
-            const qel::db::Statement statement = ArchiveStatement(connection_.dialect(), choices);
+            const qel::db::Statement statement = ArchiveStatement(connection_, choices);
             tbSQLResult_->setSql(statement.sql, statement.values);
             tbSQLResult_->open();
         });

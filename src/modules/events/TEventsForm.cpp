@@ -339,18 +339,18 @@ void TEventsForm::EditContact()
     auto* form = new QFormLayout(&dialog);
     const std::pair<const char*, bool> fields[] = {{"Home", true}, {"Cell", true}, {"E-Mail", false}};
     QList<QLineEdit*> edits;
-    QList<std::pair<QLineEdit*, int>> phones;
+    QList<QLineEdit*> phones;
     for (const auto& [field, phone] : fields) {
         const int width = castWidth(field);
         auto* edit = new QLineEdit(cast_.value(QLatin1String(field)).toString(), &dialog);
         edit->setObjectName(QLatin1String(field));
+        edit->setMaxLength(width);
         // A phone box takes a number written as usual ("(217) 555-1234"); only its stored form
         // ("217-555-1234") must fit the field.
-        edit->setMaxLength(phone ? WrittenPhoneWidth : width);
-        edit->setMinimumWidth(edit->maxLength() * 8);
+        edit->setMinimumWidth((phone ? WrittenPhoneWidth : width) * 8);
         if (phone) {
-            KeepPhoneWhole(edit, width);
-            phones.emplace_back(edit, width);
+            KeepPhoneWhole(edit);
+            phones << edit;
         }
         form->addRow(QLatin1String(field), edit);
         edits << edit;
@@ -359,8 +359,8 @@ void TEventsForm::EditContact()
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &phones] {
         // A number left unfinished is refused, never cut to the field.
-        for (const auto& [phone, width] : phones) {
-            if (RefuseStoredPhoneTooLong(*phone, width, dialog.windowTitle())) {
+        for (QLineEdit* phone : phones) {
+            if (RefuseStoredPhoneTooLong(*phone, dialog.windowTitle())) {
                 phone->setFocus();
                 return;
             }

@@ -9,7 +9,6 @@
 #include "core/rules/StoreRules.h"
 #include "core/schema/CommonNames.h"
 #include "members/household/TQuickNameEntryForm.h"
-#include "platform/db/Permissions.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 #include "widgets/ChosenOwnerRows.h"
@@ -93,7 +92,7 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
 
     const QStringList nameColumns{QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")};
     for (SearchingList* list : {bnNames, beNames}) {
-        list->setTable(Individuals(), nameColumns);
+        list->setDataset(Individuals(), nameColumns);
         for (const auto& [column, chars] : {std::pair{0, 20}, {1, 20}, {2, 6}})
             list->NamesList()->setColumnWidthChars(column, chars);
     }
@@ -137,7 +136,7 @@ TLearningForm::~TLearningForm() = default;
 void TLearningForm::applyRights()
 {
     // A group that reads people only (the learning-only group) adds none.
-    if (!qel::db::MayPost(connection_, QStringLiteral("Individuals"), {QStringLiteral("Last Name")}))
+    if (TQuickNameEntryForm::AddRefusal(connection_, false))
         AddButton->setEnabled(false);
 }
 
@@ -189,7 +188,7 @@ bool TLearningForm::storing(SearchingList* chosenIn, const std::function<void()>
 {
     // A row typed in the grid of "By Name" is the chosen person's too.
     if (chosenIn)
-        return StoreForChosen(*chosenIn, chosenIn == bnNames ? &learning() : nullptr, write);
+        return StoreForChosen(*chosenIn, write, {chosenIn == bnNames ? &learning() : nullptr});
     bool personGone = false;
     const bool stored = guarded([&] {
         try {

@@ -131,7 +131,7 @@ void TLearningForm::beMarkForExperienceButtonClick()
     }
     appendLine(beNamesEnteredMemo, personName(Individuals()));
     Individuals().next();
-    beNames->ClearSearchKeepRow();
+    beNames->ChooseCursorRow();
     beNames->FocusSearch();
 }
 
@@ -173,9 +173,11 @@ void TLearningForm::brGetRosterButtonClick()
     }
     SetRosterStatement(connection_, roster_, {values, rbSelectTeacher->isChecked(), rbSelectDate->isChecked()});
     rosterMarked_ = false;
-    brRoster->setQuery(roster_, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
+    brRoster->setDataset(roster_, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
     for (const auto& [column, chars] : {std::pair{0, 20}, {1, 20}, {2, 6}})
         brRoster->NamesList()->setColumnWidthChars(column, chars);
+    // A new roster begins at its first name, which the empty box names.
+    brRoster->ClearSearch();
     brRoster->FocusSearch();
 }
 
@@ -204,7 +206,7 @@ void TLearningForm::brMarkForRosterButtonClick()
     if (place)
         roster_.gotoBookmark(*place);
     roster_.next();
-    brRoster->ClearSearchKeepRow();
+    brRoster->ChooseCursorRow();
     brRoster->FocusSearch();
 }
 

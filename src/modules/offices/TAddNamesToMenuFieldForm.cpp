@@ -111,6 +111,7 @@ void TAddNamesToMenuFieldForm::buildWindow()
     AddNameButton->setDefault(true);
     Names->SetFollowers({AddNameButton});
     AddButton = MakeAddNameButton(this, "AddButton", [this](bool newFamily) { AddName(newFamily); });
+    AddButton->setEnabled(!TQuickNameEntryForm::AddRefusal(connection_, false));
     FinishedButton = namedButton(this, QStringLiteral("FinishedButton"), QStringLiteral("&Finished"));
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
 
@@ -148,7 +149,7 @@ void TAddNamesToMenuFieldForm::FormShow()
 {
     guarded([this] {
         people_ = std::make_unique<qel::db::TableStateGuard>(*Program().DM->tbIndivInfo);
-        Names->setTable(*Program().DM->tbIndivInfo, {QStringLiteral("Last Name"), QStringLiteral("Goes By"),
+        Names->setDataset(*Program().DM->tbIndivInfo, {QStringLiteral("Last Name"), QStringLiteral("Goes By"),
                                            QStringLiteral("Middle Name"), QStringLiteral("Title"), QStringLiteral("Suffix")});
         NamesList->setColumns({QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Middle Name"),
                                QStringLiteral("Title"), QStringLiteral("Suffix")},
@@ -239,7 +240,7 @@ void TAddNamesToMenuFieldForm::AddNameButtonClick()
         people.next();
     });
     // On the next person: a second Enter gives the item to that person.
-    Names->ClearSearchKeepRow();
+    Names->ChooseCursorRow();
     Names->FocusSearch();
 }
 
@@ -273,7 +274,7 @@ void TAddNamesToMenuFieldForm::NamesListMouseUp()
     const qint32 familyId = people.value(QStringLiteral("Family ID Num")).toInt();
     const qint32 indivId = people.value(IndivIdField).toInt();
     guarded([&] { ShowFamily(familyId, indivId); });
-    Names->ClearSearchKeepRow();
+    Names->ChooseCursorRow();
     Names->FocusSearch();
 }
 

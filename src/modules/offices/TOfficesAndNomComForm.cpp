@@ -142,7 +142,7 @@ TOfficesAndNomComForm::TOfficesAndNomComForm(qel::db::Connection& connection, QW
     officeRow_->bind(oEndDateEdit, TermEnd);
     OfficeRowNav->setTable(&offices());
 
-    Names->setTable(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Goes By"),
+    Names->setDataset(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Goes By"),
                                QStringLiteral("Title"), QStringLiteral("Suffix")});
     for (const auto& [column, chars] : {std::pair{0, 18}, {1, 18}, {2, 18}, {3, 10}, {4, 6}})
         NamesList->setColumnWidthChars(column, chars);
@@ -430,7 +430,7 @@ void TOfficesAndNomComForm::NamesListMouseUp()
     const qint32 indivId = Individuals().value(IndivIdField).toInt();
     guarded([&] { ShowFamily(familyId, indivId); });
     // The offices shown stay those of the person looked at.
-    Names->ClearSearchKeepRow();
+    Names->ChooseCursorRow();
     Names->FocusSearch();
 }
 

@@ -37,13 +37,13 @@ TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(p
     box(ZipEdit, "ZipEdit", "&Zip", 10, 12);
     // The phone boxes take a number written as usual ("(217) 555-1234"); only its stored form
     // ("217-555-1234") must fit the record's field.
-    box(PhoneEdit, "PhoneEdit", "&Phone", qel::widgets::WrittenPhoneWidth, 16);
-    box(FaxEdit, "FaxEdit", "&Fax", qel::widgets::WrittenPhoneWidth, 16);
+    box(PhoneEdit, "PhoneEdit", "&Phone", tChurchInfo::PhoneWidth, 16);
+    box(FaxEdit, "FaxEdit", "&Fax", tChurchInfo::PhoneWidth, 16);
     box(EMailEdit, "EMailEdit", "&E-mail", 40, 40);
     for (QLineEdit* edit : {StateEdit, ZipEdit})
         edit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, edit));
     for (QLineEdit* phone : {PhoneEdit, FaxEdit})
-        qel::widgets::KeepPhoneWhole(phone, tChurchInfo::PhoneWidth);
+        qel::widgets::KeepPhoneWhole(phone);
 
     SaveButton = qel::ui::namedButton(this, QStringLiteral("SaveButton"),
                                       QStringLiteral("&Save"), qel::ui::FocusedEnter::Presses);
@@ -84,7 +84,7 @@ bool TChurchInfoForm::SaveButtonClick()
 {
     // A number left unfinished is refused, never cut to the field.
     for (QLineEdit* phone : {PhoneEdit, FaxEdit}) {
-        if (qel::widgets::RefuseStoredPhoneTooLong(*phone, tChurchInfo::PhoneWidth, windowTitle())) {
+        if (qel::widgets::RefuseStoredPhoneTooLong(*phone, windowTitle())) {
             phone->setFocus();
             return false;
         }

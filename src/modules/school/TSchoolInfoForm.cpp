@@ -107,7 +107,7 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
         registry_->open();
         SetGroup(grAllChildren);
     });
-    Names->setTable(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Middle Name"),
+    Names->setDataset(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Middle Name"),
                                QStringLiteral("Suffix")});
     for (const auto& [column, chars] : {std::pair{0, 18}, {1, 14}, {2, 14}, {3, 6}})
         Names->NamesList()->setColumnWidthChars(column, chars);
@@ -369,7 +369,7 @@ bool TSchoolInfoForm::CallNameButtonClick()
     const qint32 child = Individuals().value(IndivIdField).toInt();
     // A child deleted at another desk meanwhile: the list keeps their name and chooses no one, so
     // that the next Enter sets nothing on a namesake.
-    const bool saved = StoreForChosen(*Names, registry_.get(), [&] {
+    const bool saved = StoreForChosen(*Names, [&] {
         Table& reg = *registry_;
         const auto range = reg.range();
         if (!range || range->first.value(0).toLongLong() != child)
@@ -412,7 +412,7 @@ bool TSchoolInfoForm::CallNameButtonClick()
                                 + SchoolGradeText(reg.value("Level").toString(), stored, Now())
                                 + QStringLiteral(", graduation ") + qel::text::shortDateText(stored) + QStringLiteral("\n")
                                 + reg.value("Teacher").toString());
-    });
+    }, {registry_.get()});
     if (!saved) {
         // Nothing was set: the child's settings show as stored.
         registry_->cancel();
@@ -421,7 +421,7 @@ bool TSchoolInfoForm::CallNameButtonClick()
     }
     guarded([this] {
         // The names go on from the child just saved.
-        Names->ClearSearchKeepRow();
+        Names->ChooseCursorRow();
         Individuals().next();
         ShowSettingsOfChild();
     });

@@ -12,7 +12,6 @@
 #include "core/data/TDM.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "platform/db/CurrentRowText.h"
-#include "platform/db/Permissions.h"
 #include "widgets/RecordNavigator.h"
 #include "members/lookup/NameLookups.h"
 #include "widgets/DatasetGrid.h"
@@ -212,7 +211,7 @@ TWorshipEventsForm::~TWorshipEventsForm() = default;
 
 void TWorshipEventsForm::applyRights()
 {
-    mayAddPeople_ = qel::db::MayPost(connection_, QStringLiteral("Individuals"), {QStringLiteral("Last Name")});
+    mayAddPeople_ = !TQuickNameEntryForm::AddRefusal(connection_, false);
     AddButton->setEnabled(mayAddPeople_);
 }
 

@@ -235,6 +235,7 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
         QString options = QStringLiteral("connect_timeout=10");
         // Whoever looks at the server's sessions (another workstation refused a restore) sees who is connected.
         options += QStringLiteral(";application_name=") + connectionValue(client);
+        options += QStringLiteral(";options=") + connectionValue(QStringLiteral("-c lock_timeout=%1").arg(LockWaitMs));
         if (!address.sslMode.isEmpty())
             options += QStringLiteral(";sslmode=") + address.sslMode;
         // A password typed at this workstation goes only to a server that proves it knows it.
@@ -261,7 +262,12 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
 
 bool Connection::sessionReadOnly() const
 {
-    return mode_ != OpenMode::ReadWrite || (policy_ && policy_->changesOnlyBookkeeping());
+    if (mode_ != OpenMode::ReadWrite)
+        return true;
+    // A user's own login: the server keeps the group's rights, the bookkeeping writes among them.
+    if (openedOn_.server && openedOn_.server->userLogins)
+        return false;
+    return policy_ && policy_->changesOnlyBookkeeping();
 }
 
 bool Connection::defersBegin() const
@@ -419,6 +425,9 @@ void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const 
     if (openedOn_.server && query.lastError().nativeErrorCode() == InsufficientPrivilegeState) {
         qWarning().noquote() << "the server refused a right:" << driver << "in" << sql;
         throw RightsError(missingRightMessage(driver));
+    }
+    if (openedOn_.server && query.lastError().nativeErrorCode() == LockWaitState) {
+        throw DatabaseError(lockWaitMessage(LockWaitMs, sessionsHoldingTables()), driver, sql);
     }
     if (isBusy(driver))
         throw DatabaseError(BusyMessage, driver, sql);

@@ -84,6 +84,10 @@ public:
     // The server connection broke and has not been made again yet.
     bool isLost() const { return lost_; }
     static constexpr int ReconnectPauseMs = 2000;
+    // How long a statement on a server waits for a table or row that another session holds: then
+    // it is refused with a message naming who holds it (so that a restore, a pack or a delete of
+    // an administrator never waits on a session that does not finish its work).
+    static constexpr int LockWaitMs = 10000;
     bool isReadOnly() const { return mode_ != OpenMode::ReadWrite; }
 
     // The program and the workstation as the connection was opened by them ("QEL2009 on desk-2"):
@@ -164,6 +168,11 @@ public:
 
 private:
     friend class Transaction;
+    // Each other session that holds a lock on a table of the set on the server, named as an office
+    // knows it: by its login and the program and workstation it came from ("qel_church.reader
+    // (QEL2009 on desk-2)"). Asked on a connection of its own, since this session may be in work
+    // the server refuses to go on with; empty when none does any longer or the server cannot be asked.
+    QStringList sessionsHoldingTables() const;
     void beginLevel();
     void commitLevel();
     void rollbackLevel();
@@ -181,7 +190,7 @@ private:
     // A statement of the connection's own (transaction steps), which no rights hook judges.
     void execOwn(const QString& sql) const;
     // The server session's transactions are read-only: for a read-only opening, or for a group
-    // that changes only the bookkeeping.
+    // that changes only the bookkeeping through the set's one login.
     bool sessionReadOnly() const;
     // Sets the server session's transaction mode to what sessionReadOnly() says, and its statement
     // time limit to the rights hook's.

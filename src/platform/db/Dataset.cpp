@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
+#include "platform/db/UnicodeFold.h"
 
 #include <QMetaMethod>
 
@@ -181,6 +182,39 @@ bool Dataset::locate(const QStringList& fieldNames, const QVariantList& values, 
         return false;
     scrollTo(*row);
     return true;
+}
+
+bool Dataset::findNearest(const QVariantList&)
+{
+    throw UsageError(QStringLiteral("%1 has no order to search.").arg(name()));
+}
+
+bool Dataset::locateLoosely(const QList<LooseBeginning>& wanted)
+{
+    prepareMove();
+    settleRowNumbers(); // the scan numbers rows from the first
+    QList<QList<int>> fields;
+    QStringList starts;
+    for (const LooseBeginning& beginning : wanted) {
+        QList<int> indexes;
+        for (const QString& field : beginning.fields)
+            indexes << requireField(field);
+        fields << indexes;
+        starts << looseText(beginning.text);
+    }
+    const int n = rowCount();
+    for (int row = 0; row < n; ++row) {
+        bool match = true;
+        for (int i = 0; i < fields.size() && match; ++i)
+            match = std::any_of(fields[i].begin(), fields[i].end(), [&](int field) {
+                return looseText(rowValue(row, field).toString()).startsWith(starts[i]);
+            });
+        if (match) {
+            scrollTo(row);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<int> Dataset::locateRow(const QList<int>& fieldIndexes, const QVariantList& values, LocateOptions options)

@@ -26,6 +26,13 @@ struct LocateOptions {
     bool partialKey = false; // text values match the start of the field
 };
 
+// A beginning a row's text is wanted with, compared loosely as name searches compare (looseText
+// in UnicodeFold.h): one of `fields` begins with `text`.
+struct LooseBeginning {
+    QStringList fields;
+    QString text;
+};
+
 // A before-event's answer. refuse() stops the operation with the message the window shows; it
 // travels with the ValidationError the operation throws. decline() stops it because the user
 // answered No to the event's own question: the operation throws a DeclinedError, shown to no one.
@@ -103,6 +110,19 @@ public:
     // Moves to the first visible row, in the current order, whose fields match; false leaves the
     // cursor where it was.
     bool locate(const QStringList& fieldNames, const QVariantList& values, LocateOptions options = {});
+
+    // The searches of a list a name is typed into. A Table and a Query each answer them in their
+    // own way; a cursor in no order answers with no order, and a list over it searches nothing.
+    // The fields of the current order, its first key first; empty in no order.
+    virtual QStringList orderFields() const { return {}; }
+    // Stands on the first row at or after `values` in the current order (at the end, eof(), when
+    // every row is before them); true when a row was found there. Throws UsageError in no order.
+    virtual bool findNearest(const QVariantList& values);
+    // Reads the rows again as stored now, staying on the current row where it still exists.
+    virtual void refresh() { resync(); }
+    // Moves to the first visible row, in the current order, that has every one of `wanted`;
+    // false leaves the cursor where it was. The rows held are read here; a Table asks its engine.
+    virtual bool locateLoosely(const QList<LooseBeginning>& wanted);
 
     // The current row's value (the edit buffer while editing). Throws RightsError for a field the
     // access policy hides.

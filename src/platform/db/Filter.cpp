@@ -1,6 +1,7 @@
 #include "platform/db/Filter.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/WithheldFields.h"
 #include "platform/db/FieldValue.h"
 
 #include <vector>
@@ -311,12 +312,15 @@ QStringList Filter::fieldNames() const
     return names;
 }
 
-QString Filter::toSql(const TableDef& table, const Dialect& dialect, QVariantList& values) const
+QString Filter::toSql(const TableDef& table, const Dialect& dialect, QVariantList& values,
+                      const AccessPolicy* policy) const
 {
-    const ColumnResolver columns = [&table](const QString& name) -> std::optional<ColumnRef> {
+    const ColumnResolver columns = [&](const QString& name) -> std::optional<ColumnRef> {
         if (const FieldDef* field = table.field(name))
             // Qualified, so that a condition searching another row of the table still names this one.
-            return ColumnRef{Dialect::quote(table.name) + QLatin1Char('.') + Dialect::quote(field->name), *field};
+            return ColumnRef{readableColumn(policy, dialect, table.name, *field,
+                                            Dialect::quote(table.name) + QLatin1Char('.') + Dialect::quote(field->name)),
+                             *field};
         return std::nullopt;
     };
     return toSql(columns, QStringLiteral("The table ") + table.name, dialect, values);

@@ -18,6 +18,8 @@
 
 namespace qel::db {
 
+class AccessPolicy;
+
 enum class Op {
     Equal,          // an empty text also matches a null field
     NotEqual,
@@ -69,8 +71,9 @@ public:
     QStringList fieldNames() const;
 
     // The condition over `table`'s fields; appends the bound values in order. Throws UsageError
-    // for a field the table does not have.
-    QString toSql(const TableDef& table, const Dialect& dialect, QVariantList& values) const;
+    // for a field the table does not have. A field `policy` withholds reads as empty.
+    QString toSql(const TableDef& table, const Dialect& dialect, QVariantList& values,
+                  const AccessPolicy* policy = nullptr) const;
     // The same over the columns of a query; `what` names it in the message of an unknown field.
     QString toSql(const ColumnResolver& columns, const QString& what, const Dialect& dialect, QVariantList& values) const;
 

@@ -55,7 +55,7 @@ public:
     void open();
     void close();
     // Runs the statement again, staying on the same row number where it still exists.
-    void refresh();
+    void refresh() override;
 
     void setFilter(const Filter& filter);
     const Filter& filter() const { return filter_; }
@@ -67,6 +67,7 @@ public:
     QStringList sortOrder() const { return sortColumns_; }
     // The result fields the sort order's columns are, by their names in fields().
     QStringList sortFields() const;
+    QStringList orderFields() const override { return sortFields(); }
     // Sorts by an index of the Select's FROM table (DESCENDING/REVERSE names flip it).
     void setIndexName(const QString& indexName);
     QString indexName() const { return indexName_; }
@@ -78,7 +79,7 @@ public:
     bool findKey(const QVariantList& values);
     // The row findKey would stand on, found without moving there: nothing when no row matches.
     std::optional<int> keyRow(const QVariantList& values) const;
-    bool findNearest(const QVariantList& values);
+    bool findNearest(const QVariantList& values) override;
 
 protected:
     int rowCount() const override { return int(direct_ ? stored_.size() : rows_.size()); }

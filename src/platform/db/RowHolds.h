@@ -4,7 +4,8 @@
 // ends, so that a delete committed meanwhile waits and is seen. Locking a row takes a change right
 // on a server, which the groups that only read people (attendance, learning) lack; there the set's
 // own function (made with the table lock functions, ServerTableLocks.h) holds the rows with the
-// owner's rights, for any login that may read their key.
+// owner's rights, for a login that may read their key and write a row naming it elsewhere (a mark,
+// a gift): a login that only reads is refused, and so holds up no delete.
 
 #include <QString>
 #include <QVariant>

@@ -93,7 +93,7 @@ QString RowSet::condition(QVariantList& values) const
         values << extra_.values;
     }
     if (!where_.isEmpty())
-        parts << QLatin1Char('(') + where_.toSql(table_, connection_->dialect(), values) + QLatin1Char(')');
+        parts << QLatin1Char('(') + where_.toSql(table_, connection_->dialect(), values, connection_->accessPolicy()) + QLatin1Char(')');
     return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
 }
 

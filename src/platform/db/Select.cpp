@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/WithheldFields.h"
 
 namespace qel::db {
 
@@ -50,7 +51,9 @@ std::optional<ColumnRef> Select::source(const QString& name) const
             continue;
         if (found) // the same field name in two tables: it must be qualified
             return std::nullopt;
-        found = ColumnRef{Dialect::quote(source.alias) + QLatin1Char('.') + Dialect::quote(field->name), *field};
+        found = ColumnRef{readableColumn(connection_->accessPolicy(), connection_->dialect(), source.table.name, *field,
+                                         Dialect::quote(source.alias) + QLatin1Char('.') + Dialect::quote(field->name)),
+                          *field};
     }
     return found;
 }

@@ -30,6 +30,16 @@ bool isPastTimeLimit(const QString& driverText)
     return mentions(driverText, {"canceling statement due to statement timeout"});
 }
 
+QString lockWaitMessage(int waitedMs, const QStringList& holders)
+{
+    const QString waited = QStringLiteral("This was not done: a table it needs was still in use after a wait of %1 seconds")
+                               .arg(waitedMs / 1000);
+    if (holders.isEmpty())
+        return waited + QStringLiteral(". Nothing was changed; please try again in a moment.");
+    return waited + QStringLiteral(", by work not yet finished of:\r") + holders.join(QLatin1Char('\r'))
+         + QStringLiteral("\rNothing was changed. Ask them to finish or close what they are doing, then try again.");
+}
+
 QString missingRightMessage(const QString& driverText)
 {
     static const QRegularExpression named(QStringLiteral("permission denied for (\\w+) ([^\\s]+)"));

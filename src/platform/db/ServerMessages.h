@@ -6,6 +6,7 @@
 // what happened in the office's words; the client library's own text goes to the log.
 
 #include <QString>
+#include <QStringList>
 
 namespace qel::db {
 
@@ -31,6 +32,12 @@ bool isSessionEndedBeforeStatement(const QString& driverText);
 // The server ended a statement that ran past the time limit of the user's group.
 extern const QString TimeLimitMessage;
 bool isPastTimeLimit(const QString& driverText);
+
+// The server stopped a statement that waited `waitedMs` for a table or row another session held
+// (SQLSTATE 55P03): what the user is told, naming `holders` (Connection::sessionsHoldingTables)
+// when any are known.
+inline const QString LockWaitState = QStringLiteral("55P03");
+QString lockWaitMessage(int waitedMs, const QStringList& holders);
 
 // The server refused a statement because the login's group lacks a right to what it names
 // (SQLSTATE 42501): what the user is told, naming the table, column or other object when the

@@ -3,15 +3,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServerHandle.h"
 #include "platform/db/Transaction.h"
 
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QSqlQuery>
-
-#include <libpq-fe.h>
 
 namespace qel::db {
 
@@ -19,6 +17,9 @@ namespace {
 
 // The server cuts longer names without a word, which could make two users one role.
 constexpr int MaxRoleBytes = 63;
+
+// How long an ended session may take to go.
+constexpr int SessionEndWaitMs = 5000;
 
 const QLatin1Char UserMark('.');
 const QLatin1Char GroupMark(':');
@@ -55,15 +56,6 @@ QString quotedText(QString text)
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
-PGconn* serverHandle(const QSqlDatabase& database)
-{
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    // The driver hands out the client library's connection by its struct's name.
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn* const*>(handle.data());
-}
-
 QString columnList(const QStringList& columns)
 {
     QStringList quoted;
@@ -76,6 +68,14 @@ QString columnList(const QStringList& columns)
 QString privilege(const char* name, const ColumnRight& right)
 {
     return QLatin1String(name) + (right.columns.isEmpty() ? QString() : columnList(right.columns));
+}
+
+// Some columns read: the row's own number too, by which the layer finds, changes and deletes rows.
+ColumnRight readRight(ColumnRight right, const Dialect& dialect)
+{
+    if (!right.columns.isEmpty() && !dialect.rowIdColumn.isEmpty())
+        right.columns << dialect.rowIdColumn;
+    return right;
 }
 
 } // namespace
@@ -143,8 +143,8 @@ void ServerRoles::setGroupRights(const QString& group, const QList<TableRights>&
     connection_.exec(QStringLiteral("REVOKE ALL ON ALL SEQUENCES IN SCHEMA %1 FROM %2").arg(schema, role));
     for (const TableRights& table : rights) {
         QStringList granted;
-        if (table.read)
-            granted << QStringLiteral("SELECT");
+        if (table.read.granted)
+            granted << privilege("SELECT", readRight(table.read, connection_.dialect()));
         if (table.insert.granted)
             granted << privilege("INSERT", table.insert);
         if (table.update.granted)
@@ -215,6 +215,12 @@ void ServerRoles::setTimeLimit(const QString& role, std::optional<std::chrono::m
     connection_.exec(target
                 + (timeLimit ? QStringLiteral("SET statement_timeout = %1").arg(timeLimit->count())
                              : QStringLiteral("RESET statement_timeout")));
+    // A login whose statements are limited also ends a session left idle in unfinished work (a
+    // transaction begun at psql and forgotten), whose hold on a table would keep others waiting.
+    connection_.exec(target
+                + (timeLimit ? QStringLiteral("SET idle_in_transaction_session_timeout = %1")
+                                   .arg(IdleInTransactionLimit.count())
+                             : QStringLiteral("RESET idle_in_transaction_session_timeout")));
 }
 
 void ServerRoles::createLogin(const QString& user, const QString& group,
@@ -313,6 +319,27 @@ QStringList ServerRoles::groupsOf(const QString& role) const
     return groups;
 }
 
+void ServerRoles::endSessions(const QString& role) const
+{
+    const bool member = connection_.scalar(QStringLiteral("SELECT pg_has_role(current_user, ?, 'USAGE')"), {role}).toBool();
+    if (!member)
+        connection_.exec(QStringLiteral("GRANT %1 TO CURRENT_USER").arg(Dialect::quote(role)));
+    // Each waited for until it is gone, so that nothing it does comes after the change. The
+    // sessions are chosen first (OFFSET 0 keeps the server from asking the other condition first).
+    const int left = connection_
+                         .scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT pid FROM pg_stat_activity WHERE usename = ? "
+                                                "OFFSET 0) login WHERE NOT pg_terminate_backend(login.pid, ?)"),
+                                 {role, qint64(SessionEndWaitMs)})
+                         .toInt();
+    if (!member)
+        connection_.exec(QStringLiteral("REVOKE %1 FROM CURRENT_USER").arg(Dialect::quote(role)));
+    if (left > 0)
+        throw DatabaseError(QStringLiteral("An open session of the login \"%1\" on the database server did not end. "
+                                           "Nothing was changed; try again.")
+                                .arg(role),
+                            QStringLiteral("pg_terminate_backend did not end %1 sessions in time").arg(left));
+}
+
 void ServerRoles::moveUser(const QString& user, const QString& group,
                            std::optional<std::chrono::milliseconds> timeLimit) const
 {
@@ -321,6 +348,8 @@ void ServerRoles::moveUser(const QString& user, const QString& group,
     if (!userExists(user))
         throw ValidationError(QStringLiteral("The database server has no login \"%1\".").arg(role));
     Transaction work(connection_);
+    if (groupsOf(role) != QStringList{member})
+        endSessions(role);
     for (const QString& old : groupsOf(role))
         if (old != member)
             connection_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(old), Dialect::quote(role)));
@@ -331,7 +360,13 @@ void ServerRoles::moveUser(const QString& user, const QString& group,
 
 void ServerRoles::dropUser(const QString& user) const
 {
-    connection_.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(Dialect::quote(userRole(user))));
+    if (!userExists(user))
+        return;
+    const QString role = userRole(user);
+    Transaction work(connection_);
+    endSessions(role);
+    connection_.exec(QStringLiteral("DROP ROLE %1").arg(Dialect::quote(role)));
+    work.commit();
 }
 
 QStringList ServerRoles::userLogins() const
@@ -354,11 +389,13 @@ void ServerRoles::retireLogin(const QString& role) const
                                                   "AND d.deptype IN ('o', 'a', 'i'))"),
                                    {role})
                            .toBool();
+    Transaction work(connection_);
+    endSessions(role);
     if (!holds) {
         connection_.exec(QStringLiteral("DROP ROLE %1").arg(Dialect::quote(role)));
+        work.commit();
         return;
     }
-    Transaction work(connection_);
     connection_.exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(Dialect::quote(role)));
     QStringList memberOf = groupsOf(role);
     if (isMarked(role))

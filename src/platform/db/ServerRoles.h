@@ -27,11 +27,15 @@ namespace qel::db {
 
 class Connection;
 
-// A group's right to add or change rows of a table: none, every column, or the columns named.
+// A group's right to read, add or change rows of a table: none, every column, or the columns named.
 struct ColumnRight {
     bool granted = false;
     QStringList columns; // empty: every column
 };
+
+// How long a session of a login with a statement time limit may stay idle in a transaction before
+// the server ends it.
+inline constexpr std::chrono::milliseconds IdleInTransactionLimit = std::chrono::minutes(1);
 
 // Who chose a password: the user, or an administrator who gave it, whereupon the user is asked to
 // choose their own at their next login.
@@ -40,7 +44,7 @@ enum class PasswordFrom { User, Administrator };
 // What a group may do with one table of the set.
 struct TableRights {
     QString table;
-    bool read = false;
+    ColumnRight read; // a column left out reads as refused on the server: no statement may name it
     ColumnRight insert;
     ColumnRight update;
     bool remove = false;
@@ -64,7 +68,8 @@ public:
     void setGroupRights(const QString& group, const QList<TableRights>& rights) const;
 
     // Adds a login role for `user`, a member of `group`'s role only. `timeLimit` ends any statement
-    // of the user's sessions on this set that runs longer; nothing for no limit.
+    // of the user's sessions on this set that runs longer, and with it a session idle in a
+    // transaction longer than IdleInTransactionLimit; nothing for no limit.
     void addUser(const QString& user, const QString& password, const QString& group,
                  std::optional<std::chrono::milliseconds> timeLimit,
                  PasswordFrom from = PasswordFrom::Administrator) const;
@@ -83,15 +88,17 @@ public:
     // password of the login that calls it and takes the password only as the server's verifier.
     void chooseOwnPassword(const QString& password) const;
     void renameUser(const QString& user, const QString& newName) const;
-    // Leaves every other group of the set for `group`, with that group's time limit.
+    // Leaves every other group of the set for `group`, with that group's time limit. The login's
+    // open sessions are ended first: a session keeps the rights it began with (a role it set
+    // itself to) whatever its login becomes.
     void moveUser(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit) const;
-    // Drops the user's login role; nothing when there is none.
+    // Drops the user's login role, its open sessions ended first; nothing when there is none.
     void dropUser(const QString& user) const;
     // The login roles of this set's users, by role name: each a member of a group role of the set.
     QStringList userLogins() const;
     // Drops a login role that no user of the set names any longer. One that owns anything or holds
     // a right of its own anywhere on the server (which dropping would lose) is disabled instead: it
-    // logs in no more and leaves the set's groups.
+    // logs in no more and leaves the set's groups. Its open sessions are ended first.
     void retireLogin(const QString& role) const;
     bool userExists(const QString& user) const;
 
@@ -101,6 +108,10 @@ public:
 
 private:
     static QString checkedRole(const QString& name);
+    // Ends every open session of the login `role`, in whatever role each set itself to. The owner
+    // login ends them as a member of `role` for that moment, which its right to make roles lets it
+    // become: it needs no right over the sessions of any other login.
+    void endSessions(const QString& role) const;
     void createLogin(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit,
                      const std::optional<QString>& password, PasswordFrom from) const;
     void setTimeLimit(const QString& role, std::optional<std::chrono::milliseconds> timeLimit) const;

@@ -89,8 +89,11 @@ END
 $lock$)");
 
 // Holding a row against deletion runs with the owner's rights, as locking a row asks a change right
-// of the caller: the caller's own right to read the key is checked first. The table is one of the
-// set's schema. %1 the set's schema, %2 the function.
+// of the caller. It serves only the writes that need it: the caller's own right to read the key is
+// checked first, and its right to add or change, in another table of the set, a row naming that key
+// (a gift for the person, a mark of their attendance). A login that only reads holds nothing, so it
+// keeps no one's delete waiting. The table is one of the set's schema. %1 the set's schema, %2 the
+// function.
 const QString RowHoldBody = QStringLiteral(R"(
 CREATE OR REPLACE FUNCTION %1.%2(table_name text, key_name text, key_value bigint) RETURNS boolean
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = %1, pg_temp AS $hold$
@@ -103,7 +106,13 @@ BEGIN
        OR NOT EXISTS (SELECT 1 FROM pg_catalog.pg_attribute a
                        WHERE a.attrelid OPERATOR(pg_catalog.=) target AND a.attname OPERATOR(pg_catalog.=) key_name
                          AND NOT a.attisdropped)
-       OR pg_catalog.has_column_privilege(session_user, target, key_name, 'SELECT') IS NOT TRUE THEN
+       OR pg_catalog.has_column_privilege(session_user, target, key_name, 'SELECT') IS NOT TRUE
+       OR NOT EXISTS (SELECT 1 FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid OPERATOR(pg_catalog.=) a.attrelid
+                       WHERE c.relnamespace OPERATOR(pg_catalog.=) pg_catalog.current_schema()::pg_catalog.regnamespace
+                         AND c.relkind OPERATOR(pg_catalog.=) 'r'::"char" AND c.oid OPERATOR(pg_catalog.<>) target
+                         AND a.attname OPERATOR(pg_catalog.=) key_name AND NOT a.attisdropped
+                         AND (pg_catalog.has_column_privilege(session_user, c.oid, a.attnum, 'INSERT')
+                              OR pg_catalog.has_column_privilege(session_user, c.oid, a.attnum, 'UPDATE'))) THEN
         RAISE EXCEPTION 'permission denied for table %', table_name USING ERRCODE = 'insufficient_privilege';
     END IF;
     EXECUTE pg_catalog.format('SELECT pg_catalog.count(*) FROM (SELECT 1 FROM %I.%I WHERE %I OPERATOR(pg_catalog.=) $1 '

@@ -4,6 +4,7 @@
 #include "platform/db/FieldValue.h"
 #include "platform/db/SqliteRows.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/WithheldFields.h"
 
 #include <QSqlQuery>
 #include <QTimer>
@@ -359,7 +360,7 @@ QString Table::visibleCondition(QVariantList& values) const
         }
     }
     if (filtered_ && !filter_.isEmpty())
-        parts << QLatin1Char('(') + filter_.toSql(def_, dialect, values) + QLatin1Char(')');
+        parts << QLatin1Char('(') + filter_.toSql(def_, dialect, values, connection_.accessPolicy()) + QLatin1Char(')');
     return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
 }
 
@@ -367,8 +368,13 @@ QString Table::selectColumns() const
 {
     QStringList columns{connection_.dialect().rowIdColumn};
     for (const FieldDef& field : def_.fields)
-        columns << Dialect::quote(field.name);
+        columns << readColumn(field);
     return columns.join(QStringLiteral(", "));
+}
+
+QString Table::readColumn(const FieldDef& field) const
+{
+    return readableColumn(connection_.accessPolicy(), connection_.dialect(), def_.name, field, Dialect::quote(field.name));
 }
 
 QString Table::orderBy(bool reverse) const
@@ -646,11 +652,25 @@ bool Table::locate(const Filter& wanted)
     return true;
 }
 
+bool Table::locateLoosely(const QList<LooseBeginning>& wanted)
+{
+    Filter all;
+    for (const LooseBeginning& beginning : wanted) {
+        Filter any;
+        for (const QString& field : beginning.fields) {
+            const Filter begins = Filter::where(field, Op::StartsWith, beginning.text, TextCase::Loose);
+            any = any.isEmpty() ? begins : any || begins;
+        }
+        all = all && any;
+    }
+    return locate(all);
+}
+
 std::optional<int> Table::rowPassing(const Filter& wanted)
 {
     QVariantList bound;
     const QString visible = visibleCondition(bound);
-    const QString match = wanted.toSql(def_, connection_.dialect(), bound);
+    const QString match = wanted.toSql(def_, connection_.dialect(), bound, connection_.accessPolicy());
     const QVariant id = connection_.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND (%4) ORDER BY %5 LIMIT 1")
                                                .arg(connection_.dialect().rowIdColumn, Dialect::quote(def_.name),
                                                     visible, match, orderBy()),

@@ -147,12 +147,13 @@ public:
     void open();
     void close();
     // Re-reads the visible rows, keeping the current row when it still exists.
-    void refresh();
+    void refresh() override;
 
     // Index by name, without regard to case; an empty name is the stored order.
     void setIndexName(const QString& indexName);
     QString indexName() const { return indexName_; }
     QStringList indexFields() const;
+    QStringList orderFields() const override { return indexFields(); }
 
     void setFilter(const Filter& filter);
     const Filter& filter() const { return filter_; }
@@ -184,12 +185,14 @@ public:
     bool findKey(const QVariantList& values);
     // The first row at or after `values` in index order (typing searches); past the end it
     // stands on the last row and returns false.
-    bool findNearest(const QVariantList& values);
+    bool findNearest(const QVariantList& values) override;
     // Moves to the first visible row, in the current order, that passes `wanted` (for the searches
     // that locate() by equal fields cannot ask, such as one field or another); false leaves the
     // cursor where it was.
     using Dataset::locate;
     bool locate(const Filter& wanted);
+    // The engine reads the beginnings: the rows need not come to memory.
+    bool locateLoosely(const QList<LooseBeginning>& wanted) override;
 
     void edit();
     // An edit that starts from the row as stored now, every field shown again: for a bound box or
@@ -254,6 +257,8 @@ private:
     friend class CalcRow;
     const IndexDef* activeIndex() const;
     QString selectColumns() const;
+    // A field's column as the statements read it: empty where the rights hook withholds the field.
+    QString readColumn(const FieldDef& field) const;
     QString orderBy(bool reverse = false) const;
     // The WHERE condition of the visible rows and its values; "1 = 1" when everything is visible.
     QString visibleCondition(QVariantList& values) const;

@@ -120,6 +120,10 @@ void Table::setValue(int field, const QVariant& value)
         throw UsageError(QStringLiteral("%1 has no field number %2.").arg(name()).arg(field));
     if (isCalculated(field))
         throw UsageError(QStringLiteral("\"%1\" is calculated and cannot be set.").arg(fields().at(field).name));
+    // A change the group may not make is refused at its first key, not after a whole form is typed.
+    if (const AccessPolicy* policy = connection_.accessPolicy())
+        if (const auto refusal = policy->refusePost(def_.name, {fields().at(field).name}))
+            throw RightsError(*refusal);
     buffer_.set(field, FieldValue::fromInput(fields().at(field), value), stamping_);
     if (!calculated_.isEmpty() && events_.onCalcFields) {
         calculate(buffer_.calculationRow());

@@ -121,12 +121,12 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
     for (const FieldDef& field : into.keyFields()) {
         keyFields << requireField(field.name);
         if (!withRows)
-            columns << Dialect::quote(field.name);
+            columns << readColumn(field);
     }
     if (withRows) {
         trimCache();
         for (const FieldDef& field : def_.fields)
-            columns << Dialect::quote(field.name);
+            columns << readColumn(field);
     }
     const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                .arg(columns.join(QStringLiteral(", ")), Dialect::quote(def_.name), visible);
@@ -218,7 +218,7 @@ std::optional<Table::Anchor> Table::storedAnchor(qint64 id, bool visibleOnly) co
     QStringList columns{dialect.rowIdColumn};
     const KeyList shape = emptyKeys();
     for (const FieldDef& field : shape.keyFields())
-        columns << Dialect::quote(field.name);
+        columns << readColumn(field);
     QVariantList values;
     const QString visible = visibleOnly ? visibleCondition(values) : QStringLiteral("1 = 1");
     values << id;

@@ -654,6 +654,30 @@ void ReportCanvas::shadeRect(double x1, double y1, double x2, double y2, int per
     addItem(std::move(item));
 }
 
+void ReportCanvas::noteName(const QString& heading, const QString& name)
+{
+    for (auto& [noted, names] : namesNoted_)
+        if (noted == heading) {
+            names << name;
+            return;
+        }
+    namesNoted_.append({heading, {name}});
+}
+
+QStringList ReportCanvas::namesNoted() const
+{
+    // A long run names the first few and counts the rest, so that the message stays readable.
+    constexpr qsizetype NamedAtMost = 20;
+    QStringList lines;
+    for (const auto& [heading, names] : namesNoted_) {
+        QString line = heading + QStringLiteral(": ") + names.first(std::min(names.size(), NamedAtMost)).join(QStringLiteral(", "));
+        if (names.size() > NamedAtMost)
+            line += QStringLiteral(" and %1 more").arg(names.size() - NamedAtMost);
+        lines << line;
+    }
+    return lines;
+}
+
 std::optional<QByteArray> ReportCanvas::readPicture(const QString& path, const qel::text::FileKind& kind)
 {
     qel::text::FileRead file = qel::text::readGuardedFile(path, kind);

@@ -214,6 +214,11 @@ public:
     // What the drawing left out and why, one line each, for the run to tell at its end.
     void leaveOut(const QString& line) { leftOut_ << line; }
     const QStringList& leftOut() const { return leftOut_; }
+    // One whom the drawing printed in part or passed over, under a heading that says what and why
+    // ("Printed without an address (the household record is missing)"), for the run to tell at its
+    // end: one line a heading, "<heading>: <name>, <name>", in the order first noted.
+    void noteName(const QString& heading, const QString& name);
+    QStringList namesNoted() const;
 
     // A drawing (a chart) made in the box, its proportions kept; it stays a drawing, so it
     // prints, previews and goes to PDF sharp.
@@ -246,6 +251,7 @@ private:
     mutable FontResolver fonts_;
     mutable std::optional<FontMeasures> baseMeasures_;  // plain current font, for line metrics
     QStringList leftOut_; // pictures left out, one line each
+    QList<std::pair<QString, QStringList>> namesNoted_;  // each heading with its names
     QHash<ReportFont, int> fontIndexes_;
     PageSetup setup_;
     bool pageOpen_ = false;

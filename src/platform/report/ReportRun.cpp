@@ -145,12 +145,21 @@ RunResult ReportRun::execute(const Body& body)
     }
     if (cancelled_)
         return RunResult{RunOutcome::Cancelled, QString(), 0, {}};
-    // Headings over nobody are no printout; an aborted run still delivers what it drew.
-    if (options_.countsPrinted && printed_ == 0 && !aborted_)
-        return RunResult{RunOutcome::Empty, QString(), 0, {}, true};
     // Said before the pages go out, once for the whole run.
+    QStringList told = canvas.namesNoted();
     if (!canvas.leftOut().isEmpty())
-        ui::prompts().warning(options_.title, QStringLiteral("The printout leaves out:\r%1").arg(canvas.leftOut().join(QLatin1Char('\r'))));
+        told << QStringLiteral("The printout leaves out:\r%1").arg(canvas.leftOut().join(QLatin1Char('\r')));
+    const auto tell = [&] {
+        if (!told.isEmpty())
+            ui::prompts().warning(options_.title, told.join(QLatin1Char('\r')));
+    };
+    // Headings over nobody are no printout; an aborted run still delivers what it drew. Names
+    // found and all left out are named: the run did not find nobody.
+    if (options_.countsPrinted && printed_ == 0 && !aborted_) {
+        tell();
+        return RunResult{RunOutcome::Empty, QString(), 0, {}, told.isEmpty()};
+    }
+    tell();
     document_ = std::make_shared<const ReportDocument>(canvas.takeDocument());
     if (document_->pageCount() == 0)
         return RunResult{RunOutcome::Empty, QString(), 0, {}};

@@ -37,7 +37,8 @@ struct RunOptions {
     // long run's memory does not grow with its pages; document() then holds no items.
     bool streamPages = false;
     // The body counts what it prints (ReportRun::countPrinted): a run that printed nothing and was
-    // not aborted delivers no page, whatever frame it drew, and ends as Empty with nothingPrinted.
+    // not aborted delivers no page, whatever frame it drew, and ends as Empty, with nothingPrinted
+    // unless it named whom it left out.
     bool countsPrinted = false;
     // The preview window: maximised, left open once the run is over.
     PreviewLook previewLook{};
@@ -63,7 +64,9 @@ struct RunResult {
     QString message;
     int pages = 0;
     QString filePath;  // delivered to a file: which one
-    bool nothingPrinted = false;  // with RunOptions::countsPrinted: the body printed nothing
+    // With RunOptions::countsPrinted: the body printed nothing and left nothing out (the names it
+    // left out were named).
+    bool nothingPrinted = false;
 };
 
 // One run of a report on the GUI thread. The body draws on the canvas and, between rows, calls

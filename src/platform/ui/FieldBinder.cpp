@@ -10,6 +10,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/StoredForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,8 +70,9 @@ void FieldBinder::bind(QLineEdit* edit, const QString& fieldName)
     const int field = add(edit, Kind::Line, fieldName);
     const db::FieldDef& def = dataset_->fields().at(field);
     if (def.type == db::FieldType::Text && def.width > 0)
-        edit->setMaxLength(def.width);
-    connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) { write(edit, text); });
+        setStoredWidth(*edit, def.width);
+    // A box typed in one form and stored in another writes the stored one, which the width is for.
+    connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) { write(edit, storedForm(*edit, text)); });
 }
 
 void FieldBinder::bind(QCheckBox* box, const QString& fieldName)
@@ -227,6 +229,9 @@ void FieldBinder::write(QWidget* widget, const QVariant& value)
     } catch (const db::Error& e) {
         writing_ = -1;
         const bool unreachable = dynamic_cast<const db::UnreachableError*>(&e) != nullptr;
+        // The first key refused (a change the group may not make): the edit it began holds nothing.
+        if (starting && table && table->isEditing() && !table->isModified())
+            table->cancel();
         if (starting && !table->isEditing()) {
             // Refused before anything was taken: the box must not hold what a later edit would save.
             if (Binding* refused = bindingOf(widget))

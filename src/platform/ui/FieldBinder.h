@@ -5,7 +5,8 @@
 // When the user changes a widget, a Table is put into edit mode and the field is set; posting
 // stays the window's decision (or happens when the cursor moves on).
 //
-// Widgets and their values: QLineEdit text (limited to the field's width), QCheckBox checked,
+// Widgets and their values: QLineEdit text (limited to the field's width; a box with a stored
+// form, StoredForm.h, writes that form and takes what is typed in any length), QCheckBox checked,
 // DateEdit date (an empty box is an empty date), QComboBox current index or current text (typed
 // text limited to the width), QPlainTextEdit memo text. Fields the access policy hides leave their
 // widget empty and disabled. A text longer than its box is shown from its start. Whatever changes

@@ -10,5 +10,7 @@ namespace qel::ui {
 
 // Does nothing when no editor of `view` has the focus.
 void commitOpenEditor(QAbstractItemView& view);
+// Closes it without handing what it holds to the model: what was typed there is given up.
+void discardOpenEditor(QAbstractItemView& view);
 
 } // namespace qel::ui

@@ -165,6 +165,8 @@ void ExportASCIIFields(PrintRunContext& run)
     // Address 1 to Zip, and the International Address.
     UnaddressedNames unaddressed(std::any_of(fields.begin(), fields.end(), [](int f) { return f >= 11 && f <= 15; }),
                                  fields.contains(54));
+    // Those and the map coordinate and the country.
+    const auto isAddressField = [](int field) { return (field >= 11 && field <= 16) || field == 54 || field == 55; };
     QStringList header;
     if (run.choices().asciiHeader)
         for (int field : fields)
@@ -175,16 +177,20 @@ void ExportASCIIFields(PrintRunContext& run)
         const PersonRow* person = run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), personId);
         const std::optional<PersonDetails> details = readDetails(run.connection(), personId);
         if (!person || !details)
-            return QString();
+            return ExportEntry{};
         const CoupleMergeTexts names = CoupleMergeNames(run);
-        // Without its column an address abroad gives way to a block the household has.
-        run.BuildAddressLines(fields.contains(54) ? PrintRunContext::AbroadAddress::First
-                                                  : PrintRunContext::AbroadAddress::Last);
+        // The address the run's labels go to: one abroad without its column is named, not
+        // replaced by another the household has.
+        run.BuildAddressLines();
         unaddressed.check(run, names.formalName);
-        QStringList values;
-        for (int field : fields)
-            values << CsvField(fieldValue(field, run, *person, *details, names, linePerValue));
-        return laidOut(values, linePerValue);
+        QStringList values, address;
+        for (int field : fields) {
+            const QString value = fieldValue(field, run, *person, *details, names, linePerValue);
+            values << CsvField(value);
+            if (isAddressField(field))
+                address << value;
+        }
+        return ExportEntry{laidOut(values, linePerValue), names.formalName, address};
     });
     unaddressed.tell(run);
 }

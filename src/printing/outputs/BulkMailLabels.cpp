@@ -20,9 +20,10 @@ using qel::report::ReportCanvas;
 
 namespace {
 
-// The names of the selection that have a street address, each once: a couple named on one label
-// is not printed again for the other spouse, nor a household named by its label text. A household
-// without a residence or mailing address, which the presort cannot sort, is named in the notes.
+// The names of the selection, each once: a couple named on one label is not printed again for
+// the other spouse, nor a household named by its label text. Each goes to the address its label
+// would (the run's order): a household mailed abroad, which the presort cannot sort, or one with
+// no address at all, is left out and named in the notes.
 std::vector<BulkMailRecord> scanBulkMailNames(PrintRunContext& run)
 {
     run.OneEntryPerCouple = run.choices().oneEntryPerCouple || run.choices().includeSpouse;
@@ -36,44 +37,44 @@ std::vector<BulkMailRecord> scanBulkMailNames(PrintRunContext& run)
         run.RowScanned();
         if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
             continue;
-        const bool mailing = !run.RowText(QStringLiteral("mailAddress1")).isEmpty();
-        if (!mailing && run.RowText(QStringLiteral("resAddress1")).isEmpty()) {
+        run.BuildAddressLines();
+        if (!run.DomesticAddress || run.CurrentAddress.address1.isEmpty()) {
             if (const qint32 family = run.RowInt(QStringLiteral("Family ID Num")); !unsorted.contains(family)) {
                 unsorted.insert(family);
                 run.canvas().leaveOut(run.RowText(QStringLiteral("Family Name"))
-                                      + QStringLiteral(": no residence or mailing address to presort"));
+                                      + (run.DomesticAddress ? QStringLiteral(": no address to presort")
+                                                             : QStringLiteral(": mailed abroad, which the presort cannot sort")));
             }
             continue;
         }
         run.CountName();
         run.BuildLabelNameLine();
-        const auto field = [&](const char* name, int width) {
-            return run.RowText(QLatin1String(mailing ? "mail" : "res") + QLatin1String(name)).left(width);
-        };
+        const FamilyAddressRow::Address& a = run.CurrentAddress;
         BulkMailRecord r;
         r.nameLine = run.CurrentNameLine.left(40);
-        r.address1 = field("Address1", 40);
-        r.address2 = field("Address2", 40);
-        r.city = field("City", 20);
-        r.state = field("State", 4);
-        r.zip = field("Zip", 10);
-        r.deliveryPoint = field("DPBC", 4);
+        r.address1 = a.address1.left(40);
+        r.address2 = a.address2.left(40);
+        r.city = a.city.left(20);
+        r.state = a.state.left(4);
+        r.zip = a.zip.left(10);
+        r.deliveryPoint = a.deliveryPoint.left(4);
+        r.country = run.CurrentCountryLine().value_or(QString());
         records.push_back(r);
     }
     return records;
 }
 
-QStringList recordLines(const BulkMailRecord& r, bool upper)
+// The label's lines, as the mailing labels print them: the country last when it is not home.
+QStringList recordLines(const BulkMailRecord& r)
 {
-    QStringList lines{r.address1};
+    QStringList lines{r.nameLine, r.address1};
     if (!r.address2.isEmpty())
         lines << r.address2;
     if (!r.city.isEmpty())
         lines << r.city + QLatin1Char(' ') + r.state + QLatin1Char(' ') + r.zip;
-    if (upper)
-        for (QString& line : lines)
-            line = line.toUpper();
-    return QStringList{r.nameLine} + lines;
+    if (!r.country.isEmpty())
+        lines << r.country;
+    return lines;
 }
 
 // What the status panel shows as each pass begins; the "5" pass keeps the scan's text.
@@ -116,7 +117,6 @@ void PrintBulkMailLabels(PrintRunContext& run)
     run.NamesPrinted = 0;
     run.display().setProgressMaximum(int(records.size()));
     run.display().setCountText(QStringLiteral("  0"));
-    const bool upper = run.choices().caseMode == PrintCaseMode::NameAndAddressUpper;
     auto label = labels.begin();
     for (const PresortLabel::Pass pass : Passes) {
         if (!run.StillRunning())
@@ -134,7 +134,8 @@ void PrintBulkMailLabels(PrintRunContext& run)
             if (run.NamesPrinted % 20 == 0)
                 run.display().setProgress(run.NamesPrinted);
             const BulkMailRecord& record = records[size_t(label->record)];
-            sheet.PrintLabel(canvas, recordLines(record, upper), record.nameLine);
+            // The city line stays, and the country under it.
+            sheet.PrintLabel(canvas, recordLines(record), record.nameLine, record.country.isEmpty() ? 1 : 2);
         }
     }
     PrintLabelTotals(run, sheet, 2);

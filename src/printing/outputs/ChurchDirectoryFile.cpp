@@ -67,6 +67,20 @@ QString belowName(const DirectoryFamily& f, const DirectoryHousehold& h, const D
 
 QString blankLines(const DirectoryFileChoices& c) { return End.repeated(std::max(c.linesBetween, 0)); }
 
+// The address columns of a household's row of the export: every block as stored, whichever the
+// directory lists, and the lines abroad; but a household that lists no address in the directory
+// ("None") has none in this file either.
+QStringList exportedAddress(const DirectoryHousehold& h)
+{
+    const bool listsAddress = h.block || h.international;
+    QStringList v;
+    for (const DirectoryAddressBlock& b : h.blocks)
+        v << (listsAddress ? QStringList{b.address1, b.address2, b.city, b.state, b.zip} : QStringList(5, QString()));
+    // The lines abroad are parted as the file's lines are, whatever break they were typed with.
+    v << (listsAddress ? qel::members::InternationalLines(h.intlAddress).join(End) : QString());
+    return v;
+}
+
 SplitPhone homePhone(const DirectoryFamily& f) { return {f.HomeAreaPrefix, f.HomeNumber}; }
 
 const DirectoryPerson* personOf(const QList<DirectoryPerson>& people, qint32 id)
@@ -198,17 +212,7 @@ QString WriteExportRow(const DirectoryFamily& f, const DirectoryHousehold& h, co
 {
     QStringList v;
     v << f.HeadLast << ExportNameText(f, c.style) << f.HomeAreaPrefix << f.HomeNumber;
-    // Every block as stored, whichever the directory lists; but a household that lists no address
-    // in the directory ("None") has none in this file either.
-    const bool listsAddress = h.block || h.international;
-    for (const DirectoryAddressBlock& b : h.blocks) {
-        if (listsAddress)
-            v << b.address1 << b.address2 << b.city << b.state << b.zip;
-        else
-            v << QString() << QString() << QString() << QString() << QString();
-    }
-    // The lines abroad are parted as the file's lines are, whatever break they were typed with.
-    v << (listsAddress ? qel::members::InternationalLines(h.intlAddress).join(End) : QString());
+    v << exportedAddress(h);
     const auto adult = [&](qint32 id, const QString& title, const QString& first, const QString& marker,
                            const QDate& birth, const QString& email) {
         // The adults' statuses and work number, which the directory itself does not print.
@@ -280,16 +284,20 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
         const SplitPhone home = SplitHomePhone(h.homePhone, choices.areaCodeMode, defaultAreaCode);
         f.HomeAreaPrefix = home.prefix;
         f.HomeNumber = home.number;
+        const QString household = h.familyName.isEmpty() ? familyName : h.familyName;
         if (format == AsciiExport) {
-            file.writeEntry(WriteExportRow(f, h, people, c, d.overridePhones));
+            file.writeEntry({WriteExportRow(f, h, people, c, d.overridePhones), household, exportedAddress(h)});
             return;
         }
         if (NameFormOf(f) == DirectoryNameForm::None)
-            problems << (h.familyName.isEmpty() ? familyName : h.familyName);
+            problems << household;
         switch (format) {
-        case A: file.writeEntry(WriteEntryA(f, h, familyName, c)); break;
-        case C: file.writeEntry(WriteEntryC(f, h, familyName, c)); break;
-        default: file.writeEntry(WriteEntryB(f, h, familyName, c, format == NamesOnly)); break;
+        case A: file.writeEntry({WriteEntryA(f, h, familyName, c), household, h.addressLines()}); break;
+        case C: file.writeEntry({WriteEntryC(f, h, familyName, c), household, h.addressLines()}); break;
+        default:
+            file.writeEntry({WriteEntryB(f, h, familyName, c, format == NamesOnly), household,
+                             format == NamesOnly ? QStringList() : h.addressLines()});
+            break;
         }
     });
     run.ProgressToEnd();

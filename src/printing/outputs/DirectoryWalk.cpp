@@ -108,15 +108,13 @@ void listAnAddressItHas(DirectoryHousehold& h)
     if (!h.block && !h.international)
         return;
     using Block = DirectoryHousehold::Block;
-    const auto filled = [&h](Block b) { return !h.blocks[size_t(b)].address1.isEmpty(); };
-    const FilledAddresses has{filled(Block::Residence), filled(Block::Mail), filled(Block::Alternate),
-                              !h.intlAddress.isEmpty()};
+    const auto line1 = [&h](Block b) { return h.blocks[size_t(b)].address1; };
+    const auto has = FilledAddresses::Of(line1(Block::Residence), line1(Block::Mail), line1(Block::Alternate), h.intlAddress);
     const AddressKind named = h.international        ? AddressKind::Abroad
                               : h.block == Block::Mail      ? AddressKind::Mailing
                               : h.block == Block::Alternate ? AddressKind::Alternate
                                                             : AddressKind::Residence;
-    const auto listed = AddressToPrint(has, {named, AddressKind::Residence, AddressKind::Mailing,
-                                             AddressKind::Alternate, AddressKind::Abroad});
+    const auto listed = AddressToPrint(has, DirectoryOrder(named));
     if (!listed)
         return;
     h.international = *listed == AddressKind::Abroad;

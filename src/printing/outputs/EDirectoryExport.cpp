@@ -2,6 +2,7 @@
 
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/outputs/PrintRunContext.h"
+#include "printing/selection/SelectionStatement.h"
 #include "printing/text/PrintNamesCaption.h"
 
 #include "core/ProgramState.h"
@@ -13,9 +14,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
+#include "platform/db/Filter.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
+#include "platform/report/ReportCanvas.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
@@ -310,6 +313,12 @@ void ExportEDirectory(PrintRunContext& run)
             WalkDirectoryFamilies(run, [&](qint32 familyId, const QString&) { export_.AddEDirFamily(familyId); });
             work.commit();
             refusedPictures = export_.refusedPictures();
+            // A person whose household record is missing has no household to stand in: named at
+            // the end, unless they asked to be left out of the directory anyway.
+            if (run.SelectedWithoutHousehold)
+                for (const QString& name : run.SelectedWithoutHousehold(
+                         qel::db::Filter::where(IndividualsColumn("Include in Directory"), qel::db::Op::Equal, true)))
+                    run.canvas().noteName(QStringLiteral("Left out (the household record is missing)"), name);
             run.ProgressToEnd();
         }
         if (!run.PrintRunActive)
@@ -333,10 +342,12 @@ void ExportEDirectory(PrintRunContext& run)
         run.Failure = qel::ui::errorText(error).value_or(QString());
         return;
     }
+    QStringList told = run.canvas().namesNoted();
     if (!refusedPictures.isEmpty())
-        qel::ui::prompts().warning(PrintNamesCaption,
-                                   QStringLiteral("The electronic directory was exported without these pictures:\r%1")
-                                       .arg(refusedPictures.join(QLatin1Char('\r'))));
+        told << QStringLiteral("The electronic directory was exported without these pictures:\r%1")
+                    .arg(refusedPictures.join(QLatin1Char('\r')));
+    if (!told.isEmpty())
+        qel::ui::prompts().warning(PrintNamesCaption, told.join(QLatin1Char('\r')));
 }
 
 } // namespace qel::printing

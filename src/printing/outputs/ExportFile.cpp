@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
+#include "members/envelopes/HouseholdAddress.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/SaveFile.h"
 #include "platform/ui/Prompts.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace qel::core;
 
@@ -59,10 +61,25 @@ bool ExportFile::writeText(const QString& text)
     return encoded.plainLetters;
 }
 
-void ExportFile::writeEntry(const QString& text)
+void ExportFile::writeEntry(const ExportEntry& entry)
 {
-    if (writeText(text))
-        ++plainLetterEntries_;
+    if (!writeText(entry.text))
+        return;
+    const auto plain = [](const QString& text) { return qel::text::encodeAnsi(text).plainLetters; };
+    PlainLetterEntry changed{entry.name, plain(entry.name), {}, false};
+    // What the entry holds besides its name and address.
+    QString rest = entry.text;
+    for (const QString& value : entry.address) {
+        for (const QString& line : qel::members::InternationalLines(value))
+            if (plain(line))
+                changed.addressLines << line;
+        rest.remove(value);
+    }
+    static const QRegularExpression betweenWords(QStringLiteral("[^\\w']+"), QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString& word : entry.name.split(betweenWords, Qt::SkipEmptyParts))
+        rest.remove(word);
+    changed.otherValues = plain(rest) || (!changed.nameChanged && changed.addressLines.isEmpty());
+    plainLetterEntries_ << changed;
 }
 
 void ExportFile::write(const QString& text)
@@ -104,13 +121,43 @@ void FinishExport(PrintRunContext& run, ExportFile& file)
     if (!file.commit())
         return FailExport(run, file);
     run.SavedFile = file.path();
-    if (const int names = file.plainLetterEntries(); names > 0)
-        qel::ui::prompts().information(
-            run.Caption,
-            QStringLiteral("%1 written into %2 in plain letters, such as \"Nguyen\" for \"Nguy\u1ec5n\": the "
-                           "file's code page, Windows-1252, lacks some of the letters.")
-                .arg(names == 1 ? QStringLiteral("1 name was") : QStringLiteral("%1 names were").arg(names),
-                     QDir::toNativeSeparators(file.path())));
+    if (!file.plainLetterEntries().isEmpty())
+        qel::ui::prompts().information(run.Caption, PlainLettersMessage(file.path(), file.plainLetterEntries()));
+}
+
+QString PlainLettersMessage(const QString& path, const QList<PlainLetterEntry>& entries)
+{
+    const auto quoted = [](const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); };
+    const auto changedTo = [&quoted](const QString& text) {
+        return quoted(text) + QStringLiteral(" as ") + quoted(qel::text::fromAnsi(qel::text::encodeAnsi(text).bytes));
+    };
+    QStringList lines;
+    int withAddress = 0;
+    for (const PlainLetterEntry& e : entries) {
+        QString line = e.nameChanged ? changedTo(e.name) : e.name;
+        if (!e.addressLines.isEmpty()) {
+            ++withAddress;
+            QStringList changed;
+            for (const QString& address : e.addressLines)
+                changed << changedTo(address);
+            line += (e.addressLines.size() == 1 ? QStringLiteral(", with the address line ")
+                                                : QStringLiteral(", with the address lines "))
+                    + changed.join(QStringLiteral(", "));
+        }
+        if (e.otherValues)
+            line += QStringLiteral(", with other values");
+        lines << line;
+    }
+    const int count = int(entries.size());
+    QString text = QStringLiteral("%1 written into %2 in plain letters, for its code page, Windows-1252, lacks some "
+                                  "of %3 letters")
+                       .arg(count == 1 ? QStringLiteral("1 name was") : QStringLiteral("%1 names were").arg(count),
+                            QDir::toNativeSeparators(path), count == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+    if (withAddress > 0)
+        text += withAddress == count ? (count == 1 ? QStringLiteral(", its address lines too")
+                                                   : QStringLiteral(", their address lines too"))
+                                     : QStringLiteral(", the address lines of %1 of them too").arg(withAddress);
+    return text + QStringLiteral(":\r") + lines.join(QLatin1Char('\r'));
 }
 
 void UnaddressedNames::check(const PrintRunContext& run, const QString& name)
@@ -134,7 +181,7 @@ void UnaddressedNames::tell(const PrintRunContext& run) const
     qel::ui::prompts().information(run.Caption, text);
 }
 
-void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
+void WriteExport(PrintRunContext& run, const QString& header, const std::function<ExportEntry()>& record,
                  const QString& dialogTitle)
 {
     const std::optional<QString> path = ExportFile::Choose(dialogTitle);

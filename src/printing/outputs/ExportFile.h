@@ -9,11 +9,26 @@
 
 namespace qel::printing {
 
+// One entry of an export: one name's record, or one household's.
+struct ExportEntry {
+    QString text;         // as written, its line ends included
+    QString name;         // whom it is for, as the user knows them
+    QStringList address;  // the address values it holds
+};
+
+// An entry some of whose letters the file's code page lacks: what was written in plain letters.
+struct PlainLetterEntry {
+    QString name;
+    bool nameChanged = false;   // the name itself
+    QStringList addressLines;   // the lines of its address so written, as they were stored
+    bool otherValues = false;   // some other value (an office, a comment)
+};
+
 // The file an export of the print-names window writes: chosen in the save dialog, written in the
 // ANSI code page (Windows-1252) with CR LF line ends into a temporary file that replaces the
 // chosen one only once it is complete, so a failed or aborted export leaves the old file as it was.
 // A letter the code page lacks is written as its plain letters ("Nguyen" for "Nguyễn"); the
-// entries written so are counted, so that the run can say how many names were.
+// entries written so are kept, so that the run can name them and say what was changed.
 class ExportFile {
 public:
     // The save dialog for CSV files ("Save Merge File As..." unless titled otherwise; text files
@@ -34,11 +49,10 @@ public:
     ExportFile& operator=(const ExportFile&) = delete;
 
     bool open();
-    // One name's record, or one household's entry.
-    void writeEntry(const QString& text);
+    void writeEntry(const ExportEntry& entry);
     // What names no one: a header line, the notes at the end.
     void write(const QString& text);
-    int plainLetterEntries() const { return plainLetterEntries_; }
+    const QList<PlainLetterEntry>& plainLetterEntries() const { return plainLetterEntries_; }
     QString path() const { return file_.fileName(); }
     // Replaces the chosen file with what was written; false when anything failed.
     bool commit();
@@ -51,7 +65,7 @@ private:
 
     QSaveFile file_;
     bool failed_ = false;
-    int plainLetterEntries_ = 0;
+    QList<PlainLetterEntry> plainLetterEntries_;
 };
 
 class PrintRunContext;
@@ -64,9 +78,14 @@ void ShowNoFileBegun(PrintRunContext& run);
 void FailExport(PrintRunContext& run, const ExportFile& file);
 
 // Replaces the chosen file with what was written, so that the run names it at its end (SavedFile),
-// and tells how many names went into it in plain letters; a failure ends the run as FailExport
-// does.
+// and names the entries written in plain letters (PlainLettersMessage); a failure ends the run as
+// FailExport does.
 void FinishExport(PrintRunContext& run, ExportFile& file);
+
+// What the user is told of the entries of `path` written in plain letters: how many, and each by
+// its name with what was changed ("Michał Łukasiewicz as "Michal Lukasiewicz", with the address
+// line "ul. Długa" as "ul. Dluga"").
+QString PlainLettersMessage(const QString& path, const QList<PlainLetterEntry>& entries);
 
 // Which names of an export carry no address in the columns chosen, named in a message once the
 // file is written: a name without any address, or one whose only address is abroad while the
@@ -85,11 +104,11 @@ private:
     QStringList names_;
 };
 
-// The row loop of an export: asks for the file, writes `header` (when not empty), then the text
-// `record` gives for each name that passes the filters (with its line ends), and replaces the
-// file only when the run ended and everything was written (FinishExport). With the run's
-// OneEntryPerCouple set, a couple gets one record, on which the spouse is joined.
-void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
+// The row loop of an export: asks for the file, writes `header` (when not empty), then the entry
+// `record` gives for each name that passes the filters, and replaces the file only when the run
+// ended and everything was written (FinishExport). With the run's OneEntryPerCouple set, a couple
+// gets one record, on which the spouse is joined.
+void WriteExport(PrintRunContext& run, const QString& header, const std::function<ExportEntry()>& record,
                  const QString& dialogTitle = ExportFile::MergeFileTitle());
 
 } // namespace qel::printing

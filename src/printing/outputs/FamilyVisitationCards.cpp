@@ -24,38 +24,47 @@ constexpr std::array<double, 2> TwoUpOrigins{1.75, 5.75};
 
 QString dateText(const QDate& date) { return date.isValid() ? qel::text::shortDateText(date) : QString(); }
 
+// A caption and its value at the next stop; without a value neither is printed, the stops kept.
+QString captioned(const QString& caption, const QString& value)
+{
+    return value.isEmpty() ? QStringLiteral("\t") : caption + QLatin1Char('\t') + value;
+}
+
 // The lines of one card; a tab moves to the card's next stop.
 QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& homePhone, Card card)
 {
     const bool index = card == Card::Index;
     const QString tab = QStringLiteral("\t");
     QStringList lines;
-    const QString anniversary = index ? QStringLiteral("\t\t\tAnniv\t") : QStringLiteral("\t\tAnniv\t");
-    if (!f.HeadLast.isEmpty())
-        lines << tab + f.HeadLast.toUpper() + anniversary + dateText(f.HeadAnniversary) + QStringLiteral("\tHome\t")
-                     + homePhone;
-    else if (!f.SpouseLast.isEmpty())
-        lines << tab + f.SpouseLast.toUpper() + anniversary + tab + (index ? QStringLiteral("H") : QStringLiteral("Home"))
-                     + tab + homePhone;
-    const QString personTabs = index ? QStringLiteral("\t\t") : QStringLiteral("\t");
-    const auto person = [&](const QString& first, const QDate& birth, const QString& cell) {
-        lines << QStringLiteral("\t\t") + first + personTabs + QStringLiteral("Birth\t") + dateText(birth)
-                     + QStringLiteral("\tCell\t") + cell;
+    const QString beforeAnniversary = index ? QStringLiteral("\t\t\t") : QStringLiteral("\t\t");
+    const auto familyLine = [&](const QString& last, const QDate& anniversary, const QString& home) {
+        lines << tab + last.toUpper() + beforeAnniversary + captioned(QStringLiteral("Anniv"), dateText(anniversary)) + tab
+                     + captioned(home, homePhone);
     };
+    if (!f.HeadLast.isEmpty())
+        familyLine(f.HeadLast, f.HeadAnniversary, QStringLiteral("Home"));
+    else if (!f.SpouseLast.isEmpty())
+        familyLine(f.SpouseLast, {}, index ? QStringLiteral("H") : QStringLiteral("Home"));
+    const auto person = [&](const QString& tabs, const QString& first, const QDate& birth, const QString& cell) {
+        lines << tabs + first + captioned(QStringLiteral("Birth"), dateText(birth)) + tab
+                     + captioned(QStringLiteral("Cell"), cell);
+    };
+    const QString personTabs = index ? QStringLiteral("\t\t") : QStringLiteral("\t");
     constexpr size_t HeadCell = 2, SpouseCell = 7;
     if (!f.HeadFirst.isEmpty())
-        person(f.HeadFirst, f.HeadBirth, f.Phones[HeadCell]);
+        person(QStringLiteral("\t\t"), f.HeadFirst + personTabs, f.HeadBirth, f.Phones[HeadCell]);
     if (!f.SpouseFirst.isEmpty())
-        person(f.SpouseFirst, f.SpouseBirth, f.Phones[SpouseCell]);
+        person(QStringLiteral("\t\t"), f.SpouseFirst + personTabs, f.SpouseBirth, f.Phones[SpouseCell]);
+    // No cell number is gathered for a dependant.
     const QString dependantTabs = index ? QStringLiteral("\t\t\t") : QStringLiteral("\t\t");
     for (const DirectoryDependant& d : f.Dependants)
-        lines << dependantTabs + d.first + QStringLiteral("\tBirth\t") + dateText(d.birth) + QStringLiteral("\tCell\t");
+        person(dependantTabs, d.first + tab, d.birth, QString());
     lines << QString();
     // The visitors go to the residence; a household with none gets the address it has abroad.
     using qel::members::AddressKind;
     const DirectoryAddressBlock& residence = h.blocks[size_t(DirectoryHousehold::Block::Residence)];
-    const qel::members::FilledAddresses filled{.residence = !residence.address1.isEmpty(), .abroad = !h.intlAddress.isEmpty()};
-    const auto visited = qel::members::AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad});
+    const auto filled = qel::members::FilledAddresses::Of(residence.address1, {}, {}, h.intlAddress);
+    const auto visited = qel::members::AddressToPrint(filled, qel::members::VisitOrder);
     if (visited == AddressKind::Residence) {
         lines << tab + residence.address1;
         if (!residence.address2.isEmpty())

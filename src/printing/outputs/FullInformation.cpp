@@ -170,9 +170,9 @@ private:
             address << text(family, "Label Text") + QStringLiteral(" (Label)");
         // The residence; a family without one shows the address it has abroad in its place.
         using qel::members::AddressKind;
-        const qel::members::FilledAddresses filled{.residence = !text(family, "resAddress1").isEmpty(),
-                                                   .abroad = !text(family, "IntlAddress").isEmpty()};
-        const auto shown = qel::members::AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad});
+        const auto filled =
+            qel::members::FilledAddresses::Of(text(family, "resAddress1"), {}, {}, text(family, "IntlAddress"));
+        const auto shown = qel::members::AddressToPrint(filled, qel::members::VisitOrder);
         if (shown == AddressKind::Abroad) {
             address << qel::members::InternationalLines(text(family, "IntlAddress"));
         } else {

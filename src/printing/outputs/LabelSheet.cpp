@@ -81,7 +81,7 @@ bool LabelSheet::RoomBelow(const qel::report::ReportCanvas& canvas, int lines) c
 
 double LabelSheet::labelBottom() const
 {
-    return geometry_.labelTop + geometry_.labelHeight - geometry_.firstY;
+    return geometry_.labelTop + geometry_.labelHeight - geometry_.firstY - LabelEdgeMargin;
 }
 
 } // namespace qel::printing

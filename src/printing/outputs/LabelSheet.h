@@ -42,7 +42,7 @@ public:
     bool RoomBelow(const qel::report::ReportCanvas& canvas, int lines) const;
 
 private:
-    // The bottom of a label, measured from its origin.
+    // Where the lines of a label end, measured from its origin: LabelEdgeMargin above its bottom.
     double labelBottom() const;
 
     members::LabelGeometry geometry_;

@@ -102,8 +102,9 @@ void ExportMailMerge(PrintRunContext& run)
         const PersonRow none;
         const PersonRow& p = person ? *person : none;
         const CoupleMergeTexts names = CoupleMergeNames(run);
-        // Without its column an address abroad gives way to a block the household has.
-        run.BuildAddressLines(ticked[13] ? PrintRunContext::AbroadAddress::First : PrintRunContext::AbroadAddress::Last);
+        // The address the run's labels go to: one abroad without its column is named, not
+        // replaced by another the household has.
+        run.BuildAddressLines();
         unaddressed.check(run, names.formalName);
         const auto& a = run.CurrentAddress;
         const QStringList values[] = {{names.title}, {names.firstNames}, {names.goesBy}, {p.name.middleName},
@@ -111,12 +112,17 @@ void ExportMailMerge(PrintRunContext& run)
                                       {a.state}, {a.zip, run.CurrentCountryLine().value_or(QString())}, {run.ShownHomePhone()},
                                       {qel::text::shortDateText(p.dates[0])}, {qel::text::shortDateText(p.dates[1])},
                                       {run.AddressAbroad()}};
-        QStringList fields;
+        // The Address, City, State, Zip and International Address boxes.
+        const auto isAddress = [](size_t box) { return (box >= 6 && box <= 9) || box == 13; };
+        QStringList fields, address;
         for (size_t i = 0; i < ticked.size(); ++i)
             if (ticked[i])
-                for (const QString& value : values[i])
+                for (const QString& value : values[i]) {
                     fields << CsvField(value);
-        return fields.join(QLatin1Char(',')) + ExportFile::LineEnd;
+                    if (isAddress(i))
+                        address << value;
+                }
+        return ExportEntry{fields.join(QLatin1Char(',')) + ExportFile::LineEnd, names.formalName, address};
     });
     unaddressed.tell(run);
 }

@@ -21,12 +21,15 @@ void ExportPhoneTree(PrintRunContext& run)
             const PersonRow* person = run.lookups().person(familyId, run.RowInt(IndivIdField));
             const FamilyAddressRow* family = run.lookups().family(familyId);
             if (!person || !family)
-                return QString();
+                return ExportEntry{};
             run.BuildPersonNameLine();
-            return CsvField(run.CurrentNameLine) + QLatin1Char(',') + CsvField(person->name.email) + QLatin1Char(',')
-                   + CsvField(ShownPhone(family->homePhone, family->homePhoneConfidential,
-                                         run.choices().directory.overridePhones))
-                   + lineEnd;
+            return ExportEntry{CsvField(run.CurrentNameLine) + QLatin1Char(',') + CsvField(person->name.email)
+                                   + QLatin1Char(',')
+                                   + CsvField(ShownPhone(family->homePhone, family->homePhoneConfidential,
+                                                         run.choices().directory.overridePhones))
+                                   + lineEnd,
+                               run.CurrentNameLine,
+                               {}};
         },
         QStringLiteral("Save Phone Tree file as..."));
 }

@@ -8,7 +8,6 @@
 
 #include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
-#include "members/envelopes/HouseholdAddress.h"
 #include "platform/db/ColumnText.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/MemoBuffer.h"
@@ -41,14 +40,17 @@ AddressPriority RunAddressPriority(std::optional<OutputForm> outputForm, Address
     case AddressPriorityChoice::Alternate: return AddressPriority::Alternate;
     case AddressPriorityChoice::Default: break;
     }
-    // Labels, postcards, envelopes and the dates list go to the mailing address; every other
-    // output form to the residence, whatever the run before chose.
+    // What addresses mail (labels, postcards, envelopes, the merge and ASCII files) and the dates
+    // list go to the mailing address; every other output form to the residence, whatever the run
+    // before chose.
     if (!outputForm)
         return AddressPriority::Residence;
     switch (*outputForm) {
     case OutputForm::MailingLabels:
     case OutputForm::Postcards:
     case OutputForm::Envelopes:
+    case OutputForm::MailMerge:
+    case OutputForm::ASCIIExport:
     case OutputForm::Dates: return AddressPriority::Mailing;
     default: return AddressPriority::Residence;
     }
@@ -355,7 +357,23 @@ void PrintRunContext::BuildCoupleLine()
         CurrentNameLine = CoupleNameLine(me, *other, style);
 }
 
-void PrintRunContext::BuildAddressLines(AbroadAddress abroad)
+qel::members::AddressOrder PrintRunContext::RunAddressOrder() const
+{
+    using qel::members::AddressKind;
+    switch (AddressPriorityMode) {
+    case AddressPriority::Mailing: return qel::members::MailOrder(AddressKind::Mailing);
+    case AddressPriority::Alternate: return qel::members::MailOrder(AddressKind::Alternate);
+    case AddressPriority::Residence: break;
+    }
+    return qel::members::MailOrder(AddressKind::Residence);
+}
+
+void PrintRunContext::BuildAddressLines()
+{
+    BuildAddressLines(RunAddressOrder());
+}
+
+void PrintRunContext::BuildAddressLines(const qel::members::AddressOrder& order)
 {
     using qel::members::AddressKind;
     CurrentAddress = {};
@@ -364,26 +382,10 @@ void PrintRunContext::BuildAddressLines(AbroadAddress abroad)
     const bool upper = upperAddress(choices_.caseMode);
     const QString intl = RowText(QStringLiteral("IntlAddress"));
     const FamilyAddressRow* family = lookups_.family(RowInt(QStringLiteral("Family ID Num")));
-    const qel::members::FilledAddresses filled{family && !family->residence.address1.isEmpty(),
-                                               family && !family->mailing.address1.isEmpty(),
-                                               family && !family->alternate.address1.isEmpty(), !intl.isEmpty()};
-    const AddressKind priority = AddressPriorityMode == AddressPriority::Mailing     ? AddressKind::Mailing
-                                 : AddressPriorityMode == AddressPriority::Alternate ? AddressKind::Alternate
-                                                                                     : AddressKind::Residence;
-    // The chosen block, then the one the household has.
-    const auto kind = [&]() -> std::optional<AddressKind> {
-        switch (abroad) {
-        case AbroadAddress::First:
-            return qel::members::AddressToPrint(filled, {AddressKind::Abroad, priority, AddressKind::Residence,
-                                                         AddressKind::Mailing, AddressKind::Alternate});
-        case AbroadAddress::Last:
-            return qel::members::AddressToPrint(filled, {priority, AddressKind::Residence, AddressKind::Mailing,
-                                                         AddressKind::Alternate, AddressKind::Abroad});
-        case AbroadAddress::InsteadOfResidence:
-            return qel::members::AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad});
-        }
-        return std::nullopt;
-    }();
+    const auto filled = family ? qel::members::FilledAddresses::Of(family->residence.address1, family->mailing.address1,
+                                                                   family->alternate.address1, intl)
+                               : qel::members::FilledAddresses::Of({}, {}, {}, intl);
+    const auto kind = qel::members::AddressToPrint(filled, order);
     if (kind == AddressKind::Abroad) {
         DomesticAddress = false;
         IntlAddressText = (upper ? intl.toUpper() : intl).left(255);

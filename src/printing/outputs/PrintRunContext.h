@@ -6,6 +6,9 @@
 #include "printing/params/OutputFormList.h"
 #include "widgets/PrintStatusDisplay.h"
 
+#include "members/envelopes/HouseholdAddress.h"
+
+#include "platform/db/Filter.h"
 #include "platform/db/Schema.h"
 
 #include <QHash>
@@ -13,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace qel::db {
@@ -85,6 +89,9 @@ public:
     QStringList DirectoryProblemFamilies;
     // The file an export wrote, which the status row names at the end.
     QString SavedFile;
+    // The people the selection leaves out because their household record is missing (of those
+    // `also` holds for), "Goes By Last"; unset where the run cannot tell.
+    std::function<QStringList(const qel::db::Filter& also)> SelectedWithoutHousehold;
     QString SpouseFirstName, SpouseGoesBy, SpouseWorkPhone, SpouseFax, SpouseCell, SpousePager, SpouseOtherPhone;
 
     // The loop.
@@ -133,14 +140,13 @@ public:
     void BuildPersonNameLine();
     void BuildNameLine();
     void BuildCoupleLine();
-    // Where the address abroad stands in the order of the name's address: before the household's
-    // blocks (the printouts), after them (an export without a column for it), or only in place of
-    // a residence the household lacks (the printouts that describe or visit the household, which
-    // print no other block).
-    enum class AbroadAddress { First, Last, InsteadOfResidence };
-    // The address of the current row's household: by `abroad`, then the run's priority, then the
-    // first block the household has (AddressToPrint).
-    void BuildAddressLines(AbroadAddress abroad = AbroadAddress::First);
+    // The order the run takes a household's address by: the mail order (MailOrder) with the run's
+    // address priority, so that every output that addresses mail goes to one place.
+    qel::members::AddressOrder RunAddressOrder() const;
+    // The address of the current row's household: the first one `order` names that it has (the
+    // run's order, unless an output describes the household rather than mails to it).
+    void BuildAddressLines();
+    void BuildAddressLines(const qel::members::AddressOrder& order);
     // The address as its printed lines: Address 1, Address 2 when not empty, City State ZIP when
     // the city is not empty, the country when it is not home; or the lines of the international
     // address.

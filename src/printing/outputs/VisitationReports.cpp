@@ -68,8 +68,8 @@ private:
     static QStringList visitedAddress(const PersonDetailRecord& p)
     {
         using qel::members::AddressKind;
-        const qel::members::FilledAddresses filled{.residence = !p.resAddress1.isEmpty(), .abroad = !p.intlAddress.isEmpty()};
-        if (qel::members::AddressToPrint(filled, {AddressKind::Residence, AddressKind::Abroad}) == AddressKind::Abroad)
+        const auto filled = qel::members::FilledAddresses::Of(p.resAddress1, {}, {}, p.intlAddress);
+        if (qel::members::AddressToPrint(filled, qel::members::VisitOrder) == AddressKind::Abroad)
             return qel::members::InternationalLines(p.intlAddress);
         QStringList lines{p.resAddress1};
         if (!p.resAddress2.isEmpty())

@@ -180,7 +180,7 @@ void TPicDirDefForm::FormActivate()
             captions().open();
     });
     if (ready) {
-        Families->setTable(rows, {QStringLiteral("Family Name")});
+        Families->setDataset(rows, {QStringLiteral("Family Name")});
         Families->NamesList()->setColumnWidthChars(0, 40);
         binder_ = new qel::ui::FieldBinder(captions(), this);
         binder_->bind(FamCaption, QStringLiteral("Name Definition"));

@@ -13,6 +13,7 @@ class AdcTable;
 struct BulkMailRecord {
     QString nameLine;  // at most 40 characters
     QString address1, address2, city, state, zip, deliveryPoint;
+    QString country;  // the country line, empty at home
     // "Use" while waiting for a bundle, "Used" once in one, or the ADC code it waits under.
     QString status = QStringLiteral("Use");
 };

@@ -64,6 +64,8 @@ PrintRunTable PrintRunTable::PrintNames()
     t.statement = [](qel::db::Connection& connection, const SelectionOptions& options, const QDate& today) {
         return BuildSelectionStatement(connection, options, today);
     };
+    t.withoutHousehold = [](qel::db::Connection& connection, const SelectionOptions& options, const qel::db::Filter& also,
+                            const QDate& today) { return SelectedPeopleWithoutHousehold(connection, options, also, today); };
     t.routines = [](const PrintRequest& request, DispatchRoad road) {
         return OutputRoutinesFor(request.selection.outputForm, request.choices, road);
     };

@@ -279,6 +279,10 @@ PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Qu
     ResetOnExit<PrintRunContext> current(context_, &context);
     context.Caption = table_.caption;
     context.AddressPriorityMode = table_.addressPriority(request);
+    if (table_.withoutHousehold)
+        context.SelectedWithoutHousehold = [this, &request](const qel::db::Filter& also) {
+            return table_.withoutHousehold(connection_, request.selection, also, request.choices.today);
+        };
     display_.setAbortEnabled(true);
     const auto disableAbort = qScopeGuard([this] { display_.setAbortEnabled(false); });
     routine(context);

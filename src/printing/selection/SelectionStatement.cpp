@@ -186,8 +186,11 @@ Filter fieldBasedConditions(const SelectionCriteria& c, const QDate& today)
         add(f, Filter::where(F("resCity"), Op::Equal, *c.city, TextCase::Insensitive));
     if (c.state)
         add(f, Filter::where(F("resState"), Op::Equal, *c.state));
+    // A household is found by the ZIP its mail goes to as well as by its residence's.
     if (c.zipStart)
-        add(f, Filter::where(F("resZip"), Op::StartsWith, *c.zipStart));
+        add(f, Filter::where(F("resZip"), Op::StartsWith, *c.zipStart)
+                   || (Filter::where(F("mailAddress1"), Op::IsNotEmpty)
+                       && Filter::where(F("mailZip"), Op::StartsWith, *c.zipStart)));
     if (c.mapCoordinate)
         add(f, Filter::where(F("resMap"), Op::Equal, *c.mapCoordinate));
     if (c.blankAddress)
@@ -246,6 +249,16 @@ QList<qint64> quickListMembers(qel::db::Connection& connection, const QString& c
         ids << q.value(IndivIdField).toLongLong();
     q.close();
     return ids;
+}
+
+// The people of the quick-list category when that is the first step.
+QVariantList quickListOf(qel::db::Connection& connection, const SelectionOptions& o)
+{
+    QVariantList quickList;
+    if (o.firstStep == FirstStep::QuickListCategory)
+        for (qint64 id : quickListMembers(connection, o.quickListCategory))
+            quickList << id;
+    return quickList;
 }
 
 // Makes sure the sort columns are in the result, under their own names.
@@ -362,10 +375,7 @@ QString IterativeColumn(IterativeField field)
 SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, const SelectionOptions& o,
                                            const QDate& today)
 {
-    QVariantList quickList;
-    if (o.firstStep == FirstStep::QuickListCategory)
-        for (qint64 id : quickListMembers(connection, o.quickListCategory))
-            quickList << id;
+    const QVariantList quickList = quickListOf(connection, o);
     SelectionStatement st{formSelect(connection, o, Columns::Form), {}, !o.includeNoAddress,
                           formSelect(connection, o, Columns::Keys)};
     // The keys are found and ordered as the rows are.
@@ -384,6 +394,30 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
                     [](const auto& field) { return field.name == QLatin1String("Family Status"); }))
         ensureColumn(*st.keySelect, I("Family Status"), QStringLiteral("Family Status"));
     return st;
+}
+
+QStringList SelectedPeopleWithoutHousehold(qel::db::Connection& connection, const SelectionOptions& o,
+                                           const Filter& also, const QDate& today)
+{
+    Select s(connection, PersonTable);
+    s.join(FamilyTable, FamilyTable, QStringLiteral("Family ID Num"), I("Family ID Num"), Select::Join::Left);
+    columns(s, {I("First Name"), I("Goes By"), I("Last Name"), I(IndivIdField)});
+    bool hideNoAddress = true;
+    narrow(s, o, today, quickListOf(connection, o), hideNoAddress);
+    s.where(Filter::where(F("Family ID Num"), Op::IsEmpty));
+    if (!also.isEmpty())
+        s.where(also);
+    qel::db::Query people(connection);
+    people.setSelect(s);
+    people.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("First Name"), IndivIdField});
+    people.open();
+    QStringList names;
+    for (people.first(); !people.eof(); people.next()) {
+        const QString goesBy = people.value(QStringLiteral("Goes By")).toString().trimmed();
+        const QString first = goesBy.isEmpty() ? people.value(QStringLiteral("First Name")).toString().trimmed() : goesBy;
+        names << (first + QLatin1Char(' ') + people.value(QStringLiteral("Last Name")).toString().trimmed()).trimmed();
+    }
+    return names;
 }
 
 void OpenSelection(qel::db::Query& query, const SelectionStatement& statement)

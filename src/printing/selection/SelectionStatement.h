@@ -37,6 +37,12 @@ struct SelectionStatement {
 SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, const SelectionOptions& options,
                                            const QDate& today = QDate::currentDate());
 
+// The people `options` selects (and `also` holds for, when given) whose household record is
+// missing (their "Family ID Num" names no household), "Goes By Last" in name order: every
+// statement above joins people to their households, so they are in none of them.
+QStringList SelectedPeopleWithoutHousehold(qel::db::Connection& connection, const SelectionOptions& options,
+                                           const qel::db::Filter& also = {}, const QDate& today = QDate::currentDate());
+
 // Puts the statement into `query` (closed first) with its order and the no-address filter, and
 // opens it.
 void OpenSelection(qel::db::Query& query, const SelectionStatement& statement);

@@ -146,7 +146,7 @@ private:
     // The residence, or the address abroad of a household without one.
     QStringList addressLines()
     {
-        run_.BuildAddressLines(PrintRunContext::AbroadAddress::InsteadOfResidence);
+        run_.BuildAddressLines(qel::members::VisitOrder);
         const auto& a = run_.CurrentAddress;
         return qel::members::ResidenceOrAbroadLines(a.address1, a.address2, qel::members::CityStateZip(a.city, a.state, a.zip),
                                                     a.country, run_.IntlAddressText);

@@ -35,7 +35,7 @@ void card(PrintRunContext& run)
         return PhoneForPrint(run.RowText(QLatin1String(column)), AreaCodeMode::All, QString());
     };
     // The residence the visitors go to; a household without one gets its address abroad.
-    run.BuildAddressLines(PrintRunContext::AbroadAddress::InsteadOfResidence);
+    run.BuildAddressLines(qel::members::VisitOrder);
     const auto& a = run.CurrentAddress;
     const QStringList address = qel::members::ResidenceOrAbroadLines(
         a.address1, a.address2, a.city + QLatin1Char(' ') + a.state + QStringLiteral("  ") + a.zip, a.country,

@@ -253,7 +253,7 @@ TEST_P(GiftLinesTest, TheGeneralSystemReportsHaveANoAccountLineInTheirTotals)
         // Every gift line of the dates counts in the totals; the messages still name what is off the list.
         EXPECT_EQ(totals.PeriodTotal.toString(), everythingOf(march).toString());
         EXPECT_EQ(totals.PriorTotal.toString(), everythingOf(prior).toString());
-        EXPECT_TRUE(totals.BlankAccount);
+        EXPECT_EQ(totals.BlankAccountGifts, 1);
         EXPECT_EQ(totals.UnknownAccounts, QStringList{QStringLiteral("Missions")});
     });
 }
@@ -262,7 +262,7 @@ TEST_P(GiftLinesTest, AGiftWithoutSplitsAloneIsNoBlankAccountToTheGeneralSystemR
 {
     const tGenSysTotals totals =
         GatherGenSysTotals(db, choices.accounts, QDate(2009, 3, 1), QDate(2009, 3, 20), QDate(2009, 3, 31));
-    EXPECT_FALSE(totals.BlankAccount);
+    EXPECT_EQ(totals.BlankAccountGifts, 0);
     EXPECT_EQ(totals.PeriodTotal.toString(), "100.00");
 }
 

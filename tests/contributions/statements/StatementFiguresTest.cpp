@@ -5,6 +5,8 @@
 
 #include "StatementSet.h"
 
+#include "platform/report/ReportRun.h"
+
 #include <QRegularExpression>
 
 using namespace qel::contributions;
@@ -245,6 +247,20 @@ TEST_P(StatementFiguresTest, StatementNumbersAddressesAndAMissingFamily)
 
     choices.startingNumber = 0;
     EXPECT_TRUE(texts().filter(QRegularExpression(QStringLiteral("^Statement #"))).isEmpty());
+}
+
+// A statement printed without its address is said to be so, not to be left out.
+TEST_P(StatementFiguresTest, AStatementWithoutItsHouseholdIsNamedAsPrintedWithoutAnAddress)
+{
+    for (const qint32 giver : {Adams, Clark})
+        gift(giver, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "5.00"}});
+    qel::report::RunOptions options;
+    options.destination = qel::report::Destination::Document;
+    qel::report::ReportRun report(options);
+    const qel::contributions::StatementRunDelivery delivered = RunContributionStatements(db, choices, report, {});
+    EXPECT_EQ(delivered.run.statements, 2);
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Printed without an address (the household record is missing): Carl Clark"));
 }
 
 TEST_P(StatementFiguresTest, NoGiftsIsAMessageAndNoPagesAndAStopKeepsTheFinishedStatements)

@@ -268,8 +268,7 @@ TEST_P(TDMTest, GroupRightsRefuseWhatTheUserGroupMayNotDo)
     InstallGroupRights(db, QStringLiteral("Read Only Full Access"));
     dm.tbFamilyInfo->open();
     dm.tbFamilyInfo->edit();
-    dm.tbFamilyInfo->setValue(QStringLiteral("Family Name"), QStringLiteral("Changed"));
-    EXPECT_THROW(dm.tbFamilyInfo->post(), qel::db::RightsError);
+    EXPECT_THROW(dm.tbFamilyInfo->setValue(QStringLiteral("Family Name"), QStringLiteral("Changed")), qel::db::RightsError);
     dm.tbFamilyInfo->cancel();
     EXPECT_THROW(dm.tbFamilyInfo->deleteRecord(), qel::db::RightsError);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\" WHERE \"Family Name\" = ?"),

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qel::core;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
@@ -251,6 +253,57 @@ TEST_P(LoginWindowsTest, AddingUsersAndSettingPasswords)
     form.Deactivate();
     form.Activate();
     EXPECT_TRUE(form.LoginRequiredCheck->isChecked());
+}
+
+// Another administrator changes the users while the window is open: whatever the window then
+// tries on a user it still lists, or refuses as a repeat, it reads its list again and shows the
+// users as stored.
+TEST_P(LoginWindowsTest, TheUsersListIsReadAgainAfterAnotherAdministratorsChange)
+{
+    ScriptedPrompts prompts;
+    TUserAdminForm form(path_);
+    form.Activate();
+    const QString group = QStringLiteral("Full Access");
+    form.GroupCombo->setCurrentText(group);
+    const auto listed = [&form] {
+        QStringList names;
+        for (int i = 0; i < form.UsersList->count(); ++i)
+            names << form.UsersList->item(i)->text();
+        return names;
+    };
+    ASSERT_EQ(listed(), QStringList{QStringLiteral("clerk")});
+
+    users().addUser(QStringLiteral("usher"), QStringLiteral("pew"), group); // at another workstation
+    form.NewUserNameEdit->setText(QStringLiteral("usher"));
+    form.AddNewUser();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("A user named \"usher\" exists already."));
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("clerk"), QStringLiteral("usher")}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Save password", [&] {
+             form.ChangePasswordEdit->setText(QStringLiteral("new"));
+             form.SavePassword();
+         }},
+        {"Remove user", [&] {
+             prompts.thenAnswer(Answer::Yes, QStringLiteral("remove the user"));
+             form.RemoveUser();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        users().addUser(QStringLiteral("sexton"), QStringLiteral("bell"), group);
+        form.GroupCombo->setCurrentText(QStringLiteral("Administrative"));
+        selectUser(form, group, QStringLiteral("sexton"));
+        users().removeUser(QStringLiteral("sexton")); // at another workstation
+        c.act();
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("There is no user \"sexton\"."));
+        EXPECT_EQ(listed(), (QStringList{QStringLiteral("clerk"), QStringLiteral("usher")}));
+        EXPECT_TRUE(form.UsersList->selectedItems().isEmpty());
+    }
 }
 
 TEST_P(LoginWindowsTest, ChangingOwnPassword)

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qel::core;
 using qel::db::Connection;
 using qel::db::Dialect;
@@ -199,6 +201,61 @@ TEST_F(UserLoginChangeoverTest, AUserIsAddedAndRemovedWithTheirLoginAndTheSetOpe
     users.removeUser(QStringLiteral("José O'Neil"));
     EXPECT_EQ(users.verifyLogin(QStringLiteral("José O'Neil"), QStringLiteral("reader 2")), std::nullopt);
     EXPECT_FALSE(qel::db::ServerRoles(administrator).userExists(QStringLiteral("José O'Neil")));
+}
+
+// A session keeps the role it set itself to whatever becomes of its login: removing a user, or
+// moving them to another group, ends the login's open sessions first. The owner login needs no
+// right for it beyond making roles.
+TEST_F(UserLoginChangeoverTest, ARemovedOrMovedUsersOpenSessionsEndFirst)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection administrator;
+    SetDatabase::Open(administrator, set->dictionaryPath());
+    DataSetUsers users(administrator);
+    const qel::db::ServerRoles roles(administrator);
+    const QString fullAccess = roles.groupRole(QStringLiteral("Full Access"));
+    const auto city = [&] { return owner.scalar(QStringLiteral("SELECT MAX(\"resCity\") FROM \"FamilyRecords\"")).toString(); };
+    owner.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", \"resCity\") VALUES ('Quist', 'Fairview')"));
+
+    struct Case {
+        const char* what;
+        std::function<void(const QString& user)> change;
+    };
+    const Case cases[] = {
+        {"removed", [&](const QString& user) { users.removeUser(user); }},
+        {"moved", [&](const QString& user) {
+             roles.moveUser(user, QStringLiteral("Read Only Full Access"), std::nullopt);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString user = QStringLiteral("leaver %1").arg(++n);
+        users.addUser(user, QStringLiteral("pw"), QStringLiteral("Full Access"));
+        Connection session;
+        session.openServer(UserLoginAddress(setServer(), user, QStringLiteral("pw")));
+        session.exec(QStringLiteral("SET ROLE ") + Dialect::quote(fullAccess));
+        const qint64 pid = session.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+
+        c.change(user);
+        EXPECT_TRUE(owner.scalar(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ?"), {pid}).isNull());
+        EXPECT_THROW(session.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resCity\" = 'Elsewhere'")), qel::db::Error);
+        EXPECT_EQ(city(), QStringLiteral("Fairview"));
+        // The owner login took no lasting right over any user's login.
+        EXPECT_EQ(administrator
+                      .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.roleid "
+                                             "WHERE m.member = (SELECT oid FROM pg_roles WHERE rolname = current_user) "
+                                             "AND r.rolcanlogin"))
+                      .toInt(),
+                  0);
+    }
+    // A user removed at another workstation is no user here either, whatever window still lists them.
+    try {
+        users.changePassword(QStringLiteral("leaver 1"), QStringLiteral("again"));
+        ADD_FAILURE() << "a password given to a removed user";
+    } catch (const qel::db::ValidationError& e) {
+        EXPECT_EQ(e.userMessage(), QStringLiteral("There is no user \"leaver 1\"."));
+    }
 }
 
 // A restore makes every table anew: each group's role gets its rights on them again, and the

@@ -702,16 +702,15 @@ struct RightsCase {
 
 class PostErrorTest : public RulesCaseTest, public ::testing::WithParamInterface<RightsCase> {};
 
+// A change the group may not make is refused as it is typed; one refused only at the save (the
+// rights came after the edit began) gets the comments' own message.
 TEST_P(PostErrorTest, TheCommentRightsErrorGetsItsOwnMessage)
 {
     const RightsCase& c = GetParam();
-    family().close();
-    person().close();
-    InstallGroupRights(db, QString::fromLatin1(c.group), true);
-    family().open();
     goToFamily(2);
     family().edit();
     family().setValue(QString::fromLatin1(c.field), "changed");
+    InstallGroupRights(db, QString::fromLatin1(c.group), true);
     try {
         family().post();
         FAIL() << "the post went through";

@@ -4,11 +4,16 @@
 // engine's own); the program's own statement shapes run for every group.
 #include "members/MembersDataModule.h"
 
+#include "core/schema/SchemaCatalogue.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "core/users/GroupRightsTable.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/Select.h"
 #include "platform/db/ServerMessages.h"
+#include "platform/db/Table.h"
+
+#include "support/GroupSessions.h"
 
 #include <QSqlQuery>
 
@@ -86,6 +91,67 @@ TEST_P(EngineRightsTest, FieldsOfAGroupsRightsAreNeitherWrittenNorHandedOut)
     EXPECT_EQ(db.scalar(comments).toString(), QStringLiteral("pastoral note"));
     // The two "General Access" rows with a phone number and the "Front Desk" row with a comment.
     EXPECT_EQ(families(), before + 3);
+}
+
+// The comment fields, on a set where each holds a note. A group without the comments right finds
+// every one of them refused by the server or read as empty by the local engine, whatever statement
+// names it, and never written; its tables, selections and filters read them as empty on both
+// engines, and so does every window and printout that reads through them.
+TEST_P(EngineRightsTest, EachCommentFieldIsTheEnginesToKeepFromTheGroupsWithoutTheRight)
+{
+    const std::pair<QString, QString> commentFields[] = {
+        {QStringLiteral("FamilyRecords"), QStringLiteral("Family Comments")},
+        {QStringLiteral("Individuals"), QStringLiteral("Comments")},
+        {QStringLiteral("Visits"), QStringLiteral("Visitor Comments")},
+        {QStringLiteral("Archive"), QStringLiteral("Confidential Comments")},
+    };
+    insert(QStringLiteral("Visits"), {{"Indiv ID Num", 1}, {"Visitor", "Pastor Dahl"}});
+    insert(QStringLiteral("Archive"), {{"Last Name", "Quist"}, {"Leave Reason", "Moved"}});
+    for (const auto& [table, field] : commentFields)
+        db.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ?").arg(table, field), {QStringLiteral("PASTORAL: counselling")});
+
+    qel::test::GroupSessions groups(db);
+    const auto note = QStringLiteral("PASTORAL: counselling");
+    for (const char* group : {"General Access", "General Access without Contributions", "Read Only General Access",
+                              "Read Only General Access without Contributions", "Full Access"}) {
+        const bool withheld = !RightsOfGroup(QString::fromLatin1(group)).comments;
+        qel::db::Connection session;
+        groups.open(session, QString::fromLatin1(group));
+        for (const auto& [table, field] : commentFields) {
+            SCOPED_TRACE(std::string(group) + ", " + field.toStdString());
+            const QString named = QStringLiteral("SELECT MAX(\"%2\") FROM \"%1\"").arg(table, field);
+            if (!withheld) {
+                EXPECT_EQ(session.scalar(named).toString(), note);
+            } else if (GetParam() == Backend::PostgreSQL) {
+                for (const QString& sql : {named, QStringLiteral("SELECT * FROM \"%1\"").arg(table),
+                                           QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"%2\" LIKE ?").arg(table, field)})
+                    EXPECT_THROW(session.exec(sql, sql.contains(QLatin1Char('?')) ? QVariantList{QStringLiteral("P%")} : QVariantList{}),
+                                 qel::db::RightsError)
+                        << qPrintable(sql);
+            } else {
+                EXPECT_TRUE(session.scalar(named).isNull());
+            }
+            if (withheld)
+                EXPECT_THROW(session.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = NULL WHERE 1 = 0").arg(table, field)),
+                             qel::db::RightsError);
+
+            // Through the layer: every row read whole, a selection of every field, a filter on it.
+            qel::db::Table rows(session, *qel::core::schema::findTable(table));
+            rows.open();
+            const int at = rows.requireField(field);
+            EXPECT_EQ(rows.canRead(at), !withheld);
+            QStringList read;
+            for (rows.first(); !rows.eof(); rows.next())
+                read << (rows.canRead(at) ? rows.value(at).toString() : QString());
+            EXPECT_EQ(read.contains(note), !withheld) << qPrintable(read.join(QLatin1Char('|')));
+            rows.close();
+            qel::db::Select all(session, table);
+            all.allColumns(table).where(qel::db::Filter::where(field, qel::db::Op::IsNotEmpty));
+            QSqlQuery selected = all.exec();
+            EXPECT_EQ(selected.next(), !withheld);
+            EXPECT_EQ(selected.value(field).toString(), withheld ? QString() : note);
+        }
+    }
 }
 
 // The statement shapes the layer writes itself (matches, loose name matches, positions, lists of

@@ -2,20 +2,23 @@
 // as any client would connect with it (no check of the program in between), reads and changes only
 // what the group may, sees nothing of the server beyond the set, and a read-only user changes
 // nothing, whatever the statement's shape.
+#include "core/data/SetPreparation.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/NewDataSet.h"
 #include "core/schema/SchemaCatalogue.h"
-#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TableLockSetup.h"
 #include "core/users/GroupRightsTable.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "core/users/GroupServerRights.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/RowHolds.h"
 #include "platform/db/ServerRoles.h"
 #include "platform/db/TableLock.h"
+#include "platform/db/Transaction.h"
 #include "support/DataSetFixture.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -137,6 +140,17 @@ TEST_F(ServerLoginRightsTest, EachGroupsLoginLocksOnlyTheTablesItMayChangeOrRead
                 EXPECT_EQ(locks(session, GiftEntryLockName, LockMode::Exclusive), rights[i] == 'w');
             }
         }
+        // A person's row is held against a delete only for a write that names them: by the groups
+        // that write such rows, never by one that only reads.
+        {
+            qel::db::Transaction work(session);
+            bool held = false;
+            try {
+                held = qel::db::holdRowsByKey(session, *schema::findTable(schema::PersonTable), schema::IndivIdField, 1);
+            } catch (const RightsError&) {
+            }
+            EXPECT_EQ(held, RightsOfGroup(QString::fromLatin1(group)).mayChange) << group;
+        }
         // Nothing a refused call asked for is held: the administrator's program has the set alone.
         EXPECT_NO_THROW(TableLock::acquire(owner, schema::FamilyTable, LockMode::Exclusive)) << group;
     }
@@ -170,6 +184,31 @@ TEST_F(ServerLoginRightsTest, ASetOfTheSeventhLayoutAsksTheCallersRightsOnceAnAd
     EXPECT_TRUE(locks(reader, schema::FamilyTable, LockMode::Shared));
 }
 
+// An administrator's login brings a set of an earlier layout up to date: a table or a column the
+// upgrade adds is the groups' as their rights say, also where a group reads a table column by column.
+TEST_F(ServerLoginRightsTest, AnUpgradeGivesTheGroupsTheirRightsOnWhatItAdds)
+{
+    owner.exec(QStringLiteral("DROP TABLE \"Talents\""));
+    owner.exec(QStringLiteral("ALTER TABLE \"FamilyRecords\" DROP COLUMN \"Label Text\""));
+    owner.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = ?"), {schema::SchemaVersion - 1});
+    qel::db::ServerAddress administrator = *owner.openedOn().server;
+    administrator.userLogins = true;
+    Connection admin;
+    admin.openServer(administrator);
+    ASSERT_EQ(PrepareDataSetForUse(admin, true), std::nullopt);
+    ASSERT_EQ(ReadSchemaVersion(owner)->version, schema::SchemaVersion);
+
+    for (const char* group : {"General Access", "Read Only Full Access", "Attendance Only"}) {
+        SCOPED_TRACE(group);
+        Connection session;
+        logInAs(QString::fromLatin1(group), session, true);
+        const bool readsTalents = TableAccessOf(RightsOfGroup(QString::fromLatin1(group)), QStringLiteral("Talents"))
+                               != TableAccess::None;
+        EXPECT_EQ(runs(session, QStringLiteral("SELECT COUNT(*) FROM \"Talents\"")), readsTalents);
+        EXPECT_TRUE(runs(session, QStringLiteral("SELECT MAX(\"Label Text\") FROM \"FamilyRecords\"")));
+    }
+}
+
 TEST_F(ServerLoginRightsTest, ARestrictedLoginSeesNothingOfTheServerBeyondTheSet)
 {
     const qint64 ownerSession = owner.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
@@ -193,10 +232,37 @@ TEST_F(ServerLoginRightsTest, ARestrictedLoginSeesNothingOfTheServerBeyondTheSet
         EXPECT_EQ(session.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_settings WHERE name = 'data_directory'")).toInt(), 0);
         EXPECT_EQ(session.scalar(QStringLiteral("SELECT query FROM pg_stat_activity WHERE pid = ?"), {ownerSession}).toString(),
                   QStringLiteral("<insufficient privilege>"));
-        // A statement left running ends at the group's limit, set on the login itself.
+        // A statement left running ends at the group's limit, set on the login itself, and so does
+        // a session left idle in unfinished work.
         EXPECT_EQ(session.scalar(QStringLiteral("SELECT current_setting('statement_timeout')")).toString(),
                   QStringLiteral("2min"));
+        EXPECT_EQ(session.scalar(QStringLiteral("SELECT current_setting('idle_in_transaction_session_timeout')")).toString(),
+                  QStringLiteral("1min"));
     }
+}
+
+// A read-only user's work left unfinished (a transaction open at psql, having read the households)
+// keeps an administrator's restore, pack or delete waiting no longer than the programs wait, and the
+// refusal names whose session holds the table.
+TEST_F(ServerLoginRightsTest, AReadersOpenTransactionKeepsNoAdministratorWaitingBeyondTheBound)
+{
+    Connection reader;
+    logInAs(QStringLiteral("Read Only Full Access"), reader, true);
+    const QString login = reader.scalar(QStringLiteral("SELECT session_user")).toString();
+    qel::db::Transaction unfinished(reader);
+    reader.exec(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\""));
+
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        owner.exec(QStringLiteral("DROP TABLE \"FamilyRecords\""));
+        ADD_FAILURE() << "the table was dropped under the reader";
+    } catch (const qel::db::DatabaseError& e) {
+        EXPECT_LT(waited.elapsed(), Connection::LockWaitMs + 5000);
+        EXPECT_TRUE(e.userMessage().contains(login + QStringLiteral(" (") + reader.clientName() + QLatin1Char(')')))
+            << qPrintable(e.userMessage());
+    }
+    EXPECT_TRUE(owner.tableExists(QStringLiteral("FamilyRecords")));
 }
 
 TEST_F(ServerLoginRightsTest, AReadOnlyUsersOwnConnectionChangesNothing)

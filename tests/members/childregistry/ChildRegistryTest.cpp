@@ -4,11 +4,13 @@
 #include "widgets/RecordNavigator.h"
 #include "core/schema/SchemaCatalogue.h"
 
+#include "core/PhoneNumbers.h"
 #include "core/SchoolGrades.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportRun.h"
+#include "platform/ui/StoredForm.h"
 
 #include "../MembersSet.h"
 #include "support/ActiveWindow.h"
@@ -182,9 +184,9 @@ TEST_P(ChildRegistryTest, TheSchoolPhoneBoxesKeepTheNumberTypedWhole)
             QTest::keyClick(box, Qt::Key_Delete);
             qel::test::typeInto(box, QString::fromLatin1(typed));
             EXPECT_EQ(box->text(), QLatin1String(kept));
-            // Only the number too long for the box is refused, once a key past its end.
-            EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error) - errors,
-                      int(std::max<qsizetype>(0, qstrlen(typed) - box->maxLength())));
+            // Only the number too long for the field in its stored form is refused, a key past its end.
+            EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error) > errors,
+                      qel::core::StoredPhoneForm(QLatin1String(typed)).size() > qel::ui::storedWidth(*box));
         }
     };
     const QString last = QLatin1String(std::end(forms)[-1].second);

@@ -67,7 +67,7 @@ inline void ExpectAWholeNumberAfterThePrefixTakesItsPlace(qel::members::FamilyPa
         {form.HomePhoneEdit, &family, "Home Phone", true, "2175559876", "217-555-9876", {}},
         {form.CellEdit, &person, "Cell", false, "5559876", "217-555-9876", {}},
         {form.CellEdit, &person, "Cell", true, "217.555.9876", "217-555-9876", {}},
-        {form.HomePhoneEdit, &family, "Home Phone", true, "(217) 555-9876 x22", "(217) 555-9876 x22", {}},
+        {form.HomePhoneEdit, &family, "Home Phone", true, "(217) 555-9876 x22", "217-555-9876 x22", {}},
         {form.HomePhoneEdit, &family, "Home Phone", false, "+44 20 7946 0958", "+44 20 7946 0958", {}},
         {form.HomePhoneEdit, &family, "Home Phone", true, "+44 20 7946 0958 ext 22", "",
          "'+44 20 7946 0958 ext 22' does not fit in the phone box: it holds at most 20 characters."},

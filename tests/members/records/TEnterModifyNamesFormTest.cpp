@@ -959,7 +959,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "503-503-1234"},
                       PhoneCase{"cellWholeNumber", "503", "CellEdit", true, "5035551234", "503-", "503-555-1234"},
                       PhoneCase{"cellWithExtension", "503", "CellEdit", true, "5031234 x12", "503-",
-                                "503-5031234 x12"}),
+                                "503-503-1234 x12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TitleWindowCase {
@@ -1310,8 +1310,9 @@ TEST_P(RecordsWindowTest, AKeyThatWouldMakeTheNumberTooLongIsRefusedAloud)
 }
 
 // Every usual way of writing a number, typed key by key into a household's box and a person's, with
-// the area-code prefix and without one: a domestic number is stored in the program's form, any other
-// whole, and nothing is refused or cut.
+// the area-code prefix and without one: a domestic number is stored in the program's form (an
+// extension after it as typed), any other whole, and nothing is refused or cut, whatever the length
+// of what is typed, so long as the stored form fits; the box shows that form once left.
 TEST_P(RecordsWindowTest, ANumberTypedInAnyUsualFormIsStoredInTheProgramsFormOrWhole)
 {
     const struct {
@@ -1328,6 +1329,8 @@ TEST_P(RecordsWindowTest, ANumberTypedInAnyUsualFormIsStoredInTheProgramsFormOrW
         {"+1 416 555 0199", "+1 416 555 0199", "+1 416 555 0199"},
         {"020 7946 0958", "020 7946 0958", "020 7946 0958"},
         {"217-555-1234 x12", "217-555-1234 x12", "217-555-1234 x12"},
+        // Longer typed than the field holds; its stored form fits.
+        {"(217) 555-1234 ext. 12", "217-555-1234 ext. 12", "217-555-1234 ext. 12"},
     };
     struct Box {
         QLineEdit* edit;
@@ -1351,12 +1354,31 @@ TEST_P(RecordsWindowTest, ANumberTypedInAnyUsualFormIsStoredInTheProgramsFormOrW
                 QTest::keyClicks(box.edit, c.typed);
                 focusOut(box.edit);
                 ASSERT_TRUE(box.table->isEditing());
+                EXPECT_EQ(box.edit->text(), *areaCode ? c.withPrefix : c.withoutPrefix);
                 box.table->post();
                 const QVariant key = box.table == &family() ? family().value("Family ID Num") : person().value("Indiv ID Num");
                 EXPECT_EQ(stored(box.storedSql, {key}).toString(), *areaCode ? c.withPrefix : c.withoutPrefix);
             }
         }
     }
+    EXPECT_EQ(prompts.count(Kind::Error), 0);
+}
+
+// A number saved while its box still has the focus is stored whole in its stored form, though it
+// was typed longer than the field.
+TEST_P(RecordsWindowTest, ANumberSavedFromItsBoxIsStoredInItsStoredForm)
+{
+    Program().GlobalPreferences.setDefaultAreaCode("");
+    QLineEdit* box = form->CellEdit;
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    focusIn(box);
+    QTest::keyClicks(box, "(217) 555-1234 ext. 12");
+    EXPECT_EQ(box->text(), "(217) 555-1234 ext. 12");
+    ASSERT_TRUE(person().isEditing());
+    person().post();
+    EXPECT_EQ(stored(R"(SELECT "Cell" FROM "Individuals" WHERE "Indiv ID Num" = ?)", {person().value("Indiv ID Num")}).toString(),
+              "217-555-1234 ext. 12");
     EXPECT_EQ(prompts.count(Kind::Error), 0);
 }
 
@@ -1440,7 +1462,8 @@ TEST_P(RecordsWindowTest, EveryWayOfPastingIntoAPhoneBoxGoesThroughThePhoneRule)
         const int errors = prompts.count(Kind::Error);
         pasteInto(home, "(503) 555-1234 ext 2201", route);
         EXPECT_EQ(prompts.count(Kind::Error), errors + 1);
-        EXPECT_EQ(prompts.lastText(), "'(503) 555-1234 ext 2201' does not fit in the phone box: it holds at most 20 characters.");
+        EXPECT_EQ(prompts.lastText(), "'(503) 555-1234 ext 2201' does not fit in the phone box: it is stored as "
+                                      "'503-555-1234 ext 2201', and the box holds at most 20 characters.");
         EXPECT_EQ(home->text(), "217-555-0101");
         EXPECT_EQ(family().value("Home Phone").toString(), "217-555-0101");
     }

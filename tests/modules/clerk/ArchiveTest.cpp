@@ -87,7 +87,7 @@ protected:
     QStringList names(const ArchiveChoices& c)
     {
         qel::db::Query q(db);
-        const qel::db::Statement statement = ArchiveStatement(db.dialect(), c);
+        const qel::db::Statement statement = ArchiveStatement(db, c);
         q.setSql(statement.sql, statement.values);
         q.open();
         QStringList shown;
@@ -99,7 +99,7 @@ protected:
     QString printed(const ArchiveChoices& c)
     {
         qel::db::Query q(db);
-        const qel::db::Statement statement = ArchiveStatement(db.dialect(), c);
+        const qel::db::Statement statement = ArchiveStatement(db, c);
         q.setSql(statement.sql, statement.values);
         q.open();
         qel::report::ReportRun run;
@@ -157,7 +157,7 @@ TEST_P(ArchiveTest, StatisticsCountEveryReasonOfTheList)
         reasons << QStringLiteral("Reason %1").arg(i);
     reasons << QStringLiteral("Moved");
     qel::db::Query q(db);
-    const qel::db::Statement all = ArchiveStatement(db.dialect(), choices(ArchiveOutputForm::Statistics));
+    const qel::db::Statement all = ArchiveStatement(db, choices(ArchiveOutputForm::Statistics));
     q.setSql(all.sql, all.values);
     q.open();
     QList<int> expected(13, 0);
@@ -261,7 +261,7 @@ TEST_P(ArchiveTest, TheLookupFindsByTypingAndReopensAfterTheChosenRow)
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Last Name\" FROM \"Archive\" WHERE \"Arc ID Num\" = ?"), {chosen}).toString(),
               QStringLiteral("Marsh"));
     lookup.FormActivate();
-    EXPECT_TRUE(lookup.List()->SearchEdit()->text().isEmpty());
+    EXPECT_EQ(lookup.List()->SearchEdit()->text(), lookup.List()->ChosenName()) << "the box names the row it opens on";
     EXPECT_EQ(lookup.Names().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Zeller"));
 
     // The mode button switches the order and keeps the choice in the preferences.

@@ -183,7 +183,7 @@ TEST_P(LearningWindowTest, AClassIsMarkedByKeyboardAlone)
     QTest::keyClicks(search, QStringLiteral("carter"));
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(form->beNamesEnteredMemo->toPlainText(), QStringLiteral("Jim Baker\nSue Baker\nHelen Carter"));
-    EXPECT_TRUE(search->text().isEmpty());
+    EXPECT_EQ(search->text(), form->beNames->ChosenName()) << "the box names the next name";
     for (qint32 person : {5, 4, 6})
         EXPECT_EQ(rowsOf(person, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-13|Attended"}) << person;
     form->beFindNamesButtonClick();

@@ -88,7 +88,7 @@ TEST_P(AddNamesToMenuFieldTest, HoldersInTheirOrdersAndAddedPeople)
     addPerson(*form, QStringLiteral("Carter")); // twice gives two rows and two lines
     EXPECT_EQ(count("Offices", "\"Indiv ID Num\" = 6 AND \"Office\" = ?", {QStringLiteral("St. Mary's Guild")}), 2);
     EXPECT_EQ(lines(*form), (QStringList{"Baker, Jim", "Baker, Sue", "Carter, Helen", "Carter, Helen"}));
-    EXPECT_TRUE(form->Names->SearchEdit()->text().isEmpty());
+    EXPECT_EQ(form->Names->SearchEdit()->text(), form->Names->ChosenName()) << "the box names the next person";
 
     // Talents: by last name only.
     chooseItem(*form, Form::mnTalents, QStringLiteral("Choir"));
@@ -155,7 +155,7 @@ TEST_P(AddNamesToMenuFieldTest, EnterGivesTheItemToTheNextPersonNotTheFirst)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Baker")); // Jim, then Sue
     enter();
     EXPECT_EQ(person().value("Indiv ID Num").toInt(), 4) << "the grid stands on the next person";
-    EXPECT_TRUE(form->Names->SearchEdit()->text().isEmpty());
+    EXPECT_EQ(form->Names->SearchEdit()->text(), QStringLiteral("Baker, Sue")) << "and the box names her";
     EXPECT_EQ(QApplication::focusWidget(), form->Names->SearchEdit());
     form->NamesListMouseUp(); // Sue's family looked at: Sue stays chosen
     EXPECT_EQ(familyShownFor, 4);

@@ -93,12 +93,12 @@ TEST_P(OfficesWindowTest, OpensOnNamesWithOfficesOfTheCurrentPerson)
     ASSERT_TRUE(dm->tbOffices->hasRecord());
     EXPECT_EQ(dm->tbOffices->value("Office").toString(), "Deaconess");
 
-    // A look at her family empties the search box and leaves her offices on screen.
+    // A look at her family leaves her chosen, named in the search box, and her offices on screen.
     qint32 familyShownFor = 0;
     form->ShowFamily = [&](qint32, qint32 indivId) { familyShownFor = indivId; };
     form->NamesListMouseUp();
     EXPECT_EQ(familyShownFor, 4);
-    EXPECT_TRUE(form->Names->SearchEdit()->text().isEmpty());
+    EXPECT_EQ(form->Names->SearchEdit()->text(), QStringLiteral("Baker, Sue"));
     EXPECT_EQ(person().value("Goes By").toString(), "Sue");
     EXPECT_EQ(dm->tbOffices->value("Office").toString(), "Deaconess");
     EXPECT_TRUE(form->FormClose());

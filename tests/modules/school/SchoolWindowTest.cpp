@@ -64,7 +64,7 @@ TEST_P(SchoolWindowTest, EnterSavesTheSettingsOnEachChildInTurn)
     for (const qint32 kid : kids)
         EXPECT_EQ(registry(kid), (QStringList{"Lincoln Elementary", "Elementary", graduation, "Mrs. Olsen"})) << kid;
     EXPECT_TRUE(form->LastSavedLabel->text().startsWith(QStringLiteral("Kid9 Walker")));
-    EXPECT_TRUE(form->Names->SearchEdit()->text().isEmpty());
+    EXPECT_EQ(form->Names->SearchEdit()->text(), form->Names->ChosenName()) << "the box names the next child";
     EXPECT_EQ(prompts.shown().size(), 0u);
     EXPECT_TRUE(form->FormClose());
     EXPECT_FALSE(person().isFiltered());

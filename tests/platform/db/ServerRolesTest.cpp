@@ -105,7 +105,7 @@ protected:
     {
         TableRights people;
         people.table = QStringLiteral("People");
-        people.read = true;
+        people.read = {true, {}};
         return {people};
     }
 
@@ -213,7 +213,7 @@ TEST_F(ServerRolesTest, AGroupsRoleHoldsExactlyItsRightsAndNothingEarlier)
     const ServerRoles roles(owner);
     TableRights names;
     names.table = QStringLiteral("People");
-    names.read = true;
+    names.read = {true, {QStringLiteral("Last Name")}};
     names.insert = {true, {QStringLiteral("Last Name")}};
     names.update = {true, {QStringLiteral("Last Name")}};
     roles.setGroupRights(QStringLiteral("General Access"), {names});
@@ -230,6 +230,10 @@ TEST_F(ServerRolesTest, AGroupsRoleHoldsExactlyItsRightsAndNothingEarlier)
     };
     const std::pair<const char*, bool> generalAccess[] = {
         {"SELECT COUNT(*) FROM \"People\"", true},
+        {"SELECT \"Last Name\" FROM \"People\" WHERE qel_row > 0", true},
+        {"SELECT \"Comments\" FROM \"People\"", false},
+        {"SELECT * FROM \"People\"", false},
+        {"SELECT COUNT(*) FROM \"People\" WHERE \"Comments\" LIKE 'n%'", false},
         {"UPDATE \"People\" SET \"Last Name\" = 'Baker'", true},
         {"INSERT INTO \"People\" (\"Last Name\") VALUES ('Carter')", true},
         {"UPDATE \"People\" SET \"Comments\" = NULL", false},

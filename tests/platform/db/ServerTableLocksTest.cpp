@@ -180,12 +180,16 @@ TEST_F(ServerTableLocksTest, EachLockAsksTheCallersOwnRightsOnItsTable)
 // (attendance, learning) writes rows that belong to a person: the set's function holds the person
 // for it until its transaction ends, so that another desk's delete waits, and a person who is gone
 // is seen as gone. A login without the right to read the key holds nothing.
-TEST_F(ServerTableLocksTest, ALoginThatMayReadARowHoldsItAgainstADeleteUntilItsTransactionEnds)
+// A row is held for a write that names it (a mark of a person's attendance): by a login that may
+// read its key and add or change such rows, never by one that only reads.
+TEST_F(ServerTableLocksTest, ALoginThatWritesRowsNamingAKeyHoldsItsRowAgainstADeleteUntilItsTransactionEnds)
 {
-    const ServerAddress reader = logins_.add(QStringLiteral("reader"), database_.address());
-    program_.exec(QStringLiteral("GRANT SELECT ON \"People\" TO %1").arg(reader.user));
+    program_.exec(QStringLiteral("CREATE TABLE \"Marks\" (\"Indiv ID Num\" INTEGER, \"Event\" VARCHAR(20))"));
+    const ServerAddress marker = logins_.add(QStringLiteral("marker"), database_.address());
+    program_.exec(QStringLiteral("GRANT SELECT ON \"People\" TO %1").arg(marker.user));
+    program_.exec(QStringLiteral("GRANT INSERT (\"Indiv ID Num\") ON \"Marks\" TO %1").arg(marker.user));
     Connection desk;
-    desk.openServer(reader);
+    desk.openServer(marker);
     const TableDef people = qel::test::peopleDef();
     const QString key = QStringLiteral("Indiv ID Num");
     const auto deleteFirst = [this] {
@@ -203,6 +207,17 @@ TEST_F(ServerTableLocksTest, ALoginThatMayReadARowHoldsItAgainstADeleteUntilItsT
     {
         Transaction writing(desk);
         EXPECT_FALSE(holdRowsByKey(desk, people, key, 1));
+    }
+
+    // One that only reads the people, or may write another column of the marks, holds none.
+    const ServerAddress reader = logins_.add(QStringLiteral("reader"), database_.address());
+    program_.exec(QStringLiteral("GRANT SELECT ON \"People\" TO %1").arg(reader.user));
+    program_.exec(QStringLiteral("GRANT UPDATE (\"Event\") ON \"Marks\" TO %1").arg(reader.user));
+    Connection reading;
+    reading.openServer(reader);
+    {
+        Transaction writing(reading);
+        EXPECT_THROW(holdRowsByKey(reading, people, key, 2), RightsError);
     }
 
     const ServerAddress stranger = logins_.add(QStringLiteral("stranger"), database_.address());

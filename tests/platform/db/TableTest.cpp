@@ -587,16 +587,17 @@ TEST_P(TableTest, AccessPolicyRefusesWithRightsErrors)
     t.edit();
     t.fieldByName(QStringLiteral("Goes By")).setString(QStringLiteral("Annie"));
     t.post(); // no comment changed
+    // A change the group may not make is refused as it is made, not at the save after it.
     t.edit();
-    t.fieldByName(QStringLiteral("Comments")).setString(QStringLiteral("secret"));
     try {
-        t.post();
-        FAIL();
+        t.fieldByName(QStringLiteral("Comments")).setString(QStringLiteral("secret"));
+        FAIL() << "refused only at the save";
     } catch (const Error& e) {
         EXPECT_EQ(e.kind(), ErrorKind::Rights);
         EXPECT_EQ(e.userMessage(), QStringLiteral("No comments"));
     }
     EXPECT_EQ(t.state(), DatasetState::Edit);
+    EXPECT_FALSE(t.isModified());
     t.cancel();
     c().setAccessPolicy(nullptr);
 }

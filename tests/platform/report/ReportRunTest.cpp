@@ -11,6 +11,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
@@ -149,6 +150,37 @@ TEST(ReportRunTest, TheCallerChoosesTheDestination)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
         EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.file;
     }
+}
+
+// Once at the end: who was printed without something, a line for each reason (the first 20 names
+// and how many more), then what was left out.
+TEST(ReportRunTest, TheRunNamesWhoWasPrintedWithoutSomethingThenWhatItLeftOut)
+{
+    qel::test::ScriptedPrompts prompts;
+    RunOptions options;
+    options.destination = Destination::Document;
+    options.title = QStringLiteral("Statements");
+    ReportRun run(options);
+    const RunResult result = run.execute([](ReportCanvas& canvas, ReportRun&) {
+        canvas.home();
+        canvas.println(QStringLiteral("A statement"));
+        const QString noAddress = QStringLiteral("Printed without an address (the household record is missing)");
+        for (int giver = 1; giver <= 22; ++giver) {
+            canvas.noteName(noAddress, QStringLiteral("Giver %1").arg(giver));
+            if (giver == 1)
+                canvas.noteName(QStringLiteral("Printed without a picture"), QStringLiteral("Ann Lee"));
+        }
+        canvas.leaveOut(QStringLiteral("\"photo.jpg\" is a link"));
+    });
+    EXPECT_EQ(result.outcome, RunOutcome::Delivered);
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
+    QStringList twenty;
+    for (int giver = 1; giver <= 20; ++giver)
+        twenty << QStringLiteral("Giver %1").arg(giver);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Printed without an address (the household record is missing): ")
+                                      + twenty.join(QStringLiteral(", ")) + QStringLiteral(" and 2 more\r"
+                                      "Printed without a picture: Ann Lee\r"
+                                      "The printout leaves out:\r\"photo.jpg\" is a link"));
 }
 
 TEST(ReportRunTest, AWholePdfFileTakesEachPageAsItIsFinished)

@@ -176,13 +176,13 @@ TEST_P(SelectIndividualsTest, NamesAreFoundByTypingAndChosenInOrderTwiceIfAddedT
     typeInto(dialog.Names()->SearchEdit(), QStringLiteral("baker"));
     EXPECT_EQ(dialog.Names()->SearchEdit()->text(), QStringLiteral("BAKER"));
     dialog.AddNameButtonClick();
-    dialog.AddNameButtonClick();  // the grid moved on to the next person
+    dialog.AddNameButtonClick();  // the grid moved on to the next person, whom the box names
     typeInto(dialog.Names()->SearchEdit(), QStringLiteral("BAKER"));
     dialog.AddNameButtonClick();
     EXPECT_EQ(chosen, (QStringList{QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("5")}));
     ASSERT_EQ(dialog.SelectedNames()->count(), 3);
     EXPECT_EQ(dialog.SelectedNames()->item(1)->text(), QStringLiteral("Baker, Sue"));
-    EXPECT_TRUE(dialog.Names()->SearchEdit()->text().isEmpty());
+    EXPECT_EQ(dialog.Names()->SearchEdit()->text(), dialog.Names()->ChosenName().toUpper()) << "the box names the next person";
 
     dialog.SelectedNames()->clearSelection();
     dialog.RemoveNameButtonClick();

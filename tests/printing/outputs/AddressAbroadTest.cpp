@@ -1,4 +1,5 @@
 #include "printing/params/tPrintParms.h"
+#include "printing/presort/AdcTable.h"
 #include "printing/run/PrintRunDriver.h"
 
 #include "contributions/statements/ContributionRun.h"
@@ -12,6 +13,7 @@
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -32,11 +34,15 @@ const QStringList Lisbon{QStringLiteral("Rua Augusta 100"), QStringLiteral("1100
 const QStringList Gatineau{QStringLiteral("45 rue Laval"), QStringLiteral("Gatineau"), QStringLiteral("J8X 2K1"),
                            QStringLiteral("Canada")};
 const QStringList Warszawa{QStringLiteral("ul. Nowy Swiat 15"), QStringLiteral("00-029 Warszawa"), QStringLiteral("POLAND")};
+// The Okafors' post-office box, and the residence their mail does not go to.
+const QStringList Chatham{QStringLiteral("PO Box 88"), QStringLiteral("Chatham"), QStringLiteral("62629")};
+const QStringList Walnut{QStringLiteral("8 Walnut St"), QStringLiteral("62704")};
 
-// Three households beside the small congregation: the Tavares with a residence in Springfield and
+// Four households beside the small congregation: the Tavares with a residence in Springfield and
 // an address abroad in Lisbon, the Tremblays in Gatineau, Quebec, their country typed on the
-// Residence page, and the Nowaks with an address abroad in Warsaw only. Each has an adult who gave
-// in March 2009 and a child.
+// Residence page, the Nowaks with an address abroad in Warsaw only, and the Okafors with a
+// residence in Springfield and a post-office box in Chatham. Each has an adult who gave in March
+// 2009 and a child.
 class AddressAbroadTest : public PrintRunTest {
 protected:
     void SetUp() override
@@ -52,6 +58,10 @@ protected:
                               {"resZip", "J8X 2K1"}, {"resCountry", "Canada"}});
         nowak = household(QStringLiteral("Nowak"), QStringLiteral("Ewa"),
                           {{"IntlAddress", "ul. Nowy Swiat 15\r\n00-029 Warszawa\r\nPOLAND"}});
+        okafor = household(QStringLiteral("Okafor"), QStringLiteral("Chidi"),
+                           {{"resAddress1", "8 Walnut St"}, {"resCity", "Springfield"}, {"resState", "IL"},
+                            {"resZip", "62704"}, {"mailAddress1", "PO Box 88"}, {"mailCity", "Chatham"},
+                            {"mailState", "IL"}, {"mailZip", "62629"}});
     }
 
     struct Household {
@@ -110,13 +120,13 @@ protected:
             for (const auto* item : canvas.document().texts(page))
                 texts << item->text;
         if (leftOut)
-            *leftOut = canvas.leftOut();
+            *leftOut = canvas.namesNoted() + canvas.leftOut();
         if (read)
             read(canvas);
         return texts.join(QLatin1Char('\n'));
     }
 
-    Household tavares, tremblay, nowak;
+    Household tavares, tremblay, nowak, okafor;
     qel::test::TempFolder folder;
     int files = 0;
 };
@@ -190,9 +200,7 @@ TEST_P(AddressAbroadTest, EachOutputPrintsTheAddressItsOrderPicksWholeWithItsCou
         {"3.5 x 5.5 postcards", print(OutputForm::Postcards, postcards(PostcardStock::ThreeHalfByFiveHalf)), true},
         {"pre-stamped postcards", print(OutputForm::Postcards, postcards(PostcardStock::PreStamped)), true},
         {"merge with the address abroad", write(OutputForm::MailMerge, ".csv", mergeColumns(true)), true},
-        {"merge without it", write(OutputForm::MailMerge, ".csv", mergeColumns(false)), false, false, false},
         {"ASCII with the address abroad", write(OutputForm::ASCIIExport, ".csv", asciiColumns(true)), true},
-        {"ASCII without it", write(OutputForm::ASCIIExport, ".csv", asciiColumns(false)), false, false, false},
         {"full information", print(OutputForm::FullInformation), false, true},
         {"full information (RTF)", write(OutputForm::FullInformation, ".rtf"), false, true},
         {"printed directory", print(OutputForm::ChurchDirectory), false},
@@ -256,8 +264,8 @@ TEST_P(AddressAbroadTest, AStatementWhoseHouseholdRecordIsMissingNamesItsGiver)
     const QString text = statement(tremblay.adult, &leftOut);
     EXPECT_TRUE(text.contains(QStringLiteral("Tremblay"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Gatineau")));
-    ASSERT_EQ(leftOut.size(), 1);
-    EXPECT_TRUE(leftOut.front().contains(QStringLiteral("Élise Tremblay"))) << leftOut.front().toStdString();
+    EXPECT_EQ(leftOut, QStringList{QStringLiteral("Printed without an address (the household record is missing): "
+                                                  "Élise Tremblay")});
     // The household that is on file is not named.
     statement(tavares.adult, &leftOut);
     EXPECT_TRUE(leftOut.isEmpty());
@@ -296,6 +304,109 @@ TEST_P(AddressAbroadTest, AnAddressAbroadOfFiveLinesEndsWhereADomesticOneDoes)
         for (const char* line : {"ul. Dluga 5", "m. 12", "Skrytka 7", "00-950 Warszawa", "POLAND"})
             EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
         EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// One run of each output that addresses mail takes each household to the one address its labels
+// go to: the Tavares to Lisbon, the Okafors to their box in Chatham (never their residence), the
+// Tremblays to Gatineau with "Canada" on every label. A file without a column for an address
+// abroad, and the presort, which cannot sort one, leave the Tavares' address out and name them
+// rather than send their piece to the residence. A selection by ZIP finds a household by the ZIP
+// its mail goes to as well as by its residence's.
+TEST_P(AddressAbroadTest, EveryPieceOfOneRunGoesWhereItsLabelsGo)
+{
+    using qel::members::AddressLabelSize;
+    // The office's own copy of the ZIP-to-ADC table in the work folder, so that the presort asks
+    // nothing first.
+    ASSERT_TRUE(qel::test::writeFile(
+        QDir(qel::core::Program().SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName)),
+        qel::test::readFile(QDir(qel::test::testSourceDir()).filePath(QStringLiteral("../src/printing/presort/QELPresortADC.txt")))
+            + "# Our office's copy\n"));
+    // What a run printed or wrote, and what it told.
+    struct Piece {
+        QString text, told;
+    };
+    const auto run = [this](PrintRequest r, bool file) {
+        prompts.clear();
+        const QString path = folder.file(QStringLiteral("mail%1.csv").arg(++files));
+        if (file) {
+            r.destination = PrintDestination::Disk;
+            prompts.thenChooseSaveFile(path);
+        }
+        const PrintOutcome outcome = driver.BeginPrinting(r);
+        Piece piece;
+        if (file)
+            piece.text = QString::fromLatin1(qel::test::readFile(path));
+        else if (outcome.kind == PrintOutcome::Kind::Delivered && driver.lastDocument())
+            piece.text = PageTexts(*driver.lastDocument()).join(QLatin1Char('\n'));
+        for (const auto& shown : prompts.shown())
+            piece.told += shown.text + QLatin1Char('\n');
+        return piece;
+    };
+    // A road: the run of one output for a household (`zip`: the ZIP it is selected by, on the
+    // selection's own road).
+    using Road = std::function<Piece(const Household& h, const QString& zip)>;
+    const auto chosen = [&run, this](OutputForm form, Choose choose, bool file = false) -> Road {
+        return [&run, this, form, choose, file](const Household& h, const QString&) {
+            PrintRequest r = chosenRequest(form, QString(), {h.adult});
+            choose(r.choices);
+            return run(r, file);
+        };
+    };
+    const auto byZip = [&run, this](const Household&, const QString& zip) {
+        PrintRequest r = chosenRequest(OutputForm::MailingLabels, QString());
+        r.selection.firstStep = FirstStep::FieldBased;
+        r.selection.criteria.zipStart = zip;
+        labels(LabelType::ThreeUp)(r.choices);
+        return run(r, false);
+    };
+    const Choose presort = [](PrintRunChoices& c) {
+        labels(LabelType::ThreeUp)(c);
+        c.bulkMail = true;
+    };
+    struct Output {
+        const char* name;
+        Road road;
+        bool abroadWritten;  // the Tavares' address abroad is printed or written; else named
+    };
+    const Output outputs[] = {
+        {"2-up labels", chosen(OutputForm::MailingLabels, labels(LabelType::TwoUp)), true},
+        {"3-up labels", chosen(OutputForm::MailingLabels, labels(LabelType::ThreeUp)), true},
+        {"small roll", chosen(OutputForm::MailingLabels, labels(LabelType::LabelPrinter)), true},
+        {"large roll", chosen(OutputForm::MailingLabels, labels(LabelType::LabelPrinter, AddressLabelSize::OneEighthByThreeHalf)),
+         true},
+        {"presort", chosen(OutputForm::MailingLabels, presort), false},
+        {"envelopes", chosen(OutputForm::Envelopes, [](PrintRunChoices&) {}), true},
+        {"4 x 6 postcards", chosen(OutputForm::Postcards, postcards(PostcardStock::FourBySix)), true},
+        {"pre-stamped postcards", chosen(OutputForm::Postcards, postcards(PostcardStock::PreStamped)), true},
+        {"merge with the address abroad", chosen(OutputForm::MailMerge, mergeColumns(true), true), true},
+        {"merge without it", chosen(OutputForm::MailMerge, mergeColumns(false), true), false},
+        {"ASCII with the address abroad", chosen(OutputForm::ASCIIExport, asciiColumns(true), true), true},
+        {"ASCII without it", chosen(OutputForm::ASCIIExport, asciiColumns(false), true), false},
+        {"labels by ZIP", byZip, true},
+    };
+    const auto hasAll = [](const QString& text, const QStringList& lines) {
+        return std::all_of(lines.begin(), lines.end(), [&text](const QString& line) { return text.contains(line); });
+    };
+    const auto hasNone = [](const QString& text, const QStringList& lines) {
+        return std::none_of(lines.begin(), lines.end(), [&text](const QString& line) { return text.contains(line); });
+    };
+    for (const Output& output : outputs) {
+        SCOPED_TRACE(output.name);
+        // The Tavares are selected by their residence's ZIP, the Okafors by their box's.
+        const Piece two = output.road(tavares, QStringLiteral("62701"));
+        EXPECT_TRUE(hasNone(two.text, Springfield)) << two.text.toStdString();
+        if (output.abroadWritten) {
+            EXPECT_TRUE(hasAll(two.text, Lisbon)) << two.text.toStdString();
+        } else {
+            EXPECT_TRUE(hasNone(two.text, Lisbon)) << two.text.toStdString();
+            EXPECT_TRUE(two.told.contains(QStringLiteral("Tavares"))) << "told: " << two.told.toStdString();
+        }
+        const Piece box = output.road(okafor, QStringLiteral("62629"));
+        EXPECT_TRUE(hasAll(box.text, Chatham)) << box.text.toStdString();
+        EXPECT_TRUE(hasNone(box.text, Walnut)) << box.text.toStdString();
+        const Piece canada = output.road(tremblay, QStringLiteral("J8X"));
+        EXPECT_TRUE(hasAll(canada.text, Gatineau)) << canada.text.toStdString();
     }
 }
 

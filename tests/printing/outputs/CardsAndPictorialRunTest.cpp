@@ -239,6 +239,39 @@ TEST_P(CardsAndPictorialRunTest, VisitationCardsLeaveCellsOutOfFormatAAndNoEmpty
     EXPECT_TRUE(texts.contains(QStringLiteral("Thomas")));
 }
 
+// A caption on a card stands only beside its value: no "Cell" for the cells Format A does not
+// gather nor for a dependant, no "Birth" or "Anniv" without a date, no "Home" without a phone.
+TEST_P(CardsAndPictorialRunTest, ACardPrintsACaptionOnlyBesideItsValue)
+{
+    const QStringList captions{QStringLiteral("Anniv"), QStringLiteral("Home"), QStringLiteral("H"),
+                               QStringLiteral("Birth"), QStringLiteral("Cell")};
+    parms.setDirectoryPhone(2, true);
+    for (const int format : {0, 1}) {
+        parms.setDirectoryFormat(qint16(format));
+        for (const VisitationCardStock stock : {VisitationCardStock::TwoUp, VisitationCardStock::IndexCard}) {
+            SCOPED_TRACE(std::to_string(format) + (stock == VisitationCardStock::TwoUp ? " 2-up" : " index"));
+            PrintRequest r = request(OutputForm::FamilyVisitationCard);
+            r.choices.visitationCardStock = stock;
+            const ReportDocument& doc = print(r);
+            int cells = 0;
+            for (int page = 0; page < doc.pageCount(); ++page) {
+                const auto items = doc.texts(page);
+                for (size_t i = 0; i < items.size(); ++i) {
+                    if (!captions.contains(items[i]->text))
+                        continue;
+                    cells += items[i]->text == QStringLiteral("Cell");
+                    ASSERT_LT(i + 1, items.size()) << items[i]->text.toStdString();
+                    const auto* value = items[i + 1];
+                    EXPECT_NEAR(value->y, items[i]->y, 1e-6) << items[i]->text.toStdString();
+                    EXPECT_GT(value->x, items[i]->x) << items[i]->text.toStdString();
+                }
+            }
+            // John's and Mary's cells, which only Format B gathers.
+            EXPECT_EQ(cells, format == 1 ? 2 : 0);
+        }
+    }
+}
+
 TEST_P(CardsAndPictorialRunTest, PictorialFormatsLeaveOutHouseholdsWithoutAPicture)
 {
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));

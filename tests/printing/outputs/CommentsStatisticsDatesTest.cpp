@@ -9,6 +9,7 @@
 
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
+#include "support/GroupSessions.h"
 
 #include <gtest/gtest.h>
 
@@ -159,23 +160,35 @@ TEST_P(CommentsStatisticsDatesTest, GroupsWithoutCommentRightsSeeNoComments)
                                 "VALUES (?, ?, ?, ?)"),
                  {data.john, QStringLiteral("2009-01-05"), QStringLiteral("Pastor Dahl"), QStringLiteral("Private visit note.")});
     set("FamilyRecords", "Family Comments", QStringLiteral("Private family note."), "Family ID Num", data.smiths);
-    InstallGroupRights(data.db, QStringLiteral("General Access"), true);
-    const PrintOutcome outcome = driver.BeginPrinting(request(OutputForm::CommentsOnly, {data.john}));
+    // As a user of the group prints them: on a server through the user's own login.
+    qel::test::GroupSessions groups(data.db);
+    qel::db::Connection session;
+    groups.open(session, QStringLiteral("General Access"));
+    PrintRunDriver asGroup{session, display};
+    const auto beginAsGroup = [&](const PrintRequest& r) {
+        asGroup.hooks = driver.hooks; // as the request chose them
+        return asGroup.BeginPrinting(r);
+    };
+    const auto printAsGroup = [&](const PrintRequest& r) {
+        const PrintOutcome outcome = beginAsGroup(r);
+        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
+        return asGroup.lastDocument() ? PageTexts(*asGroup.lastDocument()) : QStringList();
+    };
+    const PrintOutcome outcome = beginAsGroup(request(OutputForm::CommentsOnly, {data.john}));
     EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You do not have rights to access comments."));
     PrintRequest log = request(OutputForm::VisitationReports, {data.john});
     log.choices.officesVisits.visitationReport = VisitationReport::Log;
-    const QStringList all = PageTexts(print(log));
+    const QStringList all = printAsGroup(log);
     EXPECT_TRUE(all.contains(QStringLiteral("Pastor Dahl")));
     EXPECT_FALSE(all.join(QLatin1Char('|')).contains(QStringLiteral("Private")));
     // Full information prints for the group, without its comment blocks.
     PrintRequest full = request(OutputForm::FullInformation, {data.john});
     full.choices.fullInfo.personComments = true;
     full.choices.fullInfo.familyComments = true;
-    const QString fullText = PageTexts(print(full)).join(QLatin1Char('|'));
+    const QString fullText = printAsGroup(full).join(QLatin1Char('|'));
     EXPECT_TRUE(fullText.contains(QStringLiteral("John")));
     EXPECT_FALSE(fullText.contains(QStringLiteral("Private")));
-    InstallGroupRights(data.db, std::nullopt, false);
     EXPECT_TRUE(PageTexts(print(full)).join(QLatin1Char('|')).contains(QStringLiteral("Private family note.")));
 }
 

@@ -275,6 +275,30 @@ TEST_P(EDirectoryExportTest, APersonLeftOutOfTheDirectoryReachesNoTableOfTheExpo
               (QList<QVariantList>{{data.mary}}));
 }
 
+// A person whose household record is missing has no household to stand under: the export names
+// them at its end, unless they asked to be left out of the directory anyway.
+TEST_P(EDirectoryExportTest, APersonWhoseHouseholdIsMissingIsNamedAsLeftOut)
+{
+    const auto person = [&](int id, const char* first, const char* last, int inDirectory) {
+        data.db.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Indiv ID Num\", \"Family ID Num\", \"First Name\", "
+                                    "\"Goes By\", \"Last Name\", \"Include in Directory\") VALUES (?, 999, ?, ?, ?, ?)"),
+                     {id, QLatin1String(first), QLatin1String(first), QLatin1String(last), inDirectory});
+    };
+    person(900, "David", "Mitchell", 1);
+    person(901, "Zed", "Quinn", 0);
+    ASSERT_EQ(driver.BeginPrinting(request()).kind, PrintOutcome::Kind::Exported);
+    ASSERT_EQ(prompts.count(Kind::Warning), 1);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Left out (the household record is missing): David Mitchell"));
+    const ArchiveDatabase db(archive());
+    EXPECT_TRUE(db.rows(QStringLiteral("SELECT * FROM \"eDirIndividuals\" WHERE \"Indiv ID Num\" = 900")).isEmpty());
+
+    // A selection of other people names no one.
+    prompts.clear();
+    ASSERT_EQ(driver.BeginPrinting(chosenRequest(OutputForm::EDirectoryExport, QString(), {data.mary})).kind,
+              PrintOutcome::Kind::Exported);
+    EXPECT_EQ(prompts.count(Kind::Warning), 0) << prompts.lastText().toStdString();
+}
+
 TEST_P(EDirectoryExportTest, AnAbortedOrFailedExportKeepsThePreviousArchive)
 {
     ASSERT_EQ(driver.BeginPrinting(request()).kind, PrintOutcome::Kind::Exported);

@@ -154,9 +154,18 @@ TEST_P(EveryNameInEveryFileTest, CommaSeparatedFilesInWindows1252)
         const char* file;
         OutputForm form;
         int directoryFormat;
+        QString named;  // how the run names the record it wrote in plain letters
     };
-    for (const Case& c : {Case{"merge.csv", OutputForm::MailMerge, 0}, Case{"fields.csv", OutputForm::ASCIIExport, 0},
-                          Case{"tree.csv", OutputForm::PhoneTree, 0}, Case{"directory.csv", OutputForm::ChurchDirectory, 6}}) {
+    // The lines of the address abroad the files hold, as written.
+    const QString abroad = QStringLiteral(", with the address lines \"5 Ph\u1ed1 Hu\u1ebf\" as \"5 Pho Hue\", "
+                                          "\"H\u00e0 N\u1ed9i\" as \"H\u00e0 Noi\"");
+    const QString person = QStringLiteral("\"\u0110\u00e0o Nguy\u1ec5n\" as \"Dao Nguyen\"");
+    const Case cases[] = {{"merge.csv", OutputForm::MailMerge, 0, person + abroad},
+                          {"fields.csv", OutputForm::ASCIIExport, 0, person + abroad},
+                          {"tree.csv", OutputForm::PhoneTree, 0, person},
+                          {"directory.csv", OutputForm::ChurchDirectory, 6,
+                           QStringLiteral("\"Nguy\u1ec5n, \u0110\u00e0o\" as \"Nguyen, Dao\"") + abroad}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         parms.setDirectoryFormat(qint16(c.directoryFormat));
         prompts.clear();
@@ -165,10 +174,12 @@ TEST_P(EveryNameInEveryFileTest, CommaSeparatedFilesInWindows1252)
         const QString text = qel::text::fromAnsi(bytes);
         // The values read back, one to a line.
         expectEveryName(csvValues(text).join(QLatin1Char('\n')), true, false, c.file);
-        // One record (one household in the directory) needed plain letters, and the run says so.
+        // One record (one household in the directory) needed plain letters, and the run names it
+        // with what was changed.
         ASSERT_EQ(prompts.count(Kind::Information), 1);
-        EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("1 name was written into ")))
-            << prompts.lastText().toStdString();
+        const QString told = prompts.lastText();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("1 name was written into "))) << told.toStdString();
+        EXPECT_EQ(told.section(QLatin1Char('\r'), 1), c.named) << told.toStdString();
     }
 }
 

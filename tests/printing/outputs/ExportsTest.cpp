@@ -101,6 +101,36 @@ TEST_P(ExportsTest, MailMergeFileByteForByte)
     qel::test::expectGoldenBytes(QStringLiteral("printing/golden/MailMerge.csv"), bytes);
 }
 
+// The letters Windows-1252 lacks are written plain, and the run names whom it wrote so and how,
+// the address lines with them: a merge of Michał Łukasiewicz of ul. Długa, of An Nguyễn and of
+// José Müller, whose letters it has.
+TEST_P(ExportsTest, ThePlainLettersAreToldNameByNameWithTheirAddressLines)
+{
+    const qint32 polish = data.addFamily(QStringLiteral("\u0141ukasiewicz"),
+                                         {{"resAddress1", QStringLiteral("ul. D\u0142uga 5")}, {"resCity", "Chicago"},
+                                          {"resState", "IL"}, {"resZip", "60601"}});
+    const qint32 michal = data.addPerson(polish, 1, QStringLiteral("\u0141ukasiewicz"), QStringLiteral("Micha\u0142"),
+                                         QStringLiteral("Micha\u0142"), {{"Family Status", "Single Adult"}});
+    const qint32 vietnamese = data.addFamily(QStringLiteral("Nguy\u1ec5n"), {{"resAddress1", "12 Elm St"}, {"resCity", "Fairview"},
+                                                                         {"resState", "OH"}, {"resZip", "44101"}});
+    const qint32 an = data.addPerson(vietnamese, 1, QStringLiteral("Nguy\u1ec5n"), QStringLiteral("An"), QStringLiteral("An"),
+                                     {{"Family Status", "Single Adult"}});
+    PrintRequest r = chosenRequest(OutputForm::MailMerge, QString(), {michal, an, jose});
+    for (int field : {1, 4, 6, 7})  // First Name, Last Name, Address, City
+        r.choices.mergeFields[size_t(field)] = true;
+    const QString path = folder.file(QStringLiteral("letters.csv"));
+    const QByteArray bytes = exportTo(r, QStringLiteral("letters.csv"));
+    EXPECT_TRUE(bytes.contains("\"Michal\",\"Lukasiewicz\",\"ul. Dluga 5\""));
+    ASSERT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("2 names were written into %1 in plain letters, for its code page, Windows-1252, lacks "
+                             "some of their letters, the address lines of 1 of them too:\r"
+                             "\"An Nguy\u1ec5n\" as \"An Nguyen\"\r"
+                             "\"Micha\u0142 \u0141ukasiewicz\" as \"Michal Lukasiewicz\", with the address line "
+                             "\"ul. D\u0142uga 5\" as \"ul. Dluga 5\"")
+                  .arg(QDir::toNativeSeparators(path)));
+}
+
 TEST_P(ExportsTest, AsciiExportByteForByte)
 {
     PrintRequest r = request(OutputForm::ASCIIExport);

@@ -177,7 +177,8 @@ TEST_P(LabelEdgesTest, BarCodeLabelsCardsAndRoll)
 }
 
 // A block of lines fits its label's height: an address abroad of four or five lines under the name
-// is set closer and smaller, and every text of it, its box down to the descent, lies on the label.
+// is set closer and smaller, and every text of it, its box down to the descent, lies on the label
+// and ends clear of its bottom, so that a sheet fed 1/32 inch low still prints it there.
 // A block that cannot be held even so keeps its first line (the name) and its postcode-and-city
 // line with what follows it (the country), and leaves out the lines just above them, each named at
 // the run's end; so is a line cut at the edge.
@@ -218,6 +219,7 @@ TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
                            {"2-up", LabelType::TwoUp, AddressLabelSize::ThreeQuarterByTwo},
                            {"small roll", LabelType::LabelPrinter, AddressLabelSize::ThreeQuarterByTwo},
                            {"large roll", LabelType::LabelPrinter, AddressLabelSize::OneEighthByThreeHalf}};
+    constexpr double FeedError = 1.0 / 32;
     qel::report::FontResolver fonts;
     for (const Block& block : blocks) {
         const qint32 person = household(block.name, block.lines);
@@ -246,7 +248,7 @@ TEST_P(LabelEdgesTest, BlocksFitTheLabelsHeight)
                     printed << item->text;
                 }
                 EXPECT_GE(item->y - m.ascent, top + label - 1e-6) << item->text.toStdString();
-                EXPECT_LE(item->y + m.descent, bottom + label + 1e-6) << item->text.toStdString();
+                EXPECT_LE(item->y + m.descent, bottom + label - FeedError) << item->text.toStdString();
             }
             const QString said = prompts.count(qel::test::ScriptedPrompts::Kind::Warning) ? prompts.lastText() : QString();
             const QString label = roll ? QStringLiteral("Label 1 (%1)").arg(nameLine)

@@ -55,6 +55,9 @@ TEST(RunAddressPriorityTest, EveryRunSetsItsOwn)
     } cases[] = {
         {0, AddressPriorityChoice::Default, AddressPriority::Mailing},
         {12, AddressPriorityChoice::Default, AddressPriority::Mailing},
+        // The merge and ASCII files go where the labels of the same names go.
+        {13, AddressPriorityChoice::Default, AddressPriority::Mailing},
+        {18, AddressPriorityChoice::Default, AddressPriority::Mailing},
         {4, AddressPriorityChoice::Default, AddressPriority::Residence},
         {16, AddressPriorityChoice::Default, AddressPriority::Residence},  // never the last run's
         {4, AddressPriorityChoice::Mailing, AddressPriority::Mailing},

@@ -192,8 +192,9 @@ public:
 TEST_P(BulkMailLabelsTest, PresortedSheetsWithTheirMarkers)
 {
     // With the congregation's own names (44101 three times, 44102 twice by the Smiths' mailing
-    // address, 44103, 44110, three without a ZIP): a "5" bundle of 44101, a "3" bundle of 441, an
-    // ADC bundle of 010, two names for the mixed ADC bundle and five left over.
+    // address, 44103, 44110, two without a ZIP, and Ana Garcia, whose labels go abroad and who is
+    // named rather than sorted at her residence's street line): a "5" bundle of 44101, a "3" bundle
+    // of 441, an ADC bundle of 010, three names for the mixed ADC bundle and three left over.
     addNames("44101", 7);
     addNames("44105", 6);
     addNames("01001", 4);
@@ -215,8 +216,10 @@ TEST_P(BulkMailLabelsTest, PresortedSheetsWithTheirMarkers)
     EXPECT_TRUE(texts.contains(QStringLiteral("The following 3 names should")));  // mixed ADC
     // The name whose prefix the table lacks is told apart from those abroad or without a ZIP.
     EXPECT_TRUE(texts.contains(QStringLiteral("The following 1 name(s) have")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("The following 4 name(s) are")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("Names Printed : 38")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("The following 3 name(s) are")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Names Printed : 37")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Calle Mayor 3")));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The printout leaves out:\rGarcia: mailed abroad, which the presort cannot sort"));
     qel::test::expectGolden(QStringLiteral("printing/golden/BulkMailPresort.txt"), qel::report::dumpDocument(doc));
 }
 
@@ -273,23 +276,43 @@ TEST_P(BulkMailLabelsTest, AHouseholdWithAMailingAddressOnlyIsMailed)
     EXPECT_TRUE(texts.contains(QStringLiteral("PO Box 77")));
 }
 
+// Each household goes where its labels would: one with an alternate address only is sorted there,
+// one mailed abroad or with no address at all is named at the end.
 TEST_P(BulkMailLabelsTest, AHouseholdWithNoAddressToSortIsNamedAtTheEnd)
 {
-    const std::pair<const char*, const char*> households[] = {{"Laker", "altAddress1"}, {"Abroad", "IntlAddress"}};
-    for (const auto& [name, field] : households) {
-        const qint32 family = data.addFamily(QLatin1String(name), {{field, "3 Lake Rd"}});
+    const std::pair<const char*, QVariantMap> households[] = {
+        {"Laker", {{"altAddress1", "3 Lake Rd"}, {"altCity", "Lakeside"}, {"altState", "OH"}, {"altZip", "44110"}}},
+        {"Abroad", {{"resAddress1", "4 Home St"}, {"IntlAddress", "3 Lake Rd\r\n1000 Brussel\r\nBELGIUM"}}},
+        {"Nowhere", {{"resCity", "Fairview"}}}};
+    for (const auto& [name, fields] : households) {
+        const qint32 family = data.addFamily(QLatin1String(name), fields);
         data.addPerson(family, 1, QLatin1String(name), QStringLiteral("Pat"), QStringLiteral("Pat"),
                        {{"Family Status", "Husband"}});
         data.addPerson(family, 2, QLatin1String(name), QStringLiteral("Kim"), QStringLiteral("Kim"),
                        {{"Family Status", "Wife"}});
     }
-    const QStringList texts = PageTexts(print(bulk()));
-    EXPECT_FALSE(texts.contains(QStringLiteral("3 Lake Rd")));
+    PrintRequest r = bulk();
+    r.selection.includeNoAddress = true;
+    const QStringList texts = PageTexts(print(r));
+    EXPECT_EQ(texts.count(QStringLiteral("3 Lake Rd")), 2);
+    EXPECT_EQ(texts.count(QStringLiteral("Lakeside OH 44110")), 4);  // Alex and Sam Lee, Pat and Kim Laker
+    EXPECT_FALSE(texts.contains(QStringLiteral("4 Home St")));
     EXPECT_TRUE(texts.contains(QStringLiteral("2 Oak St")));
     ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The printout leaves out:\r"
-                                                 "Abroad: no residence or mailing address to presort\r"
-                                                 "Laker: no residence or mailing address to presort"));
+                                                 "Abroad: mailed abroad, which the presort cannot sort\r"
+                                                 "Garcia: mailed abroad, which the presort cannot sort\r"
+                                                 "Nowhere: no address to presort"));
+}
+
+// A run whose every name was left out names them rather than saying it found nobody.
+TEST_P(BulkMailLabelsTest, ARunOfHouseholdsMailedAbroadOnlyNamesThem)
+{
+    PrintRequest r = chosenRequest(OutputForm::MailingLabels, QString(), {data.ana});
+    r.choices.bulkMail = true;
+    EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Empty);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The printout leaves out:\rGarcia: mailed abroad, which the presort cannot sort"));
 }
 
 TEST_P(BulkMailLabelsTest, TheStatusPanelFollowsThePasses)
