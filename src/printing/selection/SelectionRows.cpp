@@ -163,6 +163,27 @@ int SelectionRows::rowCount() const
     return int(keys_.size());
 }
 
+void SelectionRows::reorder(const std::vector<qint32>& rows)
+{
+    rowCount();
+    QList<qint32> keys, families;
+    std::vector<quint16> statusAt;
+    keys.reserve(qsizetype(rows.size()));
+    families.reserve(qsizetype(rows.size()));
+    for (const qint32 row : rows) {
+        keys << keys_.at(row);
+        families << families_.at(row);
+        if (hasStatus_)
+            statusAt.push_back(statusAt_[size_t(row)]);
+    }
+    keys_ = std::move(keys);
+    families_ = std::move(families);
+    statusAt_ = std::move(statusAt);
+    batchStart_ = 0;
+    batchRows_.clear();
+    resetCursor(0, false);
+}
+
 std::vector<SelectionRows::KeyRow> SelectionRows::rowsOfFamilies(const QList<qint32>& families) const
 {
     std::vector<KeyRow> rows;

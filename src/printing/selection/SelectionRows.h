@@ -58,6 +58,11 @@ public:
     // what a rule that weighs a whole household's names reads a batch of households at a time.
     std::vector<KeyRow> rowsOfFamilies(const QList<qint32>& families) const;
 
+    // Puts the rows (every one, read first where it is not) in the order of `rows`, row numbers of
+    // the order they had, and stands on the first: a run that weighed every row by its keys then
+    // reads their text in the order it prints them, a batch at a time.
+    void reorder(const std::vector<qint32>& rows);
+
 protected:
     int rowCount() const override;
     int knownRowCount() const override { return int(keys_.size()); }
