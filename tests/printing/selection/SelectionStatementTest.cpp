@@ -293,6 +293,20 @@ TEST_P(SelectionStatementTest, RowsReadByBatchesAreTheRowsOfTheWholeRead)
                 }
                 EXPECT_TRUE(rows.eof());
             }
+            // Put in another order before the rest of the keys are read (the presort prints its
+            // labels by ZIP), each row reads as it did, a batch at a time in the new order.
+            SelectionRows reversed(c, 2);
+            reversed.open(statement);
+            std::vector<qint32> order;
+            for (int row = last; row >= 0; --row)
+                order.push_back(row);
+            reversed.reorder(order);
+            int row = last;
+            for (reversed.first(); !reversed.eof(); reversed.next(), --row)
+                for (int field = 0; field < whole.fields().size(); ++field)
+                    EXPECT_TRUE(reversed.value(field) == whole.valueAt(row, field))
+                        << "row " << row << ", " << whole.fields()[field].name.toStdString();
+            EXPECT_EQ(row, -1);
         }
     }
 
