@@ -24,6 +24,11 @@
 
 namespace qel::db {
 
+QString programOnWorkstation()
+{
+    return QStringLiteral("%1 on %2").arg(QCoreApplication::applicationName(), QSysInfo::machineHostName());
+}
+
 namespace {
 QString nextConnectionName()
 {
@@ -39,12 +44,6 @@ QString connectionValue(QString value)
     value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     value.replace(QLatin1Char('\''), QStringLiteral("\\'"));
     return QLatin1Char('\'') + value + QLatin1Char('\'');
-}
-
-// The program and the workstation: "QEL2009 on desk-2".
-QString programOnWorkstation()
-{
-    return QStringLiteral("%1 on %2").arg(QCoreApplication::applicationName(), QSysInfo::machineHostName());
 }
 
 QString savepointName(int depth)

@@ -57,6 +57,9 @@ struct ChangeStatement;
 // of its own there.
 enum class OpenMode { ReadWrite, ReadOnly, Immutable };
 
+// The program and the workstation, as a connection names its session: "QEL2009 on desk-2".
+QString programOnWorkstation();
+
 // What a connection was opened on, to open the same database again later (after a restore).
 struct OpenedOn {
     QString databaseFile;                 // a SQLite file, or
