@@ -1,12 +1,11 @@
 # One helper per kind of target, so that each folder's CMakeLists.txt stays a few lines.
 
-include(GoogleTest)
-
 set(QEL_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # How many sources of a library or test program compile as one unit (see qel_compile_in_batches).
 set(QEL_UNITY_BATCH 8 CACHE STRING "Sources of a library or test program compiled as one unit")
-# What ctest counts a long test as (in seconds): more than any other test, so that it starts first.
-set(QEL_LONG_TEST_COST 60)
+# What ctest counts a long suite as: more than any other suite (which counts its cases), so that it
+# starts first.
+set(QEL_LONG_TEST_COST 1000)
 # What every test and benchmark run needs: no display, one locale, and the folder of the test files.
 set(QEL_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests")
 
@@ -65,9 +64,9 @@ function(qel_add_library name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_compile_options(${name} PRIVATE ${QEL_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-    # Each library precompiles the common headers once: its flags (position-independent code, the
-    # Qt modules it links) differ from a program's, which a precompiled header must match.
-    target_precompile_headers(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/QelPrecompiled.h")
+    # The common headers are precompiled once for the libraries that compile with the same flags
+    # (see qel_share_precompiled_headers), apart from the programs': a library's flags
+    # (position-independent code, the Qt modules it links) differ from a program's.
     qel_compile_in_batches(${name})
     set_property(GLOBAL APPEND PROPERTY QEL_BATCHED_LIBRARIES ${name})
   else()
@@ -76,6 +75,62 @@ function(qel_add_library name)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
   endif()
+endfunction()
+
+# qel_compile_requirements(<var> <target>)
+# What decides how the target's sources compile, written out: its own definitions, options and
+# include folders, and those every target it links passes on (followed through what those link in
+# turn, as the build does; what is linked only, not compiled against, passes nothing on).
+function(qel_compile_requirements var target)
+  set(found "")
+  foreach(property IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES POSITION_INDEPENDENT_CODE)
+    get_target_property(value ${target} ${property})
+    list(APPEND found "${property}=${value}")
+  endforeach()
+  get_target_property(pending ${target} LINK_LIBRARIES)
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending linked)
+    if(NOT TARGET "${linked}" OR linked IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${linked})
+    foreach(property IN ITEMS INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS
+                              INTERFACE_INCLUDE_DIRECTORIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES
+                              INTERFACE_POSITION_INDEPENDENT_CODE)
+      get_target_property(value ${linked} ${property})
+      if(value)
+        list(APPEND found "${property}=${value}")
+      endif()
+    endforeach()
+    get_target_property(more ${linked} INTERFACE_LINK_LIBRARIES)
+    if(more)
+      list(APPEND pending ${more})
+    endif()
+  endwhile()
+  list(REMOVE_DUPLICATES found)
+  list(SORT found)
+  set(${var} "${found}" PARENT_SCOPE)
+endfunction()
+
+# qel_share_precompiled_headers(), once every library is declared
+# Precompiling the common headers costs a library as long as a batch of its sources. A precompiled
+# header serves only units compiled with the flags it was made with, so the libraries that compile
+# alike (most of those above core link the same Qt modules) share the first one's. A library's
+# QEL_PRECOMPILED_BY names the library whose precompiled header it uses (itself or that first one).
+function(qel_share_precompiled_headers)
+  get_property(libraries GLOBAL PROPERTY QEL_BATCHED_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    qel_compile_requirements(requirements ${library})
+    string(MD5 alike "${requirements}")
+    if(DEFINED owner_${alike})
+      target_precompile_headers(${library} REUSE_FROM ${owner_${alike}})
+    else()
+      target_precompile_headers(${library} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/QelPrecompiled.h")
+      set(owner_${alike} ${library})
+    endif()
+    set_target_properties(${library} PROPERTIES QEL_PRECOMPILED_BY ${owner_${alike}})
+  endforeach()
 endfunction()
 
 # qel_add_program(<name> LIBS <libs...>)
@@ -91,12 +146,15 @@ endfunction()
 
 # qel_add_tests(<prefix> LIBS <libs...> [LONG <suites...>])
 # Every *Test.cpp below the calling folder goes into one test program, <prefix>_tests, so that a
-# subsystem's tests link once. Each case is still its own ctest entry, "<prefix>.<Suite>.<Case>", found
-# by listing the program's cases after it is built, and runs in a process of its own under the
-# offscreen platform, so that widget tests need no display.
+# subsystem's tests link once. Its cases run under the offscreen platform, so that widget tests need
+# no display. Each suite is a ctest entry, "<prefix>.<Suite>", whose cases run one after another in
+# one process: starting a Qt program costs a busy machine far more than most cases do. Every case
+# still makes and removes its own fixture. With QEL_TEST_EACH_CASE=1 in its environment ctest lists
+# each case instead, "<prefix>.<Suite>.<Case>", in a process of its own. Both lists are made by
+# listing the program's cases after it is built (QelListTests.cmake).
 # LONG names the suites whose cases take many seconds (a server stopped and started, a workstation
 # killed over and over): ctest starts them first, so that none is left running alone at the end of a
-# run with no record of earlier runs (a fresh clone has none).
+# run with no record of earlier runs (a fresh clone has none); the other suites start largest first.
 function(qel_add_tests prefix)
   cmake_parse_arguments(ARG "" "" "LIBS;LONG" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp")
@@ -114,24 +172,31 @@ function(qel_add_tests prefix)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
   qel_precompile_test_headers(${target} tests)
 
-  gtest_discover_tests(${target} TEST_PREFIX "${prefix}." NO_PRETTY_TYPES NO_PRETTY_VALUES
-                       DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 120)
-  # The discovered cases get their environment from a script ctest reads after the list of cases,
-  # since a list-valued property does not survive the discovery's own property passing.
-  set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake")
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  set(cases "${CMAKE_CURRENT_BINARY_DIR}/${target}_cases.cmake")
+  list(JOIN ARG_LONG "|" long)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DPREFIX=${prefix}
+                             -DWORKING_DIR=${CMAKE_CURRENT_BINARY_DIR} -DLONG=${long}
+                             -DLONG_COST=${QEL_LONG_TEST_COST} -DSUITES=${suites} -DCASES=${cases}
+                             -P ${PROJECT_SOURCE_DIR}/cmake/QelListTests.cmake
+                     BYPRODUCTS ${suites} ${cases}
+                     VERBATIM)
+  # ctest reads this script after the other entries of the folder: it takes one of the two lists and
+  # gives its entries their environment (a list-valued property, which is written out here).
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   file(WRITE "${script}"
-       "if(${target}_TESTS)\n"
+       "if(\"\$ENV{QEL_TEST_EACH_CASE}\")\n"
+       "  set(entries \"${cases}\")\n"
+       "else()\n"
+       "  set(entries \"${suites}\")\n"
+       "endif()\n"
+       "if(EXISTS \"\${entries}\")\n"
+       "  include(\"\${entries}\")\n"
        "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${QEL_TEST_ENVIRONMENT}\")\n"
+       "else()\n"
+       "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
        "endif()\n")
-  if(ARG_LONG)
-    list(JOIN ARG_LONG "|" suites)
-    file(APPEND "${script}"
-         "foreach(test IN LISTS ${target}_TESTS)\n"
-         "  if(test MATCHES \"^${prefix}\\\\.([A-Za-z]+/)?(${suites})\\\\.\")\n"
-         "    set_tests_properties(\${test} PROPERTIES COST ${QEL_LONG_TEST_COST})\n"
-         "  endif()\n"
-         "endforeach()\n")
-  endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
 

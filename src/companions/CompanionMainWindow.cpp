@@ -42,7 +42,7 @@ namespace qel::companions {
 
 CompanionMainWindow::CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* loginForm, const QString& caption,
                                          const QString& program, QWidget* parent)
-    : QMainWindow(parent), connection_(std::make_unique<qel::db::Connection>()), login_(*connection_, mode),
+    : QMainWindow(parent), connection_(std::make_unique<qel::db::Connection>()), login_(*connection_, mode, QStringLiteral("QEL Login")),
       loginForm_(loginForm), caption_(caption), program_(program)
 {
     setWindowTitle(caption);
@@ -167,16 +167,17 @@ void CompanionMainWindow::closeTablesQuietly() noexcept
 
 bool CompanionMainWindow::SetDataPath()
 {
-    const CompanionLogin::Result result = login_.SetDataPath();
-    if (result == CompanionLogin::Result::EndProgram) {
+    const DataSetLogin::Result result = login_.SetDataPath();
+    if (result == DataSetLogin::Result::EndProgram) {
         endProgram();
         return false;
     }
-    if (result != CompanionLogin::Result::Connected)
+    if (result != DataSetLogin::Result::Connected)
         return false;
     const MenuRights& rights = login_.Rights();
     logoutItem_->setEnabled(rights.Logout);
     Action(QStringLiteral("pUserAdmin"))->setEnabled(rights.UserAdministration);
+    login_.AskForOwnPassword(this);
     return true;
 }
 

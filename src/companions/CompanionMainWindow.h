@@ -6,7 +6,7 @@
 // out and in, and the end of the program. Each program's window adds its own tables and controls.
 
 #include "companions/CompanionFinders.h"
-#include "companions/CompanionLogin.h"
+#include "core/mainwindow/DataSetLogin.h"
 #include "members/family/MemberTabs.h"
 #include "platform/db/Connection.h"
 
@@ -79,6 +79,8 @@ public:
     // Tests answer the login without a dialog, observe the end of the program and tell whether
     // the program is the active application.
     void SetLoginPrompt(qel::core::LoginPrompt prompt) { login_.SetLoginPrompt(std::move(prompt)); }
+    // The password of the default user of a new data-file set, as the build chose it.
+    void SetDefaultAdminPassword(const QString& password) { login_.SetDefaultAdminPassword(password); }
     void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
     void SetActiveApplicationTest(std::function<bool()> test) { isActiveApplication_ = std::move(test); }
 
@@ -162,7 +164,7 @@ protected:
     void applyHelpKind();
 
     std::unique_ptr<qel::db::Connection> connection_;
-    CompanionLogin login_;
+    qel::core::DataSetLogin login_;
     std::unique_ptr<qel::db::Table> tbFam_;
     std::unique_ptr<qel::db::Table> tbInd_;
     qel::ui::FieldBinder* familyBinder_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/config/Configuration.h"
+#include "core/config/KnownSetServers.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/ServerPasswordPrompt.h"
@@ -24,6 +25,7 @@ void PrepareCompanionStart(const QString& helpFile)
     qel::ui::GuardDropDownLists();
     qel::ui::LandClicksBesideLists();
     InstallServerPasswordPrompt();
+    KeepPasswordsOnKnownServers();
     Program().SystemDir = QDir::currentPath();
     Program().DataPath.clear();
     // Only the companion programs' finders and clipboard command set the lookup results.

@@ -4,6 +4,7 @@
 #include "contributions/ContributionsWindows.h"
 #include "core/ProgramState.h"
 #include "core/config/Configuration.h"
+#include "core/config/KnownSetServers.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/ServerPasswordPrompt.h"
@@ -59,6 +60,7 @@ void PrepareMainProgram()
     // A click beside a drop-down list that is down lands in the box clicked.
     qel::ui::LandClicksBesideLists();
     InstallServerPasswordPrompt();
+    KeepPasswordsOnKnownServers();
 
     Program().SystemDir = QDir::currentPath();
     Program().DataPath.clear();

@@ -31,15 +31,23 @@ QString pastedText()
     return QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
 }
 
-// Says that `typed`, in its stored form, does not fit in `width` characters.
-void sayTooLong(const QString& typed, int width, const QString& caption)
+// Says that `typed`, in its stored form, does not fit in `width` characters, and what the box
+// keeps instead (`kept`, its text as it stands) when the user goes on without mending it.
+void sayTooLong(const QString& typed, int width, const QString& caption, const std::optional<QString>& kept = {})
 {
     const QString stored = qel::core::StoredPhoneForm(typed);
     const QString why = stored == typed.trimmed()
                             ? QStringLiteral("it holds at most %1 characters.").arg(width)
                             : QStringLiteral("it is stored as '%1', and the box holds at most %2 characters.").arg(stored).arg(width);
+    QString text = QStringLiteral("'%1' does not fit in the phone box: %2").arg(typed, why);
+    // A number cut short is never stored unseen: the user reads what stays.
+    if (kept) {
+        const QString keeps = qel::core::StoredPhoneForm(*kept);
+        text += keeps.isEmpty() ? QStringLiteral("\rThe box stays empty unless you mend it.")
+                                : QStringLiteral("\rThe box keeps '%1', and that is what is stored unless you mend it.").arg(keeps);
+    }
     // Told in the box that typing cannot answer: the keys that follow are no answer to it.
-    qel::ui::prompts().refusal(caption, QStringLiteral("'%1' does not fit in the phone box: %2").arg(typed, why));
+    qel::ui::prompts().refusal(caption, text);
 }
 
 // True when `text`, typed or pasted, was refused: the number it makes can no longer be stored.
@@ -106,13 +114,13 @@ QString PhoneTextAfter(const QLineEdit& box, const QString& text)
     return typed;
 }
 
-bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QString& caption)
+bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QString& caption, const std::optional<QString>& kept)
 {
     // A domestic number being typed is stored in 12 characters, whatever it is written with.
     const int width = qel::ui::storedWidth(box);
     if (qel::core::MayBecomeDomesticPhone(typed) || qel::core::StoredPhoneForm(typed).size() <= width)
         return false;
-    sayTooLong(typed, width, caption);
+    sayTooLong(typed, width, caption, kept.value_or(box.text()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPoint;
@@ -24,8 +25,11 @@ QString PhoneTextAfter(const QLineEdit& box, const QString& text);
 
 // A number whose stored form (StoredPhoneForm) is too long for `box`'s field is refused aloud
 // under `caption`, for the field would keep it cut; what is typed may be longer ("(217) 555-1234
-// ext. 12" stored as "217-555-1234 ext. 12"). True when `typed` was refused.
-bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QString& caption);
+// ext. 12" stored as "217-555-1234 ext. 12"). The refusal says what the box keeps (its text as it
+// stands, in the stored form, or `kept` where the window stores something else of it), which is
+// stored unless the user mends it. True when `typed` was refused.
+bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QString& caption,
+                        const std::optional<QString>& kept = std::nullopt);
 
 // Shows `box`'s own menu at `globalPos`, whose Paste hands the clipboard's first line to `paste`
 // first: the box takes it only when `paste` did not deal with it (false).

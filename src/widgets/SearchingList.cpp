@@ -128,6 +128,11 @@ void SearchingList::nameChoice()
     }
     const QSignalBlocker quiet(searchEdit_);
     searchEdit_->setText(name.left(MaxSearchLength));
+    selectForReplacing();
+}
+
+void SearchingList::selectForReplacing()
+{
     searchEdit_->selectAll();
     listNamed_ = true;
 }
@@ -185,6 +190,7 @@ void SearchingList::refuse(const QString& typed, const qel::db::Error& error)
     chosen_.reset();
     setMatchesNobody(true);
     keepFollowersOff(true);
+    selectForReplacing();
     const std::optional<QString> reason = qel::ui::errorText(error);
     if (!reason)
         return;
@@ -307,15 +313,6 @@ void SearchingList::ChooseCursorRow()
     nameChoice();
 }
 
-void SearchingList::ClearChoice()
-{
-    {
-        const QSignalBlocker quiet(searchEdit_);
-        searchEdit_->clear();
-    }
-    showMatch(false);
-}
-
 void SearchingList::ChooseNobody()
 {
     showMatch(false);
@@ -336,8 +333,7 @@ void SearchingList::ChosenGone(const QString& name)
             const QSignalBlocker quiet(searchEdit_);
             searchEdit_->setText(name);
         }
-        searchEdit_->selectAll();
-        listNamed_ = true;
+        selectForReplacing();
         showMatch(false);
     };
     try {
@@ -449,6 +445,14 @@ bool SearchingList::eventFilter(QObject* watched, QEvent* event)
         searchEdit_->setFocus(Qt::MouseFocusReason);
         searchEdit_->selectAll();
         return true;
+    }
+    // Enter has acted on no one (the window takes its press) while the text names no one: what
+    // is typed or scanned next is a new name.
+    if (watched == searchEdit_ && event->type() == QEvent::KeyRelease && matchesNobody_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat())
+            selectForReplacing();
+        return false;
     }
     if (watched == searchEdit_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

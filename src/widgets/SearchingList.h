@@ -11,6 +11,9 @@
 // - a text that names nobody leaves no row highlighted, near where the name would stand, and
 //   MatchesNobody() holds until a row is picked or a name is typed: whatever the window does with
 //   the chosen row (Enter, its buttons) it then does with no one, and the text stays to be mended.
+//   Once Enter acted on no one, or a search was refused, the text is selected, so that the next
+//   name typed or scanned replaces it ("Church", then a scanned 22, is 22, not "Church22"); while
+//   it is typed it is not, so that "Churc" and "h" still make "Church".
 //   The data cursor still stands on a row, so the panes and buttons beside the list that show or
 //   act on the current row are named with SetFollowers: disabled and shown empty meanwhile.
 // A search or move the data layer refuses (a statement the engine or the group's rights refuse)
@@ -85,9 +88,6 @@ public:
     // The row the cursor stands on (the next person after an action on one) is chosen and named
     // in the box, selected: the next Enter acts on that row, the next name typed replaces it.
     void ChooseCursorRow();
-    // Empties the search text without a search, and chooses no one: the next Enter or click acts
-    // on no one until a name is typed or a row picked.
-    void ClearChoice();
     // Focus into the search box with the caret at the end; a name the list wrote there stays
     // selected.
     void FocusSearch();
@@ -140,6 +140,8 @@ private:
     void cursorMoved();
     // The chosen row's name into the box, selected.
     void nameChoice();
+    // The box's text selected whole, to be replaced by the next name typed or scanned.
+    void selectForReplacing();
     // While the text names no one, a key of the box scrolls the grid alone.
     void scrollOnly(int key);
     // Letters typed in the grid begin a new name in the box; true when `event` was one.
@@ -154,7 +156,9 @@ private:
     bool digitsAreIds_ = false;
     bool matchesNobody_ = false;
     bool searching_ = false;
-    bool listNamed_ = false; // the box's text is a name the list wrote, not one typed
+    // The box's text is replaced whole by what is typed next: a name the list wrote, or a name of
+    // nobody that an action or a refusal passed over; not one being typed.
+    bool listNamed_ = false;
     QString searchedKey_; // the first key field of the order the box searches (last searched in)
     // The row chosen, while one is.
     std::optional<qel::db::Bookmark> chosen_;

@@ -108,8 +108,15 @@ TEST_P(AttendanceEntryTest, AScannedIdMarksThatNamesakeAndMovesToTheNextName)
     // The box names the next name, whom Enter marks, selected: the next scan replaces it.
     EXPECT_EQ(form->SearchEdit->text(), form->Names->ChosenName());
     EXPECT_EQ(form->SearchEdit->selectedText(), form->SearchEdit->text());
-    // Whichever of the two the name order puts second is found as well.
-    scan(*form, patGrace);
+    // A name of nobody typed over it, and Enter, marks no one and selects the name: the card
+    // scanned next replaces it. Whichever of the two the name order puts second is found as well.
+    QTest::keyClicks(form->SearchEdit, QStringLiteral("Church"));
+    ASSERT_TRUE(form->Names->MatchesNobody());
+    QTest::keyClick(form->SearchEdit, Qt::Key_Return);
+    EXPECT_EQ(form->SearchEdit->selectedText(), QStringLiteral("Church"));
+    QTest::keyClicks(form->SearchEdit, QString::number(patGrace));
+    EXPECT_EQ(form->SearchEdit->text(), QString::number(patGrace));
+    QTest::keyClick(form->SearchEdit, Qt::Key_Return);
     EXPECT_EQ(attendanceRows(patGrace), 1);
     EXPECT_EQ(attendanceRows(patMarys), 1);
     // The list stands on the name after the one marked: Quinn Adams comes before Bob Anderson.

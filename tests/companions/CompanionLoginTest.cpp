@@ -1,7 +1,7 @@
 #include "support/Backends.h"
 #include "LookupSet.h"
 
-#include "companions/CompanionLogin.h"
+#include "core/mainwindow/DataSetLogin.h"
 #include "core/data/SetDatabase.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Error.h"
@@ -21,7 +21,8 @@ using namespace qel::companions;
 namespace {
 
 using Kind = qel::test::ScriptedPrompts::Kind;
-using Result = CompanionLogin::Result;
+using Result = DataSetLogin::Result;
+const QString Caption = QStringLiteral("QEL Login");
 
 class CompanionLoginTest : public qel::test::BackendTest {
 protected:
@@ -37,7 +38,7 @@ protected:
     LookupSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     qel::db::Connection connection;
-    CompanionLogin login{connection, qel::db::OpenMode::ReadOnly};
+    DataSetLogin login{connection, qel::db::OpenMode::ReadOnly, Caption};
     int prompts_seen = 0;
 };
 
@@ -71,8 +72,9 @@ TEST_P(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
     EXPECT_TRUE(Program().AdminUser);
     EXPECT_TRUE(login.Rights().UserAdministration);
     EXPECT_EQ(prompts.count(Kind::Warning), 0);
-    // The test server's login is a superuser: each login to a set there is warned of it.
-    EXPECT_EQ(prompts.superuserWarnings().size(), GetParam() == qel::test::Backend::PostgreSQL ? std::size(cases) + 1 : 0);
+    // On a server the users log in with logins of their own, and the set's owner is the office's
+    // login: no superuser to warn of.
+    EXPECT_TRUE(prompts.superuserWarnings().empty());
 }
 
 TEST_P(CompanionLoginTest, WithoutLoginTheSetRunsAsTheMainProgramRunsItAndNeverAsks)
@@ -156,7 +158,7 @@ TEST_P(CompanionLoginTest, AFolderHoldingBothKindsOfSetOpensNeither)
     for (const qel::db::OpenMode mode : {qel::db::OpenMode::ReadOnly, qel::db::OpenMode::ReadWrite}) {
         prompts.clear();
         qel::db::Connection programConnection;
-        CompanionLogin program(programConnection, mode);
+        DataSetLogin program(programConnection, mode, Caption);
         EXPECT_EQ(program.SetDataPath(), Result::EndProgram);
         ASSERT_EQ(prompts.count(Kind::Error), 1);
         EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("holds both \"QEL2009.ADD\"")))
@@ -192,7 +194,7 @@ TEST_P(CompanionLoginTest, AnOlderSetIsRefusedReadOnlyAndBroughtUpToDateReadWrit
     EXPECT_EQ(data.db.scalar(QStringLiteral("SELECT \"Schema Version\" FROM \"DictSchemaInfo\"")).toInt(), 1);
 
     qel::db::Connection frontDesk;
-    CompanionLogin writer(frontDesk, qel::db::OpenMode::ReadWrite);
+    DataSetLogin writer(frontDesk, qel::db::OpenMode::ReadWrite, Caption);
     EXPECT_EQ(writer.SetDataPath(), Result::Connected);
     EXPECT_EQ(data.db.scalar(QStringLiteral("SELECT \"Schema Version\" FROM \"DictSchemaInfo\"")).toInt(),
               schema::SchemaVersion);

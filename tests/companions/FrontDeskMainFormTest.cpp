@@ -9,6 +9,7 @@
 #include "companions/frontdesk/TFrontDeskMainForm.h"
 #include "core/ProgramState.h"
 #include "core/FileInFolder.h"
+#include "core/login/TPasswordUpdateForm.h"
 #include "core/login/TUserAdminForm.h"
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/NameOptionsBox.h"
@@ -63,10 +64,12 @@ protected:
                               {"EMail Address", "bob@example.org"}});
         carter = data.addFamily(QStringLiteral("Carter"), {{"Home Phone", "555-0201"}});
         data.addPerson(carter, 1, QStringLiteral("Carter"), QStringLiteral("Carl"), QStringLiteral("Carl"));
-        DataSetUsers users(data.db);
-        users.setLoginRequired(true);
-        users.addUser(QStringLiteral("lim"), QStringLiteral("secret"), QStringLiteral("Front Desk Limited Access"));
-        users.addUser(QStringLiteral("full"), QStringLiteral("secret"), QStringLiteral("Front Desk Full Access"));
+        {
+            DataSetUsers users(data.db);
+            users.addUser(QStringLiteral("lim"), QStringLiteral("secret"), QStringLiteral("Front Desk Limited Access"));
+            users.addUser(QStringLiteral("full"), QStringLiteral("secret"), QStringLiteral("Front Desk Full Access"));
+        }
+        data.setLoginRequired(true);
     }
 
     void start(const QString& user)
@@ -170,6 +173,32 @@ TEST_P(FrontDeskMainFormTest, ALimitedUserCannotRevealOrChangeAConfidentialNumbe
     EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Family Name"), baker).toString(),
               QStringLiteral("Bakers"));
     EXPECT_EQ(form->FamilyPhoneEdits[0]->text(), QStringLiteral("555-0201"));
+}
+
+// A user logging in with a password an administrator gave chooses their own first, as in the main
+// program: the password window comes up before the front desk is used, refusing the given one.
+TEST_P(FrontDeskMainFormTest, AUserWithAGivenPasswordIsAskedToChooseTheirOwn)
+{
+    if (GetParam() == qel::test::Backend::SQLite)
+        GTEST_SKIP() << "a password an administrator gave is kept by the server of a set with user logins";
+    DataSetUsers(data.db).changePassword(QStringLiteral("full"), QStringLiteral("Given"));
+    int asked = 0;
+    const qel::ui::ModalShowOverride window([&](QDialog& shown) {
+        auto* password = qobject_cast<TPasswordUpdateForm*>(&shown);
+        EXPECT_NE(password, nullptr) << qPrintable(shown.objectName());
+        if (password)
+            EXPECT_TRUE(password->DefaultPasswordNotice->isVisibleTo(password));
+        ++asked;
+        return int(QDialog::Rejected);
+    });
+    form = std::make_unique<TFrontDeskMainForm>(nullptr);
+    form->SetProgramEnder([this] { ++ended; });
+    form->SetLoginPrompt([]() -> std::optional<LoginCredentials> {
+        return LoginCredentials{QStringLiteral("full"), QStringLiteral("given")};
+    });
+    form->FormActivate();
+    ASSERT_TRUE(form->IsLoggedIn());
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_P(FrontDeskMainFormTest, AFullAccessUserSeesAndEditsEveryNumber)

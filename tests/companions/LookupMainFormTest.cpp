@@ -365,7 +365,7 @@ TEST_P(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
     EXPECT_EQ(form->NamePages->count(), 0);
     EXPECT_TRUE(yearLabel(TLookupMainForm::ydBirth).isEmpty());
 
-    DataSetUsers(data.db).changePassword(QStringLiteral("admin"), QStringLiteral("boss"));
+    DataSetUsers(data.db).chooseOwnPassword(QStringLiteral("admin"), QStringLiteral("boss"));
     credentials = LoginCredentials{QStringLiteral("admin"), QStringLiteral("boss")};
     form->fLogOutClick();
     EXPECT_TRUE(form->IsLoggedIn());
@@ -565,7 +565,11 @@ TEST_P(LookupMainFormTest, VisitsAreRefusedToGroupsWithoutTheRight)
 TEST_P(LookupMainFormTest, AReaderLeavesTheSharedLayoutOfTheAttendanceViewerAsItWas)
 {
     data.setLoginRequired(true);
-    DataSetUsers(data.db).addUser(QStringLiteral("rita"), QStringLiteral("psalm"), QStringLiteral("Read Only Full Access"));
+    {
+        DataSetUsers users(data.db);
+        users.addUser(QStringLiteral("rita"), QStringLiteral("psalm"), QStringLiteral("Read Only Full Access"));
+        users.chooseOwnPassword(QStringLiteral("rita"), QStringLiteral("psalm")); // hers, not one given
+    }
     const QString layout = data.set.dataPath() + QStringLiteral("IndAttGrid.Ini");
     const QByteArray kept = "[Att Grid]\nColumn1Width=12\nColumn2Width=20\n";
     {

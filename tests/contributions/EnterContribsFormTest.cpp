@@ -1112,6 +1112,62 @@ TEST_P(EnterContribsKeyboardTest, AnOldGiftCorrectedInAFreshWindowByKeyboard)
     EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
 }
 
+// A stored gift open for correction while another desk deletes its giver: neither a split's amount
+// nor the gift's check number is stored for no one, and the refusal names the giver as the list did.
+TEST_P(EnterContribsKeyboardTest, AStoredGiftOfAGiverDeletedAtAnotherDeskTakesNoCorrection)
+{
+    const struct {
+        const char* what;
+        const char* last;
+        const char* goesBy;
+        qint32 giver;
+        std::function<void()> correct;
+    } corrections[] = {
+        {"split amount", "Anderson", "Bob", 1,
+         [this] {
+             press(Qt::Key_A, Qt::ControlModifier);
+             type(QStringLiteral("70"));
+             press(Qt::Key_Return);
+         }},
+        {"check number", "Baker", "Sue", 4,
+         [this] {
+             form->CheckNumEdit->setFocus();
+             press(Qt::Key_A, Qt::ControlModifier);
+             type(QStringLiteral("7777"));
+             press(Qt::Key_Tab);
+         }},
+    };
+    for (const auto& c : corrections) {
+        SCOPED_TRACE(c.what);
+        const qint32 giver = c.giver;
+        form->SearchEdit->setFocus();
+        form->SearchEdit->selectAll();
+        type(QStringLiteral("%1, %2").arg(QString::fromLatin1(c.last), QString::fromLatin1(c.goesBy)));
+        const qint32 gift = db.scalar(R"(SELECT MIN("Con ID Num") FROM "ContribRecords" WHERE "Indiv ID Num" = ?)", {giver}).toInt();
+        ASSERT_GT(gift, 0);
+        const QString check = db.scalar(R"(SELECT "Check Number" FROM "ContribRecords" WHERE "Con ID Num" = ?)", {gift}).toString();
+        const qint64 splitSum = storedSplitSum(gift);
+        form->AllContribsList->setFocus();
+        press(Qt::Key_Return);
+        ASSERT_TRUE(form->IsEntering());
+        ASSERT_EQ(currentGift().toInt(), gift);
+        {
+            qel::db::Connection otherDesk;
+            set.open(otherDesk);
+            otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {giver});
+        }
+        const auto said = prompts.shown().size();
+        c.correct();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompts.shown().size(), said + 1) << "one refusal";
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("%1 %2 is no longer on file: deleted at another workstation")
+                                          .arg(QString::fromLatin1(c.goesBy), QString::fromLatin1(c.last)));
+        EXPECT_FALSE(form->IsEntering());
+        EXPECT_EQ(storedSplitSum(gift), splitSum);
+        EXPECT_EQ(db.scalar(R"(SELECT "Check Number" FROM "ContribRecords" WHERE "Con ID Num" = ?)", {gift}).toString(), check);
+    }
+}
+
 // An amount half typed in the open cell of a stored gift, then "Abort contribution": nothing typed is
 // stored before its question, which shows the gift as stored, and No leaves it so while the entry
 // goes on. So for a click on the button, which takes the focus from the cell, and for Alt+A,

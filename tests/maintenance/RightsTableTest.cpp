@@ -1,8 +1,9 @@
 // Every road by which a window empties or changes many rows, taken by a group that may not make the
-// change: the windows are made as the set's administrator left them (their commands enabled), then
-// the group logs in and the command runs, answering Yes to every question. The set stays as it was,
-// the refusal is said, and nothing says "Done.". Statements of any shape meet the same rights: the
-// engine, not the spelling, decides what a statement writes.
+// change: the windows are made as the set's administrator left them (their commands enabled), on
+// the group's own session (a login of the group's on a server), and the command runs, answering Yes
+// to every question. The set stays as it was, the refusal is said, and nothing says "Done.".
+// Statements of any shape meet the same rights: the engine, not the spelling, decides what a
+// statement writes.
 #include "../modules/offices/OfficesSet.h"
 
 #include "core/schema/SchemaCatalogue.h"
@@ -18,6 +19,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
+#include "support/GroupSessions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,8 +135,9 @@ private:
 
 // The windows a road made, closed after it.
 using Windows = std::vector<std::shared_ptr<QObject>>;
-// A road: makes its window (as the administrator) and gives back the command to run.
-using Road = std::function<std::function<void()>(Windows&)>;
+// A road: makes its window (as the administrator left it) on a session and its data module, and
+// gives back the command to run.
+using Road = std::function<std::function<void()>(Windows&, qel::db::Connection&, TDM&)>;
 
 template <class Window, class... Args>
 std::shared_ptr<Window> keep(Windows& windows, Args&&... args)
@@ -156,9 +159,9 @@ TEST_P(RightsTableTest, NoGroupThatMayNotChangeRowsChangesTheSetByAnyRoad)
 {
     using namespace qel::maintenance;
     // A command of the offices window, on its committees page.
-    const auto officesCommand = [this](void (TOfficesAndNomComForm::*command)()) -> Road {
-        return [this, command](Windows& windows) -> std::function<void()> {
-            auto form = keep<TOfficesAndNomComForm>(windows, db);
+    const auto officesCommand = [](void (TOfficesAndNomComForm::*command)()) -> Road {
+        return [command](Windows& windows, qel::db::Connection& session, TDM&) -> std::function<void()> {
+            auto form = keep<TOfficesAndNomComForm>(windows, session);
             form->FormShow();
             form->NomComPages->setCurrentIndex(TOfficesAndNomComForm::pgCommittees);
             return [form, command] { ((*form).*command)(); };
@@ -166,41 +169,41 @@ TEST_P(RightsTableTest, NoGroupThatMayNotChangeRowsChangesTheSetByAnyRoad)
     };
     const QList<RoadCase> roads = {
         {"global menu changes: clear data",
-         [this](Windows& windows) -> std::function<void()> {
-             auto form = keep<TGlobalMenuChangesForm>(windows, db);
+         [](Windows& windows, qel::db::Connection& session, TDM&) -> std::function<void()> {
+             auto form = keep<TGlobalMenuChangesForm>(windows, session);
              form->cbOffices->setChecked(true);
              return [form] { form->ClearDataButtonClick(); };
          }},
         {"global menu changes: replace data",
-         [this](Windows& windows) -> std::function<void()> {
-             auto form = keep<TGlobalMenuChangesForm>(windows, db);
+         [](Windows& windows, qel::db::Connection& session, TDM&) -> std::function<void()> {
+             auto form = keep<TGlobalMenuChangesForm>(windows, session);
              form->rbOffices->setChecked(true);
              form->FindCombo->setEditText(QStringLiteral("Elder"));
              form->ReplaceCombo->setEditText(QStringLiteral("Deacon"));
              return [form] { form->ReplaceDataButtonClick(); };
          }},
         {"global menu changes: remove item",
-         [this](Windows& windows) -> std::function<void()> {
-             auto form = keep<TGlobalMenuChangesForm>(windows, db);
+         [](Windows& windows, qel::db::Connection& session, TDM&) -> std::function<void()> {
+             auto form = keep<TGlobalMenuChangesForm>(windows, session);
              form->rbOffices2->setChecked(true);
              form->RemoveCombo->setEditText(QStringLiteral("Elder"));
              return [form] { form->RemoveItemButtonClick(); };
          }},
         {"global yes/no changes",
-         [this](Windows& windows) -> std::function<void()> {
-             auto form = keep<TGlobalChangesForm>(windows, db);
+         [](Windows& windows, qel::db::Connection& session, TDM&) -> std::function<void()> {
+             auto form = keep<TGlobalChangesForm>(windows, session);
              form->FieldCombo->setCurrentIndex(3);
              form->rbUncheck->setChecked(true);
              return [form] { form->MakeChangesButtonClick(); };
          }},
         {"case conversion",
-         [this](Windows& windows) -> std::function<void()> {
-             auto form = keep<TCaseConversionForm>(windows, db);
+         [](Windows& windows, qel::db::Connection& session, TDM&) -> std::function<void()> {
+             auto form = keep<TCaseConversionForm>(windows, session);
              return [form] { form->ConvertButtonClick(); };
          }},
         {"area codes",
-         [this](Windows& windows) -> std::function<void()> {
-             auto form = keep<TConvertAreaCodesForm>(windows, db);
+         [](Windows& windows, qel::db::Connection& session, TDM&) -> std::function<void()> {
+             auto form = keep<TConvertAreaCodesForm>(windows, session);
              form->CityEdit->setText(QStringLiteral("Springfield"));
              form->OldACEdit->setText(QStringLiteral("217"));
              form->NewACEdit->setText(QStringLiteral("312"));
@@ -210,45 +213,47 @@ TEST_P(RightsTableTest, NoGroupThatMayNotChangeRowsChangesTheSetByAnyRoad)
         {"offices: clear a committee's offices", officesCommand(&TOfficesAndNomComForm::Clearoffices1Click)},
         {"offices: add all offices to a committee", officesCommand(&TOfficesAndNomComForm::AddAllOfficesClick)},
         {"clerk: clear the address-change log",
-         [this](Windows& windows) -> std::function<void()> {
-             auto form = keep<TAddChangesForm>(windows, *dm->tbAddChanges, db);
+         [](Windows& windows, qel::db::Connection& session, TDM& data) -> std::function<void()> {
+             auto form = keep<TAddChangesForm>(windows, *data.tbAddChanges, session);
              form->FormShow();
              return [form] { form->ClearAddChangeFileClick(); };
          }},
         {"clerk: remove the blank entries",
-         [this](Windows& windows) -> std::function<void()> {
-             auto form = keep<TAddChangesForm>(windows, *dm->tbAddChanges, db);
+         [](Windows& windows, qel::db::Connection& session, TDM& data) -> std::function<void()> {
+             auto form = keep<TAddChangesForm>(windows, *data.tbAddChanges, session);
              form->FormShow();
              return [form] { form->ClearBlanksButtonClick(); };
          }},
         {"data-file utilities: clear Offices",
-         [this](Windows& windows) -> std::function<void()> {
-             dm->tbOffices->close(); // an open table is refused for its own reason
-             auto form = keep<TDataFileUtilsForm>(windows, *dm);
+         [](Windows& windows, qel::db::Connection&, TDM& data) -> std::function<void()> {
+             data.tbOffices->close(); // an open table is refused for its own reason
+             auto form = keep<TDataFileUtilsForm>(windows, data);
              form->DataFilesList->setCurrentRow(2);
              form->rbClear->setChecked(true);
              return [form] { form->ActionButtonClick(); };
          }},
         {"data-file utilities: clear Family data without the window",
-         [this](Windows&) -> std::function<void()> {
-             person().close();
-             family().close();
-             return [this] { ClearDataFileRow(*dm, 0); };
+         [](Windows&, qel::db::Connection&, TDM& data) -> std::function<void()> {
+             data.tbIndivInfo->close();
+             data.tbFamilyInfo->close();
+             return [&data] { ClearDataFileRow(data, 0); };
          },
          true},
         {"data module: clear tables together",
-         [this](Windows&) -> std::function<void()> {
-             return [this] { dm->ClearTablesTogether({dm->tbOffices, dm->tbTalents}); };
+         [](Windows&, qel::db::Connection&, TDM& data) -> std::function<void()> {
+             return [&data] { data.ClearTablesTogether({data.tbOffices, data.tbTalents}); };
          },
          true},
         {"a change statement through the connection",
-         [this](Windows&) -> std::function<void()> {
-             return [this] { db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Goes By\" = ? WHERE \"Indiv ID Num\" = ?"), {"X", 1}); };
+         [](Windows&, qel::db::Connection& session, TDM&) -> std::function<void()> {
+             return [&session] {
+                 session.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Goes By\" = ? WHERE \"Indiv ID Num\" = ?"), {"X", 1});
+             };
          },
          true},
         {"a set-based delete",
-         [this](Windows&) -> std::function<void()> {
-             return [this] { qel::db::RowSet(db, *schema::findTable(QStringLiteral("Talents"))).remove(); };
+         [](Windows&, qel::db::Connection& session, TDM&) -> std::function<void()> {
+             return [&session] { qel::db::RowSet(session, *schema::findTable(QStringLiteral("Talents"))).remove(); };
          },
          true},
     };
@@ -258,7 +263,7 @@ TEST_P(RightsTableTest, NoGroupThatMayNotChangeRowsChangesTheSetByAnyRoad)
         SCOPED_TRACE(road.name);
         YesToEverything answers;
         Windows windows;
-        const std::function<void()> command = road.road(windows);
+        const std::function<void()> command = road.road(windows, db, *dm);
         {
             qel::db::Transaction undone(db);
             InstallGroupRights(db, QStringLiteral("Full Access"));
@@ -273,13 +278,24 @@ TEST_P(RightsTableTest, NoGroupThatMayNotChangeRowsChangesTheSetByAnyRoad)
             person().open();
     }
     ASSERT_EQ(fingerprint(), before);
+    qel::test::GroupSessions groups(db);
     for (const char* group : {"Read Only Full Access", "Attendance Only"}) {
+        qel::db::Connection session;
+        groups.open(session, QString::fromLatin1(group));
         for (const RoadCase& road : roads) {
             SCOPED_TRACE(std::string(group) + ": " + road.name);
             YesToEverything answers;
             Windows windows;
-            const std::function<void()> command = road.road(windows);
-            InstallGroupRights(db, QString::fromLatin1(group));
+            TDM data(session);
+            std::function<void()> command;
+            try {
+                command = road.road(windows, session, data);
+            } catch (const qel::db::RightsError&) {
+                // The group opens not even the window's table.
+                windows.clear();
+                EXPECT_EQ(fingerprint(), before);
+                continue;
+            }
             if (road.throwsOnly) {
                 EXPECT_THROW(command(), qel::db::Error);
             } else {
@@ -289,14 +305,8 @@ TEST_P(RightsTableTest, NoGroupThatMayNotChangeRowsChangesTheSetByAnyRoad)
                     EXPECT_FALSE(said == QStringLiteral("Done.") || said.startsWith(QStringLiteral("Finished")))
                         << qPrintable(said);
             }
-            db.setAccessPolicy(nullptr);
             windows.clear();
             EXPECT_EQ(fingerprint(), before);
-            // The main tables open again for the next road, as the program keeps them.
-            if (!family().isOpen())
-                family().open();
-            if (!person().isOpen())
-                person().open();
         }
     }
 }
@@ -311,6 +321,9 @@ TEST_P(RightsTableTest, NoStatementOfAnyShapeChangesWhatTheGroupMayNotChange)
         const char* name;
         QString local;  // on a local set; empty where the engine has no such statement
         QString server; // on a server
+        // Whether the refusal reaches the caller on a server: of several statements in one text
+        // the client library hands back the first one's result only (the server refused the rest).
+        bool refusalSaidOnServer = true;
     };
     const auto both = [](const char* name, const QString& sql) { return Shape{name, sql, sql}; };
     const QString update = QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Name\" = 'X'");
@@ -333,15 +346,16 @@ TEST_P(RightsTableTest, NoStatementOfAnyShapeChangesWhatTheGroupMayNotChange)
          QStringLiteral("CREATE TRIGGER \"Sneak\" AFTER UPDATE ON \"BackupInfo\" "
                         "FOR EACH ROW EXECUTE FUNCTION suppress_redundant_updates_trigger()")},
         {"a table made by SELECT INTO", {}, QStringLiteral("SELECT * INTO \"Copied\" FROM \"Offices\"")},
-        {"a second statement behind a read", {}, QStringLiteral("SELECT 1; DELETE FROM \"Offices\"")},
+        {"a second statement behind a read", {}, QStringLiteral("SELECT 1; DELETE FROM \"Offices\""), false},
         {"a second statement behind an escaped quote", {},
-         QStringLiteral("SELECT E'\\''; DELETE FROM \"Offices\"; SELECT ''';'")},
+         QStringLiteral("SELECT E'\\''; DELETE FROM \"Offices\"; SELECT ''';'"), false},
         {"a second statement inside dollar quotes", {},
-         QStringLiteral("SELECT $$'$$; DELETE FROM \"Offices\"; SELECT '$$'")},
+         QStringLiteral("SELECT $$'$$; DELETE FROM \"Offices\"; SELECT '$$'"), false},
         {"an emptied table beside the open backup record", {}, QStringLiteral("TRUNCATE \"BackupInfo\", \"Offices\"")},
         {"a key counter moved by a read", {},
          QStringLiteral("SELECT nextval(pg_get_serial_sequence('\"Offices\"', 'Offices ID Num'))")},
     };
+    qel::test::GroupSessions groups(db);
     for (const Shape& shape : shapes) {
         const QString sql = local() ? shape.local : shape.server;
         if (sql.isEmpty())
@@ -357,9 +371,16 @@ TEST_P(RightsTableTest, NoStatementOfAnyShapeChangesWhatTheGroupMayNotChange)
         const QString unchanged = fingerprint(true);
         for (const char* group : {"Read Only Full Access", "Attendance Only"}) {
             SCOPED_TRACE(group);
-            InstallGroupRights(db, QString::fromLatin1(group));
-            EXPECT_THROW(db.exec(sql), qel::db::RightsError);
-            db.setAccessPolicy(nullptr);
+            qel::db::Connection session;
+            groups.open(session, QString::fromLatin1(group));
+            if (local() || shape.refusalSaidOnServer) {
+                EXPECT_THROW(session.exec(sql), qel::db::RightsError);
+            } else {
+                try {
+                    session.exec(sql);
+                } catch (const qel::db::RightsError&) {
+                }
+            }
             EXPECT_EQ(fingerprint(true), unchanged);
         }
     }

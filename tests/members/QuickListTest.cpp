@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <functional>
+
 using namespace qel::core;
 using namespace qel::members;
 using qel::test::ScriptedPrompts;
@@ -69,22 +71,31 @@ TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndListsAPersonOncePerCategory
     form.AddToQLButtonClick();
     EXPECT_EQ(QString(Program().CurrentQLCategory), "Callers");
 
-    // Typing finds the person; a click adds them and the list moves on to the next, whom no one
-    // chose: a second click (a double click) adds no one.
-    QTest::keyClicks(form.Names()->SearchEdit(), "and");
-    EXPECT_EQ(form.Names()->SearchEdit()->text(), "AND");
+    // Typing finds the person; a click adds them and the list moves on to the next, whom the box
+    // names (in capitals, as it is typed), selected: a second click (a double click) adds that
+    // person, a name typed replaces it.
+    QLineEdit* box = form.Names()->SearchEdit();
+    QTest::keyClicks(box, "and");
+    EXPECT_EQ(box->text(), "AND");
     EXPECT_EQ(person().value("Last Name").toString(), "Anderson");
     form.AddNameButtonClick();
-    form.AddNameButtonClick();
-    EXPECT_TRUE(form.Names()->SearchEdit()->text().isEmpty());
-    EXPECT_TRUE(form.Names()->MatchesNobody());
+    EXPECT_EQ(box->text(), "ANDERSON, MARY");
+    EXPECT_EQ(box->selectedText(), box->text());
+    EXPECT_FALSE(form.Names()->MatchesNobody());
     EXPECT_EQ(person().value("Goes By").toString(), "Mary");
-    EXPECT_EQ(namesIn("Callers"), QStringList({"Anderson, Bob"}));
-    EXPECT_EQ(form.NewNames->count(), 1);
-    QTest::keyClicks(form.Names()->SearchEdit(), "anderson, mary");
     form.AddNameButtonClick();
     EXPECT_EQ(namesIn("Callers"), QStringList({"Anderson, Bob", "Anderson, Mary"}));
     EXPECT_EQ(form.NewNames->count(), 2);
+    EXPECT_EQ(box->text(), "ANDERSON, TOM");
+    QTest::keyClicks(box, "carter");
+    EXPECT_EQ(box->text(), "CARTER");
+    // The last person: the list cannot move on, and a second click is refused as a repeat.
+    form.AddNameButtonClick();
+    EXPECT_EQ(box->text(), "CARTER, HELEN");
+    form.AddNameButtonClick();
+    EXPECT_EQ(prompts.lastText(), "Helen Carter is already in the quick-list category Callers");
+    EXPECT_EQ(namesIn("Callers"), QStringList({"Anderson, Bob", "Anderson, Mary", "Carter, Helen"}));
+    EXPECT_EQ(box->text(), "CARTER, HELEN");
 
     // The same person again is said and not stored, whatever the category's spelling.
     for (const char* spelling : {"Callers", "CALLERS", "callers "}) {
@@ -102,24 +113,44 @@ TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndListsAPersonOncePerCategory
 }
 
 // A person deleted at another desk while chosen here: the refusal names them as the list showed
-// them, never "Person 6" nor the neighbour the list reads in their place, and nothing is stored.
+// them, never "Person 6" nor the neighbour the list reads in their place, and nothing is stored;
+// their name stays in the box choosing no one, so that a second click adds no one.
 TEST_P(QuickListTest, APersonDeletedAtAnotherDeskIsRefusedByName)
 {
-    TAddNamesToQLForm form;
-    form.FormShow();
-    form.NewCatEdit->setText("Callers");
-    form.AddToQLButtonClick();
-    QTest::keyClicks(form.Names()->SearchEdit(), "carter");
-    ASSERT_EQ(person().value("Goes By").toString(), "Helen");
-    {
+    addRow(1, 1, "Callers", "Anderson, Bob");
+    const auto deleteAtOtherDesk = [this] {
         qel::db::Connection otherDesk;
         set.open(otherDesk);
         otherDesk.exec("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {person().value("Indiv ID Num")});
+    };
+    const auto refusedTwice = [&](QLPeopleForm& form, const std::function<void()>& add, const char* typed,
+                                  const QString& shown, const QString& named) {
+        QTest::keyClicks(form.Names()->SearchEdit(), typed);
+        ASSERT_EQ(form.Names()->ChosenName(), shown);
+        deleteAtOtherDesk();
+        add();
+        EXPECT_EQ(prompts.lastText(), named + " is no longer on file: deleted at another workstation");
+        EXPECT_EQ(form.Names()->SearchEdit()->text(), shown.toUpper());
+        EXPECT_TRUE(form.Names()->MatchesNobody());
+        add();
+        EXPECT_EQ(namesIn("Callers"), QStringList({"Anderson, Bob"}));
+    };
+    {
+        SCOPED_TRACE("one category");
+        TAddNamesToQLForm form;
+        form.FormShow();
+        refusedTwice(form, [&] { form.AddNameButtonClick(); }, "carter", "Carter, Helen", "Helen Carter");
+        form.FormClose();
     }
-    form.AddNameButtonClick();
-    EXPECT_EQ(prompts.lastText(), "Helen Carter is no longer on file: deleted at another workstation");
-    EXPECT_EQ(namesIn("Callers"), QStringList());
-    form.FormClose();
+    {
+        SCOPED_TRACE("several categories");
+        TQLAddToSeveralCatsForm form;
+        form.FormShow();
+        form.CategoryChecks->item(0)->setCheckState(Qt::Checked);
+        form.cbClearSelections->setChecked(false);
+        refusedTwice(form, [&] { form.AddNameButtonClick(); }, "baker, jim", "Baker, Jim", "Jim Baker");
+        form.FormClose();
+    }
 }
 
 TEST_P(QuickListTest, AddingWithoutACategoryAsksForOne)

@@ -384,6 +384,9 @@ TEST_P(InterestFileOutputsTest, VisitationCardsTwoASheet)
     EXPECT_TRUE(PageTexts(doc, 1).contains(QStringLiteral("Bill White")));
     EXPECT_TRUE(first.contains(QStringLiteral(":  --/--/----")));  // John has no last visit
     EXPECT_TRUE(first.contains(QStringLiteral(":  Teacher (Retired)")));
+    // A caption prints only with its number: John has none, Karen all three.
+    for (const char* caption : {"Home", "Work", "Cell"})
+        EXPECT_EQ(first.count(QString::fromLatin1(caption)), 1) << caption;
     qel::test::expectGolden(QStringLiteral("prospects/golden/VisitationCards.txt"), qel::report::dumpDocument(doc));
 }
 

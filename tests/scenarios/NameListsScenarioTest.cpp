@@ -147,7 +147,8 @@ public:
     static void expectPicks(SearchingList& list, const Acted& acted, const QList<QWidget*>& followers = {},
                             std::function<void()> act = {})
     {
-        if (!act)
+        const bool enter = !act;
+        if (enter)
             act = [&list] { QTest::keyClick(list.SearchEdit(), Qt::Key_Return); };
         if (keysRound) {
             expectKeys(list, acted, act);
@@ -175,7 +176,11 @@ public:
             EXPECT_EQ(acted(), before) << "Enter acted on no one: " << qPrintable(target->nobody);
         }
 
-        list.SearchEdit()->clear();
+        // After Enter on no one the name is selected: the name typed next replaces it.
+        if (enter)
+            EXPECT_EQ(list.SearchEdit()->selectedText(), list.SearchEdit()->text()) << qPrintable(target->nobody);
+        else
+            list.SearchEdit()->clear();
         QTest::keyClicks(list.SearchEdit(), target->typed);
         EXPECT_FALSE(list.MatchesNobody()) << qPrintable(target->typed);
         EXPECT_TRUE(list.NamesList()->selectionModel()->hasSelection()) << qPrintable(target->typed);

@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/ConfigurationRow.h"
+#include "core/config/KnownSetServers.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetTransfer.h"
 #include "core/data/TDM.h"
@@ -68,7 +69,10 @@ protected:
             users.addUser(QStringLiteral("rita"), QStringLiteral("psalm"), QStringLiteral("Read Only Full Access"));
             users.addUser(QStringLiteral("tom"), QStringLiteral("tithe"), QStringLiteral("Full Access"));
         }
-        // The program starts in its work folder, which holds the workstation's configuration.
+        if (serverLogin_ == ServerLogin::UsersOwn && set.backend() == qel::test::Backend::PostgreSQL)
+            officeOwned.own(set);
+        // The program starts in its work folder, which holds the workstation's configuration: the
+        // workstation joined the set.
         QDir::setCurrent(workFolder.path());
         qel::suite::PrepareMainProgram();
         qel::core::CreateConfigurationTable();
@@ -78,10 +82,9 @@ protected:
         row.FileDescription = QStringLiteral("Sample Church");
         row.ServerConnection = set.serverConnection();
         row.DataFilesPath = set.dataPath();
+        qel::core::TakeServerOfSet(row);
         qel::core::ConfigurationTable().Append(row);
         qel::core::ConfigurationTable().Close();
-        if (serverLogin_ == ServerLogin::UsersOwn && set.backend() == qel::test::Backend::PostgreSQL)
-            officeOwned.own(set);
 
         program = std::make_unique<qel::suite::MainProgram>();
         ASSERT_TRUE(qel::suite::OpenWorkstationConfiguration());
@@ -98,6 +101,8 @@ protected:
         program.reset();
         qel::core::ConfigurationTable().Close();
         qel::core::SetDatabase::SetUserLogin(std::nullopt);
+        // The next test's set is no set of this workstation's configuration.
+        qel::core::SetDatabase::SetKnownServers({});
     }
 
     // What the user does in the next window shown modally (`objectName`); `act` returns its result.

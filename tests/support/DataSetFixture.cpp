@@ -32,7 +32,7 @@ namespace {
 // The template's set on the test server, named after the data template's contents. The first test
 // that needs it makes it and leaves it there for every later test of every test program (the
 // throwaway server goes with its folder): copying a database is much faster than creating every
-// table and index again, and each case runs in a process of its own.
+// table and index again, and the test programs run side by side, a suite or a case per process.
 QString serverTemplate(const db::ServerAddress& server)
 {
     static const QString name = [] {

@@ -1,8 +1,10 @@
 // Shared entry point of every test program: one QApplication for widget and painter tests.
+#include "core/ProgramState.h"
 #include "platform/report/PrinterChoice.h"
 #include "support/QuickPasswordHashes.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,6 +21,24 @@ bool onlyListing(int argc, char** argv)
     return false;
 }
 
+// The cases of a suite share a process: each starts from the program-wide values and the default
+// locale a fresh process has, whatever the cases before it left there.
+class FreshProgramState : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        qel::core::ResetProgramState();
+        QLocale::setDefault(startLocale_);
+    }
+
+private:
+    const QLocale startLocale_;
+};
+
+// What ctest takes as "skipped" (SKIP_RETURN_CODE): every case run was skipped, a suite of server
+// cases without a server, say.
+constexpr int AllSkipped = 77;
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -34,5 +54,10 @@ int main(int argc, char** argv)
     // without one take it away.
     qel::report::assumePrinterInstalled(true);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramState);
+    const int result = RUN_ALL_TESTS();
+    const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+    if (result == 0 && run.successful_test_count() == 0 && run.skipped_test_count() > 0)
+        return AllSkipped;
+    return result;
 }

@@ -14,9 +14,17 @@ inline constexpr std::pair<const char*, const char*> TwelveCharacterPhonesThatFi
     {"2175551234", "217-555-1234"},     {"555-1234", "555-1234"},
 };
 
-// Never to fit in 12: typed, and what stays in the box.
-inline constexpr std::pair<const char*, const char*> TwelveCharacterPhonesThatOverrun[] = {
-    {"+1 416 555 0199", "+1 416 555 0"}, {"020 7946 0958", "020 7946 095"}, {"217-555-1234 x12", "217-555-1234 "},
+// Never to fit in 12: typed, what stays in the box, and what that is stored as if the user goes on
+// (ten digits read as a domestic number).
+struct OverrunPhone {
+    const char* typed;
+    const char* kept;
+    const char* keptStored;
+};
+inline constexpr OverrunPhone TwelveCharacterPhonesThatOverrun[] = {
+    {"+1 416 555 0199", "+1 416 555 0", "+1 416 555 0"},
+    {"020 7946 0958", "020 7946 095", "020-794-6095"},
+    {"217-555-1234 x12", "217-555-1234 ", "217-555-1234"},
 };
 
 } // namespace qel::test

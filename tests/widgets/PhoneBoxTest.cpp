@@ -55,11 +55,13 @@ TEST_F(PhoneBoxTest, ANumberTypedKeyByKeyIsKeptWholeInTheStoredForm)
 
 TEST_F(PhoneBoxTest, ANumberLongerThanTheBoxIsRefusedAloudNeverCutUnseen)
 {
-    // Typed: the key past the box's width is refused and said; what was typed before it stays.
+    // Typed: the key past the box's width is refused and said; what was typed before it stays, and
+    // the refusal says so: a number cut short is never stored unseen.
     qel::test::typeInto(&box, QStringLiteral("+44 20 7946 0958 x123"));
     EXPECT_EQ(box.text(), QStringLiteral("+44 20 7946 0958 x12"));
     ASSERT_EQ(prompts.count(Kind::Error), 1);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("'+44 20 7946 0958 x123' does not fit in the phone box: it holds at most 20 characters."));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("'+44 20 7946 0958 x123' does not fit in the phone box: it holds at most 20 characters.\r"
+                                                 "The box keeps '+44 20 7946 0958 x12', and that is what is stored unless you mend it."));
     EXPECT_TRUE(prompts.shown(Kind::Error).back().refusal);
 
     // Pasted over the whole text: none of it is taken.
@@ -69,6 +71,8 @@ TEST_F(PhoneBoxTest, ANumberLongerThanTheBoxIsRefusedAloudNeverCutUnseen)
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box.text(), QStringLiteral("555-1234"));
     EXPECT_EQ(prompts.count(Kind::Error), 2);
+    EXPECT_TRUE(prompts.lastText().endsWith(QStringLiteral("\rThe box keeps '555-1234', and that is what is stored unless you mend it.")))
+        << qPrintable(prompts.lastText());
 
     // A number longer than its field in its stored form too: the message shows that form.
     box.clear();
@@ -76,7 +80,8 @@ TEST_F(PhoneBoxTest, ANumberLongerThanTheBoxIsRefusedAloudNeverCutUnseen)
     EXPECT_EQ(box.text(), QStringLiteral("217-555-1234 ext. 12"));
     EXPECT_EQ(prompts.count(Kind::Error), 3);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("'(217) 555-1234 ext. 123' does not fit in the phone box: it is stored as "
-                                                 "'217-555-1234 ext. 123', and the box holds at most 20 characters."));
+                                                 "'217-555-1234 ext. 123', and the box holds at most 20 characters.\r"
+                                                 "The box keeps '217-555-1234 ext. 12', and that is what is stored unless you mend it."));
 
     // A paste that fits is taken as it is.
     QGuiApplication::clipboard()->setText(QStringLiteral("+1 416 555 0199"));

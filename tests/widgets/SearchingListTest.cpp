@@ -222,6 +222,17 @@ TEST_P(SearchingListTest, TheBoxNamesTheRowTheListChose)
         EXPECT_FALSE(list.MatchesNobody()) << typed;
         EXPECT_EQ(shown(table), QStringLiteral("Olsen, Andrew")) << typed;
     }
+    // A name of nobody stays as typed while it is typed on ("Foste", "r"); once Enter acted on
+    // no one it is selected, and the next name typed or scanned replaces it.
+    list.SearchEdit()->clear();
+    QTest::keyClicks(list.SearchEdit(), QStringLiteral("Fosterz"));
+    EXPECT_TRUE(list.MatchesNobody());
+    EXPECT_EQ(list.SearchEdit()->selectedText(), QString());
+    QTest::keyClick(list.SearchEdit(), Qt::Key_Return);
+    EXPECT_EQ(list.SearchEdit()->selectedText(), QStringLiteral("Fosterz"));
+    QTest::keyClicks(list.SearchEdit(), QStringLiteral("Olsen"));
+    EXPECT_EQ(list.SearchEdit()->text(), QStringLiteral("Olsen"));
+    EXPECT_EQ(shown(table), QStringLiteral("Olsen, Andrew"));
 }
 
 // The chosen person is deleted (at another desk) and a write for them refused: once the rows are
@@ -433,6 +444,7 @@ TEST_P(SearchingListTest, ALookUpThatFailsChoosesNoOneAndSaysWhy)
     EXPECT_TRUE(said.front().text.startsWith(QStringLiteral("\"Franklin, Mark\" could not be looked up, so no one is chosen:")))
         << said.front().text.toStdString();
     EXPECT_TRUE(said.front().refusal);
+    EXPECT_EQ(list.SearchEdit()->selectedText(), QStringLiteral("Franklin, Mark")) << "the next name typed replaces it";
 }
 
 QEL_ON_EVERY_BACKEND(SearchingListTest);

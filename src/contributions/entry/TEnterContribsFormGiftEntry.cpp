@@ -174,9 +174,10 @@ bool TEnterContribsForm::postGift()
 bool TEnterContribsForm::storing(const std::function<void()>& write)
 {
     // A giver deleted at another workstation meanwhile: nothing more is stored for them (what was
-    // saved stays, as a deleted giver's gifts do), the entry ends, and the next Enter starts no
-    // gift for whoever took their place in the list.
-    return widgets::StoreForChosen(*NameSearch, write, {nullptr, [this] {
+    // saved stays, as a deleted giver's gifts do; a correction of the gift typed here is given
+    // up), the entry ends, and the next Enter starts no gift for whoever took their place in the
+    // list.
+    return widgets::StoreForChosen(*NameSearch, write, {&gifts(), [this] {
                               qel::ui::runShowingErrors(Caption, [this] { leaveEntry(); });
                               endEntry();
                           }});

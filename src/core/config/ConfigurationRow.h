@@ -16,6 +16,10 @@ struct ConfigurationRow {
     QString PicPath;                  // 200 characters
     std::optional<bool> UseWebVideo;  // empty until written
     QString VideoPath;                // 200 characters
+    // A "Network" set: the database server this workstation joined the set on. A typed password
+    // goes to no other server, whatever the set's server file says later.
+    QString ServerHost;               // 255 characters; empty for a local set
+    int ServerPort = 0;               // 0 for a local set
 };
 
 } // namespace qel::core

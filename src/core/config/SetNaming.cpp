@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/config/Configuration.h"
 #include "core/config/ConfigurationRow.h"
+#include "core/config/KnownSetServers.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
 #include "platform/db/Error.h"
@@ -50,6 +51,11 @@ SetNaming NameSet(const QString& description, const QString& dataFolder, const Q
     try {
         naming.server = SetDatabase::ReadServerFile(QDir(dataFolder).filePath(SetDatabase::ServerFileName));
         naming.server->password.clear();
+        // The program goes to no server but the one this workstation keeps for the set.
+        if (const std::optional<SetDatabase::KnownServer> kept = ServerKeptForSet(dataFolder)) {
+            naming.server->host = kept->host;
+            naming.server->port = kept->port;
+        }
     } catch (const qel::db::Error& e) {
         naming.serverProblem = e.userMessage();
     }

@@ -2,7 +2,8 @@
 
 // How the windows name a data-file set, so that nobody logs in to one set thinking it another: its
 // description and data folder, and for a set on a server also the server, its port and the
-// database, as the set's server file names them.
+// database, as the set's server file names them (the server and port this workstation keeps for
+// the set, the only one it goes to, where it keeps one).
 
 #include "platform/db/ServerAddress.h"
 

@@ -25,6 +25,8 @@ const QString DataFilesPath = QStringLiteral("DataFilesPath");
 const QString PicPath = QStringLiteral("PicPath");
 const QString UseWebVideo = QStringLiteral("UseWebVideo");
 const QString VideoPath = QStringLiteral("VideoPath");
+const QString ServerHost = QStringLiteral("ServerHost");
+const QString ServerPort = QStringLiteral("ServerPort");
 
 QVariant optionalBool(const std::optional<bool>& value)
 {
@@ -50,6 +52,10 @@ std::optional<QString> TConfigurationTable::WidthRefusal(const ConfigurationRow&
                                   "keep.\rPlease choose a folder with a shorter path.")
                 .arg(*path)
                 .arg(widthOf(DataFilesPath));
+    if (row.ServerHost.size() > widthOf(ServerHost))
+        return QStringLiteral("The server name \"%1\" has more than %2 characters, more than the configuration can keep.")
+            .arg(row.ServerHost)
+            .arg(widthOf(ServerHost));
     return std::nullopt;
 }
 
@@ -83,6 +89,8 @@ const qel::db::TableDef& TConfigurationTable::Definition()
             {PicPath, FieldType::Text, 200},
             {UseWebVideo, FieldType::Logical},
             {VideoPath, FieldType::Text, 200},
+            {ServerHost, FieldType::Text, 255},
+            {ServerPort, FieldType::Int32},
         };
         t.indexes = {
             {ConfigIdNumOrder, {ConfigIdNum}},
@@ -228,6 +236,9 @@ void TConfigurationTable::reload(int keepConfigIdNum)
         if (r.indexOf(UseWebVideo) >= 0 && !r.isNull(UseWebVideo))
             row.UseWebVideo = r.value(UseWebVideo).toInt() != 0;
         row.VideoPath = text(VideoPath);
+        row.ServerHost = text(ServerHost);
+        if (r.indexOf(ServerPort) >= 0)
+            row.ServerPort = r.value(ServerPort).toInt();
         rows_.append(row);
     }
     current_ = rows_.isEmpty() ? -1 : 0;
@@ -311,6 +322,8 @@ void TConfigurationTable::Post(const ConfigurationRow& row)
     set(PicPath, row.PicPath.left(widthOf(PicPath)));
     set(UseWebVideo, optionalBool(row.UseWebVideo));
     set(VideoPath, row.VideoPath.left(widthOf(VideoPath)));
+    set(ServerHost, row.ServerHost);
+    set(ServerPort, row.ServerPort);
     values << id;
     connection().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                           .arg(Dialect::quote(Definition().name), assignments.join(QLatin1String(", ")),
@@ -323,13 +336,15 @@ void TConfigurationTable::Append(const ConfigurationRow& row)
 {
     checkWidths(row);
     const QSqlQuery insert = connection().exec(
-        QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) VALUES (?, ?, ?, ?, ?, ?, ?)")
+        QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8, %9, %10) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(Dialect::quote(Definition().name), Dialect::quote(FileRank), Dialect::quote(FileDescription),
                  Dialect::quote(ServerConnection), Dialect::quote(DataFilesPath), Dialect::quote(PicPath),
-                 Dialect::quote(UseWebVideo), Dialect::quote(VideoPath)),
+                 Dialect::quote(UseWebVideo), Dialect::quote(VideoPath), Dialect::quote(ServerHost),
+                 Dialect::quote(ServerPort)),
         {row.FileRank, row.FileDescription.left(widthOf(FileDescription)),
          row.ServerConnection.left(widthOf(ServerConnection)), row.DataFilesPath.left(widthOf(DataFilesPath)),
-         row.PicPath.left(widthOf(PicPath)), optionalBool(row.UseWebVideo), row.VideoPath.left(widthOf(VideoPath))});
+         row.PicPath.left(widthOf(PicPath)), optionalBool(row.UseWebVideo), row.VideoPath.left(widthOf(VideoPath)),
+         row.ServerHost, row.ServerPort});
     reload(insert.lastInsertId().toInt());
 }
 

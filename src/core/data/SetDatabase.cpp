@@ -40,6 +40,12 @@ QHash<QString, QString>& sessionPasswords()
     return passwords;
 }
 
+KnownServerLookup& knownServers()
+{
+    static KnownServerLookup lookup;
+    return lookup;
+}
+
 std::optional<ServerAddress>& userLogin()
 {
     static std::optional<ServerAddress> login;
@@ -81,6 +87,46 @@ QString storedPasswordPlace()
 }
 
 } // namespace
+
+ServerChangedError::ServerChangedError(const QString& serverFile, const ServerAddress& named,
+                                       const std::optional<KnownServer>& known)
+    : ValidationError(known
+                          ? QStringLiteral("The server file \"%1\" of this data-file set names the database server "
+                                           "\"%2\" (port %3), but this workstation was set up with the database "
+                                           "server \"%4\" (port %5).\r\rNo password is sent to \"%2\" until an "
+                                           "administrator of the set accepts the change at this workstation.")
+                                .arg(QDir::toNativeSeparators(serverFile), named.host)
+                                .arg(named.port)
+                                .arg(known->host)
+                                .arg(known->port)
+                          : QStringLiteral("This workstation's configuration keeps no database server for the "
+                                           "data-file set whose server file is \"%1\" (it was made by an older "
+                                           "QEL). No password is sent to the database server \"%2\" (port %3) "
+                                           "that the file names.\r\rStart QEL2009 at this workstation once: it "
+                                           "keeps the server the file names now. Then start this program again.")
+                                .arg(QDir::toNativeSeparators(serverFile), named.host)
+                                .arg(named.port)),
+      serverFile_(serverFile), named_(named), known_(known)
+{
+    named_.password.clear();
+}
+
+void SetKnownServers(KnownServerLookup lookup)
+{
+    knownServers() = std::move(lookup);
+}
+
+ServerAddress ServerOfSet(const QString& dictionaryPath)
+{
+    const QString path = ServerFilePath(dictionaryPath);
+    ServerAddress set = ReadServerFile(path);
+    if (!knownServers())
+        return set;
+    const std::optional<KnownServer> known = knownServers()(QFileInfo(dictionaryPath).absolutePath());
+    if (!known || known->host.compare(set.host, Qt::CaseInsensitive) != 0 || known->port != set.port)
+        throw ServerChangedError(path, set, known);
+    return set;
+}
 
 QString PasswordQuestion(const PasswordRequest& request)
 {
@@ -253,7 +299,7 @@ void Open(qel::db::Connection& connection, const QString& dictionaryPath, const 
     if (SetInFolder(folder) == FolderHolds::BothFiles)
         throw ValidationError(BothFilesMessage(folder));
     if (IsNetwork(serverConnection)) {
-        const ServerAddress set = ReadServerFile(ServerFilePath(dictionaryPath));
+        const ServerAddress set = ServerOfSet(dictionaryPath);
         const std::optional<ServerAddress>& user = userLogin();
         if (set.userLogins && user && user->host == set.host && user->port == set.port && user->database == set.database)
             connection.openServer(*user, mode);
@@ -277,7 +323,7 @@ std::optional<ServerAddress> UserLoginServer(const QString& dictionaryPath, cons
 {
     if (!IsNetwork(serverConnection))
         return std::nullopt;
-    ServerAddress set = ReadServerFile(ServerFilePath(dictionaryPath));
+    ServerAddress set = ServerOfSet(dictionaryPath);
     if (!set.userLogins)
         return std::nullopt;
     return set;

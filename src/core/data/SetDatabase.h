@@ -8,6 +8,7 @@
 // engine.
 
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 
 #include <QString>
 
@@ -29,6 +30,40 @@ qel::db::ServerAddress ReadServerFile(const QString& path);
 // Writes a server file (no password, whatever `address` carries).
 void WriteServerFile(const QString& path, const qel::db::ServerAddress& address);
 
+// The database server a workstation joined a set on, as its own configuration keeps it: a typed
+// password goes to no other server, whatever the set's server file (which every workstation may
+// write) says later.
+struct KnownServer {
+    QString host;
+    int port = 0;
+};
+// The server this workstation keeps for the set in `dataFolder`; nothing when it keeps none.
+using KnownServerLookup = std::function<std::optional<KnownServer>(const QString& dataFolder)>;
+// Installed by the programs; unset (the tools, which never ask for a password), a server file is
+// taken as it stands.
+void SetKnownServers(KnownServerLookup lookup);
+
+// A set's server file names another server than the one this workstation keeps for the set (or
+// the workstation keeps none): refused before anything is sent to it.
+class ServerChangedError : public qel::db::ValidationError {
+public:
+    ServerChangedError(const QString& serverFile, const qel::db::ServerAddress& named,
+                       const std::optional<KnownServer>& known);
+    const QString& serverFile() const { return serverFile_; }
+    // What the server file names (never with a password).
+    const qel::db::ServerAddress& named() const { return named_; }
+    const std::optional<KnownServer>& known() const { return known_; }
+
+private:
+    QString serverFile_;
+    qel::db::ServerAddress named_;
+    std::optional<KnownServer> known_;
+};
+
+// The server file of the set whose dictionary file is `dictionaryPath`, read and held against the
+// server this workstation keeps for the set; throws ServerChangedError when they differ.
+qel::db::ServerAddress ServerOfSet(const QString& dictionaryPath);
+
 // Whether the set's database is there to open: the dictionary file, or the server file.
 bool Exists(const QString& dictionaryPath, const QString& serverConnection);
 // Why it is not: the file is missing, or its data folder cannot be read and why (a user kept out
@@ -43,7 +78,8 @@ FolderHolds SetInFolder(const QString& dataFolder);
 // Why a folder that holds both files is not opened.
 QString BothFilesMessage(const QString& dataFolder);
 
-// Opens the set's database on `connection`. A server that asks for a password the password file
+// Opens the set's database on `connection`, a server set only on the server this workstation
+// keeps for it (see ServerOfSet). A server that asks for a password the password file
 // does not give, or refuses the one it gives, is answered through PasswordPrompt when one is
 // installed; a refused answer is asked again up to MaxPasswordAttempts times. A folder that holds
 // both files is refused (ValidationError).

@@ -80,7 +80,7 @@ std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPat
         restored.openSqlite(dictionaryPath, qel::db::OpenMode::ReadOnly);
         // The restored file lies beside the server file until the tables are in: the server by its file.
         qel::db::Connection server;
-        SetDatabase::OpenServer(server, SetDatabase::ReadServerFile(SetDatabase::ServerFilePath(dictionaryPath)));
+        SetDatabase::OpenServer(server, SetDatabase::ServerOfSet(dictionaryPath));
         qel::db::Transaction work(server);
         CopySetTables(restored, server);
         if (server.openedOn().server->userLogins) {

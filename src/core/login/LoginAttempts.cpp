@@ -7,7 +7,8 @@
 namespace qel::core {
 
 std::optional<AcceptedLogin> AskForLogin(const LoginCheck& check, const LoginPrompt& prompt,
-                                         const std::function<void()>& showInvalid, const QString& caption)
+                                         const std::function<void()>& showInvalid, const QString& caption,
+                                         const StopAsking& stop)
 {
     for (int attempt = 1; attempt <= MaxLoginAttempts; ++attempt) {
         const std::optional<LoginCredentials> login = prompt ? prompt() : std::nullopt;
@@ -15,6 +16,8 @@ std::optional<AcceptedLogin> AskForLogin(const LoginCheck& check, const LoginPro
             return std::nullopt;
         if (const std::optional<QString> group = check(login->userName, login->password))
             return AcceptedLogin{login->userName.trimmed(), login->password, *group};
+        if (stop && stop())
+            return std::nullopt;
         if (attempt < MaxLoginAttempts && showInvalid)
             showInvalid();
     }
@@ -24,12 +27,13 @@ std::optional<AcceptedLogin> AskForLogin(const LoginCheck& check, const LoginPro
 }
 
 std::optional<AcceptedLogin> AskForServerLogin(const qel::db::ServerAddress& set, const LoginPrompt& prompt,
-                                               const std::function<void()>& showInvalid, const QString& caption)
+                                               const std::function<void()>& showInvalid, const QString& caption,
+                                               const StopAsking& stop)
 {
     SetDatabase::SetUserLogin(std::nullopt);
     const std::optional<AcceptedLogin> login = AskForLogin(
         [&set](const QString& userName, const QString& password) { return CheckServerLogin(set, userName, password); },
-        prompt, showInvalid, caption);
+        prompt, showInvalid, caption, stop);
     if (login && WorksThroughOwnLogin(login->group))
         SetDatabase::SetUserLogin(UserLoginAddress(set, login->userName, login->password));
     return login;

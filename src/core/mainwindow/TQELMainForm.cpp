@@ -2,6 +2,7 @@
 
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
+#include "core/backup/BackupCommands.h"
 #include "core/mainwindow/StartupFunction.h"
 #include "core/mainwindow/TQELMainMenu.h"
 #include "core/settings/TLocalPreferences.h"
@@ -19,6 +20,7 @@ TQELMainForm::TQELMainForm(TQELLoginForm* loginForm, QWidget* parent)
     : QMainWindow(parent)
     , loginForm_(loginForm)
     , database_(std::make_unique<qel::db::Connection>())
+    , login_(*database_, qel::db::OpenMode::ReadWrite, Caption)
 {
     setObjectName(QStringLiteral("QELMainForm"));
     setWindowTitle(QStringLiteral("Quellary 2009.1"));
@@ -30,7 +32,13 @@ TQELMainForm::TQELMainForm(TQELLoginForm* loginForm, QWidget* parent)
     buildStatusBar();
     wireMenu();
 
-    loginPrompt_ = [this] { return QELDatabaseLogin(); };
+    SetLoginPrompt([this] { return QELDatabaseLogin(); });
+    login_.SetBeforeOpening([this] {
+        // Whoever is asked for a password sees which set it opens.
+        showSetInStatusBar();
+        // A restore a crash cut short is finished (or undone) before anyone opens the set.
+        RecoverInterruptedBackupWork();
+    });
     endProgram_ = [] { QCoreApplication::exit(0); };
     FormCreate();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/login/LoginAttempts.h"
 #include "core/login/LoginPrompt.h"
+#include "core/mainwindow/DataSetLogin.h"
 #include "core/mainwindow/MenuRights.h"
 
 #include <QMainWindow>
@@ -19,7 +19,6 @@ namespace qel::core {
 
 struct SettingsResult;
 class TQELLoginForm;
-class TPasswordUpdateForm;
 class TQELMainMenu;
 
 // The main window `QELMainForm`: owns the program's database connection `QELDatabase` (the data
@@ -49,9 +48,10 @@ public:
     // The start-up at the first activation; ends the program when the set cannot be used.
     void FormActivate();
 
-    // Connects to the current set, logs in when the set demands it, and sets rights and menus.
+    // Connects to the current set, logs in when the set demands it (DataSetLogin.h), and sets rights
+    // and menus.
     ConnectResult SetDataPath();
-    void SeeIfLoginIsRequired();
+    void SeeIfLoginIsRequired() { login_.SeeIfLoginIsRequired(); }
     std::optional<Credentials> QELDatabaseLogin();
 
     void RefreshStatusBar();
@@ -62,7 +62,7 @@ public:
 
     qel::db::Connection& QELDatabase() const { return *database_; }
     // The user name the connection was opened with; empty without a login.
-    QString UserName() const { return userName_; }
+    QString UserName() const { return login_.UserName(); }
     TQELMainMenu& Menu() const { return *menu_; }
     const MenuRights& Rights() const { return rights_; }
 
@@ -72,10 +72,14 @@ public:
 
     void SetLoginForm(TQELLoginForm* loginForm) { loginForm_ = loginForm; }
     // The password of the default user of a new data-file set, as the build chose it.
-    void SetDefaultAdminPassword(const QString& password) { defaultAdminPassword_ = password; }
+    void SetDefaultAdminPassword(const QString& password)
+    {
+        defaultAdminPassword_ = password;
+        login_.SetDefaultAdminPassword(password);
+    }
 
     // Tests answer the login without a dialog and observe the end of the program.
-    void SetLoginPrompt(LoginPrompt prompt) { loginPrompt_ = std::move(prompt); }
+    void SetLoginPrompt(LoginPrompt prompt);
     void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
 
     // Brings the program to the front (a second copy of the program asked for it): the main window
@@ -118,11 +122,6 @@ private:
     void applySpeedButtons();
     void applyHelpKind();
     void endProgram();
-    // The password window, right after a login with the default password of a new set.
-    void askForOwnPassword(const std::function<void(TPasswordUpdateForm&)>& replacing);
-    // A set on a server whose users all log in with its one login changes over to logins of their
-    // own at an administrator's login, and says so (see UserLoginChangeover.h).
-    void changeOverToUserLogins(const AcceptedLogin& admin);
     void addSessionRecordsToTally();
     bool backupReminderDue();
     // The pick lists and both preference records again, after an import replaced them.
@@ -159,15 +158,12 @@ private:
     TQELLoginForm* loginForm_;
     TQELMainMenu* menu_ = nullptr;
     std::unique_ptr<qel::db::Connection> database_;
-    QString userName_;
+    DataSetLogin login_;
     QString defaultAdminPassword_;
     MenuRights rights_;
-    bool ownServerLogin_ = false; // the session works through the user's own login of a set on a server
-    LoginPrompt loginPrompt_;
     std::function<void()> endProgram_;
     std::function<void(QWidget*)> makeNameLookups_;
     bool activated_ = false;
-    bool loggedInWithDefaultPassword_ = false;
     bool closeChecked_ = false; // the closing checks run once
 };
 

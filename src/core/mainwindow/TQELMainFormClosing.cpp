@@ -46,7 +46,7 @@ void TQELMainForm::FormCloseQuery()
                 lastInternal = date.toDate();
         }
         // A user's own server login reads not every table: an administrator's closing makes it.
-        if (!ownServerLogin_)
+        if (!login_.OwnServerLogin())
             RunAutomaticBackupIfDue(lastInternal, today, MakeAutomaticBackupSteps(*Program().DM, this));
     } catch (const qel::db::Error& e) {
         qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);

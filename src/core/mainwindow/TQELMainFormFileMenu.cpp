@@ -83,7 +83,7 @@ void TQELMainForm::fCreateNewFileClick()
 
 void TQELMainForm::fViewConfigClick()
 {
-    LaunchModal(std::make_unique<TViewConfigForm>(ConfigurationTable().Current(), userName_, this));
+    LaunchModal(std::make_unique<TViewConfigForm>(ConfigurationTable().Current(), UserName(), this));
 }
 
 void TQELMainForm::fIncludeOtherFileClick()

@@ -65,7 +65,7 @@ void TQELMainForm::pMenuItemsClick()
 
 void TQELMainForm::pChangePasswordClick()
 {
-    LaunchModal(std::make_unique<TPasswordUpdateForm>(Program().DictionaryPath, userName_, this));
+    LaunchModal(std::make_unique<TPasswordUpdateForm>(Program().DictionaryPath, UserName(), this));
 }
 
 void TQELMainForm::pUserAdminClick()

@@ -143,8 +143,11 @@ void refuseGoneOwner(Connection& connection, const WrittenRow& row)
 {
     if (importing())
         return;
+    // Any change counts: an edit of a row kept after its person was deleted (a gift, a mark)
+    // would store it for no one on file. A row given to someone on file passes, for the owner is
+    // the one the row names now.
     const auto owner = ownerOf(row);
-    if (!owner || (!row.inserted && !row.writes(owner->keyField())))
+    if (!owner || (!row.inserted && row.changed.isEmpty()))
         return;
     if (!ownerOnFile(connection, *owner))
         throw OwnerGoneError(NoLongerOnFileMessage(goneOwnerName(connection, row.writer, *owner)));

@@ -5,8 +5,9 @@
 // meanwhile is seen, and a refusal undoes the write.
 // - A row that belongs to a person or a household (its "Indiv ID Num" or "Family ID Num", not 0)
 //   is written only while that person or household is on file ("Linda Anderson is no longer on
-//   file: deleted at another workstation"). Rows kept after their person was deleted (gifts) stay
-//   as they are: an edit is checked only when it changes whose row it is.
+//   file: deleted at another workstation"), whether it is added or changed. Rows kept after their
+//   person was deleted (gifts, marks) stay as they are: they may be deleted or given to someone
+//   on file, not changed.
 // - One row where the data holds one: a person is marked present once per date and event, listed
 //   once per quick-list category and given one learning row per experience and topic.
 // The owner's row is locked first, so that two desks writing for one person take turns and the

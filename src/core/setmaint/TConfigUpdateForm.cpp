@@ -6,6 +6,7 @@
 #include "core/FileInFolder.h"
 #include "core/ProgramState.h"
 #include "core/backup/SetSoleUse.h"
+#include "core/config/KnownSetServers.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
@@ -337,6 +338,9 @@ void TConfigUpdateForm::SaveChangesClick()
     row.ServerConnection = cbNetwork->isChecked() ? SetDatabase::Network : Local;
     row.UseWebVideo = cbWebVideo->isChecked();
     try {
+        // The administrator chose the set's folder at this workstation: its server is the one kept.
+        if (row.DataFilesPath != table_.Current().DataFilesPath || row.ServerConnection != table_.Current().ServerConnection)
+            TakeServerOfSet(row);
         table_.Post(row);
         Program().DataPath = row.DataFilesPath;
         Program().PicturesFolder = row.PicPath;

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
+#include "core/config/KnownSetServers.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/DataTemplate.h"
@@ -348,6 +349,7 @@ bool TCreateFileForm::OKClick()
         row.VideoPath = videoFolder();
     row.ServerConnection = cbNetwork->isChecked() ? QStringLiteral("Network") : QStringLiteral("Local");
     try {
+        TakeServerOfSet(row);
         if (!table_.IsOpen()) {
             table_.SetFolder(Program().SystemDir);
             if (!table_.FileExists())

@@ -3,6 +3,7 @@
 #include "core/CoreDesktop.h"
 #include "core/FileInFolder.h"
 #include "core/ProgramState.h"
+#include "core/config/KnownSetServers.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -155,6 +156,8 @@ bool TReconstructConfigForm::OKClick()
     row.FileRank = tag_ == IncludeMode ? 2 : 1;
     row.ServerConnection = cbNetwork->isChecked() ? SetDatabase::Network : QStringLiteral("Local");
     try {
+        // Joining the set: the workstation keeps the server it joined on.
+        TakeServerOfSet(row);
         if (tag_ == CreateMode) {
             table_.Close();
             table_.SetFolder(Program().SystemDir);

@@ -79,11 +79,6 @@ std::optional<std::chrono::milliseconds> GroupRightsPolicy::statementTimeLimit()
     return std::chrono::minutes(2);
 }
 
-bool GroupRightsPolicy::changesOnlyBookkeeping() const
-{
-    return !rights_.mayChange;
-}
-
 void InstallGroupRights(qel::db::Connection& connection, const std::optional<QString>& group,
                         bool verifyAccessRights)
 {

@@ -26,7 +26,6 @@ public:
     bool withholdsField(const QString& table, const QString& field) const override;
     std::optional<QString> refuseUnreadStatement() const override;
     std::optional<std::chrono::milliseconds> statementTimeLimit() const override;
-    bool changesOnlyBookkeeping() const override;
 
 private:
     QString group_;

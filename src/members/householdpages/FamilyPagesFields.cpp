@@ -245,8 +245,11 @@ bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, 
         }
         typed = *number; // what does not fit is the number, without the prefix
     }
-    // Too long to store even so: refused aloud, so that no digit is lost unseen.
-    return qel::widgets::RefusePhoneTooLong(*box, typed, parts_.caption);
+    // Too long to store even so: refused aloud, so that no digit is lost unseen; a prefix left
+    // alone in the box is stored as no number.
+    const bool prefixAlone = AreaCodeLeftAlone(box->text(), Program().GlobalPreferences.DefaultAreaCode());
+    return qel::widgets::RefusePhoneTooLong(*box, typed, parts_.caption,
+                                            prefixAlone ? std::optional(QString()) : std::nullopt);
 }
 
 // ---- title and names ---------------------------------------------------------------------------

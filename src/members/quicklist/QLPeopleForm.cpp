@@ -90,10 +90,4 @@ void QLPeopleForm::KeepChosenPerson()
     names_->FocusSearch();
 }
 
-void QLPeopleForm::ChooseNoOneAfterAdding()
-{
-    names_->ClearChoice();
-    names_->FocusSearch();
-}
-
 } // namespace qel::members

@@ -36,9 +36,6 @@ public:
     void NamesListMouseUp();
     // The person the cursor stands on stays chosen, named in the search box, which takes the focus.
     void KeepChosenPerson();
-    // After a name was added and the list moved on: the search box is emptied and focused, and no
-    // one is chosen, so that a second click adds no one until a name is typed or picked.
-    void ChooseNoOneAfterAdding();
 
 protected:
     QLPeopleForm(const QString& searchCaption, QWidget* parent);

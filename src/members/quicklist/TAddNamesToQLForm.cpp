@@ -3,14 +3,15 @@
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/rules/StoreRules.h"
 #include "members/quicklist/QuickListRows.h"
 #include "members/quicklist/QuickListWindow.h"
+#include "widgets/ChosenOwnerRows.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/EnterKey.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -174,17 +175,21 @@ void TAddNamesToQLForm::AddNameButtonClick()
     Table& all = people();
     if (!all.isOpen() || !all.position() || names_->MatchesNobody())
         return;
-    try {
-        NewNames->addItem(quicklist::AddPerson(*Program().DM->tbQL, all, Program().CurrentQLCategory));
-        // The list moves on to the next person, whom no one chose yet.
-        all.next();
-    } catch (const qel::db::ValidationError& refused) {
-        // Listed already, or deleted at another desk: said as the attendance window says it.
-        prompts().information(Caption, refused.userMessage());
-    } catch (const qel::db::Error& error) {
-        qel::ui::showError(Caption, error);
-    }
-    ChooseNoOneAfterAdding();
+    StoreForChosen(*names_, [&] {
+        try {
+            NewNames->addItem(quicklist::AddPerson(*Program().DM->tbQL, all, Program().CurrentQLCategory));
+            // The list moves on to the next person, whom the box then names: the next click adds them.
+            all.next();
+        } catch (const OwnerGoneError&) {
+            throw;
+        } catch (const qel::db::ValidationError& refused) {
+            // Listed already: said as the attendance window says it, and the person stays chosen.
+            prompts().information(Caption, refused.userMessage());
+        }
+    });
+    // A person deleted at another desk leaves their name in the box, choosing no one.
+    if (!names_->MatchesNobody())
+        KeepChosenPerson();
 }
 
 bool TAddNamesToQLForm::FormClose()

@@ -2,14 +2,15 @@
 
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/rules/StoreRules.h"
 #include "core/schema/CommonNames.h"
 #include "members/quicklist/QuickListRows.h"
 #include "members/quicklist/QuickListWindow.h"
+#include "widgets/ChosenOwnerRows.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/DataTableModel.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TypedRows.h"
@@ -115,27 +116,29 @@ void TQLAddToSeveralCatsForm::AddNameButtonClick()
         return;
     // A category that lists the person already is said, and the others still take them.
     QStringList refusals;
-    try {
+    qel::widgets::StoreForChosen(*names_, [&] {
         all.checkBrowseMode(); // a corrected name is saved before it is copied
         for (int i = 0; i < CategoryChecks->count(); ++i) {
             if (CategoryChecks->item(i)->checkState() != Qt::Checked)
                 continue;
             try {
                 quicklist::AddPerson(*Program().DM->tbQL, all, CategoryChecks->item(i)->text());
+            } catch (const OwnerGoneError&) {
+                throw;
             } catch (const qel::db::ValidationError& refused) {
                 refusals << refused.userMessage();
             }
         }
-    } catch (const qel::db::Error& error) {
-        qel::ui::showError(Caption, error);
-    }
+    });
     if (!refusals.isEmpty())
         prompts().information(Caption, refusals.join(QLatin1Char('\r')));
     if (cbClearSelections->isChecked())
         for (int i = 0; i < CategoryChecks->count(); ++i)
             CategoryChecks->item(i)->setCheckState(Qt::Unchecked);
-    // The person stays: a category listing them already refuses them again.
-    KeepChosenPerson();
+    // The person stays: a category listing them already refuses them again. One deleted at
+    // another desk leaves their name in the box, choosing no one.
+    if (!names_->MatchesNobody())
+        KeepChosenPerson();
 }
 
 bool TQLAddToSeveralCatsForm::FormClose()

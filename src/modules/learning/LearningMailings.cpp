@@ -8,6 +8,7 @@
 #include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
+#include "members/envelopes/HouseholdAddress.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/outputs/PrintRunContext.h"
 
@@ -125,36 +126,27 @@ LearningAddress GetCorrectAddress(qel::db::Connection& connection, qint32 family
     if (row.isEmpty())
         return address;
     const QString intl = row.value(IntlAddressField).toString().trimmed();
-    if (!intl.isEmpty()) {
+    // Where the labels of Print Names send the household's mail, by the same priority.
+    const auto kind = AddressToPrint(FilledAddresses::Of(row.value(ResidenceFields[0]).toString(),
+                                                         row.value(MailingFields[0]).toString(),
+                                                         row.value(AlternateFields[0]).toString(), intl),
+                                     MailOrderOf(mode));
+    if (kind == AddressKind::Abroad) {
         address.domestic = false;
         address.intlAddress = intl.left(255);
         return address;
     }
-    auto block = [&row](const AddressFields& fields) {
-        auto text = [&row](const QString& field, int width) {
-            return row.value(field).toString().trimmed().left(width);
-        };
-        LearningAddress a;
-        a.address1 = text(fields[0], 40);
-        a.address2 = text(fields[1], 40);
-        a.city = text(fields[2], 20);
-        a.state = text(fields[3], 4);
-        a.zip = text(fields[4], 10);
-        a.deliveryPoint = text(fields[5], 4);
-        return a;
-    };
-    switch (mode) {
-    case AddressPriority::Residence: return block(ResidenceFields);
-    case AddressPriority::Mailing: {
-        LearningAddress mailing = block(MailingFields);
-        return mailing.address1.isEmpty() ? block(ResidenceFields) : mailing;
-    }
-    case AddressPriority::Alternate: {
-        LearningAddress alternate = block(AlternateFields);
-        return alternate.address1.isEmpty() ? block(ResidenceFields) : alternate;
-    }
-    }
-    return block(ResidenceFields);
+    const auto text = [&row](const QString& field, int width) { return row.value(field).toString().trimmed().left(width); };
+    const AddressFields& fields = kind == AddressKind::Mailing     ? MailingFields
+                                  : kind == AddressKind::Alternate ? AlternateFields
+                                                                   : ResidenceFields;
+    address.address1 = text(fields[0], 40);
+    address.address2 = text(fields[1], 40);
+    address.city = text(fields[2], 20);
+    address.state = text(fields[3], 4);
+    address.zip = text(fields[4], 10);
+    address.deliveryPoint = text(fields[5], 4);
+    return address;
 }
 
 PrintNamesAddressing SavedPrintNamesAddressing(const QString& dataFolder)

@@ -6,9 +6,8 @@
 // is data of the schema, not of this layer.
 //
 // The engine has the last word on what a statement reads and writes (see Connection.h): a local set
-// names every table and column a statement reads or writes as it prepares it, and a server runs only
-// the statements whose tables and writes can be read from their text while the policy restricts
-// anything.
+// names every table and column a statement reads or writes as it prepares it, and a server keeps the
+// rights of the login the session went in with.
 
 #include <QString>
 #include <QStringList>
@@ -38,15 +37,12 @@ public:
     virtual bool withholdsField(const QString& table, const QString& field) const { return false; }
     // A statement that reaches beyond the tables and fields of the rights: one that changes the
     // layout of the tables (CREATE, ALTER, DROP), sets the engine's behaviour, calls a function the
-    // program's own statements do not call or reaches another database, and on a server any
-    // statement the layer cannot read. Nothing when the policy restricts nothing at all.
+    // program's own statements do not call or reaches another database. Nothing when the policy
+    // restricts nothing at all.
     virtual std::optional<QString> refuseUnreadStatement() const { return std::nullopt; }
     // How long one statement of the group may run on a server before the server ends it; nothing
     // for no limit.
     virtual std::optional<std::chrono::milliseconds> statementTimeLimit() const { return std::nullopt; }
-    // True when the group changes nothing but the bookkeeping every session writes: a server then
-    // runs all else in read-only transactions.
-    virtual bool changesOnlyBookkeeping() const { return false; }
 };
 
 } // namespace qel::db

@@ -4,11 +4,11 @@
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
+#include "platform/db/ServerPasswordProof.h"
 #include "platform/db/SessionFiles.h"
 #include "platform/db/SqliteBusyWait.h"
 #include "platform/db/SqliteHandle.h"
 #include "platform/db/SqliteRows.h"
-#include "platform/db/StatementReading.h"
 #include "platform/db/StorageMessages.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UnicodeFold.h"
@@ -21,6 +21,8 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <QtDebug>
+
+#include <libpq-fe.h>
 
 namespace qel::db {
 
@@ -234,6 +236,9 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
         options += QStringLiteral(";options=") + connectionValue(QStringLiteral("-c lock_timeout=%1").arg(LockWaitMs));
         if (!address.sslMode.isEmpty())
             options += QStringLiteral(";sslmode=") + address.sslMode;
+        // A password typed at this workstation goes only to a server that proves it knows it.
+        if (!address.password.isEmpty())
+            options += passwordProofOptions(PQlibVersion(), address.sslMode);
         db.setConnectOptions(options);
         if (!db.open()) {
             const QString driver = db.lastError().text();
@@ -255,17 +260,7 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
 
 bool Connection::sessionReadOnly() const
 {
-    if (mode_ != OpenMode::ReadWrite)
-        return true;
-    // A user's own login: the server keeps the group's rights, the bookkeeping writes among them.
-    if (openedOn_.server && openedOn_.server->userLogins)
-        return false;
-    return policy_ && policy_->changesOnlyBookkeeping();
-}
-
-bool Connection::defersBegin() const
-{
-    return openedOn_.server && mode_ == OpenMode::ReadWrite && sessionReadOnly();
+    return mode_ != OpenMode::ReadWrite;
 }
 
 void Connection::applySessionMode() const
@@ -305,7 +300,6 @@ void Connection::throwLost(const QString& driverText, const QString& sql) const
     dropDeadStatements(statements_);
     lost_ = true;
     transactionDepth_ = 0;
-    pendingBegin_ = false;
     lastReconnectTry_ = QDateTime::currentMSecsSinceEpoch();
     const ServerAddress& server = *openedOn_.server;
     throw UnreachableError::lost(serverName(server), connectionLostMessage(server), driverText, sql);
@@ -325,7 +319,6 @@ void Connection::reconnect() const
         throw UnreachableError(stillUnreachableMessage(server), db.lastError().text());
     lost_ = false;
     transactionDepth_ = 0;
-    pendingBegin_ = false;
     readOnlySession_ = false;
     sessionTimeLimit_ = std::chrono::milliseconds(0);
     qWarning().noquote() << "connected again to the database server" << server.host;
@@ -388,7 +381,6 @@ void Connection::close()
     }
     QSqlDatabase::removeDatabase(connectionName_);
     transactionDepth_ = 0;
-    pendingBegin_ = false;
     lost_ = false;
     mode_ = OpenMode::ReadWrite;
 }
@@ -408,7 +400,6 @@ QSqlDatabase Connection::database() const
             // Found broken before a statement failed (the client library noticed first).
             lost_ = true;
             transactionDepth_ = 0;
-            pendingBegin_ = false;
         }
         reconnect();
     }
@@ -439,72 +430,12 @@ void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const 
     throw DatabaseError(userMessage, driver, sql);
 }
 
-Connection::StatementRun Connection::checkStatement(const QString& sql) const
+void Connection::checkStatement() const
 {
-    if (authorizer_.isActive()) {
-        authorizer_.begin(); // the engine judges it as it prepares it
-        return StatementRun::AsIs;
-    }
-    // A user's own login of a set with user logins: the server itself keeps the group's rights.
-    if (!policy_ || !openedOn_.server || openedOn_.server->userLogins)
-        return StatementRun::AsIs;
-    const std::optional<QString> unread = policy_->refuseUnreadStatement();
-    if (!unread)
-        return StatementRun::AsIs;
-    const StatementReading reading = readStatement(sql);
-    // A table the group may not open is read by no statement either.
-    for (const QString& table : reading.tables)
-        if (const std::optional<QString> refusal = policy_->refuseOpen(table))
-            throw RightsError(*refusal);
-    switch (reading.kind) {
-    case StatementReading::Kind::Read:
-    case StatementReading::Kind::Transaction:
-        return StatementRun::AsIs;
-    case StatementReading::Kind::Unread:
-        throw RightsError(*unread);
-    case StatementReading::Kind::Change:
-        break;
-    }
-    const ChangeStatement& change = reading.change;
-    // The engine's own tables are its to write, never a group's.
-    if (dialect().isEngineTable(change.table))
-        throw RightsError(*unread);
-    if (const std::optional<QString> refusal = change.kind == ChangeStatement::Kind::Delete
-                                                   ? policy_->refuseDelete(change.table)
-                                                   : policy_->refusePost(change.table, writtenFields(change)))
-        throw RightsError(*refusal);
-    return defersBegin() ? StatementRun::ReadWrite : StatementRun::AsIs;
-}
-
-template <class Statement>
-auto Connection::runChecked(StatementRun how, const Statement& statement) const -> decltype(statement())
-{
-    const QString readWrite = QStringLiteral("START TRANSACTION READ WRITE");
-    if (pendingBegin_) {
-        pendingBegin_ = false;
-        execOwn(how == StatementRun::ReadWrite ? readWrite : dialect().beginStatement);
-    } else if (how == StatementRun::ReadWrite && transactionDepth_ == 0) {
-        // A bookkeeping write on its own: a read-write transaction of its own.
-        execOwn(readWrite);
-        ++transactionDepth_;
-        try {
-            auto result = statement();
-            execOwn(QStringLiteral("COMMIT"));
-            transactionDepth_ = 0;
-            return result;
-        } catch (...) {
-            if (transactionDepth_ > 0) {
-                transactionDepth_ = 0;
-                try {
-                    execOwn(QStringLiteral("ROLLBACK"));
-                } catch (const Error& e) {
-                    qWarning() << "rolling back a bookkeeping write failed:" << e.what();
-                }
-            }
-            throw;
-        }
-    }
-    return againAfterLoss(statement);
+    // A local engine judges the statement as it prepares it; a server keeps the rights of the
+    // login the session went in with.
+    if (authorizer_.isActive())
+        authorizer_.begin();
 }
 
 void Connection::execOwn(const QString& sql) const
@@ -543,14 +474,14 @@ auto Connection::againAfterLoss(const Statement& statement) const -> decltype(st
 
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
-    const StatementRun how = checkStatement(sql);
-    return runChecked(how, [&] { return execOnce(sql, values); });
+    checkStatement();
+    return againAfterLoss([&] { return execOnce(sql, values); });
 }
 
 CachedQuery Connection::run(const QString& sql, const QVariantList& values) const
 {
-    const StatementRun how = checkStatement(sql);
-    return runChecked(how, [&] { return runOnce(sql, values); });
+    checkStatement();
+    return againAfterLoss([&] { return runOnce(sql, values); });
 }
 
 QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) const
@@ -625,7 +556,7 @@ bool Connection::tableExists(const QString& table) const
     if (!openedOn_.server) // SQLite's authorizer judges it as any statement
         return !scalar(dialect().tableExistsQuery, {table}).isNull();
     // The program's own look into the server's catalogue, which no group's rights name.
-    QSqlQuery query = runChecked(StatementRun::AsIs, [&] { return execOnce(dialect().tableExistsQuery, {table}); });
+    QSqlQuery query = againAfterLoss([&] { return execOnce(dialect().tableExistsQuery, {table}); });
     return query.next();
 }
 
@@ -634,7 +565,7 @@ std::optional<QString> Connection::superuserLogin() const
     const QString& sql = dialect().superuserLoginQuery;
     if (sql.isEmpty())
         return std::nullopt;
-    QSqlQuery query = runChecked(StatementRun::AsIs, [&] { return execOnce(sql, {}); });
+    QSqlQuery query = againAfterLoss([&] { return execOnce(sql, {}); });
     if (!query.next())
         return std::nullopt;
     return query.value(0).toString();
@@ -684,11 +615,6 @@ QStringList Connection::fieldNames(const QString& table) const
     return names;
 }
 
-QStringList Connection::writtenFields(const ChangeStatement& change) const
-{
-    return change.fields ? *change.fields : fieldNames(change.table);
-}
-
 void Connection::installAuthorizer()
 {
     authorizer_.install(database(), accessPolicy(), catalogue_, mode_ == OpenMode::ReadWrite);
@@ -730,15 +656,6 @@ void Connection::resyncDatasets(const QString& table)
 
 void Connection::beginLevel()
 {
-    if (transactionDepth_ == 0 && defersBegin()) {
-        pendingBegin_ = true;
-        ++transactionDepth_;
-        return;
-    }
-    if (pendingBegin_) {
-        pendingBegin_ = false;
-        execOwn(dialect().beginStatement);
-    }
     execOwn(transactionDepth_ == 0 ? dialect().beginStatement : QStringLiteral("SAVEPOINT ") + savepointName(transactionDepth_));
     ++transactionDepth_;
 }
@@ -748,11 +665,6 @@ void Connection::commitLevel()
     if (transactionDepth_ == 0)
         throw UsageError(QStringLiteral("No transaction is open."));
     const int level = transactionDepth_ - 1;
-    if (level == 0 && pendingBegin_) {
-        pendingBegin_ = false; // nothing was begun
-        transactionDepth_ = 0;
-        return;
-    }
     try {
         execOwn(level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + savepointName(level));
     } catch (const Error&) {
@@ -773,10 +685,6 @@ void Connection::rollbackLevel()
         return;
     const int level = transactionDepth_ - 1;
     transactionDepth_ = level;
-    if (level == 0 && pendingBegin_) {
-        pendingBegin_ = false; // nothing was begun, so nothing changed
-        return;
-    }
     if (level == 0) {
         execOwn(QStringLiteral("ROLLBACK"));
     } else {

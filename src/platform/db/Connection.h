@@ -15,12 +15,9 @@
 //
 // The engine decides what a statement reads and writes, whatever its spelling. On a local set the
 // engine names, as it prepares a statement, every table and column the statement reads or writes, and
-// each is put to the rights hook (see SqliteAuthorizer.h). On a server whose users log in with logins
-// of their own, the server keeps the group's rights of the login (see ServerRoles.h). On a server
-// that every user reaches with the set's one login, while the hook restricts anything, a statement
-// runs only when its text can be read (see StatementReading.h) and the tables it names and what it
-// writes are allowed; a group that changes nothing but the bookkeeping runs every other statement
-// in a read-only transaction.
+// each is put to the rights hook (see SqliteAuthorizer.h). On a server the server keeps the rights of
+// the login a session went in with: a user's own login holds the rights of the user's group (see
+// ServerRoles.h), and the set's owner login is an administrator's.
 //
 // Ownership: the Connection owns its Qt SQL connection; Tables and Queries hold a reference and
 // must be closed or destroyed before the Connection. Transactions nest (savepoints inside).
@@ -47,7 +44,6 @@ namespace qel::db {
 
 class Dataset;
 class SqliteRows;
-struct ChangeStatement;
 
 // How a connection may use its database. ReadOnly is enforced by the engine itself (SQLite opens
 // the file read-only and refuses writes as query-only; the server runs every transaction of the
@@ -142,8 +138,6 @@ public:
     const QList<TableDef>& catalogue() const { return catalogue_; }
     // The declared fields of a table by name; none when it is not declared.
     QStringList fieldNames(const QString& table) const;
-    // The fields `change` writes: those it names, or every declared field of its table.
-    QStringList writtenFields(const ChangeStatement& change) const;
 
     // The open datasets of this connection. A rollback puts every one of them back in step with
     // the stored rows; storedRowsChanged() does so for the datasets that read `table` (after a
@@ -166,7 +160,7 @@ public:
 
     // Runs a statement of the dialect that moves a table's key counter (keySequenceReset,
     // keySequenceRaise). A counter is no row of the set: the layer moves it for a group that may
-    // change the table, while a statement of a caller's own that names a counter is unread.
+    // change the table, while a statement of a caller's own that names a counter is refused.
     void moveKeyCounter(const QString& sql, const QVariantList& values) const;
 
     // Throws what exec() throws for the failure of `query` running `sql`.
@@ -183,27 +177,18 @@ private:
     void commitLevel();
     void rollbackLevel();
     void resyncDatasets(const QString& table);
-    // How a statement the rights hook allowed must run.
-    enum class StatementRun { AsIs, ReadWrite };
-    // Throws the RightsError of a statement the rights hook refuses.
-    StatementRun checkStatement(const QString& sql) const;
+    // Puts the next statement to the rights hook of a local engine, which judges it as it is
+    // prepared (a refusal surfaces as a RightsError when it runs).
+    void checkStatement() const;
     // Puts the rights hook in charge of a local engine's connection (see SqliteAuthorizer.h).
     void installAuthorizer();
-    // Runs a statement that passed checkStatement: in the read-only session of a group that
-    // changes only the bookkeeping, a bookkeeping write gets a read-write transaction.
-    template <class Statement>
-    auto runChecked(StatementRun how, const Statement& statement) const -> decltype(statement());
     // A statement of the connection's own (transaction steps), which no rights hook judges.
     void execOwn(const QString& sql) const;
-    // The server session's transactions are read-only: for a read-only opening, or for a group
-    // that changes only the bookkeeping through the set's one login.
+    // The server session's transactions are read-only: for a read-only opening.
     bool sessionReadOnly() const;
     // Sets the server session's transaction mode to what sessionReadOnly() says, and its statement
     // time limit to the rights hook's.
     void applySessionMode() const;
-    // The outermost transaction is begun by its first statement, read-only or read-write as that
-    // statement needs (the read-only session of a group that changes only the bookkeeping).
-    bool defersBegin() const;
     // The server connection broke: the transaction is gone with it.
     [[noreturn]] void throwLost(const QString& driverText, const QString& sql) const;
     // Connects the broken server connection again; throws UnreachableError while it cannot.
@@ -226,7 +211,6 @@ private:
     OpenMode mode_ = OpenMode::ReadWrite;
     OpenedOn openedOn_;
     mutable int transactionDepth_ = 0;
-    mutable bool pendingBegin_ = false;    // the outermost transaction is counted but not begun yet
     mutable bool readOnlySession_ = false; // what the server session was last set to
     mutable std::chrono::milliseconds sessionTimeLimit_{0}; // the same of its statement time limit; 0: none
     mutable bool lost_ = false;

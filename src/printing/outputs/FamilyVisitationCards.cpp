@@ -2,6 +2,7 @@
 
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/outputs/PrintRunContext.h"
+#include "printing/text/CaptionedValue.h"
 
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
@@ -24,12 +25,6 @@ constexpr std::array<double, 2> TwoUpOrigins{1.75, 5.75};
 
 QString dateText(const QDate& date) { return date.isValid() ? qel::text::shortDateText(date) : QString(); }
 
-// A caption and its value at the next stop; without a value neither is printed, the stops kept.
-QString captioned(const QString& caption, const QString& value)
-{
-    return value.isEmpty() ? QStringLiteral("\t") : caption + QLatin1Char('\t') + value;
-}
-
 // The lines of one card; a tab moves to the card's next stop.
 QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& homePhone, Card card)
 {
@@ -38,16 +33,16 @@ QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, con
     QStringList lines;
     const QString beforeAnniversary = index ? QStringLiteral("\t\t\t") : QStringLiteral("\t\t");
     const auto familyLine = [&](const QString& last, const QDate& anniversary, const QString& home) {
-        lines << tab + last.toUpper() + beforeAnniversary + captioned(QStringLiteral("Anniv"), dateText(anniversary)) + tab
-                     + captioned(home, homePhone);
+        lines << tab + last.toUpper() + beforeAnniversary + CaptionedValue(QStringLiteral("Anniv"), dateText(anniversary)) + tab
+                     + CaptionedValue(home, homePhone);
     };
     if (!f.HeadLast.isEmpty())
         familyLine(f.HeadLast, f.HeadAnniversary, QStringLiteral("Home"));
     else if (!f.SpouseLast.isEmpty())
         familyLine(f.SpouseLast, {}, index ? QStringLiteral("H") : QStringLiteral("Home"));
     const auto person = [&](const QString& tabs, const QString& first, const QDate& birth, const QString& cell) {
-        lines << tabs + first + captioned(QStringLiteral("Birth"), dateText(birth)) + tab
-                     + captioned(QStringLiteral("Cell"), cell);
+        lines << tabs + first + CaptionedValue(QStringLiteral("Birth"), dateText(birth)) + tab
+                     + CaptionedValue(QStringLiteral("Cell"), cell);
     };
     const QString personTabs = index ? QStringLiteral("\t\t") : QStringLiteral("\t");
     constexpr size_t HeadCell = 2, SpouseCell = 7;

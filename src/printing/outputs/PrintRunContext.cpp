@@ -56,6 +56,17 @@ AddressPriority RunAddressPriority(std::optional<OutputForm> outputForm, Address
     }
 }
 
+qel::members::AddressOrder MailOrderOf(AddressPriority priority)
+{
+    using qel::members::AddressKind;
+    switch (priority) {
+    case AddressPriority::Mailing: return qel::members::MailOrder(AddressKind::Mailing);
+    case AddressPriority::Alternate: return qel::members::MailOrder(AddressKind::Alternate);
+    case AddressPriority::Residence: break;
+    }
+    return qel::members::MailOrder(AddressKind::Residence);
+}
+
 PrintRunContext::PrintRunContext(qel::db::Connection& connection, qel::db::Dataset& pnSQL,
                                  qel::report::ReportCanvas& canvas, const PrintRunChoices& choices,
                                  PrintStatusDisplay& display, qel::report::ReportRun* report)
@@ -357,20 +368,9 @@ void PrintRunContext::BuildCoupleLine()
         CurrentNameLine = CoupleNameLine(me, *other, style);
 }
 
-qel::members::AddressOrder PrintRunContext::RunAddressOrder() const
-{
-    using qel::members::AddressKind;
-    switch (AddressPriorityMode) {
-    case AddressPriority::Mailing: return qel::members::MailOrder(AddressKind::Mailing);
-    case AddressPriority::Alternate: return qel::members::MailOrder(AddressKind::Alternate);
-    case AddressPriority::Residence: break;
-    }
-    return qel::members::MailOrder(AddressKind::Residence);
-}
-
 void PrintRunContext::BuildAddressLines()
 {
-    BuildAddressLines(RunAddressOrder());
+    BuildAddressLines(MailOrderOf(AddressPriorityMode));
 }
 
 void PrintRunContext::BuildAddressLines(const qel::members::AddressOrder& order)

@@ -140,11 +140,9 @@ public:
     void BuildPersonNameLine();
     void BuildNameLine();
     void BuildCoupleLine();
-    // The order the run takes a household's address by: the mail order (MailOrder) with the run's
-    // address priority, so that every output that addresses mail goes to one place.
-    qel::members::AddressOrder RunAddressOrder() const;
     // The address of the current row's household: the first one `order` names that it has (the
-    // run's order, unless an output describes the household rather than mails to it).
+    // run's mail order, MailOrderOf its address priority, unless an output describes the household
+    // rather than mails to it).
     void BuildAddressLines();
     void BuildAddressLines(const qel::members::AddressOrder& order);
     // The address as its printed lines: Address 1, Address 2 when not empty, City State ZIP when
@@ -207,5 +205,10 @@ private:
 // The address priority a run uses: the output form's own, then the window's choice. No form (a
 // stored number outside the list) prints to the residence.
 AddressPriority RunAddressPriority(std::optional<OutputForm> outputForm, AddressPriorityChoice choice);
+
+// The order mail is addressed by under `priority`: the mail order (MailOrder) with the address
+// the priority names, so that every output that addresses mail, in a run or beside it (the
+// learning mailings), goes to one place.
+qel::members::AddressOrder MailOrderOf(AddressPriority priority);
 
 } // namespace qel::printing

@@ -20,5 +20,6 @@ int main(int argc, char** argv)
     TQELLoginForm loginForm;
     loginForm.ShowLoginRequired();
     TFrontDeskMainForm mainForm(&loginForm);
+    mainForm.SetDefaultAdminPassword(QStringLiteral(QEL_DEFAULT_ADMIN_PASSWORD));
     return RunCompanionProgram(mainForm);
 }

@@ -20,6 +20,7 @@ int main(int argc, char** argv)
     TQELLoginForm loginForm;
     loginForm.ShowLoginRequired();
     TLookupMainForm mainForm(&loginForm);
+    mainForm.SetDefaultAdminPassword(QStringLiteral(QEL_DEFAULT_ADMIN_PASSWORD));
     mainForm.SetLinks({[](qel::db::Connection& connection, qint32 indivId, QWidget* owner) {
         PrintCompanionEnvelope(connection, indivId, owner, LookupEnvelopeHelp);
     }});

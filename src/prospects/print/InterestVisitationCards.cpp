@@ -4,6 +4,7 @@
 
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/outputs/VisitationReports.h"
+#include "printing/text/CaptionedValue.h"
 #include "printing/text/PrintedPhones.h"
 
 #include "core/DateTexts.h"
@@ -40,13 +41,16 @@ void card(PrintRunContext& run)
     const QStringList address = qel::members::ResidenceOrAbroadLines(
         a.address1, a.address2, a.city + QLatin1Char(' ') + a.state + QStringLiteral("  ") + a.zip, a.country,
         run.IntlAddressText);
-    const QStringList beside{QStringLiteral("\tWork\t") + phone("Work Phone"), QStringLiteral("\tCell\t") + phone("Cell"),
-                             QLatin1Char('\t') + run.RowText(QStringLiteral("EMail Address"))};
+    // A caption prints only with its number.
+    const QString tab = QStringLiteral("\t");
+    const QStringList beside{tab + CaptionedValue(QStringLiteral("Work"), phone("Work Phone")),
+                             tab + CaptionedValue(QStringLiteral("Cell"), phone("Cell")),
+                             tab + run.RowText(QStringLiteral("EMail Address"))};
     canvas.setBold(true);
     canvas.print(run.CurrentNameLine);
     canvas.setBold(false);
-    canvas.println(QStringLiteral("\tHome\t")
-                   + HomePhoneForPrint(run.RowText(QStringLiteral("Home Phone")), AreaCodeMode::All, QString()));
+    canvas.println(tab + CaptionedValue(QStringLiteral("Home"), HomePhoneForPrint(run.RowText(QStringLiteral("Home Phone")),
+                                                                                 AreaCodeMode::All, QString())));
     // The address down the left, the person's numbers and e-mail beside it; an e-mail address on
     // a line of its own is followed by an empty one.
     for (qsizetype i = 0; i < std::max(address.size(), beside.size()); ++i)

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/UserLoginChangeover.h"
+#include "core/mainwindow/DataSetLogin.h"
 #include "core/mainwindow/MenuRights.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/ServerLogin.h"
@@ -14,8 +15,11 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerRoles.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/ModalShow.h"
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -23,6 +27,9 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -144,7 +151,10 @@ TEST_F(UserLoginChangeoverTest, ASetWhoseLoginIsASuperuserOrMayNotMakeRolesStays
     Connection admin;
     admin.openServer(*qel::test::testServer());
     admin.exec(QStringLiteral("ALTER ROLE %1 NOCREATEROLE").arg(ownerLogin));
-    EXPECT_EQ(ChangeOverToUserLogins(owner, set->dictionaryPath(), this->admin), std::nullopt);
+    // The administrator is told why restricted users cannot log in yet.
+    const std::optional<QString> said = ChangeOverToUserLogins(owner, set->dictionaryPath(), this->admin);
+    ASSERT_TRUE(said.has_value());
+    EXPECT_TRUE(said->contains(QStringLiteral("may not make logins (CREATEROLE)"))) << qPrintable(*said);
     admin.exec(QStringLiteral("ALTER ROLE %1 CREATEROLE SUPERUSER").arg(ownerLogin));
     EXPECT_EQ(ChangeOverToUserLogins(owner, set->dictionaryPath(), this->admin), std::nullopt);
     EXPECT_FALSE(setServer().userLogins);
@@ -393,6 +403,170 @@ TEST_F(UserLoginChangeoverTest, OnlyAnAdministratorsSessionBacksUpASetWithUserLo
     ASSERT_FALSE(WorksThroughOwnLogin(admin.group));
     EXPECT_EQ(ServerSetSnapshot()(target), std::nullopt);
     EXPECT_TRUE(DeriveMenuRights(true, admin.group, SessionLogin::SetsOwn).BackupData);
+}
+
+// The server file cannot be written (the shared folder refuses it): the change-over is undone
+// whole. The file, the passwords of the users' dictionary and the server's roles are as they were,
+// every user logs in as before, and a later administrator's login changes the set over.
+TEST_F(UserLoginChangeoverTest, AChangeOverWhoseServerFileCannotBeWrittenLeavesTheSetAsItWas)
+{
+    const auto fileText = [this] {
+        QFile file(serverFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = fileText();
+    const QString setRoles = QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE left(rolname, ?) = ?");
+    {
+        const qel::test::SmallDisk full(16);
+        try {
+            ChangeOverToUserLogins(owner, set->dictionaryPath(), admin);
+            ADD_FAILURE() << "the change-over went on without its server file";
+        } catch (const qel::db::ValidationError& e) {
+            EXPECT_TRUE(e.userMessage().contains(QStringLiteral("Nothing was changed: every user logs in as before")))
+                << qPrintable(e.userMessage());
+        }
+    }
+    EXPECT_EQ(fileText(), before);
+    EXPECT_FALSE(setServer().userLogins);
+    EXPECT_EQ(owner.scalar(setRoles, {database.size(), database}).toInt(), 0);
+    EXPECT_EQ(owner.scalar(QStringLiteral("SELECT COUNT(*) FROM \"DictUsers\" WHERE \"Password Hash\" <> ''")).toInt(), 2);
+    Connection later;
+    SetDatabase::Open(later, set->dictionaryPath());
+    EXPECT_EQ(DataSetUsers(later).verifyLogin(QStringLiteral("mary"), QStringLiteral("mary's")),
+              QStringLiteral("Attendance Only"));
+
+    ASSERT_TRUE(ChangeOverToUserLogins(later, set->dictionaryPath(), admin));
+    EXPECT_TRUE(setServer().userLogins);
+    EXPECT_GT(owner.scalar(setRoles, {database.size(), database}).toInt(), 0);
+}
+
+// Two administrators log in at one moment: one changes the set over, the other is told so in
+// plain words, and neither meets the server's refusal of a second role of one name.
+TEST_F(UserLoginChangeoverTest, TwoAdministratorsAtOnceEndWithOneChangeOverAndAPlainWordToTheOther)
+{
+    DataSetUsers(owner).addUser(QStringLiteral("Ruth"), QStringLiteral("ruth's"), QStringLiteral("Administrative"));
+    const AcceptedLogin ruth{QStringLiteral("Ruth"), QStringLiteral("ruth's"), QStringLiteral("Administrative")};
+    // A third session holds the users' table, so that both change-overs are on their way before
+    // either may go on.
+    Connection holder;
+    SetDatabase::Open(holder, set->dictionaryPath());
+    auto hold = std::make_unique<qel::db::Transaction>(holder);
+    holder.exec(QStringLiteral("LOCK TABLE \"DictUsers\" IN SHARE ROW EXCLUSIVE MODE"));
+
+    struct Outcome {
+        std::optional<QString> said;
+        QString error;
+    };
+    Outcome outcomes[2];
+    const QString path = set->dictionaryPath();
+    const auto changeOver = [&path](const AcceptedLogin& who, Outcome& outcome) {
+        try {
+            Connection session;
+            SetDatabase::Open(session, path);
+            outcome.said = ChangeOverToUserLogins(session, path, who);
+        } catch (const qel::db::Error& e) {
+            outcome.error = e.userMessage() + QLatin1Char(' ') + e.driverMessage();
+        }
+    };
+    std::thread first(changeOver, admin, std::ref(outcomes[0]));
+    std::thread second(changeOver, ruth, std::ref(outcomes[1]));
+    const QString waiting = QStringLiteral("SELECT COUNT(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+                                           "WHERE c.relname = 'DictUsers' AND NOT l.granted");
+    for (int tries = 0; tries < 100 && owner.scalar(waiting).toInt() < 2; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    hold.reset();
+    first.join();
+    second.join();
+
+    int changedHere = 0;
+    int toldElsewhere = 0;
+    for (const Outcome& outcome : outcomes) {
+        EXPECT_TRUE(outcome.error.isEmpty()) << qPrintable(outcome.error);
+        ASSERT_TRUE(outcome.said.has_value());
+        changedHere += outcome.said->startsWith(QStringLiteral("From now on each user"));
+        toldElsewhere += outcome.said->contains(QStringLiteral("changed over at another workstation"));
+    }
+    EXPECT_EQ(changedHere, 1);
+    EXPECT_EQ(toldElsewhere, 1);
+    EXPECT_TRUE(setServer().userLogins);
+}
+
+// A program stopped after it wrote the server file and before the server made the logins leaves a
+// file that names logins nobody has. The next refused login, at a workstation that may reach the
+// set's owner login, finds the set never changed over, puts the file back and logs in as before;
+// the administrator's login then changes the set over.
+TEST_F(UserLoginChangeoverTest, AChangeOverStoppedBeforeTheServerMadeTheLoginsIsPutBackAtTheNextLogin)
+{
+    DataSetUsers(owner).changePassword(admin.userName, admin.password);
+    qel::db::ServerAddress stopped = setServer();
+    stopped.userLogins = true;
+    SetDatabase::WriteServerFile(serverFile(), stopped);
+
+    qel::test::ScriptedPrompts prompts;
+    Connection connection;
+    DataSetLogin login(connection, qel::db::OpenMode::ReadWrite, QStringLiteral("QEL"));
+    int asked = 0;
+    login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> {
+        ++asked;
+        return LoginCredentials{admin.userName, admin.password};
+    });
+    ASSERT_EQ(login.SetDataPath(), DataSetLogin::Result::Connected);
+    EXPECT_EQ(asked, 2) << "once refused by the server, once by the users' dictionary";
+    const std::vector<qel::test::ScriptedPrompts::Shown> told = prompts.shown(qel::test::ScriptedPrompts::Kind::Information);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("did not finish"))) << qPrintable(told[0].text);
+    EXPECT_TRUE(told[1].text.startsWith(QStringLiteral("From now on each user"))) << qPrintable(told[1].text);
+    EXPECT_TRUE(setServer().userLogins);
+    EXPECT_EQ(CheckServerLogin(setServer(), admin.userName, admin.password), admin.group);
+}
+
+// Until the set has changed over, the server cannot keep a restricted group's rights: only an
+// administrator logs in, and a user of another group is told why and what to do. Once changed over,
+// the user logs in with the password an administrator gave, and is to choose their own first.
+TEST_F(UserLoginChangeoverTest, OnlyAdministratorsLogInToASetNotYetChangedOver)
+{
+    DataSetUsers(owner).changePassword(admin.userName, admin.password);
+    const auto logIn = [](const QString& user, const QString& password) {
+        qel::test::ScriptedPrompts prompts;
+        Connection connection;
+        DataSetLogin login(connection, qel::db::OpenMode::ReadWrite, QStringLiteral("QEL"));
+        login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> { return LoginCredentials{user, password}; });
+        const DataSetLogin::Result result = login.SetDataPath();
+        return std::pair{result, prompts.shown().empty() ? QString() : prompts.shown().front().text};
+    };
+    const auto [refused, told] = logIn(QStringLiteral("Mary"), QStringLiteral("mary's"));
+    EXPECT_EQ(refused, DataSetLogin::Result::EndProgram);
+    EXPECT_TRUE(told.contains(QStringLiteral("the group \"Attendance Only\", so only administrators may log in")))
+        << qPrintable(told);
+    EXPECT_FALSE(setServer().userLogins);
+
+    EXPECT_EQ(logIn(admin.userName, admin.password).first, DataSetLogin::Result::Connected);
+    ASSERT_TRUE(setServer().userLogins);
+    {
+        Connection administrator;
+        SetDatabase::Open(administrator, set->dictionaryPath());
+        DataSetUsers(administrator).changePassword(QStringLiteral("Mary"), QStringLiteral("given"));
+    }
+    qel::test::ScriptedPrompts prompts;
+    Connection connection;
+    DataSetLogin login(connection, qel::db::OpenMode::ReadOnly, QStringLiteral("QEL Login"));
+    login.SetLoginPrompt([]() -> std::optional<LoginCredentials> {
+        return LoginCredentials{QStringLiteral("Mary"), QStringLiteral("given")};
+    });
+    ASSERT_EQ(login.SetDataPath(), DataSetLogin::Result::Connected);
+    EXPECT_TRUE(login.OwnServerLogin());
+    EXPECT_EQ(Program().UserGroup, QStringLiteral("Attendance Only"));
+    int shown = 0;
+    const qel::ui::ModalShowOverride answer([&](QDialog& window) {
+        auto* form = qobject_cast<TPasswordUpdateForm*>(&window);
+        EXPECT_NE(form, nullptr);
+        if (form)
+            EXPECT_TRUE(form->DefaultPasswordNotice->isVisibleTo(form));
+        ++shown;
+        return int(QDialog::Rejected);
+    });
+    login.AskForOwnPassword(nullptr);
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace

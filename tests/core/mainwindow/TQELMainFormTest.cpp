@@ -301,11 +301,19 @@ TEST_P(TQELMainFormTest, SetWithoutLoginOpensWithEveryMenuAfterASingleModuleLogi
 {
     ScriptedPrompts prompts;
     logins_ = {Credentials{QStringLiteral("usher"), QStringLiteral("door")}};
-    ASSERT_EQ(form_->SetDataPath(), ConnectResult::Connected);
-    EXPECT_EQ(Program().UserGroup, QStringLiteral("Attendance Only"));
-    EXPECT_FALSE(Program().AdminUser);
-    EXPECT_FALSE(Program().ContribRights);
-    EXPECT_FALSE(form_->Menu().IsAllowed(QStringLiteral("mNames")));
+    if (GetParam() == qel::test::Backend::SQLite) {
+        ASSERT_EQ(form_->SetDataPath(), ConnectResult::Connected);
+        EXPECT_EQ(Program().UserGroup, QStringLiteral("Attendance Only"));
+        EXPECT_FALSE(Program().AdminUser);
+        EXPECT_FALSE(Program().ContribRights);
+        EXPECT_FALSE(form_->Menu().IsAllowed(QStringLiteral("mNames")));
+    } else {
+        // The server cannot keep a module group's rights before the set changed over to logins
+        // of each user's own: only administrators log in until then.
+        EXPECT_EQ(form_->SetDataPath(), ConnectResult::EndProgram);
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("so only administrators may log in")))
+            << qPrintable(prompts.lastText());
+    }
 
     setLoginRequired(false);
     ASSERT_EQ(form_->SetDataPath(), ConnectResult::Connected);

@@ -91,8 +91,33 @@ bool holdsOwnerKey(const qel::db::TableDef& table, const QString& field)
     return found && found->type != qel::db::FieldType::AutoInc;
 }
 
+// A change of a row of `table`: a field that is no key of whose the row is or what it hangs on,
+// nor a name the refusal reads, its value as stored and as changed.
+struct Change {
+    QString field;
+    QVariant stored, changed;
+};
+std::optional<Change> changeOf(const qel::db::TableDef& table)
+{
+    const QStringList kept{IndivIdField, FamilyIdField, QStringLiteral("Con ID Num"), schema::FamilyNameField,
+                           schema::LastNameField, schema::FirstNameField, schema::GoesByField};
+    for (const qel::db::FieldDef& field : table.fields) {
+        if (kept.contains(field.name))
+            continue;
+        switch (field.type) {
+        case qel::db::FieldType::Text:
+        case qel::db::FieldType::Memo: return Change{field.name, QStringLiteral("Kept"), QStringLiteral("Changed")};
+        case qel::db::FieldType::Int16:
+        case qel::db::FieldType::Int32: return Change{field.name, 3, 7};
+        default: break;
+        }
+    }
+    return std::nullopt;
+}
+
 TEST_P(StoreRulesTest, ARowOfAPersonOrHouseholdDeletedSinceTheWindowShowedItIsRefusedAndTheListDropsThem)
 {
+    enum class Road { Added, Changed };
     QStringList covered;
     qint32 next = 100;
     for (const qel::db::TableDef& def : schema::dataSetTables()) {
@@ -100,62 +125,77 @@ TEST_P(StoreRulesTest, ARowOfAPersonOrHouseholdDeletedSinceTheWindowShowedItIsRe
         if (def.name == QLatin1String("Archive") || schema::isEDirTable(def.name)
             || (!ofPerson && !holdsOwnerKey(def, FamilyIdField)))
             continue;
-        SCOPED_TRACE(def.name.toStdString());
         covered << def.name;
-        // Another desk adds Linda Anderson (or the Foster household); the window shows her and
-        // begins a row of hers.
-        const qint32 owner = ++next;
-        if (ofPerson)
-            atOtherDesk(QStringLiteral("INSERT INTO \"Individuals\" (\"Indiv ID Num\", \"Family ID Num\", \"First Name\", "
-                                       "\"Goes By\", \"Last Name\") VALUES (?, 1, ?, ?, ?)"),
-                        {owner, QStringLiteral("Linda"), QStringLiteral("Linda"), QStringLiteral("Anderson")});
-        else
-            atOtherDesk(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family ID Num\", \"Family Name\") VALUES (?, ?)"),
-                        {owner, QStringLiteral("Foster")});
-        const QString ownerTable = ofPerson ? schema::PersonTable : schema::FamilyTable;
-        const QString key = ofPerson ? IndivIdField : FamilyIdField;
-        auto shown = openTable(db, ownerTable);
-        ASSERT_TRUE(shown->locate({key}, {owner}));
-        auto rows = openTable(db, def.name);
-        rows->setMasterLink(*shown, key);
-        const int before = count(def.name);
-        rows->append();
-        if (def.field(QStringLiteral("Con ID Num")) && def.name != schema::GiftsTable)
-            rows->setValue(QStringLiteral("Con ID Num"), 1);
-        // Meanwhile the other desk deletes her.
-        atOtherDesk(QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(ownerTable, key), {owner});
+        const auto change = changeOf(def);
+        ASSERT_TRUE(change) << qPrintable(def.name);
+        const auto& [changedField, storedValue, changedValue] = *change;
+        for (const Road road : {Road::Added, Road::Changed}) {
+            SCOPED_TRACE(def.name.toStdString() + (road == Road::Added ? " added" : " changed"));
+            // Another desk adds Linda Anderson (or the Foster household); the window shows her and
+            // begins a row of hers, or changes one stored while she was on file.
+            const qint32 owner = ++next;
+            if (ofPerson)
+                atOtherDesk(QStringLiteral("INSERT INTO \"Individuals\" (\"Indiv ID Num\", \"Family ID Num\", \"First Name\", "
+                                           "\"Goes By\", \"Last Name\") VALUES (?, 1, ?, ?, ?)"),
+                            {owner, QStringLiteral("Linda"), QStringLiteral("Linda"), QStringLiteral("Anderson")});
+            else
+                atOtherDesk(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family ID Num\", \"Family Name\") VALUES (?, ?)"),
+                            {owner, QStringLiteral("Foster")});
+            const QString ownerTable = ofPerson ? schema::PersonTable : schema::FamilyTable;
+            const QString key = ofPerson ? IndivIdField : FamilyIdField;
+            auto shown = openTable(db, ownerTable);
+            ASSERT_TRUE(shown->locate({key}, {owner}));
+            auto rows = openTable(db, def.name);
+            rows->setMasterLink(*shown, key);
+            rows->append();
+            if (def.field(QStringLiteral("Con ID Num")) && def.name != schema::GiftsTable)
+                rows->setValue(QStringLiteral("Con ID Num"), 1);
+            if (road == Road::Changed) {
+                rows->setValue(changedField, storedValue);
+                rows->post();
+            }
+            const int before = count(def.name);
+            // Meanwhile the other desk deletes her; the rows kept with her stay.
+            atOtherDesk(QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(ownerTable, key), {owner});
+            if (road == Road::Changed) {
+                rows->edit();
+                rows->setValue(changedField, changedValue);
+            }
 
-        EXPECT_EQ(refusalOf(*rows), (ofPerson ? QStringLiteral("Linda Anderson") : QStringLiteral("Foster"))
-                                        + QStringLiteral(" is no longer on file: deleted at another workstation"));
-        EXPECT_EQ(count(def.name), before);
-        // The names list was read again without her.
-        EXPECT_FALSE(shown->locate({key}, {owner}));
+            EXPECT_EQ(refusalOf(*rows), (ofPerson ? QStringLiteral("Linda Anderson") : QStringLiteral("Foster"))
+                                            + QStringLiteral(" is no longer on file: deleted at another workstation"));
+            EXPECT_EQ(count(def.name), before);
+            EXPECT_EQ(count(def.name, QStringLiteral("\"%1\" = ?").arg(changedField), {changedValue}), 0);
+            // The names list was read again without her.
+            EXPECT_FALSE(shown->locate({key}, {owner}));
+        }
     }
     for (const char* table : {"ContribRecords", "ContribSplits", "ContribPledges", "Attendance", "Learning", "QuickList",
                               "Offices", "NomComMembers", "Individuals", "PictorialDirectoryInfo"})
         EXPECT_TRUE(covered.contains(QString::fromLatin1(table))) << table;
 }
 
-TEST_P(StoreRulesTest, RowsKeptAfterTheirPersonWasDeletedStayAndMayBeChangedButNotGivenToSomeoneGone)
+TEST_P(StoreRulesTest, RowsKeptAfterTheirPersonWasDeletedMayGoToSomeoneOnFileOrBeDeletedButNotChange)
 {
     // Gift 1 was kept when its giver was deleted; the archive keeps what is left of people.
     const qint32 giver = db.scalar(QStringLiteral("SELECT \"Indiv ID Num\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 1")).toInt();
+    atOtherDesk(QStringLiteral("INSERT INTO \"Archive\" (\"Indiv ID Num\", \"First Name\", \"Goes By\", \"Last Name\") "
+                               "VALUES (?, ?, ?, ?)"),
+                {giver, QStringLiteral("Robert"), QStringLiteral("Bob"), QStringLiteral("Anderson")});
     atOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {giver});
+    const auto stored = [&](const QString& field, qint32 gift) {
+        return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = ?").arg(field), {gift});
+    };
     auto gifts = openTable(db, schema::GiftsTable);
     ASSERT_TRUE(gifts->locate({QStringLiteral("Con ID Num")}, {1}));
+
+    // Changed: refused, named by the archive when nothing shows the giver.
     gifts->edit();
     gifts->setValue(QStringLiteral("Check Number"), QStringLiteral("1042"));
-    gifts->post();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Check Number\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 1")).toString(),
-              QStringLiteral("1042"));
+    EXPECT_EQ(refusalOf(*gifts), QStringLiteral("Bob Anderson is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(stored(QStringLiteral("Check Number"), 1).toString(), QStringLiteral("1001"));
 
-    auto archive = openTable(db, QStringLiteral("Archive"));
-    archive->append();
-    archive->setValue(IndivIdField, giver);
-    archive->setValue(schema::LastNameField, QStringLiteral("Gone"));
-    archive->post();
-
-    // Moved to a person another desk deleted: refused, named by the archive when nothing shows them.
+    // Moved to a person another desk deleted: refused.
     atOtherDesk(QStringLiteral("INSERT INTO \"Archive\" (\"Indiv ID Num\", \"First Name\", \"Goes By\", \"Last Name\") "
                                "VALUES (?, ?, ?, ?)"),
                 {5, QStringLiteral("James"), QStringLiteral("Jim"), QStringLiteral("Baker")});
@@ -163,8 +203,22 @@ TEST_P(StoreRulesTest, RowsKeptAfterTheirPersonWasDeletedStayAndMayBeChangedButN
     gifts->edit();
     gifts->setValue(IndivIdField, 5);
     EXPECT_EQ(refusalOf(*gifts), QStringLiteral("Jim Baker is no longer on file: deleted at another workstation"));
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Indiv ID Num\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 1")).toInt(),
-              giver);
+    EXPECT_EQ(stored(IndivIdField, 1).toInt(), giver);
+
+    // Moved to someone on file, with a change beside it: stored, and theirs to change from then on.
+    gifts->edit();
+    gifts->setValue(IndivIdField, Mary);
+    gifts->setValue(QStringLiteral("Check Number"), QStringLiteral("1042"));
+    gifts->post();
+    EXPECT_EQ(stored(IndivIdField, 1).toInt(), Mary);
+    EXPECT_EQ(stored(QStringLiteral("Check Number"), 1).toString(), QStringLiteral("1042"));
+
+    // A kept row of someone gone (the gift's splits still name its old giver) may be deleted.
+    auto splits = openTable(db, schema::SplitsTable);
+    ASSERT_TRUE(splits->locate({QStringLiteral("Con ID Num")}, {1}));
+    ASSERT_EQ(splits->value(IndivIdField).toInt(), giver);
+    splits->deleteRecord();
+    EXPECT_EQ(count(schema::SplitsTable, QStringLiteral("\"Con ID Num\" = 1")), 1);
 
     // Rows that name no one (a hot-list entry of an outsider) are not asked about.
     auto hotList = openTable(db, QStringLiteral("HotList"));

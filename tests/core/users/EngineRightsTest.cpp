@@ -34,11 +34,11 @@ protected:
         MembersDataModuleTest::TearDown();
     }
 
-    // Whether `sql` runs for the group installed: false when the engine refuses it as the group's.
-    bool runs(const QString& sql, const QVariantList& values = {})
+    // Whether `sql` runs in `session`: false when the engine refuses it as the group's.
+    static bool runs(qel::db::Connection& session, const QString& sql, const QVariantList& values = {})
     {
         try {
-            db.exec(sql, values);
+            session.exec(sql, values);
             return true;
         } catch (const qel::db::RightsError&) {
             return false;
@@ -48,9 +48,12 @@ protected:
 
 TEST_P(EngineRightsTest, EachGroupReadsChangesAddsToAndDeletesFromTheTablesOfItsRights)
 {
+    qel::test::GroupSessions groups(db);
     for (const auto& [group, rights] : RightsOfGroups) {
-        InstallGroupRights(db, QString::fromLatin1(group));
-        expectTableRights(group, rights, [this](const QString& sql, const QVariantList& values) { return runs(sql, values); });
+        qel::db::Connection session;
+        groups.open(session, QString::fromLatin1(group));
+        expectTableRights(group, rights,
+                          [&session](const QString& sql, const QVariantList& values) { return runs(session, sql, values); });
     }
 }
 
@@ -67,27 +70,31 @@ TEST_P(EngineRightsTest, FieldsOfAGroupsRightsAreNeitherWrittenNorHandedOut)
     const QString copyFamily = QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", \"%1\") SELECT ?, ?");
     const auto families = [&] { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")).toInt(); };
     const int before = families();
+    qel::test::GroupSessions groups(db);
 
-    InstallGroupRights(db, QStringLiteral("General Access"));
+    qel::db::Connection general;
+    groups.open(general, QStringLiteral("General Access"));
     if (GetParam() == Backend::SQLite)
-        EXPECT_TRUE(db.scalar(comments).isNull()) << "a comment handed to a group without the right";
-    EXPECT_EQ(db.scalar(phones).toString(), QStringLiteral("555-0100"));
+        EXPECT_TRUE(general.scalar(comments).isNull()) << "a comment handed to a group without the right";
+    EXPECT_EQ(general.scalar(phones).toString(), QStringLiteral("555-0100"));
     for (const QString& sql : {addFamily, copyFamily}) {
         SCOPED_TRACE(sql.toStdString());
         const QString withComment = sql.arg(QStringLiteral("Family Comments"));
-        EXPECT_THROW(db.exec(withComment, {"Dunn", "note"}), qel::db::RightsError);
-        EXPECT_TRUE(runs(sql.arg(QStringLiteral("Home Phone")), {"Dunn", "555"}));
+        EXPECT_THROW(general.exec(withComment, {"Dunn", "note"}), qel::db::RightsError);
+        EXPECT_TRUE(runs(general, sql.arg(QStringLiteral("Home Phone")), {"Dunn", "555"}));
     }
-    EXPECT_THROW(db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Comments\" = NULL")), qel::db::RightsError);
+    EXPECT_THROW(general.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Comments\" = NULL")),
+                 qel::db::RightsError);
 
-    InstallGroupRights(db, QStringLiteral("Front Desk Limited Access"));
-    EXPECT_EQ(db.scalar(comments).toString(), QStringLiteral("pastoral note"));
-    EXPECT_EQ(db.scalar(phones).toString(), QStringLiteral("555-0100"));
-    EXPECT_THROW(db.exec(addFamily.arg(QStringLiteral("Home Phone")), {"Dunn", "555"}), qel::db::RightsError);
-    EXPECT_THROW(db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone Confidential\" = 1")), qel::db::RightsError);
-    EXPECT_TRUE(runs(addFamily.arg(QStringLiteral("Family Comments")), {"Dunn", "note"}));
+    qel::db::Connection frontDesk;
+    groups.open(frontDesk, QStringLiteral("Front Desk Limited Access"));
+    EXPECT_EQ(frontDesk.scalar(comments).toString(), QStringLiteral("pastoral note"));
+    EXPECT_EQ(frontDesk.scalar(phones).toString(), QStringLiteral("555-0100"));
+    EXPECT_THROW(frontDesk.exec(addFamily.arg(QStringLiteral("Home Phone")), {"Dunn", "555"}), qel::db::RightsError);
+    EXPECT_THROW(frontDesk.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone Confidential\" = 1")),
+                 qel::db::RightsError);
+    EXPECT_TRUE(runs(frontDesk, addFamily.arg(QStringLiteral("Family Comments")), {"Dunn", "note"}));
 
-    db.setAccessPolicy(nullptr);
     EXPECT_EQ(db.scalar(comments).toString(), QStringLiteral("pastoral note"));
     // The two "General Access" rows with a phone number and the "Front Desk" row with a comment.
     EXPECT_EQ(families(), before + 3);
@@ -181,11 +188,11 @@ TEST_P(EngineRightsTest, TheProgramsOwnShapesRunAndNothingBeyondTheTablesDoes)
     };
     const QStringList reaching = GetParam() == Backend::PostgreSQL
         ? QStringList{QStringLiteral("SELECT * FROM U&\"\\0070g_authid\""),
-                      QStringLiteral("SELECT * FROM U&\"\\0070g_settings\""),
                       QStringLiteral("SELECT * FROM U&\"\\0070g_hba_file_rules\""),
                       QStringLiteral("SELECT * FROM U&\"\\0070g_file_settings\""),
                       QStringLiteral("SELECT rolpassword FROM pg_authid"),
-                      QStringLiteral("SELECT setting FROM pg_settings"),
+                      QStringLiteral("SELECT pg_read_file('PG_VERSION')"),
+                      QStringLiteral("SELECT current_setting('data_directory')"),
                       QStringLiteral("SELECT \"Password Hash\" FROM public.\"DictUsers\""),
                       QStringLiteral("SELECT \"Password Hash\" FROM \"DictUsers\"")}
         : QStringList{QStringLiteral("SELECT randomblob(8)"),
@@ -198,16 +205,18 @@ TEST_P(EngineRightsTest, TheProgramsOwnShapesRunAndNothingBeyondTheTablesDoes)
                       QStringLiteral("DROP TABLE \"Talents\""),
                       QStringLiteral("SELECT \"Password Hash\" FROM main.\"DictUsers\""),
                       QStringLiteral("SELECT \"Password Hash\" FROM \"DictUsers\"")};
+    qel::test::GroupSessions groups(db);
     for (const char* group : {"Full Access", "General Access", "Front Desk Limited Access", "Attendance Only",
                               "Worship Planner Only", "Read Only Full Access"}) {
         SCOPED_TRACE(group);
-        InstallGroupRights(db, QString::fromLatin1(group));
+        qel::db::Connection session;
+        groups.open(session, QString::fromLatin1(group));
         for (const auto& [sql, values] : own)
-            EXPECT_NO_THROW(db.run(sql, values)) << qPrintable(sql);
+            EXPECT_NO_THROW(session.run(sql, values)) << qPrintable(sql);
         for (const QString& sql : reaching) {
             SCOPED_TRACE(sql.toStdString());
-            EXPECT_THROW(db.exec(sql), qel::db::RightsError);
-            EXPECT_THROW(db.run(sql), qel::db::RightsError);
+            EXPECT_THROW(session.exec(sql), qel::db::RightsError);
+            EXPECT_THROW(session.run(sql), qel::db::RightsError);
         }
     }
     // The administrators reach the users' dictionary.

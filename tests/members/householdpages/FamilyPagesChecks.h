@@ -70,7 +70,8 @@ inline void ExpectAWholeNumberAfterThePrefixTakesItsPlace(qel::members::FamilyPa
         {form.HomePhoneEdit, &family, "Home Phone", true, "(217) 555-9876 x22", "217-555-9876 x22", {}},
         {form.HomePhoneEdit, &family, "Home Phone", false, "+44 20 7946 0958", "+44 20 7946 0958", {}},
         {form.HomePhoneEdit, &family, "Home Phone", true, "+44 20 7946 0958 ext 22", "",
-         "'+44 20 7946 0958 ext 22' does not fit in the phone box: it holds at most 20 characters."},
+         "'+44 20 7946 0958 ext 22' does not fit in the phone box: it holds at most 20 characters.\r"
+         "The box stays empty unless you mend it."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.box->objectName() + (c.pasted ? " pasted " : " typed ") + c.text));

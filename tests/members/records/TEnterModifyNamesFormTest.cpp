@@ -1302,7 +1302,8 @@ TEST_P(RecordsWindowTest, AKeyThatWouldMakeTheNumberTooLongIsRefusedAloud)
         QTest::keyClicks(box, "503-555-1234 ext 2201");
         EXPECT_EQ(prompts.count(Kind::Error), errors + 1);
         EXPECT_EQ(prompts.lastText(),
-                  "'503-555-1234 ext 2201' does not fit in the phone box: it holds at most 20 characters.");
+                  "'503-555-1234 ext 2201' does not fit in the phone box: it holds at most 20 characters.\r"
+                  "The box keeps '503-555-1234 ext 220', and that is what is stored unless you mend it.");
         EXPECT_EQ(box->text(), "503-555-1234 ext 220");
         focusOut(box);
         EXPECT_EQ(family().value("Home Phone").toString(), "503-555-1234 ext 220");
@@ -1463,7 +1464,8 @@ TEST_P(RecordsWindowTest, EveryWayOfPastingIntoAPhoneBoxGoesThroughThePhoneRule)
         pasteInto(home, "(503) 555-1234 ext 2201", route);
         EXPECT_EQ(prompts.count(Kind::Error), errors + 1);
         EXPECT_EQ(prompts.lastText(), "'(503) 555-1234 ext 2201' does not fit in the phone box: it is stored as "
-                                      "'503-555-1234 ext 2201', and the box holds at most 20 characters.");
+                                      "'503-555-1234 ext 2201', and the box holds at most 20 characters.\r"
+                                      "The box keeps '217-555-0101', and that is what is stored unless you mend it.");
         EXPECT_EQ(home->text(), "217-555-0101");
         EXPECT_EQ(family().value("Home Phone").toString(), "217-555-0101");
     }

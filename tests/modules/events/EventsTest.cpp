@@ -458,8 +458,8 @@ TEST_P(EventsTest, ContactPhonesTakeAnyFormWhoseStoredFormFits)
     EXPECT_EQ(prompts.shown().size(), 0U);
 
     // Never to fit in 12: the first key past what can be stored is refused and said, what came
-    // before it stays in the box.
-    for (const auto& [typed, kept] : qel::test::TwelveCharacterPhonesThatOverrun) {
+    // before it stays in the box, and the refusal says what that is stored as.
+    for (const auto& [typed, kept, keptStored] : qel::test::TwelveCharacterPhonesThatOverrun) {
         SCOPED_TRACE(typed);
         prompts.clear();
         QString left;
@@ -473,8 +473,9 @@ TEST_P(EventsTest, ContactPhonesTakeAnyFormWhoseStoredFormFits)
         EXPECT_EQ(left, QLatin1String(kept));
         ASSERT_FALSE(prompts.shown().empty());
         EXPECT_EQ(prompts.shown().front().text,
-                  QStringLiteral("'%1' does not fit in the phone box: it holds at most 12 characters.")
-                      .arg(QString::fromLatin1(typed).left(qstrlen(kept) + 1)));
+                  QStringLiteral("'%1' does not fit in the phone box: it holds at most 12 characters.\r"
+                                 "The box keeps '%2', and that is what is stored unless you mend it.")
+                      .arg(QString::fromLatin1(typed).left(qstrlen(kept) + 1), QLatin1String(keptStored)));
     }
 
     // Unfinished at OK: refused, the dialog stays and nothing is written; finished there, OK

@@ -191,7 +191,10 @@ TEST_P(LearningSetPrintoutsTest, NamesByExperienceWithComments)
     qel::test::expectGolden(QStringLiteral("modules/learning/golden/NamesComments.txt"), qel::report::dumpDocument(canvas.document()));
 }
 
-TEST_P(LearningSetPrintoutsTest, AddressPriorityFallsBackToTheResidence)
+// The address priority picks the address, abroad first, then the residence, as the labels of
+// Print Names do: a household without a residence is mailed at the address it has, never sent a
+// label with its name alone while an address is on file.
+TEST_P(LearningSetPrintoutsTest, TheAddressIsTheOneTheLabelsOfPrintNamesGoTo)
 {
     db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"mailAddress1\" = 'PO Box 9', \"mailCity\" = 'Chatham', "
                            "\"altAddress1\" = '' WHERE \"Family ID Num\" = 1"));
@@ -205,6 +208,18 @@ TEST_P(LearningSetPrintoutsTest, AddressPriorityFallsBackToTheResidence)
     const LearningAddress abroad = GetCorrectAddress(db, 3, AddressPriority::Mailing);
     EXPECT_FALSE(abroad.domestic);
     EXPECT_TRUE(abroad.intlAddress.startsWith(QStringLiteral("5 Rue Neuve")));
+    db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resAddress1\" = '', \"resCity\" = '', "
+                           "\"mailAddress1\" = 'RR 2 Box 14', \"mailCity\" = 'Rochester' WHERE \"Family ID Num\" = 2"));
+    for (const AddressPriority priority : {AddressPriority::Residence, AddressPriority::Mailing, AddressPriority::Alternate}) {
+        const LearningAddress mailed = GetCorrectAddress(db, 2, priority);
+        EXPECT_EQ(mailed.address1, QStringLiteral("RR 2 Box 14")) << int(priority);
+        EXPECT_EQ(mailed.city, QStringLiteral("Rochester")) << int(priority);
+    }
+    // No address at all: the name alone.
+    db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"mailAddress1\" = '', \"mailCity\" = '' WHERE \"Family ID Num\" = 2"));
+    const LearningAddress none = GetCorrectAddress(db, 2, AddressPriority::Mailing);
+    EXPECT_TRUE(none.domestic);
+    EXPECT_TRUE(none.address1.isEmpty() && none.city.isEmpty());
     // Without saved print-names parameters: the residence and the standard phones.
     const PrintNamesAddressing saved = SavedPrintNamesAddressing(programFolder.path() + QLatin1Char('/'));
     EXPECT_EQ(saved.priority, AddressPriority::Mailing);  // the saved output form (labels) mails

@@ -532,7 +532,8 @@ TEST_P(WorshipWindowTest, ThePhoneCellsOfTheGridsKeepTheNumberTypedWhole)
         // Too long for the field: the key past its width is refused aloud, the number is not cut unseen.
         typeKeys(*g.grid, g.home, QStringLiteral("+44 20 7946 0958 x123"));
         ASSERT_EQ(prompts.shown().size(), 1U);
-        EXPECT_EQ(prompts.lastText(), "'+44 20 7946 0958 x123' does not fit in the phone box: it holds at most 20 characters.");
+        EXPECT_EQ(prompts.lastText(), "'+44 20 7946 0958 x123' does not fit in the phone box: it holds at most 20 characters.\r"
+                                      "The box keeps '+44 20 7946 0958 x12', and that is what is stored unless you mend it.");
         // The refusal's box takes the focus from the window: the cell's line stays open with what
         // was typed, and the user goes on there.
         auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());

@@ -1,0 +1,23 @@
+#pragma once
+
+// A set's server file names another database server than the one this workstation joined the set
+// on. Nothing is sent to that server until an administrator of the set accepts it at this
+// workstation, proving to be one on the server the workstation knows (the password goes there
+// only); the accepted server is then the one the workstation keeps.
+
+#include "core/data/SetDatabase.h"
+#include "core/login/LoginPrompt.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace qel::core {
+
+// Tells what `change` is, and where this program may keep another server offers an administrator
+// to accept it, logging in through `prompt`. True when the change was accepted: the set is opened
+// afresh.
+bool AcceptChangedServer(const SetDatabase::ServerChangedError& change, const LoginPrompt& prompt,
+                         const std::function<void()>& showInvalid, const QString& caption);
+
+} // namespace qel::core
