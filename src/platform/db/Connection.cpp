@@ -381,6 +381,7 @@ void Connection::close()
     }
     QSqlDatabase::removeDatabase(connectionName_);
     transactionDepth_ = 0;
+    rowCountsMoved_.clear(); // what the open work did went with it
     lost_ = false;
     mode_ = OpenMode::ReadWrite;
 }
@@ -475,13 +476,17 @@ auto Connection::againAfterLoss(const Statement& statement) const -> decltype(st
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
     checkStatement();
-    return againAfterLoss([&] { return execOnce(sql, values); });
+    QSqlQuery query = againAfterLoss([&] { return execOnce(sql, values); });
+    noteRowCountOf(sql);
+    return query;
 }
 
 CachedQuery Connection::run(const QString& sql, const QVariantList& values) const
 {
     checkStatement();
-    return againAfterLoss([&] { return runOnce(sql, values); });
+    CachedQuery query = againAfterLoss([&] { return runOnce(sql, values); });
+    noteRowCountOf(sql);
+    return query;
 }
 
 QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) const
@@ -677,6 +682,8 @@ void Connection::commitLevel()
         throw;
     }
     transactionDepth_ = level;
+    if (level == 0)
+        tellRowCountWatches();
 }
 
 void Connection::rollbackLevel()
@@ -695,6 +702,8 @@ void Connection::rollbackLevel()
     statements_.clear();
     // The cursors may show rows the rollback took away (or miss rows it brought back).
     resyncDatasets({});
+    if (level == 0)
+        tellRowCountWatches();
 }
 
 } // namespace qel::db
