@@ -183,13 +183,24 @@ TEST(ReportRunTest, TheRunNamesWhoWasPrintedWithoutSomethingThenWhatItLeftOut)
                                       "The printout leaves out:\r\"photo.jpg\" is a link"));
 }
 
+namespace {
+
+// A run to the PDF file `name` in `folder` whose pages go to the file as they are finished.
+RunOptions streamedToPdf(const qel::test::TempFolder& folder, const QString& name)
+{
+    RunOptions options;
+    options.destination = Destination::PdfFile;
+    options.filePath = folder.file(name);
+    options.streamPages = true;
+    return options;
+}
+
+} // namespace
+
 TEST(ReportRunTest, AWholePdfFileTakesEachPageAsItIsFinished)
 {
     qel::test::TempFolder folder;
-    RunOptions options;
-    options.destination = Destination::PdfFile;
-    options.filePath = folder.file(QStringLiteral("streamed.pdf"));
-    options.streamPages = true;
+    const RunOptions options = streamedToPdf(folder, QStringLiteral("streamed.pdf"));
     ReportRun run(options);
     int itemsOnEarlierPages = -1;
     const RunResult result = run.execute([&](ReportCanvas& canvas, ReportRun& r) {
@@ -212,11 +223,7 @@ TEST(ReportRunTest, AWholePdfFileTakesEachPageAsItIsFinished)
 TEST(ReportRunTest, AStreamedRunHoldsThePaperOfThePagesItSent)
 {
     qel::test::TempFolder folder;
-    RunOptions options;
-    options.destination = Destination::PdfFile;
-    options.filePath = folder.file(QStringLiteral("papers.pdf"));
-    options.streamPages = true;
-    ReportRun run(options);
+    ReportRun run(streamedToPdf(folder, QStringLiteral("papers.pdf")));
     const PageSetup envelope = PageSetup::fromPaper(*findPaperSize(QStringLiteral("Envelope #10")), Orientation::Landscape);
     std::vector<size_t> held;
     const RunResult result = run.execute([&](ReportCanvas& canvas, ReportRun&) {
