@@ -132,8 +132,8 @@ private:
             while (rows.next())
                 families_[rows.value(schema::FamilyIdField).toInt()] = rows.record();
         }
-        qel::db::Select people = withoutPictures(run_.connection(), QStringLiteral("Individuals"));
-        QSqlQuery rows = qel::db::RowsByKey::where(people, schema::FamilyIdField, batch)
+        qel::db::Select members = withoutPictures(run_.connection(), QStringLiteral("Individuals"));
+        QSqlQuery rows = qel::db::RowsByKey::where(members, schema::FamilyIdField, batch)
                              .orderBy(QStringLiteral("Family Rank Order"))
                              .orderBy(schema::IndivIdField)
                              .exec();
