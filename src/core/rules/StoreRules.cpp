@@ -11,6 +11,7 @@
 #include "platform/db/RowHolds.h"
 #include "platform/db/Select.h"
 #include "platform/db/Table.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/WriteRules.h"
 
 namespace qel::core {
@@ -219,6 +220,28 @@ std::optional<QString> PersonGoneRefusal(Connection& connection, qint32 indivId,
     if (indivId == 0 || ownerOnFile(connection, owner))
         return std::nullopt;
     return NoLongerOnFileMessage(shownName.isEmpty() ? goneOwnerName(connection, nullptr, owner) : shownName);
+}
+
+std::optional<QString> ShownOwnerGoneRefusal(Connection& connection, const Dataset& shown)
+{
+    if (!shown.hasRecord())
+        return std::nullopt;
+    for (const bool person : {true, false}) {
+        Owner owner{person, 0};
+        const auto key = shown.fieldIndex(owner.keyField());
+        if (!key)
+            continue;
+        owner.id = shown.value(*key).toInt();
+        if (owner.id == 0)
+            continue;
+        // Read as the rules read it, inside a piece of work of its own: a delete committed at
+        // another desk is seen.
+        qel::db::Transaction work(connection);
+        if (ownerOnFile(connection, owner))
+            return std::nullopt;
+        return NoLongerOnFileMessage(goneOwnerName(connection, &shown, owner));
+    }
+    return std::nullopt;
 }
 
 } // namespace qel::core
