@@ -11,7 +11,6 @@
 #include "platform/db/RowHolds.h"
 #include "platform/db/Select.h"
 #include "platform/db/Table.h"
-#include "platform/db/Transaction.h"
 #include "platform/db/WriteRules.h"
 
 namespace qel::core {
@@ -234,10 +233,10 @@ std::optional<QString> ShownOwnerGoneRefusal(Connection& connection, const Datas
         owner.id = shown.value(*key).toInt();
         if (owner.id == 0)
             continue;
-        // Read as the rules read it, inside a piece of work of its own: a delete committed at
-        // another desk is seen.
-        qel::db::Transaction work(connection);
-        if (ownerOnFile(connection, owner))
+        // Read, not held: nothing is written yet, and a reading login or program may ask too.
+        qel::db::Select row(connection, owner.table());
+        row.column(owner.keyField()).where(Filter::where(owner.keyField(), Op::Equal, owner.id));
+        if (row.exec().next())
             return std::nullopt;
         return NoLongerOnFileMessage(goneOwnerName(connection, &shown, owner));
     }
