@@ -240,6 +240,7 @@ private:
     void reportHead()
     {
         frame_.PageNumber = 1;
+        canvas_.home(); // below the top margin, as on the pages that follow
         canvas_.setBold(true);
         canvas_.printCenter(4.25, ReportTitle);
         canvas_.newLine();

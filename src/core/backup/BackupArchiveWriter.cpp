@@ -200,6 +200,8 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
             log.line(QStringLiteral("Added: %1").arg(name));
         }
     }
+    if (request.filesCopied)
+        request.filesCopied();
     if (request.requireDatabase && !std::any_of(staged.begin(), staged.end(), writerIsDictionary))
         return fail(QStringLiteral("The database %1 could not be copied.").arg(QString::fromLatin1(DataDictionaryFileName)));
     if (staged.isEmpty())

@@ -30,6 +30,9 @@ struct BackupRequest {
     // A set whose tables are on a server: writes its database as a local file at the path given
     // (the reason when it cannot), in place of the file of that name in the source folder.
     std::function<std::optional<QString>(const QString& target)> databaseSnapshot;
+    // Called once every file is copied into the working folder, before the archive is written
+    // from the copies: a set held for the backup may be let go then.
+    std::function<void()> filesCopied;
     std::function<void(const QString& item)> itemProgress;
     // While the archive is written: the share done, from 0 to 1.
     std::function<void(double done)> writeProgress;

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
 #include <optional>
 
 namespace qel::core {
@@ -78,9 +79,9 @@ bool BackupDataCommand(TDM& dm, QWidget* owner)
         refuse(owner);
         return false;
     }
-    // The set is held only while the archive is written: the other workstations may start again
-    // as soon as it is done, whenever the window is closed.
-    form.SetSoleUseRunner([&](const std::function<void()>& backup) {
+    // The set is held only while its files are copied: the other workstations may start again
+    // as soon as the copies are made, while the archive is written from them.
+    form.SetSoleUseRunner([&](const SoleUseWork& backup) {
         const SoleUseResult result =
             RunWithSoleUse(dm, {.doing = QStringLiteral("making a backup"), .work = backup, .afterReconnect = recordBackup});
         if (result == SoleUseResult::InUse) {
@@ -107,7 +108,8 @@ void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& co
     // soon as it is done, whenever the window is closed.
     TRestoreDataForm form(owner);
     form.SetSoleUseRunner([&](const std::function<void()>& restore) {
-        const SoleUseResult result = RunWithSoleUse(dm, {.doing = QStringLiteral("restoring a backup"), .work = restore});
+        const SoleUseResult result = RunWithSoleUse(
+            dm, {.doing = QStringLiteral("restoring a backup"), .work = [&](const std::function<void()>&) { restore(); }});
         if (result == SoleUseResult::InUse) {
             refuse();
             return false;
@@ -143,20 +145,38 @@ AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner)
         warnSettings(prepared.saved);
         return prepared.folder;
     };
+    // A local set is held from the check that no one else is in it until its files are copied:
+    // a workstation that starts meanwhile is told who holds the set and why, and waits.
+    auto hold = std::make_shared<std::optional<SoleUseHold>>();
     steps.closeMainDataFiles = [&dm] { dm.CloseMainDataFiles(); };
-    steps.exclusiveAccessProbe = [&dm] { return ReadsServerSnapshot() || ExclusiveAccessProbe(dm); };
-    steps.runBackup = [&dm, owner](const QString& folder) {
+    steps.takeSoleUse = [&dm, hold] {
+        if (ReadsServerSnapshot())
+            return true;
+        *hold = HoldSoleUse(dm, QStringLiteral("making the automatic backup"));
+        return hold->has_value();
+    };
+    steps.runBackup = [&dm, owner, hold](const QString& folder) {
         Program().ActiveModule = amClosingBackup;
         TAutoBackupDataForm form(owner);
         form.SetTargetFolder(folder);
+        form.SetFilesCopied([hold] { hold->reset(); });
         std::optional<DisconnectedSet> closed;
         if (!ReadsServerSnapshot())
             closed.emplace(dm);
         form.show();
-        return form.DoTheBackup();
+        const bool made = form.DoTheBackup();
+        hold->reset();
+        if (!made)
+            qel::ui::prompts().warning(form.windowTitle(), QStringLiteral("The automatic backup could not be made:\r\r")
+                                                               + form.FailureText()
+                                                               + QStringLiteral("\r\rIt is tried again when QEL next closes."));
+        return made;
     };
     steps.recordInternalBackupDate = [&dm] { RecordAutomaticBackup(*dm.tbBackup, QDate::currentDate()); };
-    steps.openMainDataFiles = [&dm] { dm.OpenMainDataFiles(); };
+    steps.openMainDataFiles = [&dm, hold] {
+        hold->reset(); // our own tables open shared
+        dm.OpenMainDataFiles();
+    };
     return steps;
 }
 

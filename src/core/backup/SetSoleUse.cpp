@@ -1,6 +1,7 @@
 #include "SetSoleUse.h"
 
 #include "core/data/TDM.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -42,19 +43,26 @@ QStringList OtherUsersOfSet(TDM& dm)
     }
 }
 
+std::optional<SoleUseHold> HoldLocalSet(const QString& dataFolder, const QString& doing)
+{
+    try {
+        SoleUseHold hold{nullptr, nullptr,
+                         qel::db::TableLock::acquireInFolder(dataFolder, schema::FamilyTable, qel::db::LockMode::Exclusive)};
+        hold.named = qel::db::keepSessionFile(hold.lock.get(), dataFolder,
+                                              qel::db::programOnWorkstation() + QStringLiteral(" (") + doing
+                                                  + QLatin1Char(')'));
+        return hold;
+    } catch (const qel::db::LockError&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<SoleUseHold> HoldSoleUse(TDM& dm, const QString& doing)
 {
     const QString dataFolder = dm.QELDatabase().dataFolder();
+    if (!dataFolder.isEmpty())
+        return HoldLocalSet(dataFolder, doing);
     try {
-        if (!dataFolder.isEmpty()) {
-            SoleUseHold hold{nullptr, nullptr,
-                             qel::db::TableLock::acquireInFolder(dataFolder, dm.tbFamilyInfo->name(),
-                                                                 qel::db::LockMode::Exclusive)};
-            hold.named = qel::db::keepSessionFile(hold.lock.get(), dataFolder,
-                                                  dm.QELDatabase().clientName() + QStringLiteral(" (") + doing
-                                                      + QLatin1Char(')'));
-            return hold;
-        }
         auto session = std::make_unique<qel::db::Connection>();
         session->reopen(dm.QELDatabase().openedOn());
         session->describeSession(doing);
@@ -113,7 +121,7 @@ SoleUseResult RunWithSoleUse(TDM& dm, const SoleUseSteps& steps)
     bool elsewhere = false;
     {
         DisconnectedSet closed(dm);
-        steps.work();
+        steps.work([&hold] { hold.reset(); });
         elsewhere = steps.reconnectTo && steps.reconnectTo() == ReconnectTo::Elsewhere;
         if (elsewhere)
             closed.StayDisconnected();

@@ -44,6 +44,8 @@ struct SoleUseHold {
     std::unique_ptr<qel::db::TableLock> lock;      // let go before its session ends
 };
 std::optional<SoleUseHold> HoldSoleUse(TDM& dm, const QString& doing);
+// The same for the local set in `dataFolder` when no connection to it is open (a damaged set).
+std::optional<SoleUseHold> HoldLocalSet(const QString& dataFolder, const QString& doing);
 
 // The main connection closed for the length of a scope and opened again on the same database at its
 // end (or earlier through Reconnect).
@@ -79,10 +81,14 @@ enum class ReconnectTo {
     Elsewhere,  // nowhere here: the caller connects another set, or the program ends
 };
 
+// Work done with the set held; it may let go of the set before it ends (a backup, once it has
+// copied the files), so that the other workstations wait no longer than they must.
+using SoleUseWork = std::function<void(const std::function<void()>& letGo)>;
+
 struct SoleUseSteps {
     // What the work is, for the others who find the set held ("making a backup").
     QString doing;
-    std::function<void()> work;
+    SoleUseWork work;
     // Run while the main tables are still closed, once the set in use is connected again.
     std::function<void()> afterReconnect = {};
     // Asked after the work; the set in use when empty.

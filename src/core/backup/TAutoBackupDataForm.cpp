@@ -71,6 +71,7 @@ bool TAutoBackupDataForm::DoTheBackup()
     request.logPath = FileInFolder(Program().DataPath, AutomaticBackupLogName);
     request.requireDatabase = true;
     request.databaseSnapshot = ServerSetSnapshot();
+    request.filesCopied = filesCopied_;
     request.itemProgress = [this](const QString& item) { showStep(QStringLiteral("Copying %1").arg(item), 0); };
     const QString writing = QStringLiteral("Writing %1").arg(QFileInfo(archiveFileName_).fileName());
     request.writeProgress = [this, &writing](double done) { showStep(writing, qRound(done * 100)); };

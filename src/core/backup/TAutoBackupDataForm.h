@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include <optional>
 
 class QLabel;
@@ -22,6 +24,9 @@ public:
 
     void SetTargetFolder(const QString& folder) { targetFolder_ = folder; }
     void SetDataSetCount(int count) { dataSetCount_ = count; }
+    // Called once the files are copied, before the archive is written: the opener lets go of the
+    // set it holds for the backup.
+    void SetFilesCopied(std::function<void()> letGo) { filesCopied_ = std::move(letGo); }
 
     // Writes the archive and closes the window with OK; true when the archive was made.
     bool DoTheBackup();
@@ -39,6 +44,7 @@ private:
 
     QString targetFolder_;
     std::optional<int> dataSetCount_;
+    std::function<void()> filesCopied_;
     QString archiveFileName_;
     QString failure_;
     bool made_ = false;

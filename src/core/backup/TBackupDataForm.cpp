@@ -154,7 +154,8 @@ void TBackupDataForm::BackupClick()
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     BackupOutcome outcome;
-    const auto write = [&] {
+    const auto write = [&](const std::function<void()>& letGo) {
+        request.filesCopied = letGo;
         outcome = WriteBackupArchive(request);
         made_ = outcome.made;
     };
@@ -162,7 +163,7 @@ void TBackupDataForm::BackupClick()
         if (!soleUse_(write))
             return; // another workstation has the set open: said by the runner
     } else {
-        write();
+        write({});
     }
     if (!outcome.made) {
         lblProgress->setText(QStringLiteral("The backup was not made."));

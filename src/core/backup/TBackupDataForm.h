@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SetSoleUse.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -36,8 +38,9 @@ public:
     // For a damaged set: a database that cannot be read whole is archived as the file it is.
     void SetTakeDatabaseAsFound(bool asFound) { databaseAsFound_ = asFound; }
     // Runs the writing of the archive with the set to itself (closed, the other workstations kept
-    // out) and says whether it ran; without one the archive is written as the set stands.
-    using SoleUseRunner = std::function<bool(const std::function<void()>& backup)>;
+    // out until its files are copied) and says whether it ran; without one the archive is written
+    // as the set stands.
+    using SoleUseRunner = std::function<bool(const SoleUseWork& backup)>;
     void SetSoleUseRunner(SoleUseRunner runner) { soleUse_ = std::move(runner); }
 
     // Resets the window for a new run (at activation).

@@ -1,11 +1,14 @@
 #include "TDM.h"
 
 #include "core/ProgramState.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/ExclusiveUse.h"
 #include "platform/db/Transaction.h"
 
 #include <QtDebug>
+
+#include <utility>
 
 namespace qel::core {
 
@@ -129,12 +132,29 @@ TDM::TDM(qel::db::Connection& QELDatabase, QObject* parent) : QObject(parent), d
         Q_ASSERT(master);
         detail->setMasterLink(*master, link->masterField.isEmpty() ? link->field : link->masterField, link->field);
     }
+    for (const QString& counted : {schema::FamilyTable, schema::PersonTable})
+        countWatches_ << db_.watchRowCount(counted, [this] { nameCountsMoved(); });
     if (!Program().DM)
         Program().DM = this;
 }
 
+void TDM::nameCountsMoved()
+{
+    if (std::exchange(countsMovedSent_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            countsMovedSent_ = false;
+            emit NameCountsMoved();
+        },
+        Qt::QueuedConnection);
+}
+
 TDM::~TDM()
 {
+    for (const int watch : countWatches_)
+        db_.unwatchRowCount(watch);
     // An edit still pending when the program ends is dropped, never posted: posting could be refused
     // by a record rule, and nothing may throw out of the destructor.
     // A server gone away makes closing fail too (a detail re-reads as its master closes): the

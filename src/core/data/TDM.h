@@ -238,7 +238,14 @@ public:
     TDataSource* dsEDirUser2 = nullptr;
     TDataSource* dsEDirSetup = nullptr;
 
+signals:
+    // Families or people may have been added or removed on the main connection, by whatever road
+    // (the shared tables, a window's own, a set-based statement): the counts are read again. Sent
+    // once the work is done, when the program next waits for input; several changes send it once.
+    void NameCountsMoved();
+
 private:
+    void nameCountsMoved();
     void clearPlain(qel::db::Table& table);
     void clearGuarded(qel::db::Table& table, const QString& index, bool closeFirst = true);
     QList<qel::db::Table*> plainClearTables() const;
@@ -247,6 +254,8 @@ private:
     qel::db::Connection& db_;
     QString dataErrorText_;
     std::optional<QString> heldElsewhere_;
+    QList<int> countWatches_;
+    bool countsMovedSent_ = false;
 };
 
 } // namespace qel::core

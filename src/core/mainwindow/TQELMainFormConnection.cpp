@@ -86,10 +86,8 @@ bool TQELMainForm::openDataSet()
         LaunchModal(std::make_unique<TDataWarningForm>(*Program().DM, this));
         return false;
     }
-    // The counts follow each family or person posted or deleted while a window is still open.
-    for (qel::db::Table* counted : {Program().DM->tbFamilyInfo, Program().DM->tbIndivInfo})
-        for (const auto event : {&qel::db::Dataset::afterPost, &qel::db::Dataset::afterDelete})
-            connect(counted, event, this, &TQELMainForm::GetNameCount, Qt::UniqueConnection);
+    // The counts follow each family or person added or removed while a window is still open.
+    connect(Program().DM, &TDM::NameCountsMoved, this, &TQELMainForm::GetNameCount, Qt::UniqueConnection);
     return true;
 }
 

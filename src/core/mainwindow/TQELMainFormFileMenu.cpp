@@ -125,7 +125,7 @@ void TQELMainForm::fConfigUpdateClick()
         *Program().DM,
         {.doing = QStringLiteral("updating the configuration"),
          .work =
-             [&] {
+             [&](const std::function<void()>&) {
                  LaunchSteps<TConfigUpdateForm> steps;
                  steps.after = [&](TConfigUpdateForm& form) {
                      tag = form.Tag();

@@ -2,12 +2,15 @@
 
 #include "core/FileInFolder.h"
 #include "core/ProgramState.h"
+#include "core/backup/SetSoleUse.h"
 #include "core/backup/TBackupDataForm.h"
+#include "core/backup/TBackupFailForm.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/SessionFiles.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
@@ -105,6 +108,19 @@ void TDataWarningForm::BackupClick()
     for (qel::db::Table* t : dm_.AllTables())
         t->close();
     dm_.QELDatabase().close();
+    // A local file taken as it stands is copied with the set held, so that no other workstation
+    // writes it meanwhile.
+    if (!SetDatabase::IsNetwork(Program().CurrentServerConnection))
+        backup.SetSoleUseRunner([&backup](const SoleUseWork& work) {
+            std::optional<SoleUseHold> hold = HoldLocalSet(Program().DataPath, QStringLiteral("making a backup"));
+            if (!hold) {
+                TBackupFailForm refusal(qel::db::otherSessions(nullptr, Program().DataPath), &backup);
+                refusal.exec();
+                return false;
+            }
+            work([&hold] { hold.reset(); });
+            return true;
+        });
     backup.exec();
 }
 

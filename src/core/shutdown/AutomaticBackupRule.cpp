@@ -18,7 +18,7 @@ AutomaticBackupOutcome RunAutomaticBackupIfDue(const std::optional<QDate>& lastI
     const QString folder = steps.prepareFolder();
     steps.closeMainDataFiles();
     AutomaticBackupOutcome outcome = AutomaticBackupOutcome::SetInUse;
-    if (steps.exclusiveAccessProbe()) {
+    if (steps.takeSoleUse()) {
         outcome = AutomaticBackupOutcome::Failed;
         if (steps.runBackup(folder)) {
             steps.recordInternalBackupDate();

@@ -19,7 +19,9 @@ bool AutomaticBackupDue(const std::optional<QDate>& lastInternalBackupDate, cons
 struct AutomaticBackupSteps {
     std::function<QString()> prepareFolder;            // fills, creates or falls back to the target folder
     std::function<void()> closeMainDataFiles;
-    std::function<bool()> exclusiveAccessProbe;        // false: another workstation has the set open
+    // Takes the sole use of the set, kept until the backup has copied its files; false: another
+    // workstation has the set open.
+    std::function<bool()> takeSoleUse;
     std::function<bool(const QString& folder)> runBackup;  // disconnects, backs up, reconnects; true when made
     std::function<void()> recordInternalBackupDate;    // "Last Internal Backup Date" := today, posted
     std::function<void()> openMainDataFiles;
@@ -32,8 +34,8 @@ enum class AutomaticBackupOutcome {
     Made,        // archive written and the date recorded
 };
 
-// The closing rule: when the date says it is due, prepare the folder, close the tables and probe for
-// sole use; only with sole use run the backup, and record the date only when an archive was made.
+// The closing rule: when the date says it is due, prepare the folder, close the tables and take
+// the sole use; only with sole use run the backup, and record the date only when an archive was made.
 // The main tables are reopened whenever they were closed.
 AutomaticBackupOutcome RunAutomaticBackupIfDue(const std::optional<QDate>& lastInternalBackupDate,
                                                const QDate& today, const AutomaticBackupSteps& steps);

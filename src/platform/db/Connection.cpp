@@ -26,6 +26,11 @@
 
 namespace qel::db {
 
+QString programOnWorkstation()
+{
+    return QStringLiteral("%1 on %2").arg(QCoreApplication::applicationName(), QSysInfo::machineHostName());
+}
+
 namespace {
 QString nextConnectionName()
 {
@@ -41,12 +46,6 @@ QString connectionValue(QString value)
     value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     value.replace(QLatin1Char('\''), QStringLiteral("\\'"));
     return QLatin1Char('\'') + value + QLatin1Char('\'');
-}
-
-// The program and the workstation: "QEL2009 on desk-2".
-QString programOnWorkstation()
-{
-    return QStringLiteral("%1 on %2").arg(QCoreApplication::applicationName(), QSysInfo::machineHostName());
 }
 
 QString savepointName(int depth)
@@ -382,6 +381,7 @@ void Connection::close()
     }
     QSqlDatabase::removeDatabase(connectionName_);
     transactionDepth_ = 0;
+    rowCountsMoved_.clear(); // what the open work did went with it
     lost_ = false;
     mode_ = OpenMode::ReadWrite;
 }
@@ -476,13 +476,17 @@ auto Connection::againAfterLoss(const Statement& statement) const -> decltype(st
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
     checkStatement();
-    return againAfterLoss([&] { return execOnce(sql, values); });
+    QSqlQuery query = againAfterLoss([&] { return execOnce(sql, values); });
+    noteRowCountOf(sql);
+    return query;
 }
 
 CachedQuery Connection::run(const QString& sql, const QVariantList& values) const
 {
     checkStatement();
-    return againAfterLoss([&] { return runOnce(sql, values); });
+    CachedQuery query = againAfterLoss([&] { return runOnce(sql, values); });
+    noteRowCountOf(sql);
+    return query;
 }
 
 QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) const
@@ -678,6 +682,8 @@ void Connection::commitLevel()
         throw;
     }
     transactionDepth_ = level;
+    if (level == 0)
+        tellRowCountWatches();
 }
 
 void Connection::rollbackLevel()
@@ -696,6 +702,8 @@ void Connection::rollbackLevel()
     statements_.clear();
     // The cursors may show rows the rollback took away (or miss rows it brought back).
     resyncDatasets({});
+    if (level == 0)
+        tellRowCountWatches();
 }
 
 } // namespace qel::db

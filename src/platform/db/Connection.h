@@ -37,6 +37,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,9 @@ class SqliteRows;
 // stands, without locks, without rolling back a journal found beside it and without making files
 // of its own there.
 enum class OpenMode { ReadWrite, ReadOnly, Immutable };
+
+// The program and the workstation, as a connection names its session: "QEL2009 on desk-2".
+QString programOnWorkstation();
 
 // What a connection was opened on, to open the same database again later (after a restore).
 struct OpenedOn {
@@ -144,6 +148,17 @@ public:
     void storedRowsChanged(const QString& table);
     bool inTransaction() const { return transactionDepth_ > 0; }
 
+    // Calls `moved` whenever rows of `table` may have been added or removed on this connection,
+    // by any road (a post or delete of any cursor, a statement, a set-based change), once the work
+    // that did it has ended: after a statement on its own, at the end of the outermost
+    // transaction otherwise. A statement whose table cannot be read from its text counts for every
+    // table. The returned id ends the watch.
+    int watchRowCount(const QString& table, std::function<void()> moved);
+    void unwatchRowCount(int id);
+    // What adds or removes rows of `table` through a prepared statement of its own, past exec()
+    // and run(), says so here.
+    void rowCountMoved(const QString& table) const;
+
     // A session-level lock of the server, taken again after a reconnect by `retake` with `values`
     // bound (a statement whose one value says whether it was taken); the returned id drops it from
     // the list.
@@ -177,6 +192,9 @@ private:
     // Puts the next statement to the rights hook of a local engine, which judges it as it is
     // prepared (a refusal surfaces as a RightsError when it runs).
     void checkStatement() const;
+    // Notes the table whose rows `sql`, which has run, may have added or removed.
+    void noteRowCountOf(const QString& sql) const;
+    void tellRowCountWatches() const;
     // Puts the rights hook in charge of a local engine's connection (see SqliteAuthorizer.h).
     void installAuthorizer();
     // A statement of the connection's own (transaction steps), which no rights hook judges.
@@ -221,6 +239,14 @@ private:
     mutable int nextSessionLock_ = 0;
     QList<TableDef> catalogue_;
     QList<QPointer<Dataset>> datasets_;
+    struct RowCountWatch {
+        int id;
+        QString table;
+        std::function<void()> moved;
+    };
+    QList<RowCountWatch> rowCountWatches_;
+    int nextRowCountWatch_ = 0;
+    mutable QStringList rowCountsMoved_; // tables noted in the open work; an empty name for any
     mutable StatementCache statements_;
     mutable SqliteAuthorizer authorizer_;
 };

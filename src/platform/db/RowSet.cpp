@@ -428,6 +428,8 @@ int BulkAppend::finish()
     if (explicitKeys_ && added_ > 0)
         raiseKeys(connection_, table_);
     connection_.storedRowsChanged(table_.name);
+    if (added_ > 0)
+        connection_.rowCountMoved(table_.name);
     return added_;
 }
 

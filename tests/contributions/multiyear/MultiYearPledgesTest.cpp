@@ -267,6 +267,23 @@ TEST_P(MultiYearPledgesTest, LongDetailAndReportContinueOnNewPages)
     EXPECT_TRUE(second.contains(QStringLiteral("Given To Date")));
 }
 
+// A deeper top margin moves every report's first page down by as much as it moves the pages
+// that follow.
+TEST_P(MultiYearPledgesTest, EachReportsFirstPageKeepsTheTopMargin)
+{
+    campaign();
+    const auto firstLine = [this](double topMargin) {
+        my.topMargin = topMargin;
+        const qel::report::ReportDocument& doc = runReport();
+        return doc.texts(0).front()->y;
+    };
+    for (const MultiYearReport report :
+         {MultiYearReport::SummaryStatements, MultiYearReport::DetailStatements, MultiYearReport::SummaryOfAllPledges}) {
+        my.report = report;
+        EXPECT_NEAR(firstLine(1.25) - firstLine(0.5), 0.75, 1e-9) << int(report);
+    }
+}
+
 TEST_P(MultiYearPledgesTest, PagesOfEachReportOnEachEnvelope)
 {
     campaign();

@@ -2,6 +2,7 @@
 #include "core/ProgramState.h"
 #include "core/backup/BackupCommands.h"
 #include "core/backup/BackupNames.h"
+#include "core/backup/DatabaseFileCheck.h"
 #include "core/backup/SetSoleUse.h"
 #include "core/backup/TBackupDataForm.h"
 #include "core/backup/TBackupInfoForm.h"
@@ -30,6 +31,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QSysInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -287,7 +291,7 @@ TEST_P(BackupCommandsTest, NoOtherWorkstationOpensTheSetFromTheCheckToTheReconne
 {
     qel::db::Connection otherWorkstation;
     bool refused = false;
-    const SoleUseResult result = RunWithSoleUse(*dm, {.work = [&] {
+    const SoleUseResult result = RunWithSoleUse(*dm, {.work = [&](const auto&) {
         set.open(otherWorkstation);
         qel::db::Table family(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
         try {
@@ -303,6 +307,19 @@ TEST_P(BackupCommandsTest, NoOtherWorkstationOpensTheSetFromTheCheckToTheReconne
     // Afterwards the set is open to others again.
     qel::db::Table family(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
     EXPECT_NO_THROW(family.open());
+    family.close();
+
+    // Work that lets go before it ends (a backup whose files are copied) lets the others in then.
+    bool openedAfterLettingGo = false;
+    EXPECT_EQ(RunWithSoleUse(*dm, {.work =
+                                       [&](const std::function<void()>& letGo) {
+                                           letGo();
+                                           family.open();
+                                           openedAfterLettingGo = family.isOpen();
+                                           family.close();
+                                       }}),
+              SoleUseResult::Ran);
+    EXPECT_TRUE(openedAfterLettingGo);
 }
 
 TEST_P(BackupCommandsTest, WorkThatTakesSoleUseItselfAndReconnectsElsewhere)
@@ -313,7 +330,7 @@ TEST_P(BackupCommandsTest, WorkThatTakesSoleUseItselfAndReconnectsElsewhere)
     bool reconnectedToday = false;
     const SoleUseResult result = RunWithSoleUse(
         *dm, {.work =
-                  [&] {
+                  [&](const auto&) {
                       set.open(db);
                       probed = ExclusiveAccessProbe(*dm);
                   },
@@ -342,6 +359,11 @@ TEST_P(BackupCommandsTest, AutomaticBackupWritesTheDatedArchiveAndRecordsTheDate
     failing.prepareFolder = [bad] { return bad; };
     EXPECT_EQ(RunAutomaticBackupIfDue(std::nullopt, today, failing), AutomaticBackupOutcome::Failed);
     EXPECT_TRUE(backupInfo("Last Internal Backup Date").isNull());
+    // The closing says so, and why.
+    ASSERT_EQ(prompts.count(Kind::Warning), 1);
+    const QString told = prompts.shown(Kind::Warning).front().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The automatic backup could not be made"))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("Not a directory"))) << qPrintable(told);
     EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
 
     EXPECT_EQ(RunAutomaticBackupIfDue(std::nullopt, today, MakeAutomaticBackupSteps(*dm, nullptr)),
@@ -353,6 +375,94 @@ TEST_P(BackupCommandsTest, AutomaticBackupWritesTheDatedArchiveAndRecordsTheDate
     EXPECT_TRUE(QFile::exists(set.dataPath() + AutomaticBackupLogName));
     EXPECT_EQ(Program().ActiveModule, amClosingBackup);
     EXPECT_TRUE(db.isOpen());
+}
+
+// Another desk writes a counter and a log row in one transaction, over and over, while the
+// automatic backup runs at closing. The archive opens as a set and holds one state the set had:
+// as many log rows as the counter says. A local set is held while its files are copied, and only
+// then: a workstation that starts meanwhile is kept out until the copies are made. A server set
+// is read from one snapshot beside the other desks, who are never kept out.
+TEST_P(BackupCommandsTest, TheAutomaticBackupIsOneStateOfTheSetWhileAnotherDeskWrites)
+{
+    const bool local = GetParam() == qel::test::Backend::SQLite;
+    const QString counter = QStringLiteral("SELECT \"Current Session Talley\" FROM \"BackupInfo\"");
+    const QString logged = QStringLiteral("SELECT COUNT(*) FROM \"HotList\" WHERE \"Name\" = ?");
+    const QString logLine = QStringLiteral("Written meanwhile");
+    db.exec(QStringLiteral("UPDATE \"BackupInfo\" SET \"Current Session Talley\" = 0"));
+    const QString stop = out.file(QStringLiteral("stop"));
+    QProcess desk;
+    desk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    desk.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("core_desk_writer")),
+               {set.dictionaryPath(), set.serverConnection(), stop});
+    ASSERT_TRUE(desk.waitForStarted());
+    const auto stopDesk = qScopeGuard([&] {
+        QFile(stop).open(QIODevice::WriteOnly);
+        if (!desk.waitForFinished(10000))
+            desk.kill();
+    });
+    while (!desk.canReadLine())
+        ASSERT_TRUE(desk.waitForReadyRead(10000)) << "the other desk never wrote";
+    ASSERT_EQ(desk.readLine().trimmed(), "writing");
+
+    // Whenever the closing window shows a step, a workstation starts on the set.
+    struct Start {
+        QString step;
+        bool opened;
+    };
+    QList<Start> starts;
+    QTimer starting;
+    starting.setInterval(0);
+    QObject::connect(&starting, &QTimer::timeout, [&] {
+        QLabel* step = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QStringLiteral("AutoBackupDataForm") && window->isVisible())
+                step = window->findChild<QLabel*>(QStringLiteral("lblProgress"));
+        if (!step || step->text().isEmpty())
+            return;
+        qel::db::Connection workstation;
+        set.open(workstation);
+        qel::db::Table family(workstation, *schema::findTable(QStringLiteral("FamilyRecords")));
+        bool opened = true;
+        try {
+            family.open();
+        } catch (const qel::db::LockError&) {
+            opened = false;
+        }
+        starts.append({step->text(), opened});
+    });
+    starting.start();
+    const QDate today = QDate::currentDate();
+    Program().GlobalLocalPreferences.setAutoBackupPath(out.file(QStringLiteral("auto")));
+    EXPECT_EQ(RunAutomaticBackupIfDue(std::nullopt, today, MakeAutomaticBackupSteps(*dm, nullptr)),
+              AutomaticBackupOutcome::Made);
+    starting.stop();
+    EXPECT_EQ(prompts.count(Kind::Warning), 0) << qPrintable(prompts.lastText());
+    EXPECT_EQ(desk.state(), QProcess::Running) << "the other desk wrote on throughout";
+
+    bool startedWhileCopying = false;
+    bool startedWhileWriting = false;
+    for (const Start& start : starts) {
+        if (start.step.startsWith(QStringLiteral("Copying"))) {
+            startedWhileCopying = true;
+            EXPECT_EQ(start.opened, !local) << qPrintable(start.step);
+        } else if (start.step.startsWith(QStringLiteral("Writing")) && start.opened) {
+            startedWhileWriting = true;
+        }
+    }
+    EXPECT_TRUE(startedWhileCopying);
+    EXPECT_TRUE(startedWhileWriting) << "the set is let go once its files are copied";
+
+    qel::test::TempFolder unpacked;
+    const QString archive = QDir(out.file(QStringLiteral("auto")))
+                                .filePath(DataArchiveName(BackupKind::Automatic, 0, Program().DataPath, today));
+    ASSERT_TRUE(qel::zip::ZipArchive::extract(archive, unpacked.path()).ok());
+    const QString copy = unpacked.file(QStringLiteral("QEL2009.ADD"));
+    EXPECT_EQ(CheckSetDatabase(copy), std::nullopt);
+    qel::db::Connection restored;
+    restored.openSqlite(copy, qel::db::OpenMode::ReadOnly);
+    const int count = restored.scalar(counter).toInt();
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(restored.scalar(logged, {logLine}).toInt(), count);
 }
 
 TEST_P(BackupCommandsTest, BackupInformationWindowEditsTheRemindersAndThePaths)

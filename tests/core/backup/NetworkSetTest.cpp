@@ -168,10 +168,10 @@ TEST_F(NetworkSetTest, TwoWorkstationsOnOneServerSetExcludeEachOther)
     TDM other(second);
     other.OpenMainDataFiles();
     bool ran = false;
-    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&] { ran = true; }}), SoleUseResult::InUse);
+    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&](const auto&) { ran = true; }}), SoleUseResult::InUse);
     EXPECT_FALSE(ran);
     other.CloseMainDataFiles();
-    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&] {
+    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&](const auto&) {
                   ran = true;
                   EXPECT_FALSE(first.isOpen());
                   other.OpenMainDataFiles();
@@ -207,13 +207,13 @@ TEST_F(NetworkSetTest, AnotherProgramHoldingATableRefusesSoleUseUntilItLetsGo)
     TDM dm(db);
     dm.OpenMainDataFiles();
     bool ran = false;
-    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&] { ran = true; }}), SoleUseResult::InUse);
+    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&](const auto&) { ran = true; }}), SoleUseResult::InUse);
     EXPECT_FALSE(ran);
 
     holder.write("\n");
     ASSERT_TRUE(holder.waitForFinished(10000));
     EXPECT_EQ(holder.exitCode(), 0);
-    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&] { ran = true; }}), SoleUseResult::Ran);
+    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&](const auto&) { ran = true; }}), SoleUseResult::Ran);
     EXPECT_TRUE(ran);
 }
 

@@ -26,7 +26,9 @@
 #include "core/users/DataSetUsers.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/RowSet.h"
 #include "platform/db/Table.h"
+#include "platform/db/Transaction.h"
 #include "support/DataSetFixture.h"
 #include "support/ModalWindow.h"
 #include "support/OtherUser.h"
@@ -411,24 +413,86 @@ TEST_P(TQELMainFormTest, TheCountsFollowTheSetOpened)
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 1/0"));
 }
 
-TEST_P(TQELMainFormTest, TheCountsFollowAFamilyOrPersonPostedOrDeleted)
+// The counts follow every family or person added or removed on the main connection while a
+// window is still open, whatever the road: the shared tables, a window's own cursor, a statement,
+// a set-based change; a transaction once it ends, and one rolled back changes nothing.
+TEST_P(TQELMainFormTest, TheCountsFollowEveryRoadThatAddsOrRemovesANameAtOnce)
 {
     ScriptedPrompts prompts;
     startSession();
-    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
-    qel::db::Table& family = *Program().DM->tbFamilyInfo;
-    family.append();
-    family.setValue(QStringLiteral("Family Name"), QStringLiteral("Newcomer"));
-    family.post();
-    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 4/6"));
-    qel::db::Table& person = *Program().DM->tbIndivInfo;
-    person.append();
-    person.setValue(QStringLiteral("Last Name"), QStringLiteral("Newcomer"));
-    person.setValue(QStringLiteral("First Name"), QStringLiteral("Nell"));
-    person.post();
-    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 4/7"));
-    person.deleteRecord();
-    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 4/6"));
+    ASSERT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
+    qel::db::Connection& main = form_->QELDatabase();
+    const qel::db::TableDef& families = *schema::findTable(QStringLiteral("FamilyRecords"));
+    const qel::db::TableDef& people = *schema::findTable(QStringLiteral("Individuals"));
+    const auto addPerson = [&main](const QString& lastName) {
+        main.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Last Name\", \"Family ID Num\") VALUES (?, 3)"), {lastName});
+    };
+    const struct {
+        const char* road;
+        std::function<void()> change;
+        const char* counts;
+    } roads[] = {
+        {"a family posted through the shared table",
+         [&] {
+             qel::db::Table& family = *Program().DM->tbFamilyInfo;
+             family.append();
+             family.setValue(QStringLiteral("Family Name"), QStringLiteral("Newcomer"));
+             family.post();
+         },
+         "4/6"},
+        {"a person posted through the shared table",
+         [&] {
+             qel::db::Table& person = *Program().DM->tbIndivInfo;
+             person.append();
+             person.setValue(QStringLiteral("Last Name"), QStringLiteral("Newcomer"));
+             person.setValue(QStringLiteral("First Name"), QStringLiteral("Nell"));
+             person.post();
+         },
+         "4/7"},
+        {"that person deleted through the shared table", [&] { Program().DM->tbIndivInfo->deleteRecord(); }, "4/6"},
+        {"a family posted through a window's own cursor",
+         [&] {
+             qel::db::Table own(main, families);
+             own.open();
+             own.append();
+             own.setValue(QStringLiteral("Family Name"), QStringLiteral("Own"));
+             own.post();
+         },
+         "5/6"},
+        {"two people added by statements in one transaction",
+         [&] {
+             qel::db::Transaction work(main);
+             addPerson(QStringLiteral("Added"));
+             addPerson(QStringLiteral("Added"));
+             work.commit();
+         },
+         "5/8"},
+        {"a transaction rolled back",
+         [&] {
+             qel::db::Transaction work(main);
+             addPerson(QStringLiteral("Undone"));
+             work.rollback();
+         },
+         "5/8"},
+        {"people removed by a set-based delete",
+         [&] {
+             qel::db::RowSet(main, people,
+                             qel::db::Filter::where(QStringLiteral("Last Name"), qel::db::Op::Equal, QStringLiteral("Added")))
+                 .remove();
+         },
+         "5/6"},
+        {"families removed by a statement",
+         [&] {
+             main.exec(QStringLiteral("DELETE FROM \"FamilyRecords\" WHERE \"Family Name\" IN (?, ?)"),
+                       {QStringLiteral("Newcomer"), QStringLiteral("Own")});
+         },
+         "3/6"},
+    };
+    for (const auto& road : roads) {
+        road.change();
+        QCoreApplication::sendPostedEvents(); // what the program does before it takes the next key
+        EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : ") + QLatin1String(road.counts)) << road.road;
+    }
 }
 
 // Another desk adds and deletes households and people: the counts are read again when the user

@@ -15,7 +15,9 @@
 #include "core/setmaint/TReconstructConfigForm.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/SessionFiles.h"
 #include "platform/db/Table.h"
+#include "platform/db/TableLock.h"
 #include "platform/zip/ZipArchive.h"
 
 #include "support/ActiveWindow.h"
@@ -672,6 +674,31 @@ TEST(DataWarning, BackupToSendInHoldsADamagedDatabaseAsFound)
     main.openSqlite(set.dictionaryPath());
     TDM dm(main);
     TDataWarningForm form(dm);
+
+    // The file as it stands is copied only while no other workstation can write it: with one in
+    // the set the backup is refused, naming it.
+    {
+        auto otherDesk = qel::db::TableLock::acquireInFolder(set.dataPath(), QStringLiteral("FamilyRecords"),
+                                                             qel::db::LockMode::Shared);
+        const auto named = qel::db::keepSessionFile(otherDesk.get(), set.dataPath(), QStringLiteral("QEL2009 on desk-2"));
+        QString refusal;
+        prompts.thenChooseSaveFile(out.file(QStringLiteral("refused.zip")));
+        whenModalShows([&](QWidget* window) {
+            auto* backup = qobject_cast<TBackupDataForm*>(window);
+            ASSERT_NE(backup, nullptr);
+            whenModalShows([&](QWidget* refused) {
+                EXPECT_EQ(refused->objectName(), QStringLiteral("BackupFailForm"));
+                if (const auto* text = refused->findChild<QLabel*>(QStringLiteral("TextLabel")))
+                    refusal = text->text();
+            });
+            backup->BackupClick();
+            EXPECT_FALSE(backup->BackupMade());
+        });
+        form.BackupClick();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("QEL2009 on desk-2"))) << qPrintable(refusal);
+        EXPECT_FALSE(QFile::exists(out.file(QStringLiteral("refused.zip"))));
+    }
+
     bool made = false;
     prompts.thenChooseSaveFile(out.file(QStringLiteral("send.zip"))).thenAnswer(Answer::No, "verify");
     whenModalShows([&](QWidget* window) {

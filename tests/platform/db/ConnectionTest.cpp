@@ -2,6 +2,7 @@
 
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
+#include "platform/db/RowSet.h"
 #include "platform/db/ServerMessages.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -344,6 +346,67 @@ TEST_P(ConnectionTest, TransactionsRollBackUnlessCommittedAndNest)
     } catch (const DatabaseError&) {
     }
     EXPECT_EQ(c.scalar(count).toInt(), 2);
+}
+
+// Those who show a table's number of rows hear of every road that may add or remove rows, once
+// the work is done, and of nothing else: an update, a read, another table.
+TEST_P(ConnectionTest, RowCountWatchesHearOfAddedAndRemovedRowsOnceTheWorkIsDone)
+{
+    BackendDatabase db;
+    QEL_OPEN_BACKEND(db);
+    Connection& c = db.connection();
+    c.createTable(peopleDef());
+    TableDef other = peopleDef();
+    other.name = QStringLiteral("Archive");
+    c.createTable(other);
+    int told = 0;
+    int toldInWork = 0;
+    const int watch = c.watchRowCount(QStringLiteral("people"), [&] {
+        ++told;
+        if (c.inTransaction())
+            ++toldInWork;
+    });
+    const auto tells = [&](const char* road, const std::function<void()>& work, int times) {
+        told = 0;
+        work();
+        EXPECT_EQ(told, times) << road;
+    };
+    tells("a row added by a statement", [&] { addPerson(c, QStringLiteral("Adams")); }, 1);
+    tells("rows changed, read, and added to another table", [&] {
+        c.exec(QStringLiteral("UPDATE \"People\" SET \"Goes By\" = ?"), {QStringLiteral("Al")});
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM \"People\""));
+        c.exec(QStringLiteral("INSERT INTO \"Archive\" (\"Last Name\") VALUES (?)"), {QStringLiteral("Old")});
+    }, 0);
+    tells("three rows in one transaction, told at its end", [&] {
+        Transaction work(c);
+        for (const char* name : {"Baker", "Carter", "Davis"})
+            addPerson(c, QString::fromLatin1(name));
+        work.commit();
+    }, 1);
+    tells("a transaction rolled back", [&] {
+        Transaction work(c);
+        addPerson(c, QStringLiteral("Evans"));
+    }, 1);
+    tells("a row posted and deleted by a cursor", [&] {
+        Table people(c, peopleDef());
+        people.open();
+        people.append();
+        people.setValue(QStringLiteral("Last Name"), QStringLiteral("Fisher"));
+        people.post();
+        people.deleteRecord();
+    }, 2);
+    tells("rows removed by a set-based change", [&] {
+        RowSet(c, peopleDef(), Filter::where(QStringLiteral("Last Name"), Op::Equal, QStringLiteral("Baker"))).remove();
+    }, 1);
+    tells("a table emptied", [&] {
+        Table people(c, peopleDef());
+        people.setExclusive(true);
+        people.open();
+        people.emptyTable();
+    }, 1);
+    EXPECT_EQ(toldInWork, 0) << "never while a transaction is open";
+    c.unwatchRowCount(watch);
+    tells("after the watch ended", [&] { addPerson(c, QStringLiteral("Gray")); }, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, ::testing::ValuesIn(qel::test::allBackends()),
