@@ -6,7 +6,9 @@ using namespace qel::core;
 
 // A domestic number written in any usual way is kept in one form, also when an extension or a note
 // follows it, which stays as typed; anything else is kept as typed, never cut and never read as a
-// domestic number.
+// domestic number: a number abroad that happens to have ten digits is never made to look like one
+// ("020 7946 095" is not "020-794-6095"). Only a domestic number's digits, beginning and grouping
+// take the program's form.
 TEST(PhoneNumbers, ADomesticNumberTakesTheProgramsFormAndAnyOtherIsKeptWhole)
 {
     const struct {
@@ -36,49 +38,6 @@ TEST(PhoneNumbers, ADomesticNumberTakesTheProgramsFormAndAnyOtherIsKeptWhole)
         {"(217) 555-12345 ext. 1", "(217) 555-12345 ext. 1"},
         {"+1 217 555 1234 ext. 12", "+1 217 555 1234 ext. 12"},
         {"", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        EXPECT_EQ(StoredPhoneForm(QLatin1String(c.typed)), QLatin1String(c.stored));
-    }
-    EXPECT_EQ(DomesticPhoneDigits(QStringLiteral("(217) 555-1234")), QStringLiteral("2175551234"));
-    EXPECT_EQ(DomesticPhoneDigits(QStringLiteral("+1 217 555 1234")), std::nullopt);
-}
-
-// What is typed so far may still end as a domestic number only while it holds no more digits than
-// one has and nothing but the usual punctuation.
-TEST(PhoneNumbers, ANumberBeingTypedMayStillBecomeDomestic)
-{
-    const std::pair<const char*, bool> cases[] = {
-        {"", true},
-        {"(217) 555-12", true},
-        {"(217) 555-1234", true},
-        {"1 (217) 555-1234", true},
-        {"217-555-12345", false},
-        {"020 7946 095", false},
-        {"020", false},
-        {"(11) 2", false},
-        {"217 5551", true},
-        {"217 5551 2", false},
-        {"1 (217) 5", true},
-        {"1 (117", false},
-        {"020 7946 0958", false},
-        {"+1 416", false},
-        {"217-555-1234 x", false},
-    };
-    for (const auto& [typed, may] : cases)
-        EXPECT_EQ(MayBecomeDomesticPhone(QLatin1String(typed)), may) << typed;
-}
-
-// A number abroad is stored as it was typed, whatever its count of digits: one that happens to
-// have ten is never made to look like a domestic number ("020 7946 095" is not "020-794-6095").
-// Only a number with a domestic number's digits, beginning and grouping takes the program's form.
-TEST(PhoneNumbers, ANumberAbroadIsStoredAsTypedEvenWithTenDigits)
-{
-    const struct {
-        const char* typed;
-        const char* stored;
-    } cases[] = {
         // domestic, typed the usual ways
         {"(217)555-1234", "217-555-1234"},
         {"217555-1234", "217-555-1234"},
@@ -120,4 +79,32 @@ TEST(PhoneNumbers, ANumberAbroadIsStoredAsTypedEvenWithTenDigits)
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(StoredPhoneForm(QLatin1String(c.typed)), QLatin1String(c.stored));
     }
+    EXPECT_EQ(DomesticPhoneDigits(QStringLiteral("(217) 555-1234")), QStringLiteral("2175551234"));
+    EXPECT_EQ(DomesticPhoneDigits(QStringLiteral("+1 217 555 1234")), std::nullopt);
 }
+
+// What is typed so far may still end as a domestic number only while it holds no more digits than
+// one has, begins and is grouped as one may, and holds nothing but the usual punctuation.
+TEST(PhoneNumbers, ANumberBeingTypedMayStillBecomeDomestic)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"(217) 555-12", true},
+        {"(217) 555-1234", true},
+        {"1 (217) 555-1234", true},
+        {"217-555-12345", false},
+        {"020 7946 095", false},
+        {"020", false},
+        {"(11) 2", false},
+        {"217 5551", true},
+        {"217 5551 2", false},
+        {"1 (217) 5", true},
+        {"1 (117", false},
+        {"020 7946 0958", false},
+        {"+1 416", false},
+        {"217-555-1234 x", false},
+    };
+    for (const auto& [typed, may] : cases)
+        EXPECT_EQ(MayBecomeDomesticPhone(QLatin1String(typed)), may) << typed;
+}
+
