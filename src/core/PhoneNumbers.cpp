@@ -1,5 +1,7 @@
 #include "core/PhoneNumbers.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <iterator>
 
@@ -10,35 +12,70 @@ namespace {
 // What may stand between the digits of a number written the usual ways.
 const QString PhonePunctuation = QStringLiteral(" ()-./");
 
-// The digits of `text` when it holds nothing but digits and the usual punctuation.
-std::optional<QString> digitsOnly(const QString& text)
-{
+constexpr qsizetype DomesticDigits = 10;
+
+// The digits of `text` when it holds nothing but digits and the usual punctuation, with the
+// places (counted in digits) where punctuation splits them into groups.
+struct WrittenDigits {
     QString digits;
+    QList<qsizetype> splits;
+};
+
+std::optional<WrittenDigits> writtenDigits(const QString& text)
+{
+    WrittenDigits written;
+    bool apart = false;
     for (const QChar c : text) {
-        if (c.isDigit())
-            digits += c;
-        else if (!PhonePunctuation.contains(c))
+        if (c.isDigit()) {
+            if (apart && !written.digits.isEmpty())
+                written.splits << written.digits.size();
+            written.digits += c;
+            apart = false;
+        } else if (PhonePunctuation.contains(c)) {
+            apart = true;
+        } else {
             return std::nullopt;
+        }
     }
-    return digits;
+    return written;
+}
+
+// Whether `written`, complete or being typed, keeps to a domestic number: an area code and an
+// exchange that begin with 2 to 9 (after a leading 1, the country's own code), and digits grouped
+// only where the usual forms split them (1, 217, 555, 1234). "020 7946 095" has ten digits but is
+// a number abroad written its own way, never "020-794-6095".
+bool keepsToDomestic(const WrittenDigits& written)
+{
+    const QString& digits = written.digits;
+    const qsizetype country = digits.startsWith(QLatin1Char('1')) ? 1 : 0;
+    if (digits.size() > DomesticDigits + country)
+        return false;
+    for (const qsizetype start : {country, country + 3})
+        if (digits.size() > start && digits.at(start) < QLatin1Char('2'))
+            return false;
+    return std::all_of(written.splits.cbegin(), written.splits.cend(), [country](qsizetype at) {
+        return at == country || at == country + 3 || at == country + 6;
+    });
 }
 
 } // namespace
 
 std::optional<QString> DomesticPhoneDigits(const QString& text)
 {
-    auto digits = digitsOnly(text);
-    if (digits && digits->size() == 11 && digits->startsWith(QLatin1Char('1')))
-        digits->remove(0, 1);
-    if (!digits || digits->size() != 10)
+    const auto written = writtenDigits(text);
+    if (!written || !keepsToDomestic(*written))
         return std::nullopt;
-    return digits;
+    // A leading 1 is the country's code: the number follows it.
+    const qsizetype country = written->digits.startsWith(QLatin1Char('1')) ? 1 : 0;
+    if (written->digits.size() != DomesticDigits + country)
+        return std::nullopt;
+    return written->digits.mid(country);
 }
 
 bool MayBecomeDomesticPhone(const QString& text)
 {
-    const auto digits = digitsOnly(text);
-    return digits && digits->size() <= (digits->startsWith(QLatin1Char('1')) ? 11 : 10);
+    const auto written = writtenDigits(text);
+    return written && keepsToDomestic(*written);
 }
 
 QString StoredPhoneForm(const QString& text)

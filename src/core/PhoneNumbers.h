@@ -2,9 +2,11 @@
 
 // How a phone number is told apart as a number of the church's own country: ten digits (or eleven
 // with a leading 1) written with nothing but blanks and the usual punctuation between them
-// ("2175551234", "(217) 555-1234", "217.555.1234", "1-217-555-1234"). A number written with a "+"
-// is in the international form and never is one ("+1 416 555 0199", "+44 20 7946 0958"), nor is
-// one with anything else in it ("217-555-1234 x12").
+// ("2175551234", "(217) 555-1234", "217.555.1234", "1-217-555-1234"), whose area code and exchange
+// begin with 2 to 9 and which is split into groups only where those forms split it. A number
+// written with a "+" is in the international form and never is one ("+1 416 555 0199",
+// "+44 20 7946 0958"), nor is one with anything else in it ("217-555-1234 x12"), nor one abroad
+// that happens to have ten digits ("020 7946 095", "(11) 2345-6789", "0412 345 678").
 
 #include <QString>
 
@@ -16,7 +18,7 @@ namespace qel::core {
 std::optional<QString> DomesticPhoneDigits(const QString& text);
 
 // True while `text` may still be such a number being typed: digits (no more than such a number
-// has) and the usual punctuation only.
+// has, beginning and grouped as it may) and the usual punctuation only.
 bool MayBecomeDomesticPhone(const QString& text);
 
 // A phone as it is stored: a domestic number in the program's form "217-555-1234", also when an

@@ -1,6 +1,7 @@
 #include "widgets/ChosenOwnerRows.h"
 
 #include "core/rules/StoreRules.h"
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ErrorBox.h"
@@ -12,6 +13,32 @@
 #include <optional>
 
 namespace qel::widgets {
+
+namespace {
+
+// The one `names` chose, shown as `shown`, is no longer on file: what the window was doing for
+// them ends, the list reads its rows again choosing no one, and `gone` is said.
+void giveUpChosen(SearchingList& names, const QString& shown, const qel::db::Error& gone, const ChosenGoneRoad& road)
+{
+    const QString caption = names.window()->windowTitle();
+    // Given up before the names are read again, which would try to save it first; and before the
+    // refusal waits for the user, so that the window meanwhile shows no one's rows.
+    qel::ui::runShowingErrors(caption, [&] {
+        if (road.rows && road.rows->isOpen() && road.rows->isEditing())
+            road.rows->cancel();
+        if (road.end)
+            road.end();
+        names.ChosenGone(shown);
+    });
+    // The grid or button that had the focus is off now: the next name typed replaces theirs.
+    names.SearchEdit()->setFocus();
+    if (road.say)
+        road.say(gone);
+    else
+        qel::ui::showError(caption, gone);
+}
+
+} // namespace
 
 bool StoreForChosen(SearchingList& names, const std::function<void()>& write, const ChosenGoneRoad& road)
 {
@@ -28,21 +55,28 @@ bool StoreForChosen(SearchingList& names, const std::function<void()>& write, co
     });
     if (!gone)
         return stored;
-    // Given up before the names are read again, which would try to save it first; and before the
-    // refusal waits for the user, so that the window meanwhile shows no one's rows.
-    qel::ui::runShowingErrors(caption, [&] {
-        if (road.rows && road.rows->isOpen() && road.rows->isEditing())
-            road.rows->cancel();
-        if (road.end)
-            road.end();
-        names.ChosenGone(shown);
-    });
-    // The grid or button that had the focus is off now: the next name typed replaces theirs.
-    names.SearchEdit()->setFocus();
-    if (road.say)
-        road.say(*gone);
-    else
-        qel::ui::showError(caption, *gone);
+    giveUpChosen(names, shown, *gone, road);
+    return false;
+}
+
+bool ChosenOnFile(SearchingList& names, const ChosenGoneRoad& road)
+{
+    const qel::db::Dataset* rows = names.dataset();
+    qel::db::Connection* connection = nullptr;
+    if (const auto* table = qobject_cast<const qel::db::Table*>(rows))
+        connection = &table->connection();
+    else if (const auto* query = qobject_cast<const qel::db::Query*>(rows))
+        connection = &query->connection();
+    if (!connection || !rows->hasRecord())
+        return true;
+    std::optional<QString> refusal;
+    if (!qel::ui::runShowingErrors(names.window()->windowTitle(), [&] {
+            refusal = qel::core::ShownOwnerGoneRefusal(*connection, *rows);
+        }))
+        return false;
+    if (!refusal)
+        return true;
+    giveUpChosen(names, names.ChosenName(), qel::core::OwnerGoneError(*refusal), road);
     return false;
 }
 

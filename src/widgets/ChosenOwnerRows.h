@@ -37,6 +37,12 @@ struct ChosenGoneRoad {
 // when it went through.
 bool StoreForChosen(SearchingList& names, const std::function<void()>& write, const ChosenGoneRoad& road = {});
 
+// Before an entry begins for the one `names` has chosen (a gift opened, a window opened for them):
+// true while they are on file. One deleted at another workstation since the list was read is said
+// at once, as their first write would be refused, and the window goes the same road as after that
+// refusal: no entry begins for them, nor for whoever took their place in the list.
+bool ChosenOnFile(SearchingList& names, const ChosenGoneRoad& road = {});
+
 // The grid's own saves of its rows, and those of its navigator, go that way: the rows of the
 // grid's table (whichever it shows at the time) belong to the one `names` has chosen. A name typed
 // or moved to in the list while such a row is typed for someone gone gives the row up and goes on

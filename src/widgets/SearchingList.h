@@ -63,6 +63,7 @@ public:
     // The rows the grid shows and the search moves (a table or a query); they must outlive this
     // widget or be replaced.
     void setDataset(qel::db::Dataset& rows, const QStringList& columns);
+    qel::db::Dataset* dataset() const { return dataset_; }
     qel::db::Table* table() const { return qobject_cast<qel::db::Table*>(dataset_.data()); }
 
     QLineEdit* SearchEdit() const { return searchEdit_; }

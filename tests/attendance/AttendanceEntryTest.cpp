@@ -462,6 +462,34 @@ TEST_P(AttendanceEntryTest, APersonDeletedAtAnotherDeskIsNotMarked)
     EXPECT_EQ(attendanceRows(patMarys), 1);
 }
 
+// A name tag printed alone stores nothing that would find the person gone: one deleted at another
+// desk since the list was read is said on the status line at Enter, as a refused mark is, and no tag
+// is printed for them, nor at the next Enter for whoever took their place in the list.
+TEST_P(AttendanceEntryTest, ATagAloneIsNotPrintedForAPersonDeletedAtAnotherDesk)
+{
+    const auto form = openEntryForm();
+    form->MarkMode = false;
+    form->NameTagMode = true;
+    int tags = 0;
+    form->PreviewLabel = [&tags](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++tags; };
+    ASSERT_TRUE(qel::test::showActive(*form));
+    form->SearchEdit->setFocus();
+    QTest::keyClicks(form->SearchEdit, QStringLiteral("adams"));
+    ASSERT_EQ(form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt(), quinn);
+    {
+        qel::db::Connection otherDesk;
+        set.open(otherDesk);
+        otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {quinn});
+    }
+    QTest::keyClick(form->SearchEdit, Qt::Key_Return);
+    EXPECT_EQ(form->MarkedLabel->text(), QStringLiteral("Quinn Adams is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(tags, 0);
+    EXPECT_TRUE(form->Names->MatchesNobody());
+    EXPECT_FALSE(form->SQLAttIndivInfo().locate({QStringLiteral("Indiv ID Num")}, {quinn}));
+    QTest::keyClick(form->SearchEdit, Qt::Key_Return);
+    EXPECT_EQ(tags, 0);
+}
+
 // Typed and marked with Enter while another desk deletes them: their name stays in the search box
 // choosing no one, so that Enter again marks nobody, nor prints the tag of whoever took their
 // place in the list; the next card scanned replaces the name.

@@ -340,13 +340,14 @@ TEST_P(EnterContribsFormTest, ANewGiftForAGiverDeletedAtAnotherDeskIsNotStored)
 {
     chooseGiver("Baker", "Sue");
     const int listed = person().recordCount();
+    const int before = count("ContribRecords", R"("Indiv ID Num" = ?)", {4});
+    form->DoConEntry();
+    ASSERT_TRUE(form->IsEntering());
     {
         qel::db::Connection otherDesk;
         set.open(otherDesk);
         otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {4});
     }
-    const int before = count("ContribRecords", R"("Indiv ID Num" = ?)", {4});
-    form->DoConEntry();
     form->ConGridEnter(); // where the gift is posted
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Sue Baker is no longer on file: deleted at another workstation"));
     EXPECT_EQ(count("ContribRecords", R"("Indiv ID Num" = ?)", {4}), before);
@@ -1165,6 +1166,52 @@ TEST_P(EnterContribsKeyboardTest, AStoredGiftOfAGiverDeletedAtAnotherDeskTakesNo
         EXPECT_FALSE(form->IsEntering());
         EXPECT_EQ(storedSplitSum(gift), splitSum);
         EXPECT_EQ(db.scalar(R"(SELECT "Check Number" FROM "ContribRecords" WHERE "Con ID Num" = ?)", {gift}).toString(), check);
+    }
+}
+
+// A giver deleted at another desk since the list was read: Enter on their name begins no gift, and
+// says so at once rather than at the gift's first save; the list is read again without them, and
+// their name stays in the box choosing no one, so that the next Enter begins nothing for whoever
+// took their place. So for a new gift and for a stored gift of theirs opened from its list.
+TEST_P(EnterContribsKeyboardTest, AGiftBegunForAGiverDeletedAtAnotherDeskIsRefusedAtOnce)
+{
+    const struct {
+        const char* what;
+        const char* name;
+        const char* said;
+        qint32 giver;
+        bool storedGift;
+    } cases[] = {
+        {"new gift", "Baker, Sue", "Sue Baker", 4, false},
+        {"stored gift", "Anderson, Bob", "Bob Anderson", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->SearchEdit->setFocus();
+        form->SearchEdit->selectAll();
+        type(QString::fromLatin1(c.name));
+        const int listed = person().recordCount();
+        {
+            qel::db::Connection otherDesk;
+            set.open(otherDesk);
+            otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {c.giver});
+        }
+        const int gifts = count("ContribRecords");
+        const auto said = prompts.shown().size();
+        if (c.storedGift)
+            form->AllContribsList->setFocus();
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->IsEntering());
+        ASSERT_EQ(prompts.shown().size(), said + 1) << "one refusal, at once";
+        EXPECT_EQ(prompts.lastText(),
+                  QStringLiteral("%1 is no longer on file: deleted at another workstation").arg(QString::fromLatin1(c.said)));
+        EXPECT_EQ(person().recordCount(), listed - 1);
+        EXPECT_EQ(form->SearchEdit->text(), QString::fromLatin1(c.name));
+        EXPECT_TRUE(form->NameSearch->MatchesNobody());
+        press(Qt::Key_Return);
+        EXPECT_FALSE(form->IsEntering());
+        EXPECT_EQ(count("ContribRecords"), gifts);
     }
 }
 

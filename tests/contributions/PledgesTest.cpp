@@ -386,23 +386,38 @@ TEST_P(PledgesTest, APledgeForAGiverDeletedElsewhereIsRefusedOnceAndStoredOnNoOn
 }
 
 // "+" and a whole pledge typed at speed: every key lands in the box it was typed for, and the
-// check mark stores each value in its own field.
+// check mark stores each value in its own field. The same when "+" is clicked while the window is
+// not yet active again (a message just closed), whose focus then comes back to the year box.
 TEST_P(PledgesTest, APledgeTypedAtSpeedStoresEachValueInItsField)
 {
     TPledgesDefinitionForm form;
     ASSERT_NO_FATAL_FAILURE(openPledges(form, 1, 1, true));
-    const int year = QDate::currentDate().year() + 1;
-    QTest::mouseClick(form.PledgesNavigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
-    QTest::qWait(15);
-    qel::test::typeAtSpeed(form, QString::number(year) + QStringLiteral("\tBuilding Fund\t1200\tMonthly"));
-    QTest::mouseClick(form.PledgesNavigator->button(RecordNavigator::nbPost), Qt::LeftButton);
-    QTest::qWait(15);
+    for (const bool windowActive : {true, false}) {
+        SCOPED_TRACE(windowActive ? "window active" : "window active again after the click");
+        const int year = QDate::currentDate().year() + (windowActive ? 1 : 2);
+        QWidget elsewhere;
+        if (!windowActive) {
+            elsewhere.show();
+            elsewhere.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        }
+        QTest::mouseClick(form.PledgesNavigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
+        if (!windowActive) {
+            elsewhere.hide();
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        }
+        QTest::qWait(15);
+        qel::test::typeAtSpeed(form, QString::number(year) + QStringLiteral("\tBuilding Fund\t1200\tMonthly"));
+        QTest::mouseClick(form.PledgesNavigator->button(RecordNavigator::nbPost), Qt::LeftButton);
+        QTest::qWait(15);
 
-    EXPECT_EQ(prompts.shown().size(), 0u) << qPrintable(prompts.lastText());
-    EXPECT_EQ(column(QStringLiteral(R"(SELECT "Pledge Account" || '/' || "Pledge Interval" FROM "ContribPledges"
-                                       WHERE "Indiv ID Num" = 1 AND "Pledge Year" = ? AND "Pledge Amount" = 12000000)"),
-                     {year}),
-              QStringList({"Building Fund/Monthly"}));
+        EXPECT_EQ(prompts.shown().size(), 0u) << qPrintable(prompts.lastText());
+        EXPECT_EQ(column(QStringLiteral(R"(SELECT "Pledge Account" || '/' || "Pledge Interval" FROM "ContribPledges"
+                                           WHERE "Indiv ID Num" = 1 AND "Pledge Year" = ? AND "Pledge Amount" = 12000000)"),
+                         {year}),
+                  QStringList({"Building Fund/Monthly"}));
+    }
     form.reject();
 }
 

@@ -6,7 +6,9 @@ using namespace qel::core;
 
 // A domestic number written in any usual way is kept in one form, also when an extension or a note
 // follows it, which stays as typed; anything else is kept as typed, never cut and never read as a
-// domestic number.
+// domestic number: a number abroad that happens to have ten digits is never made to look like one
+// ("020 7946 095" is not "020-794-6095"). Only a domestic number's digits, beginning and grouping
+// take the program's form.
 TEST(PhoneNumbers, ADomesticNumberTakesTheProgramsFormAndAnyOtherIsKeptWhole)
 {
     const struct {
@@ -31,11 +33,47 @@ TEST(PhoneNumbers, ADomesticNumberTakesTheProgramsFormAndAnyOtherIsKeptWhole)
         {"1 (217) 555-1234x12", "217-555-1234x12"},
         {"217.555.1234 - ask for Ruth", "217-555-1234 - ask for Ruth"},
         {"217-555-12345", "217-555-12345"},
-        {"2-1755-51234 ext", "217-555-1234 ext"},
+        {"2-1755-51234 ext", "2-1755-51234 ext"},
         {"555-1234 ext. 12", "555-1234 ext. 12"},
         {"(217) 555-12345 ext. 1", "(217) 555-12345 ext. 1"},
         {"+1 217 555 1234 ext. 12", "+1 217 555 1234 ext. 12"},
         {"", ""},
+        // domestic, typed the usual ways
+        {"(217)555-1234", "217-555-1234"},
+        {"217555-1234", "217-555-1234"},
+        {"1 217 555 1234", "217-555-1234"},
+        {"1(217)555.1234", "217-555-1234"},
+        // a local number of seven digits has no area code to give it
+        {"555-1234", "555-1234"},
+        {"555 1234", "555 1234"},
+        // ten digits that are no domestic number: an area code or exchange beginning with 0 or 1
+        {"(117) 555-1234", "(117) 555-1234"},
+        {"1175551234", "1175551234"},
+        {"217-155-1234", "217-155-1234"},
+        // ten digits grouped as no domestic number is
+        {"217 5551 234", "217 5551 234"},
+        // United Kingdom
+        {"020 7946 095", "020 7946 095"},
+        {"020 7946 0958", "020 7946 0958"},
+        {"07700 900123", "07700 900123"},
+        {"+44 20 7946 0958", "+44 20 7946 0958"},
+        // Ireland
+        {"01 234 5678", "01 234 5678"},
+        {"087 123 4567", "087 123 4567"},
+        {"+353 1 234 5678", "+353 1 234 5678"},
+        // Australia
+        {"(02) 9374 4000", "(02) 9374 4000"},
+        {"0412 345 678", "0412 345 678"},
+        // Brazil
+        {"(11) 2345-6789", "(11) 2345-6789"},
+        {"(21) 98765-4321", "(21) 98765-4321"},
+        // Poland
+        {"22 123 45 67", "22 123 45 67"},
+        {"512 345 678", "512 345 678"},
+        // extensions
+        {"(217) 555-1234 ext. 12", "217-555-1234 ext. 12"},
+        {"020 7946 0958 ext. 2", "020 7946 0958 ext. 2"},
+        {"087 123 4567 x5", "087 123 4567 x5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -46,7 +84,7 @@ TEST(PhoneNumbers, ADomesticNumberTakesTheProgramsFormAndAnyOtherIsKeptWhole)
 }
 
 // What is typed so far may still end as a domestic number only while it holds no more digits than
-// one has and nothing but the usual punctuation.
+// one has, begins and is grouped as one may, and holds nothing but the usual punctuation.
 TEST(PhoneNumbers, ANumberBeingTypedMayStillBecomeDomestic)
 {
     const std::pair<const char*, bool> cases[] = {
@@ -55,6 +93,13 @@ TEST(PhoneNumbers, ANumberBeingTypedMayStillBecomeDomestic)
         {"(217) 555-1234", true},
         {"1 (217) 555-1234", true},
         {"217-555-12345", false},
+        {"020 7946 095", false},
+        {"020", false},
+        {"(11) 2", false},
+        {"217 5551", true},
+        {"217 5551 2", false},
+        {"1 (217) 5", true},
+        {"1 (117", false},
         {"020 7946 0958", false},
         {"+1 416", false},
         {"217-555-1234 x", false},
@@ -62,3 +107,4 @@ TEST(PhoneNumbers, ANumberBeingTypedMayStillBecomeDomestic)
     for (const auto& [typed, may] : cases)
         EXPECT_EQ(MayBecomeDomesticPhone(QLatin1String(typed)), may) << typed;
 }
+

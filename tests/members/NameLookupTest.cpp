@@ -383,6 +383,61 @@ TEST(MailToUrlTest, EncodesEverythingThatCouldAddRecipientsOrHeaders)
         EXPECT_EQ(MailToUrl(QString::fromLatin1(c.address)).toEncoded(), QByteArray(c.url)) << c.address;
 }
 
+// Someone deleted at another desk since the lookup read its list: "Call name" or a double-click
+// says so at once and calls no one (no window opens for them, nor for whoever took their place),
+// the list is read again without them, and their name stays in the box choosing no one. So for a
+// household in the family lookup.
+TEST_P(NameLookupTest, APersonOrHouseholdDeletedAtAnotherDeskIsNotCalled)
+{
+    lookup->tbIndivInfo()->close();
+    const qint32 called = Program().LookupIndivID;
+    for (const bool doubleClick : {false, true}) {
+        SCOPED_TRACE(doubleClick ? "double-click" : "Call name");
+        const qint32 gone = doubleClick ? zack : mary;
+        const QString name = doubleClick ? QStringLiteral("Carter, Zack") : QStringLiteral("Dunn, Mary");
+        qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+            dialog.show();
+            searchEdit()->selectAll();
+            QTest::keyClicks(searchEdit(), name);
+            EXPECT_EQ(current(), gone);
+            const int listed = lookup->tbIndivInfo()->recordCount();
+            data.db.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {gone});
+            dialog.setResult(-1);
+            if (doubleClick)
+                lookup->NamesListDblClick();
+            else
+                button("CallNameButton")->click();
+            EXPECT_EQ(dialog.result(), -1) << "the lookup stays open";
+            EXPECT_EQ(lookup->tbIndivInfo()->recordCount(), listed - 1);
+            EXPECT_EQ(searchEdit()->text(), name);
+            EXPECT_TRUE(lookup->searchList()->MatchesNobody());
+            return int(QDialog::Rejected);
+        });
+        lookup->Execute();
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("%1 is no longer on file: deleted at another workstation")
+                                          .arg(doubleClick ? "Zack Carter" : "Mary Dunn"));
+        EXPECT_EQ(Program().LookupIndivID, called);
+    }
+
+    TFamilyNameLookupForm families(data.db);
+    const qel::test::CheckedModels checkedFamilies(families);
+    auto* edit = families.findChild<QLineEdit*>("SearchEdit");
+    families.Tag = 0;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        families.FormActivate();
+        QTest::keyClicks(edit, "Dunn");
+        data.db.exec(R"(DELETE FROM "FamilyRecords" WHERE "Family Name" = 'Dunn')");
+        dialog.setResult(-1);
+        families.findChild<QPushButton*>("CallFamilyButton")->click();
+        EXPECT_EQ(dialog.result(), -1) << "the lookup stays open";
+        EXPECT_EQ(edit->text(), QStringLiteral("Dunn"));
+        return int(QDialog::Rejected);
+    });
+    families.Execute();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Dunn is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(families.Tag, 0);
+}
+
 TEST_P(NameLookupTest, FamilyLookupHandsBackTheHouseholdAndReopensAfterIt)
 {
     TFamilyNameLookupForm families(data.db);

@@ -15,7 +15,7 @@ inline constexpr std::pair<const char*, const char*> TwelveCharacterPhonesThatFi
 };
 
 // Never to fit in 12: typed, what stays in the box, and what that is stored as if the user goes on
-// (ten digits read as a domestic number).
+// (a domestic number in its form; a number abroad as typed, though ten digits are left of it).
 struct OverrunPhone {
     const char* typed;
     const char* kept;
@@ -23,7 +23,7 @@ struct OverrunPhone {
 };
 inline constexpr OverrunPhone TwelveCharacterPhonesThatOverrun[] = {
     {"+1 416 555 0199", "+1 416 555 0", "+1 416 555 0"},
-    {"020 7946 0958", "020 7946 095", "020-794-6095"},
+    {"020 7946 0958", "020 7946 095", "020 7946 095"},
     {"217-555-1234 x12", "217-555-1234 ", "217-555-1234"},
 };
 

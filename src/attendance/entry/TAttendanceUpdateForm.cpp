@@ -47,6 +47,7 @@
 
 using namespace qel::core;
 using namespace qel::members;
+using qel::widgets::ChosenOnFile;
 using qel::widgets::StoreForChosen;
 
 namespace qel::attendance {
@@ -346,6 +347,11 @@ void TAttendanceUpdateForm::SaveButtonClick()
         focusSearch();
         return;
     }
+    // A tag alone stores nothing that would find them gone: one deleted at another workstation
+    // since the list was read is said as a refused mark is, and no tag is printed for them.
+    if (!id && !MarkMode
+        && !ChosenOnFile(*Names, {nullptr, {}, [this](const qel::db::Error& refused) { refuseScan(refused.userMessage()); }}))
+        return;
     // Set when the person chosen was deleted at another workstation: the list then chose no one.
     bool gone = false;
     guarded([&] {

@@ -50,6 +50,10 @@ void TEnterContribsForm::DoConEntry()
 {
     if (entering_ || !Individuals().hasRecord())
         return;
+    // A giver deleted at another workstation since the list was read is said now, not at the
+    // gift's first save, and no gift begins.
+    if (!widgets::ChosenOnFile(*NameSearch))
+        return;
     const bool started = guarded([this] {
         Table& gift = gifts();
         gift.append();
@@ -227,6 +231,8 @@ bool TEnterContribsForm::openListedGift()
         return true;
     // The gifts shown are those of the giver the list chose; with none chosen they are no one's.
     if (NameSearch->MatchesNobody() || !gifts().hasRecord() || gifts().state() == DatasetState::Insert)
+        return false;
+    if (!widgets::ChosenOnFile(*NameSearch))
         return false;
     beginEntry(false);
     return true;

@@ -398,9 +398,9 @@ void TPledgesDefinitionForm::showYear()
     const Table& pledge = pledges();
     const QVariant year = pledge.isOpen() && pledge.hasRecord() ? pledge.value(PledgeYearField) : QVariant();
     PledgeYearCombo->setEditText(year.isNull() ? QString() : QString::number(year.toInt()));
-    // A year shown in the box being typed in is replaced by what is typed next, never added to.
-    if (PledgeYearCombo->lineEdit()->hasFocus())
-        PledgeYearCombo->lineEdit()->selectAll();
+    // A year shown is replaced by what is typed next, never added to: selected even while the
+    // window waits to be active again (after a message, say), whose focus comes back to the box.
+    PledgeYearCombo->lineEdit()->selectAll();
     yearTyped_ = false;
 }
 

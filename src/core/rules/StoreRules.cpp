@@ -221,4 +221,26 @@ std::optional<QString> PersonGoneRefusal(Connection& connection, qint32 indivId,
     return NoLongerOnFileMessage(shownName.isEmpty() ? goneOwnerName(connection, nullptr, owner) : shownName);
 }
 
+std::optional<QString> ShownOwnerGoneRefusal(Connection& connection, const Dataset& shown)
+{
+    if (!shown.hasRecord())
+        return std::nullopt;
+    for (const bool person : {true, false}) {
+        Owner owner{person, 0};
+        const auto key = shown.fieldIndex(owner.keyField());
+        if (!key)
+            continue;
+        owner.id = shown.value(*key).toInt();
+        if (owner.id == 0)
+            continue;
+        // Read, not held: nothing is written yet, and a reading login or program may ask too.
+        qel::db::Select row(connection, owner.table());
+        row.column(owner.keyField()).where(Filter::where(owner.keyField(), Op::Equal, owner.id));
+        if (row.exec().next())
+            return std::nullopt;
+        return NoLongerOnFileMessage(goneOwnerName(connection, &shown, owner));
+    }
+    return std::nullopt;
+}
+
 } // namespace qel::core

@@ -50,4 +50,10 @@ QString ShownPersonName(const qel::db::Dataset& shown);
 std::optional<QString> PersonGoneRefusal(qel::db::Connection& connection, qint32 indivId,
                                          const QString& shownName = {});
 
+// Before an entry begins for the person or household on `shown`'s current row (a person by its
+// "Indiv ID Num", else a household by its "Family ID Num"): the refusal its first write would meet,
+// when they are no longer on file, naming them as `shown` shows them. Nothing while they are on
+// file, or for a row that names neither.
+std::optional<QString> ShownOwnerGoneRefusal(qel::db::Connection& connection, const qel::db::Dataset& shown);
+
 } // namespace qel::core

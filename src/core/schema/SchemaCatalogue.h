@@ -26,9 +26,12 @@ namespace qel::core::schema {
 // it); earlier programs lock as the set's owner, which has every right. Version 9 holds a row for a
 // write only for a login that may write a row naming it (the groups that only read hold none), and
 // gives a group's role on a set with user logins no column the group may not read; the tables are
-// as before.
+// as before. An earlier program would read those columns and be refused under a group's login, and
+// would give its groups whole tables again: a set with user logins is opened from then on only by
+// programs of version 9 on (ColumnRightsVersion), other sets still by those of version 3 on.
 inline constexpr int SchemaVersion = 9;
 inline constexpr int OldestProgramVersion = 3;
+inline constexpr int ColumnRightsVersion = 9;
 inline constexpr int UnicodeFoldVersion = 3;
 inline constexpr int WideColumnsVersion = 5;
 inline constexpr int WidePhonesVersion = 6;

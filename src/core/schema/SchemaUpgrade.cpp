@@ -111,4 +111,12 @@ bool UpgradeDataSet(qel::db::Connection& connection)
     return true;
 }
 
+void RequireProgramVersion(qel::db::Connection& connection, int version)
+{
+    const QString oldest = Dialect::quote(QStringLiteral("Oldest Program Version"));
+    connection.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 < ?")
+                        .arg(Dialect::quote(QString::fromLatin1(schema::SchemaInfoTable)), oldest),
+                    {version, version});
+}
+
 } // namespace qel::core

@@ -20,4 +20,8 @@ namespace qel::core {
 // their own, the group roles are then given their rights again (PrepareDataSetForUse, a restore).
 bool UpgradeDataSet(qel::db::Connection& connection);
 
+// From now on only programs of `version` on may open the set (an earlier program is told the set
+// was written by a newer version); a set that asks for a later version already keeps it.
+void RequireProgramVersion(qel::db::Connection& connection, int version);
+
 } // namespace qel::core

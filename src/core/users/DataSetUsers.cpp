@@ -232,15 +232,34 @@ void DataSetUsers::addUser(const QString& userName, const QString& password, con
 
 void DataSetUsers::removeUser(const QString& userName)
 {
-    qel::db::Transaction work(connection_);
-    const QSqlQuery done = connection_.exec(
-        QStringLiteral("DELETE FROM %1 WHERE %2").arg(Dialect::quote(schema::UsersTable), userNameIs(connection_)),
-        {userName.trimmed()});
-    if (done.numRowsAffected() == 0)
-        throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
+    // On a server the login logs in no more, at once and for every workstation, before its sessions
+    // are ended with the removal: a program that reconnected between their end and the drop would
+    // go on in its group's role, whatever became of its login.
+    std::optional<qel::db::ServerRoles> roles;
     if (serverLogins())
-        qel::db::ServerRoles(connection_).dropUser(userName);
-    work.commit();
+        roles.emplace(connection_);
+    const bool stopped = roles && roles->stopLogins(userName);
+    try {
+        qel::db::Transaction work(connection_);
+        const QSqlQuery done = connection_.exec(
+            QStringLiteral("DELETE FROM %1 WHERE %2").arg(Dialect::quote(schema::UsersTable), userNameIs(connection_)),
+            {userName.trimmed()});
+        if (done.numRowsAffected() == 0)
+            throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
+        if (roles)
+            roles->dropUser(userName);
+        work.commit();
+    } catch (const qel::db::Error&) {
+        // Not removed: the user logs in as before.
+        if (stopped) {
+            try {
+                roles->allowLogins(userName);
+            } catch (const qel::db::Error& e) {
+                qel::db::logError(e);
+            }
+        }
+        throw;
+    }
 }
 
 void DataSetUsers::changePassword(const QString& userName, const QString& newPassword)

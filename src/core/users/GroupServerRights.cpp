@@ -4,6 +4,7 @@
 #include "UserGroups.h"
 
 #include "core/schema/SchemaCatalogue.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "platform/db/Connection.h"
 
 namespace qel::core {
@@ -69,6 +70,8 @@ void SetUpGroupRoles(qel::db::Connection& owner)
     const qel::db::ServerRoles roles(owner);
     for (const UserGroupDef& group : AllUserGroups())
         roles.setGroupRights(QString::fromLatin1(group.name), ServerTableRights(QString::fromLatin1(group.name)));
+    // An earlier program would read the columns kept from a group, and give the groups whole tables.
+    RequireProgramVersion(owner, schema::ColumnRightsVersion);
 }
 
 } // namespace qel::core

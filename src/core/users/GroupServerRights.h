@@ -23,7 +23,8 @@ QList<qel::db::TableRights> ServerTableRights(const QString& group);
 // How long one statement of a user of `group` may run; nothing for no limit.
 std::optional<std::chrono::milliseconds> ServerTimeLimit(const QString& group);
 
-// Gives every group of the set a role with its rights, on a connection of the set's owner login.
+// Gives every group of the set a role with its rights, on a connection of the set's owner login;
+// from then on only programs that keep those rights open the set (ColumnRightsVersion).
 void SetUpGroupRoles(qel::db::Connection& owner);
 
 } // namespace qel::core

@@ -2,6 +2,7 @@
 
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/ui/ErrorBox.h"
+#include "widgets/ChosenOwnerRows.h"
 #include "widgets/SearchingList.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -120,13 +121,17 @@ void NameLookupForm::CallButtonClick()
                                        .arg(searchList_->SearchEdit()->text().trimmed()));
         return;
     }
+    // One deleted at another workstation since the list was read is said now, and the list read
+    // again: no window opens for them, nor for whoever took their place in it.
+    if (!widgets::ChosenOnFile(*searchList_))
+        return;
     TakeCurrentRow();
     accept();
 }
 
 void NameLookupForm::NamesListDblClick()
 {
-    if (!CurrentID(KeyField()))
+    if (!CurrentID(KeyField()) || !widgets::ChosenOnFile(*searchList_))
         return;
     TakeCurrentRow();
     ChosenByDoubleClick = true;

@@ -46,6 +46,7 @@ public:
     ~Query() override;
 
     QString name() const override { return name_; }
+    Connection& connection() const { return connection_; }
     void setName(const QString& name) { name_ = name; }
 
     // The statement is changed only while closed. Values bind to the ? marks in order.

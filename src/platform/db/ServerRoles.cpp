@@ -369,6 +369,20 @@ void ServerRoles::dropUser(const QString& user) const
     work.commit();
 }
 
+bool ServerRoles::stopLogins(const QString& user) const
+{
+    const QString role = userRole(user);
+    if (!connection_.scalar(QStringLiteral("SELECT rolcanlogin FROM pg_roles WHERE rolname = ?"), {role}).toBool())
+        return false;
+    connection_.exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(Dialect::quote(role)));
+    return true;
+}
+
+void ServerRoles::allowLogins(const QString& user) const
+{
+    connection_.exec(QStringLiteral("ALTER ROLE %1 LOGIN").arg(Dialect::quote(userRole(user))));
+}
+
 QStringList ServerRoles::userLogins() const
 {
     QStringList logins;

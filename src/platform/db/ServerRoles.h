@@ -94,6 +94,12 @@ public:
     void moveUser(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit) const;
     // Drops the user's login role, its open sessions ended first; nothing when there is none.
     void dropUser(const QString& user) const;
+    // The user's login logs in no more, from now on when no transaction is open on this connection:
+    // done before their sessions are ended (dropUser), so that none begins again between their end
+    // and the drop and keeps the rights of the role it sets itself to. False when there is no such
+    // login or it logged in no more already. allowLogins() undoes it (a removal that failed).
+    bool stopLogins(const QString& user) const;
+    void allowLogins(const QString& user) const;
     // The login roles of this set's users, by role name: each a member of a group role of the set.
     QStringList userLogins() const;
     // Drops a login role that no user of the set names any longer. One that owns anything or holds

@@ -9,6 +9,8 @@
 #include "core/login/UserLoginChangeover.h"
 #include "core/mainwindow/DataSetLogin.h"
 #include "core/mainwindow/MenuRights.h"
+#include "core/schema/NewDataSet.h"
+#include "core/schema/SchemaCatalogue.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/ServerLogin.h"
 #include "platform/db/Connection.h"
@@ -256,6 +258,81 @@ TEST_F(UserLoginChangeoverTest, ARemovedOrMovedUsersOpenSessionsEndFirst)
     } catch (const qel::db::ValidationError& e) {
         EXPECT_EQ(e.userMessage(), QStringLiteral("There is no user \"leaver 1\"."));
     }
+}
+
+// An earlier program would read, under a group's login, the columns kept from the group, and give
+// the groups whole tables again: once changed over, the set opens only in programs that keep the
+// groups' column rights.
+TEST_F(UserLoginChangeoverTest, ASetChangedOverOpensOnlyInProgramsThatKeepColumnRights)
+{
+    EXPECT_EQ(ReadSchemaVersion(owner)->oldestProgramVersion, schema::OldestProgramVersion);
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    EXPECT_EQ(ReadSchemaVersion(owner)->oldestProgramVersion, schema::ColumnRightsVersion);
+}
+
+// A login being removed logs in no more from the start of the removal, for every workstation: a
+// program that reconnected once its sessions were ended, before the drop was committed, would go on
+// in the role of its group. Here the drop waits for another administrator's work on the login.
+TEST_F(UserLoginChangeoverTest, ALoginBeingRemovedLogsInNoMoreWhileTheRemovalIsUnderWay)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection holder;
+    SetDatabase::Open(holder, set->dictionaryPath());
+    DataSetUsers(holder).addUser(QStringLiteral("leaver"), QStringLiteral("pw"), QStringLiteral("Full Access"));
+    const QString role = qel::db::ServerRoles(holder).userRole(QStringLiteral("leaver"));
+    std::optional<qel::db::Transaction> held(std::in_place, holder);
+    holder.exec(QStringLiteral("COMMENT ON ROLE %1 IS 'held'").arg(Dialect::quote(role)));
+
+    std::exception_ptr failed;
+    std::thread removal([&] {
+        try {
+            Connection administrator;
+            SetDatabase::Open(administrator, set->dictionaryPath());
+            DataSetUsers(administrator).removeUser(QStringLiteral("leaver"));
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    bool waiting = false;
+    for (int i = 0; i < 200 && !waiting; ++i) {
+        waiting = owner.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                              "AND wait_event_type = 'Lock'"))
+                      .toInt()
+                > 0;
+        if (!waiting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_TRUE(waiting);
+    Connection again;
+    EXPECT_THROW(again.openServer(UserLoginAddress(setServer(), QStringLiteral("leaver"), QStringLiteral("pw"))),
+                 qel::db::Error);
+    held.reset();
+    removal.join();
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(qel::db::ServerRoles(holder).userExists(QStringLiteral("leaver")));
+    EXPECT_EQ(DataSetUsers(holder).groupOfUser(QStringLiteral("leaver")), std::nullopt);
+}
+
+// A removal that fails leaves the user as they were: their login logs in again.
+TEST_F(UserLoginChangeoverTest, ARemovalThatFailsLeavesTheLoginLoggingIn)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection administrator;
+    SetDatabase::Open(administrator, set->dictionaryPath());
+    DataSetUsers users(administrator);
+    users.addUser(QStringLiteral("stayer"), QStringLiteral("pw"), QStringLiteral("Full Access"));
+    // The login owns a table of its own: the server refuses to drop it.
+    Connection session;
+    session.openServer(UserLoginAddress(setServer(), QStringLiteral("stayer"), QStringLiteral("pw")));
+    owner.exec(QStringLiteral("GRANT CREATE ON SCHEMA public TO %1").arg(Dialect::quote(qel::db::ServerRoles(owner).userRole(QStringLiteral("stayer")))));
+    session.exec(QStringLiteral("CREATE TABLE stayers_own (n integer)"));
+    session.close();
+    EXPECT_THROW(users.removeUser(QStringLiteral("stayer")), qel::db::Error);
+    EXPECT_EQ(users.groupOfUser(QStringLiteral("stayer")), QStringLiteral("Full Access"));
+    Connection again;
+    EXPECT_NO_THROW(again.openServer(UserLoginAddress(setServer(), QStringLiteral("stayer"), QStringLiteral("pw"))));
+    again.close();
+    owner.exec(QStringLiteral("DROP TABLE stayers_own"));
 }
 
 // A restore makes every table anew: each group's role gets its rights on them again, and the

@@ -1329,6 +1329,9 @@ TEST_P(RecordsWindowTest, ANumberTypedInAnyUsualFormIsStoredInTheProgramsFormOrW
         {"+44 20 7946 0958", "+44 20 7946 0958", "+44 20 7946 0958"},
         {"+1 416 555 0199", "+1 416 555 0199", "+1 416 555 0199"},
         {"020 7946 0958", "020 7946 0958", "020 7946 0958"},
+        // Ten digits abroad: as typed, never made to look domestic.
+        {"020 7946 095", "020 7946 095", "020 7946 095"},
+        {"087 123 4567", "087 123 4567", "087 123 4567"},
         {"217-555-1234 x12", "217-555-1234 x12", "217-555-1234 x12"},
         // Longer typed than the field holds; its stored form fits.
         {"(217) 555-1234 ext. 12", "217-555-1234 ext. 12", "217-555-1234 ext. 12"},
