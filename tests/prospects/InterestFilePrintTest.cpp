@@ -8,9 +8,9 @@
 #include "core/settings/TPreferences.h"
 #include "core/settings/tEnvDef.h"
 #include "platform/report/ReportCanvas.h"
-#include "platform/db/Query.h"
 #include "platform/report/ReportDump.h"
 #include "printing/outputs/PrintRunContext.h"
+#include "printing/selection/SelectionRows.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
@@ -369,10 +369,10 @@ TEST_P(InterestFilePrintTest, HeadlineWithPrintedDateAndPageNumber)
 {
     PrintRequest r = request();
     r.choices.headline = QStringLiteral("Prospects");
-    qel::db::Query selection(data.db);
+    SelectionRows selection(data.db);
     InterestSelection all;
     all.mode = FirstStep::AllNames;
-    OpenSelection(selection, BuildInterestFileStatement(data.db, all));
+    selection.open(BuildInterestFileStatement(data.db, all));
     qel::report::ReportCanvas canvas;
     PrintStatusDisplay display;
     PrintRunContext run(data.db, selection, canvas, r.choices, display);

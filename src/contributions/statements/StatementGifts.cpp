@@ -220,6 +220,7 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
         readEverySum();
     else
         readSums(rangeSelect(connection_, givenRange(order_), true));
+    summedTo_ = order_.size();
     for (StatementGiver& giver : summed_)
         settleSums(giver.sums);
 }
@@ -262,21 +263,13 @@ StatementGiftRange StatementGiftReader::givenRange(const QList<qint32>& givers) 
 
 void StatementGiftReader::readEverySum()
 {
-    // The givers read already (the first batch, given out or not) keep their sums and counts.
-    QSet<qint32> read(order_.cbegin(), order_.cbegin() + nextInOrder_);
-    for (auto giver = summed_.cbegin(); giver != summed_.cend(); ++giver)
-        read.insert(giver.key());
     if (range_.givers.isEmpty()
         && ReadGiftsInStoredOrder(connection_, boundGiftDate(connection_, range_.from), boundGiftDate(connection_, range_.to))
-        && tallyInStoredOrder(read))
+        && tallyInStoredOrder())
         return;
     // Batches of givers by number rather than by name: each reads neighbouring stretches of the
-    // index of giver and date, not pages all over it, and no page again for the next batch. Their
-    // lines join the counts of those read before.
-    QList<qint32> byNumber;
-    for (qsizetype i = nextInOrder_; i < order_.size(); ++i)
-        if (!summed_.contains(order_[i]))
-            byNumber << order_[i];
+    // index of giver and date, not pages all over it, and no page again for the next batch.
+    QList<qint32> byNumber = order_;
     std::sort(byNumber.begin(), byNumber.end());
     for (qsizetype from = 0; from < byNumber.size(); from += batchSize_)
         readSums(rangeSelect(connection_, givenRange(byNumber.mid(from, batchSize_)), true));
@@ -293,9 +286,12 @@ void StatementGiftReader::readRest()
     nextInOrder_ = last >= 0 ? last + 1 : std::min(given.size(), order_.size());
     if (range_.withGifts)
         return;
-    readEverySum();
-    for (StatementGiver& giver : summed_)
-        settleSums(giver.sums);
+    // The sums of the rest are read a batch of givers at a time as the run reaches them, so that
+    // a long run holds one batch of them; what the run's lines cannot show is counted over the
+    // whole range when first asked.
+    summedTo_ = nextInOrder_;
+    countLinesWithSums_ = false;
+    lineCounts_.reset();
 }
 
 void StatementGiftReader::readWholeOrder()
@@ -392,11 +388,22 @@ void StatementGiftReader::readSums(Select s)
         const auto amount = [&](int column) { return Currency::fromRaw(rows.value(column).toLongLong()); };
         addSum(giver.sums, AccountKey(counted.account(rows)), false, amount(priorSplits), amount(currentSplits));
         addSum(giver.sums, QString(), true, amount(priorWithoutSplits), amount(currentWithoutSplits));
-        counted.add(rows, *lineCounts_);
+        // Past the first batch the lines are counted over the whole range, not with the sums.
+        if (countLinesWithSums_)
+            counted.add(rows, *lineCounts_);
     }
 }
 
-bool StatementGiftReader::tallyInStoredOrder(const QSet<qint32>& readBefore)
+void StatementGiftReader::readNextSums()
+{
+    const QList<qint32> givers = order_.mid(summedTo_, batchSize_);
+    summedTo_ += givers.size();
+    readSums(rangeSelect(connection_, givenRange(givers), true));
+    for (StatementGiver& giver : summed_)
+        settleSums(giver.sums);
+}
+
+bool StatementGiftReader::tallyInStoredOrder()
 {
     // Every person on file with the household, read from the index that holds both (the order of
     // givers came from the index of names, which does not).
@@ -420,7 +427,6 @@ bool StatementGiftReader::tallyInStoredOrder(const QSet<qint32>& readBefore)
     summed_.reserve(order_.size());
     StatementGiver* giver = nullptr;
     GiverNotOnFile* gone = nullptr;
-    bool passedOver = false;  // a gift of a giver read already
     std::optional<qint64> gift;
     const bool read = ReadGiftLinesInStoredOrder(
         connection_, range_.from, range_.to, range_.currentFrom, [&](const StoredGiftLine& line) {
@@ -430,9 +436,7 @@ bool StatementGiftReader::tallyInStoredOrder(const QSet<qint32>& readBefore)
                 const auto family = line.giver ? families.constFind(*line.giver) : families.constEnd();
                 giver = nullptr;
                 gone = nullptr;
-                passedOver = line.giver && readBefore.contains(*line.giver);
-                if (passedOver) {
-                } else if (family == families.constEnd()) {
+                if (family == families.constEnd()) {
                     gone = &notOnFile[line.giver];
                     gone->indivID = line.giver;
                     ++gone->gifts;
@@ -444,8 +448,6 @@ bool StatementGiftReader::tallyInStoredOrder(const QSet<qint32>& readBefore)
                     giver->familyID = *family;
                 }
             }
-            if (passedOver)
-                return;
             if (gone) {
                 gone->given += line.amount;
                 return;
@@ -478,12 +480,15 @@ std::optional<StatementGiver> StatementGiftReader::nextGiver()
     if (nextInOrder_ == order_.size() && batch_.empty() && !wholeOrder_)
         readRest();
     if (!range_.withGifts) {
-        while (nextInOrder_ < order_.size())
+        while (nextInOrder_ < order_.size()) {
+            if (nextInOrder_ == summedTo_)
+                readNextSums();
             if (const auto found = summed_.find(order_[nextInOrder_++]); found != summed_.end()) {
                 StatementGiver giver = std::move(*found);
                 summed_.erase(found);
                 return giver;
             }
+        }
         return std::nullopt;
     }
     if (batch_.empty() && nextInOrder_ < order_.size())

@@ -8,14 +8,13 @@
 // the order entered), or, where a statement shows only totals per account, the sums by account
 // that the database adds up. A batch is read whole before the run looks anything else up on the
 // connection (a server connection streams one result at a time). Gifts are read a batch at a
-// time as the run goes, so memory holds one batch of them whatever the size of the church; the
-// sums, a few a giver, are read for every giver of the rest at once (where the range holds a good
-// share of the gifts, added up here in one pass over their lines in stored order, which costs less
-// than the engine's grouping of them), and with them what the run's account lines cannot show
-// (splits of accounts off the list, gifts without splits, and in the one pass the gifts of givers
-// no longer on file), so that the notice of them costs no second pass over the gifts. The amount
-// of a gift is the sum of its splits; a gift without splits (earlier or imported data) counts its
-// stored "Total" under no account.
+// time as the run goes, and so are the sums, so memory holds one batch of them whatever the size
+// of the church (a run of one batch of givers adds up its sums in one pass over the range's gift
+// lines in stored order where the range holds a good share of the gifts, which costs less than the
+// engine's grouping of them). What the run's account lines cannot show (splits of accounts off
+// the list, gifts without splits, the gifts of givers no longer on file) is counted over the range
+// when the notice asks for it. The amount of a gift is the sum of its splits; a gift without
+// splits (earlier or imported data) counts its stored "Total" under no account.
 
 #include "contributions/giving/GiftLines.h"
 #include "contributions/giving/GiversNotOnFile.h"
@@ -139,17 +138,18 @@ private:
     void readRest();
     // The next batch of givers with their gifts, into batch_.
     void readGifts();
-    // The sums of the givers of the order from nextInOrder_ on that are not read yet, their lines
-    // joining the counts of those read before: in one pass over the range's gifts in stored order
-    // where that wins, else in batches.
+    // The sums of every giver of a run whose order is one batch, their lines counted: in one pass
+    // over the range's gifts in stored order where that wins, else in batches.
     void readEverySum();
+    // The sums of the next batch of givers of the order from summedTo_ on.
+    void readNextSums();
     // The sums of the givers that `gifts` (a range select with its splits) reads, into summed_,
     // counting their lines into lineCounts_.
     void readSums(qel::db::Select gifts);
-    // Every giver's sums but those of `readBefore`, their lines counted, and the gifts of givers
-    // no longer on file, added up here from the lines of the range's gifts read straight in their
-    // stored order; false, changing nothing, where the engine gives no such read.
-    bool tallyInStoredOrder(const QSet<qint32>& readBefore);
+    // Every giver's sums, their lines counted, and the gifts of givers no longer on file, added up
+    // here from the lines of the range's gifts read straight in their stored order; false,
+    // changing nothing, where the engine gives no such read.
+    bool tallyInStoredOrder();
     // The line counts, counted over the range the first time a run with gifts asks.
     const StatementLineCounts& lineCounts() const;
 
@@ -160,7 +160,9 @@ private:
     bool wholeOrder_ = false;
     qsizetype nextInOrder_ = 0;
     std::deque<StatementGiver> batch_;
+    qsizetype summedTo_ = 0;                // the givers of the order whose sums are read
     QHash<qint32, StatementGiver> summed_;  // by "Indiv ID Num", until given out
+    bool countLinesWithSums_ = true;        // until the rest of the order is read
     mutable std::optional<StatementLineCounts> lineCounts_;
     std::optional<QList<GiverNotOnFile>> notOnFile_;  // counted with the sums, still to be named
 };

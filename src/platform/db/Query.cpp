@@ -139,11 +139,11 @@ std::optional<ColumnRef> Query::resolve(const QString& name) const
     return ColumnRef{ResultAlias + QLatin1Char('.') + Dialect::quote(column), fields().at(*fieldIndex(column))};
 }
 
-QString Query::statement(QVariantList& values) const
+QString Query::statement(QVariantList& values, const QString& columns) const
 {
     values = values_;
     const bool filtering = filtered_ && !filter_.isEmpty();
-    if (!filtering && sortColumns_.isEmpty() && !link_.isAttached())
+    if (!filtering && sortColumns_.isEmpty() && !link_.isAttached() && columns == QLatin1String("*"))
         return sql_;
     // The statement stays as written; filter, link and order apply to its result.
     const Dialect& dialect = connection_.dialect();
@@ -162,7 +162,7 @@ QString Query::statement(QVariantList& values) const
         const ColumnResolver columns = [this](const QString& name) { return resolve(name); };
         conditions << QLatin1Char('(') + filter_.toSql(columns, name(), dialect, values) + QLatin1Char(')');
     }
-    QString sql = QStringLiteral("SELECT * FROM (%1) %2").arg(sql_, ResultAlias);
+    QString sql = QStringLiteral("SELECT %1 FROM (%2) %3").arg(columns, sql_, ResultAlias);
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     if (!sortColumns_.isEmpty()) {
@@ -236,6 +236,43 @@ void Query::load()
     stored_.clear();
     direct_ = false;
     shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
+}
+
+void Query::readRows(const QStringList& columns, const std::function<void(const QVariantList& values)>& row,
+                     std::optional<qint64> limit)
+{
+    if (sql_.isEmpty())
+        throw UsageError(QStringLiteral("%1 has no statement to read.").arg(name()));
+    ensureFields();
+    QList<ColumnRef> read;
+    QStringList wanted;
+    for (const QString& column : columns) {
+        const auto ref = resolve(column);
+        if (!ref)
+            throw UsageError(QStringLiteral("%1 has no column \"%2\" to read.").arg(name(), column));
+        read << *ref;
+        wanted << ref->sql;
+    }
+    QVariantList values;
+    QString sql = statement(values, wanted.join(QStringLiteral(", ")));
+    if (limit) {
+        sql += QStringLiteral(" LIMIT ?");
+        values << *limit;
+    }
+    QVariantList out(read.size());
+    const auto give = [&](const auto& rows) {
+        for (int i = 0; i < read.size(); ++i)
+            out[i] = FieldValue::fromDatabase(read[i].field, rows.value(i));
+        row(out);
+    };
+    if (auto rows = connection_.readDirect(sql, values)) {
+        while (rows->next())
+            give(*rows);
+        return;
+    }
+    const CachedQuery rows = connection_.run(sql, values);
+    while (rows->next())
+        give(*rows);
 }
 
 void Query::open()

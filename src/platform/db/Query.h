@@ -32,6 +32,8 @@
 #include "platform/db/Select.h"
 #include "platform/db/StoredRows.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace qel::db {
@@ -55,6 +57,12 @@ public:
 
     void open();
     void close();
+    // Reads the rows open() would (the filter, master link and sort order apply), but only
+    // `columns` of them (result columns by name), the first `limit` rows where given, each handed
+    // to `row` as the engine gives it, and keeps none: for a pass over a long result that needs
+    // little of each row, which open() would hold whole. Open or closed alike; the cursor stays.
+    void readRows(const QStringList& columns, const std::function<void(const QVariantList& values)>& row,
+                  std::optional<qint64> limit = std::nullopt);
     // Runs the statement again, staying on the same row number where it still exists.
     void refresh() override;
 
@@ -99,7 +107,8 @@ private:
     // The fields of the result, from a run that returns no rows, when not known yet.
     void ensureFields();
     std::optional<ColumnRef> resolve(const QString& name) const;
-    QString statement(QVariantList& values) const;
+    // The statement with its filter, link and order, selecting `columns` (SQL) of its result.
+    QString statement(QVariantList& values, const QString& columns = QStringLiteral("*")) const;
     FieldDef typedField(const QString& column, const QString& driverTable, FieldType driverType) const;
     void reopenAtFirst();
     void onMasterMoved();

@@ -8,7 +8,7 @@ void RowsByKey::expect(const QList<qint32>& keys)
     places_.clear();
     places_.reserve(size_t(keys.size()));
     for (qsizetype i = 0; i < keys.size(); ++i)
-        places_.push_back({keys.at(i), i});
+        places_.push_back({keys.at(i), qint32(i)});
     std::sort(places_.begin(), places_.end());
     reached_ = 0;
 }
@@ -21,8 +21,13 @@ bool RowsByKey::expects(qint32 key) const
 
 Select& RowsByKey::where(Select& select, const QString& field)
 {
+    return where(select, field, {0});
+}
+
+Select& RowsByKey::where(Select& select, const QString& field, const QList<qint32>& keys)
+{
     const QString marks = QStringList(BatchSize, QStringLiteral("?")).join(QStringLiteral(", "));
-    return select.whereSql(QStringLiteral("%1 IN (%2)").arg(select.sql(field), marks), values({0}));
+    return select.whereSql(QStringLiteral("%1 IN (%2)").arg(select.sql(field), marks), values(keys));
 }
 
 QVariantList RowsByKey::values(const QList<qint32>& keys)

@@ -73,7 +73,7 @@ public:
         const auto first = std::lower_bound(places_.begin(), places_.end(), Place{key, 0});
         if (first == places_.end() || first->first != key)
             return batch;
-        const auto next = std::lower_bound(first, places_.end(), Place{key, reached_});
+        const auto next = std::lower_bound(first, places_.end(), Place{key, qint32(reached_)});
         // A run that starts over (another pass) meets the key at its first place again.
         reached_ = next != places_.end() && next->first == key ? next->second : first->second;
         QSet<qint32> taken{key};
@@ -89,11 +89,15 @@ public:
 
     // Narrows `select` to the rows whose `field` is one of a batch's keys: run it with values().
     static Select& where(Select& select, const QString& field);
+    // The same with the keys of one batch bound (at most BatchSize, not empty).
+    static Select& where(Select& select, const QString& field, const QList<qint32>& keys);
     // The values of a batch: `keys` (at most BatchSize, not empty), the first repeated to fill.
     static QVariantList values(const QList<qint32>& keys);
 
 private:
-    using Place = std::pair<qint32, qsizetype>;  // a key and where the run looks it up
+    // A key and where the run looks it up: eight bytes a lookup, a long run's one cost that grows
+    // with it.
+    using Place = std::pair<qint32, qint32>;
     QList<qint32> order_;
     std::vector<Place> places_;  // by key, then place
     mutable qsizetype reached_ = 0;  // the place of the last key read

@@ -53,6 +53,7 @@ struct FedStock {
     double paperHeight = 0;
     double left = 0;
     double top = 0;
+    friend bool operator==(const FedStock&, const FedStock&) = default;
 };
 
 // The page a report draws on: paper, orientation and the resulting oriented size.
@@ -74,6 +75,7 @@ struct PageSetup {
 
     static PageSetup fromPaper(const PaperSize& paper, Orientation orientation = Orientation::Portrait);
     static PageSetup custom(double width, double height, Orientation orientation = Orientation::Portrait);
+    friend bool operator==(const PageSetup&, const PageSetup&) = default;
 };
 
 } // namespace qel::report

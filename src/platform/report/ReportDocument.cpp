@@ -3,6 +3,10 @@
 #include "platform/report/PackedItems.h"
 #include "platform/report/PageBufferHeap.h"
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
 namespace qel::report {
 
 const std::vector<Primitive>& ReportDocument::items(int pageIndex, std::vector<Primitive>& unpacked) const
@@ -26,6 +30,18 @@ std::vector<const Primitive*> ReportDocument::texts(int pageIndex) const
             result.push_back(&item);
     }
     return result;
+}
+
+const ReportPage& ReportDocument::page(int index) const
+{
+    if (index >= heldFrom_)
+        return pages_.at(static_cast<size_t>(index - heldFrom_));
+    if (index < 0)
+        throw std::out_of_range("no such page");
+    const auto sent = std::upper_bound(sentPapers_.begin(), sentPapers_.end(), index,
+                                       [](int page, const auto& paper) { return page < paper.first; });
+    sentPage_.setup = std::prev(sent)->second;
+    return sentPage_;
 }
 
 ReportPage& ReportDocument::addPage(const PageSetup& setup)
@@ -74,12 +90,18 @@ void ReportDocument::finishPages()
     if (!sink_ && !pack_)
         return;
     for (; released_ < pageCount(); ++released_) {
-        ReportPage& finished = pages_[size_t(released_)];
-        if (sink_)
-            sink_(*this, released_);
-        else
+        ReportPage& finished = pages_[size_t(released_ - heldFrom_)];
+        if (!sink_) {
             finished.packed = packItems(finished.items);
-        std::vector<Primitive>().swap(finished.items);
+            std::vector<Primitive>().swap(finished.items);
+            continue;
+        }
+        sink_(*this, released_);
+        // A long run to a file holds no page it has sent: only where its paper changes.
+        if (sentPapers_.empty() || !(sentPapers_.back().second == finished.setup))
+            sentPapers_.emplace_back(released_, finished.setup);
+        pages_.pop_front();
+        ++heldFrom_;
     }
 }
 
@@ -90,6 +112,8 @@ void ReportDocument::clear()
     released_ = 0;
     unpackedTexts_.clear();
     pages_.clear();
+    heldFrom_ = 0;
+    sentPapers_.clear();
     fonts_.clear();
     images_.clear();
     imageIndex_.clear();

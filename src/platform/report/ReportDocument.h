@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,9 +52,12 @@ struct ReportPage {
 // pictures and bar codes they refer to. Back ends only read it.
 class ReportDocument {
 public:
-    const std::vector<ReportPage>& pages() const { return pages_; }
-    int pageCount() const { return static_cast<int>(pages_.size()); }
-    const ReportPage& page(int index) const { return pages_.at(static_cast<size_t>(index)); }
+    // The pages held: every page, unless they went to a sink (the pages from heldFrom() on).
+    const std::deque<ReportPage>& pages() const { return pages_; }
+    int heldFrom() const { return heldFrom_; }
+    int pageCount() const { return heldFrom_ + static_cast<int>(pages_.size()); }
+    // A page handed to a sink is its paper alone, without items (valid until the next call).
+    const ReportPage& page(int index) const;
 
     const std::vector<ReportFont>& fonts() const { return fonts_; }
     const ReportFont& font(int index) const { return fonts_.at(static_cast<size_t>(index)); }
@@ -80,8 +84,9 @@ public:
 
     // A long run's pages can go to their back end as they are finished: with a sink set, each page
     // is handed to it when the next one starts (and the last one by finishPages), and its items
-    // are then released, so memory does not grow with the pages. The page itself (its paper)
-    // stays, so the count and numbers of the pages hold; its items are gone.
+    // are then released, so memory does not grow with the pages. Of the page itself only its paper
+    // is kept (a run of pages on one paper takes the room of one), so the count and numbers of the
+    // pages hold; its items are gone.
     using PageSink = std::function<void(const ReportDocument& document, int pageIndex)>;
     void setPageSink(PageSink sink) { sink_ = std::move(sink); }
     // Whether the pages were handed to a sink as they were finished, so that none is held here.
@@ -101,7 +106,11 @@ public:
     void clear();
 
 private:
-    std::vector<ReportPage> pages_;
+    std::deque<ReportPage> pages_;  // from heldFrom_ on
+    int heldFrom_ = 0;
+    // The paper of the pages handed to the sink: from each first page on, until the next entry's.
+    std::vector<std::pair<int, PageSetup>> sentPapers_;
+    mutable ReportPage sentPage_;  // what page() gives for one of them
     std::vector<ReportFont> fonts_;
     std::vector<QImage> images_;
     QHash<qint64, int> imageIndex_;

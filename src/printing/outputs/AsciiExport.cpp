@@ -5,14 +5,9 @@
 #include "printing/outputs/PrintRunContext.h"
 
 #include "core/schema/CommonNames.h"
-#include "platform/db/Connection.h"
-#include "platform/db/ResultColumn.h"
-#include "platform/db/Select.h"
 #include "platform/text/Blanks.h"
 #include "platform/text/CsvField.h"
 #include "platform/text/ShortDate.h"
-
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <iterator>
@@ -20,7 +15,6 @@
 namespace qel::printing {
 
 using qel::core::schema::IndivIdField;
-using qel::db::resultColumn;
 using qel::text::CsvField;
 
 const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions{
@@ -35,40 +29,16 @@ const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions{
 
 namespace {
 
-// The person's fields the name lookups do not keep, with the family's label text.
-const char* const DetailFields[] = {"Quick Comments", "ID Num", "Membership Status", "SS Dept", "User 3", "User 4",
-                                     "Joining Method", "Joining Specifics", "Affiliation", "Marital Status",
-                                     "Gender", "Occupation", "Retired", "Get Newsletter", "Include in Directory",
-                                     "Regular Attender"};
-
+// The person's fields the name lookups do not keep, with the family's label text: columns of the
+// export's selection, as its rows give them.
 struct PersonDetails {
-    QHash<QString, QVariant> values;
+    const qel::db::Dataset& row;
     QString text(const char* column) const
     {
-        return qel::text::withoutTrailingBlanks(values.value(QLatin1String(column)).toString());
+        return qel::text::withoutTrailingBlanks(row.value(QLatin1String(column)).toString());
     }
-    bool flag(const char* column) const { return values.value(QLatin1String(column)).toInt() != 0; }
+    bool flag(const char* column) const { return row.value(QLatin1String(column)).toInt() != 0; }
 };
-
-std::optional<PersonDetails> readDetails(qel::db::Connection& connection, qint32 personId)
-{
-    const QString labelTextField = QStringLiteral("Label Text");
-    qel::db::Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
-    select.join(QStringLiteral("FamilyRecords"), QStringLiteral("f"), qel::core::schema::FamilyIdField,
-                QStringLiteral("i.Family ID Num"), qel::db::Select::Join::Left);
-    for (const char* field : DetailFields)
-        select.column(QStringLiteral("i.") + QLatin1String(field));
-    QSqlQuery q = select.column(QStringLiteral("f.Label Text"))
-                      .where(qel::db::Filter::where(QStringLiteral("i.Indiv ID Num"), qel::db::Op::Equal, personId))
-                      .exec();
-    if (!q.next())
-        return std::nullopt;
-    PersonDetails d;
-    for (const char* field : DetailFields)
-        d.values.insert(QLatin1String(field), q.value(resultColumn(q, QLatin1String(field))));
-    d.values.insert(labelTextField, q.value(resultColumn(q, labelTextField)));
-    return d;
-}
 
 QString yesNo(bool on) { return on ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
@@ -175,9 +145,9 @@ void ExportASCIIFields(PrintRunContext& run)
     WriteExport(run, laidOut(header, linePerValue), [&] {
         const qint32 personId = run.RowInt(IndivIdField);
         const PersonRow* person = run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), personId);
-        const std::optional<PersonDetails> details = readDetails(run.connection(), personId);
-        if (!person || !details)
+        if (!person)
             return ExportEntry{};
+        const PersonDetails details{run.pnSQL()};
         const CoupleMergeTexts names = CoupleMergeNames(run);
         // The address the run's labels go to: one abroad without its column is named, not
         // replaced by another the household has.
@@ -185,7 +155,7 @@ void ExportASCIIFields(PrintRunContext& run)
         unaddressed.check(run, names.formalName);
         QStringList values, address;
         for (int field : fields) {
-            const QString value = fieldValue(field, run, *person, *details, names, linePerValue);
+            const QString value = fieldValue(field, run, *person, details, names, linePerValue);
             values << CsvField(value);
             if (isAddressField(field))
                 address << value;

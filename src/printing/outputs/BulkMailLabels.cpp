@@ -23,17 +23,25 @@ namespace {
 // The names of the selection, each once: a couple named on one label is not printed again for
 // the other spouse, nor a household named by its label text. Each goes to the address its label
 // would (the run's order): a household mailed abroad, which the presort cannot sort, or one with
-// no address at all, is left out and named in the notes.
-std::vector<BulkMailRecord> scanBulkMailNames(PrintRunContext& run)
+// no address at all, is left out and named in the notes. Of each name only its ZIP, its row and
+// whether its spouse shares its label are kept: the label is read again when it is printed.
+struct BulkMailNames {
+    BulkMailZips zips;
+    std::vector<qint32> rows;
+    std::vector<bool> withSpouse;
+};
+
+BulkMailNames scanBulkMailNames(PrintRunContext& run)
 {
     run.OneEntryPerCouple = run.choices().oneEntryPerCouple || run.choices().includeSpouse;
     if (run.OneEntryPerCouple)
         run.CollectCoupleFamilies();
     run.ResetNamesPrinted();
     run.display().setStatusText(QStringLiteral("  Scanning file..."));
-    std::vector<BulkMailRecord> records;
+    BulkMailNames names;
     QSet<qint32> unsorted;
-    for (run.First(); run.Continues(); run.Next()) {
+    qint32 row = 0;
+    for (run.First(); run.Continues(); run.Next(), ++row) {
         run.RowScanned();
         if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
             continue;
@@ -48,32 +56,30 @@ std::vector<BulkMailRecord> scanBulkMailNames(PrintRunContext& run)
             continue;
         }
         run.CountName();
+        // The name line marks a household whose label text it prints.
         run.BuildLabelNameLine();
-        const FamilyAddressRow::Address& a = run.CurrentAddress;
-        BulkMailRecord r;
-        r.nameLine = run.CurrentNameLine.left(40);
-        r.address1 = a.address1.left(40);
-        r.address2 = a.address2.left(40);
-        r.city = a.city.left(20);
-        r.state = a.state.left(4);
-        r.zip = a.zip.left(10);
-        r.deliveryPoint = a.deliveryPoint.left(4);
-        r.country = run.CurrentCountryLine().value_or(QString());
-        records.push_back(r);
+        names.zips.add(run.CurrentAddress.zip.left(10));
+        names.rows.push_back(row);
+        names.withSpouse.push_back(run.SpouseInNameLine);
     }
-    return records;
+    return names;
 }
 
-// The label's lines, as the mailing labels print them: the country last when it is not home.
-QStringList recordLines(const BulkMailRecord& r)
+// The label's lines of the run's current name, as the mailing labels print them: the country last
+// when it is not home.
+QStringList labelLines(PrintRunContext& run, bool withSpouse)
 {
-    QStringList lines{r.nameLine, r.address1};
-    if (!r.address2.isEmpty())
-        lines << r.address2;
-    if (!r.city.isEmpty())
-        lines << r.city + QLatin1Char(' ') + r.state + QLatin1Char(' ') + r.zip;
-    if (!r.country.isEmpty())
-        lines << r.country;
+    run.SpouseInNameLine = withSpouse;
+    run.BuildAddressLines();
+    run.BuildLabelNameLine();
+    const FamilyAddressRow::Address& a = run.CurrentAddress;
+    QStringList lines{run.CurrentNameLine.left(40), a.address1.left(40)};
+    if (!a.address2.isEmpty())
+        lines << a.address2.left(40);
+    if (!a.city.isEmpty())
+        lines << a.city.left(20) + QLatin1Char(' ') + a.state.left(4) + QLatin1Char(' ') + a.zip.left(10);
+    if (const std::optional<QString> country = run.CurrentCountryLine(); country && !country->isEmpty())
+        lines << *country;
     return lines;
 }
 
@@ -112,34 +118,44 @@ void PrintBulkMailLabels(PrintRunContext& run)
     ReportCanvas& canvas = run.canvas();
     LabelSheet sheet = StartLabelSheets(run);
 
-    std::vector<BulkMailRecord> records = scanBulkMailNames(run);
-    const std::vector<PresortLabel> labels = PresortBulkMail(records, *table);
+    const BulkMailNames names = scanBulkMailNames(run);
+    const PresortedLabels presorted = PresortBulkMail(names.zips, *table);
+    // The names are read again in the order their labels print.
+    std::vector<qint32> rows;
+    rows.reserve(names.rows.size());
+    for (const PresortLabel& label : presorted.labels)
+        if (!label.isMarker())
+            rows.push_back(names.rows[size_t(label.record)]);
+    run.pnSQL().reorder(rows);
+    run.First();
     run.NamesPrinted = 0;
-    run.display().setProgressMaximum(int(records.size()));
+    run.display().setProgressMaximum(int(names.zips.size()));
     run.display().setCountText(QStringLiteral("  0"));
-    auto label = labels.begin();
+    auto label = presorted.labels.begin();
     for (const PresortLabel::Pass pass : Passes) {
         if (!run.StillRunning())
             break;
         for (const QString& status : passStatuses(pass))
             run.display().setStatusText(status);
-        for (; label != labels.end() && label->pass == pass && run.StillRunning(); ++label) {
+        for (; label != presorted.labels.end() && label->pass == pass && run.StillRunning(); ++label) {
             if (label->isMarker()) {
+                const QStringList& marker = presorted.marker(*label);
                 canvas.setBold(true);
-                sheet.PrintLabel(canvas, label->marker, label->marker.first());
+                sheet.PrintLabel(canvas, marker, marker.first());
                 canvas.setBold(false);
                 continue;
             }
             run.CountName();
             if (run.NamesPrinted % 20 == 0)
                 run.display().setProgress(run.NamesPrinted);
-            const BulkMailRecord& record = records[size_t(label->record)];
+            const QStringList lines = labelLines(run, names.withSpouse[size_t(label->record)]);
             // The city line stays, and the country under it.
-            sheet.PrintLabel(canvas, recordLines(record), record.nameLine, record.country.isEmpty() ? 1 : 2);
+            sheet.PrintLabel(canvas, lines, lines.first(), run.CurrentCountryLine().value_or(QString()).isEmpty() ? 1 : 2);
+            run.Next();
         }
     }
     PrintLabelTotals(run, sheet, 2);
-    run.display().setProgress(int(records.size()));
+    run.display().setProgress(int(names.zips.size()));
     run.display().setStatusText(QStringLiteral("  Names Printed"));
     run.display().setCountText(QStringLiteral("  %1").arg(run.NamesPrinted));
 }

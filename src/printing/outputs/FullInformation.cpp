@@ -9,12 +9,14 @@
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/Select.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 #include "core/DateTexts.h"
 #include "members/envelopes/HouseholdAddress.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -88,28 +90,61 @@ qel::db::Select withoutPictures(const qel::db::Connection& connection, const QSt
     return select;
 }
 
-std::optional<QSqlRecord> familyRow(qel::db::Connection& connection, qint32 familyId)
-{
-    QSqlQuery q = withoutPictures(connection, QStringLiteral("FamilyRecords"))
-                      .where(qel::db::Filter::where(schema::FamilyIdField, qel::db::Op::Equal, familyId))
-                      .exec();
-    if (!q.next())
-        return std::nullopt;
-    return q.record();
-}
+// The household and people rows of the households the run reaches, each read with a batch of the
+// households the run looks up after it rather than by a statement an entry; those behind the run
+// are let go.
+class HouseholdRows {
+public:
+    explicit HouseholdRows(PrintRunContext& run) : run_(run) {}
 
-QList<QSqlRecord> personRows(qel::db::Connection& connection, const QString& keyField, qint32 id)
-{
-    QSqlQuery q = withoutPictures(connection, QStringLiteral("Individuals"))
-                      .where(qel::db::Filter::where(keyField, qel::db::Op::Equal, id))
-                      .orderBy(QStringLiteral("Family Rank Order"))
-                      .orderBy(schema::IndivIdField)
-                      .exec();
-    QList<QSqlRecord> rows;
-    while (q.next())
-        rows << q.record();
-    return rows;
-}
+    const QSqlRecord* family(qint32 familyId)
+    {
+        read(familyId);
+        const auto found = families_.constFind(familyId);
+        return found != families_.constEnd() && found->has_value() ? &**found : nullptr;
+    }
+    // In their order in the household.
+    const QList<QSqlRecord>& people(qint32 familyId)
+    {
+        read(familyId);
+        return people_[familyId];
+    }
+
+private:
+    void read(qint32 familyId)
+    {
+        if (families_.contains(familyId))
+            return;
+        if (families_.size() >= qel::db::RowsByKey::BatchSize) {
+            families_.clear();
+            people_.clear();
+        }
+        const QList<qint32> batch =
+            run_.lookups().familiesWith(familyId, [this](qint32 id) { return !families_.contains(id); });
+        for (const qint32 id : batch) {
+            families_.insert(id, std::nullopt);
+            people_.insert(id, {});
+        }
+        // Each read ends before the next begins (a server connection streams one result at a time).
+        {
+            qel::db::Select households = withoutPictures(run_.connection(), QStringLiteral("FamilyRecords"));
+            QSqlQuery rows = qel::db::RowsByKey::where(households, schema::FamilyIdField, batch).exec();
+            while (rows.next())
+                families_[rows.value(schema::FamilyIdField).toInt()] = rows.record();
+        }
+        qel::db::Select members = withoutPictures(run_.connection(), QStringLiteral("Individuals"));
+        QSqlQuery rows = qel::db::RowsByKey::where(members, schema::FamilyIdField, batch)
+                             .orderBy(QStringLiteral("Family Rank Order"))
+                             .orderBy(schema::IndivIdField)
+                             .exec();
+        while (rows.next())
+            people_[rows.value(schema::FamilyIdField).toInt()] << rows.record();
+    }
+
+    PrintRunContext& run_;
+    QHash<qint32, std::optional<QSqlRecord>> families_;
+    QHash<qint32, QList<QSqlRecord>> people_;
+};
 
 class FullInfo {
 public:
@@ -132,14 +167,17 @@ private:
         const FullInfoChoices& options = run_.choices().fullInfo;
         const qint32 familyId = run_.RowInt(QStringLiteral("Family ID Num"));
         setFamilyStops(canvas_);
-        const std::optional<QSqlRecord> family = familyRow(run_.connection(), familyId);
+        const QSqlRecord* family = households_.family(familyId);
         QList<QSqlRecord> people;
         QString heading;
         if (byFamily_) {
             heading = run_.RowText(QStringLiteral("Family Name"));
-            people = personRows(run_.connection(), schema::FamilyIdField, familyId);
+            people = households_.people(familyId);
         } else {
-            people = personRows(run_.connection(), schema::IndivIdField, run_.RowInt(schema::IndivIdField));
+            const qint32 personId = run_.RowInt(schema::IndivIdField);
+            for (const QSqlRecord& person : households_.people(familyId))
+                if (person.value(schema::IndivIdField).toInt() == personId)
+                    people << person;
             if (!people.isEmpty())
                 heading = FullInfoFormalName(people.first());
         }
@@ -317,6 +355,7 @@ private:
     ReportCanvas& canvas_;
     const bool byFamily_;
     FullInfoFrame frame_;
+    HouseholdRows households_{run_};
 };
 
 } // namespace

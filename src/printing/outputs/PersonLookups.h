@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,12 @@ public:
     // The families the run will look up, in the order it walks them (repeats allowed): a family
     // not yet read is then read with the next of them, one statement a batch rather than a name.
     void expectFamilies(const QList<qint32>& familyIds);
+    // `familyId` and the families the run looks up after it that `missing` accepts, a batch at
+    // most: what another reader of the run's households reads with it.
+    QList<qint32> familiesWith(qint32 familyId, const std::function<bool(qint32)>& missing) const
+    {
+        return ahead_.batchFrom(familyId, missing);
+    }
 
     // What family() and familyMembers() (and person()) give stays valid until the next family
     // they were not holding is asked of the same one.

@@ -67,7 +67,7 @@ qel::members::AddressOrder MailOrderOf(AddressPriority priority)
     return qel::members::MailOrder(AddressKind::Residence);
 }
 
-PrintRunContext::PrintRunContext(qel::db::Connection& connection, qel::db::Dataset& pnSQL,
+PrintRunContext::PrintRunContext(qel::db::Connection& connection, SelectionRows& pnSQL,
                                  qel::report::ReportCanvas& canvas, const PrintRunChoices& choices,
                                  PrintStatusDisplay& display, qel::report::ReportRun* report)
     : headline(choices.headline.left(50))
@@ -91,19 +91,32 @@ void PrintRunContext::First()
     query_.first();
     RecordsScanned = 0;
     labelTextFamilies_.clear();
-    // The families are looked up in the selection's order, a batch at a time.
-    if (const auto field = query_.fieldIndex(QStringLiteral("Family ID Num"))) {
-        QList<qint32> families;
-        families.reserve(query_.recordCount());
-        for (int row = 0; row < query_.recordCount(); ++row)
-            families << qint32(query_.valueAt(row, *field).toLongLong());
-        lookups_.expectFamilies(families);
-    }
+    expectFamilies();
 }
 
 void PrintRunContext::Next()
 {
     query_.next();
+    // Past its first batch the selection has read the rest of its keys.
+    if (query_.knownRecordCount() != familiesExpected_) {
+        expectFamilies();
+        showProgressEnd();
+    }
+}
+
+void PrintRunContext::expectFamilies()
+{
+    // The families are looked up in the selection's order, a batch at a time.
+    familiesExpected_ = query_.knownRecordCount();
+    lookups_.expectFamilies(query_.familiesInOrder());
+}
+
+void PrintRunContext::showProgressEnd()
+{
+    if (progressEndShown_ || !query_.wholeOrder())
+        return;
+    progressEndShown_ = true;
+    display_.setProgressMaximum(query_.recordCount());
 }
 
 bool PrintRunContext::Continues()
@@ -140,6 +153,7 @@ void PrintRunContext::EndOfRun()
 
 void PrintRunContext::ProgressToEnd()
 {
+    showProgressEnd();
     display_.setProgress(query_.recordCount());
 }
 
@@ -156,7 +170,10 @@ void PrintRunContext::ResetNamesPrinted()
 {
     NamesPrinted = 0;
     RecordsScanned = 0;
-    display_.setProgressMaximum(query_.recordCount());
+    // Until the selection has counted its rows, the bar shows that the run is busy.
+    progressEndShown_ = false;
+    display_.setProgressMaximum(0);
+    showProgressEnd();
     display_.setProgress(0);
     display_.setStatusText(QStringLiteral("  Names Printed"));
     display_.setCountText(QStringLiteral("  0"));
@@ -222,17 +239,32 @@ bool PrintRunContext::NamePassesFilters()
 void PrintRunContext::CollectCoupleFamilies()
 {
     coupleFamilies_.clear();
-    for (query_.first(); !query_.eof(); query_.next()) {
-        if (!NamePassesFilters())
+}
+
+const PrintRunContext::CoupleFamily& PrintRunContext::coupleFamily(qint32 familyId)
+{
+    auto found = coupleFamilies_.constFind(familyId);
+    if (found != coupleFamilies_.constEnd())
+        return *found;
+    // Those behind the run are let go, as the lookups let theirs go; one met again is counted again.
+    if (coupleFamilies_.size() >= 4 * qel::db::RowsByKey::BatchSize)
+        coupleFamilies_.clear();
+    const QList<qint32> batch =
+        lookups_.familiesWith(familyId, [this](qint32 id) { return !coupleFamilies_.contains(id); });
+    for (const qint32 id : batch)
+        coupleFamilies_.insert(id, {});
+    for (const SelectionRows::KeyRow& row : query_.rowsOfFamilies(batch)) {
+        if (!PassesSecondaryFilters(choices_, lookups_, row.family, row.key))
             continue;
-        CoupleFamily& family = coupleFamilies_[RowInt(QStringLiteral("Family ID Num"))];
+        CoupleFamily& family = coupleFamilies_[row.family];
         ++family.passing;
-        const QString status = RowText(QStringLiteral("Family Status"));
+        const QString status = row.status.toString().trimmed();
         if (status == FamilyStatus::Husband)
             family.husbandPasses = true;
         else if (status == FamilyStatus::Partner && family.firstPartner == 0)
-            family.firstPartner = RowInt(IndivIdField);
+            family.firstPartner = row.key;
     }
+    return *coupleFamilies_.constFind(familyId);
 }
 
 bool PrintRunContext::PassesCoupleRule()
@@ -240,8 +272,8 @@ bool PrintRunContext::PassesCoupleRule()
     SpouseInNameLine = choices_.includeSpouse;
     if (!OneEntryPerCouple)
         return true;
-    const auto family = coupleFamilies_.constFind(RowInt(QStringLiteral("Family ID Num")));
-    if (family == coupleFamilies_.constEnd() || family->passing < 2)
+    const CoupleFamily* family = &coupleFamily(RowInt(QStringLiteral("Family ID Num")));
+    if (family->passing < 2)
         return true;
     const QString status = RowText(QStringLiteral("Family Status"));
     if (status == FamilyStatus::Husband) {

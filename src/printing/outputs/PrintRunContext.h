@@ -4,6 +4,7 @@
 #include "printing/outputs/PersonLookups.h"
 #include "printing/outputs/PrintRunChoices.h"
 #include "printing/params/OutputFormList.h"
+#include "printing/selection/SelectionRows.h"
 #include "widgets/PrintStatusDisplay.h"
 
 #include "members/envelopes/HouseholdAddress.h"
@@ -47,11 +48,11 @@ namespace qel::printing {
 //     run.EndOfRun();  // the totals line unless aborted, the progress bar to the end
 class PrintRunContext {
 public:
-    PrintRunContext(qel::db::Connection& connection, qel::db::Dataset& pnSQL, qel::report::ReportCanvas& canvas,
+    PrintRunContext(qel::db::Connection& connection, SelectionRows& pnSQL, qel::report::ReportCanvas& canvas,
                     const PrintRunChoices& choices, widgets::PrintStatusDisplay& display,
                     qel::report::ReportRun* report = nullptr);
 
-    qel::db::Dataset& pnSQL() { return query_; }
+    SelectionRows& pnSQL() { return query_; }
     qel::db::Connection& connection() { return connection_; }
     qel::report::ReportCanvas& canvas() { return canvas_; }
     const PrintRunChoices& choices() const { return choices_; }
@@ -94,14 +95,16 @@ public:
     std::function<QStringList(const qel::db::Filter& also)> SelectedWithoutHousehold;
     QString SpouseFirstName, SpouseGoesBy, SpouseWorkPhone, SpouseFax, SpouseCell, SpousePager, SpouseOtherPhone;
 
-    // The loop.
+    // The loop. The households are looked up, and the couple rule weighs them, a batch at a time
+    // in the order the selection walks them, as far as it has read its keys.
     void First();
     void Next();
     // The run goes on: not aborted and rows left. Lets the window's events through now and then.
     bool Continues();
     // The run is not aborted (for the work after the rows are read). Lets the events through too.
     bool StillRunning();
-    // Counts a visited row; the progress bar moves every `every` rows.
+    // Counts a visited row; the progress bar moves every `every` rows (its end is set once the
+    // selection has counted its rows).
     void RowScanned(int every = 50);
     // Counts an output name and shows the count.
     void CountName();
@@ -124,6 +127,8 @@ public:
 
     // Filters and couples (on the current row).
     bool NamePassesFilters();
+    // Starts the couple rule's count of the households' names that pass the filters; each
+    // household's names are counted with a batch of households as the run reaches it.
     void CollectCoupleFamilies();
     bool PassesCoupleRule();
 
@@ -188,14 +193,23 @@ private:
     };
     PersonNameRecord rowName() const;
     std::optional<int> columnIndex(const QString& column) const;
+    // The households the run looks up, as far as the selection has read its keys.
+    void expectFamilies();
+    // The progress bar's end, once the selection has counted its rows.
+    void showProgressEnd();
+    // The couple rule's count of a household: read with the households the run reaches after it
+    // where it is not held.
+    const CoupleFamily& coupleFamily(qint32 familyId);
 
     qel::db::Connection& connection_;
-    qel::db::Dataset& query_;
+    SelectionRows& query_;
     qel::report::ReportCanvas& canvas_;
     const PrintRunChoices& choices_;
     widgets::PrintStatusDisplay& display_;
     qel::report::ReportRun* report_;
     PersonLookups lookups_;
+    int familiesExpected_ = 0;  // of the selection's rows
+    bool progressEndShown_ = false;
     QHash<qint32, CoupleFamily> coupleFamilies_;
     QSet<qint32> labelTextFamilies_;
     mutable QList<qel::db::FieldDef> columnsOf_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,23 +11,35 @@ namespace qel::printing {
 
 class AdcTable;
 
-// One name of a bulk mailing: its label's lines and where it stands in the presort.
-struct BulkMailRecord {
-    QString nameLine;  // at most 40 characters
-    QString address1, address2, city, state, zip, deliveryPoint;
-    QString country;  // the country line, empty at home
-    // "Use" while waiting for a bundle, "Used" once in one, or the ADC code it waits under.
-    QString status = QStringLiteral("Use");
+// The names of a bulk mailing as the presort weighs them, in the run's order: the ZIP of each,
+// each distinct ZIP held once, so that a long mailing holds a few bytes a name and no label text
+// (the run reads a name's label again when it prints it).
+class BulkMailZips {
+public:
+    void add(const QString& zip);
+    qsizetype size() const { return qsizetype(zipOf_.size()); }
+    const QString& at(qsizetype name) const { return zips_.at(zipOf_[size_t(name)]); }
+
+private:
+    QList<QString> zips_;
+    QHash<QString, qint32> index_;
+    std::vector<qint32> zipOf_;
 };
 
 // One label of the presorted run: a marker that tells how to bundle and label the names after it,
 // or the label of a name.
 struct PresortLabel {
-    enum class Pass { FiveDigit, ThreeDigit, Adc, MixedAdc, Leftovers };
+    enum class Pass : quint8 { FiveDigit, ThreeDigit, Adc, MixedAdc, Leftovers };
     Pass pass = Pass::FiveDigit;
-    QStringList marker;   // the marker's lines; empty for a name's label
-    int record = -1;      // the name's index in the records
-    bool isMarker() const { return !marker.isEmpty(); }
+    qint32 record = -1;  // the name's index in the names; -1 for a marker
+    qint32 marker = -1;  // the marker's index in the markers
+    bool isMarker() const { return marker >= 0; }
+};
+
+struct PresortedLabels {
+    std::vector<PresortLabel> labels;
+    QList<QStringList> markers;  // each marker's lines
+    const QStringList& marker(const PresortLabel& label) const { return markers.at(label.marker); }
 };
 
 // The smallest bundle: fewer names of one ZIP, prefix or ADC go on to the next pass.
@@ -36,8 +50,7 @@ inline constexpr int MinimumBundle = 10;
 // ADC, then every other name the ADC table knows ("Mixed ADC"), and last the names it does not:
 // first those whose three-digit prefix it lacks, then the others (no ZIP, a foreign or mistyped one). Names go in ZIP order, names of one ZIP in their order of
 // the records. A ZIP counts for a "5" bundle only with five digits and for a "3" bundle only
-// with three, so names without a usable ZIP end with the leftovers. The records' status tells
-// what became of each.
-std::vector<PresortLabel> PresortBulkMail(std::vector<BulkMailRecord>& records, const AdcTable& table);
+// with three, so names without a usable ZIP end with the leftovers.
+PresortedLabels PresortBulkMail(const BulkMailZips& names, const AdcTable& table);
 
 } // namespace qel::printing

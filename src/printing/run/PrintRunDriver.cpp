@@ -11,7 +11,6 @@
 #include "members/lookup/MailMessage.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/db/Query.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportFileChoice.h"
@@ -93,11 +92,6 @@ void DeliverEMailAddresses(const QStringList& addresses, int destination, const 
 PrintRunDriver::PrintRunDriver(qel::db::Connection& connection, PrintStatusDisplay& display, PrintRunTable table)
     : connection_(connection), display_(display), table_(std::move(table))
 {
-}
-
-void PrintRunDriver::openSelection(qel::db::Query& query, const SelectionOptions& options, const QDate& today)
-{
-    OpenSelection(query, table_.statement(connection_, options, today));
 }
 
 void PrintRunDriver::openSelection(SelectionRows& rows, const SelectionOptions& options, const QDate& today)
@@ -185,8 +179,9 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
 
     try {
         display_.setStatusText(QStringLiteral("  Gathering information..."));
+        // A run reads its rows as it prints or writes them: a long run holds their keys, not their text.
+        SelectionRows selection(connection_);
         if (exporting) {
-            qel::db::Query selection(connection_);
             openSelection(selection, request.selection, request.choices.today);
             // A caller's own export routine stands in for the built-in one.
             if (hooks.exportRoutine) {
@@ -195,8 +190,6 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
             }
             return runExport(builtInExport, selection, request);
         }
-        // A report reads its rows as it prints them: a long run holds their keys, not their text.
-        SelectionRows selection(connection_);
         openSelection(selection, request.selection, request.choices.today);
         if (selectsNobody(selection, request))
             return saidNobody();
@@ -267,7 +260,7 @@ PrintOutcome PrintRunDriver::saidNobody() const
     return nobody;
 }
 
-PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Query& selection,
+PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, SelectionRows& selection,
                                        const PrintRequest& request)
 {
     // No page is drawn; the run still lets the window's events through so that "&Abort Printing"

@@ -20,7 +20,6 @@
 namespace qel::db {
 class Connection;
 class Dataset;
-class Query;
 }
 
 namespace qel::printing {
@@ -66,7 +65,7 @@ struct PrintRunHooks {
     std::function<bool(const PrintRequest&)> sortAndOutputFormCheck;
     // The export forms and the church-directory file: they read the opened selection. When set it
     // takes the place of the built-in exports (the mail merge, the ASCII export, the name count).
-    std::function<void(qel::db::Query& selection, const PrintRequest&)> exportRoutine;
+    std::function<void(qel::db::Dataset& selection, const PrintRequest&)> exportRoutine;
     // Replace the report's preview and print dialog (tests, scripted runs).
     qel::report::ReportRun::PreviewHandler preview;
     qel::report::ReportRun::PrintDialogHandler printDialog;
@@ -125,7 +124,7 @@ private:
     bool selectsNobody(const qel::db::Dataset& selection, const PrintRequest& request) const;
     // Shows the table's message: the run drew nothing.
     PrintOutcome saidNobody() const;
-    PrintOutcome runExport(const ExportRoutine& routine, qel::db::Query& selection, const PrintRequest& request);
+    PrintOutcome runExport(const ExportRoutine& routine, SelectionRows& selection, const PrintRequest& request);
     PrintOutcome runReport(const qel::report::RunOptions& options, SelectionRows& selection,
                            const PrintRequest& request, DispatchRoad road);
     void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, SelectionRows& selection,
@@ -133,7 +132,6 @@ private:
     // After the routines: tells the run whether it printed anybody; one that printed nobody delivers nothing.
     void endRun(qel::report::ReportRun& run, const PrintRunContext& context, int names);
 
-    void openSelection(qel::db::Query& query, const SelectionOptions& options, const QDate& today);
     void openSelection(SelectionRows& rows, const SelectionOptions& options, const QDate& today);
 
     qel::db::Connection& connection_;

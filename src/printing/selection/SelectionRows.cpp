@@ -1,7 +1,5 @@
 #include "printing/selection/SelectionRows.h"
 
-#include "printing/selection/SelectionStatement.h"
-
 #include "platform/db/Connection.h"
 #include "platform/db/Filter.h"
 
@@ -30,34 +28,19 @@ SelectionRows::SelectionRows(qel::db::Connection& connection, int batchSize)
 void SelectionRows::open(const SelectionStatement& statement)
 {
     close();
+    statement_ = statement;
+    if (!statement_->keySelect)
+        statement_->keySelect = statement.select;
     keyColumn_ = statement.sortColumns.last();
-    {
-        SelectionStatement keysOnly = statement;
-        if (statement.keySelect)
-            keysOnly.select = *statement.keySelect;
-        qel::db::Query keys(connection_);
-        OpenSelection(keys, keysOnly);
-        const int key = keys.requireField(keyColumn_);
-        const std::optional<int> family = keys.fieldIndex(FamilyColumnName);
-        const std::optional<int> status = keys.fieldIndex(StatusColumnName);
-        keys_.reserve(size_t(keys.recordCount()));
-        families_.reserve(size_t(keys.recordCount()));
-        QHash<std::pair<bool, QString>, quint16> statusIndex;
-        for (int row = 0; row < keys.recordCount(); ++row) {
-            keys_.push_back(keys.valueAt(row, key).toLongLong());
-            families_.push_back(family ? qint32(keys.valueAt(row, *family).toLongLong()) : 0);
-            if (!status)
-                continue;
-            const QVariant value = keys.valueAt(row, *status);
-            const std::pair<bool, QString> text{value.isNull(), value.toString()};
-            auto place = statusIndex.constFind(text);
-            if (place == statusIndex.constEnd()) {
-                place = statusIndex.insert(text, quint16(statuses_.size()));
-                statuses_ << value;
-            }
-            statusAt_.push_back(*place);
-        }
-    }
+    const auto& keyColumns = statement_->keySelect->resultFields();
+    const auto reads = [&keyColumns](const QString& column) {
+        return std::any_of(keyColumns.begin(), keyColumns.end(),
+                           [&](const qel::db::FieldDef& field) { return field.name.compare(column, Qt::CaseInsensitive) == 0; });
+    };
+    hasFamily_ = reads(FamilyColumnName);
+    hasStatus_ = reads(StatusColumnName);
+    readKeys(batchSize_, [this](const KeyRow& row) { keep(row); });
+    whole_ = keys_.size() < batchSize_;
     // A batch is the statement narrowed to its keys, found by them rather than by a scan; the
     // keys put its rows in order, so the engine sorts nothing.
     qel::db::Select rows = statement.select;
@@ -68,8 +51,8 @@ void SelectionRows::open(const SelectionStatement& statement)
     batch_.open();
     setFields(batch_.fields(), int(batch_.fields().size()));
     keyField_ = fieldIndex(keyColumn_);
-    familyField_ = fieldIndex(FamilyColumnName);
-    statusField_ = statuses_.isEmpty() ? std::nullopt : fieldIndex(StatusColumnName);
+    familyField_ = hasFamily_ ? fieldIndex(FamilyColumnName) : std::nullopt;
+    statusField_ = hasStatus_ ? fieldIndex(StatusColumnName) : std::nullopt;
     setState(qel::db::DatasetState::Browse);
     resetCursor(0, false);
     emit afterOpen();
@@ -81,13 +64,15 @@ void SelectionRows::close()
     if (!isOpen())
         return;
     batch_.close();
-    keys_.clear();
-    keys_.shrink_to_fit();
-    families_.clear();
-    families_.shrink_to_fit();
+    for (QList<qint32>* list : {&keys_, &families_}) {
+        list->clear();
+        list->squeeze();
+    }
     statusAt_.clear();
     statusAt_.shrink_to_fit();
     statuses_.clear();
+    whole_ = false;
+    statement_.reset();
     batchStart_ = 0;
     batchRows_.clear();
     setState(qel::db::DatasetState::Inactive);
@@ -95,14 +80,138 @@ void SelectionRows::close()
     emit afterClose();
 }
 
+void SelectionRows::readKeys(std::optional<qint64> first, const std::function<void(const KeyRow&)>& row) const
+{
+    SelectionStatement keysOnly{*statement_->keySelect, statement_->sortColumns, statement_->hideNoAddress};
+    // The first rows come along an index of the order where there is one, not after a pass over
+    // the whole table.
+    if (first)
+        keysOnly.select.scanWholeTable(false);
+    qel::db::Query keys(connection_);
+    PrepareSelection(keys, keysOnly);
+    QStringList columns{keyColumn_};
+    if (hasFamily_)
+        columns << FamilyColumnName;
+    if (hasStatus_)
+        columns << StatusColumnName;
+    KeyRow read;
+    keys.readRows(
+        columns,
+        [&](const QVariantList& values) {
+            read.key = qint32(values.at(0).toLongLong());
+            read.family = hasFamily_ ? qint32(values.at(1).toLongLong()) : 0;
+            if (hasStatus_)
+                read.status = values.at(hasFamily_ ? 2 : 1);
+            row(read);
+        },
+        first);
+}
+
+void SelectionRows::keep(const KeyRow& row) const
+{
+    keys_ << row.key;
+    families_ << row.family;
+    if (!hasStatus_)
+        return;
+    // An empty place and none are told apart, as the rows' own values are.
+    auto place = std::find_if(statuses_.cbegin(), statuses_.cend(), [&row](const QVariant& known) {
+        return known.isNull() == row.status.isNull() && known.toString() == row.status.toString();
+    });
+    if (place == statuses_.cend()) {
+        statuses_ << row.status;
+        place = statuses_.cend() - 1;
+    }
+    statusAt_.push_back(quint16(place - statuses_.cbegin()));
+}
+
+void SelectionRows::readRest() const
+{
+    // The order is read whole; the run goes on after the keys of the first batch, or, where the
+    // order changed since (another desk), after the last of them (after as many rows where that
+    // one is gone), which takes a second read.
+    const QList<qint32> first = keys_;
+    qsizetype read = 0;
+    bool same = true;
+    std::optional<qsizetype> last;
+    readKeys(std::nullopt, [&](const KeyRow& row) {
+        if (same && read < first.size())
+            same = row.key == first.at(read);
+        if (!last && !first.isEmpty() && row.key == first.last())
+            last = read;
+        if (same && read >= first.size())
+            keep(row);
+        ++read;
+    });
+    whole_ = true;
+    if (same && read >= first.size())
+        return;
+    keys_ = first;
+    families_.resize(first.size());
+    statusAt_.resize(size_t(hasStatus_ ? first.size() : 0));
+    const qsizetype from = last ? *last + 1 : std::min(first.size(), read);
+    read = 0;
+    readKeys(std::nullopt, [&](const KeyRow& row) {
+        if (read++ >= from)
+            keep(row);
+    });
+}
+
+int SelectionRows::rowCount() const
+{
+    if (!whole_ && isOpen())
+        readRest();
+    return int(keys_.size());
+}
+
+void SelectionRows::reorder(const std::vector<qint32>& rows)
+{
+    rowCount();
+    QList<qint32> keys, families;
+    std::vector<quint16> statusAt;
+    keys.reserve(qsizetype(rows.size()));
+    families.reserve(qsizetype(rows.size()));
+    for (const qint32 row : rows) {
+        keys << keys_.at(row);
+        families << families_.at(row);
+        if (hasStatus_)
+            statusAt.push_back(statusAt_[size_t(row)]);
+    }
+    keys_ = std::move(keys);
+    families_ = std::move(families);
+    statusAt_ = std::move(statusAt);
+    batchStart_ = 0;
+    batchRows_.clear();
+    resetCursor(0, false);
+}
+
+std::vector<SelectionRows::KeyRow> SelectionRows::rowsOfFamilies(const QList<qint32>& families) const
+{
+    std::vector<KeyRow> rows;
+    if (!hasFamily_ || families.isEmpty())
+        return rows;
+    SelectionStatement narrowed{*statement_->keySelect, statement_->sortColumns, statement_->hideNoAddress};
+    narrowed.select.scanWholeTable(false);
+    qel::db::RowsByKey::where(narrowed.select, FamilyColumn(FamilyColumnName), families);
+    qel::db::Query keys(connection_);
+    PrepareSelection(keys, narrowed);
+    QStringList columns{keyColumn_, FamilyColumnName};
+    if (hasStatus_)
+        columns << StatusColumnName;
+    keys.readRows(columns, [&](const QVariantList& values) {
+        rows.push_back({qint32(values.at(0).toLongLong()), qint32(values.at(1).toLongLong()),
+                        hasStatus_ ? values.at(2) : QVariant()});
+    });
+    return rows;
+}
+
 std::optional<int> SelectionRows::batchRow(int row) const
 {
     if (row < batchStart_ || row >= batchStart_ + int(batchRows_.size())) {
-        const int end = std::min(rowCount(), row + batchSize_);
+        const int end = std::min(int(keys_.size()), row + batchSize_);
         QVariantList ids;
         ids.reserve(end - row);
         for (int i = row; i < end; ++i)
-            ids << keys_[size_t(i)];
+            ids << keys_[i];
         // The list is one bound value: every batch runs the one statement the connection keeps prepared.
         batch_.setFilter(Filter::where(keyColumn_, Op::InList, ids));
         // Each key takes its rows in turn (a person holding one office twice is two rows alike).
@@ -113,7 +222,7 @@ std::optional<int> SelectionRows::batchRow(int row) const
         batchStart_ = row;
         batchRows_.assign(size_t(end - row), -1);
         for (int i = row; i < end; ++i) {
-            QList<int>& found = rowsOfKey[keys_[size_t(i)]];
+            QList<int>& found = rowsOfKey[keys_[i]];
             if (!found.isEmpty())
                 batchRows_[size_t(i - row)] = found.takeFirst();
         }
@@ -135,9 +244,9 @@ QVariant SelectionRows::rowValue(int row, int field) const
 {
     const bool held = row >= batchStart_ && row < batchStart_ + int(batchRows_.size());
     if (!held && keyField_ && field == *keyField_)
-        return qlonglong(keys_[size_t(row)]);
+        return qlonglong(keys_[row]);
     if (!held && familyField_ && field == *familyField_)
-        return qlonglong(families_[size_t(row)]);
+        return qlonglong(families_[row]);
     if (!held && statusField_ && field == *statusField_)
         return statuses_[statusAt_[size_t(row)]];
     const auto at = batchRow(row);

@@ -124,6 +124,12 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Colum
         columns(s, {I(IndivIdField), I("Family ID Num"), I("Family Status"), F("resAddress1"),
                     F("resAddress2"), F("resCity"), F("resState"), F("resZip"), F("resDPBC"),
                     F("IntlAddress"), F("Home Phone")}, which);
+        // The export's fields the name lookups do not keep come with its rows.
+        if (o.outputForm == OutputForm::ASCIIExport)
+            columns(s, {I("Quick Comments"), I("ID Num"), I("Membership Status"), I("SS Dept"), I("User 3"),
+                        I("User 4"), I("Joining Method"), I("Joining Specifics"), I("Affiliation"),
+                        I("Marital Status"), I("Gender"), I("Occupation"), I("Retired"), I("Get Newsletter"),
+                        I("Include in Directory"), I("Regular Attender"), F("Label Text")}, which);
         return s;
     }
     default: {  // the other forms: a name and its family
@@ -422,6 +428,12 @@ QStringList SelectedPeopleWithoutHousehold(qel::db::Connection& connection, cons
 
 void OpenSelection(qel::db::Query& query, const SelectionStatement& statement)
 {
+    PrepareSelection(query, statement);
+    query.open();
+}
+
+void PrepareSelection(qel::db::Query& query, const SelectionStatement& statement)
+{
     query.close();
     query.setSelect(statement.select);
     query.setSortOrder(statement.sortColumns);
@@ -431,7 +443,6 @@ void OpenSelection(qel::db::Query& query, const SelectionStatement& statement)
                                           : (hasAddress || Filter::where(line, Op::IsNotEmpty));
     query.setFilter(hasAddress);
     query.setFiltered(statement.hideNoAddress);
-    query.open();
 }
 
 QString IndividualsColumn(QAnyStringView field)

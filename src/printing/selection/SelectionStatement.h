@@ -46,6 +46,8 @@ QStringList SelectedPeopleWithoutHousehold(qel::db::Connection& connection, cons
 // Puts the statement into `query` (closed first) with its order and the no-address filter, and
 // opens it.
 void OpenSelection(qel::db::Query& query, const SelectionStatement& statement);
+// The same without opening it (for Query::readRows).
+void PrepareSelection(qel::db::Query& query, const SelectionStatement& statement);
 
 // "Individuals.<field>" and "FamilyRecords.<field>": the qualified columns of a selection of people
 // joined to their households.

@@ -183,13 +183,24 @@ TEST(ReportRunTest, TheRunNamesWhoWasPrintedWithoutSomethingThenWhatItLeftOut)
                                       "The printout leaves out:\r\"photo.jpg\" is a link"));
 }
 
+namespace {
+
+// A run to the PDF file `name` in `folder` whose pages go to the file as they are finished.
+RunOptions streamedToPdf(const qel::test::TempFolder& folder, const QString& name)
+{
+    RunOptions options;
+    options.destination = Destination::PdfFile;
+    options.filePath = folder.file(name);
+    options.streamPages = true;
+    return options;
+}
+
+} // namespace
+
 TEST(ReportRunTest, AWholePdfFileTakesEachPageAsItIsFinished)
 {
     qel::test::TempFolder folder;
-    RunOptions options;
-    options.destination = Destination::PdfFile;
-    options.filePath = folder.file(QStringLiteral("streamed.pdf"));
-    options.streamPages = true;
+    const RunOptions options = streamedToPdf(folder, QStringLiteral("streamed.pdf"));
     ReportRun run(options);
     int itemsOnEarlierPages = -1;
     const RunResult result = run.execute([&](ReportCanvas& canvas, ReportRun& r) {
@@ -206,6 +217,37 @@ TEST(ReportRunTest, AWholePdfFileTakesEachPageAsItIsFinished)
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
+}
+
+// A long run to a file holds no page it sent: only the paper of each, where it changes.
+TEST(ReportRunTest, AStreamedRunHoldsThePaperOfThePagesItSent)
+{
+    qel::test::TempFolder folder;
+    ReportRun run(streamedToPdf(folder, QStringLiteral("papers.pdf")));
+    const PageSetup envelope = PageSetup::fromPaper(*findPaperSize(QStringLiteral("Envelope #10")), Orientation::Landscape);
+    std::vector<size_t> held;
+    const RunResult result = run.execute([&](ReportCanvas& canvas, ReportRun&) {
+        canvas.home();
+        for (int page = 1; page <= 5; ++page) {
+            if (page > 1)
+                canvas.newPage();
+            if (page == 3)
+                canvas.setPageSetup(envelope);
+            canvas.println(QStringLiteral("page %1").arg(page));
+            held.push_back(canvas.document().pages().size());
+        }
+    });
+    ASSERT_EQ(result.outcome, RunOutcome::Delivered) << result.message.toStdString();
+    EXPECT_EQ(result.pages, 5);
+    EXPECT_EQ(held, (std::vector<size_t>{1, 1, 1, 1, 1}));
+    const std::shared_ptr<const ReportDocument> document = run.document();
+    EXPECT_EQ(document->pageCount(), 5);
+    const QString papers[] = {"Letter", "Letter", "Envelope #10", "Envelope #10", "Envelope #10"};
+    for (int page = 0; page < 5; ++page) {
+        EXPECT_EQ(document->page(page).setup.paperName, papers[page]) << page;
+        EXPECT_TRUE(document->page(page).items.empty()) << page;
+    }
+    EXPECT_EQ(document->page(4).setup.orientation, Orientation::Landscape);
 }
 
 TEST(ReportRunTest, AbortPrintingStopsThePaintingAfterThePageBeingPainted)

@@ -1,8 +1,8 @@
 #include "printing/outputs/PrintRunContext.h"
+#include "printing/selection/SelectionRows.h"
 #include "printing/selection/SelectionStatement.h"
 
 #include "core/ProgramState.h"
-#include "platform/db/Query.h"
 #include "platform/report/ReportCanvas.h"
 
 #include "../PrintingSet.h"
@@ -25,7 +25,7 @@ protected:
         SelectionOptions options;
         options.outputForm = form;
         options.includeNoAddress = true;
-        OpenSelection(query, BuildSelectionStatement(data.db, options));
+        query.open(BuildSelectionStatement(data.db, options));
     }
 
     // Puts the selection on the person's row.
@@ -38,7 +38,7 @@ protected:
     }
 
     PrintingSet data{GetParam()};
-    qel::db::Query query{data.db};
+    SelectionRows query{data.db};
     qel::report::ReportCanvas canvas;
     PrintRunChoices choices;
     PrintStatusDisplay display;

@@ -42,28 +42,25 @@ struct Bundle {
     friend bool operator==(const Bundle&, const Bundle&) = default;
 };
 
-std::vector<Bundle> bundlesOf(const std::vector<PresortLabel>& labels)
+std::vector<Bundle> bundlesOf(const PresortedLabels& presorted)
 {
     std::vector<Bundle> bundles;
-    for (const PresortLabel& label : labels) {
+    for (const PresortLabel& label : presorted.labels) {
         if (label.isMarker())
-            bundles.push_back({label.pass, 0, label.marker.last()});
+            bundles.push_back({label.pass, 0, presorted.marker(label).last()});
         else if (!bundles.empty())
             ++bundles.back().names;
     }
     return bundles;
 }
 
-std::vector<BulkMailRecord> recordsOf(const std::vector<std::pair<const char*, int>>& zips)
+// The names "Name 1", "Name 2"... (their index and one) of `zips`.
+BulkMailZips recordsOf(const std::vector<std::pair<const char*, int>>& zips)
 {
-    std::vector<BulkMailRecord> records;
+    BulkMailZips records;
     for (const auto& [zip, count] : zips)
-        for (int i = 0; i < count; ++i) {
-            BulkMailRecord r;
-            r.nameLine = QStringLiteral("Name %1").arg(records.size() + 1);
-            r.zip = QString::fromLatin1(zip);
-            records.push_back(r);
-        }
+        for (int i = 0; i < count; ++i)
+            records.add(QString::fromLatin1(zip));
     return records;
 }
 
@@ -104,21 +101,21 @@ TEST(BulkMailPresortTest, BundlesOfEachKind)
           {Pass::MixedAdc, 2, mixed}, {Pass::Leftovers, 1, left}}},
     };
     for (const Case& c : cases) {
-        std::vector<BulkMailRecord> records = recordsOf(c.zips);
-        const std::vector<PresortLabel> labels = PresortBulkMail(records, table);
-        EXPECT_EQ(bundlesOf(labels), c.bundles) << c.name;
+        const BulkMailZips records = recordsOf(c.zips);
+        const PresortedLabels presorted = PresortBulkMail(records, table);
+        EXPECT_EQ(bundlesOf(presorted), c.bundles) << c.name;
         // Every name is printed once.
-        EXPECT_EQ(int(labels.size() - c.bundles.size()), int(records.size())) << c.name;
+        EXPECT_EQ(int(presorted.labels.size() - c.bundles.size()), int(records.size())) << c.name;
     }
 }
 
 TEST(BulkMailPresortTest, ABundleKeepsTheOrderOfTheList)
 {
-    std::vector<BulkMailRecord> records = recordsOf({{"44102", 5}, {"44101", 10}, {"44102", 5}});
-    const std::vector<PresortLabel> labels = PresortBulkMail(records, shippedAdcTable());
+    const BulkMailZips records = recordsOf({{"44102", 5}, {"44101", 10}, {"44102", 5}});
+    const PresortedLabels presorted = PresortBulkMail(records, shippedAdcTable());
     QStringList names;
-    for (const PresortLabel& label : labels)
-        names << (label.isMarker() ? QStringLiteral("marker") : records[size_t(label.record)].nameLine);
+    for (const PresortLabel& label : presorted.labels)
+        names << (label.isMarker() ? QStringLiteral("marker") : QStringLiteral("Name %1").arg(label.record + 1));
     EXPECT_EQ(names.mid(0, 3), (QStringList{QStringLiteral("marker"), QStringLiteral("Name 6"), QStringLiteral("Name 7")}));
     EXPECT_EQ(names.mid(11, 4), (QStringList{QStringLiteral("marker"), QStringLiteral("Name 1"), QStringLiteral("Name 2"),
                                              QStringLiteral("Name 3")}));
@@ -127,13 +124,13 @@ TEST(BulkMailPresortTest, ABundleKeepsTheOrderOfTheList)
 
 TEST(BulkMailPresortTest, AListOfMoreThan32767Names)
 {
-    std::vector<BulkMailRecord> records = recordsOf({{"44101", 20000}, {"01001", 15000}, {"", 5000}});
-    const std::vector<PresortLabel> labels = PresortBulkMail(records, shippedAdcTable());
-    EXPECT_EQ(bundlesOf(labels), (std::vector<Bundle>{{Pass::FiveDigit, 15000, QStringLiteral("as a \"5\" bundle.")},
+    const BulkMailZips records = recordsOf({{"44101", 20000}, {"01001", 15000}, {"", 5000}});
+    const PresortedLabels presorted = PresortBulkMail(records, shippedAdcTable());
+    EXPECT_EQ(bundlesOf(presorted), (std::vector<Bundle>{{Pass::FiveDigit, 15000, QStringLiteral("as a \"5\" bundle.")},
                                                       {Pass::FiveDigit, 20000, QStringLiteral("as a \"5\" bundle.")},
                                                       {Pass::Leftovers, 5000, QStringLiteral("incorrectly.")}}));
-    EXPECT_EQ(labels.back().record, 39999);
-    EXPECT_EQ(labels.size(), records.size() + 3);
+    EXPECT_EQ(presorted.labels.back().record, 39999);
+    EXPECT_EQ(qsizetype(presorted.labels.size()), records.size() + 3);
 }
 
 namespace {

@@ -92,7 +92,7 @@ TEST_P(PrintRunDriverTest, RefusalsEndTheRunBeforeTheSelection)
     r.selection.outputForm = OutputForm::ASCIIExport;
     r.selection.firstStep = FirstStep::AllNames;
     bool exported = false;
-    driver.hooks.exportRoutine = [&](qel::db::Query&, const PrintRequest&) { exported = true; };
+    driver.hooks.exportRoutine = [&](qel::db::Dataset&, const PrintRequest&) { exported = true; };
     EXPECT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Refused);
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You must select the fields you wish to export")));
     EXPECT_FALSE(exported);
@@ -133,7 +133,7 @@ TEST_P(PrintRunDriverTest, ExportFormsIgnoreTheDestination)
     PrintRequest r = request(OutputForm::MailMerge);
     std::optional<OutputForm> form;
     int rows = 0;
-    driver.hooks.exportRoutine = [&](qel::db::Query& selection, const PrintRequest& exported) {
+    driver.hooks.exportRoutine = [&](qel::db::Dataset& selection, const PrintRequest& exported) {
         form = exported.selection.outputForm;
         rows = selection.recordCount();
     };

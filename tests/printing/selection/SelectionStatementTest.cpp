@@ -293,17 +293,54 @@ TEST_P(SelectionStatementTest, RowsReadByBatchesAreTheRowsOfTheWholeRead)
                 }
                 EXPECT_TRUE(rows.eof());
             }
+            // Put in another order before the rest of the keys are read (the presort prints its
+            // labels by ZIP), each row reads as it did, a batch at a time in the new order.
+            SelectionRows reversed(c, 2);
+            reversed.open(statement);
+            std::vector<qint32> order;
+            for (int row = last; row >= 0; --row)
+                order.push_back(row);
+            reversed.reorder(order);
+            int row = last;
+            for (reversed.first(); !reversed.eof(); reversed.next(), --row)
+                for (int field = 0; field < whole.fields().size(); ++field)
+                    EXPECT_TRUE(reversed.value(field) == whole.valueAt(row, field))
+                        << "row " << row << ", " << whole.fields()[field].name.toStdString();
+            EXPECT_EQ(row, -1);
         }
     }
 
-    // A person gone since the keys were read is an empty row, not another person's.
+    // The rows of households, read before the rest of the keys: each of their rows in the
+    // selection's order with its key and place, the rows past the first batch too.
+    {
+        SelectionRows firstTwo(c, 2);
+        firstTwo.open(BuildSelectionStatement(c, SelectionOptions(), QDate(2010, 3, 15)));
+        QStringList found;
+        for (const SelectionRows::KeyRow& row : firstTwo.rowsOfFamilies({3, 1}))
+            found << QStringLiteral("%1 %2 %3").arg(row.key).arg(row.family).arg(row.status.toString());
+        EXPECT_EQ(found, (QStringList{"1 1 Husband", "2 1 Wife", "4 3 ", "5 3 Son"}));
+        EXPECT_FALSE(firstTwo.wholeOrder());
+    }
+
+    // A person gone since the keys were read is an empty row, not another person's; one gone
+    // before the rest of the keys are read (past the first batch) is not among them.
     SelectionRows rows(c, 2);
     rows.open(BuildSelectionStatement(c, SelectionOptions(), QDate(2010, 3, 15)));
+    EXPECT_EQ(rows.knownRecordCount(), 2);  // the first batch's keys, until the count is asked for
+    EXPECT_FALSE(rows.wholeOrder());
+    EXPECT_EQ(rows.recordCount(), 4);
+    EXPECT_TRUE(rows.wholeOrder());
     c.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {4});
     QStringList names;
     for (rows.first(); !rows.eof(); rows.next())
         names << rows.value(QStringLiteral("First Name")).toString();
     EXPECT_EQ(names, (QStringList{"Albert", "Beth", "", "Ed"}));
+    rows.open(BuildSelectionStatement(c, SelectionOptions(), QDate(2010, 3, 15)));
+    c.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {5});
+    names.clear();
+    for (rows.first(); !rows.eof(); rows.next())
+        names << rows.value(QStringLiteral("First Name")).toString();
+    EXPECT_EQ(names, (QStringList{"Albert", "Beth"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SelectionStatementTest, ::testing::ValuesIn(qel::test::allBackends()),
