@@ -71,7 +71,7 @@ QString NotCountedLine(qint64 count, const QString& one, const QString& many, co
 {
     if (count == 0)
         return {};
-    QString line = QStringLiteral("Not counted: %1, %2, of %3 no longer on file")
+    QString line = QStringLiteral("Not counted: %1, %2, %3")
                        .arg(qel::ui::countOf(count, one, many), sum.toCurrencyText(), whose);
     if (inPeriod && *inPeriod != sum)
         line += QStringLiteral(" (%1 in the report period)").arg(inPeriod->toCurrencyText());
@@ -96,7 +96,11 @@ std::pair<qint64, qel::db::Currency> giftsOf(const QList<GiverNotOnFile>& givers
 QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers, const std::optional<QList<GiverNotOnFile>>& ofPeriod)
 {
     const auto [gifts, given] = giftsOf(givers);
-    return NotCountedLine(gifts, QStringLiteral("gift"), QStringLiteral("gifts"), given, QStringLiteral("givers"),
+    // A gift without a giver number never had a giver on file: "no longer" would be untrue of it.
+    const bool noNumber = std::any_of(givers.begin(), givers.end(),
+                                      [](const GiverNotOnFile& giver) { return !giver.indivID.has_value(); });
+    const QString whose = noNumber ? QStringLiteral("without a giver on file") : QStringLiteral("of givers no longer on file");
+    return NotCountedLine(gifts, QStringLiteral("gift"), QStringLiteral("gifts"), given, whose,
                           ofPeriod ? std::optional(giftsOf(*ofPeriod).second) : std::nullopt);
 }
 

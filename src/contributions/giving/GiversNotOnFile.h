@@ -43,12 +43,13 @@ QString GiversNotOnFileLines(const QList<GiverNotOnFile>& givers);
 
 // The line a report that counts gifts or pledges by person prints under its total for what it
 // leaves out: "Not counted: 3 gifts, $330.17, of givers no longer on file" (`one` "gift", `many`
-// "gifts", `whose` "givers"); empty when `count` is 0. A report whose total runs over the year so
-// far and the report period in it says the period's part too, when it is not the whole:
-// "... of givers no longer on file ($110.00 in the report period)".
+// "gifts", `whose` "of givers no longer on file"); empty when `count` is 0. A report whose total
+// runs over the year so far and the report period in it says the period's part too, when it is
+// not the whole: "... of givers no longer on file ($110.00 in the report period)".
 QString NotCountedLine(qint64 count, const QString& one, const QString& many, const qel::db::Currency& sum,
                        const QString& whose, const std::optional<qel::db::Currency>& inPeriod = std::nullopt);
 // NotCountedLine of the gifts of `givers`; `ofPeriod`, when given, those of the report period.
+// When some of the gifts name no giver number, the line says "... without a giver on file".
 QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers,
                              const std::optional<QList<GiverNotOnFile>>& ofPeriod = std::nullopt);
 

@@ -47,7 +47,7 @@ QString PledgesNotCountedLine(qel::db::Connection& connection, std::optional<int
         return {};
     return NotCountedLine(sums.fieldByName(QStringLiteral("Pledges")).asInteger(), QStringLiteral("pledge"),
                           QStringLiteral("pledges"), sums.fieldByName(QStringLiteral("Pledged")).asCurrency(),
-                          QStringLiteral("pledgers"));
+                          QStringLiteral("of pledgers no longer on file"));
 }
 
 } // namespace qel::contributions

@@ -167,7 +167,7 @@ protected:
         const QStringList total = lines.line(totalLabel);
         EXPECT_GT(total.size(), totalCell) << qPrintable(totalLabel) << "\n" << qPrintable(printed.text);
         printed.total = amountOf(total.value(totalCell));
-        printed.notCounted = namedAmount(printed.text, QStringLiteral("Not counted: \\d+ \\w+, (\\S+),\\s+of"));
+        printed.notCounted = namedAmount(printed.text, QStringLiteral("Not counted: \\d+ \\w+, (\\S+),\\s+(?:of|without)"));
         printed.notListed = namedAmount(printed.text, QStringLiteral("Not listed: \\d+ givers? with no gift this period,\\s+prior\\s+(\\S+)"));
         return printed;
     }
@@ -346,7 +346,7 @@ TEST_P(GiversNotOnFileTest, TheAllDonationsSummarySaysWhomItLeavesOut)
     EXPECT_TRUE(printed.text.contains(QStringLiteral("\nNot listed: 1 giver with no gift this period, prior $40.00\n")))
         << qPrintable(printed.text);
     EXPECT_TRUE(printed.text.endsWith(QStringLiteral(
-        "\nNot counted: 3 gifts, $52.11, of givers no longer on file ($41.11 in the report period)")))
+        "\nNot counted: 3 gifts, $52.11, without a giver on file ($41.11 in the report period)")))
         << qPrintable(printed.text);
     EXPECT_FALSE(printed.text.contains(QStringLiteral("Carter"))) << qPrintable(printed.text);
 }
@@ -364,7 +364,7 @@ TEST_P(GiversNotOnFileTest, TheTotalsAndWhatTheyLeaveOutStayWithTheLastLine)
         insert(QStringLiteral("ContribPledges"), {{"Indiv ID Num", indivID}, {"Family ID Num", 1}, {"Pledge Year", 2009},
                                                   {"Pledge Account", Tithe}, {"Pledge Amount", qlonglong(1000000)}});
     }
-    const QString giftsLeftOut = QStringLiteral("Not counted: 3 gifts, $52.11, of givers no longer on file ($41.11 in the report period)");
+    const QString giftsLeftOut = QStringLiteral("Not counted: 3 gifts, $52.11, without a giver on file ($41.11 in the report period)");
     const QString pledgesLeftOut = QStringLiteral("Not counted: 1 pledge, $641.00, of pledgers no longer on file");
     // The first case's bottom margin, then 0.05 in. more each time.
     const auto bottomMargin = [](int step) { return 0.5 + step * 0.05; };
