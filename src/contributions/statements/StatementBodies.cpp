@@ -186,6 +186,11 @@ void PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const S
     totals.ClearIndTotals();
     totals.GetIndTotal(giver);
     qel::report::ReportCanvas& canvas = frame.canvas;
+    // A name never stands alone at the foot of a page: it goes over with its first account line, or
+    // with its totals when it has none.
+    const bool hasLines = totals.PriorTotal > Currency() || totals.CurrentTotal > Currency();
+    if (canvas.linesLeft() < 2 + (hasLines ? 1 : 2 + linesAfter))
+        frame.ContinuationPage();
     canvas.setBold(true);
     canvas.println(QStringLiteral("\t") + name);
     canvas.newLine();

@@ -124,6 +124,36 @@ TEST_P(StatementFiguresTest, TheAllDonationsListNumbersItsPagesAndEndsWithItsGra
     }
 }
 
+// Wherever a page ends, a giver's name goes over with their first account line: never a name
+// alone at the foot of a page. The list is printed again and again with its pages a little
+// shorter each time, past givers of one and of two accounts.
+TEST_P(StatementFiguresTest, TheAllDonationsListLeavesNoNameAloneAtThePageFoot)
+{
+    choices.statementType = StatementType::AllDonationsSummary;
+    for (int giver = 1; giver <= 30; ++giver) {
+        const qint32 id = 1000 + giver;
+        addPerson(id, 1, "Pat", qPrintable(QStringLiteral("Giver%1").arg(giver, 2, 10, QLatin1Char('0'))), 0);
+        QList<std::pair<QString, const char*>> splits{{QStringLiteral("Tithe"), "5.00"}};
+        if (giver % 3 == 0)
+            splits.append({QStringLiteral("Building Fund"), "1.00"});
+        gift(id, QDate(2009, 3, 1), splits);
+    }
+    const QRegularExpression name(QStringLiteral("^Pat Giver\\d\\d$"));
+    int breaks = 0;
+    for (int step = 0; step <= 24; ++step) {
+        SCOPED_TRACE(step);
+        choices.bottomMargin = 0.5 + step * 0.05;
+        const qel::report::ReportDocument& doc = run();
+        for (int page = 0; page + 1 < doc.pageCount(); ++page, ++breaks) {
+            const auto texts = doc.texts(page);
+            ASSERT_FALSE(texts.empty()) << page;
+            EXPECT_FALSE(name.match(texts.back()->text).hasMatch())
+                << "page " << page + 1 << " ends with " << qPrintable(texts.back()->text);
+        }
+    }
+    EXPECT_GT(breaks, 0);
+}
+
 TEST_P(StatementFiguresTest, EachTypeReadsTheGiftsOfItsDates)
 {
     gift(Adams, QDate(2008, 12, 31), {{QStringLiteral("Tithe"), "1.00"}});
