@@ -93,7 +93,7 @@ ServerChangedError::ServerChangedError(const QString& serverFile, const ServerAd
     : ValidationError(known
                           ? QStringLiteral("The server file \"%1\" of this data-file set names the database server "
                                            "\"%2\" (port %3), but this workstation was set up with the database "
-                                           "server \"%4\" (port %5).\r\rNo password is sent to \"%2\" until an "
+                                           "server \"%4\" (port %5).\r\rNo password is sent to \"%2\" (port %3) until an "
                                            "administrator of the set accepts the change at this workstation.")
                                 .arg(QDir::toNativeSeparators(serverFile), named.host)
                                 .arg(named.port)

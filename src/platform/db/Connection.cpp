@@ -309,15 +309,23 @@ void Connection::reconnect() const
 {
     const ServerAddress& server = *openedOn_.server;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // A login refused on the last try is said as such, not as a server out of reach.
+    const auto stillLost = [&] {
+        return reconnectRefused_ ? loginRefusedAgainMessage(server) : stillUnreachableMessage(server);
+    };
     if (now - lastReconnectTry_ < ReconnectPauseMs)
-        throw UnreachableError(stillUnreachableMessage(server), QStringLiteral("waiting before connecting again"));
+        throw UnreachableError(stillLost(), QStringLiteral("waiting before connecting again"));
     lastReconnectTry_ = now;
     dropDeadStatements(statements_);
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     db.close();
-    if (!db.open())
-        throw UnreachableError(stillUnreachableMessage(server), db.lastError().text());
+    if (!db.open()) {
+        const QString driverText = db.lastError().text();
+        reconnectRefused_ = isLoginRefused(driverText);
+        throw UnreachableError(stillLost(), driverText);
+    }
     lost_ = false;
+    reconnectRefused_ = false;
     transactionDepth_ = 0;
     readOnlySession_ = false;
     sessionTimeLimit_ = std::chrono::milliseconds(0);

@@ -230,6 +230,7 @@ private:
     mutable std::chrono::milliseconds sessionTimeLimit_{0}; // the same of its statement time limit; 0: none
     mutable bool lost_ = false;
     mutable qint64 lastReconnectTry_ = 0; // msecs since the epoch
+    mutable bool reconnectRefused_ = false; // the last try's login was refused
     struct SessionLock {
         int id;
         QString retake;

@@ -67,8 +67,7 @@ QString serverFailureMessage(const QString& host, const QString& user, const QSt
             .arg(host);
     if (driverText.contains(QLatin1String("database \"")) && driverText.contains(QLatin1String("does not exist")))
         return QStringLiteral("The database server \"%1\" has no database \"%2\".").arg(host, database);
-    if (mentions(driverText, {"password authentication failed", "no password supplied", "authentication failed",
-                              "pg_hba.conf", "role \"", "permission denied"}))
+    if (isLoginRefused(driverText))
         return QStringLiteral("The database server \"%1\" refused the login of \"%2\" to the database \"%3\": the "
                               "user name or the password is wrong, or the server does not let this workstation into "
                               "that database.")
@@ -108,6 +107,20 @@ QString stillUnreachableMessage(const ServerAddress& server)
     return QStringLiteral("The database server %1 could not be reached, so this was not done. The program "
                           "connects again as soon as the server answers.")
         .arg(serverName(server));
+}
+
+QString loginRefusedAgainMessage(const ServerAddress& server)
+{
+    return QStringLiteral("The database server %1 no longer lets this login in: an administrator may have removed "
+                          "this user or changed their password. This was not done; close the program and log in "
+                          "again.")
+        .arg(serverName(server));
+}
+
+bool isLoginRefused(const QString& driverText)
+{
+    return mentions(driverText, {"password authentication failed", "no password supplied", "authentication failed",
+                                 "pg_hba.conf", "role \"", "permission denied"});
 }
 
 bool isConnectionLost(const QString& driverText)

@@ -23,6 +23,10 @@ QString connectionLostMessage(const ServerAddress& server);
 QString connectionLostWhilePrintingMessage(const QString& server);
 // `server` is still unreachable (a later action during the same outage).
 QString stillUnreachableMessage(const ServerAddress& server);
+// `server` answers but refuses the session's login again: its user was removed or their password changed.
+QString loginRefusedAgainMessage(const ServerAddress& server);
+// Whether a driver text says the server refused the login itself (its name, password or entry).
+bool isLoginRefused(const QString& driverText);
 // Whether a driver text says the connection to the server is gone.
 bool isConnectionLost(const QString& driverText);
 // Whether a driver text says the session was gone before the statement could be done: the server

@@ -222,12 +222,13 @@ TEST_F(UserLoginChangeoverTest, ARemovedOrMovedUsersOpenSessionsEndFirst)
     struct Case {
         const char* what;
         std::function<void(const QString& user)> change;
+        bool loginGone;
     };
     const Case cases[] = {
-        {"removed", [&](const QString& user) { users.removeUser(user); }},
+        {"removed", [&](const QString& user) { users.removeUser(user); }, true},
         {"moved", [&](const QString& user) {
              roles.moveUser(user, QStringLiteral("Read Only Full Access"), std::nullopt);
-         }},
+         }, false},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -243,6 +244,19 @@ TEST_F(UserLoginChangeoverTest, ARemovedOrMovedUsersOpenSessionsEndFirst)
         EXPECT_TRUE(owner.scalar(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ?"), {pid}).isNull());
         EXPECT_THROW(session.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resCity\" = 'Elsewhere'")), qel::db::Error);
         EXPECT_EQ(city(), QStringLiteral("Fairview"));
+        if (c.loginGone) {
+            // The session's next try is refused at the login, and said so, not as a server out of reach.
+            std::this_thread::sleep_for(std::chrono::milliseconds(Connection::ReconnectPauseMs));
+            for (int again = 0; again < 2; ++again) {
+                try {
+                    session.exec(QStringLiteral("SELECT 1"));
+                    ADD_FAILURE() << "a removed user's session went on";
+                } catch (const qel::db::Error& e) {
+                    EXPECT_TRUE(e.userMessage().contains(QStringLiteral("no longer lets this login in")))
+                        << qPrintable(e.userMessage());
+                }
+            }
+        }
         // The owner login took no lasting right over any user's login.
         EXPECT_EQ(administrator
                       .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.roleid "
