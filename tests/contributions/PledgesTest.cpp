@@ -11,6 +11,7 @@
 #include "widgets/RecordNavigator.h"
 #include "support/Typing.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -409,6 +410,8 @@ TEST_P(PledgesTest, APledgeTypedAtSpeedStoresEachValueInItsField)
         }
         QTest::qWait(15);
         qel::test::typeAtSpeed(form, QString::number(year) + QStringLiteral("\tBuilding Fund\t1200\tMonthly"));
+        // A list left down over the navigator would take the click meant for its post button.
+        EXPECT_FALSE(form.PledgeIntervalCombo->view()->isVisible());
         QTest::mouseClick(form.PledgesNavigator->button(RecordNavigator::nbPost), Qt::LeftButton);
         QTest::qWait(15);
 

@@ -118,8 +118,10 @@ bool PickListComboBox::eventFilter(QObject* watched, QEvent* event)
             focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
             return true;
         }
-        // With the list down, typing still goes into the box, and the list follows.
+        // With the list down, typing still goes into the box, and the list goes up: the user knows
+        // the value, and a list left down covers what the next click is meant for (a button under it).
         if (typesCharacter(*key)) {
+            hidePopup();
             type(key);
             return true;
         }
