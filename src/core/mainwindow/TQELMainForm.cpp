@@ -132,15 +132,17 @@ void TQELMainForm::OpenStartupFunction(int value)
 
 void TQELMainForm::RaiseFromAnotherCopy()
 {
-    // Before the main window is up, the window in front (the first-start window, a question about
-    // the data folder) comes forward instead: showing the main window then would run the start-up
-    // before a set is chosen.
-    QWidget* window = isVisible() ? this : QApplication::activeModalWidget();
-    if (!window)
-        return;
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window->raise();
-    window->activateWindow();
+    // A window open over the main one (Backup, say) comes forward with it and stays in front: the
+    // main window takes no click while it is open. Before the main window is up, only the window in
+    // front (the first-start window, a question about the data folder) comes forward: showing the
+    // main window then would run the start-up before a set is chosen.
+    for (QWidget* window : {isVisible() ? static_cast<QWidget*>(this) : nullptr, QApplication::activeModalWidget()}) {
+        if (!window)
+            continue;
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 } // namespace qel::core
