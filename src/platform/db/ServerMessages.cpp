@@ -32,7 +32,7 @@ bool isPastTimeLimit(const QString& driverText)
 
 QString lockWaitMessage(int waitedMs, const QStringList& holders)
 {
-    const QString waited = QStringLiteral("This was not done: a table it needs was still in use after a wait of %1 seconds")
+    const QString waited = QStringLiteral("This was not done: a table or row it needs was still in use after a wait of %1 seconds")
                                .arg(waitedMs / 1000);
     if (holders.isEmpty())
         return waited + QStringLiteral(". Nothing was changed; please try again in a moment.");
