@@ -445,11 +445,7 @@ TEST_P(AttendanceEntryTest, AnEventTypedInAnotherSpellingIsTheSameEventAndIsStor
 TEST_P(AttendanceEntryTest, APersonDeletedAtAnotherDeskIsNotMarked)
 {
     const auto form = openEntryForm();
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {quinn});
-    }
+    set.execAtOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {quinn});
     // Chosen in the names list, which still shows them.
     ASSERT_TRUE(form->SQLAttIndivInfo().locate({QStringLiteral("Indiv ID Num")}, {quinn}));
     form->SaveButtonClick();
@@ -476,11 +472,7 @@ TEST_P(AttendanceEntryTest, ATagAloneIsNotPrintedForAPersonDeletedAtAnotherDesk)
     form->SearchEdit->setFocus();
     QTest::keyClicks(form->SearchEdit, QStringLiteral("adams"));
     ASSERT_EQ(form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt(), quinn);
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {quinn});
-    }
+    set.execAtOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {quinn});
     QTest::keyClick(form->SearchEdit, Qt::Key_Return);
     EXPECT_EQ(form->MarkedLabel->text(), QStringLiteral("Quinn Adams is no longer on file: deleted at another workstation"));
     EXPECT_EQ(tags, 0);
@@ -515,11 +507,7 @@ TEST_P(AttendanceEntryTest, AfterAPersonDeletedAtAnotherDeskEnterMarksNoNeighbou
         form->SearchEdit->setFocus();
         QTest::keyClicks(form->SearchEdit, QString::fromLatin1(c.typed));
         ASSERT_EQ(form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt(), c.gone);
-        {
-            qel::db::Connection otherDesk;
-            set.open(otherDesk);
-            otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {c.gone});
-        }
+        set.execAtOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {c.gone});
         QTest::keyClick(form->SearchEdit, Qt::Key_Return);
         EXPECT_TRUE(form->MarkedLabel->text().endsWith(QStringLiteral(" is no longer on file: deleted at another workstation")))
             << qPrintable(form->MarkedLabel->text());

@@ -578,11 +578,7 @@ TEST_P(FrontDeskMainFormTest, AKeyOnAMemberDeletedElsewhereNamesThemAndTheTabsSh
     start(QStringLiteral("full"));
     form->NamePages->setCurrentIndex(1);
     ASSERT_EQ(form->EMailEdit->text(), QStringLiteral("ann@example.org"));
-    {
-        qel::db::Connection otherDesk;
-        data.set.open(otherDesk);
-        otherDesk.exec(QStringLiteral(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)"), {ann});
-    }
+    data.set.execAtOtherDesk(QStringLiteral(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)"), {ann});
     form->EMailEdit->end(false);
     QTest::keyClicks(form->EMailEdit, QStringLiteral("x"));
     qel::test::settleEvents();

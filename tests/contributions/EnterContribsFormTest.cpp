@@ -343,11 +343,7 @@ TEST_P(EnterContribsFormTest, ANewGiftForAGiverDeletedAtAnotherDeskIsNotStored)
     const int before = count("ContribRecords", R"("Indiv ID Num" = ?)", {4});
     form->DoConEntry();
     ASSERT_TRUE(form->IsEntering());
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {4});
-    }
+    set.execAtOtherDesk(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {4});
     form->ConGridEnter(); // where the gift is posted
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Sue Baker is no longer on file: deleted at another workstation"));
     EXPECT_EQ(count("ContribRecords", R"("Indiv ID Num" = ?)", {4}), before);
@@ -622,12 +618,8 @@ TEST_P(EnterContribsFormTest, RefreshTotalShowsTheSplitsItSummed)
         return amounts;
     };
     ASSERT_EQ(shownAmounts(), (QStringList{"$100.00", "$25.00"}));
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(R"(UPDATE "ContribSplits" SET "Amount" = ? WHERE "Con ID Num" = 1 AND "Account" = 'Building Fund')",
-                       {qlonglong(Currency::fromUnits(30).raw())});
-    }
+    set.execAtOtherDesk(R"(UPDATE "ContribSplits" SET "Amount" = ? WHERE "Con ID Num" = 1 AND "Account" = 'Building Fund')",
+                        {qlonglong(Currency::fromUnits(30).raw())});
     form->RefreshTotalButton->click();
     EXPECT_EQ(storedTotal(1), Currency::fromUnits(130).raw());
     EXPECT_EQ(form->RunningTotalEdit->text(), QStringLiteral("$130.00"));
@@ -732,11 +724,7 @@ TEST_P(EnterContribsFormTest, AbortOfAStoredGiftAsksWithTheTotalAsStored)
     ASSERT_TRUE(form->IsEntering());
     ASSERT_EQ(currentGift().toInt(), 1);
     ASSERT_EQ(gifts().value(QStringLiteral("Total")).toLongLong(), Currency::fromUnits(125).raw());
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(R"(UPDATE "ContribRecords" SET "Total" = ? WHERE "Con ID Num" = 1)", {qlonglong(Currency::fromUnits(45).raw())});
-    }
+    set.execAtOtherDesk(R"(UPDATE "ContribRecords" SET "Total" = ? WHERE "Con ID Num" = 1)", {qlonglong(Currency::fromUnits(45).raw())});
     prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("Are you sure?"));
     form->AbortButtonClick();
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Total          : $45.00\r\n"))) << qPrintable(prompts.lastText());
@@ -850,11 +838,7 @@ TEST_P(EnterContribsFormTest, AGiverFoundByEnvelopeAndDeletedAtAnotherDeskLeaves
     form->EnvEntryEdit->setText(QStringLiteral("103"));
     form->EnvEnterNewButtonClick();
     ASSERT_TRUE(form->IsEntering());
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {4});
-    }
+    set.execAtOtherDesk(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {4});
     const int gifts = count("ContribRecords");
     form->ConGridEnter(); // where the gift is posted
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Sue Baker is no longer on file: deleted at another workstation"));
@@ -1152,11 +1136,7 @@ TEST_P(EnterContribsKeyboardTest, AStoredGiftOfAGiverDeletedAtAnotherDeskTakesNo
         press(Qt::Key_Return);
         ASSERT_TRUE(form->IsEntering());
         ASSERT_EQ(currentGift().toInt(), gift);
-        {
-            qel::db::Connection otherDesk;
-            set.open(otherDesk);
-            otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {giver});
-        }
+        set.execAtOtherDesk(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {giver});
         const auto said = prompts.shown().size();
         c.correct();
         QCoreApplication::processEvents();
@@ -1191,11 +1171,7 @@ TEST_P(EnterContribsKeyboardTest, AGiftBegunForAGiverDeletedAtAnotherDeskIsRefus
         form->SearchEdit->selectAll();
         type(QString::fromLatin1(c.name));
         const int listed = person().recordCount();
-        {
-            qel::db::Connection otherDesk;
-            set.open(otherDesk);
-            otherDesk.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {c.giver});
-        }
+        set.execAtOtherDesk(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {c.giver});
         const int gifts = count("ContribRecords");
         const auto said = prompts.shown().size();
         if (c.storedGift)

@@ -9,6 +9,7 @@
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
 #include "widgets/RecordNavigator.h"
+#include "support/ActiveWindow.h"
 #include "support/Typing.h"
 
 #include <QAbstractItemView>
@@ -149,9 +150,7 @@ protected:
             form.FormShow();
             return;
         }
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(qel::test::showActive(form));
     }
 
 };
@@ -357,11 +356,7 @@ TEST_P(PledgesTest, APledgeForAGiverDeletedElsewhereIsRefusedOnceAndStoredOnNoOn
     openPledges(form, 1, 2);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Pledge Definition - Anderson, Mary"));
     const int pledgesBefore = count(QStringLiteral("ContribPledges"));
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(QStringLiteral(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = 2)"));
-    }
+    set.execAtOtherDesk(QStringLiteral(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = 2)"));
     const auto addPledge = [&] {
         if (!form.isEnabled())
             return; // closing: nothing takes the keys
@@ -398,9 +393,7 @@ TEST_P(PledgesTest, APledgeTypedAtSpeedStoresEachValueInItsField)
         const int year = QDate::currentDate().year() + (windowActive ? 1 : 2);
         QWidget elsewhere;
         if (!windowActive) {
-            elsewhere.show();
-            elsewhere.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+            ASSERT_TRUE(qel::test::showActive(elsewhere));
         }
         QTest::mouseClick(form.PledgesNavigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
         if (!windowActive) {
@@ -431,11 +424,7 @@ TEST_P(PledgesTest, DeletingAPledgeAsksWithItsStoredValues)
     TPledgesDefinitionForm form;
     openPledges(form, 1, 1);
     ASSERT_EQ(form.PledgeAmountEdit->text(), QStringLiteral("$1,200.00"));
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(QStringLiteral(R"(UPDATE "ContribPledges" SET "Pledge Amount" = 15000000 WHERE "Indiv ID Num" = 1)"));
-    }
+    set.execAtOtherDesk(QStringLiteral(R"(UPDATE "ContribPledges" SET "Pledge Amount" = 15000000 WHERE "Indiv ID Num" = 1)"));
     form.PledgeAmountEdit->setText(QStringLiteral("999"));
     form.PledgeAmountEdit->setModified(true);
     const QString question = QStringLiteral("You have requested to delete the following pledge:\r\rPledge Year : 2009\r"

@@ -15,6 +15,7 @@
 #include "platform/ui/EditableGrid.h"
 #include "widgets/HeldPerson.h"
 #include "widgets/RecordNavigator.h"
+#include "support/StoredMembers.h"
 #include "support/Typing.h"
 
 #include <QLineEdit>
@@ -104,12 +105,7 @@ protected:
         person().refresh();
     }
 
-    void deleteMaryElsewhere()
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = 2");
-    }
+    void deleteMaryElsewhere() { set.execAtOtherDesk("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = 2"); }
 };
 
 TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNothingLandsOnAHousemate)
@@ -199,10 +195,7 @@ TEST_P(HeldPersonWindowsTest, TheRecordsWindowShowsTheHouseholdAsStoredAfterTheP
     records.FieldsTableDblClick();
     qel::test::settleEvents();
 
-    QStringList tabs;
-    for (int i = 0; i < records.NamePages->count(); ++i)
-        tabs << records.NamePages->tabText(i);
-    EXPECT_EQ(tabs, QStringList({"Bob", "Tom"}));
+    EXPECT_EQ(qel::test::tabCaptions(*records.NamePages), QStringList({"Bob", "Tom"}));
     EXPECT_EQ(records.NamePages->tabText(records.NamePages->currentIndex()), person().value("Goes By").toString());
     EXPECT_EQ(records.FirstNameEdit->text(), person().value("First Name").toString());
     EXPECT_EQ(count("Offices", "\"Office\" = 'Deacon'"), 0);
@@ -227,21 +220,14 @@ TEST_P(HeldPersonWindowsTest, AKeyOnAPersonDeletedElsewhereNamesThemAndTheTabsSh
     ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
     EXPECT_EQ(prompts.lastText(), MaryGone);
     EXPECT_EQ(prompts.shown().front().caption, TEnterModifyNamesForm::WindowCaption);
-    QStringList tabs;
-    for (int i = 0; i < records.NamePages->count(); ++i)
-        tabs << records.NamePages->tabText(i);
-    EXPECT_EQ(tabs, QStringList({"Bob", "Tom"}));
+    EXPECT_EQ(qel::test::tabCaptions(*records.NamePages), QStringList({"Bob", "Tom"}));
     EXPECT_EQ(records.NamePages->tabText(records.NamePages->currentIndex()), "Tom");
     EXPECT_EQ(records.FirstNameEdit->text(), "Thomas");
     EXPECT_FALSE(person().isEditing());
 
     // A save of the household's navigator names its failure under the window's caption too.
     prompts.clear();
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = 3");
-    }
+    set.execAtOtherDesk("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = 3");
     records.DBNavigator1->BtnClick(RecordNavigator::nbRefresh);
     qel::test::settleEvents();
     EXPECT_EQ(records.NamePages->count(), 1);

@@ -576,11 +576,7 @@ TEST_P(InterestFileFormTest, ThePickListStartsFromTheListAsStored)
     goToFamily(jones);
     ASSERT_EQ(person().value("Indiv ID Num").toInt(), al);
     ASSERT_EQ(form->DecisionsEdit->count(), 0);
-    {
-        qel::db::Connection otherDesk;
-        data.set.open(otherDesk);
-        otherDesk.exec(R"(UPDATE "InterestFile" SET "Decisions" = ? WHERE "Indiv ID Num" = ?)", {"Authority of Scripture\r\n", al});
-    }
+    data.set.execAtOtherDesk(R"(UPDATE "InterestFile" SET "Decisions" = ? WHERE "Indiv ID Num" = ?)", {"Authority of Scripture\r\n", al});
     picks = {"Authority of Scripture", "Holy Spirit"};
     form->SelectItems(PickListId::ifDecisions);
     EXPECT_EQ(pickedFrom, "Authority of Scripture\r\n");

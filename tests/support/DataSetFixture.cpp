@@ -114,6 +114,13 @@ void DataSetFixture::open(db::Connection& connection, db::OpenMode mode) const
     SetDatabase::Open(connection, dictionaryPath(), serverConnection(), mode);
 }
 
+void DataSetFixture::execAtOtherDesk(const QString& sql, const QVariantList& values) const
+{
+    db::Connection otherDesk;
+    open(otherDesk);
+    otherDesk.exec(sql, values);
+}
+
 void DataSetFixture::makeCurrent()
 {
     if (!previousServerConnection_)

@@ -42,6 +42,8 @@ public:
     QString serverConnection() const;
     // Opens the set's database as the program does.
     void open(db::Connection& connection, db::OpenMode mode = db::OpenMode::ReadWrite) const;
+    // What another workstation does: `sql` on a connection of its own to the set.
+    void execAtOtherDesk(const QString& sql, const QVariantList& values = {}) const;
     // Makes it the set in use (DataPath, DictionaryPath, CurrentServerConnection) until the fixture ends.
     void makeCurrent();
 

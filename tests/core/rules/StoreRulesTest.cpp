@@ -47,14 +47,6 @@ protected:
         db.close();
     }
 
-    // What another workstation does, on a connection of its own.
-    void atOtherDesk(const QString& sql, const QVariantList& values)
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(sql, values);
-    }
-
     int count(const QString& table, const QString& where = QStringLiteral("1 = 1"), const QVariantList& values = {})
     {
         return db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2").arg(table, where), values).toInt();
@@ -135,12 +127,12 @@ TEST_P(StoreRulesTest, ARowOfAPersonOrHouseholdDeletedSinceTheWindowShowedItIsRe
             // begins a row of hers, or changes one stored while she was on file.
             const qint32 owner = ++next;
             if (ofPerson)
-                atOtherDesk(QStringLiteral("INSERT INTO \"Individuals\" (\"Indiv ID Num\", \"Family ID Num\", \"First Name\", "
-                                           "\"Goes By\", \"Last Name\") VALUES (?, 1, ?, ?, ?)"),
-                            {owner, QStringLiteral("Linda"), QStringLiteral("Linda"), QStringLiteral("Anderson")});
+                set.execAtOtherDesk(QStringLiteral("INSERT INTO \"Individuals\" (\"Indiv ID Num\", \"Family ID Num\", \"First Name\", "
+                                    "\"Goes By\", \"Last Name\") VALUES (?, 1, ?, ?, ?)"),
+                                    {owner, QStringLiteral("Linda"), QStringLiteral("Linda"), QStringLiteral("Anderson")});
             else
-                atOtherDesk(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family ID Num\", \"Family Name\") VALUES (?, ?)"),
-                            {owner, QStringLiteral("Foster")});
+                set.execAtOtherDesk(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family ID Num\", \"Family Name\") VALUES (?, ?)"),
+                                    {owner, QStringLiteral("Foster")});
             const QString ownerTable = ofPerson ? schema::PersonTable : schema::FamilyTable;
             const QString key = ofPerson ? IndivIdField : FamilyIdField;
             auto shown = openTable(db, ownerTable);
@@ -156,7 +148,7 @@ TEST_P(StoreRulesTest, ARowOfAPersonOrHouseholdDeletedSinceTheWindowShowedItIsRe
             }
             const int before = count(def.name);
             // Meanwhile the other desk deletes her; the rows kept with her stay.
-            atOtherDesk(QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(ownerTable, key), {owner});
+            set.execAtOtherDesk(QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(ownerTable, key), {owner});
             if (road == Road::Changed) {
                 rows->edit();
                 rows->setValue(changedField, changedValue);
@@ -179,10 +171,10 @@ TEST_P(StoreRulesTest, RowsKeptAfterTheirPersonWasDeletedMayGoToSomeoneOnFileOrB
 {
     // Gift 1 was kept when its giver was deleted; the archive keeps what is left of people.
     const qint32 giver = db.scalar(QStringLiteral("SELECT \"Indiv ID Num\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 1")).toInt();
-    atOtherDesk(QStringLiteral("INSERT INTO \"Archive\" (\"Indiv ID Num\", \"First Name\", \"Goes By\", \"Last Name\") "
-                               "VALUES (?, ?, ?, ?)"),
-                {giver, QStringLiteral("Robert"), QStringLiteral("Bob"), QStringLiteral("Anderson")});
-    atOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {giver});
+    set.execAtOtherDesk(QStringLiteral("INSERT INTO \"Archive\" (\"Indiv ID Num\", \"First Name\", \"Goes By\", \"Last Name\") "
+                        "VALUES (?, ?, ?, ?)"),
+                        {giver, QStringLiteral("Robert"), QStringLiteral("Bob"), QStringLiteral("Anderson")});
+    set.execAtOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {giver});
     const auto stored = [&](const QString& field, qint32 gift) {
         return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = ?").arg(field), {gift});
     };
@@ -196,10 +188,10 @@ TEST_P(StoreRulesTest, RowsKeptAfterTheirPersonWasDeletedMayGoToSomeoneOnFileOrB
     EXPECT_EQ(stored(QStringLiteral("Check Number"), 1).toString(), QStringLiteral("1001"));
 
     // Moved to a person another desk deleted: refused.
-    atOtherDesk(QStringLiteral("INSERT INTO \"Archive\" (\"Indiv ID Num\", \"First Name\", \"Goes By\", \"Last Name\") "
-                               "VALUES (?, ?, ?, ?)"),
-                {5, QStringLiteral("James"), QStringLiteral("Jim"), QStringLiteral("Baker")});
-    atOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {5});
+    set.execAtOtherDesk(QStringLiteral("INSERT INTO \"Archive\" (\"Indiv ID Num\", \"First Name\", \"Goes By\", \"Last Name\") "
+                        "VALUES (?, ?, ?, ?)"),
+                        {5, QStringLiteral("James"), QStringLiteral("Jim"), QStringLiteral("Baker")});
+    set.execAtOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {5});
     gifts->edit();
     gifts->setValue(IndivIdField, 5);
     EXPECT_EQ(refusalOf(*gifts), QStringLiteral("Jim Baker is no longer on file: deleted at another workstation"));
@@ -230,7 +222,7 @@ TEST_P(StoreRulesTest, RowsKeptAfterTheirPersonWasDeletedMayGoToSomeoneOnFileOrB
 
 TEST_P(StoreRulesTest, OldDataComesInAsItWasKept)
 {
-    atOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {Mary});
+    set.execAtOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {Mary});
     Program().ActiveModule = amImport;
     const int before = count(QStringLiteral("Attendance"), QStringLiteral("\"Indiv ID Num\" = ?"), {Mary});
     auto attendance = openTable(db, QStringLiteral("Attendance"));
@@ -301,9 +293,9 @@ TEST_P(StoreRulesTest, ARepeatOfAKeyIsRefusedWhicheverSpellingOrCursorWritesIt)
 TEST_P(StoreRulesTest, RepeatsAnOlderSetHoldsOpenAndTheirOtherFieldsMayChange)
 {
     for (int i = 0; i < 2; ++i)
-        atOtherDesk(QStringLiteral("INSERT INTO \"QuickList\" (\"Indiv ID Num\", \"Family ID Num\", \"QLCat\", \"QLName\") "
-                                   "VALUES (?, 1, ?, ?)"),
-                    {Mary, QStringLiteral("Choir"), QStringLiteral("Anderson, Mary")});
+        set.execAtOtherDesk(QStringLiteral("INSERT INTO \"QuickList\" (\"Indiv ID Num\", \"Family ID Num\", \"QLCat\", \"QLName\") "
+                            "VALUES (?, 1, ?, ?)"),
+                            {Mary, QStringLiteral("Choir"), QStringLiteral("Anderson, Mary")});
     auto quickList = openTable(db, QStringLiteral("QuickList"));
     ASSERT_TRUE(quickList->locate({IndivIdField}, {Mary}));
     quickList->edit();

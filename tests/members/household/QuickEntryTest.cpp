@@ -9,6 +9,7 @@
 #include "members/household/TQuickNameEntryForm.h"
 #include "members/household/TUserFieldNamesEntryForm.h"
 #include "platform/ui/ModalShow.h"
+#include "support/ActiveWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"
 
@@ -229,9 +230,7 @@ TEST_P(QuickEntryTest, AWindowTypedAtSpeedStoresEachValueInItsField)
 {
     TQuickNameEntryForm form(data.db);
     form.PrepareNewFamily();
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(qel::test::showActive(form));
     QTest::qWait(15);
     qel::test::typeAtSpeed(form, "Mr.\tJohn\t\tSmith\t\tJack\t1 Elm St\t\tSalem\tor\t97302\t"
                                  "503-555-0100\t\t\tjohn@example.org\tAct\tOut\tMar\tHus\tMa");

@@ -262,12 +262,8 @@ TEST_P(AnotherDeskTest, ASaveRefusedForTheOtherDesksChangeNamesTheBoxes)
     const DeskBox& address = Boxes[2];
     window.change(address, prompts);
     ASSERT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(R"(UPDATE "FamilyRecords" SET "resAddress1" = ?, "Last Update" = ? WHERE "Family ID Num" = 1)",
-                       {QStringLiteral("14 Elm St"), QStringLiteral("2001-01-01")});
-    }
+    set.execAtOtherDesk(R"(UPDATE "FamilyRecords" SET "resAddress1" = ?, "Last Update" = ? WHERE "Family ID Num" = 1)",
+                        {QStringLiteral("14 Elm St"), QStringLiteral("2001-01-01")});
     window.form->FamilyNavBar->button(RecordNavigator::nbPost)->click();
 
     ASSERT_EQ(prompts.shown().size(), 1u);
@@ -284,12 +280,8 @@ TEST_P(AnotherDeskTest, ASaveRefusedForTheOtherDesksChangeNamesTheBoxes)
 // meanwhile, which the box shows instead.
 TEST_P(AnotherDeskTest, EnteringAPhoneBoxTheOtherDeskFilledKeepsItsNumber)
 {
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(R"(UPDATE "FamilyRecords" SET "Home Phone" = ? WHERE "Family ID Num" = 1)",
-                       {QStringLiteral("217-555-0199")});
-    }
+    set.execAtOtherDesk(R"(UPDATE "FamilyRecords" SET "Home Phone" = ? WHERE "Family ID Num" = 1)",
+                        {QStringLiteral("217-555-0199")});
     ASSERT_TRUE(window.form->HomePhoneEdit->text().isEmpty());
     qel::test::focusIn(window.form->HomePhoneEdit);
     EXPECT_EQ(window.form->HomePhoneEdit->text(), QStringLiteral("217-555-0199"));

@@ -1122,12 +1122,8 @@ TEST_P(RecordsWindowTest, FamilyNameAdviceNotForANameAnotherDeskStored)
         form->FamilyNameEdit->setFocus();
         QCoreApplication::processEvents();
         const int shown = family().value("Family ID Num").toInt();
-        {
-            qel::db::Connection otherDesk;
-            set.open(otherDesk);
-            otherDesk.exec(R"(UPDATE "FamilyRecords" SET "Family Name" = ? WHERE "Family ID Num" = ?)",
-                           {road.theirs, shown});
-        }
+        set.execAtOtherDesk(R"(UPDATE "FamilyRecords" SET "Family Name" = ? WHERE "Family ID Num" = ?)",
+                            {road.theirs, shown});
         road.shown();
         QCoreApplication::processEvents();
         ASSERT_EQ(form->FamilyNameEdit->text(), road.theirs);

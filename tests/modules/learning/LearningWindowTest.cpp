@@ -229,11 +229,7 @@ TEST_P(LearningWindowTest, AMarkForSomeoneDeletedOrMarkedAtAnotherDeskIsRefusedB
     EXPECT_TRUE(form->FormClose());
 
     // A window opened after another desk's delete lists no one deleted.
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {4});
-    }
+    set.execAtOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {4});
     auto again = window();
     again->show();
     again->LearningNotebook->setCurrentIndex(TLearningForm::pgByExperience);

@@ -83,11 +83,7 @@ TEST_P(SchoolWindowTest, NothingIsSetOnTheNamesakeOfAChildDeletedAtAnotherDesk)
     QLineEdit* search = form->Names->SearchEdit();
     QTest::keyClicks(search, QStringLiteral("Walker"));
     ASSERT_EQ(person().value("Indiv ID Num").toInt(), amy);
-    {
-        qel::db::Connection otherDesk;
-        set.open(otherDesk);
-        otherDesk.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {amy});
-    }
+    set.execAtOtherDesk(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {amy});
     QTest::keyClick(search, Qt::Key_Return);
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Person %1 is no longer on file: deleted at another workstation").arg(amy));
