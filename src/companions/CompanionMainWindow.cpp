@@ -79,8 +79,16 @@ CompanionMainWindow::CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* 
     personBinder_ = new qel::ui::FieldBinder(*tbInd_, this);
     // The set's rules name a member or household deleted at another workstation where it is found.
     InstallStoreRules(*connection_);
+    // The typing refused goes first: an edit left open would be saved, and refused, again by the re-read.
     for (Table* shown : {tbFam_.get(), tbInd_.get()})
-        connect(shown, &Table::rowGone, this, &CompanionMainWindow::showHouseholdAsStored, Qt::QueuedConnection);
+        connect(
+            shown, &Table::rowGone, this,
+            [this, shown] {
+                if (shown->isOpen() && shown->isEditing())
+                    guarded([shown] { shown->cancel(); });
+                showHouseholdAsStored();
+            },
+            Qt::QueuedConnection);
 }
 
 CompanionMainWindow::~CompanionMainWindow()
@@ -237,7 +245,7 @@ void CompanionMainWindow::NamePagesChange(int tabIndex)
 {
     if (rebuilding_ || tabIndex < 0 || tabIndex >= memberTabs_.size())
         return;
-    guarded([&] { tbInd_->locate({IndivIdField}, {memberTabs_[tabIndex].indivId}); });
+    guarded([&] { tbInd_->locateShown(IndivIdField, memberTabs_[tabIndex].indivId); });
     memberTabChanged();
 }
 

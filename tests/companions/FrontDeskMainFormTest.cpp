@@ -594,6 +594,46 @@ TEST_P(FrontDeskMainFormTest, AKeyOnAMemberDeletedElsewhereNamesThemAndTheTabsSh
               QStringLiteral("bob@example.org"));
 }
 
+// The same member deleted while their edit was under way: the save is refused once, by name, the
+// typing given up, and the tabs show the household as stored.
+TEST_P(FrontDeskMainFormTest, ASaveForAMemberDeletedElsewhereIsRefusedOnceAndTheTabsShowTheHouseholdAsStored)
+{
+    const qint32 ann = data.addPerson(baker, 2, QStringLiteral("Baker"), QStringLiteral("Ann"), QStringLiteral("Ann"),
+                                      {{"EMail Address", "ann@example.org"}});
+    start(QStringLiteral("full"));
+    form->NamePages->setCurrentIndex(1);
+    form->EMailEdit->end(false);
+    QTest::keyClicks(form->EMailEdit, QStringLiteral("x"));
+    ASSERT_TRUE(form->tbInd().isEditing());
+    data.set.execAtOtherDesk(QStringLiteral(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)"), {ann});
+    EXPECT_FALSE(form->SavePending());
+    for (int turn = 0; turn < 5; ++turn)
+        qel::test::settleEvents();
+
+    ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Ann Baker is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(form->NamePages->count(), 1);
+    EXPECT_EQ(form->EMailEdit->text(), QStringLiteral("bob@example.org"));
+    EXPECT_FALSE(form->tbInd().isEditing());
+}
+
+// The tab of a member deleted elsewhere since the tabs were built: choosing it names them as gone,
+// and no tab then stands over a housemate's record.
+TEST_P(FrontDeskMainFormTest, TheTabOfAMemberDeletedElsewhereNamesThemAndTheTabsShowTheHouseholdAsStored)
+{
+    const qint32 ann = data.addPerson(baker, 2, QStringLiteral("Baker"), QStringLiteral("Ann"), QStringLiteral("Ann"));
+    start(QStringLiteral("full"));
+    data.set.execAtOtherDesk(QStringLiteral(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)"), {ann});
+    form->NamePages->setCurrentIndex(1);
+    qel::test::settleEvents();
+
+    ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Ann Baker is no longer on file: deleted at another workstation"));
+    EXPECT_EQ(form->NamePages->count(), 1);
+    EXPECT_EQ(form->NamePages->tabText(0), QStringLiteral("Bob"));
+    EXPECT_EQ(form->EMailEdit->text(), QStringLiteral("bob@example.org"));
+}
+
 TEST_P(FrontDeskMainFormTest, ExitAndCtrlXEndTheProgramFromAnyBoxAndFindFamilyHasTheFocus)
 {
     start(QStringLiteral("full"));

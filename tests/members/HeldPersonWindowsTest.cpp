@@ -234,6 +234,26 @@ TEST_P(HeldPersonWindowsTest, AKeyOnAPersonDeletedElsewhereNamesThemAndTheTabsSh
     EXPECT_EQ(count("Individuals", "\"First Name\" LIKE '%x'"), 0);
 }
 
+// The tab of a member another desk deleted since the tabs were built: choosing it names them as gone,
+// and the tabs then show the household as stored; no tab stands over a housemate's record.
+TEST_P(HeldPersonWindowsTest, TheTabOfAMemberDeletedElsewhereNamesThemAndTheTabsShowTheHouseholdAsStored)
+{
+    TEnterModifyNamesForm records;
+    records.ActivateTables();
+    records.FormActivate();
+    ASSERT_EQ(qel::test::tabCaptions(*records.NamePages), QStringList({"Bob", "Mary", "Tom"}));
+    deleteMaryElsewhere();
+
+    records.NamePages->setCurrentIndex(1);
+    qel::test::settleEvents();
+
+    ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.lastText(), MaryGone);
+    EXPECT_EQ(qel::test::tabCaptions(*records.NamePages), QStringList({"Bob", "Tom"}));
+    EXPECT_EQ(records.NamePages->tabText(records.NamePages->currentIndex()), person().value("Goes By").toString());
+    EXPECT_EQ(records.FirstNameEdit->text(), person().value("First Name").toString());
+}
+
 QEL_ON_EVERY_BACKEND(HeldPersonWindowsTest);
 
 } // namespace

@@ -167,7 +167,7 @@ void FamilyPages::locateMember(int tabIndex)
     Table& person = *Program().DM->tbIndivInfo;
     if (person.hasRecord() && person.value(IndivIdField).toLongLong() == memberIds_.at(tabIndex) && !person.isEditing())
         return;
-    person.locate({IndivIdField}, {memberIds_.at(tabIndex)});
+    person.locateShown(IndivIdField, memberIds_.at(tabIndex));
 }
 
 void FamilyPages::namePagesChange(int tabIndex)

@@ -81,7 +81,9 @@ void TEnterModifyNamesForm::FlexButtonVisitation()
     const auto shown = qint32(person.value(IndivIdField).toLongLong());
     const bool posted = links_.Visitation();
     Table& visits = *Program().DM->tbVisitation;
-    if (posted && pages_->memberStillShown(shown)) {
+    // Asked whether or not a visit was posted: a member deleted meanwhile goes from the tabs now.
+    const bool stillShown = pages_->memberStillShown(shown);
+    if (posted && stillShown) {
         // "Last Visit" follows the person's latest visit; with no visit left it keeps its date.
         qel::ui::runShowingErrors(windowTitle(), [&] {
             if (const auto latest = LatestVisitDate()) {

@@ -212,6 +212,10 @@ public:
     // from the stored value rather than the shown one: a pick list opened on the stored items, a
     // question about the row. False, nothing changed, when another user deleted the row.
     bool refreshRow();
+    // Moves to the row whose `keyField` holds `key`, which a window shows; when it is no longer
+    // there (another user deleted it since), tells rowGone and throws its RowGoneError, named from
+    // the row as it was read.
+    void locateShown(const QString& keyField, const QVariant& key);
     // How a window shows fields of the row, for the message of a post refused for another user's
     // change (ConflictError): `caption` names a field as the window captions its box or column
     // (nothing for a field it shows none for: the message then leaves out what was typed in it),

@@ -44,6 +44,19 @@ void Table::refuseGoneRow(std::optional<qint64> id, const QVector<QVariant>& sho
     throw RowGoneError(message, QString(), sql);
 }
 
+void Table::locateShown(const QString& keyField, const QVariant& key)
+{
+    if (locate({keyField}, {key}))
+        return;
+    qsizetype column = 0;
+    while (column < def_.fields.size() && def_.fields[column].name.compare(keyField, Qt::CaseInsensitive) != 0)
+        ++column;
+    for (auto row = cache_.cbegin(); row != cache_.cend(); ++row)
+        if (row->values.value(column) == key)
+            refuseGoneRow(row.key());
+    refuseGoneRow(std::nullopt);
+}
+
 void Table::edit()
 {
     beginEdit(false);
