@@ -288,7 +288,9 @@ void StatementGiftReader::readRest()
         return;
     // The sums of the rest are read a batch of givers at a time as the run reaches them, so that
     // a long run holds one batch of them; what the run's lines cannot show is counted over the
-    // whole range when first asked.
+    // whole range when first asked. Sums read ahead of the givers handed out so far are read again
+    // from there, so they go, not to be added twice.
+    summed_.clear();
     summedTo_ = nextInOrder_;
     countLinesWithSums_ = false;
     lineCounts_.reset();

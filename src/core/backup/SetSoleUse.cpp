@@ -48,9 +48,7 @@ std::optional<SoleUseHold> HoldLocalSet(const QString& dataFolder, const QString
     try {
         SoleUseHold hold{nullptr, nullptr,
                          qel::db::TableLock::acquireInFolder(dataFolder, schema::FamilyTable, qel::db::LockMode::Exclusive)};
-        hold.named = qel::db::keepSessionFile(hold.lock.get(), dataFolder,
-                                              qel::db::programOnWorkstation() + QStringLiteral(" (") + doing
-                                                  + QLatin1Char(')'));
+        hold.named = qel::db::keepSessionFile(hold.lock.get(), dataFolder, qel::db::programOnWorkstation(doing));
         return hold;
     } catch (const qel::db::LockError&) {
         return std::nullopt;

@@ -26,9 +26,10 @@
 
 namespace qel::db {
 
-QString programOnWorkstation()
+QString programOnWorkstation(const QString& doing)
 {
-    return QStringLiteral("%1 on %2").arg(QCoreApplication::applicationName(), QSysInfo::machineHostName());
+    const QString name = QStringLiteral("%1 on %2").arg(QCoreApplication::applicationName(), QSysInfo::machineHostName());
+    return doing.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, doing);
 }
 
 namespace {
@@ -253,6 +254,7 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
     mode_ = mode;
     openedOn_ = OpenedOn{QString(), address, mode};
     lost_ = false;
+    reconnectRefused_ = false;
     readOnlySession_ = false;
     sessionTimeLimit_ = std::chrono::milliseconds(0);
     applySessionMode();
@@ -332,6 +334,9 @@ void Connection::reconnect() const
     qWarning().noquote() << "connected again to the database server" << server.host;
     try {
         applySessionMode();
+        // Its connect options name the program only: what the session is there for goes again too.
+        if (clientName_ != programOnWorkstation())
+            execOnce(QStringLiteral("SELECT set_config('application_name', ?, false)"), {clientName_});
         for (const SessionLock& lock : sessionLocks_) {
             QSqlQuery taken = execOnce(lock.retake, lock.values);
             if (!taken.next() || !taken.value(0).toBool())
@@ -366,7 +371,7 @@ void Connection::reopen(const OpenedOn& target)
 
 void Connection::describeSession(const QString& doing)
 {
-    clientName_ = programOnWorkstation() + QStringLiteral(" (") + doing + QLatin1Char(')');
+    clientName_ = programOnWorkstation(doing);
     if (openedOn_.server && isOpen())
         exec(QStringLiteral("SELECT set_config('application_name', ?, false)"), {clientName_});
 }
@@ -391,6 +396,7 @@ void Connection::close()
     transactionDepth_ = 0;
     rowCountsMoved_.clear(); // what the open work did went with it
     lost_ = false;
+    reconnectRefused_ = false;
     mode_ = OpenMode::ReadWrite;
 }
 

@@ -54,8 +54,9 @@ class SqliteRows;
 // of its own there.
 enum class OpenMode { ReadWrite, ReadOnly, Immutable };
 
-// The program and the workstation, as a connection names its session: "QEL2009 on desk-2".
-QString programOnWorkstation();
+// The program and the workstation, as a connection names its session: "QEL2009 on desk-2", with
+// what the session is there for when `doing` is given: "QEL2009 on desk-2 (making a backup)".
+QString programOnWorkstation(const QString& doing = {});
 
 // What a connection was opened on, to open the same database again later (after a restore).
 struct OpenedOn {
