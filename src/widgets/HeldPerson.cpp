@@ -22,11 +22,7 @@ HeldPerson::HeldPerson(QDialog& window, Table& people) : window_(window), people
     if (!people.isOpen() || !people.hasRecord() || people.value(IndivIdField).isNull())
         return;
     indivId_ = qint32(people.value(IndivIdField).toLongLong());
-    const auto text = [&people](const QString& field) { return people.value(field).toString().trimmed(); };
-    const QString called = text(core::schema::GoesByField);
-    name_ = ((called.isEmpty() ? text(core::schema::FirstNameField) : called) + QLatin1Char(' ')
-             + text(core::schema::LastNameField))
-                .trimmed();
+    name_ = core::ShownPersonName(people);
     row_->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
     row_->setRange({*indivId_}, {*indivId_});
     qel::ui::runShowingErrors(window.windowTitle(), [this] { row_->open(); });

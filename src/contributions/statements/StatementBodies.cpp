@@ -189,8 +189,7 @@ void PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const S
     // A name never stands alone at the foot of a page: it goes over with its first account line, or
     // with its totals when it has none.
     const bool hasLines = totals.PriorTotal > Currency() || totals.CurrentTotal > Currency();
-    if (canvas.linesLeft() < 2 + (hasLines ? 1 : 2 + linesAfter))
-        frame.ContinuationPage();
+    frame.KeepLines(2 + (hasLines ? 1 : 2 + linesAfter));
     canvas.setBold(true);
     canvas.println(QStringLiteral("\t") + name);
     canvas.newLine();

@@ -87,6 +87,12 @@ void StatementFrame::CheckLinesLeft()
         ContinuationPage();
 }
 
+void StatementFrame::KeepLines(int lines)
+{
+    if (canvas.linesLeft() < lines)
+        ContinuationPage();
+}
+
 void StatementFrame::ContinuationPage()
 {
     canvas.newPage();
@@ -116,8 +122,7 @@ void StatementFrame::ContinuationPage()
 void StatementFrame::DrawBottomLine(double right, double left, int linesAfter)
 {
     // The rule and the totals line under it stay together.
-    if (canvas.linesLeft() < 2 + linesAfter)
-        ContinuationPage();
+    KeepLines(2 + linesAfter);
     DrawDoubleRule(canvas, left, right);
     canvas.setBold(true);
 }

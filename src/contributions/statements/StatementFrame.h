@@ -60,6 +60,8 @@ public:
     void SetMargins();
     // A continuation page with its title and column heading when no line is left on this one.
     void CheckLinesLeft();
+    // A continuation page unless `lines` more lines fit on this one.
+    void KeepLines(int lines);
     void ContinuationPage();
     // The double rule from `left` to `right` with the line under it, and the `linesAfter` lines
     // that are to follow that one, kept on its page; bold on.

@@ -25,7 +25,6 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 

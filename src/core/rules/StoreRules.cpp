@@ -117,11 +117,9 @@ QString goneOwnerName(Connection& connection, const Dataset* writer, const Owner
             .where(Filter::where(IndivIdField, Op::Equal, owner.id))
             .orderBy(QStringLiteral("Arc ID Num"), true);
         QSqlQuery row = archived.exec();
-        if (row.next()) {
-            const QString goesBy = row.value(schema::GoesByField).toString().trimmed();
-            const QString first = goesBy.isEmpty() ? row.value(schema::FirstNameField).toString().trimmed() : goesBy;
-            return (first + QLatin1Char(' ') + row.value(schema::LastNameField).toString().trimmed()).trimmed();
-        }
+        if (row.next())
+            return ownerName(true, [&](const QString& field) { return row.value(field).toString().trimmed(); })
+                .value_or(QString());
         return QStringLiteral("Person %1").arg(owner.id);
     }
     return QStringLiteral("Household %1").arg(owner.id);

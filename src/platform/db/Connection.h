@@ -152,8 +152,9 @@ public:
     // Calls `moved` whenever rows of `table` may have been added or removed on this connection,
     // by any road (a post or delete of any cursor, a statement, a set-based change), once the work
     // that did it has ended: after a statement on its own, at the end of the outermost
-    // transaction otherwise. A statement whose table cannot be read from its text counts for every
-    // table. The returned id ends the watch.
+    // transaction otherwise. A statement beginning INSERT, REPLACE, DELETE or TRUNCATE that does not
+    // plainly name its table counts for every table; one beginning otherwise (a read, an UPDATE)
+    // for none. The returned id ends the watch.
     int watchRowCount(const QString& table, std::function<void()> moved);
     void unwatchRowCount(int id);
     // What adds or removes rows of `table` through a prepared statement of its own, past exec()

@@ -60,8 +60,6 @@ public:
     // family whose people are far apart in a list by name).
     void expect(const QList<qint32>& keys);
     bool expects(qint32 key) const;
-    // How many lookups the run expects (a key met again counts again).
-    qsizetype expected() const { return order_.size(); }
 
     // `key`, then the keys expected after it that `missing` accepts, each once, BatchSize at most.
     // "After it" is after the place where the run meets `key` next, from where it has reached: a

@@ -432,11 +432,6 @@ void Table::eachRow(const QString& sql, const QVariantList& values,
         onRow(query->value(0).toLongLong(), column);
 }
 
-QVariant Table::ColumnValue::operator()(int column) const
-{
-    return rows_ ? rows_->value(column + 1) : query_->value(column + 1);
-}
-
 QVariant Table::ColumnValue::typed(const FieldDef& field, int column) const
 {
     return rows_ ? FieldValue::fromEngine(field, *rows_, column + 1) : FieldValue::fromDatabase(field, query_->value(column + 1));

@@ -359,7 +359,6 @@ private:
     public:
         explicit ColumnValue(const SqliteRows& rows) : rows_(&rows) {}
         explicit ColumnValue(const QSqlQuery& query) : query_(&query) {}
-        QVariant operator()(int column) const;
         // In the field's in-memory form (FieldValue::fromDatabase).
         QVariant typed(const FieldDef& field, int column) const;
 

@@ -52,9 +52,8 @@ struct ReportPage {
 // pictures and bar codes they refer to. Back ends only read it.
 class ReportDocument {
 public:
-    // The pages held: every page, unless they went to a sink (the pages from heldFrom() on).
+    // The pages held: every page, unless the first ones went to a sink.
     const std::deque<ReportPage>& pages() const { return pages_; }
-    int heldFrom() const { return heldFrom_; }
     int pageCount() const { return heldFrom_ + static_cast<int>(pages_.size()); }
     // A page handed to a sink is its paper alone, without items (valid until the next call).
     const ReportPage& page(int index) const;
