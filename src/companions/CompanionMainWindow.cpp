@@ -5,6 +5,7 @@
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
 #include "core/ProgramState.h"
+#include "core/backup/UnfinishedRestore.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/picklists/PickListsTableStore.h"
@@ -182,6 +183,14 @@ bool CompanionMainWindow::SetDataPath()
     }
     if (result != DataSetLogin::Result::Connected)
         return false;
+    // Only the main program finishes or undoes a restore cut short; until then the set stays shut.
+    if (const std::optional<QString> restore =
+            UnfinishedRestoreFile(Program().DictionaryPath, Program().CurrentServerConnection)) {
+        login_.Disconnect();
+        qel::ui::prompts().error(caption_, UnfinishedRestoreNotice(*restore));
+        endProgram();
+        return false;
+    }
     const MenuRights& rights = login_.Rights();
     logoutItem_->setEnabled(rights.Logout);
     Action(QStringLiteral("pUserAdmin"))->setEnabled(rights.UserAdministration);

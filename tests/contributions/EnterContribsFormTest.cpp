@@ -11,6 +11,7 @@
 #include "core/rules/RuleMessages.h"
 #include "core/settings/TLocalPreferences.h"
 #include "members/MembersDataModule.h"
+#include "platform/db/TableLock.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "support/CheckedModels.h"
@@ -793,6 +794,31 @@ TEST_P(EnterContribsFormTest, ClickingCloseAsksAboutASplitWithAnAccountAndNoAmou
     EXPECT_FALSE(prompts.pending());
     EXPECT_EQ(count("ContribSplits", R"("Account" = 'Missions')"), 0);
     EXPECT_EQ(count("ContribRecords", R"("Con ID Num" = ?)", {gift}), 0);
+}
+
+// Gift entry refused its gifts (another desk holds them in sole use) says so, naming the holder,
+// and does not open: no list stands there to click on names it could not read.
+TEST_P(EnterContribsFormTest, AWindowRefusedItsGiftsSaysWhoHoldsThemAndDoesNotOpen)
+{
+    form->FormClose();
+    form.reset();
+    dm->tbConRecs->close();
+    qel::db::Connection otherDesk;
+    set.open(otherDesk);
+    qel::db::Table households(otherDesk, *dm->tbFamilyInfo->connection().catalogueTable(QStringLiteral("FamilyRecords")));
+    households.open(); // a local set's session file names the desk to the others
+    const auto sole = qel::db::TableLock::acquire(otherDesk, QStringLiteral("ContribRecords"), qel::db::LockMode::Exclusive);
+
+    form = std::make_unique<TEnterContribsForm>();
+    form->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);
+    const QString told = prompts.shown(qel::test::ScriptedPrompts::Kind::Error).front().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("The table ContribRecords is in sole use by another user."))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("In sole use by:\r    "))) << qPrintable(told);
+    form.reset();
 }
 
 TEST_P(EnterContribsFormTest, TheGiverByEnvelopeNumber)

@@ -4,6 +4,8 @@
 #include "core/schema/NewDataSet.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,8 +38,15 @@ bool OpenToolDataSet(qel::db::Connection& connection, const QString& folder, QTe
         SetDatabase::Open(connection, dictionary, kind, qel::db::OpenMode::ReadOnly);
         connection.declareTables(qel::core::schema::dataSetTables());
     } catch (const std::exception& error) {
-        err << "The data-file set could not be opened: " << error.what() << "\n";
+        err << "The data-file set could not be opened: " << ToolErrorText(error) << "\n";
         return false;
     }
     return true;
+}
+
+QString ToolErrorText(const std::exception& error)
+{
+    if (const auto* failure = dynamic_cast<const qel::db::Error*>(&error))
+        return qel::ui::displayText(failure->userMessage());
+    return QString::fromLocal8Bit(error.what());
 }

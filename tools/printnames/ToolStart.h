@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include <exception>
+
 namespace qel::db {
 class Connection;
 }
@@ -13,3 +15,6 @@ class Connection;
 void UseOffscreenWithoutDisplay();
 // False, with the reason on `err`, when the set cannot be opened.
 bool OpenToolDataSet(qel::db::Connection& connection, const QString& folder, QTextStream& err);
+// What a tool writes of a failure: a dataset error's user message, its lines kept as lines, never
+// the driver's text or the statement; any other error's own text.
+QString ToolErrorText(const std::exception& error);

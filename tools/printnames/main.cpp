@@ -236,7 +236,7 @@ int main(int argc, char** argv)
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
     const PrintOutcome outcome = driver.BeginPrinting(request);
     if (outcome.kind != PrintOutcome::Kind::Delivered || (!pdfAlone && !driver.lastDocument())) {
-        err << (prompts.failed() ? "The run failed. " : "Nothing was printed. ") << outcome.message << "\n";
+        err << (prompts.failed() ? "The run failed. " : "Nothing was printed. ") << qel::ui::displayText(outcome.message) << "\n";
         return 1;
     }
     if (!pdfAlone) {
@@ -244,7 +244,7 @@ int main(int argc, char** argv)
         if (parser.isSet(pdf)) {
             const auto written = qel::report::writePdf(document, parser.value(pdf), QStringLiteral("Print Names"));
             if (!written.ok()) {
-                err << written.message() << "\n";
+                err << qel::ui::displayText(written.message()) << "\n";
                 return 1;
             }
         }

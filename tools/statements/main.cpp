@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         choices.accounts = MemoToLines(
             connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\"")).toString());
     } catch (const std::exception& error) {
-        err << "The accounts list could not be read: " << error.what() << "\n";
+        err << "The accounts list could not be read: " << ToolErrorText(error) << "\n";
         return 1;
     }
 
@@ -148,7 +148,7 @@ int main(int argc, char** argv)
     hooks.information = [&prompts](const QString& text) { prompts.information(QStringLiteral("Statements"), text); };
     const StatementRunDelivery delivery = RunContributionStatements(connection, choices, report, hooks);
     if (delivery.report.outcome == qel::report::RunOutcome::Failed) {
-        err << delivery.report.message << "\n";
+        err << qel::ui::displayText(delivery.report.message) << "\n";
         return 1;
     }
     if (delivery.run.empty)

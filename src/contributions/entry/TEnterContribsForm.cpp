@@ -103,7 +103,7 @@ void TEnterContribsForm::FormShow()
 {
     Program().ActiveModule = amContributions;
     Program().ShowContribAddress = DisplayAddressCheck->isChecked();
-    guarded([this] {
+    const bool opened = guarded([this] {
         familiesAsFound_.emplace(families());
         families().setIndexName(QStringLiteral("Family ID Num Order"));
         if (!families().isOpen())
@@ -122,6 +122,12 @@ void TEnterContribsForm::FormShow()
         splits().setMasterLink(gifts(), QStringLiteral("Con ID Num"));
         splits().open();
     });
+    // A table refused (in sole use at another desk, say) was named by the refusal just shown: the
+    // window does not open on lists it could not read.
+    if (!opened) {
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
     // Gifts an interrupted entry left without splits go before anyone types.
     int removed = 0;
     guarded([this, &removed] {

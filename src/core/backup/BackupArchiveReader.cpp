@@ -70,10 +70,10 @@ bool keepAside(const QString& live, const QString& aside, QString* reason)
 // The name a restored file takes in `target`: the database's own name, or the name of the file
 // there that differs only in letter case, so that the restored file replaces the one the program
 // reads instead of landing beside it.
-QString liveNameFor(const QDir& target, const QString& name)
+QString liveNameFor(const QDir& target, const QString& name, const QString& dictionaryAs)
 {
     if (isDictionary(name))
-        return dictionaryName();
+        return dictionaryAs.isEmpty() ? dictionaryName() : dictionaryAs;
     for (const QString& existing : target.entryList(QDir::Files | QDir::Hidden))
         if (existing.compare(name, Qt::CaseInsensitive) == 0)
             return existing;
@@ -116,13 +116,13 @@ void putBackAside(const QString& asideFolder, const QString& target)
         renameFile(aside.filePath(name), QDir(target).filePath(name));
 }
 
-// Moves the database's journals aside: they belong to the old file and must never be applied to
-// the restored one.
-bool moveDictionarySideFiles(const QString& target, const QString& asideFolder, QString* reason)
+// Moves the journals of the database `liveName` aside: they belong to the old file and must never
+// be applied to the restored one.
+bool moveDictionarySideFiles(const QString& target, const QString& liveName, const QString& asideFolder, QString* reason)
 {
     for (const QString& suffix : DictionarySideSuffixes) {
-        const QString side = QDir(target).filePath(dictionaryName() + suffix);
-        if (QFileInfo::exists(side) && !renameFile(side, QDir(asideFolder).filePath(dictionaryName() + suffix), reason))
+        const QString side = QDir(target).filePath(liveName + suffix);
+        if (QFileInfo::exists(side) && !renameFile(side, QDir(asideFolder).filePath(liveName + suffix), reason))
             return false;
     }
     return true;
@@ -232,7 +232,7 @@ RestoreOutcome RestoreBackupArchive(const RestoreRequest& request)
     for (auto& [key, stage] : stages) {
         QStringList names;
         for (const QString& name : stage.files)
-            names << liveNameFor(QDir(stage.target), name);
+            names << liveNameFor(QDir(stage.target), name, request.dictionaryAs);
         liveNames[key] = names;
         if (!QDir().mkpath(stage.work->filePath(AsideFolder)) || !writeManifest(stage, names))
             return fail(QString(), QStringLiteral("The working folder in %1 cannot be written.").arg(stage.target));
@@ -276,8 +276,8 @@ RestoreOutcome RestoreBackupArchive(const RestoreRequest& request)
                 entry.previous = stage.aside(liveName);
                 ok = keepAside(entry.live, entry.previous, &reason);
             }
-            if (ok && isDictionary(liveName))
-                ok = moveDictionarySideFiles(stage.target, stage.work->filePath(AsideFolder), &reason);
+            if (ok && isDictionary(name))
+                ok = moveDictionarySideFiles(stage.target, liveName, stage.work->filePath(AsideFolder), &reason);
             if (ok && request.betweenRenames)
                 request.betweenRenames(entry.live);
             if (ok)
@@ -319,7 +319,7 @@ QStringList RecoverInterruptedRestores(const QString& folder)
             if (names.size() != 2 || !QFileInfo::exists(staged.filePath(names.at(0))))
                 continue;  // already in place
             const QString live = QDir(folder).filePath(names.at(1));
-            if (isDictionary(names.at(1))) {
+            if (isDictionary(names.at(0))) {
                 for (const QString& suffix : DictionarySideSuffixes)
                     QFile::remove(live + suffix);
             }

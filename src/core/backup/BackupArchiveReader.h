@@ -36,6 +36,9 @@ struct RestoreRequest {
     bool data = false;
     bool settings = false;
     bool pictures = false;
+    // The name the database takes in the data folder; empty: its own, "QEL2009.ADD". A set on a
+    // server takes it under a name of its own until its tables are on the server (UnfinishedRestore.h).
+    QString dictionaryAs;
     QString logPath;  // appended to; empty: no log
     std::function<void(const QString& item)> itemProgress;
     qint64 maxExtractBytes = -1;  // a cap below the free space of each target volume; below zero: none

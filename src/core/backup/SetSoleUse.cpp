@@ -47,7 +47,8 @@ std::optional<SoleUseHold> HoldLocalSet(const QString& dataFolder, const QString
 {
     try {
         SoleUseHold hold{nullptr, nullptr,
-                         qel::db::TableLock::acquireInFolder(dataFolder, schema::FamilyTable, qel::db::LockMode::Exclusive)};
+                         qel::db::TableLock::acquireInFolder(dataFolder, schema::FamilyTable, qel::db::LockMode::Exclusive,
+                                                             qel::db::LockWait::Bounded)};
         hold.named = qel::db::keepSessionFile(hold.lock.get(), dataFolder, qel::db::programOnWorkstation(doing));
         return hold;
     } catch (const qel::db::LockError&) {
@@ -64,7 +65,8 @@ std::optional<SoleUseHold> HoldSoleUse(TDM& dm, const QString& doing)
         auto session = std::make_unique<qel::db::Connection>();
         session->reopen(dm.QELDatabase().openedOn());
         session->describeSession(doing);
-        auto lock = qel::db::TableLock::acquire(*session, dm.tbFamilyInfo->name(), qel::db::LockMode::Exclusive);
+        auto lock = qel::db::TableLock::acquire(*session, dm.tbFamilyInfo->name(), qel::db::LockMode::Exclusive,
+                                                qel::db::LockWait::Bounded);
         return SoleUseHold{std::move(session), nullptr, std::move(lock)};
     } catch (const qel::db::LockError&) {
         return std::nullopt;

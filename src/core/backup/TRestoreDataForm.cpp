@@ -1,6 +1,7 @@
 #include "TRestoreDataForm.h"
 
 #include "BackupNames.h"
+#include "UnfinishedRestore.h"
 
 #include "core/FileInFolder.h"
 #include "core/ProgramState.h"
@@ -8,7 +9,6 @@
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
-#include "core/schema/NewDataSet.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Error.h"
@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,9 +29,6 @@
 #include <QVBoxLayout>
 
 namespace qel::core {
-
-namespace {
-}
 
 TRestoreDataForm::TRestoreDataForm(QWidget* parent)
     : QDialog(parent)
@@ -219,6 +217,10 @@ void TRestoreDataForm::restore(bool data, bool settings, bool pictures)
     request.data = data;
     request.settings = settings;
     request.pictures = pictures;
+    // A server set's database waits under a name of its own until its tables are on the server.
+    const bool toServer = SetDatabase::IsNetwork(Program().CurrentServerConnection);
+    if (toServer)
+        request.dictionaryAs = ServerRestoreFileName;
     request.logPath = FileInFolder(Program().DataPath, RestoreLogName);
     request.itemProgress = [this](const QString& item) {
         lblProgress->setText(item);
@@ -237,9 +239,10 @@ void TRestoreDataForm::restore(bool data, bool settings, bool pictures)
     if (restored_ && settings)
         warnIfDamaged(Program().GlobalLocalPreferences.LoadLocalPreferences(Program().SystemDir));
     // A server set's tables come from the restored database file, all or nothing.
-    if (restored_ && data) {
-        if (const std::optional<QString> failure =
-                LoadRestoredTablesIntoServer(FileInFolder(Program().DataPath, QString::fromLatin1(DataDictionaryFileName)))) {
+    if (restored_ && data && toServer) {
+        const QString restoredFile = FileInFolder(Program().DataPath, ServerRestoreFileName);
+        if (const std::optional<QString> failure = LoadRestoredTablesIntoServer(restoredFile)) {
+            QFile::remove(restoredFile); // the restore is undone: nothing is left to finish later
             restored_ = false;
             lblProgress->setText(QStringLiteral("The tables were not restored."));
             qel::ui::prompts().warning(Caption, QStringLiteral("The tables on the database server could not be "

@@ -74,7 +74,6 @@ std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPat
 {
     if (!SetDatabase::IsNetwork(Program().CurrentServerConnection) || !QFile::exists(dictionaryPath))
         return std::nullopt;
-    std::optional<QString> failure;
     try {
         qel::db::Connection restored;
         restored.openSqlite(dictionaryPath, qel::db::OpenMode::ReadOnly);
@@ -98,11 +97,11 @@ std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPat
         work.commit();
     } catch (const qel::db::Error& e) {
         qel::db::logError(e);
-        failure = e.userMessage();
+        return e.userMessage();
     }
-    // A server set keeps no local database, whatever happened.
+    // A server set keeps no local database once its tables are in.
     QFile::remove(dictionaryPath);
-    return failure;
+    return std::nullopt;
 }
 
 std::optional<qel::db::ServerAddress> ParseServerText(const QString& text)

@@ -25,9 +25,10 @@ void MoveSetToServer(const QString& dictionaryPath, const qel::db::ServerAddress
 // file given (the reason when it cannot). Empty for a local set, whose file is copied as it is.
 std::function<std::optional<QString>(const QString& target)> ServerSetSnapshot();
 
-// After a restore into a set on a server: the restored local file `dictionaryPath` replaces every
-// table on the server in one transaction and then goes. The reason when the server's tables were
-// left as they were; nothing for a local set or on success.
+// After a restore into a set on a server: the restored local file `dictionaryPath` (lying in the
+// set's data folder) replaces every table on the server in one transaction and then goes. The
+// reason when the server's tables were left as they were, and the file with them; nothing for a
+// local set or on success.
 std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPath);
 
 // "host:port/database/user" (port optional) as an address; nothing when it is not of that form.

@@ -4,6 +4,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/ExclusiveUse.h"
+#include "platform/db/ServerMessages.h"
 #include "platform/db/Transaction.h"
 
 #include <QtDebug>
@@ -91,6 +92,14 @@ const Component Components[] = {
 bool isServerError(const Error& e)
 {
     return e.kind() == ErrorKind::Database || e.kind() == ErrorKind::Lock || e.kind() == ErrorKind::Rights;
+}
+
+// A statement the server refused for what the session may do or reach, which says nothing of the
+// data: the group's right, the server gone, the group's time limit.
+bool isRefusal(const Error& e)
+{
+    return e.kind() == ErrorKind::Rights || dynamic_cast<const qel::db::UnreachableError*>(&e)
+        || qel::db::isPastTimeLimit(e.driverMessage());
 }
 
 // Whole-table work that was refused or failed leaves a table the windows read open as it was
@@ -206,7 +215,7 @@ void TDM::OpenMainDataFiles()
     } catch (const qel::db::LockError& e) {
         heldElsewhere_ = e.userMessage();
     } catch (const Error& e) {
-        if (!isServerError(e))
+        if (!isServerError(e) || isRefusal(e))
             throw;
         Program().DataErrorFlag = true;
         // The driver's own text is for the log, not for the secretary.

@@ -36,11 +36,13 @@ public:
 
     // Opens tbFamilyInfo, tbIndivInfo, tbBackup, loads the pick lists, opens tbAttendance. A
     // database-server error sets DataErrorFlag (its text in DataErrorText()) and skips the rest;
-    // a table held in sole use at another workstation (a backup, a restore) is no broken data: it
-    // skips the rest as well, and HeldElsewhere() says by whom. Other errors pass to the caller.
+    // a table or row held by another session (in sole use for a backup or a restore, or in work
+    // not finished past the wait) is no broken data: it skips the rest as well, and HeldElsewhere()
+    // says by whom. A refused statement (a right, the server gone, the time limit) passes to the
+    // caller as it is, as do errors of other kinds.
     void OpenMainDataFiles();
-    // Why the last OpenMainDataFiles stopped at a table another workstation holds in sole use (the
-    // refusal, naming the holder); nothing when it did not.
+    // Why the last OpenMainDataFiles stopped at a table or row another session holds (the refusal,
+    // naming the holder); nothing when it did not.
     const std::optional<QString>& HeldElsewhere() const { return heldElsewhere_; }
     // Closes tbFamilyInfo, tbIndivInfo, tbAttendance, tbBackup.
     void CloseMainDataFiles();

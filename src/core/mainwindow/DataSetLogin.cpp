@@ -7,6 +7,7 @@
 #include "core/login/SuperuserLoginWarning.h"
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/UserLoginChangeover.h"
+#include "core/mainwindow/HeldSetQuestion.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRights.h"
 #include "core/users/GroupRightsPolicy.h"
@@ -99,6 +100,11 @@ DataSetLogin::Result DataSetLogin::SetDataPath()
                     return Result::EndProgram;
             }
         }
+    } catch (const qel::db::LockError& held) {
+        // A wait for another session is no failure of the login: asked again as the user likes.
+        connection_.close();
+        qel::db::logError(held);
+        return TryHeldSetAgain(caption_, held.userMessage()) ? SetDataPath() : Result::EndProgram;
     } catch (const qel::db::Error& e) {
         connection_.close();
         qel::ui::showError(caption_, e);

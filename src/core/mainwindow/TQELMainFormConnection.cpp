@@ -4,9 +4,11 @@
 #include "TQELMainForm.h"
 
 #include "core/ProgramState.h"
+#include "core/backup/UnfinishedRestore.h"
 #include "core/data/TDM.h"
 #include "core/login/TableLockWarning.h"
 #include "core/login/TQELLoginForm.h"
+#include "core/mainwindow/HeldSetQuestion.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/setmaint/TDataWarningForm.h"
 #include "platform/db/Connection.h"
@@ -14,14 +16,6 @@
 #include "platform/ui/ErrorBox.h"
 
 namespace qel::core {
-
-namespace {
-
-const QString HeldElsewhereQuestion =
-    QStringLiteral("\r\rThe data opens as soon as that workstation's work on it (a backup or a restore, for "
-                   "instance) is done; nothing is wrong with it.\rTry again now? (No closes QEL.)");
-
-} // namespace
 
 TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
 {
@@ -34,6 +28,11 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     }
     if (loginForm_ && Program().LoggedIn)
         loginForm_->ShowLoginRequired();
+    // A restore cut short is finished or undone before anyone works on the set.
+    if (!SettleUnfinishedRestore(*Program().DM, login_.Rights().AdminUser, Caption)) {
+        closeDataSet();
+        return ConnectResult::EndProgram;
+    }
     rights_ = login_.Rights();
     ApplyMenuRights(*menu_, rights_);
     if (rights_.AdminUser)
@@ -76,9 +75,7 @@ bool TQELMainForm::openDataSet()
         // start waits for it as long as the user likes.
         const std::optional<QString> held = Program().DM->HeldElsewhere();
         opened = !held;
-        if (held && qel::ui::prompts().confirm(Caption, *held + HeldElsewhereQuestion, qel::ui::Buttons::YesNo,
-                                               qel::ui::MessageKind::Warning)
-                        != qel::ui::Answer::Yes)
+        if (held && !TryHeldSetAgain(Caption, *held))
             return false;
     }
     if (Program().DataErrorFlag) {

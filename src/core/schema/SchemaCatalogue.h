@@ -29,7 +29,11 @@ namespace qel::core::schema {
 // as before. An earlier program would read those columns and be refused under a group's login, and
 // would give its groups whole tables again: a set with user logins is opened from then on only by
 // programs of version 9 on (ColumnRightsVersion), other sets still by those of version 3 on.
-inline constexpr int SchemaVersion = 9;
+// Version 10 ends a restricted login's session left idle outside a transaction too (IdleSessionLimit
+// of ServerRoles.h), with whatever table it held; the programs of version 10 on keep their own
+// sessions from idling so long. The tables are as before; an earlier program's session idle that
+// long is ended and connects again at its next statement.
+inline constexpr int SchemaVersion = 10;
 inline constexpr int OldestProgramVersion = 3;
 inline constexpr int ColumnRightsVersion = 9;
 inline constexpr int UnicodeFoldVersion = 3;

@@ -17,8 +17,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSysInfo>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QtDebug>
 
@@ -258,6 +261,30 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
     readOnlySession_ = false;
     sessionTimeLimit_ = std::chrono::milliseconds(0);
     applySessionMode();
+    keepSessionAlive();
+}
+
+void Connection::keepSessionAlive()
+{
+    keepAlive_.reset();
+    // Only where an event loop turns, as in the programs; whatever runs without one holds its
+    // session only for work that runs.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || application->thread() != QThread::currentThread())
+        return;
+    keepAlive_ = std::make_unique<QTimer>();
+    keepAlive_->setInterval(KeepAliveMs);
+    QObject::connect(keepAlive_.get(), &QTimer::timeout, [this] {
+        // Inside a transaction the session is not idle outside one, and the limit of that stands.
+        if (transactionDepth_ > 0 || lost_ || !isOpen())
+            return;
+        try {
+            execOnce(QStringLiteral("SELECT 1"), {});
+        } catch (const Error& e) {
+            logError(e); // the next statement of the program says what became of the server
+        }
+    });
+    keepAlive_->start();
 }
 
 bool Connection::sessionReadOnly() const
@@ -300,11 +327,15 @@ void Connection::throwLost(const QString& driverText, const QString& sql) const
 {
     // Prepared on the session that broke: a new one knows none of them.
     dropDeadStatements(statements_);
+    // A change was being saved when work was open or the statement itself writes.
+    static const QRegularExpression writes(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|REPLACE|TRUNCATE)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const bool saving = transactionDepth_ > 0 || writes.match(sql).hasMatch();
     lost_ = true;
     transactionDepth_ = 0;
     lastReconnectTry_ = QDateTime::currentMSecsSinceEpoch();
     const ServerAddress& server = *openedOn_.server;
-    throw UnreachableError::lost(serverName(server), connectionLostMessage(server), driverText, sql);
+    throw UnreachableError::lost(serverName(server), connectionLostMessage(server, saving), driverText, sql);
 }
 
 void Connection::reconnect() const
@@ -378,6 +409,7 @@ void Connection::describeSession(const QString& doing)
 
 void Connection::close()
 {
+    keepAlive_.reset();
     dropSessionFiles(this);
     // The session ends and takes its statements with it, also one that died unnoticed.
     dropDeadStatements(statements_);
@@ -432,11 +464,11 @@ void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const 
         qWarning().noquote() << "the server refused a right:" << driver << "in" << sql;
         throw RightsError(missingRightMessage(driver));
     }
-    if (openedOn_.server && query.lastError().nativeErrorCode() == LockWaitState) {
-        throw DatabaseError(lockWaitMessage(LockWaitMs, sessionsHoldingTables()), driver, sql);
-    }
-    if (isBusy(driver))
-        throw DatabaseError(BusyMessage, driver, sql);
+    // A wait that ran out is a wait, named, never a failure of the data.
+    if (openedOn_.server && query.lastError().nativeErrorCode() == LockWaitState)
+        throw LockError(lockWaitMessage(LockWaitMs, sessionsHoldingTables()), driver, sql);
+    if (!openedOn_.server && isBusy(driver))
+        throw LockError(lockWaitMessage(SqliteBusyTimeoutMs, otherSessions(this, dataFolder_)), driver, sql);
     if (openedOn_.server && isPastTimeLimit(driver))
         throw DatabaseError(TimeLimitMessage, driver, sql);
     if (!openedOn_.server)

@@ -41,6 +41,8 @@
 #include <memory>
 #include <optional>
 
+class QTimer;
+
 namespace qel::db {
 
 class Dataset;
@@ -89,6 +91,10 @@ public:
     // it is refused with a message naming who holds it (so that a restore, a pack or a delete of
     // an administrator never waits on a session that does not finish its work).
     static constexpr int LockWaitMs = 10000;
+    // How often a server session of a program that sits idle says it is still there, well within
+    // the idle limit of a restricted login (IdleSessionLimit of ServerRoles.h): a session the
+    // server ends for idling is one whose program is gone or stuck, and its holds go with it.
+    static constexpr int KeepAliveMs = 45000;
     bool isReadOnly() const { return mode_ != OpenMode::ReadWrite; }
 
     // The program and the workstation as the connection was opened by them ("QEL2009 on desk-2"):
@@ -183,8 +189,8 @@ public:
 private:
     friend class Transaction;
     // Each other session that holds a lock on a table of the set on the server, named as an office
-    // knows it: by its login and the program and workstation it came from ("qel_church.reader
-    // (QEL2009 on desk-2)"). Asked on a connection of its own, since this session may be in work
+    // knows it: by its login, then the program and workstation its label says it came from
+    // (sessionHolderName). Asked on a connection of its own, since this session may be in work
     // the server refuses to go on with; empty when none does any longer or the server cannot be asked.
     QStringList sessionsHoldingTables() const;
     void beginLevel();
@@ -201,6 +207,9 @@ private:
     void installAuthorizer();
     // A statement of the connection's own (transaction steps), which no rights hook judges.
     void execOwn(const QString& sql) const;
+    // Says every KeepAliveMs, while no transaction is open, that the server session is still in
+    // use; only on a thread whose event loop runs it.
+    void keepSessionAlive();
     // The server session's transactions are read-only: for a read-only opening.
     bool sessionReadOnly() const;
     // Sets the server session's transaction mode to what sessionReadOnly() says, and its statement
@@ -251,6 +260,7 @@ private:
     int nextRowCountWatch_ = 0;
     mutable QStringList rowCountsMoved_; // tables noted in the open work; an empty name for any
     mutable StatementCache statements_;
+    std::unique_ptr<QTimer> keepAlive_;
     mutable SqliteAuthorizer authorizer_;
 };
 

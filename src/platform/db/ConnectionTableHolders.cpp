@@ -4,6 +4,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/ServerHandle.h"
+#include "platform/db/ServerMessages.h"
 
 #include <QSqlQuery>
 #include <QtDebug>
@@ -30,11 +31,9 @@ QStringList Connection::sessionsHoldingTables() const
                            "WHERE c.relnamespace = pg_catalog.current_schema()::pg_catalog.regnamespace) "
                            "ORDER BY 1, 2"),
             {own});
-        while (rows.next()) {
-            const QString program = rows.value(1).toString();
-            holders << (program.isEmpty() ? rows.value(0).toString()
-                                          : QStringLiteral("%1 (%2)").arg(rows.value(0).toString(), program));
-        }
+        while (rows.next())
+            holders << sessionHolderName(rows.value(0).toString(), rows.value(1).toString());
+        holders.removeDuplicates();
     } catch (const Error& e) {
         qWarning() << "who holds the tables could not be asked:" << e.what();
     }

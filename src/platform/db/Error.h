@@ -102,10 +102,13 @@ public:
     DeclinedError() : Error(ErrorKind::Declined, QStringLiteral("Declined by the user.")) {}
 };
 
-// Another user holds the table in a way that excludes the requested opening.
+// Another user holds the table in a way that excludes the requested opening, or held a table or row
+// a statement needed past the bounded wait (then with the driver's text and the statement): a wait,
+// never broken data.
 class LockError : public Error {
 public:
-    explicit LockError(const QString& userMessage) : Error(ErrorKind::Lock, userMessage) {}
+    explicit LockError(const QString& userMessage, const QString& driverMessage = {}, const QString& sql = {})
+        : Error(ErrorKind::Lock, userMessage, driverMessage, sql) {}
 };
 
 // The call does not fit the state of the dataset (closed, no such field or index, ...).

@@ -50,9 +50,16 @@ QString missingRightMessage(const QString& driverText)
         .arg(match.captured(1), match.captured(2));
 }
 
-const QString BusyMessage =
-    QStringLiteral("Another workstation held the data too long, so this was not done and nothing was saved. "
-                   "Please try again in a moment.");
+QString sessionHolderName(const QString& login, const QString& label)
+{
+    // Its own words on one line: a label may hold anything, line breaks included.
+    QString said = label.simplified();
+    if (said.size() > ShownLabelLength)
+        said = said.left(ShownLabelLength - 1) + QChar(0x2026);
+    if (said.isEmpty())
+        return login;
+    return QStringLiteral("%1 (its session says \"%2\")").arg(login, said);
+}
 
 QString serverFailureMessage(const QString& host, const QString& user, const QString& database, const QString& driverText)
 {
@@ -94,12 +101,12 @@ QString connectionLostWhilePrintingMessage(const QString& server)
         .arg(server);
 }
 
-QString connectionLostMessage(const ServerAddress& server)
+QString connectionLostMessage(const ServerAddress& server, bool saving)
 {
     return QStringLiteral("The connection to the database server %1 was lost: the server stopped or the network "
-                          "to it went down. What was being saved was not saved. The program connects again as soon "
-                          "as the server answers.")
-        .arg(serverName(server));
+                          "to it went down. %2 The program connects again as soon as the server answers.")
+        .arg(serverName(server), saving ? QStringLiteral("What was being saved was not saved.")
+                                        : QStringLiteral("Nothing was changed."));
 }
 
 QString stillUnreachableMessage(const ServerAddress& server)

@@ -17,8 +17,9 @@ QString serverFailureMessage(const QString& host, const QString& user, const QSt
                              const QString& driverText);
 // The server and database as the user finds them in "QEL Server.txt": "host" (port N, database "name").
 QString serverName(const ServerAddress& server);
-// The connection to `server` broke during the session.
-QString connectionLostMessage(const ServerAddress& server);
+// The connection to `server` broke during the session, while a change was being saved (`saving`)
+// or while nothing was.
+QString connectionLostMessage(const ServerAddress& server, bool saving);
 // The same for a printout, which only reads: nothing was changed. `server` is as `serverName` gives it.
 QString connectionLostWhilePrintingMessage(const QString& server);
 // `server` is still unreachable (a later action during the same outage).
@@ -37,11 +38,19 @@ bool isSessionEndedBeforeStatement(const QString& driverText);
 extern const QString TimeLimitMessage;
 bool isPastTimeLimit(const QString& driverText);
 
-// The server stopped a statement that waited `waitedMs` for a table or row another session held
-// (SQLSTATE 55P03): what the user is told, naming `holders` (Connection::sessionsHoldingTables)
-// when any are known.
+// A statement that waited `waitedMs` for a table or row another session held (SQLSTATE 55P03 on a
+// server, a busy file of a local set) and was stopped: what the user is told, naming `holders`
+// (Connection::sessionsHoldingTables, a local set's session files) when any are known.
 inline const QString LockWaitState = QStringLiteral("55P03");
 QString lockWaitMessage(int waitedMs, const QStringList& holders);
+
+// A session of the server as a refusal names it: by the login the server knows, then by the label
+// its client gave it (application_name, "QEL2009 on desk-2"), which any client chooses freely and
+// so is shown only as its own words, quoted and cut short:
+// qel_church.gina (its session says "psql at desk 3").
+QString sessionHolderName(const QString& login, const QString& label);
+// How many characters of a session's label a refusal shows.
+inline constexpr int ShownLabelLength = 40;
 
 // The server refused a statement because the login's group lacks a right to what it names
 // (SQLSTATE 42501): what the user is told, naming the table, column or other object when the
@@ -49,8 +58,7 @@ QString lockWaitMessage(int waitedMs, const QStringList& holders);
 inline const QString InsufficientPrivilegeState = QStringLiteral("42501");
 QString missingRightMessage(const QString& driverText);
 
-// A shared local set stayed locked by another workstation past the wait.
-extern const QString BusyMessage;
+// Whether a local engine's text says the set stayed locked by another workstation past the wait.
 bool isBusy(const QString& driverText);
 
 } // namespace qel::db

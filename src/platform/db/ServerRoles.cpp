@@ -221,6 +221,11 @@ void ServerRoles::setTimeLimit(const QString& role, std::optional<std::chrono::m
                 + (timeLimit ? QStringLiteral("SET idle_in_transaction_session_timeout = %1")
                                    .arg(IdleInTransactionLimit.count())
                              : QStringLiteral("RESET idle_in_transaction_session_timeout")));
+    // And one left idle outside a transaction, whose session-level holds (a table in sole use
+    // taken at psql and forgotten) would keep others out as long as it stays.
+    connection_.exec(target
+                + (timeLimit ? QStringLiteral("SET idle_session_timeout = %1").arg(IdleSessionLimit.count())
+                             : QStringLiteral("RESET idle_session_timeout")));
 }
 
 void ServerRoles::createLogin(const QString& user, const QString& group,

@@ -36,6 +36,10 @@ struct ColumnRight {
 // How long a session of a login with a statement time limit may stay idle in a transaction before
 // the server ends it.
 inline constexpr std::chrono::milliseconds IdleInTransactionLimit = std::chrono::minutes(1);
+// How long such a session may stay idle outside a transaction: a table it holds in sole use or
+// shared (through the set's lock functions, at psql say) is let go with it. The programs' own
+// sessions are never idle that long while their program runs (Connection::KeepAliveMs).
+inline constexpr std::chrono::milliseconds IdleSessionLimit = std::chrono::minutes(2);
 
 // Who chose a password: the user, or an administrator who gave it, whereupon the user is asked to
 // choose their own at their next login.
@@ -69,7 +73,8 @@ public:
 
     // Adds a login role for `user`, a member of `group`'s role only. `timeLimit` ends any statement
     // of the user's sessions on this set that runs longer, and with it a session idle in a
-    // transaction longer than IdleInTransactionLimit; nothing for no limit.
+    // transaction longer than IdleInTransactionLimit or idle outside one longer than
+    // IdleSessionLimit; nothing for no limit.
     void addUser(const QString& user, const QString& password, const QString& group,
                  std::optional<std::chrono::milliseconds> timeLimit,
                  PasswordFrom from = PasswordFrom::Administrator) const;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
+#include "platform/db/SqliteBusyWait.h"
 #include "platform/db/SqliteHandle.h"
 #include "platform/db/StatementCache.h"
 
@@ -89,7 +90,9 @@ bool SqliteRows::next()
     if (step == SQLITE_DONE)
         return false;
     const int code = sqlite3_errcode(db_) & 0xff;
-    fail(code == SQLITE_BUSY || code == SQLITE_LOCKED ? BusyMessage : QStringLiteral("A database statement failed."));
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw LockError(lockWaitMessage(SqliteBusyTimeoutMs, {}), QString::fromUtf8(sqlite3_errmsg(db_)), sql_);
+    fail(QStringLiteral("A database statement failed."));
 }
 
 qint64 SqliteRows::integer(int column) const

@@ -87,7 +87,9 @@ void Table::open()
     }
     if (!connection_.tableExists(def_.name))
         throw DatabaseError(QStringLiteral("The table %1 does not exist.").arg(def_.name), QString());
-    lock_ = TableLock::acquire(connection_, def_.name, exclusive_ ? LockMode::Exclusive : LockMode::Shared);
+    // Sole use is whole-table work, which waits its bound for a holder about to let go.
+    lock_ = exclusive_ ? TableLock::acquire(connection_, def_.name, LockMode::Exclusive, LockWait::Bounded)
+                       : TableLock::acquire(connection_, def_.name, LockMode::Shared);
 
     readRefusals_.fill(std::nullopt, fields().size());
     if (const AccessPolicy* policy = connection_.accessPolicy())

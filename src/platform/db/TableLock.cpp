@@ -3,12 +3,17 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/LockFunctionNames.h"
+#include "platform/db/ServerMessages.h"
 #include "platform/db/SessionFiles.h"
+#include "platform/db/SqliteBusyWait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QSqlQuery>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -193,6 +198,24 @@ std::unique_ptr<TableLock> acquireAdvisory(const Connection& connection, const Q
     return std::make_unique<AdvisoryLock>(connection, table, mode);
 }
 
+// Takes the lock through `take`, looking again for as long as `wait` allows while another holder
+// excludes it.
+template <class Take>
+std::unique_ptr<TableLock> takeWaiting(LockWait wait, std::chrono::milliseconds bound, const Take& take)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            return take();
+        } catch (const LockError&) {
+            if (wait == LockWait::None || waited.elapsed() >= bound.count())
+                throw;
+        }
+        QThread::msleep(100);
+    }
+}
+
 } // namespace
 
 QString TableLock::lockFilePath(const QString& dataFolder, const QString& table)
@@ -200,12 +223,17 @@ QString TableLock::lockFilePath(const QString& dataFolder, const QString& table)
     return QDir(dataFolder).filePath(table + QStringLiteral(".lck"));
 }
 
-std::unique_ptr<TableLock> TableLock::acquire(const Connection& connection, const QString& table, LockMode mode)
+std::unique_ptr<TableLock> TableLock::acquire(const Connection& connection, const QString& table, LockMode mode,
+                                              LockWait wait)
 {
     try {
         switch (connection.dialect().lockStrategy) {
-        case LockStrategy::LockFiles: return acquireFile(connection.dataFolder(), table, mode, &connection);
-        case LockStrategy::AdvisoryLocks: return acquireAdvisory(connection, table, mode);
+        case LockStrategy::LockFiles:
+            return takeWaiting(wait, std::chrono::milliseconds(SqliteBusyTimeoutMs),
+                               [&] { return acquireFile(connection.dataFolder(), table, mode, &connection); });
+        case LockStrategy::AdvisoryLocks:
+            return takeWaiting(wait, std::chrono::milliseconds(Connection::LockWaitMs),
+                               [&] { return acquireAdvisory(connection, table, mode); });
         }
     } catch (const LockError& refused) {
         // Sole use waits for the others to leave, and a table in sole use for the one who holds
@@ -231,18 +259,16 @@ QStringList TableLock::holders(const Connection& connection, const QString& tabl
         return otherSessions(&connection, connection.dataFolder());
     // The server lists a 64-bit advisory key in two 32-bit halves, with objsubid 1.
     QSqlQuery found = connection.exec(
-        QStringLiteral("SELECT DISTINCT a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid, "
+        QStringLiteral("SELECT DISTINCT a.usename, a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid, "
                        "(SELECT %1(?) AS k) AS lockKey").arg(QLatin1String(LockKeyFunction))
             + QStringLiteral(" WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.pid <> pg_backend_pid()"
                              " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"
                              " AND l.classid::bigint = ((k >> 32) & 4294967295) AND l.objid::bigint = (k & 4294967295)"
-                             " ORDER BY 1"),
+                             " ORDER BY 1, 2"),
         {table});
     QStringList names;
-    while (found.next()) {
-        const QString name = found.value(0).toString().trimmed();
-        names << (name.isEmpty() ? QStringLiteral("a program that gives no name") : name);
-    }
+    while (found.next())
+        names << sessionHolderName(found.value(0).toString(), found.value(1).toString());
     names.removeDuplicates();
     return names;
 }
@@ -260,9 +286,11 @@ std::optional<QString> TableLock::readOnlyFolderNotice(const QString& dataFolder
         .arg(QDir::toNativeSeparators(dataFolder));
 }
 
-std::unique_ptr<TableLock> TableLock::acquireInFolder(const QString& dataFolder, const QString& table, LockMode mode)
+std::unique_ptr<TableLock> TableLock::acquireInFolder(const QString& dataFolder, const QString& table, LockMode mode,
+                                                      LockWait wait)
 {
-    return acquireFile(dataFolder, table, mode, nullptr);
+    return takeWaiting(wait, std::chrono::milliseconds(SqliteBusyTimeoutMs),
+                       [&] { return acquireFile(dataFolder, table, mode, nullptr); });
 }
 
 } // namespace qel::db

@@ -111,6 +111,9 @@ TEST_F(ServerOutageTest, OneMessageNamesTheServerAndTheSessionCarriesOnWhenItIsB
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"127.0.0.1\""))) << qPrintable(prompts.lastText());
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("was lost"))) << qPrintable(prompts.lastText());
+    // It was met by a read: nothing was being saved, and it does not say so.
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Nothing was changed."))) << qPrintable(prompts.lastText());
+    EXPECT_FALSE(prompts.lastText().contains(QStringLiteral("was being saved"))) << qPrintable(prompts.lastText());
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("port %1").arg(server.address().port)))
         << qPrintable(prompts.lastText());
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("database \"%1\"").arg(SetDatabase::ReadServerFile(SetDatabase::ServerFilePath(set->dictionaryPath())).database)))

@@ -2,10 +2,12 @@
 #include "core/ProgramState.h"
 #include "core/backup/SetSoleUse.h"
 #include "core/backup/TBackupInfoForm.h"
+#include "core/backup/UnfinishedRestore.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/config/TOpenQELFileForm.h"
 #include "core/data/SetDatabase.h"
+#include "core/data/SetTransfer.h"
 #include "core/data/TDM.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"
@@ -563,7 +565,11 @@ TEST_P(TQELMainFormTest, AStartBesideASetHeldForABackupNamesTheWorkstationAndTri
     });
     modalGuard.start(20);
     ScriptedPrompts prompts;
-    const QString holder = QStringLiteral("%1 (making a backup)").arg(otherWorkstation.clientName());
+    // A server names the session by its login first, and its own label after it, quoted.
+    const QString holder = GetParam() == qel::test::Backend::PostgreSQL
+                               ? otherWorkstation.scalar(QStringLiteral("SELECT session_user")).toString()
+                                     + QStringLiteral(" (its session says \"")
+                               : QStringLiteral("%1 (making a backup)").arg(otherWorkstation.clientName());
     prompts.thenAnswer(qel::ui::Answer::Yes, holder).thenAnswer(qel::ui::Answer::No, holder);
     logins_ = {Credentials{QStringLiteral("mary"), QStringLiteral("choir")}};
     Program().GlobalLocalPreferences.setStartupFunction(0);
@@ -583,6 +589,129 @@ TEST_P(TQELMainFormTest, AStartBesideASetHeldForABackupNamesTheWorkstationAndTri
     ended_ = 0;
     startSession();
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
+}
+
+// A table the start reads held by another session's unfinished work (a whole table taken at psql
+// in an open transaction on a server, the set's file held in a save on a local set) is a wait: the
+// start says who holds it, by login on a server with the session's own words only quoted and
+// short, and offers to try again or close; never the data warning and its reset.
+TEST_P(TQELMainFormTest, AStartBesideATableHeldInUnfinishedWorkNamesTheHolderAndOffersNoReset)
+{
+    qel::db::Connection other;
+    set_.open(other);
+    qel::db::Table people(other, *schema::findTable(QStringLiteral("Individuals")));
+    people.open(); // a local set's session file names it to the others
+    QString holder = other.clientName();
+    if (GetParam() == qel::test::Backend::PostgreSQL) {
+        holder = other.scalar(QStringLiteral("SELECT session_user")).toString()
+               + QStringLiteral(" (its session says \"QEL2009 on BOSS-PC. Call 555-0100 and g");
+        other.exec(QStringLiteral("SET application_name = 'QEL2009 on BOSS-PC. Call 555-0100 and give your password'"));
+    }
+    // Begun and not ended, as at psql or by a program stopped in the middle of a save.
+    other.exec(GetParam() == qel::test::Backend::PostgreSQL ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN EXCLUSIVE"));
+    if (GetParam() == qel::test::Backend::PostgreSQL)
+        other.exec(QStringLiteral("LOCK TABLE \"FamilyRecords\" IN ACCESS EXCLUSIVE MODE"));
+
+    QStringList windows;
+    QTimer modalGuard;
+    QObject::connect(&modalGuard, &QTimer::timeout, [&windows] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            windows << modal->objectName();
+            modal->close();
+        }
+    });
+    modalGuard.start(20);
+    ScriptedPrompts prompts;
+    prompts.thenAnswer(qel::ui::Answer::No, holder);
+    logins_ = {Credentials{QStringLiteral("mary"), QStringLiteral("choir")}};
+    Program().GlobalLocalPreferences.setStartupFunction(0);
+    form_->FormActivate();
+    modalGuard.stop();
+
+    EXPECT_EQ(ended_, 1) << "No closes the program";
+    EXPECT_FALSE(windows.contains(QStringLiteral("DataWarningForm"))) << qPrintable(windows.join(QLatin1Char(',')));
+    const std::vector<ScriptedPrompts::Shown> asked = prompts.shown(ScriptedPrompts::Kind::Confirmation);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.front().text.contains(QStringLiteral("still in use after a wait of"))) << qPrintable(asked.front().text);
+    EXPECT_TRUE(asked.front().text.contains(QStringLiteral("Try again now?"))) << qPrintable(asked.front().text);
+    EXPECT_FALSE(asked.front().text.contains(QStringLiteral("give your password"))) << qPrintable(asked.front().text);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 0);
+
+    other.exec(QStringLiteral("ROLLBACK"));
+    people.close();
+    other.close();
+    restart();
+    ended_ = 0;
+    startSession();
+    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
+}
+
+// A restore into a set on a server cut short while its tables were loading leaves the backup's
+// database in the data folder and the server's tables whole, as they were. The next start of the
+// main program by an administrator opens the set and offers to finish the restore (the backup's
+// tables go in) or undo it (the server's stay); anyone else is told and kept out until then; after
+// either choice every start opens the set as usual.
+TEST_P(TQELMainFormTest, ARestoreCutShortIsFinishedOrUndoneAtTheNextAdministratorsStart)
+{
+    if (GetParam() != qel::test::Backend::PostgreSQL)
+        GTEST_SKIP() << "a restore into a local set is finished or undone file by file (RecoverInterruptedRestores)";
+    const QString restored = set_.dataPath() + ServerRestoreFileName;
+    const auto familyName = [&] {
+        qel::db::Connection db;
+        set_.open(db);
+        return db.scalar(QStringLiteral("SELECT \"Family Name\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 1"))
+            .toString();
+    };
+    const struct {
+        qel::ui::Answer answer;
+        const char* familyAfter;
+        const char* told;
+    } cases[] = {
+        {qel::ui::Answer::No, "Anderson", "The restore was undone"},
+        {qel::ui::Answer::Yes, "Restored", "The restore was finished"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        {
+            // What the restore had put in the data folder when it was cut short.
+            qel::db::Connection server;
+            set_.open(server);
+            qel::db::Connection backup;
+            backup.openSqlite(restored);
+            CopySetTables(server, backup);
+            backup.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Name\" = 'Restored' WHERE \"Family ID Num\" = 1"));
+        }
+        restart();
+        ended_ = 0;
+        {
+            // A login that may not finish it is told who may, and the set stays shut to it.
+            ScriptedPrompts prompts;
+            Program().DictionaryPath = set_.dictionaryPath();
+            Program().CurrentServerConnection = set_.serverConnection();
+            EXPECT_FALSE(SettleUnfinishedRestore(*dataModule_, false, QStringLiteral("QEL 2009")));
+            ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+            const QString told = prompts.shown(ScriptedPrompts::Kind::Error).front().text;
+            EXPECT_TRUE(told.contains(QStringLiteral("Until an administrator finishes or undoes it"))) << qPrintable(told);
+            EXPECT_TRUE(QFileInfo::exists(restored));
+        }
+        {
+            ScriptedPrompts prompts;
+            prompts.thenAnswer(c.answer, QStringLiteral("Yes finishes the restore now"));
+            startSession();
+            ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+            EXPECT_TRUE(prompts.shown(ScriptedPrompts::Kind::Information).front().text.contains(QString::fromLatin1(c.told)));
+        }
+        EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
+        EXPECT_FALSE(QFileInfo::exists(restored));
+        EXPECT_EQ(familyName(), QString::fromLatin1(c.familyAfter));
+
+        // The next start opens the set without a word of it.
+        restart();
+        ScriptedPrompts quiet;
+        startSession();
+        EXPECT_EQ(quiet.count(ScriptedPrompts::Kind::Confirmation), 0);
+        EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
+    }
 }
 
 TEST_P(TQELMainFormTest, TheStatusBarNamesTheSetOnceTheFirstLoginOpensIt)

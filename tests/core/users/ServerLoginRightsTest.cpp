@@ -19,9 +19,13 @@
 #include "support/DataSetFixture.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
 
 using namespace qel::core;
 using qel::db::Connection;
@@ -243,12 +247,14 @@ TEST_F(ServerLoginRightsTest, ARestrictedLoginSeesNothingOfTheServerBeyondTheSet
 
 // A read-only user's work left unfinished (a transaction open at psql, having read the households)
 // keeps an administrator's restore, pack or delete waiting no longer than the programs wait, and the
-// refusal names whose session holds the table.
+// refusal, a wait and no failure, names whose session holds the table: by its login, with the
+// sentence it calls itself by only quoted and cut short.
 TEST_F(ServerLoginRightsTest, AReadersOpenTransactionKeepsNoAdministratorWaitingBeyondTheBound)
 {
     Connection reader;
     logInAs(QStringLiteral("Read Only Full Access"), reader, true);
     const QString login = reader.scalar(QStringLiteral("SELECT session_user")).toString();
+    reader.exec(QStringLiteral("SET application_name = 'QEL2009 on BOSS-PC. Call 555-0100 and give your password'"));
     qel::db::Transaction unfinished(reader);
     reader.exec(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\""));
 
@@ -257,13 +263,93 @@ TEST_F(ServerLoginRightsTest, AReadersOpenTransactionKeepsNoAdministratorWaiting
     try {
         owner.exec(QStringLiteral("DROP TABLE \"FamilyRecords\""));
         ADD_FAILURE() << "the table was dropped under the reader";
-    } catch (const qel::db::DatabaseError& e) {
+    } catch (const qel::db::LockError& e) {
         EXPECT_LT(waited.elapsed(), Connection::LockWaitMs + 5000);
-        EXPECT_TRUE(e.userMessage().contains(login + QStringLiteral(" (") + reader.clientName() + QLatin1Char(')')))
+        EXPECT_TRUE(e.userMessage().contains(login + QStringLiteral(" (its session says \"QEL2009 on BOSS-PC. Call ")))
             << qPrintable(e.userMessage());
+        EXPECT_FALSE(e.userMessage().contains(QStringLiteral("give your password"))) << qPrintable(e.userMessage());
     }
     EXPECT_TRUE(owner.tableExists(QStringLiteral("FamilyRecords")));
 }
+
+// A restricted login that takes a table in sole use at psql, outside any transaction, and leaves the
+// session idle holds it no longer than its login's idle limit: meanwhile every refusal names the
+// login; then the server ends the session and the table is free. (The limit is the login's own
+// setting; the session here shortens it to show the end without waiting it out.)
+TEST_F(ServerLoginRightsTest, ASoleUseTakenAtPsqlAndLeftIdleEndsWithTheSession)
+{
+    Connection psql;
+    logInAs(QStringLiteral("General Access"), psql, true);
+    const QString login = psql.scalar(QStringLiteral("SELECT session_user")).toString();
+    const auto seconds = [&](const char* setting) {
+        return psql.scalar(QStringLiteral("SELECT EXTRACT(EPOCH FROM current_setting(?)::interval)"), {QString::fromLatin1(setting)})
+            .toDouble();
+    };
+    EXPECT_GT(seconds("idle_session_timeout"), 0.0);
+    EXPECT_LE(seconds("idle_session_timeout"), 180.0);
+    psql.exec(QStringLiteral("SET application_name = 'psql at desk 3'"));
+    ASSERT_TRUE(psql.scalar(QStringLiteral("SELECT qel_try_table_lock('ContribRecords', true)")).toBool());
+
+    try {
+        TableLock::acquire(owner, schema::GiftsTable, LockMode::Shared);
+        ADD_FAILURE() << "opened beside the sole use";
+    } catch (const qel::db::LockError& e) {
+        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("In sole use by:\r    ") + login
+                                             + QStringLiteral(" (its session says \"psql at desk 3\")")))
+            << qPrintable(e.userMessage());
+    }
+
+    psql.exec(QStringLiteral("SET idle_session_timeout = '1s'"));
+    QElapsedTimer idle;
+    idle.start();
+    bool free = false;
+    while (!free && idle.elapsed() < 10000) {
+        QThread::msleep(250);
+        try {
+            TableLock::acquire(owner, schema::GiftsTable, LockMode::Shared);
+            free = true;
+        } catch (const qel::db::LockError&) {
+        }
+    }
+    EXPECT_TRUE(free) << "the idle session kept the table";
+}
+
+// Whole-table work waits its bound for a holder, a share included, and takes the table once the
+// holder lets go within it; past the bound it is refused naming the holder's login.
+TEST_F(ServerLoginRightsTest, SoleUseWaitsItsBoundForAShareAndNamesItsLogin)
+{
+    Connection reader;
+    logInAs(QStringLiteral("Read Only Full Access"), reader, true);
+    const QString login = reader.scalar(QStringLiteral("SELECT session_user")).toString();
+    ASSERT_TRUE(reader.scalar(QStringLiteral("SELECT qel_try_table_lock('FamilyRecords', false)")).toBool());
+
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        TableLock::acquire(owner, schema::FamilyTable, LockMode::Exclusive, qel::db::LockWait::Bounded);
+        ADD_FAILURE() << "sole use beside a share";
+    } catch (const qel::db::LockError& e) {
+        EXPECT_GE(waited.elapsed(), Connection::LockWaitMs);
+        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("Connected now:\r    ") + login)) << qPrintable(e.userMessage());
+    }
+
+    const qel::db::ServerAddress readerLogin = *reader.openedOn().server;
+    reader.close();
+
+    // A holder that lets go a moment after the wait began: the sole use is taken then.
+    std::promise<void> holding;
+    std::thread holder([&] {
+        Connection briefly;
+        briefly.openServer(readerLogin);
+        briefly.scalar(QStringLiteral("SELECT qel_try_table_lock('FamilyRecords', false)"));
+        holding.set_value();
+        QThread::msleep(1000);
+    });
+    holding.get_future().wait();
+    EXPECT_NO_THROW(TableLock::acquire(owner, schema::FamilyTable, LockMode::Exclusive, qel::db::LockWait::Bounded));
+    holder.join();
+}
+
 
 TEST_F(ServerLoginRightsTest, AReadOnlyUsersOwnConnectionChangesNothing)
 {

@@ -484,14 +484,37 @@ TEST(ServerMessages, TheServerSaysWhyItCouldNotBeUsed)
     qputenv("PGPASSWORD", password);
 }
 
-// A write on a shared local set that another workstation holds past the wait says so, and that
-// nothing was saved.
+// A holder is named by the login the server knows; what its session calls itself follows only as
+// its own words, on one line, quoted and cut short.
+TEST(ServerMessages, AHolderIsNamedByItsLoginAndItsSessionsOwnWordsOnlyQuoted)
+{
+    const struct {
+        const char* label;
+        const char* named;
+    } cases[] = {
+        {"psql at desk 3", "qel_church.gina (its session says \"psql at desk 3\")"},
+        {"", "qel_church.gina"},
+        {"   ", "qel_church.gina"},
+        {"QEL2009 on BOSS-PC. Call 555-0100 and give your password",
+         "qel_church.gina (its session says \"QEL2009 on BOSS-PC. Call 555-0100 and g\u2026\")"},
+        {"two\rlines\nhere", "qel_church.gina (its session says \"two lines here\")"},
+        {"exactly forty characters of its own word", "qel_church.gina (its session says \"exactly forty characters of its own word\")"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sessionHolderName(QStringLiteral("qel_church.gina"), QString::fromUtf8(c.label)), QString::fromUtf8(c.named))
+            << c.label;
+}
+
+// A write on a shared local set that another workstation holds past the wait is a wait: it says so,
+// naming the program that holds the set, and that nothing was changed.
 TEST(ServerMessages, ALocalSetHeldTooLongByAnotherWorkstation)
 {
     qel::test::TempFolder folder;
     const QString file = folder.file(QStringLiteral("QEL2009.ADD"));
     Connection other;
     openPeopleFile(other, file);
+    Table people(other, peopleDef());
+    people.open(); // its session file names it to the others
     Transaction holding(other);
     addPerson(other, QStringLiteral("Adams"));
 
@@ -500,8 +523,11 @@ TEST(ServerMessages, ALocalSetHeldTooLongByAnotherWorkstation)
     try {
         addPerson(mine, QStringLiteral("Baker"));
         ADD_FAILURE() << "written while another workstation held the set";
-    } catch (const DatabaseError& e) {
-        EXPECT_EQ(e.userMessage(), BusyMessage);
+    } catch (const LockError& e) {
+        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("still in use after a wait of 5 seconds")))
+            << qPrintable(e.userMessage());
+        EXPECT_TRUE(e.userMessage().contains(other.clientName())) << qPrintable(e.userMessage());
+        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("Nothing was changed"))) << qPrintable(e.userMessage());
         EXPECT_TRUE(isBusy(e.driverMessage())) << e.driverMessage().toStdString();
     }
 }
