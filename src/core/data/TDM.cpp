@@ -205,6 +205,7 @@ Table* TDM::TableByName(const QString& tableName) const
 void TDM::OpenMainDataFiles()
 {
     heldElsewhere_.reset();
+    refused_.reset();
     try {
         tbFamilyInfo->open();
         tbIndivInfo->open();
@@ -215,11 +216,15 @@ void TDM::OpenMainDataFiles()
     } catch (const qel::db::LockError& e) {
         heldElsewhere_ = e.userMessage();
     } catch (const Error& e) {
-        if (!isServerError(e) || isRefusal(e))
+        if (!isServerError(e))
             throw;
-        Program().DataErrorFlag = true;
         // The driver's own text is for the log, not for the secretary.
         qel::db::logError(e);
+        if (isRefusal(e)) {
+            refused_ = e.userMessage();
+            return;
+        }
+        Program().DataErrorFlag = true;
         dataErrorText_ = e.userMessage();
     }
 }

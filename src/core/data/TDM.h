@@ -38,12 +38,14 @@ public:
     // database-server error sets DataErrorFlag (its text in DataErrorText()) and skips the rest;
     // a table or row held by another session (in sole use for a backup or a restore, or in work
     // not finished past the wait) is no broken data: it skips the rest as well, and HeldElsewhere()
-    // says by whom. A refused statement (a right, the server gone, the time limit) passes to the
-    // caller as it is, as do errors of other kinds.
+    // says by whom. Nor is a statement the server refused (a right, the server gone, the time
+    // limit), which skips the rest and is kept in Refused(). Errors of other kinds pass to the caller.
     void OpenMainDataFiles();
     // Why the last OpenMainDataFiles stopped at a table or row another session holds (the refusal,
     // naming the holder); nothing when it did not.
     const std::optional<QString>& HeldElsewhere() const { return heldElsewhere_; }
+    // What the server refused the last OpenMainDataFiles; nothing when it refused nothing.
+    const std::optional<QString>& Refused() const { return refused_; }
     // Closes tbFamilyInfo, tbIndivInfo, tbAttendance, tbBackup.
     void CloseMainDataFiles();
     // Selects the standard index of fourteen tables; whether a table is open does not change.
@@ -256,6 +258,7 @@ private:
     qel::db::Connection& db_;
     QString dataErrorText_;
     std::optional<QString> heldElsewhere_;
+    std::optional<QString> refused_;
     QList<int> countWatches_;
     bool countsMovedSent_ = false;
 };

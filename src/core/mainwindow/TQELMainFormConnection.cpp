@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/Prompts.h"
 
 namespace qel::core {
 
@@ -77,6 +78,11 @@ bool TQELMainForm::openDataSet()
         opened = !held;
         if (held && !TryHeldSetAgain(Caption, *held))
             return false;
+    }
+    // A refusal of the server is said as it is: nothing is wrong with the data.
+    if (const std::optional<QString>& refused = Program().DM->Refused()) {
+        qel::ui::prompts().error(Caption, *refused);
+        return false;
     }
     if (Program().DataErrorFlag) {
         // The warning offers a backup and an index rebuild before the program ends.

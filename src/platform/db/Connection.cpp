@@ -588,7 +588,8 @@ std::optional<SqliteRows> Connection::readDirect(const QString& sql, const QVari
         return std::nullopt;
     authorizer_.begin();
     try {
-        return SqliteRows::open(database(), sql, values, &statements_);
+        return SqliteRows::open(database(), sql, values, &statements_,
+                                [this] { return otherSessions(this, dataFolder_); });
     } catch (const DatabaseError& e) {
         if (const std::optional<QString> refusal = authorizer_.takeRefusal(e.driverMessage()))
             throw RightsError(*refusal);

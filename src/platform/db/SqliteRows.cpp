@@ -24,7 +24,7 @@ SqliteRows::SqliteRows(sqlite3* db, sqlite3_stmt* statement, const QString& sql,
 }
 
 std::optional<SqliteRows> SqliteRows::open(const QSqlDatabase& database, const QString& sql, const QVariantList& values,
-                                           StatementCache* kept)
+                                           StatementCache* kept, std::function<QStringList()> whoHolds)
 {
     sqlite3* db = sqliteHandle(database);
     if (!db)
@@ -46,6 +46,7 @@ std::optional<SqliteRows> SqliteRows::open(const QSqlDatabase& database, const Q
         }
     }
     SqliteRows rows(db, statement, sql, kept);
+    rows.whoHolds_ = std::move(whoHolds);
     // Bound as the driver binds them, so that a value compares the same either way.
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& value = values.at(i);
@@ -91,7 +92,8 @@ bool SqliteRows::next()
         return false;
     const int code = sqlite3_errcode(db_) & 0xff;
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-        throw LockError(lockWaitMessage(SqliteBusyTimeoutMs, {}), QString::fromUtf8(sqlite3_errmsg(db_)), sql_);
+        throw LockError(lockWaitMessage(SqliteBusyTimeoutMs, whoHolds_ ? whoHolds_() : QStringList()),
+                        QString::fromUtf8(sqlite3_errmsg(db_)), sql_);
     fail(QStringLiteral("A database statement failed."));
 }
 

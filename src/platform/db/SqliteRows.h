@@ -9,8 +9,10 @@
 #include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,14 +27,17 @@ class SqliteRows {
 public:
     // Prepares `sql` (or takes it prepared from `kept`, which gets it back at the end) and binds
     // `values` in order; nothing when `database` is not a SQLite connection. Throws DatabaseError
-    // when the statement cannot be prepared.
+    // when the statement cannot be prepared. `whoHolds` names the other programs that hold the set
+    // when a read waited for them in vain.
     static std::optional<SqliteRows> open(const QSqlDatabase& database, const QString& sql, const QVariantList& values,
-                                          StatementCache* kept = nullptr);
+                                          StatementCache* kept = nullptr,
+                                          std::function<QStringList()> whoHolds = {});
 
     // How the engine holds a value.
     enum class StorageClass : quint8 { Null, Integer, Real, Text, Blob };
 
-    // The next row; false after the last. Throws DatabaseError when the engine fails (a locked file).
+    // The next row; false after the last. Throws DatabaseError when the engine fails, LockError when
+    // another workstation held the file past the wait.
     bool next();
     QVariant value(int column) const;
     StorageClass storageClass(int column) const;
@@ -59,6 +64,7 @@ private:
     sqlite3* db_;
     std::unique_ptr<sqlite3_stmt, Release> statement_;
     QString sql_;
+    std::function<QStringList()> whoHolds_;
 };
 
 } // namespace qel::db

@@ -205,7 +205,12 @@ TEST_P(AnotherWorkstationTest, ALocalSetIsNotBackedUpAndNeitherKindIsRestored)
     });
     RestoreDataCommand(*dm, nullptr, {});
     EXPECT_TRUE(refusal.contains(QStringLiteral("another user on your network"))) << qPrintable(refusal);
-    EXPECT_TRUE(refusal.contains(QStringLiteral("Connected now:\n    ") + lookup)) << qPrintable(refusal);
+    // A server names the session by its login, then what the session calls itself, quoted.
+    const QString named = GetParam() == qel::test::Backend::SQLite
+                              ? lookup
+                              : dm->QELDatabase().scalar(QStringLiteral("SELECT session_user")).toString()
+                                    + QStringLiteral(" (its session says \"QELLookup2009 on ");
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Connected now:\n    ") + named)) << qPrintable(refusal);
     EXPECT_FALSE(refusal.contains(thisProgram)) << "this program is not the other user: " << qPrintable(refusal);
     EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
 

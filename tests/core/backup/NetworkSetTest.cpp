@@ -124,7 +124,8 @@ TEST_F(NetworkSetTest, ADamagedRestoredDatabaseLeavesTheServersTablesAsTheyWere)
     damaged.close();
     EXPECT_TRUE(LoadRestoredTablesIntoServer(Program().DictionaryPath));
     EXPECT_EQ(householdRows(db), before);
-    EXPECT_FALSE(QFile::exists(Program().DictionaryPath));
+    // The file stays for the caller to undo (the restore window) or to offer again (a start).
+    EXPECT_TRUE(QFile::exists(Program().DictionaryPath));
 }
 
 TEST_F(NetworkSetTest, AServerThatHoldsASetAlreadyIsRefusedAndNothingChanges)

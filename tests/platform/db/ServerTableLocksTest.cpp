@@ -250,14 +250,16 @@ TEST_F(ServerTableLocksTest, SoleUseAndShareHoldBetweenTheSetsLoginAndADesk)
     EXPECT_EQ(TableLock::holders(program_, Families).size(), 1);
 
     deskShare.reset();
+    program_.exec(QStringLiteral("SET application_name = 'QEL2009 on desk-1'"));
     auto sole = TableLock::acquire(program_, Families, LockMode::Exclusive);
     try {
         TableLock::acquire(deskProgram_, Families, LockMode::Shared);
         ADD_FAILURE() << "the desk opened a table in sole use";
     } catch (const LockError& e) {
-        // Who holds it, as the server names the session.
+        // Who holds it: the login the server knows, then what the session calls itself.
         EXPECT_EQ(e.userMessage(), QStringLiteral("The table Families is in sole use by another user.\r\rIn sole use by:\r    ")
-                                       + program_.clientName());
+                                       + program_.scalar(QStringLiteral("SELECT session_user")).toString()
+                                       + QStringLiteral(" (its session says \"QEL2009 on desk-1\")"));
     }
     EXPECT_NO_THROW(TableLock::acquire(deskProgram_, QStringLiteral("People"), LockMode::Exclusive));
     sole.reset();

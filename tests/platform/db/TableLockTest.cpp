@@ -114,7 +114,13 @@ TEST_P(TableLockEngineTest, ARefusedSoleUseNamesTheProgramsThatHoldTheSet)
     database.openPeer(frontDesk);
     auto held = TableLock::acquire(frontDesk, table, LockMode::Shared);
     QCoreApplication::setApplicationName(thisProgram);
-    const QString named = QStringLiteral("QELFrontDesk2009 on %1").arg(QSysInfo::machineHostName());
+    // A server names the session by its login first, then by what the session calls itself, quoted.
+    QString named = QStringLiteral("QELFrontDesk2009 on %1").arg(QSysInfo::machineHostName());
+    if (GetParam() == qel::test::Backend::PostgreSQL) {
+        frontDesk.exec(QStringLiteral("SET application_name = 'QELFrontDesk2009 on desk-2'"));
+        named = frontDesk.scalar(QStringLiteral("SELECT session_user")).toString()
+              + QStringLiteral(" (its session says \"QELFrontDesk2009 on desk-2\")");
+    }
 
     try {
         TableLock::acquire(program, table, LockMode::Exclusive);
