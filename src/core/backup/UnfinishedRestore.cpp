@@ -8,12 +8,13 @@
 #include "core/data/TDM.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "platform/db/Error.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
+#include <QDateTime>
 
 namespace qel::core {
 
@@ -21,7 +22,8 @@ namespace {
 
 QString begunAt(const QString& file)
 {
-    return QLocale().toString(QFileInfo(file).lastModified(), QLocale::ShortFormat);
+    const QDateTime when = QFileInfo(file).lastModified();
+    return qel::text::shortDateText(when.date()) + QStringLiteral(" at ") + when.time().toString(QStringLiteral("HH:mm"));
 }
 
 QString aboutTheRestore(const QString& file)
