@@ -236,9 +236,14 @@ TEST_P(DataFileUtilsTest, APackRefusedByAnotherWorkstationNamesItAndLeavesEveryT
     prompts.thenAnswer(Answer::Yes, "Pack all");
     form.dfPackClick();
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    // A server names the session by its login first, then by what the session calls itself.
+    const QString named = GetParam() == qel::test::Backend::PostgreSQL
+                              ? db.scalar(QStringLiteral("SELECT session_user")).toString()
+                                    + QStringLiteral(" (its session says \"QELFrontDesk2009 on %1")
+                              : QStringLiteral("QELFrontDesk2009 on %1");
     EXPECT_TRUE(prompts.lastText().contains(
-        QStringLiteral("FamilyRecords is in use by another user and cannot be opened for sole use.\r\rConnected now:\r"
-                       "    QELFrontDesk2009 on %1").arg(QSysInfo::machineHostName())))
+        QStringLiteral("FamilyRecords is in use by another user and cannot be opened for sole use.\r\rConnected now:\r    ")
+        + named.arg(QSysInfo::machineHostName())))
         << qPrintable(prompts.lastText());
     EXPECT_TRUE(family().isOpen());
     EXPECT_TRUE(person().isOpen());

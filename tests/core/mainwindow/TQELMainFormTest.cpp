@@ -164,6 +164,25 @@ protected:
         Program().GlobalLocalPreferences.setStartupFunction(0);
     }
 
+    // Starts a session as "mary" with no start-up function, noting and closing every window that
+    // comes up modally (the start must not wait on one); the windows' names.
+    QStringList windowsOfAStartAsMary()
+    {
+        QStringList windows;
+        QTimer modalGuard;
+        QObject::connect(&modalGuard, &QTimer::timeout, [&windows] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                windows << modal->objectName();
+                modal->close();
+            }
+        });
+        modalGuard.start(20);
+        logins_ = {Credentials{QStringLiteral("mary"), QStringLiteral("choir")}};
+        Program().GlobalLocalPreferences.setStartupFunction(0);
+        form_->FormActivate();
+        return windows;
+    }
+
     // "admin" logs in with the set's default password, as on a new set; returns that password.
     QString giveAdminTheDefaultPassword()
     {
@@ -554,16 +573,6 @@ TEST_P(TQELMainFormTest, AStartBesideASetHeldForABackupNamesTheWorkstationAndTri
     std::optional<SoleUseHold> backingUp = HoldSoleUse(otherModule, QStringLiteral("making a backup"));
     ASSERT_TRUE(backingUp.has_value());
 
-    // A window that comes up modally is noted and closed: the start must not wait on one.
-    QStringList windows;
-    QTimer modalGuard;
-    QObject::connect(&modalGuard, &QTimer::timeout, [&windows] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            windows << modal->objectName();
-            modal->close();
-        }
-    });
-    modalGuard.start(20);
     ScriptedPrompts prompts;
     // A server names the session by its login first, and its own label after it, quoted.
     const QString holder = GetParam() == qel::test::Backend::PostgreSQL
@@ -571,10 +580,7 @@ TEST_P(TQELMainFormTest, AStartBesideASetHeldForABackupNamesTheWorkstationAndTri
                                      + QStringLiteral(" (its session says \"")
                                : QStringLiteral("%1 (making a backup)").arg(otherWorkstation.clientName());
     prompts.thenAnswer(qel::ui::Answer::Yes, holder).thenAnswer(qel::ui::Answer::No, holder);
-    logins_ = {Credentials{QStringLiteral("mary"), QStringLiteral("choir")}};
-    Program().GlobalLocalPreferences.setStartupFunction(0);
-    form_->FormActivate();
-    modalGuard.stop();
+    const QStringList windows = windowsOfAStartAsMary();
 
     EXPECT_EQ(ended_, 1) << "No ends the start";
     EXPECT_FALSE(windows.contains(QStringLiteral("DataWarningForm"))) << qPrintable(windows.join(QLatin1Char(',')));
@@ -612,21 +618,9 @@ TEST_P(TQELMainFormTest, AStartBesideATableHeldInUnfinishedWorkNamesTheHolderAnd
     if (GetParam() == qel::test::Backend::PostgreSQL)
         other.exec(QStringLiteral("LOCK TABLE \"FamilyRecords\" IN ACCESS EXCLUSIVE MODE"));
 
-    QStringList windows;
-    QTimer modalGuard;
-    QObject::connect(&modalGuard, &QTimer::timeout, [&windows] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            windows << modal->objectName();
-            modal->close();
-        }
-    });
-    modalGuard.start(20);
     ScriptedPrompts prompts;
     prompts.thenAnswer(qel::ui::Answer::No, holder);
-    logins_ = {Credentials{QStringLiteral("mary"), QStringLiteral("choir")}};
-    Program().GlobalLocalPreferences.setStartupFunction(0);
-    form_->FormActivate();
-    modalGuard.stop();
+    const QStringList windows = windowsOfAStartAsMary();
 
     EXPECT_EQ(ended_, 1) << "No closes the program";
     EXPECT_FALSE(windows.contains(QStringLiteral("DataWarningForm"))) << qPrintable(windows.join(QLatin1Char(',')));
