@@ -58,6 +58,22 @@ protected:
     }
 
     int visibleVisitorRows() { return dm->tbVisAtt->recordCount(); }
+
+    // The visitor report of `event` over a range, as "&Print report" previews it: its dump.
+    QString visitorReport(const QString& event, const QDate& start, const QDate& end)
+    {
+        TPrintVisitorAttendanceForm form(db);
+        form.FormShow();
+        form.StartDateEdit->setDate(start);
+        form.EndDateEdit->setDate(end);
+        form.EventCombo->setEditText(event);
+        QString dump;
+        form.Column->PreviewHandler = [&dump](std::shared_ptr<const qel::report::ReportDocument> document, const QString&) {
+            dump = qel::report::dumpDocument(*document);
+        };
+        form.PrintButton->click();
+        return dump;
+    }
 };
 
 TEST_P(AttendanceReportsTest, TheVisitorFilterTakesEventAndAffiliationAsBoundTexts)
@@ -135,16 +151,7 @@ TEST_P(AttendanceReportsTest, VisitorsOfAnEventTypedInOtherSpellingsAreCountedUn
         const QList<DatedCount> counts = VisitorCounts(db, chosen, March1, March15, std::nullopt);
         EXPECT_EQ(counts, (QList<DatedCount>{{March1, 2}, {March8, 7}, {March15, 3}, {March15, 4}}));
 
-        TPrintVisitorAttendanceForm report(db);
-        report.FormShow();
-        report.StartDateEdit->setDate(March1);
-        report.EndDateEdit->setDate(March15);
-        report.EventCombo->setEditText(chosen);
-        QString dump;
-        report.Column->PreviewHandler = [&dump](std::shared_ptr<const qel::report::ReportDocument> document, const QString&) {
-            dump = qel::report::dumpDocument(*document);
-        };
-        report.PrintButton->click();
+        const QString dump = visitorReport(chosen, March1, March15);
         EXPECT_TRUE(dump.trimmed().endsWith(QStringLiteral("right tab2 \"16\""))) << dump.toStdString();
 
         TVisitorAttendanceForm window(db);
@@ -179,16 +186,7 @@ TEST_P(AttendanceReportsTest, AVisitorReportOverCountsOfNoughtPrintsThemAndATota
     db.exec(QStringLiteral("INSERT INTO \"VISITORATTENDANCE\" (\"Attendance Date\", \"Attendance Event\", "
                            "\"Number of Visitors\") VALUES (?, ?, 0)"),
             {March22.toString(Qt::ISODate), Breakfast});
-    TPrintVisitorAttendanceForm form(db);
-    form.FormShow();
-    form.StartDateEdit->setDate(March22);
-    form.EndDateEdit->setDate(March22);
-    form.EventCombo->setEditText(Breakfast);
-    QString dump;
-    form.Column->PreviewHandler = [&dump](std::shared_ptr<const qel::report::ReportDocument> document, const QString&) {
-        dump = qel::report::dumpDocument(*document);
-    };
-    form.PrintButton->click();
+    const QString dump = visitorReport(Breakfast, March22, March22);
     EXPECT_TRUE(prompts.shown().empty()) << prompts.lastText().toStdString();
     for (const QString& text : {QStringLiteral("Visitor Attendance Report"), QStringLiteral("Visitors"),
                                 QStringLiteral("3/22/2009"), QStringLiteral("tab1 \"Total Visitors:\"")})

@@ -389,8 +389,9 @@ void PrintRunDriver::endRun(qel::report::ReportRun& run, PrintRunContext& contex
     const bool printed = names > 0 || context.NamesDeclined > 0 || context.Refused || stopped;
     if (printed)
         run.countPrinted();
-    // A run of nobody names them in its nobody message instead; a stopped one did not finish.
-    if ((printed || !saysNobody(request)) && !stopped)
+    // A run of nobody names them in its nobody message instead; a stopped or refused one did not
+    // get to them.
+    if ((printed || !saysNobody(request)) && !stopped && !context.Refused)
         noteLeftOut(context.canvas(), request);
 }
 
