@@ -41,13 +41,16 @@ protected:
     QString folder(const QString& name) const { return work_.file(name) + QLatin1Char('/'); }
     QString dictionary(const QString& name) const { return folder(name) + QStringLiteral("QEL2009.ADD"); }
 
-    void serverFile(const QString& name, const QString& host, int port) const
+    void serverFile(const QString& name, const QString& host, int port, const QString& sslMode = {},
+                    const QString& sslRootCert = {}) const
     {
         qel::db::ServerAddress server;
         server.host = host;
         server.port = port;
         server.database = QStringLiteral("qel_") + name;
         server.user = QStringLiteral("secretary");
+        server.sslMode = sslMode;
+        server.sslRootCert = sslRootCert;
         SetDatabase::WriteServerFile(folder(name) + SetDatabase::ServerFileName, server);
     }
 
@@ -118,7 +121,7 @@ TEST_F(KnownSetServersTest, AWorkstationGoesOnlyToTheServerItJoinedEachSetOn)
             << qPrintable(opened(QStringLiteral("church")));
     }
 
-    KeepServerOfSet(folder(QStringLiteral("church")), {QStringLiteral("office-pc"), 5433});
+    KeepServerOfSet(folder(QStringLiteral("church")), {QStringLiteral("office-pc"), 5433, QStringLiteral("prefer"), {}});
     EXPECT_EQ(opened(QStringLiteral("church")), QStringLiteral("office-pc"));
     EXPECT_EQ(ConfigurationTable().Current().FileDescription, QStringLiteral("church"));
     serverFile(QStringLiteral("school"), QStringLiteral("office-pc"), 5433);
@@ -162,6 +165,106 @@ TEST_F(KnownSetServersTest, AnOlderConfigurationKeepsTheServerItUsesWhereTheTabl
     EXPECT_TRUE(opened(QStringLiteral("church")).contains(QStringLiteral("\"collector\"")));
     ConfigurationTable().Close();
     EXPECT_EQ(storedRows().front().ServerHost, QStringLiteral("office-pc"));
+}
+
+// A workstation keeps the channel it joined each set over, beside its server: a server file that
+// checks the server less (its sslmode line deleted or lowered, another root certificate named) is
+// refused as a moved server is, naming both channels; one as strong or stronger is taken. An
+// administrator's acceptance keeps the channel accepted.
+TEST_F(KnownSetServersTest, AWorkstationRefusesAServerFileThatWeakensTheChannelItJoinedOver)
+{
+    const QString rootCert = QStringLiteral("/etc/qel/root.crt");
+    serverFile(QStringLiteral("church"), QStringLiteral("office-pc"), 5432, QStringLiteral("verify-full"), rootCert);
+    CreateConfigurationTable();
+    ConfigurationTable().Open(TConfigurationTable::ConfigIdNumOrder);
+    for (const auto& [name, rank] : {std::pair{QStringLiteral("church"), 1}, std::pair{QStringLiteral("school"), 2}}) {
+        ConfigurationRow joined = row(name, rank);
+        TakeServerOfSet(joined);
+        ConfigurationTable().Append(joined);
+    }
+    ConfigurationTable().LocateConfigIdNum(1);
+
+    struct Case {
+        const char* host;
+        const char* sslMode;
+        const char* rootCert;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"office-pc", "", "",
+         "names the database server \"office-pc\" (port 5432) with sslmode=prefer, a weaker check of the server than "
+         "this workstation was set up with (sslmode=verify-full and sslrootcert=/etc/qel/root.crt).\r\rNo password is "
+         "sent"},
+        {"office-pc", "require", "/etc/qel/root.crt", "with sslmode=require, a weaker check"},
+        {"office-pc", "verify-full", "/srv/qel/Data/other.crt",
+         "with sslmode=verify-full and sslrootcert=/srv/qel/Data/other.crt, a weaker check"},
+        {"collector", "", "",
+         "names the database server \"collector\" (port 5432) with sslmode=prefer, a weaker check of the server than "
+         "this workstation was set up with (sslmode=verify-full and sslrootcert=/etc/qel/root.crt), but this "
+         "workstation was set up with the database server \"office-pc\" (port 5432)"},
+        {"office-pc", "verify-full", "/etc/qel/root.crt", "office-pc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.host) + " " + c.sslMode + " " + c.rootCert);
+        serverFile(QStringLiteral("church"), QString::fromLatin1(c.host), 5432, QString::fromLatin1(c.sslMode),
+                   QString::fromLatin1(c.rootCert));
+        EXPECT_TRUE(opened(QStringLiteral("church")).contains(QString::fromLatin1(c.opened)))
+            << qPrintable(opened(QStringLiteral("church")));
+    }
+
+    // The school was joined with no sslmode named: the client library's own, which any is as strong as.
+    for (const char* mode : {"", "prefer", "require", "verify-full"}) {
+        serverFile(QStringLiteral("school"), QStringLiteral("office-pc"), 5432, QString::fromLatin1(mode));
+        EXPECT_EQ(opened(QStringLiteral("school")), QStringLiteral("office-pc")) << mode;
+    }
+    serverFile(QStringLiteral("school"), QStringLiteral("office-pc"), 5432, QStringLiteral("disable"));
+    EXPECT_TRUE(opened(QStringLiteral("school")).contains(QStringLiteral("with sslmode=disable, a weaker check")));
+
+    KeepServerOfSet(folder(QStringLiteral("church")), {QStringLiteral("office-pc"), 5432, QStringLiteral("require"), {}});
+    serverFile(QStringLiteral("church"), QStringLiteral("office-pc"), 5432, QStringLiteral("require"));
+    EXPECT_EQ(opened(QStringLiteral("church")), QStringLiteral("office-pc"));
+    ConfigurationTable().Close();
+    const QList<ConfigurationRow> stored = storedRows();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].ServerSslMode, QStringLiteral("require"));
+    EXPECT_TRUE(stored[0].ServerRootCert.isEmpty());
+    EXPECT_EQ(stored[1].ServerSslMode, QStringLiteral("prefer"));
+}
+
+// A configuration that kept the server but no channel (made before the workstations kept one):
+// the main program keeps the channel the set's file names at its first opening, and the server it
+// kept stays; a companion program, which only reads the table, keeps none and refuses.
+TEST_F(KnownSetServersTest, AConfigurationThatKeptNoChannelKeepsTheOneTheFileNamesWhereTheTableMayBeWritten)
+{
+    {
+        // The layout before: the server without its channel.
+        qel::db::Connection old;
+        old.openSqlite(work_.file(TConfigurationTable::FileName));
+        old.exec(QStringLiteral("CREATE TABLE \"QEL Configuration\" (\"Config ID Num\" INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                "\"File Rank\" INTEGER, \"FileDescription\" VARCHAR(30), \"ServerConnection\" VARCHAR(7), "
+                                "\"DataFilesPath\" VARCHAR(200), \"PicPath\" VARCHAR(200), \"UseWebVideo\" INTEGER, "
+                                "\"VideoPath\" VARCHAR(200), \"ServerHost\" VARCHAR(255), \"ServerPort\" INTEGER)"));
+        old.exec(QStringLiteral("INSERT INTO \"QEL Configuration\" (\"File Rank\", \"FileDescription\", \"ServerConnection\", "
+                                "\"DataFilesPath\", \"UseWebVideo\", \"ServerHost\", \"ServerPort\") "
+                                "VALUES (1, 'church', 'Network', ?, 1, 'office-pc', 5432)"),
+                 {folder(QStringLiteral("church"))});
+    }
+    serverFile(QStringLiteral("church"), QStringLiteral("office-pc"), 5432, QStringLiteral("require"));
+    qel::test::ScriptedPrompts prompts;
+    OpenConfiguration(qel::db::OpenMode::ReadOnly);
+    ASSERT_TRUE(Program().ConfigOK);
+    EXPECT_TRUE(opened(QStringLiteral("church")).contains(QStringLiteral("made by an older QEL")))
+        << qPrintable(opened(QStringLiteral("church")));
+    ConfigurationTable().Close();
+
+    OpenConfiguration();
+    ASSERT_TRUE(Program().ConfigOK);
+    EXPECT_EQ(opened(QStringLiteral("church")), QStringLiteral("office-pc"));
+    serverFile(QStringLiteral("church"), QStringLiteral("office-pc"), 5432);
+    EXPECT_TRUE(opened(QStringLiteral("church")).contains(QStringLiteral("a weaker check")));
+    ConfigurationTable().Close();
+    EXPECT_EQ(storedRows().front().ServerHost, QStringLiteral("office-pc"));
+    EXPECT_EQ(storedRows().front().ServerSslMode, QStringLiteral("require"));
 }
 
 } // namespace
