@@ -13,6 +13,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,26 @@ protected:
         }
     }
 
+    // A configuration of an earlier layout, its one row the church's set on "office-pc" where the
+    // layout keeps the server.
+    enum class OlderLayout { WithoutServer, ServerWithoutChannel };
+    void olderConfiguration(OlderLayout layout) const
+    {
+        const bool server = layout == OlderLayout::ServerWithoutChannel;
+        qel::db::Connection old;
+        old.openSqlite(work_.file(TConfigurationTable::FileName));
+        old.exec(QStringLiteral("CREATE TABLE \"QEL Configuration\" (\"Config ID Num\" INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                "\"File Rank\" INTEGER, \"FileDescription\" VARCHAR(30), \"ServerConnection\" VARCHAR(7), "
+                                "\"DataFilesPath\" VARCHAR(200), \"PicPath\" VARCHAR(200), \"UseWebVideo\" INTEGER, "
+                                "\"VideoPath\" VARCHAR(200)%1)")
+                     .arg(server ? QStringLiteral(", \"ServerHost\" VARCHAR(255), \"ServerPort\" INTEGER") : QString()));
+        old.exec(QStringLiteral("INSERT INTO \"QEL Configuration\" (\"File Rank\", \"FileDescription\", \"ServerConnection\", "
+                                "\"DataFilesPath\", \"UseWebVideo\"%1) VALUES (1, 'church', 'Network', ?, 1%2)")
+                     .arg(server ? QStringLiteral(", \"ServerHost\", \"ServerPort\"") : QString(),
+                          server ? QStringLiteral(", 'office-pc', 5432") : QString()),
+                 {folder(QStringLiteral("church"))});
+    }
+
     qel::test::TempFolder work_;
 };
 
@@ -131,40 +152,6 @@ TEST_F(KnownSetServersTest, AWorkstationGoesOnlyToTheServerItJoinedEachSetOn)
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[0].ServerPort, 5433);
     EXPECT_EQ(stored[1].ServerPort, 5432);
-}
-
-// A configuration made before the workstations kept their server: the main program, which writes
-// the table, keeps the server the set's file names at its first opening (the one the workstation
-// has used all along); a companion program, which only reads the table, keeps none and refuses.
-TEST_F(KnownSetServersTest, AnOlderConfigurationKeepsTheServerItUsesWhereTheTableMayBeWritten)
-{
-    {
-        // The layout before: no server fields.
-        qel::db::Connection old;
-        old.openSqlite(work_.file(TConfigurationTable::FileName));
-        old.exec(QStringLiteral("CREATE TABLE \"QEL Configuration\" (\"Config ID Num\" INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                "\"File Rank\" INTEGER, \"FileDescription\" VARCHAR(30), \"ServerConnection\" VARCHAR(7), "
-                                "\"DataFilesPath\" VARCHAR(200), \"PicPath\" VARCHAR(200), \"UseWebVideo\" INTEGER, "
-                                "\"VideoPath\" VARCHAR(200))"));
-        old.exec(QStringLiteral("INSERT INTO \"QEL Configuration\" (\"File Rank\", \"FileDescription\", \"ServerConnection\", "
-                                "\"DataFilesPath\", \"UseWebVideo\") VALUES (1, 'church', 'Network', ?, 1)"),
-                 {folder(QStringLiteral("church"))});
-    }
-    qel::test::ScriptedPrompts prompts;
-    OpenConfiguration(qel::db::OpenMode::ReadOnly);
-    ASSERT_TRUE(Program().ConfigOK);
-    EXPECT_TRUE(opened(QStringLiteral("church")).contains(QStringLiteral("made by an older QEL")))
-        << qPrintable(opened(QStringLiteral("church")));
-    ConfigurationTable().Close();
-    EXPECT_TRUE(storedRows().front().ServerHost.isEmpty());
-
-    OpenConfiguration();
-    ASSERT_TRUE(Program().ConfigOK);
-    EXPECT_EQ(opened(QStringLiteral("church")), QStringLiteral("office-pc"));
-    serverFile(QStringLiteral("church"), QStringLiteral("collector"), 5432);
-    EXPECT_TRUE(opened(QStringLiteral("church")).contains(QStringLiteral("\"collector\"")));
-    ConfigurationTable().Close();
-    EXPECT_EQ(storedRows().front().ServerHost, QStringLiteral("office-pc"));
 }
 
 // A workstation keeps the channel it joined each set over, beside its server: a server file that
@@ -231,40 +218,47 @@ TEST_F(KnownSetServersTest, AWorkstationRefusesAServerFileThatWeakensTheChannelI
     EXPECT_EQ(stored[1].ServerSslMode, QStringLiteral("prefer"));
 }
 
-// A configuration that kept the server but no channel (made before the workstations kept one):
-// the main program keeps the channel the set's file names at its first opening, and the server it
-// kept stays; a companion program, which only reads the table, keeps none and refuses.
-TEST_F(KnownSetServersTest, AConfigurationThatKeptNoChannelKeepsTheOneTheFileNamesWhereTheTableMayBeWritten)
+// A configuration made before the workstations kept their server, or its channel: the main
+// program, which writes the table, keeps what the set's file names at its first opening (what the
+// workstation has used all along), and a server it kept stays; a companion program, which only
+// reads the table, keeps nothing and refuses.
+TEST_F(KnownSetServersTest, AnOlderConfigurationKeepsWhatItLacksWhereTheTableMayBeWritten)
 {
-    {
-        // The layout before: the server without its channel.
-        qel::db::Connection old;
-        old.openSqlite(work_.file(TConfigurationTable::FileName));
-        old.exec(QStringLiteral("CREATE TABLE \"QEL Configuration\" (\"Config ID Num\" INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                "\"File Rank\" INTEGER, \"FileDescription\" VARCHAR(30), \"ServerConnection\" VARCHAR(7), "
-                                "\"DataFilesPath\" VARCHAR(200), \"PicPath\" VARCHAR(200), \"UseWebVideo\" INTEGER, "
-                                "\"VideoPath\" VARCHAR(200), \"ServerHost\" VARCHAR(255), \"ServerPort\" INTEGER)"));
-        old.exec(QStringLiteral("INSERT INTO \"QEL Configuration\" (\"File Rank\", \"FileDescription\", \"ServerConnection\", "
-                                "\"DataFilesPath\", \"UseWebVideo\", \"ServerHost\", \"ServerPort\") "
-                                "VALUES (1, 'church', 'Network', ?, 1, 'office-pc', 5432)"),
-                 {folder(QStringLiteral("church"))});
-    }
-    serverFile(QStringLiteral("church"), QStringLiteral("office-pc"), 5432, QStringLiteral("require"));
-    qel::test::ScriptedPrompts prompts;
-    OpenConfiguration(qel::db::OpenMode::ReadOnly);
-    ASSERT_TRUE(Program().ConfigOK);
-    EXPECT_TRUE(opened(QStringLiteral("church")).contains(QStringLiteral("made by an older QEL")))
-        << qPrintable(opened(QStringLiteral("church")));
-    ConfigurationTable().Close();
+    struct Case {
+        OlderLayout layout;
+        const char* sslMode;      // the file's at the first opening
+        const char* laterHost;    // the file's later
+        const char* laterSslMode;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {OlderLayout::WithoutServer, "", "collector", "", "\"collector\""},
+        {OlderLayout::ServerWithoutChannel, "require", "office-pc", "", "with sslmode=prefer, a weaker check"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        QFile::remove(work_.file(TConfigurationTable::FileName));
+        olderConfiguration(c.layout);
+        serverFile(QStringLiteral("church"), QStringLiteral("office-pc"), 5432, QString::fromLatin1(c.sslMode));
+        qel::test::ScriptedPrompts prompts;
+        OpenConfiguration(qel::db::OpenMode::ReadOnly);
+        ASSERT_TRUE(Program().ConfigOK);
+        EXPECT_TRUE(opened(QStringLiteral("church")).contains(QStringLiteral("made by an older QEL")))
+            << qPrintable(opened(QStringLiteral("church")));
+        ConfigurationTable().Close();
+        EXPECT_TRUE(storedRows().front().ServerSslMode.isEmpty());
+        EXPECT_EQ(storedRows().front().ServerHost.isEmpty(), c.layout == OlderLayout::WithoutServer);
 
-    OpenConfiguration();
-    ASSERT_TRUE(Program().ConfigOK);
-    EXPECT_EQ(opened(QStringLiteral("church")), QStringLiteral("office-pc"));
-    serverFile(QStringLiteral("church"), QStringLiteral("office-pc"), 5432);
-    EXPECT_TRUE(opened(QStringLiteral("church")).contains(QStringLiteral("a weaker check")));
-    ConfigurationTable().Close();
-    EXPECT_EQ(storedRows().front().ServerHost, QStringLiteral("office-pc"));
-    EXPECT_EQ(storedRows().front().ServerSslMode, QStringLiteral("require"));
+        OpenConfiguration();
+        ASSERT_TRUE(Program().ConfigOK);
+        EXPECT_EQ(opened(QStringLiteral("church")), QStringLiteral("office-pc"));
+        serverFile(QStringLiteral("church"), QString::fromLatin1(c.laterHost), 5432, QString::fromLatin1(c.laterSslMode));
+        EXPECT_TRUE(opened(QStringLiteral("church")).contains(QString::fromLatin1(c.refused)))
+            << qPrintable(opened(QStringLiteral("church")));
+        ConfigurationTable().Close();
+        EXPECT_EQ(storedRows().front().ServerHost, QStringLiteral("office-pc"));
+        EXPECT_EQ(storedRows().front().ServerSslMode, c.sslMode[0] ? QString::fromLatin1(c.sslMode) : QStringLiteral("prefer"));
+    }
 }
 
 } // namespace

@@ -64,6 +64,38 @@ protected:
         table.Close();
     }
 
+    // A server file that names a stand-in on this machine at `port`.
+    static qel::db::ServerAddress standInFile(int port, bool userLogins, const QString& sslMode = {})
+    {
+        qel::db::ServerAddress named;
+        named.host = QStringLiteral("127.0.0.1");
+        named.port = port;
+        named.database = QStringLiteral("qel_church");
+        named.user = QStringLiteral("secretary");
+        named.sslMode = sslMode;
+        named.userLogins = userLogins;
+        return named;
+    }
+
+    // A workstation joined afresh as joined() says, its configuration open as a program of `mode` has it.
+    void joinedAfresh(const qel::db::ServerAddress& named, const QString& knownHost, int knownPort,
+                      const QString& knownSslMode, qel::db::OpenMode mode)
+    {
+        QFile::remove(work_.file(TConfigurationTable::FileName));
+        joined(named, knownHost, knownPort, knownSslMode);
+        OpenConfiguration(mode);
+    }
+
+    // Every question for the owner login's password is counted (and answered).
+    static void countOwnerPasswordQuestions(int& asked)
+    {
+        asked = 0;
+        SetDatabase::SetPasswordPrompt([&asked](const SetDatabase::PasswordRequest&) -> std::optional<QString> {
+            ++asked;
+            return QStringLiteral("owner-typed-pw");
+        });
+    }
+
     QList<ConfigurationRow> storedRows() const
     {
         TConfigurationTable table;
@@ -99,21 +131,11 @@ TEST_F(KnownServerLoginTest, AServerFileNamingAnotherServerIsRefusedBeforeAnyPas
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(work_.file(TConfigurationTable::FileName));
-        qel::db::ServerAddress named;
-        named.host = QStringLiteral("127.0.0.1");
-        named.port = standIn.port();
-        named.database = QStringLiteral("qel_church");
-        named.user = QStringLiteral("secretary");
-        named.userLogins = c.userLogins;
-        joined(named, QStringLiteral("192.0.2.10"), 5432);
-        OpenConfiguration(c.configuration);
+        joinedAfresh(standInFile(standIn.port(), c.userLogins), QStringLiteral("192.0.2.10"), 5432,
+                     QStringLiteral("prefer"), c.configuration);
         ASSERT_TRUE(Program().ConfigOK);
         int typedOwnerPassword = 0;
-        SetDatabase::SetPasswordPrompt([&](const SetDatabase::PasswordRequest&) -> std::optional<QString> {
-            ++typedOwnerPassword;
-            return QStringLiteral("owner-typed-pw");
-        });
+        countOwnerPasswordQuestions(typedOwnerPassword);
 
         ScriptedPrompts prompts;
         if (c.configuration == qel::db::OpenMode::ReadWrite)
@@ -224,22 +246,11 @@ TEST_F(KnownServerLoginTest, AServerFileThatWeakensTheChannelIsRefusedBeforeAnyt
         SCOPED_TRACE(c.name);
         qel::test::StandInServer standIn;
         ASSERT_NE(standIn.port(), 0);
-        QFile::remove(work_.file(TConfigurationTable::FileName));
-        qel::db::ServerAddress named;
-        named.host = QStringLiteral("127.0.0.1");
-        named.port = standIn.port();
-        named.database = QStringLiteral("qel_church");
-        named.user = QStringLiteral("secretary");
-        named.sslMode = QString::fromLatin1(c.fileSslMode);
-        named.userLogins = c.userLogins;
-        joined(named, QStringLiteral("127.0.0.1"), standIn.port(), QStringLiteral("require"));
-        OpenConfiguration(c.configuration);
+        joinedAfresh(standInFile(standIn.port(), c.userLogins, QString::fromLatin1(c.fileSslMode)),
+                     QStringLiteral("127.0.0.1"), standIn.port(), QStringLiteral("require"), c.configuration);
         ASSERT_TRUE(Program().ConfigOK);
         int typedOwnerPassword = 0;
-        SetDatabase::SetPasswordPrompt([&](const SetDatabase::PasswordRequest&) -> std::optional<QString> {
-            ++typedOwnerPassword;
-            return QStringLiteral("owner-typed-pw");
-        });
+        countOwnerPasswordQuestions(typedOwnerPassword);
 
         ScriptedPrompts prompts;
         if (c.refused && c.configuration == qel::db::OpenMode::ReadWrite)
@@ -281,21 +292,11 @@ TEST_F(KnownServerLoginTest, AfterARefusedLoginNothingButTheTypedLoginReachesThe
         SCOPED_TRACE(mode == qel::db::OpenMode::ReadWrite ? "main program" : "lookup program");
         qel::test::StandInServer standIn;
         ASSERT_NE(standIn.port(), 0);
-        QFile::remove(work_.file(TConfigurationTable::FileName));
-        qel::db::ServerAddress named;
-        named.host = QStringLiteral("127.0.0.1");
-        named.port = standIn.port();
-        named.database = QStringLiteral("qel_church");
-        named.user = QStringLiteral("secretary");
-        named.userLogins = true;
-        joined(named, named.host, named.port);
-        OpenConfiguration(mode);
+        joinedAfresh(standInFile(standIn.port(), true), QStringLiteral("127.0.0.1"), standIn.port(),
+                     QStringLiteral("prefer"), mode);
         ASSERT_TRUE(Program().ConfigOK);
         int typedOwnerPassword = 0;
-        SetDatabase::SetPasswordPrompt([&](const SetDatabase::PasswordRequest&) -> std::optional<QString> {
-            ++typedOwnerPassword;
-            return QStringLiteral("owner-typed-pw");
-        });
+        countOwnerPasswordQuestions(typedOwnerPassword);
 
         ScriptedPrompts prompts;
         qel::db::Connection connection;
@@ -337,9 +338,7 @@ TEST_F(KnownServerLoginTest, AStrongerChannelTheSetWasOpenedOverIsKept)
     };
     for (const Case& c : {Case{qel::db::OpenMode::ReadOnly, "disable"}, Case{qel::db::OpenMode::ReadWrite, "prefer"}}) {
         SCOPED_TRACE(c.kept);
-        QFile::remove(work_.file(TConfigurationTable::FileName));
-        joined(named, named.host, named.port, QStringLiteral("disable"));
-        OpenConfiguration(c.configuration);
+        joinedAfresh(named, named.host, named.port, QStringLiteral("disable"), c.configuration);
         ASSERT_TRUE(Program().ConfigOK);
         {
             qel::db::Connection opened;
