@@ -309,7 +309,8 @@ TEST_F(KnownServerLoginTest, AfterARefusedLoginNothingButTheTypedLoginReachesThe
         EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
         EXPECT_EQ(asked, MaxLoginAttempts);
         EXPECT_EQ(typedOwnerPassword, 0);
-        EXPECT_EQ(standIn.logins(), QStringList(MaxLoginAttempts, QStringLiteral("qel_church.ruth")));
+        EXPECT_EQ(standIn.logins(), QStringList(MaxLoginAttempts, QStringLiteral("qel_church.ruth")))
+            << qPrintable(standIn.logins().join(QLatin1Char(',')));
         for (const QString& password : standIn.passwords())
             EXPECT_EQ(password, QStringLiteral("ruths-typed-pw"));
         ConfigurationTable().Close();
