@@ -110,9 +110,10 @@ QString serverChangeMessage(const QString& serverFile, const ServerAddress& name
                                            "set accepts the change at this workstation.")
                                 .arg(named.host, port);
     if (sameServer(named, *known))
-        return QStringLiteral("The server file \"%1\" of this data-file set names the database server \"%2\" (port %3)%4.")
-                   .arg(file, named.host, port, weaker)
-            + refusal;
+        return QStringLiteral("The server file \"%1\" of this data-file set names the database server \"%2\" (port %3)%4."
+                              "\r\rNothing is sent with %5 until an administrator of the set accepts the change at "
+                              "this workstation.")
+            .arg(file, named.host, port, weaker, qel::db::channelText(named));
     return QStringLiteral("The server file \"%1\" of this data-file set names the database server \"%2\" (port %3)%4, "
                           "but this workstation was set up with the database server \"%5\" (port %6).")
                .arg(file, named.host, port, weaker, known->host, QString::number(known->port))

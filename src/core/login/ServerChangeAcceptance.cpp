@@ -77,10 +77,12 @@ bool AcceptChangedServer(const SetDatabase::ServerChangedError& change, const Lo
     } catch (const qel::db::UnreachableError& e) {
         qel::ui::prompts().warning(
             caption, QStringLiteral("%1\r\rSo the change cannot be accepted at this workstation. If the set has moved to "
-                                    "\"%2\" for good, set this workstation up for it anew: close QEL, move the file "
+                                    "%2 for good, set this workstation up for it anew: close QEL, move the file "
                                     "\"QEL Configuration.ADT\" out of the folder \"%3\", start QEL2009 there "
                                     "and choose \"Create Configuration File Only\".")
-                         .arg(e.userMessage(), named.host, QDir::toNativeSeparators(Program().SystemDir.str())));
+                         .arg(e.userMessage(),
+                              change.moved() ? QStringLiteral("\"%1\"").arg(named.host) : qel::db::channelText(named),
+                              QDir::toNativeSeparators(Program().SystemDir.str())));
         return false;
     } catch (const qel::db::Error& e) {
         qel::ui::showError(caption, e);

@@ -180,8 +180,8 @@ TEST_F(KnownSetServersTest, AWorkstationRefusesAServerFileThatWeakensTheChannelI
     const Case cases[] = {
         {"office-pc", "", "",
          "names the database server \"office-pc\" (port 5432) with sslmode=prefer, a weaker check of the server than "
-         "this workstation was set up with (sslmode=verify-full and sslrootcert=/etc/qel/root.crt).\r\rNo password is "
-         "sent"},
+         "this workstation was set up with (sslmode=verify-full and sslrootcert=/etc/qel/root.crt).\r\rNothing is sent "
+         "with sslmode=prefer until"},
         {"office-pc", "require", "/etc/qel/root.crt", "with sslmode=require, a weaker check"},
         {"office-pc", "verify-full", "/srv/qel/Data/other.crt",
          "with sslmode=verify-full and sslrootcert=/srv/qel/Data/other.crt, a weaker check"},
