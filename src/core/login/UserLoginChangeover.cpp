@@ -37,6 +37,15 @@ bool isSuperuser(const qel::db::Connection& owner)
     return owner.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool();
 }
 
+// The server file of a set changed over on `server`, the one whose roles were made.
+qel::db::ServerAddress changedOver(const qel::db::ServerAddress& server)
+{
+    qel::db::ServerAddress changed = server;
+    changed.password.clear();
+    changed.userLogins = true;
+    return changed;
+}
+
 // The change-over holds the users' table against another change-over and against a look; a look
 // holds it against a change-over only, in a mode that a read-only session may take too.
 enum class UsersLock { ChangeOver, Look };
@@ -84,10 +93,7 @@ std::optional<QString> ChangeOverToUserLogins(qel::db::Connection& owner, const 
                               "next administrator's login then changes the set over.")
             .arg(server->user);
 
-    // The file names the server the roles are made on.
-    qel::db::ServerAddress changed = *server;
-    changed.password.clear();
-    changed.userLogins = true;
+    const qel::db::ServerAddress changed = changedOver(*server);
     DataSetUsers users(owner);
     const qel::db::ServerRoles roles(owner);
     QStringList withoutPassword;
@@ -162,12 +168,8 @@ std::optional<QString> FinishChangeover(qel::db::Connection& owner, const QStrin
     if (!changedOverOnServer(owner))
         return std::nullopt;
     const QString serverFile = SetDatabase::ServerFilePath(dictionaryPath);
-    if (!SetDatabase::ReadServerFile(serverFile).userLogins) {
-        qel::db::ServerAddress changed = *server;
-        changed.password.clear();
-        changed.userLogins = true;
-        SetDatabase::WriteServerFile(serverFile, changed);
-    }
+    if (!SetDatabase::ReadServerFile(serverFile).userLogins)
+        SetDatabase::WriteServerFile(serverFile, changedOver(*server));
     look.commit();
     return QStringLiteral("This data-file set was changed over to logins of each user's own on the database server, "
                           "but the program that did it stopped before the set's server file said so. The file says so "
