@@ -59,6 +59,9 @@ QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers,
 QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std::optional<QDate>& from = std::nullopt,
                                       const std::optional<QDate>& to = std::nullopt,
                                       const std::optional<QString>& account = std::nullopt);
+// Of `gifts` (their "Con ID Num"), those whose giver is not on file, counted and added up by giver
+// as GiversNotOnFile() does, without their archived names, in no order.
+QList<GiverNotOnFile> GiftsOfGiversNotOnFile(qel::db::Connection& connection, const QVariantList& gifts);
 // `givers`, counted and added up by the caller, with their archived names, in the order of
 // GiversNotOnFile().
 QList<GiverNotOnFile> NamedGiversNotOnFile(qel::db::Connection& connection, QList<GiverNotOnFile> givers);
