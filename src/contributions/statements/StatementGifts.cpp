@@ -599,36 +599,50 @@ bool StatementGiftReader::readGoneGifts() const
 {
     if (!range_.givers.isEmpty() || notOnFile_)
         return false;
-    // The gifts of a stretch of the range in date order (eight batches' worth), each asked whether
-    // its giver is on file; only the gifts of givers who are not are read with their lines.
-    const qint64 stretch = 8 * qint64(batchSize_);
-    Select s(connection_, GiftsTable, QStringLiteral("g"));
-    s.join(PersonTable, QStringLiteral("i"), IndivIdField, QStringLiteral("g.Indiv ID Num"), Select::Join::Left);
-    s.column(QStringLiteral("g.Con ID Num")).column(QStringLiteral("g.Con Date"));
-    s.column(QStringLiteral("i.Indiv ID Num"), QStringLiteral("OnFile"));
-    const QString date = s.sql(QStringLiteral("g.Con Date"));
-    const QString gift = s.sql(QStringLiteral("g.Con ID Num"));
-    s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range_.from)
-            && Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range_.to));
-    if (goneAfter_)
-        s.whereSql(QStringLiteral("(%1 > ? OR (%1 = ? AND %2 > ?))").arg(date, gift),
-                   {goneAfter_->first, goneAfter_->first, goneAfter_->second});
-    const qel::db::Dialect& dialect = connection_.dialect();
-    QVariantList values;
-    const QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + dialect.orderTerm(date, false)
-                      + QStringLiteral(", ") + dialect.orderTerm(gift, false) + QStringLiteral(" LIMIT ?");
-    values << stretch;
-    QSqlQuery rows = connection_.exec(sql, values);
-    const int giftID = resultColumn(rows, QStringLiteral("Con ID Num"));
-    const int giftDate = resultColumn(rows, QStringLiteral("Con Date"));
-    const int onFile = resultColumn(rows, QStringLiteral("OnFile"));
-    qint64 read = 0;
+    // The gifts of a stretch of the range in date order (four batches' worth), each asked whether
+    // its giver is on file; only the gifts of givers who are not are read with their lines. A
+    // stretch goes on after the last gift looked at: the rest of its date along the date index by
+    // number, then the dates after it, so that no stretch reads the gifts before it again.
+    const qint64 stretch = 4 * qint64(batchSize_);
     QVariantList gone;
-    while (rows.next()) {
-        ++read;
-        goneAfter_ = {rows.value(giftDate), rows.value(giftID).toLongLong()};
-        if (rows.value(onFile).isNull())
-            gone << goneAfter_->second;
+    // The next gifts (at most `count`) of the range that `after` narrows, `values` bound to it.
+    Select gifts(connection_, GiftsTable, QStringLiteral("g"));
+    gifts.join(PersonTable, QStringLiteral("i"), IndivIdField, QStringLiteral("g.Indiv ID Num"), Select::Join::Left);
+    gifts.column(QStringLiteral("g.Con ID Num")).column(QStringLiteral("g.Con Date"));
+    gifts.column(QStringLiteral("i.Indiv ID Num"), QStringLiteral("OnFile"));
+    gifts.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range_.from)
+                && Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range_.to));
+    const QString date = gifts.sql(QStringLiteral("g.Con Date"));
+    const QString gift = gifts.sql(QStringLiteral("g.Con ID Num"));
+    const auto readAfter = [&](const QString& after, const QVariantList& values, qint64 count) {
+        Select s = gifts;
+        if (!after.isEmpty())
+            s.whereSql(after, values);
+        const qel::db::Dialect& dialect = connection_.dialect();
+        QVariantList bound;
+        const QString sql = s.statement(dialect, bound) + QStringLiteral(" ORDER BY ") + dialect.orderTerm(date, false)
+                          + QStringLiteral(", ") + dialect.orderTerm(gift, false) + QStringLiteral(" LIMIT ?");
+        bound << count;
+        QSqlQuery rows = connection_.exec(sql, bound);
+        const int giftID = resultColumn(rows, QStringLiteral("Con ID Num"));
+        const int giftDate = resultColumn(rows, QStringLiteral("Con Date"));
+        const int onFile = resultColumn(rows, QStringLiteral("OnFile"));
+        qint64 read = 0;
+        while (rows.next()) {
+            ++read;
+            goneAfter_ = {rows.value(giftDate), rows.value(giftID).toLongLong()};
+            if (rows.value(onFile).isNull())
+                gone << goneAfter_->second;
+        }
+        return read;
+    };
+    qint64 read = 0;
+    if (const auto last = goneAfter_) {
+        read = readAfter(QStringLiteral("%1 = ? AND %2 > ?").arg(date, gift), {last->first, last->second}, stretch);
+        if (read < stretch)
+            read += readAfter(date + QStringLiteral(" > ?"), {last->first}, stretch - read);
+    } else {
+        read = readAfter({}, {}, stretch);
     }
     if (!gone.isEmpty())
         for (const GiverNotOnFile& giver : GiftsOfGiversNotOnFile(connection_, gone)) {
