@@ -159,10 +159,10 @@ QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std
     return NamedGiversNotOnFile(connection, countedByGiver(connection, s, dates));
 }
 
-QList<GiverNotOnFile> GiftsOfGiversNotOnFile(qel::db::Connection& connection, const QVariantList& gifts)
+QList<GiverNotOnFile> GiftsOfGiversNotOnFile(qel::db::Connection& connection, const Filter& gifts)
 {
     Select s = giftsOfGivers(connection);
-    return countedByGiver(connection, s, Filter::where(QStringLiteral("g.Con ID Num"), Op::InList, gifts));
+    return countedByGiver(connection, s, gifts);
 }
 
 QList<GiverNotOnFile> NamedGiversNotOnFile(qel::db::Connection& connection, QList<GiverNotOnFile> givers)

@@ -18,6 +18,7 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -233,6 +234,20 @@ QString afterInNameOrder(const qel::db::Dialect& dialect, const Select& s, const
     return condition.sql;
 }
 
+// The givers whose numbers the gifts hold, in order of number, from the one after the first value
+// bound, as many as the second: each the least number after the one before it on the index of
+// givers ("Giver"), with whether they are on file ("OnFile").
+QString giversOfGiftsAfter()
+{
+    const auto quote = [](const QString& name) { return qel::db::Dialect::quote(name); };
+    const QString next = QStringLiteral("(SELECT MIN(g.%2) FROM %1 g WHERE g.%2 > %3)").arg(quote(GiftsTable), quote(IndivIdField));
+    return QStringLiteral("WITH RECURSIVE walked (giver, place) AS (SELECT %1, 1 UNION ALL SELECT %2, walked.place + 1 "
+                          "FROM walked WHERE walked.giver IS NOT NULL AND walked.place < ?) "
+                          "SELECT walked.giver AS \"Giver\", EXISTS (SELECT 1 FROM %3 i WHERE i.%4 = walked.giver) AS \"OnFile\" "
+                          "FROM walked WHERE walked.giver IS NOT NULL")
+        .arg(next.arg(QStringLiteral("?")), next.arg(QStringLiteral("walked.giver")), quote(PersonTable), quote(IndivIdField));
+}
+
 } // namespace
 
 StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const StatementGiftRange& range,
@@ -243,6 +258,7 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
 {
     refuseWithoutRights(connection);
     readOrder(batchSize_);
+    wholeAtOnce_ = wholeOrder_;
     if (range_.withGifts)
         return;
     if (wholeOrder_)
@@ -326,7 +342,7 @@ bool StatementGiftReader::readAhead()
         readOrder(batchSize_);
         return true;
     }
-    return readGoneGifts();
+    return readGoneGivers();
 }
 
 void StatementGiftReader::readNextBatchOfOrder()
@@ -595,63 +611,41 @@ const StatementLineCounts& StatementGiftReader::lineCounts() const
     return *rangeCounts_;
 }
 
-bool StatementGiftReader::readGoneGifts() const
+bool StatementGiftReader::readGoneGivers() const
 {
-    if (!range_.givers.isEmpty() || notOnFile_)
+    if (!range_.givers.isEmpty() || notOnFile_ || wholeAtOnce_)
         return false;
-    // The gifts of a stretch of the range in date order (four batches' worth), each asked whether
-    // its giver is on file; only the gifts of givers who are not are read with their lines. A
-    // stretch goes on after the last gift looked at: the rest of its date along the date index by
-    // number, then the dates after it, so that no stretch reads the gifts before it again.
-    const qint64 stretch = 4 * qint64(batchSize_);
-    QVariantList gone;
-    // The next gifts (at most `count`) of the range that `after` narrows, `values` bound to it.
-    Select gifts(connection_, GiftsTable, QStringLiteral("g"));
-    gifts.join(PersonTable, QStringLiteral("i"), IndivIdField, QStringLiteral("g.Indiv ID Num"), Select::Join::Left);
-    gifts.column(QStringLiteral("g.Con ID Num")).column(QStringLiteral("g.Con Date"));
-    gifts.column(QStringLiteral("i.Indiv ID Num"), QStringLiteral("OnFile"));
-    gifts.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range_.from)
-                && Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range_.to));
-    const QString date = gifts.sql(QStringLiteral("g.Con Date"));
-    const QString gift = gifts.sql(QStringLiteral("g.Con ID Num"));
-    const auto readAfter = [&](const QString& after, const QVariantList& values, qint64 count) {
-        Select s = gifts;
-        if (!after.isEmpty())
-            s.whereSql(after, values);
-        const qel::db::Dialect& dialect = connection_.dialect();
-        QVariantList bound;
-        const QString sql = s.statement(dialect, bound) + QStringLiteral(" ORDER BY ") + dialect.orderTerm(date, false)
-                          + QStringLiteral(", ") + dialect.orderTerm(gift, false) + QStringLiteral(" LIMIT ?");
-        bound << count;
-        QSqlQuery rows = connection_.exec(sql, bound);
-        const int giftID = resultColumn(rows, QStringLiteral("Con ID Num"));
-        const int giftDate = resultColumn(rows, QStringLiteral("Con Date"));
-        const int onFile = resultColumn(rows, QStringLiteral("OnFile"));
-        qint64 read = 0;
-        while (rows.next()) {
-            ++read;
-            goneAfter_ = {rows.value(giftDate), rows.value(giftID).toLongLong()};
-            if (rows.value(onFile).isNull())
-                gone << goneAfter_->second;
+    const Filter dates = Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range_.from)
+                         && Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range_.to);
+    const QString giver = QStringLiteral("g.Indiv ID Num");
+    const auto count = [this](const Filter& gifts) {
+        for (const GiverNotOnFile& gone : GiftsOfGiversNotOnFile(connection_, gifts)) {
+            GiverNotOnFile& tally = gone_[gone.indivID];
+            tally.indivID = gone.indivID;
+            tally.gifts += gone.gifts;
+            tally.given += gone.given;
         }
-        return read;
     };
-    qint64 read = 0;
-    if (const auto last = goneAfter_) {
-        read = readAfter(QStringLiteral("%1 = ? AND %2 > ?").arg(date, gift), {last->first, last->second}, stretch);
-        if (read < stretch)
-            read += readAfter(date + QStringLiteral(" > ?"), {last->first}, stretch - read);
-    } else {
-        read = readAfter({}, {}, stretch);
+    // The gifts that name no giver come first, along the index of givers.
+    if (!goneAfter_)
+        count(Filter::where(giver, Op::IsEmpty) && dates);
+    // The next batch of the givers whose numbers the gifts hold, each found with one look along the
+    // index of givers, and asked whether they are on file: the gifts of a giver who is not are read.
+    QList<qint32> walked;
+    QVariantList gone;
+    QSqlQuery rows = connection_.exec(giversOfGiftsAfter(),
+                                      {goneAfter_.value_or(std::numeric_limits<qint32>::min()), qint64(batchSize_)});
+    const int number = resultColumn(rows, QStringLiteral("Giver"));
+    const int onFile = resultColumn(rows, QStringLiteral("OnFile"));
+    while (rows.next()) {
+        goneAfter_ = rows.value(number).toInt();
+        walked << *goneAfter_;
+        if (!rows.value(onFile).toBool())
+            gone << *goneAfter_;
     }
     if (!gone.isEmpty())
-        for (const GiverNotOnFile& giver : GiftsOfGiversNotOnFile(connection_, gone)) {
-            GiverNotOnFile& tally = gone_[giver.indivID];
-            tally.indivID = giver.indivID;
-            tally.gifts += giver.gifts;
-            tally.given += giver.given;
-        }
-    if (read == stretch)
+        count(Filter::where(giver, Op::InList, gone) && dates);
+    if (walked.size() == batchSize_)
         return true;
     notOnFile_.emplace();
     for (const auto& [id, tally] : gone_)
@@ -677,7 +671,10 @@ QList<GiverNotOnFile> StatementGiftReader::giversNotOnFile() const
 {
     if (!range_.givers.isEmpty())
         return {};
-    while (readGoneGifts()) {
+    // A run of one batch has few gifts: they are looked at in one read.
+    if (wholeAtOnce_ && !notOnFile_)
+        return GiversNotOnFile(connection_, range_.from, range_.to);
+    while (readGoneGivers()) {
     }
     return NamedGiversNotOnFile(connection_, *notOnFile_);
 }

@@ -14,8 +14,8 @@
 // the range holds a good share of the gifts, which costs less than the engine's grouping of them).
 // What the run's account lines cannot show (splits of accounts off the list, gifts without
 // splits) is counted with the batches as they are read, and the gifts of givers no longer on file
-// are looked for a stretch of the range at a time between statements: no read of the whole range
-// holds up a page. The amount of a gift is the sum of its splits; a gift without splits (earlier or
+// are looked for a batch of the gifts' givers at a time between statements: no read of the whole
+// range holds up a page. The amount of a gift is the sum of its splits; a gift without splits (earlier or
 // imported data) counts its stored "Total" under no account.
 
 #include "contributions/giving/GiftLines.h"
@@ -121,8 +121,8 @@ public:
     // The next giver with all of its gifts; nothing at the end.
     std::optional<StatementGiver> nextGiver();
     // One short read of what the run needs later, between two givers: the next batch of the order
-    // until it is whole, then the next stretch of the range's gifts looked at for givers no longer
-    // on file. False when nothing is left to read ahead.
+    // until it is whole, then the next batch of the gifts' givers looked at for those no longer on
+    // file. False when nothing is left to read ahead.
     bool readAhead();
     // Reads the rest of the order now (with the sums of its givers), where it is not read yet.
     void readWholeOrder();
@@ -172,9 +172,11 @@ private:
     // here from the lines of the range's gifts read straight in their stored order; false,
     // changing nothing, where the engine gives no such read.
     bool tallyInStoredOrder();
-    // The next stretch of the range's gifts in date order, those of givers no longer on file
-    // counted into gone_; false once the range is looked at whole.
-    bool readGoneGifts() const;
+    // The next batch of the givers the gifts name, in order of number; the gifts of the range of
+    // those no longer on file counted into gone_ (the gifts that name no giver with the first
+    // batch); false once every giver is looked at, and for a run of one batch, whose gifts are
+    // looked at in one read.
+    bool readGoneGivers() const;
     bool linesCounted() const;
     // The line counts: the run's, once it has read every giver's lines, else counted over the
     // range the first time they are asked for.
@@ -186,6 +188,7 @@ private:
     QList<qint32> order_;
     std::optional<OrderKey> lastRead_;  // the last giver of the order read
     bool wholeOrder_ = false;
+    bool wholeAtOnce_ = false;  // the first batch held every giver
     qsizetype nextInOrder_ = 0;
     std::deque<StatementGiver> batch_;
     qsizetype summedTo_ = 0;                // the givers of the order whose sums are read
@@ -193,10 +196,10 @@ private:
     StatementLineCounts runCounts_;         // of the givers whose sums or gifts are read
     mutable std::optional<StatementLineCounts> rangeCounts_;
     // The gifts of givers no longer on file: counted with the sums (a run of one batch), or found
-    // a stretch of the range at a time after the gift of goneAfter_ (its date and number).
+    // a batch of givers at a time after the giver numbered goneAfter_.
     mutable std::optional<QList<GiverNotOnFile>> notOnFile_;
     mutable std::map<std::optional<qint32>, GiverNotOnFile> gone_;
-    mutable std::optional<std::pair<QVariant, qint64>> goneAfter_;
+    mutable std::optional<qint32> goneAfter_;
 };
 
 // The run's gifts that have no split rows, in name and date order: who gave, when, and the

@@ -137,9 +137,13 @@ void ForEachStatementGiver(StatementGiftReader& reader, GiverRecords& records, c
             hooks.progress(done, reader.giverCount());
         print(*giver);
     }
-    // The notice of a longer run follows its last statement, counted as the run read its givers.
-    if (!noticeGiven && !result.stopped)
+    // The notice of a longer run follows its last statement, counted as the run read its givers;
+    // what is left to read for it is read a short stretch at a time, the window answering between.
+    if (!noticeGiven && !result.stopped) {
+        while (reader.readAhead() && (!hooks.keepGoing || hooks.keepGoing())) {
+        }
         announceNotice(reader, choices, hooks, pledgesNotCounted);
+    }
     if (hooks.progress)
         hooks.progress(done, reader.giverCount());
 }

@@ -121,8 +121,12 @@ protected:
             for (int i = 0; i != given && reader.nextGiver(); ++i)
                 if (ahead)
                     reader.readAhead();
-            if (given < 0)
+            if (given < 0) {
+                // What is left to read ahead once the givers are given out, as a run's end does.
+                while (ahead && reader.readAhead()) {
+                }
                 EXPECT_EQ(reader.noticeRead(), ahead || !choices.pickedGivers.isEmpty());
+            }
             return StatementRunNotice(reader, choices.accounts);
         };
         const QString notice = noticeOf(false, Whole, 0);
