@@ -41,10 +41,11 @@ Select personSelect(const qel::db::Connection& c, bool householdsFirst = false)
     return s;
 }
 
-Select familySelect(const qel::db::Connection& c)
+Select familySelect(const qel::db::Connection& c, bool householdsFirst = false)
 {
     Select s(c, FamilyTable);
-    s.join(PersonTable, PersonTable, QStringLiteral("Family ID Num"), F("Family ID Num"));
+    s.join(PersonTable, PersonTable, QStringLiteral("Family ID Num"), F("Family ID Num"),
+           householdsFirst ? Select::Join::InnerInOrder : Select::Join::Inner);
     return s;
 }
 
@@ -99,7 +100,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Colum
     }
     case OutputForm::FullInformation: case OutputForm::ChurchDirectory: case OutputForm::FamilyVisitationCard:
     case OutputForm::EDirectoryExport: case OutputForm::RotaryCards: {
-        Select s = familySelect(c);
+        Select s = familySelect(c, householdsFirst);
         columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), I("Family ID Num"), F("Home Phone"),
                     F("alt Home Phone"), F("IntlAddress"), I(IndivIdField)}, which);
         return s;
@@ -115,7 +116,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Colum
     }
     case OutputForm::FamilyNameOnly: {
         // With every name, families without people are listed too.
-        Select s = o.firstStep == FirstStep::AllNames ? Select(c, FamilyTable) : familySelect(c);
+        Select s = o.firstStep == FirstStep::AllNames ? Select(c, FamilyTable) : familySelect(c, householdsFirst);
         columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), F("Family ID Num")}, which);
         s.distinct();
         return s;
@@ -132,7 +133,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Colum
         return s;
     }
     case OutputForm::Statistics: {
-        Select s = familySelect(c);
+        Select s = familySelect(c, householdsFirst);
         columns(s, {F("Family ID Num"), F("resAddress1")}, which);
         if (o.statisticsFamilyData)
             s.distinct();
