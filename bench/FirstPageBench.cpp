@@ -272,26 +272,8 @@ void plainStatement(const QSqlDatabase& db, const QString& pdf)
     plain::run(household, {giver.family});
     while (household.next())
         firsts[giver.family] << household.value(0).toString();
-    QSqlQuery gifts = plain::prepared(
-        db, QStringLiteral("SELECT g.\"Con Date\", g.\"Check Number\", s.\"Account\", s.\"Amount\" FROM \"ContribRecords\" g "
-                           "LEFT JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = g.\"Con ID Num\" "
-                           "WHERE g.\"Indiv ID Num\" = ? AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ? "
-                           "ORDER BY g.\"Con Date\", g.\"Con ID Num\", s.\"Split ID Num\""));
-    plain::run(gifts, {giver.id, QDate(2009, 6, 1), QDate(2009, 6, 30)});
-    QList<QStringList> lines;
-    qel::db::Currency total;
-    while (gifts.next()) {
-        const qel::db::Currency amount = qel::db::Currency::fromRaw(gifts.value(3).toLongLong());
-        total += amount;
-        lines << QStringList{gifts.value(0).toDate().toString(QStringLiteral("M/d/yyyy")), gifts.value(1).toString(),
-                             gifts.value(2).toString(), plain::money(amount)};
-    }
-    const PlainStatementRun run{0, QDate(2009, 1, 1), QDate(2009, 6, 1), QDate(2009, 6, 30), QDate(2009, 6, 30), {}, {}};
     plain::PdfSheet sheet(pdf);
-    plain::drawHead(*sheet.page, run, giver, firsts);
-    plain::drawLines(*sheet.page, {QStringLiteral("Date"), QStringLiteral("Check"), QStringLiteral("Account"),
-                                  QStringLiteral("Amount")},
-                     lines, {QStringLiteral("TOTAL CONTRIBUTED"), plain::money(total)}, {2.0, 3.5, 6.4});
+    plain::drawJuneDetail(*sheet.page, db, giver, firsts);
 }
 
 int runPlainPage(const QString& run, const QString& folder)

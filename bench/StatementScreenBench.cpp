@@ -154,25 +154,7 @@ private:
         QPainter painter(&page);
         const plain::Fonts fonts(&page);
         plain::Page drawn(painter, fonts);
-        const PlainStatementRun run{0, QDate(2009, 1, 1), QDate(2009, 6, 1), QDate(2009, 6, 30), QDate(2009, 6, 30), {}, {}};
-        plain::drawHead(drawn, run, giver, {});
-        QSqlQuery gifts = plain::prepared(
-            db_, QStringLiteral("SELECT g.\"Con Date\", g.\"Check Number\", s.\"Account\", s.\"Amount\" FROM \"ContribRecords\" g "
-                                "LEFT JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = g.\"Con ID Num\" "
-                                "WHERE g.\"Indiv ID Num\" = ? AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ? "
-                                "ORDER BY g.\"Con Date\", g.\"Con ID Num\", s.\"Split ID Num\""));
-        plain::run(gifts, {giver.id, QDate(2009, 6, 1), QDate(2009, 6, 30)});
-        QList<QStringList> lines;
-        qel::db::Currency total;
-        while (gifts.next()) {
-            const qel::db::Currency amount = qel::db::Currency::fromRaw(gifts.value(3).toLongLong());
-            total += amount;
-            lines << QStringList{gifts.value(0).toString(), gifts.value(1).toString(), gifts.value(2).toString(),
-                                 plain::money(amount)};
-        }
-        plain::drawLines(drawn, {QStringLiteral("Date"), QStringLiteral("Check"), QStringLiteral("Account"),
-                                 QStringLiteral("Amount")},
-                         lines, {QStringLiteral("TOTAL CONTRIBUTED"), plain::money(total)}, {2.0, 3.5, 6.4});
+        plain::drawJuneDetail(drawn, db_, giver, {});
         painter.end();
         page_ = std::move(page);
         shown_ = number;
