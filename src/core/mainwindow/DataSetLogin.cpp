@@ -75,8 +75,7 @@ DataSetLogin::Result DataSetLogin::SetDataPath()
     userName_.clear();
     rights_ = MenuRights{};
     ownServerLogin_ = false;
-    replace_ = Replace::Nothing;
-    replacedPassword_.clear();
+    replacesDefaultPassword_ = false;
     if (const std::optional<QString> missing =
             SetDatabase::MissingReason(Program().DictionaryPath, Program().CurrentServerConnection)) {
         qel::ui::prompts().error(caption_, *missing + QStringLiteral("\r\rThe QEL program will be ended."));
@@ -85,6 +84,7 @@ DataSetLogin::Result DataSetLogin::SetDataPath()
     connection_.close();
     // The login reads the users' dictionary, which no group's rights but the administrators' reach.
     connection_.setAccessPolicy(nullptr);
+    connection_.setWriterCheck(std::nullopt);
     if (beforeOpening_)
         beforeOpening_();
     try {
@@ -137,6 +137,12 @@ DataSetLogin::Result DataSetLogin::login()
         SeeIfLoginIsRequired();
     }
     SetDatabase::OpenCurrent(connection_, mode_);
+    // A password an administrator gave opens nothing of the set: the user chooses their own first,
+    // or the session ends here.
+    if (userLogins && DataSetUsers(connection_).passwordChoiceDue(accepted->userName) && !chooseGivenPassword(*accepted)) {
+        connection_.close();
+        return Result::EndProgram;
+    }
     if (const std::optional<QString> refusal = PrepareDataSetForUse(connection_, mode_ == qel::db::OpenMode::ReadWrite)) {
         connection_.close();
         qel::ui::prompts().error(caption_, *refusal);
@@ -164,18 +170,18 @@ DataSetLogin::Result DataSetLogin::login()
             return Result::EndProgram;
         }
         userName_ = accepted->userName;
-        if (!defaultAdminPassword_.isEmpty() && NormalizePassword(accepted->password) == NormalizePassword(defaultAdminPassword_))
-            replace_ = Replace::DefaultPassword;
-        else if (userLogins && users.passwordChoiceDue(accepted->userName))
-            replace_ = Replace::GivenPassword;
-        if (replace_ != Replace::Nothing)
-            replacedPassword_ = replace_ == Replace::DefaultPassword ? defaultAdminPassword_ : accepted->password;
+        replacesDefaultPassword_ = !defaultAdminPassword_.isEmpty()
+            && NormalizePassword(accepted->password) == NormalizePassword(defaultAdminPassword_);
         Program().LoggedIn = true;
         Program().UserGroup = *group;
     }
     ownServerLogin_ = userLogins && group && WorksThroughOwnLogin(*group);
     // The server keeps the rights of a set with user logins whatever its properties say.
     InstallGroupRights(connection_, group, userLogins || users.verifyAccessRights());
+    // A local set has no server to end the session of a user removed or moved at another desk: each
+    // write asks the users' dictionary first.
+    if (group && !connection_.openedOn().server && mode_ == qel::db::OpenMode::ReadWrite)
+        connection_.setWriterCheck(users.writerCheck(userName_, *group));
     WarnOfSuperuserLogin(connection_, caption_);
     if (accepted && !userLogins && connection_.openedOn().server && mode_ == qel::db::OpenMode::ReadWrite)
         changeOver(*accepted);
@@ -199,17 +205,25 @@ void DataSetLogin::changeOver(const AcceptedLogin& admin)
     }
 }
 
+bool DataSetLogin::chooseGivenPassword(const AcceptedLogin& login)
+{
+    const QScopedValueRollback<bool> asking(asking_, true);
+    // The administrator who gave the password knows it too.
+    TPasswordUpdateForm form(Program().DictionaryPath, login.userName);
+    form.SetSession(connection_);
+    form.ReplaceGivenPassword(login.password);
+    return qel::ui::showModal(form) == QDialog::Accepted;
+}
+
 void DataSetLogin::AskForOwnPassword(QWidget* owner) const
 {
-    if (replace_ == Replace::Nothing)
+    if (!replacesDefaultPassword_)
         return;
     // Before anything else of the session: the default password is known to everyone who has the
-    // program, and one an administrator gave to the administrator too.
+    // program.
     TPasswordUpdateForm form(Program().DictionaryPath, userName_, owner);
-    if (replace_ == Replace::DefaultPassword)
-        form.ReplaceDefaultPassword(replacedPassword_);
-    else
-        form.ReplaceGivenPassword(replacedPassword_);
+    form.SetSession(connection_);
+    form.ReplaceDefaultPassword(defaultAdminPassword_);
     qel::ui::showModal(form);
 }
 

@@ -301,7 +301,7 @@ void Connection::throwLost(const QString& driverText, const QString& sql) const
     // Prepared on the session that broke: a new one knows none of them.
     dropDeadStatements(statements_);
     lost_ = true;
-    transactionDepth_ = 0;
+    workGone();
     lastReconnectTry_ = QDateTime::currentMSecsSinceEpoch();
     const ServerAddress& server = *openedOn_.server;
     throw UnreachableError::lost(serverName(server), connectionLostMessage(server), driverText, sql);
@@ -346,6 +346,22 @@ void Connection::reconnect() const
         // Lost again at once: the next statement tries once more.
         qWarning() << "setting up the session again failed:" << e.what();
     }
+}
+
+void Connection::usePassword(const QString& password)
+{
+    if (!openedOn_.server)
+        throw UsageError(QStringLiteral("Only a server connection goes in with a password."));
+    if (transactionDepth_ > 0)
+        throw UsageError(QStringLiteral("A connection's password changes outside work only."));
+    openedOn_.server->password = password;
+    dropDeadStatements(statements_);
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    db.close();
+    db.setPassword(password);
+    // The next statement connects again at once, as after a server restart.
+    lost_ = true;
+    lastReconnectTry_ = 0;
 }
 
 int Connection::addSessionLock(QString retake, QVariantList values) const
@@ -393,7 +409,7 @@ void Connection::close()
         }
     }
     QSqlDatabase::removeDatabase(connectionName_);
-    transactionDepth_ = 0;
+    workGone();
     rowCountsMoved_.clear(); // what the open work did went with it
     lost_ = false;
     reconnectRefused_ = false;
@@ -414,7 +430,7 @@ QSqlDatabase Connection::database() const
         if (!lost_) {
             // Found broken before a statement failed (the client library noticed first).
             lost_ = true;
-            transactionDepth_ = 0;
+            workGone();
         }
         reconnect();
     }
@@ -490,7 +506,7 @@ auto Connection::againAfterLoss(const Statement& statement) const -> decltype(st
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
     checkStatement();
-    QSqlQuery query = againAfterLoss([&] { return execOnce(sql, values); });
+    QSqlQuery query = againAfterLoss([&] { return execOnce(sql, values, true); });
     noteRowCountOf(sql);
     return query;
 }
@@ -503,7 +519,7 @@ CachedQuery Connection::run(const QString& sql, const QVariantList& values) cons
     return query;
 }
 
-QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) const
+QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values, bool checked) const
 {
     QuietFreeing quiet;
     QSqlQuery query(database());
@@ -513,7 +529,7 @@ QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) c
         statements_.clear();
     // Servers prepare only data statements; without values there is nothing to bind anyway,
     // unless the engine's check must look at the prepared statement before it runs.
-    if (values.isEmpty() && !authorizer_.isActive()) {
+    if (values.isEmpty() && !authorizer_.isActive() && !(checked && writerCheck_)) {
         if (!query.exec(sql))
             throwFailure(query, sql, StatementFailed);
         return query;
@@ -521,7 +537,7 @@ QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) c
     if (!query.prepare(sql))
         throwFailure(query, sql, PrepareFailed);
     authorizer_.checkPrepared(query);
-    if (!runPrepared(query, values)) {
+    if (!(checked ? runChecked(query, values) : runPrepared(query, values))) {
         if (openedOn_.server)
             quiet.arm(); // the session may be gone with the statement
         throwFailure(query, sql, StatementFailed);
@@ -541,7 +557,7 @@ CachedQuery Connection::runOnce(const QString& sql, const QVariantList& values) 
         authorizer_.checkPrepared(fresh);
         return fresh;
     });
-    if (!runPrepared(*query, values)) {
+    if (!runChecked(*query, values)) {
         statements_.forget(query);
         if (openedOn_.server)
             quiet.arm(); // the session may be gone with the statement
@@ -677,6 +693,8 @@ void Connection::beginLevel()
 {
     execOwn(transactionDepth_ == 0 ? dialect().beginStatement : QStringLiteral("SAVEPOINT ") + savepointName(transactionDepth_));
     ++transactionDepth_;
+    if (transactionDepth_ == 1)
+        askWriterCheck();
 }
 
 void Connection::commitLevel()
@@ -696,8 +714,10 @@ void Connection::commitLevel()
         throw;
     }
     transactionDepth_ = level;
-    if (level == 0)
+    if (level == 0) {
+        tellWorkEnded(true);
         tellRowCountWatches();
+    }
 }
 
 void Connection::rollbackLevel()
@@ -716,8 +736,10 @@ void Connection::rollbackLevel()
     statements_.clear();
     // The cursors may show rows the rollback took away (or miss rows it brought back).
     resyncDatasets({});
-    if (level == 0)
+    if (level == 0) {
+        tellWorkEnded(false);
         tellRowCountWatches();
+    }
 }
 
 } // namespace qel::db

@@ -1,6 +1,8 @@
 #include "platform/db/SqliteHandle.h"
 
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlResult>
 #include <QVariant>
 
 namespace qel::db {
@@ -11,6 +13,14 @@ sqlite3* sqliteHandle(const QSqlDatabase& database)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.data());
+}
+
+sqlite3_stmt* sqliteStatement(const QSqlQuery& query)
+{
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(handle.data());
 }
 
 } // namespace qel::db
