@@ -133,16 +133,14 @@ DataSetLogin::Result DataSetLogin::login()
         }
         if (!accepted)
             return Result::EndProgram; // cancelled, or refused and said so
+        // A password an administrator gave opens nothing of the set: the user chooses their own
+        // first, or the session ends here.
+        if (!chooseGivenPassword(*accepted))
+            return Result::EndProgram;
     } else {
         SeeIfLoginIsRequired();
     }
     SetDatabase::OpenCurrent(connection_, mode_);
-    // A password an administrator gave opens nothing of the set: the user chooses their own first,
-    // or the session ends here.
-    if (userLogins && DataSetUsers(connection_).passwordChoiceDue(accepted->userName) && !chooseGivenPassword(*accepted)) {
-        connection_.close();
-        return Result::EndProgram;
-    }
     if (const std::optional<QString> refusal = PrepareDataSetForUse(connection_, mode_ == qel::db::OpenMode::ReadWrite)) {
         connection_.close();
         qel::ui::prompts().error(caption_, *refusal);
@@ -207,10 +205,15 @@ void DataSetLogin::changeOver(const AcceptedLogin& admin)
 
 bool DataSetLogin::chooseGivenPassword(const AcceptedLogin& login)
 {
+    {
+        qel::db::Connection look;
+        SetDatabase::OpenCurrent(look, qel::db::OpenMode::ReadOnly);
+        if (!DataSetUsers(look).passwordChoiceDue(login.userName))
+            return true;
+    }
     const QScopedValueRollback<bool> asking(asking_, true);
-    // The administrator who gave the password knows it too.
+    // The administrator who gave the password knows it too. The session opens with the one chosen.
     TPasswordUpdateForm form(Program().DictionaryPath, login.userName);
-    form.SetSession(connection_);
     form.ReplaceGivenPassword(login.password);
     return qel::ui::showModal(form) == QDialog::Accepted;
 }

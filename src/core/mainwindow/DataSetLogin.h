@@ -81,7 +81,8 @@ private:
     Result login();
     // Changes a set on a server over to logins of the users' own at an administrator's login.
     void changeOver(const AcceptedLogin& admin);
-    // The password window for a login with a password an administrator gave; false: cancelled.
+    // The password window where the user logged in with a password an administrator gave; false:
+    // cancelled.
     bool chooseGivenPassword(const AcceptedLogin& login);
 
     qel::db::Connection& connection_;

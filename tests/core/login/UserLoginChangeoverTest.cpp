@@ -677,10 +677,11 @@ TEST_F(UserLoginChangeoverTest, OnlyAdministratorsLogInToASetNotYetChangedOver)
 }
 
 // A user with a password an administrator gave works only after choosing their own, in each of the
-// three programs: "Cancel" in the password window ends the session before anything of the set was
-// opened, and the user is asked again at the next login. Once chosen, the session goes on with the
-// password chosen: its own connection's backend ends and the next statement connects again, also
-// when the server ended it (a restart), with no refusal.
+// three programs: "Cancel" in the password window ends the session before anything of the set is
+// opened, and the user is asked again at the next login. Once chosen, the session goes in with the
+// password chosen, also when it connects again after the server ended it (a restart). A password
+// changed later in the session (Preferences > "Change Password") ends the session's backend, and
+// the next statement connects again with it, with no refusal.
 TEST_F(UserLoginChangeoverTest, AUserWithAGivenPasswordWorksOnlyAfterChoosingTheirOwn)
 {
     ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
@@ -736,15 +737,14 @@ TEST_F(UserLoginChangeoverTest, AUserWithAGivenPasswordWorksOnlyAfterChoosingThe
         EXPECT_TRUE(users.passwordChoiceDue(user));
 
         Connection connection;
-        qint64 before = 0;
+        const auto choose = [](TPasswordUpdateForm& form, const QString& password) {
+            form.PasswordEdit->setText(password);
+            form.ConfirmEdit->setText(password);
+            return form.SaveNewPassword();
+        };
         const DataSetLogin::Result result = logIn(connection, [&](QDialog& window) {
             auto* form = qobject_cast<TPasswordUpdateForm*>(&window);
-            if (!form)
-                return int(QDialog::Rejected);
-            before = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
-            form->PasswordEdit->setText(chosen);
-            form->ConfirmEdit->setText(chosen);
-            return int(form->SaveNewPassword() ? QDialog::Accepted : QDialog::Rejected);
+            return int(form && choose(*form, chosen) ? QDialog::Accepted : QDialog::Rejected);
         });
         ASSERT_EQ(result, DataSetLogin::Result::Connected);
         EXPECT_FALSE(users.passwordChoiceDue(user));
@@ -752,18 +752,35 @@ TEST_F(UserLoginChangeoverTest, AUserWithAGivenPasswordWorksOnlyAfterChoosingThe
         EXPECT_EQ(CheckServerLogin(setServer(), user, given), std::nullopt);
         if (!c.ownLogin)
             continue;
-        const qint64 after = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
-        EXPECT_NE(after, before);
-        EXPECT_TRUE(gone(before)) << "the backend that went in with the given password";
-        server.exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {after});
-        ASSERT_TRUE(gone(after));
-        try {
-            EXPECT_NE(connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong(), after);
-            EXPECT_EQ(connection.scalar(QStringLiteral("SELECT session_user")).toString(),
-                      qel::db::ServerRoles::userRoleName(database, user));
-        } catch (const qel::db::Error& e) {
-            ADD_FAILURE() << "connecting again after the server ended the session: " << qPrintable(e.userMessage());
+        const auto connectsAgainAfter = [&](qint64 ended) {
+            try {
+                EXPECT_NE(connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong(), ended);
+                EXPECT_EQ(connection.scalar(QStringLiteral("SELECT session_user")).toString(),
+                          qel::db::ServerRoles::userRoleName(database, user));
+                EXPECT_NO_THROW(connection.exec(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")));
+            } catch (const qel::db::Error& e) {
+                ADD_FAILURE() << "connecting again: " << qPrintable(e.userMessage());
+            }
+        };
+        const qint64 first = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        server.exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {first});
+        ASSERT_TRUE(gone(first));
+        connectsAgainAfter(first);
+
+        const qint64 before = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        {
+            qel::test::ScriptedPrompts prompts;
+            TPasswordUpdateForm later(set->dictionaryPath(), user);
+            later.SetSession(connection);
+            later.CurrentEdit->setText(chosen);
+            ASSERT_TRUE(choose(later, chosen + QStringLiteral(" again")));
         }
+        EXPECT_TRUE(gone(before)) << "the backend that went in with the password before";
+        connectsAgainAfter(before);
+        const qint64 last = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        server.exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {last});
+        ASSERT_TRUE(gone(last));
+        connectsAgainAfter(last);
     }
 }
 
