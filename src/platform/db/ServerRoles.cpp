@@ -95,6 +95,15 @@ ColumnRight readRight(ColumnRight right, const Dialect& dialect)
     return right;
 }
 
+// The first column of each row of `rows`: the role names a catalogue query gives.
+QStringList roleNames(QSqlQuery rows)
+{
+    QStringList names;
+    while (rows.next())
+        names << rows.value(0).toString();
+    return names;
+}
+
 // Lets in again the logins `roles` whose change did not happen, on a session of its own: the
 // connection that tried it may be gone with its work.
 void letIn(const OpenedOn& owner, const QStringList& roles) noexcept
@@ -230,12 +239,8 @@ QString ServerRoles::pendingRoleOf(const QString& groupRole) const
 
 QStringList ServerRoles::setGroupRoles() const
 {
-    QStringList roles;
-    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE NOT rolcanlogin AND starts_with(rolname, ?)"),
-                                      {database_ + GroupMark});
-    while (rows.next())
-        roles << rows.value(0).toString();
-    return roles;
+    return roleNames(connection_.exec(
+        QStringLiteral("SELECT rolname FROM pg_roles WHERE NOT rolcanlogin AND starts_with(rolname, ?)"), {database_ + GroupMark}));
 }
 
 QHash<QString, QString> ServerRoles::pendingGroupRoles() const
@@ -385,14 +390,10 @@ void ServerRoles::renameUser(const QString& user, const QString& newName) const
 
 QStringList ServerRoles::memberOf(const QString& role) const
 {
-    QStringList roles;
-    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT g.rolname FROM pg_auth_members m "
-                                                "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
-                                                "WHERE u.rolname = ?"),
-                                 {role});
-    while (rows.next())
-        roles << rows.value(0).toString();
-    return roles;
+    return roleNames(connection_.exec(QStringLiteral("SELECT g.rolname FROM pg_auth_members m "
+                                                     "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
+                                                     "WHERE u.rolname = ?"),
+                                      {role}));
 }
 
 QStringList ServerRoles::groupsOf(const QString& role) const
@@ -535,11 +536,8 @@ void ServerRoles::changeLogins(const QStringList& roles, const std::function<voi
 
 QStringList ServerRoles::userLogins() const
 {
-    QStringList logins;
-    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE starts_with(rolname, ?)"),
-                                      {database_ + UserMark});
-    while (rows.next())
-        logins << rows.value(0).toString();
+    QStringList logins =
+        roleNames(connection_.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE starts_with(rolname, ?)"), {database_ + UserMark}));
     // Another set's database may begin with this one's name and a dot: its logins are in its own groups.
     // A login retired by a restore is in none; one being changed logs in no more for that while.
     logins.removeIf([this](const QString& role) { return setRolesOf(role).isEmpty(); });

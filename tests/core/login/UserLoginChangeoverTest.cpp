@@ -110,6 +110,21 @@ protected:
     }
 
     QString serverFile() const { return SetDatabase::ServerFilePath(set->dictionaryPath()); }
+    // Whether a session of the set comes to wait for a lock (another's work holds what it needs)
+    // within `patience`.
+    bool someoneWaitsForALock(std::chrono::milliseconds patience) const
+    {
+        const auto until = std::chrono::steady_clock::now() + patience;
+        do {
+            if (owner.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                            "AND wait_event_type = 'Lock'"))
+                    .toInt()
+                > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        } while (std::chrono::steady_clock::now() < until);
+        return false;
+    }
     // Adds a user who then chose their own password, so that their login is in their group.
     void addUserWhoChose(DataSetUsers& users, const QString& user, const QString& password, const QString& group)
     {
@@ -319,16 +334,7 @@ TEST_F(UserLoginChangeoverTest, ALoginBeingRemovedLogsInNoMoreWhileTheRemovalIsU
             failed = std::current_exception();
         }
     });
-    bool waiting = false;
-    for (int i = 0; i < 200 && !waiting; ++i) {
-        waiting = owner.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                              "AND wait_event_type = 'Lock'"))
-                      .toInt()
-                > 0;
-        if (!waiting)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    EXPECT_TRUE(waiting);
+    EXPECT_TRUE(someoneWaitsForALock(std::chrono::seconds(5)));
     Connection again;
     EXPECT_THROW(again.openServer(UserLoginAddress(setServer(), QStringLiteral("leaver"), QStringLiteral("pw"))),
                  qel::db::Error);
@@ -836,16 +842,7 @@ TEST_F(UserLoginChangeoverTest, ARestoreMovingOrDroppingALoginEndsItsSessionsAnd
     ASSERT_TRUE(QFile::copy(backup, set->dictionaryPath())); // the backup to restore
     std::optional<QString> failed = QStringLiteral("not run");
     std::thread restore([&] { failed = LoadRestoredTablesIntoServer(set->dictionaryPath()); });
-    bool waiting = false;
-    for (int i = 0; i < 800 && !waiting; ++i) {
-        waiting = owner.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                              "AND wait_event_type = 'Lock'"))
-                      .toInt()
-                > 0;
-        if (!waiting)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    EXPECT_TRUE(waiting);
+    EXPECT_TRUE(someoneWaitsForALock(std::chrono::seconds(20)));
     EXPECT_FALSE(logsIn(mover));
     EXPECT_FALSE(logsIn(leaver));
     EXPECT_FALSE(sessionLeft(mover));
