@@ -519,6 +519,28 @@ CachedQuery Connection::run(const QString& sql, const QVariantList& values) cons
     return query;
 }
 
+bool Connection::runChecked(QSqlQuery& query, const QVariantList& values) const
+{
+    if (!writerCheck_ || openedOn_.server || transactionDepth_ > 0 || !writesRows(query))
+        return runPrepared(query, values);
+    execOwn(dialect().beginStatement);
+    transactionDepth_ = 1;
+    askWriterCheck();
+    if (!runPrepared(query, values)) {
+        // The statement's own failure is what the caller tells; the work ends with nothing written.
+        endWork();
+        return false;
+    }
+    try {
+        execOwn(QStringLiteral("COMMIT"));
+    } catch (const Error&) {
+        endWork();
+        throw;
+    }
+    transactionDepth_ = 0;
+    return true;
+}
+
 QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values, bool checked) const
 {
     QuietFreeing quiet;
@@ -528,7 +550,8 @@ QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values, b
     if (values.isEmpty() && changesSchema(sql))
         statements_.clear();
     // Servers prepare only data statements; without values there is nothing to bind anyway,
-    // unless the engine's check must look at the prepared statement before it runs.
+    // unless a check must look at the prepared statement before it runs (the engine's rights
+    // check, the writer check).
     if (values.isEmpty() && !authorizer_.isActive() && !(checked && writerCheck_)) {
         if (!query.exec(sql))
             throwFailure(query, sql, StatementFailed);

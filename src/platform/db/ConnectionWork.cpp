@@ -3,25 +3,12 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Error.h"
-#include "platform/db/SqliteHandle.h"
 
 #include <QtDebug>
-
-#include <sqlite3.h>
 
 #include <utility>
 
 namespace qel::db {
-
-namespace {
-
-bool writesRows(const QSqlQuery& query)
-{
-    sqlite3_stmt* statement = sqliteStatement(query);
-    return statement && !sqlite3_stmt_readonly(statement);
-}
-
-} // namespace
 
 void Connection::afterWork(std::function<void(bool committed)> ended) const
 {
@@ -81,35 +68,6 @@ void Connection::endWork() const
         qWarning() << "rolling back work that wrote nothing failed:" << e.what();
     }
     workGone();
-}
-
-bool Connection::runChecked(QSqlQuery& query, const QVariantList& values) const
-{
-    const auto bind = [&] {
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values.at(i));
-    };
-    if (!writerCheck_ || openedOn_.server || transactionDepth_ > 0 || !writesRows(query)) {
-        bind();
-        return query.exec();
-    }
-    execOwn(dialect().beginStatement);
-    transactionDepth_ = 1;
-    askWriterCheck();
-    bind();
-    if (!query.exec()) {
-        // The statement's own failure is what the caller tells; the work ends with nothing written.
-        endWork();
-        return false;
-    }
-    try {
-        execOwn(QStringLiteral("COMMIT"));
-    } catch (const Error&) {
-        endWork();
-        throw;
-    }
-    transactionDepth_ = 0;
-    return true;
 }
 
 } // namespace qel::db

@@ -158,8 +158,7 @@ void SqliteAuthorizer::checkPrepared(const QSqlQuery& query)
 {
     if (!policy_ || namedWrite_)
         return;
-    sqlite3_stmt* statement = sqliteStatement(query);
-    if (statement && !sqlite3_stmt_readonly(statement))
+    if (writesRows(query))
         throw RightsError(*policy_->refuseUnreadStatement());
 }
 

@@ -5,6 +5,8 @@
 #include <QSqlResult>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 namespace qel::db {
 
 sqlite3* sqliteHandle(const QSqlDatabase& database)
@@ -15,12 +17,13 @@ sqlite3* sqliteHandle(const QSqlDatabase& database)
     return *static_cast<sqlite3* const*>(handle.data());
 }
 
-sqlite3_stmt* sqliteStatement(const QSqlQuery& query)
+bool writesRows(const QSqlQuery& query)
 {
     const QVariant handle = query.result() ? query.result()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3_stmt* const*>(handle.data());
+        return false;
+    sqlite3_stmt* statement = *static_cast<sqlite3_stmt* const*>(handle.data());
+    return statement && !sqlite3_stmt_readonly(statement);
 }
 
 } // namespace qel::db

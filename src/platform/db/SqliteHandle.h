@@ -7,13 +7,12 @@
 
 class QSqlQuery;
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace qel::db {
 
 // nullptr when `database` is not an open SQLite connection.
 sqlite3* sqliteHandle(const QSqlDatabase& database);
-// The prepared statement of `query`; nullptr when it is none of SQLite's.
-sqlite3_stmt* sqliteStatement(const QSqlQuery& query);
+// Whether the prepared statement of `query` may change the database; false for none of SQLite's.
+bool writesRows(const QSqlQuery& query);
 
 } // namespace qel::db
