@@ -11,7 +11,9 @@
 // itself, before anything of the set is opened; an administrator then works through the set's owner
 // login. On any other server set only administrators log in: the server cannot keep a restricted
 // group's rights until the set has changed over, which an administrator's login does. A typed
-// password goes only to the server this workstation keeps for the set. A user who logs in with a
+// password goes only to the server this workstation keeps for the set, over the channel it keeps;
+// on a set with user logins the owner login's stored password goes only after an administrator's
+// own login was accepted there, and a refused login sends nothing more. A user who logs in with a
 // password an administrator gave chooses their own before anything of the set is opened, or the
 // session ends (their login has no right of its group on the server until they have); one who
 // logged in with the default password of a new set is asked to choose their own first thing.
