@@ -66,7 +66,7 @@ TEST_P(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
         EXPECT_EQ(login.Rights().UserAdministration, c.userAdministration) << c.user;
         EXPECT_TRUE(login.Rights().Logout);
     }
-    DataSetUsers(data.db).changePassword(QStringLiteral("admin"), QStringLiteral("boss"));
+    DataSetUsers(data.db).chooseOwnPassword(QStringLiteral("admin"), QStringLiteral("boss"));
     answer(LoginCredentials{QStringLiteral("admin"), QStringLiteral("boss")});
     ASSERT_EQ(login.SetDataPath(), Result::Connected);
     EXPECT_TRUE(Program().AdminUser);

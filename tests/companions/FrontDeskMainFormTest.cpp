@@ -176,29 +176,38 @@ TEST_P(FrontDeskMainFormTest, ALimitedUserCannotRevealOrChangeAConfidentialNumbe
 }
 
 // A user logging in with a password an administrator gave chooses their own first, as in the main
-// program: the password window comes up before the front desk is used, refusing the given one.
+// program: the password window comes up before the front desk is used, refusing the given one, and
+// "Cancel" there ends the program.
 TEST_P(FrontDeskMainFormTest, AUserWithAGivenPasswordIsAskedToChooseTheirOwn)
 {
     if (GetParam() == qel::test::Backend::SQLite)
         GTEST_SKIP() << "a password an administrator gave is kept by the server of a set with user logins";
     DataSetUsers(data.db).changePassword(QStringLiteral("full"), QStringLiteral("Given"));
-    int asked = 0;
-    const qel::ui::ModalShowOverride window([&](QDialog& shown) {
-        auto* password = qobject_cast<TPasswordUpdateForm*>(&shown);
-        EXPECT_NE(password, nullptr) << qPrintable(shown.objectName());
-        if (password)
+    for (const bool chooses : {false, true}) {
+        SCOPED_TRACE(chooses ? "chosen" : "cancelled");
+        int asked = 0;
+        const qel::ui::ModalShowOverride window([&](QDialog& shown) {
+            auto* password = qobject_cast<TPasswordUpdateForm*>(&shown);
+            EXPECT_NE(password, nullptr) << qPrintable(shown.objectName());
+            ++asked;
+            if (!password || !chooses)
+                return int(QDialog::Rejected);
             EXPECT_TRUE(password->DefaultPasswordNotice->isVisibleTo(password));
-        ++asked;
-        return int(QDialog::Rejected);
-    });
-    form = std::make_unique<TFrontDeskMainForm>(nullptr);
-    form->SetProgramEnder([this] { ++ended; });
-    form->SetLoginPrompt([]() -> std::optional<LoginCredentials> {
-        return LoginCredentials{QStringLiteral("full"), QStringLiteral("given")};
-    });
-    form->FormActivate();
-    ASSERT_TRUE(form->IsLoggedIn());
-    EXPECT_EQ(asked, 1);
+            password->PasswordEdit->setText(QStringLiteral("my own"));
+            password->ConfirmEdit->setText(QStringLiteral("my own"));
+            return int(password->SaveNewPassword() ? QDialog::Accepted : QDialog::Rejected);
+        });
+        ended = 0;
+        form = std::make_unique<TFrontDeskMainForm>(nullptr);
+        form->SetProgramEnder([this] { ++ended; });
+        form->SetLoginPrompt([]() -> std::optional<LoginCredentials> {
+            return LoginCredentials{QStringLiteral("full"), QStringLiteral("given")};
+        });
+        form->FormActivate();
+        EXPECT_EQ(form->IsLoggedIn(), chooses);
+        EXPECT_EQ(ended, chooses ? 0 : 1);
+        EXPECT_EQ(asked, 1);
+    }
 }
 
 TEST_P(FrontDeskMainFormTest, AFullAccessUserSeesAndEditsEveryNumber)

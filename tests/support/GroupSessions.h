@@ -70,7 +70,8 @@ public:
                 core::SetUpGroupRoles(owner_);
             madeRoles_ = true;
             const QString user = QStringLiteral("user %1").arg(++users_);
-            roles.addUser(user, QStringLiteral("secret"), group, core::ServerTimeLimit(group));
+            // A user who chose their own password: one an administrator gave reaches nothing of the group.
+            roles.addUser(user, QStringLiteral("secret"), group, core::ServerTimeLimit(group), db::PasswordFrom::User);
             db::ServerAddress address = server_;
             address.user = roles.userRole(user);
             address.password = QStringLiteral("secret");

@@ -401,6 +401,11 @@ void SetUserLogin(std::optional<ServerAddress> login)
     userLogin() = std::move(login);
 }
 
+const std::optional<ServerAddress>& UserLogin()
+{
+    return userLogin();
+}
+
 void SetPasswordPrompt(PasswordAsker asker)
 {
     passwordPrompt() = std::move(asker);

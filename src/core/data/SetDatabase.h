@@ -115,6 +115,7 @@ std::optional<qel::db::ServerAddress> UserLoginServer(const QString& dictionaryP
 // server file names it (before a login, and for an administrator). Kept only while the program
 // runs.
 void SetUserLogin(std::optional<qel::db::ServerAddress> login);
+const std::optional<qel::db::ServerAddress>& UserLogin();
 // The set in use: DictionaryPath by CurrentServerConnection.
 void OpenCurrent(qel::db::Connection& connection, qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
 // The set whose dictionary file is `dictionaryPath`, by CurrentServerConnection (the windows that

@@ -4,13 +4,11 @@
 
 #include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "core/ProgramState.h"
 #include "core/users/DataSetUsers.h"
-#include "core/users/GroupRights.h"
-#include "core/users/ServerLogin.h"
 #include "core/users/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServerRoles.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
@@ -133,11 +131,16 @@ bool TPasswordUpdateForm::SaveNewPassword()
             return false;
         }
         users.chooseOwnPassword(userName_, password);
-        // A user's own server login: the later openings of the set go in with the new password.
-        if (const std::optional<qel::db::ServerAddress> set =
-                SetDatabase::UserLoginServer(dictionaryPath_, Program().CurrentServerConnection);
-            set && !MayChangeEverything(RightsOfGroup(Program().UserGroup)))
-            SetDatabase::SetUserLogin(UserLoginAddress(*set, userName_, password));
+        // Where the session goes in with the user's own server login (an administrator's goes in with
+        // the set's), every later connection of it goes in with the password chosen, never the
+        // one it replaced: the session's own ends now and connects again at its next statement.
+        if (std::optional<qel::db::ServerAddress> own = SetDatabase::UserLogin();
+            own && own->user == qel::db::ServerRoles::userRoleName(own->database, userName_)) {
+            own->password = NormalizePassword(password);
+            SetDatabase::SetUserLogin(own);
+            if (session_ && session_->openedOn().server && session_->openedOn().server->user == own->user)
+                session_->usePassword(own->password);
+        }
     } catch (const qel::db::Error& e) {
         qel::ui::showError(Caption, e);
         return false;

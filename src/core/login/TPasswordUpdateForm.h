@@ -6,6 +6,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace qel::db {
+class Connection;
+}
+
 namespace qel::core {
 
 // The logged-in user changes his own password. The current password is typed (masked) and checked
@@ -27,6 +31,9 @@ public:
     void ReplaceDefaultPassword(const QString& defaultPassword);
     // The same right after a login with a password an administrator gave.
     void ReplaceGivenPassword(const QString& givenPassword);
+    // The connection of the session whose user this is: where it went in with the user's own login,
+    // it goes on with the password chosen, as every later connection of the session does.
+    void SetSession(qel::db::Connection& session) { session_ = &session; }
 
     QLabel* DefaultPasswordNotice = nullptr;
 
@@ -43,6 +50,7 @@ private:
     QString refusal_;   // what is said when it is typed again
     QString dictionaryPath_;
     QString userName_;
+    qel::db::Connection* session_ = nullptr;
 };
 
 } // namespace qel::core

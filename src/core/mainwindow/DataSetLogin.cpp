@@ -76,8 +76,7 @@ DataSetLogin::Result DataSetLogin::SetDataPath()
     userName_.clear();
     rights_ = MenuRights{};
     ownServerLogin_ = false;
-    replace_ = Replace::Nothing;
-    replacedPassword_.clear();
+    replacesDefaultPassword_ = false;
     if (const std::optional<QString> missing =
             SetDatabase::MissingReason(Program().DictionaryPath, Program().CurrentServerConnection)) {
         qel::ui::prompts().error(caption_, *missing + QStringLiteral("\r\rThe QEL program will be ended."));
@@ -86,6 +85,7 @@ DataSetLogin::Result DataSetLogin::SetDataPath()
     connection_.close();
     // The login reads the users' dictionary, which no group's rights but the administrators' reach.
     connection_.setAccessPolicy(nullptr);
+    connection_.setWriterCheck(std::nullopt);
     if (beforeOpening_)
         beforeOpening_();
     try {
@@ -128,6 +128,10 @@ DataSetLogin::Result DataSetLogin::login()
         }
         if (!accepted)
             return Result::EndProgram; // cancelled, or refused and said so
+        // A password an administrator gave opens nothing of the set: the user chooses their own
+        // first, or the session ends here.
+        if (!chooseGivenPassword(*accepted))
+            return Result::EndProgram;
     } else {
         SeeIfLoginIsRequired();
     }
@@ -173,18 +177,18 @@ DataSetLogin::Result DataSetLogin::login()
             return Result::EndProgram;
         }
         userName_ = accepted->userName;
-        if (!defaultAdminPassword_.isEmpty() && NormalizePassword(accepted->password) == NormalizePassword(defaultAdminPassword_))
-            replace_ = Replace::DefaultPassword;
-        else if (userLogins && users.passwordChoiceDue(accepted->userName))
-            replace_ = Replace::GivenPassword;
-        if (replace_ != Replace::Nothing)
-            replacedPassword_ = replace_ == Replace::DefaultPassword ? defaultAdminPassword_ : accepted->password;
+        replacesDefaultPassword_ = !defaultAdminPassword_.isEmpty()
+            && NormalizePassword(accepted->password) == NormalizePassword(defaultAdminPassword_);
         Program().LoggedIn = true;
         Program().UserGroup = *group;
     }
     ownServerLogin_ = userLogins && group && WorksThroughOwnLogin(*group);
     // The server keeps the rights of a set with user logins whatever its properties say.
     InstallGroupRights(connection_, group, userLogins || users.verifyAccessRights());
+    // A local set has no server to end the session of a user removed or moved at another desk: each
+    // write asks the users' dictionary first.
+    if (group && !connection_.openedOn().server && mode_ == qel::db::OpenMode::ReadWrite)
+        connection_.setWriterCheck(users.writerCheck(userName_, *group));
     WarnOfSuperuserLogin(connection_, caption_);
     if (accepted && !userLogins && connection_.openedOn().server && mode_ == qel::db::OpenMode::ReadWrite)
         changeOver(*accepted);
@@ -208,17 +212,30 @@ void DataSetLogin::changeOver(const AcceptedLogin& admin)
     }
 }
 
+bool DataSetLogin::chooseGivenPassword(const AcceptedLogin& login)
+{
+    {
+        qel::db::Connection look;
+        SetDatabase::OpenCurrent(look, qel::db::OpenMode::ReadOnly);
+        if (!DataSetUsers(look).passwordChoiceDue(login.userName))
+            return true;
+    }
+    const QScopedValueRollback<bool> asking(asking_, true);
+    // The administrator who gave the password knows it too. The session opens with the one chosen.
+    TPasswordUpdateForm form(Program().DictionaryPath, login.userName);
+    form.ReplaceGivenPassword(login.password);
+    return qel::ui::showModal(form) == QDialog::Accepted;
+}
+
 void DataSetLogin::AskForOwnPassword(QWidget* owner) const
 {
-    if (replace_ == Replace::Nothing)
+    if (!replacesDefaultPassword_)
         return;
     // Before anything else of the session: the default password is known to everyone who has the
-    // program, and one an administrator gave to the administrator too.
+    // program.
     TPasswordUpdateForm form(Program().DictionaryPath, userName_, owner);
-    if (replace_ == Replace::DefaultPassword)
-        form.ReplaceDefaultPassword(replacedPassword_);
-    else
-        form.ReplaceGivenPassword(replacedPassword_);
+    form.SetSession(connection_);
+    form.ReplaceDefaultPassword(defaultAdminPassword_);
     qel::ui::showModal(form);
 }
 

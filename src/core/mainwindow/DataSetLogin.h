@@ -13,11 +13,16 @@
 // group's rights until the set has changed over, which an administrator's login does. A typed
 // password goes only to the server this workstation keeps for the set, over the channel it keeps;
 // on a set with user logins the owner login's stored password goes only after an administrator's
-// own login was accepted there, and a refused login sends nothing more. A user who logged in with
-// the default password of a new set, or with one an administrator gave, chooses their own first.
+// own login was accepted there, and a refused login sends nothing more. A user who logs in with a
+// password an administrator gave chooses their own before anything of the set is opened, or the
+// session ends (their login has no right of its group on the server until they have); one who
+// logged in with the default password of a new set is asked to choose their own first thing.
 // A set without login runs with every right: the program keeps no account or secret of its own. A
 // set made by a newer program is refused; an older one is brought up to date where the program may
 // write, and refused otherwise.
+//
+// On a local set each write of the session first asks whether its user is still in the users'
+// dictionary with the group it works as (see DataSetUsers::writerCheck).
 
 #include "core/login/LoginAttempts.h"
 #include "core/login/LoginPrompt.h"
@@ -69,15 +74,18 @@ public:
     // The session works through the user's own login of a set on a server.
     bool OwnServerLogin() const { return ownServerLogin_; }
 
-    // Right after a login with the default password of a new set or one an administrator gave:
-    // the password window (owned by `owner`), which takes the password just typed as the current
-    // one and refuses it as the new one. Nothing otherwise.
+    // Right after a login with the default password of a new set: the password window (owned by
+    // `owner`), which takes the password just typed as the current one and refuses it as the new
+    // one. Nothing otherwise.
     void AskForOwnPassword(QWidget* owner) const;
 
 private:
     Result login();
     // Changes a set on a server over to logins of the users' own at an administrator's login.
     void changeOver(const AcceptedLogin& admin);
+    // The password window where the user logged in with a password an administrator gave; false:
+    // cancelled.
+    bool chooseGivenPassword(const AcceptedLogin& login);
 
     qel::db::Connection& connection_;
     qel::db::OpenMode mode_;
@@ -89,8 +97,7 @@ private:
     MenuRights rights_;
     QString userName_;
     bool ownServerLogin_ = false;
-    enum class Replace { Nothing, DefaultPassword, GivenPassword } replace_ = Replace::Nothing;
-    QString replacedPassword_;
+    bool replacesDefaultPassword_ = false;
     bool asking_ = false;
 };
 

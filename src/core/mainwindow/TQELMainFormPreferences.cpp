@@ -65,7 +65,9 @@ void TQELMainForm::pMenuItemsClick()
 
 void TQELMainForm::pChangePasswordClick()
 {
-    LaunchModal(std::make_unique<TPasswordUpdateForm>(Program().DictionaryPath, UserName(), this));
+    LaunchSteps<TPasswordUpdateForm> steps;
+    steps.before = [this](TPasswordUpdateForm& form) { form.SetSession(QELDatabase()); };
+    LaunchModal(std::make_unique<TPasswordUpdateForm>(Program().DictionaryPath, UserName(), this), steps);
 }
 
 void TQELMainForm::pUserAdminClick()

@@ -232,34 +232,24 @@ void DataSetUsers::addUser(const QString& userName, const QString& password, con
 
 void DataSetUsers::removeUser(const QString& userName)
 {
-    // On a server the login logs in no more, at once and for every workstation, before its sessions
-    // are ended with the removal: a program that reconnected between their end and the drop would
-    // go on in its group's role, whatever became of its login.
-    std::optional<qel::db::ServerRoles> roles;
-    if (serverLogins())
-        roles.emplace(connection_);
-    const bool stopped = roles && roles->stopLogins(userName);
-    try {
-        qel::db::Transaction work(connection_);
+    const auto remove = [&] {
         const QSqlQuery done = connection_.exec(
             QStringLiteral("DELETE FROM %1 WHERE %2").arg(Dialect::quote(schema::UsersTable), userNameIs(connection_)),
             {userName.trimmed()});
         if (done.numRowsAffected() == 0)
             throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
-        if (roles)
-            roles->dropUser(userName);
+    };
+    if (!serverLogins()) {
+        qel::db::Transaction work(connection_);
+        remove();
         work.commit();
-    } catch (const qel::db::Error&) {
-        // Not removed: the user logs in as before.
-        if (stopped) {
-            try {
-                roles->allowLogins(userName);
-            } catch (const qel::db::Error& e) {
-                qel::db::logError(e);
-            }
-        }
-        throw;
+        return;
     }
+    const qel::db::ServerRoles roles(connection_);
+    roles.changeLogins({roles.userRole(userName)}, [&] {
+        remove();
+        roles.dropUser(userName);
+    });
 }
 
 void DataSetUsers::changePassword(const QString& userName, const QString& newPassword)
@@ -271,12 +261,14 @@ void DataSetUsers::changePassword(const QString& userName, const QString& newPas
         const std::optional<QString> group = groupOfUser(userName);
         if (!group) // removed meanwhile, at another workstation
             throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
-        // A user of the dictionary without a login yet (restored from a backup) gets one.
-        if (!roles.userExists(userName)) {
-            roles.addUser(userName, NormalizePassword(newPassword), *group, ServerTimeLimit(*group));
-            return;
-        }
-        roles.setPassword(userName, NormalizePassword(newPassword));
+        // The sessions that went in with the old password end with it.
+        roles.changeLogins({roles.userRole(userName)}, [&] {
+            // A user of the dictionary without a login yet (restored from a backup) gets one.
+            if (!roles.userExists(userName))
+                roles.addUser(userName, NormalizePassword(newPassword), *group, ServerTimeLimit(*group));
+            else
+                roles.setPassword(userName, NormalizePassword(newPassword));
+        });
         return;
     }
     storeHash(userName, newPassword);
@@ -299,20 +291,52 @@ void DataSetUsers::chooseOwnPassword(const QString& userName, const QString& new
 void DataSetUsers::matchServerLogins()
 {
     const qel::db::ServerRoles roles(connection_);
+    QList<std::pair<QString, QString>> groupOf;
     QStringList named;
-    qel::db::Transaction work(connection_);
+    QStringList changing; // the logins that move or go
     for (const QString& user : users()) {
         const QString group = groupOfUser(user).value_or(QString());
+        groupOf.append({user, group});
         named << roles.userRole(user);
-        if (roles.userExists(user))
-            roles.moveUser(user, group, ServerTimeLimit(group));
-        else
-            roles.addUserWithoutPassword(user, group, ServerTimeLimit(group));
+        if (roles.userExists(user) && !roles.standsIn(user, group))
+            changing << named.back();
     }
-    for (const QString& login : roles.userLogins())
-        if (!named.contains(login))
+    const QStringList retired = [&] {
+        QStringList logins = roles.userLogins();
+        logins.removeIf([&named](const QString& login) { return named.contains(login); });
+        return logins;
+    }();
+    roles.changeLogins(changing + retired, [&] {
+        for (const auto& [user, group] : std::as_const(groupOf)) {
+            if (roles.userExists(user))
+                roles.moveUser(user, group, ServerTimeLimit(group));
+            else
+                roles.addUserWithoutPassword(user, group, ServerTimeLimit(group));
+        }
+        for (const QString& login : retired)
             roles.retireLogin(login);
-    work.commit();
+    });
+}
+
+qel::db::WriterCheck DataSetUsers::writerCheck(const QString& userName, const QString& group) const
+{
+    const QString name = userName.trimmed();
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                .arg(Dialect::quote(GroupNameField), Dialect::quote(schema::UsersTable), userNameIs(connection_)),
+            {name},
+            [name, group](const QVariant& stored) -> std::optional<QString> {
+                if (stored.isNull())
+                    return QStringLiteral("This data-file set no longer lets the user \"%1\" in: an administrator may "
+                                          "have removed this user. This was not saved; close the program and log in "
+                                          "again.")
+                        .arg(name);
+                if (stored.toString() != group)
+                    return QStringLiteral("An administrator moved the user \"%1\" from the group \"%2\" to the group "
+                                          "\"%3\" since you logged in. This was not saved; log in again to work with "
+                                          "the rights of that group.")
+                        .arg(name, group, stored.toString());
+                return std::nullopt;
+            }};
 }
 
 bool DataSetUsers::passwordChoiceDue(const QString& userName) const

@@ -20,7 +20,8 @@
 
 namespace qel::db {
 class Connection;
-}
+struct WriterCheck;
+} // namespace qel::db
 
 namespace qel::core {
 
@@ -47,9 +48,11 @@ public:
     QStringList groups() const;                            // every stored group, in catalogue order
 
     void addUser(const QString& userName, const QString& password, const QString& group);
+    // On a set with user logins the login goes too, its open sessions ended first
+    // (ServerRoles::changeLogins).
     void removeUser(const QString& userName);
-    // An administrator gives the user a password; on a set with user logins the user is asked to
-    // choose their own at their next login.
+    // An administrator gives the user a password; on a set with user logins the sessions that went
+    // in with the old one are ended, and the user is to choose their own at their next login.
     void changePassword(const QString& userName, const QString& newPassword);
     // The user chooses their own password (on their own login, or an administrator's session).
     void chooseOwnPassword(const QString& userName, const QString& newPassword);
@@ -58,12 +61,18 @@ public:
 
     // Makes the set's server logins those of the users this dictionary names, as after a restore:
     // each user a login in their group (a new one without a password, until an administrator gives
-    // one), and no login of the set that no user names (see ServerRoles::retireLogin). On the
-    // owner login of a set with user logins.
+    // one), and no login of the set that no user names (see ServerRoles::retireLogin). A login that
+    // moves or goes is changed as user administration changes one (ServerRoles::changeLogins). On
+    // the owner login of a set with user logins.
     void matchServerLogins();
 
     // The number of users of a group (user administration keeps the last administrator).
     int userCount(const QString& group) const;
+
+    // What each unit of work that writes on a local set asks first (Connection::setWriterCheck):
+    // whether `userName` is still a user of the set, in `group`. A user removed at another desk
+    // since is told as on a server; one moved to another group is asked to log in again.
+    qel::db::WriterCheck writerCheck(const QString& userName, const QString& group) const;
 
 private:
     // The set's server when its users have logins of their own.

@@ -334,7 +334,7 @@ void Connection::throwLost(const QString& driverText, const QString& sql) const
                                            QRegularExpression::CaseInsensitiveOption);
     const bool saving = transactionDepth_ > 0 || writes.match(sql).hasMatch();
     lost_ = true;
-    transactionDepth_ = 0;
+    workGone();
     lastReconnectTry_ = QDateTime::currentMSecsSinceEpoch();
     const ServerAddress& server = *openedOn_.server;
     throw UnreachableError::lost(serverName(server), connectionLostMessage(server, saving), driverText, sql);
@@ -379,6 +379,22 @@ void Connection::reconnect() const
         // Lost again at once: the next statement tries once more.
         qWarning() << "setting up the session again failed:" << e.what();
     }
+}
+
+void Connection::usePassword(const QString& password)
+{
+    if (!openedOn_.server)
+        throw UsageError(QStringLiteral("Only a server connection goes in with a password."));
+    if (transactionDepth_ > 0)
+        throw UsageError(QStringLiteral("A connection's password changes outside work only."));
+    openedOn_.server->password = password;
+    dropDeadStatements(statements_);
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    db.close();
+    db.setPassword(password);
+    // The next statement connects again at once, as after a server restart.
+    lost_ = true;
+    lastReconnectTry_ = 0;
 }
 
 int Connection::addSessionLock(QString retake, QVariantList values) const
@@ -427,7 +443,7 @@ void Connection::close()
         }
     }
     QSqlDatabase::removeDatabase(connectionName_);
-    transactionDepth_ = 0;
+    workGone();
     rowCountsMoved_.clear(); // what the open work did went with it
     lost_ = false;
     reconnectRefused_ = false;
@@ -448,7 +464,7 @@ QSqlDatabase Connection::database() const
         if (!lost_) {
             // Found broken before a statement failed (the client library noticed first).
             lost_ = true;
-            transactionDepth_ = 0;
+            workGone();
         }
         reconnect();
     }
@@ -524,7 +540,7 @@ auto Connection::againAfterLoss(const Statement& statement) const -> decltype(st
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
     checkStatement();
-    QSqlQuery query = againAfterLoss([&] { return execOnce(sql, values); });
+    QSqlQuery query = againAfterLoss([&] { return execOnce(sql, values, true); });
     noteRowCountOf(sql);
     return query;
 }
@@ -537,7 +553,29 @@ CachedQuery Connection::run(const QString& sql, const QVariantList& values) cons
     return query;
 }
 
-QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) const
+bool Connection::runChecked(QSqlQuery& query, const QVariantList& values) const
+{
+    if (!writerCheck_ || openedOn_.server || transactionDepth_ > 0 || !writesRows(query))
+        return runPrepared(query, values);
+    execOwn(dialect().beginStatement);
+    transactionDepth_ = 1;
+    askWriterCheck();
+    if (!runPrepared(query, values)) {
+        // The statement's own failure is what the caller tells; the work ends with nothing written.
+        endWork();
+        return false;
+    }
+    try {
+        execOwn(QStringLiteral("COMMIT"));
+    } catch (const Error&) {
+        endWork();
+        throw;
+    }
+    transactionDepth_ = 0;
+    return true;
+}
+
+QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values, bool checked) const
 {
     QuietFreeing quiet;
     QSqlQuery query(database());
@@ -546,8 +584,9 @@ QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) c
     if (values.isEmpty() && changesSchema(sql))
         statements_.clear();
     // Servers prepare only data statements; without values there is nothing to bind anyway,
-    // unless the engine's check must look at the prepared statement before it runs.
-    if (values.isEmpty() && !authorizer_.isActive()) {
+    // unless a check must look at the prepared statement before it runs (the engine's rights
+    // check, the writer check).
+    if (values.isEmpty() && !authorizer_.isActive() && !(checked && writerCheck_)) {
         if (!query.exec(sql))
             throwFailure(query, sql, StatementFailed);
         return query;
@@ -555,7 +594,7 @@ QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) c
     if (!query.prepare(sql))
         throwFailure(query, sql, PrepareFailed);
     authorizer_.checkPrepared(query);
-    if (!runPrepared(query, values)) {
+    if (!(checked ? runChecked(query, values) : runPrepared(query, values))) {
         if (openedOn_.server)
             quiet.arm(); // the session may be gone with the statement
         throwFailure(query, sql, StatementFailed);
@@ -575,7 +614,7 @@ CachedQuery Connection::runOnce(const QString& sql, const QVariantList& values) 
         authorizer_.checkPrepared(fresh);
         return fresh;
     });
-    if (!runPrepared(*query, values)) {
+    if (!runChecked(*query, values)) {
         statements_.forget(query);
         if (openedOn_.server)
             quiet.arm(); // the session may be gone with the statement
@@ -712,6 +751,8 @@ void Connection::beginLevel()
 {
     execOwn(transactionDepth_ == 0 ? dialect().beginStatement : QStringLiteral("SAVEPOINT ") + savepointName(transactionDepth_));
     ++transactionDepth_;
+    if (transactionDepth_ == 1)
+        askWriterCheck();
 }
 
 void Connection::commitLevel()
@@ -731,8 +772,10 @@ void Connection::commitLevel()
         throw;
     }
     transactionDepth_ = level;
-    if (level == 0)
+    if (level == 0) {
+        tellWorkEnded(true);
         tellRowCountWatches();
+    }
 }
 
 void Connection::rollbackLevel()
@@ -751,8 +794,10 @@ void Connection::rollbackLevel()
     statements_.clear();
     // The cursors may show rows the rollback took away (or miss rows it brought back).
     resyncDatasets({});
-    if (level == 0)
+    if (level == 0) {
+        tellWorkEnded(false);
         tellRowCountWatches();
+    }
 }
 
 } // namespace qel::db

@@ -60,6 +60,15 @@ enum class OpenMode { ReadWrite, ReadOnly, Immutable };
 // what the session is there for when `doing` is given: "QEL2009 on desk-2 (making a backup)".
 QString programOnWorkstation(const QString& doing = {});
 
+// Who writes on a local set: asked as each unit of work that writes begins (a server keeps its own
+// logins). `sql` reads one value, past the rights hook; `refusal` says from it why nothing may be
+// written (the user was removed or moved at another desk), or nothing when the work goes on.
+struct WriterCheck {
+    QString sql;
+    QVariantList values;
+    std::function<std::optional<QString>(const QVariant& read)> refusal;
+};
+
 // What a connection was opened on, to open the same database again later (after a restore).
 struct OpenedOn {
     QString databaseFile;                 // a SQLite file, or
@@ -96,6 +105,11 @@ public:
     // server ends for idling is one whose program is gone or stuck, and its holds go with it.
     static constexpr int KeepAliveMs = 45000;
     bool isReadOnly() const { return mode_ != OpenMode::ReadWrite; }
+
+    // The login of a server connection has a new password (its user chose it): every later connect
+    // goes in with it. The session opened with the old one ends now, and the next statement
+    // connects again. Not inside work.
+    void usePassword(const QString& password);
 
     // The program and the workstation as the connection was opened by them ("QEL2009 on desk-2"):
     // a server lists the session so, and a local set's session file names it so.
@@ -140,6 +154,12 @@ public:
     // The checks every row posted on this connection passes (see WriteRules.h); none by default.
     void setWriteRules(std::shared_ptr<const WriteRules> rules) { writeRules_ = std::move(rules); }
     const WriteRules* writeRules() const { return writeRules_.get(); }
+    // On a local engine every unit of work that writes begins with `check`, asked once the work
+    // holds the write lock, so that no other desk changes what it read before the work ends: work
+    // begun (Transaction) asks it as it begins, and a statement of exec() or run() that writes
+    // outside any work gets work of its own around it. A refusal ends the work with nothing
+    // written, as a RightsError. None by default.
+    void setWriterCheck(std::optional<WriterCheck> check) { writerCheck_ = std::move(check); }
 
     // A declared table by name, without regard to case; nullptr when unknown.
     const TableDef* catalogueTable(const QString& name) const;
@@ -154,6 +174,10 @@ public:
     void unregisterDataset(Dataset* dataset);
     void storedRowsChanged(const QString& table);
     bool inTransaction() const { return transactionDepth_ > 0; }
+    // Calls `ended` once the work open on this connection ends, with whether it committed (it did
+    // not when the connection closed or the server was lost meanwhile); at once, as committed, when
+    // no work is open. `ended` throws nothing.
+    void afterWork(std::function<void(bool committed)> ended) const;
 
     // Calls `moved` whenever rows of `table` may have been added or removed on this connection,
     // by any road (a post or delete of any cursor, a statement, a set-based change), once the work
@@ -224,8 +248,19 @@ private:
     // outside a transaction only. An update still checks the row is as the edit began.
     template <class Statement>
     auto againAfterLoss(const Statement& statement) const -> decltype(statement());
-    QSqlQuery execOnce(const QString& sql, const QVariantList& values) const;
+    // `checked`: a statement of a caller, which the writer check covers.
+    QSqlQuery execOnce(const QString& sql, const QVariantList& values, bool checked = false) const;
     CachedQuery runOnce(const QString& sql, const QVariantList& values) const;
+    // Runs the prepared `query` of a caller: one that writes outside any work, with a writer check
+    // installed, in work of its own that begins with the check.
+    bool runChecked(QSqlQuery& query, const QVariantList& values) const;
+    // Asks the writer check in the work just begun; a refusal rolls the work back and is thrown.
+    void askWriterCheck() const;
+    // Rolls back the work that runChecked() or askWriterCheck() began, nothing written in it.
+    void endWork() const;
+    // The open work is gone: rolled back, or lost with its session.
+    void workGone() const;
+    void tellWorkEnded(bool committed) const;
 
     const Dialect* dialect_;
     QString connectionName_;
@@ -234,6 +269,8 @@ private:
     QString clientName_;
     std::shared_ptr<const AccessPolicy> policy_;
     std::shared_ptr<const WriteRules> writeRules_;
+    std::optional<WriterCheck> writerCheck_;
+    mutable QList<std::function<void(bool committed)>> workEnded_;
     OpenMode mode_ = OpenMode::ReadWrite;
     OpenedOn openedOn_;
     mutable int transactionDepth_ = 0;

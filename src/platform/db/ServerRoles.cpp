@@ -24,18 +24,23 @@ constexpr int SessionEndWaitMs = 5000;
 
 const QLatin1Char UserMark('.');
 const QLatin1Char GroupMark(':');
-// The role whose members must choose their own password: "<database>!choose password".
+// A group's role whose members must choose their own password before they join the group:
+// "<database>!choose password:<group>"; an earlier program's one mark: "<database>!choose password".
 const QLatin1String PasswordDueMark("!choose password");
 
 const QString OwnPasswordFunction = QStringLiteral("qel_choose_own_password");
 
-// Run with the owner's rights, it changes only the password of the login that calls it, and only
-// of a user of this set; it takes the server's verifier, never a password, and takes the mark
-// away. %1 the set's schema, %2 the function, %3 the users' name prefix, %4 the mark's role, both
-// as literals.
+// Run with the owner's rights, it changes only the login that calls it, and only a user of this
+// set: it sets its password, taking the server's verifier, never a password, and moves it from each
+// "choose password" role it is in to that role's group. %1 the set's schema, %2 the function, %3
+// the users' name prefix, %4 the earlier mark's role, %5 the "choose password" roles and %6 their
+// groups' roles, in the same order, all as literals.
 const QString OwnPasswordBody = QStringLiteral(R"(
 CREATE OR REPLACE FUNCTION %1.%2(verifier text) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = %1, pg_temp AS $choose$
+DECLARE
+    pending text[] := ARRAY[%5]::text[];
+    joined text[] := ARRAY[%6]::text[];
 BEGIN
     IF NOT pg_catalog.starts_with(session_user::text, %3) THEN
         RAISE EXCEPTION 'permission denied for function %2' USING ERRCODE = 'insufficient_privilege';
@@ -45,7 +50,19 @@ BEGIN
         RAISE EXCEPTION 'A password reaches the server only as its verifier.' USING ERRCODE = 'invalid_parameter_value';
     END IF;
     EXECUTE pg_catalog.format('ALTER ROLE %I PASSWORD %L', session_user, verifier);
-    IF pg_catalog.pg_has_role(session_user, %4, 'MEMBER') THEN
+    FOR i IN 1 .. coalesce(pg_catalog.array_length(pending, 1), 0) LOOP
+        IF EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
+                   JOIN pg_catalog.pg_roles g ON g.oid OPERATOR(pg_catalog.=) m.roleid
+                   JOIN pg_catalog.pg_roles u ON u.oid OPERATOR(pg_catalog.=) m.member
+                   WHERE g.rolname OPERATOR(pg_catalog.=) pending[i] AND u.rolname OPERATOR(pg_catalog.=) session_user) THEN
+            EXECUTE pg_catalog.format('GRANT %I TO %I', joined[i], session_user);
+            EXECUTE pg_catalog.format('REVOKE %I FROM %I', pending[i], session_user);
+        END IF;
+    END LOOP;
+    IF EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
+               JOIN pg_catalog.pg_roles g ON g.oid OPERATOR(pg_catalog.=) m.roleid
+               JOIN pg_catalog.pg_roles u ON u.oid OPERATOR(pg_catalog.=) m.member
+               WHERE g.rolname OPERATOR(pg_catalog.=) %4 AND u.rolname OPERATOR(pg_catalog.=) session_user) THEN
         EXECUTE pg_catalog.format('REVOKE %I FROM %I', %4, session_user);
     END IF;
 END
@@ -77,6 +94,32 @@ ColumnRight readRight(ColumnRight right, const Dialect& dialect)
     if (!right.columns.isEmpty() && !dialect.rowIdColumn.isEmpty())
         right.columns << dialect.rowIdColumn;
     return right;
+}
+
+// The first column of each row of `rows`: the role names a catalogue query gives.
+QStringList roleNames(QSqlQuery rows)
+{
+    QStringList names;
+    while (rows.next())
+        names << rows.value(0).toString();
+    return names;
+}
+
+// Lets in again the logins `roles` whose change did not happen, on a session of its own: the
+// connection that tried it may be gone with its work.
+void letIn(const OpenedOn& owner, const QStringList& roles) noexcept
+{
+    if (roles.isEmpty())
+        return;
+    try {
+        Connection own;
+        own.reopen(owner);
+        for (const QString& role : roles)
+            if (!own.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {role}).isNull())
+                own.exec(QStringLiteral("ALTER ROLE %1 LOGIN").arg(Dialect::quote(role)));
+    } catch (const Error& e) {
+        logError(e);
+    }
 }
 
 } // namespace
@@ -185,27 +228,66 @@ QString ServerRoles::verifier(const QString& role, const QString& password) cons
     return text;
 }
 
-QString ServerRoles::passwordDueRole() const
+QString ServerRoles::earlierMarkRole() const
 {
     return checkedRole(database_ + PasswordDueMark);
 }
 
+QString ServerRoles::pendingRoleOf(const QString& groupRole) const
+{
+    return checkedRole(database_ + PasswordDueMark + groupRole.mid(database_.size()));
+}
+
+QStringList ServerRoles::setGroupRoles() const
+{
+    return roleNames(connection_.exec(
+        QStringLiteral("SELECT rolname FROM pg_roles WHERE NOT rolcanlogin AND starts_with(rolname, ?)"), {database_ + GroupMark}));
+}
+
+QHash<QString, QString> ServerRoles::pendingGroupRoles() const
+{
+    QHash<QString, QString> groups;
+    for (const QString& group : setGroupRoles())
+        groups.insert(pendingRoleOf(group), group);
+    return groups;
+}
+
 void ServerRoles::preparePasswordChoice() const
 {
-    if (connection_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {passwordDueRole()}).isNull())
-        connection_.exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(Dialect::quote(passwordDueRole())));
     const QString schema = Dialect::quote(connection_.scalar(QStringLiteral("SELECT current_schema()")).toString());
+    QStringList pending;
+    QStringList joined;
+    for (const QString& group : setGroupRoles()) {
+        const QString role = pendingRoleOf(group);
+        if (connection_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {role}).isNull())
+            connection_.exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(Dialect::quote(role)));
+        // Its members connect to the set, to choose their password, and reach nothing else.
+        connection_.exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(Dialect::quote(database_), Dialect::quote(role)));
+        connection_.exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, Dialect::quote(role)));
+        pending << quotedText(role);
+        joined << quotedText(group);
+    }
     connection_.exec(OwnPasswordBody.arg(schema, OwnPasswordFunction, quotedText(database_ + UserMark),
-                                         quotedText(passwordDueRole())));
+                                         quotedText(earlierMarkRole()), pending.join(QStringLiteral(", ")),
+                                         joined.join(QStringLiteral(", "))));
 }
 
 void ServerRoles::markPasswordDue(const QString& role, PasswordFrom from) const
 {
-    if (from == PasswordFrom::Administrator) {
+    if (from == PasswordFrom::Administrator)
         preparePasswordChoice();
-        connection_.exec(QStringLiteral("GRANT %1 TO %2").arg(Dialect::quote(passwordDueRole()), Dialect::quote(role)));
-    } else if (isMarked(role)) {
-        connection_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(passwordDueRole()), Dialect::quote(role)));
+    const QHash<QString, QString> pending = pendingGroupRoles();
+    for (const QString& held : memberOf(role)) {
+        QString now;
+        if (from == PasswordFrom::Administrator && held.startsWith(database_ + GroupMark))
+            now = pendingRoleOf(held);
+        else if (from == PasswordFrom::User && pending.contains(held))
+            now = pending.value(held);
+        else if (held != earlierMarkRole())
+            continue;
+        if (!now.isEmpty())
+            connection_.exec(QStringLiteral("GRANT %1 TO %2").arg(Dialect::quote(now), Dialect::quote(role)));
+        connection_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(held), Dialect::quote(role)));
     }
 }
 
@@ -275,11 +357,11 @@ void ServerRoles::setPassword(const QString& user, const QString& password, Pass
 
 bool ServerRoles::isMarked(const QString& role) const
 {
-    return connection_
-        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid "
-                               "JOIN pg_roles u ON u.oid = m.member WHERE g.rolname = ? AND u.rolname = ?)"),
-                {passwordDueRole(), role})
-        .toBool();
+    const QHash<QString, QString> pending = pendingGroupRoles();
+    for (const QString& held : memberOf(role))
+        if (pending.contains(held) || held == earlierMarkRole())
+            return true;
+    return false;
 }
 
 bool ServerRoles::passwordChoiceDue(const QString& user) const
@@ -313,17 +395,29 @@ void ServerRoles::renameUser(const QString& user, const QString& newName) const
     connection_.exec(QStringLiteral("ALTER ROLE %1 RENAME TO %2").arg(Dialect::quote(from), Dialect::quote(to)));
 }
 
+QStringList ServerRoles::memberOf(const QString& role) const
+{
+    return roleNames(connection_.exec(QStringLiteral("SELECT g.rolname FROM pg_auth_members m "
+                                                     "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
+                                                     "WHERE u.rolname = ?"),
+                                      {role}));
+}
+
 QStringList ServerRoles::groupsOf(const QString& role) const
 {
-    QStringList groups;
-    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT g.rolname FROM pg_auth_members m "
-                                                "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
-                                                "WHERE u.rolname = ?"),
-                                 {role});
-    while (rows.next())
-        if (const QString name = rows.value(0).toString(); name.startsWith(database_ + GroupMark))
-            groups << name;
+    QStringList groups = memberOf(role);
+    groups.removeIf([this](const QString& name) { return !name.startsWith(database_ + GroupMark); });
     return groups;
+}
+
+QStringList ServerRoles::setRolesOf(const QString& role) const
+{
+    const QHash<QString, QString> pending = pendingGroupRoles();
+    QStringList roles = memberOf(role);
+    roles.removeIf([&](const QString& name) {
+        return !name.startsWith(database_ + GroupMark) && !pending.contains(name) && name != earlierMarkRole();
+    });
+    return roles;
 }
 
 void ServerRoles::endSessions(const QString& role) const
@@ -332,7 +426,9 @@ void ServerRoles::endSessions(const QString& role) const
     if (!member)
         connection_.exec(QStringLiteral("GRANT %1 TO CURRENT_USER").arg(Dialect::quote(role)));
     // Each waited for until it is gone, so that nothing it does comes after the change. The
-    // sessions are chosen first (OFFSET 0 keeps the server from asking the other condition first).
+    // sessions are chosen first (OFFSET 0 keeps the server from asking the other condition first),
+    // as they are now: the server keeps what a transaction saw of them for the rest of it.
+    connection_.exec(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
     const int left = connection_
                          .scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT pid FROM pg_stat_activity WHERE usename = ? "
                                                 "OFFSET 0) login WHERE NOT pg_terminate_backend(login.pid, ?)"),
@@ -351,18 +447,32 @@ void ServerRoles::moveUser(const QString& user, const QString& group,
                            std::optional<std::chrono::milliseconds> timeLimit) const
 {
     const QString role = userRole(user);
-    const QString member = groupRole(group);
     if (!userExists(user))
         throw ValidationError(QStringLiteral("The database server has no login \"%1\".").arg(role));
     Transaction work(connection_);
-    if (groupsOf(role) != QStringList{member})
+    // A login whose user is to choose a password joins the group only once they have.
+    const bool pending = isMarked(role);
+    if (pending)
+        preparePasswordChoice();
+    const QString member = pending ? pendingRoleOf(groupRole(group)) : groupRole(group);
+    const QStringList held = setRolesOf(role);
+    if (held != QStringList{member})
         endSessions(role);
-    for (const QString& old : groupsOf(role))
+    for (const QString& old : held)
         if (old != member)
             connection_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(old), Dialect::quote(role)));
     connection_.exec(QStringLiteral("GRANT %1 TO %2").arg(Dialect::quote(member), Dialect::quote(role)));
     setTimeLimit(role, timeLimit);
     work.commit();
+}
+
+bool ServerRoles::standsIn(const QString& user, const QString& group) const
+{
+    const QString role = userRole(user);
+    if (!connection_.scalar(QStringLiteral("SELECT rolcanlogin FROM pg_roles WHERE rolname = ?"), {role}).toBool())
+        return false;
+    const QString member = isMarked(role) ? pendingRoleOf(groupRole(group)) : groupRole(group);
+    return setRolesOf(role) == QStringList{member};
 }
 
 void ServerRoles::dropUser(const QString& user) const
@@ -376,29 +486,68 @@ void ServerRoles::dropUser(const QString& user) const
     work.commit();
 }
 
-bool ServerRoles::stopLogins(const QString& user) const
+void ServerRoles::runCommitted(const std::function<void(Connection&)>& statements) const
 {
-    const QString role = userRole(user);
-    if (!connection_.scalar(QStringLiteral("SELECT rolcanlogin FROM pg_roles WHERE rolname = ?"), {role}).toBool())
-        return false;
-    connection_.exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(Dialect::quote(role)));
-    return true;
+    if (!connection_.inTransaction()) {
+        Transaction work(connection_);
+        statements(connection_);
+        work.commit();
+        return;
+    }
+    Connection own;
+    own.reopen(connection_.openedOn());
+    Transaction work(own);
+    statements(own);
+    work.commit();
 }
 
-void ServerRoles::allowLogins(const QString& user) const
+QStringList ServerRoles::stopLogins(const QStringList& roles) const
 {
-    connection_.exec(QStringLiteral("ALTER ROLE %1 LOGIN").arg(Dialect::quote(userRole(user))));
+    QStringList stopped;
+    for (const QString& role : roles)
+        if (connection_.scalar(QStringLiteral("SELECT rolcanlogin FROM pg_roles WHERE rolname = ?"), {role}).toBool())
+            stopped << role;
+    if (!stopped.isEmpty())
+        runCommitted([&stopped](Connection& on) {
+            for (const QString& role : stopped)
+                on.exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(Dialect::quote(role)));
+        });
+    return stopped;
+}
+
+void ServerRoles::changeLogins(const QStringList& roles, const std::function<void()>& change) const
+{
+    const QStringList stopped = stopLogins(roles);
+    const bool partOfWork = connection_.inTransaction();
+    try {
+        Transaction work(connection_);
+        for (const QString& role : roles)
+            if (!connection_.scalar(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {role}).isNull())
+                endSessions(role);
+        change();
+        // Each that is still a user of the set logs in again as the change commits, not before.
+        for (const QString& role : roles)
+            if (!setRolesOf(role).isEmpty())
+                connection_.exec(QStringLiteral("ALTER ROLE %1 LOGIN").arg(Dialect::quote(role)));
+        work.commit();
+    } catch (...) {
+        letIn(connection_.openedOn(), stopped);
+        throw;
+    }
+    if (partOfWork)
+        connection_.afterWork([owner = connection_.openedOn(), stopped](bool committed) {
+            if (!committed)
+                letIn(owner, stopped);
+        });
 }
 
 QStringList ServerRoles::userLogins() const
 {
-    QStringList logins;
-    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolcanlogin AND starts_with(rolname, ?)"),
-                                      {database_ + UserMark});
-    while (rows.next())
-        logins << rows.value(0).toString();
+    QStringList logins =
+        roleNames(connection_.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE starts_with(rolname, ?)"), {database_ + UserMark}));
     // Another set's database may begin with this one's name and a dot: its logins are in its own groups.
-    logins.removeIf([this](const QString& role) { return groupsOf(role).isEmpty(); });
+    // A login retired by a restore is in none; one being changed logs in no more for that while.
+    logins.removeIf([this](const QString& role) { return setRolesOf(role).isEmpty(); });
     return logins;
 }
 
@@ -418,10 +567,7 @@ void ServerRoles::retireLogin(const QString& role) const
         return;
     }
     connection_.exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(Dialect::quote(role)));
-    QStringList memberOf = groupsOf(role);
-    if (isMarked(role))
-        memberOf << passwordDueRole();
-    for (const QString& group : memberOf)
+    for (const QString& group : setRolesOf(role))
         connection_.exec(QStringLiteral("REVOKE %1 FROM %2").arg(Dialect::quote(group), Dialect::quote(role)));
     work.commit();
 }
@@ -433,14 +579,9 @@ bool ServerRoles::userExists(const QString& user) const
 
 std::optional<QString> ServerRoles::groupOfSession(const QStringList& groups) const
 {
-    QStringList memberOf;
-    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT g.rolname FROM pg_auth_members m "
-                                                "JOIN pg_roles g ON g.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
-                                                "WHERE u.rolname = current_user"));
-    while (rows.next())
-        memberOf << rows.value(0).toString();
+    const QStringList held = memberOf(connection_.scalar(QStringLiteral("SELECT current_user")).toString());
     for (const QString& group : groups)
-        if (memberOf.contains(groupRole(group)))
+        if (held.contains(groupRole(group)) || held.contains(pendingRoleOf(groupRole(group))))
             return group;
     return std::nullopt;
 }

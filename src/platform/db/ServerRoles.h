@@ -16,11 +16,13 @@
 // The changes run on a connection of the set's owner login, which needs CREATEROLE (no superuser)
 // on the server; the names and groupOfSession() serve on any connection to the set.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace qel::db {
@@ -84,28 +86,36 @@ public:
     void setPassword(const QString& user, const QString& password,
                      PasswordFrom from = PasswordFrom::Administrator) const;
 
-    // A password an administrator gave marks the login until its user chooses their own: the mark
-    // is a role of the set that the login is a member of, which the login may not leave itself.
-    // Whether `user` is so marked; asked on any connection to the set.
+    // A password an administrator gave marks the login until its user chooses their own: the login
+    // leaves its group's role for the group's "choose password" role, which holds no right but to
+    // connect, and which the login may not leave itself. Whether `user` is so marked; asked on any
+    // connection to the set.
     bool passwordChoiceDue(const QString& user) const;
     // The user of this connection's own login chooses their own password: the server sets it and
-    // takes the mark away in one step, by a function of the owner's that changes nothing but the
-    // password of the login that calls it and takes the password only as the server's verifier.
+    // puts the login back into its group's role in one step, by a function of the owner's that
+    // changes nothing but the login that calls it and takes the password only as the server's
+    // verifier.
     void chooseOwnPassword(const QString& password) const;
     void renameUser(const QString& user, const QString& newName) const;
-    // Leaves every other group of the set for `group`, with that group's time limit. The login's
-    // open sessions are ended first: a session keeps the rights it began with (a role it set
-    // itself to) whatever its login becomes.
+    // The one road by which logins of the set are removed, moved to another group or given a
+    // password by anyone but their user (user administration, a restore, an upgrade): each of
+    // `roles` that logs in logs in no more, committed at once so that it holds for every
+    // workstation (on a session of its own while work is open on this connection); every open
+    // session of each is ended, one that set itself to a group's role included; then `change` runs
+    // (moveUser, dropUser, setPassword, retireLogin, ...), in work that lets each of them that is
+    // still a user of the set log in again as it commits. When the change, or the work it is part
+    // of, fails, each is let in again as it was.
+    void changeLogins(const QStringList& roles, const std::function<void()>& change) const;
+    // Leaves every other group of the set for `group` (its "choose password" role while a password
+    // is to be chosen), with that group's time limit. The login's open sessions are ended first: a
+    // session keeps the rights it began with (a role it set itself to) whatever its login becomes.
     void moveUser(const QString& user, const QString& group, std::optional<std::chrono::milliseconds> timeLimit) const;
+    // Whether the user's login logs in and stands in `group` alone, as moveUser() leaves it.
+    bool standsIn(const QString& user, const QString& group) const;
     // Drops the user's login role, its open sessions ended first; nothing when there is none.
     void dropUser(const QString& user) const;
-    // The user's login logs in no more, from now on when no transaction is open on this connection:
-    // done before their sessions are ended (dropUser), so that none begins again between their end
-    // and the drop and keeps the rights of the role it sets itself to. False when there is no such
-    // login or it logged in no more already. allowLogins() undoes it (a removal that failed).
-    bool stopLogins(const QString& user) const;
-    void allowLogins(const QString& user) const;
-    // The login roles of this set's users, by role name: each a member of a group role of the set.
+    // The login roles of this set's users, by role name: each a member of a group role of the set
+    // (or of its "choose password" role).
     QStringList userLogins() const;
     // Drops a login role that no user of the set names any longer. One that owns anything or holds
     // a right of its own anywhere on the server (which dropping would lose) is disabled instead: it
@@ -127,13 +137,30 @@ private:
                      const std::optional<QString>& password, PasswordFrom from) const;
     void setTimeLimit(const QString& role, std::optional<std::chrono::milliseconds> timeLimit) const;
     QString verifier(const QString& role, const QString& password) const;
-    QString passwordDueRole() const;
-    // Makes the mark's role and the function that takes it away, when missing; on the owner login.
+    // The one mark an earlier program gave every login whose password was given, which left the
+    // login in its group.
+    QString earlierMarkRole() const;
+    // The "choose password" role of the group whose role is `groupRole`.
+    QString pendingRoleOf(const QString& groupRole) const;
+    // The roles of the set's groups, and the "choose password" role of each by its name.
+    QStringList setGroupRoles() const;
+    QHash<QString, QString> pendingGroupRoles() const;
+    // Makes each group's "choose password" role and the function that puts a login back into its
+    // group, when missing; on the owner login.
     void preparePasswordChoice() const;
     void markPasswordDue(const QString& role, PasswordFrom from) const;
     bool isMarked(const QString& role) const;
+    // The roles `role` is a direct member of.
+    QStringList memberOf(const QString& role) const;
     // The roles of this set's groups that `role` is a member of.
     QStringList groupsOf(const QString& role) const;
+    // Those and the "choose password" roles (the earlier mark too) that `role` is a member of.
+    QStringList setRolesOf(const QString& role) const;
+    // Which of `roles` log in; each now logs in no more, committed.
+    QStringList stopLogins(const QStringList& roles) const;
+    // Runs `statements` in work committed at once: on this connection when it has no work open,
+    // else on a session of its own of the same login.
+    void runCommitted(const std::function<void(Connection&)>& statements) const;
 
     Connection& connection_;
     QString database_;

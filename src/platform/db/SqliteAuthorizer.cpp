@@ -8,7 +8,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlResult>
 #include <QtDebug>
 
 #include <sqlite3.h>
@@ -141,6 +140,7 @@ void SqliteAuthorizer::begin()
     refusal_.reset();
     namedWrite_ = false;
     counterMove_ = false;
+    ownRead_ = false;
 }
 
 void SqliteAuthorizer::beginCounterMove()
@@ -149,15 +149,16 @@ void SqliteAuthorizer::beginCounterMove()
     counterMove_ = true;
 }
 
+void SqliteAuthorizer::setOwnRead(bool reading)
+{
+    ownRead_ = reading;
+}
+
 void SqliteAuthorizer::checkPrepared(const QSqlQuery& query)
 {
-    if (!policy_ || namedWrite_ || !query.result())
+    if (!policy_ || namedWrite_)
         return;
-    const QVariant handle = query.result()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
-        return;
-    sqlite3_stmt* statement = *static_cast<sqlite3_stmt* const*>(handle.data());
-    if (statement && !sqlite3_stmt_readonly(statement))
+    if (writesRows(query))
         throw RightsError(*policy_->refuseUnreadStatement());
 }
 
@@ -199,6 +200,9 @@ SqliteAuthorizer::Verdict SqliteAuthorizer::judge(int action, const char* first,
 {
     // A guard reads the row it refuses, whatever the group may read of it.
     if (trigger && qstrncmp(trigger, GuardPrefix, qstrlen(GuardPrefix)) == 0)
+        return Verdict::Allow;
+    // The layer's own question who writes reads the users' dictionary, which the group may not.
+    if (ownRead_ && (action == SQLITE_SELECT || action == SQLITE_READ || action == SQLITE_FUNCTION))
         return Verdict::Allow;
     switch (action) {
     case SQLITE_TRANSACTION:

@@ -47,6 +47,9 @@ public:
     void begin();
     // As begin(), for the layer's own statement that moves a table's key counter.
     void beginCounterMove();
+    // While on, what is prepared is the layer's own reading statement that asks who writes
+    // (Connection::WriterCheck): it reads whatever the group may not; it writes nothing.
+    void setOwnRead(bool reading);
     // After `query` was prepared: throws RightsError when it writes while the engine named no
     // table it writes.
     void checkPrepared(const QSqlQuery& query);
@@ -67,6 +70,7 @@ private:
     std::optional<QString> refusal_;
     bool namedWrite_ = false; // or a transaction statement, which the engine names as such
     bool counterMove_ = false;
+    bool ownRead_ = false;
     QStringList guards_;         // the temporary triggers made
     QStringList guardMessages_;  // what they say when they refuse
 };

@@ -5,11 +5,14 @@
 
 #include <QSqlDatabase>
 
+class QSqlQuery;
 struct sqlite3;
 
 namespace qel::db {
 
 // nullptr when `database` is not an open SQLite connection.
 sqlite3* sqliteHandle(const QSqlDatabase& database);
+// Whether the prepared statement of `query` may change the database; false for none of SQLite's.
+bool writesRows(const QSqlQuery& query);
 
 } // namespace qel::db

@@ -42,6 +42,8 @@
 #include <cerrno>
 #include <dlfcn.h>
 #include <functional>
+#include <map>
+#include <memory>
 
 using namespace qel::core;
 using qel::db::Connection;
@@ -180,6 +182,29 @@ protected:
     }
 
     QString serverFile() const { return SetDatabase::ServerFilePath(set->dictionaryPath()); }
+    // Whether a session of the set comes to wait for a lock (another's work holds what it needs)
+    // within `patience`.
+    bool someoneWaitsForALock(std::chrono::milliseconds patience) const
+    {
+        const auto until = std::chrono::steady_clock::now() + patience;
+        do {
+            if (owner.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                            "AND wait_event_type = 'Lock'"))
+                    .toInt()
+                > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        } while (std::chrono::steady_clock::now() < until);
+        return false;
+    }
+    // Adds a user who then chose their own password, so that their login is in their group.
+    void addUserWhoChose(DataSetUsers& users, const QString& user, const QString& password, const QString& group)
+    {
+        users.addUser(user, password, group);
+        Connection own;
+        own.openServer(UserLoginAddress(setServer(), user, password));
+        DataSetUsers(own).chooseOwnPassword(user, password);
+    }
     qel::db::ServerAddress setServer() const { return SetDatabase::ReadServerFile(serverFile()); }
 
     enum class Moment { TransactionOpen, FilePutInPlace };
@@ -330,18 +355,19 @@ TEST_F(UserLoginChangeoverTest, AUserIsAddedAndRemovedWithTheirLoginAndTheSetOpe
               QString());
 
     // Every later opening of the set goes in as the user, whose login reads no user's dictionary
-    // and changes nothing.
+    // and changes nothing; with the password an administrator gave it reads nothing at all, until
+    // the user chose their own with their own login.
     SetDatabase::SetUserLogin(UserLoginAddress(setServer(), QStringLiteral("José O'Neil"), QStringLiteral("Reader")));
     {
         Connection session;
         SetDatabase::Open(session, set->dictionaryPath());
         EXPECT_EQ(session.scalar(QStringLiteral("SELECT current_user")).toString(),
                   qel::db::ServerRoles::userRoleName(database, QStringLiteral("José O'Neil")));
+        EXPECT_THROW(session.exec(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")), qel::db::RightsError);
+        DataSetUsers(session).chooseOwnPassword(QStringLiteral("José O'Neil"), QStringLiteral("reader 2"));
         EXPECT_THROW(session.exec(QStringLiteral("SELECT * FROM \"DictUsers\"")), qel::db::RightsError);
         EXPECT_THROW(session.exec(QStringLiteral("DELETE FROM \"Individuals\"")), qel::db::RightsError);
         EXPECT_NO_THROW(session.exec(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")));
-        // A user changes their own password with their own login.
-        DataSetUsers(session).chooseOwnPassword(QStringLiteral("José O'Neil"), QStringLiteral("reader 2"));
     }
     EXPECT_EQ(users.verifyLogin(QStringLiteral("José O'Neil"), QStringLiteral("reader 2")),
               QStringLiteral("Read Only Full Access"));
@@ -357,9 +383,9 @@ TEST_F(UserLoginChangeoverTest, AUserIsAddedAndRemovedWithTheirLoginAndTheSetOpe
     EXPECT_FALSE(qel::db::ServerRoles(administrator).userExists(QStringLiteral("José O'Neil")));
 }
 
-// A session keeps the role it set itself to whatever becomes of its login: removing a user, or
-// moving them to another group, ends the login's open sessions first. The owner login needs no
-// right for it beyond making roles.
+// A session keeps the role it set itself to whatever becomes of its login: removing a user, giving
+// them a new password or moving them to another group ends the login's open sessions first. The
+// owner login needs no right for it beyond making roles.
 TEST_F(UserLoginChangeoverTest, ARemovedOrMovedUsersOpenSessionsEndFirst)
 {
     ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
@@ -378,6 +404,7 @@ TEST_F(UserLoginChangeoverTest, ARemovedOrMovedUsersOpenSessionsEndFirst)
     };
     const Case cases[] = {
         {"removed", [&](const QString& user) { users.removeUser(user); }, true},
+        {"given a new password", [&](const QString& user) { users.changePassword(user, QStringLiteral("another")); }, true},
         {"moved", [&](const QString& user) {
              roles.moveUser(user, QStringLiteral("Read Only Full Access"), std::nullopt);
          }, false},
@@ -386,7 +413,7 @@ TEST_F(UserLoginChangeoverTest, ARemovedOrMovedUsersOpenSessionsEndFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString user = QStringLiteral("leaver %1").arg(++n);
-        users.addUser(user, QStringLiteral("pw"), QStringLiteral("Full Access"));
+        addUserWhoChose(users, user, QStringLiteral("pw"), QStringLiteral("Full Access"));
         Connection session;
         session.openServer(UserLoginAddress(setServer(), user, QStringLiteral("pw")));
         session.exec(QStringLiteral("SET ROLE ") + Dialect::quote(fullAccess));
@@ -459,16 +486,7 @@ TEST_F(UserLoginChangeoverTest, ALoginBeingRemovedLogsInNoMoreWhileTheRemovalIsU
             failed = std::current_exception();
         }
     });
-    bool waiting = false;
-    for (int i = 0; i < 200 && !waiting; ++i) {
-        waiting = owner.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                              "AND wait_event_type = 'Lock'"))
-                      .toInt()
-                > 0;
-        if (!waiting)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    EXPECT_TRUE(waiting);
+    EXPECT_TRUE(someoneWaitsForALock(std::chrono::seconds(5)));
     Connection again;
     EXPECT_THROW(again.openServer(UserLoginAddress(setServer(), QStringLiteral("leaver"), QStringLiteral("pw"))),
                  qel::db::Error);
@@ -518,6 +536,7 @@ TEST_F(UserLoginChangeoverTest, ARestoredSetKeepsTheGroupsRightsAndNoHash)
     EXPECT_EQ(owner.scalar(QStringLiteral("SELECT COUNT(*) FROM \"DictUsers\" WHERE \"Password Hash\" <> ''")).toInt(), 0);
     Connection mary;
     mary.openServer(UserLoginAddress(setServer(), QStringLiteral("Mary"), QStringLiteral("marked")));
+    DataSetUsers(mary).chooseOwnPassword(QStringLiteral("Mary"), QStringLiteral("her own"));
     EXPECT_NO_THROW(mary.exec(QStringLiteral("UPDATE \"Attendance\" SET \"Event\" = \"Event\" WHERE 1 = 0")));
     EXPECT_THROW(mary.exec(QStringLiteral("DELETE FROM \"Individuals\"")), qel::db::RightsError);
 }
@@ -625,7 +644,8 @@ TEST_F(UserLoginChangeoverTest, OnlyAnAdministratorsSessionBacksUpASetWithUserLo
     ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
     Connection administrator;
     SetDatabase::Open(administrator, set->dictionaryPath());
-    DataSetUsers(administrator).addUser(QStringLiteral("Ruth"), QStringLiteral("ruth's"), QStringLiteral("Full Access"));
+    DataSetUsers users(administrator);
+    addUserWhoChose(users, QStringLiteral("Ruth"), QStringLiteral("ruth's"), QStringLiteral("Full Access"));
     qel::test::TempFolder folder;
     const QString target = folder.file(QStringLiteral("snapshot.ADD"));
 
@@ -815,20 +835,194 @@ TEST_F(UserLoginChangeoverTest, OnlyAdministratorsLogInToASetNotYetChangedOver)
     login.SetLoginPrompt([]() -> std::optional<LoginCredentials> {
         return LoginCredentials{QStringLiteral("Mary"), QStringLiteral("given")};
     });
-    ASSERT_EQ(login.SetDataPath(), DataSetLogin::Result::Connected);
-    EXPECT_TRUE(login.OwnServerLogin());
-    EXPECT_EQ(Program().UserGroup, QStringLiteral("Attendance Only"));
     int shown = 0;
     const qel::ui::ModalShowOverride answer([&](QDialog& window) {
         auto* form = qobject_cast<TPasswordUpdateForm*>(&window);
         EXPECT_NE(form, nullptr);
-        if (form)
-            EXPECT_TRUE(form->DefaultPasswordNotice->isVisibleTo(form));
         ++shown;
-        return int(QDialog::Rejected);
+        if (!form)
+            return int(QDialog::Rejected);
+        EXPECT_TRUE(form->DefaultPasswordNotice->isVisibleTo(form));
+        form->PasswordEdit->setText(QStringLiteral("her own"));
+        form->ConfirmEdit->setText(QStringLiteral("her own"));
+        return int(form->SaveNewPassword() ? QDialog::Accepted : QDialog::Rejected);
     });
-    login.AskForOwnPassword(nullptr);
+    ASSERT_EQ(login.SetDataPath(), DataSetLogin::Result::Connected);
     EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(login.OwnServerLogin());
+    EXPECT_EQ(Program().UserGroup, QStringLiteral("Attendance Only"));
+}
+
+// A user with a password an administrator gave works only after choosing their own, in each of the
+// three programs: "Cancel" in the password window ends the session before anything of the set is
+// opened, and the user is asked again at the next login. Once chosen, the session goes in with the
+// password chosen, also when it connects again after the server ended it (a restart). A password
+// changed later in the session (Preferences > "Change Password") ends the session's backend, and
+// the next statement connects again with it, with no refusal.
+TEST_F(UserLoginChangeoverTest, AUserWithAGivenPasswordWorksOnlyAfterChoosingTheirOwn)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection administrator;
+    SetDatabase::Open(administrator, set->dictionaryPath());
+    DataSetUsers users(administrator);
+    users.addUser(QStringLiteral("Ruth"), QStringLiteral("ruth's"), QStringLiteral("Administrative"));
+    Connection server;
+    server.openServer(*qel::test::testServer());
+    const auto gone = [&server](qint64 pid) {
+        for (int i = 0; i < 100; ++i) {
+            if (server.scalar(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ?"), {pid}).isNull())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    };
+    struct Case {
+        const char* program;
+        qel::db::OpenMode mode;
+        const char* user;
+        bool ownLogin; // the session goes in with the user's own login, not the set's
+    };
+    const Case cases[] = {
+        {"the main program or the front desk", qel::db::OpenMode::ReadWrite, "Mary", true},
+        {"the lookup program", qel::db::OpenMode::ReadOnly, "Mary", true},
+        {"an administrator in the main program", qel::db::OpenMode::ReadWrite, "Ruth", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        const QString user = QString::fromLatin1(c.user);
+        const QString given = QStringLiteral("given %1").arg(++n);
+        const QString chosen = QStringLiteral("chosen %1").arg(n);
+        users.changePassword(user, given);
+        const auto logIn = [&](Connection& connection, const qel::ui::ModalShow& window) {
+            qel::test::ScriptedPrompts prompts;
+            DataSetLogin login(connection, c.mode, QStringLiteral("QEL"));
+            login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> { return LoginCredentials{user, given}; });
+            const qel::ui::ModalShowOverride answer(window);
+            return login.SetDataPath();
+        };
+
+        int asked = 0;
+        {
+            Connection connection;
+            EXPECT_EQ(logIn(connection, [&](QDialog&) { ++asked; return int(QDialog::Rejected); }),
+                      DataSetLogin::Result::EndProgram);
+            EXPECT_FALSE(connection.isOpen());
+            EXPECT_FALSE(Program().LoggedIn);
+        }
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(users.passwordChoiceDue(user));
+
+        Connection connection;
+        const auto choose = [](TPasswordUpdateForm& form, const QString& password) {
+            form.PasswordEdit->setText(password);
+            form.ConfirmEdit->setText(password);
+            return form.SaveNewPassword();
+        };
+        const DataSetLogin::Result result = logIn(connection, [&](QDialog& window) {
+            auto* form = qobject_cast<TPasswordUpdateForm*>(&window);
+            return int(form && choose(*form, chosen) ? QDialog::Accepted : QDialog::Rejected);
+        });
+        ASSERT_EQ(result, DataSetLogin::Result::Connected);
+        EXPECT_FALSE(users.passwordChoiceDue(user));
+        EXPECT_EQ(CheckServerLogin(setServer(), user, chosen), users.groupOfUser(user));
+        EXPECT_EQ(CheckServerLogin(setServer(), user, given), std::nullopt);
+        if (!c.ownLogin)
+            continue;
+        const auto connectsAgainAfter = [&](qint64 ended) {
+            try {
+                EXPECT_NE(connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong(), ended);
+                EXPECT_EQ(connection.scalar(QStringLiteral("SELECT session_user")).toString(),
+                          qel::db::ServerRoles::userRoleName(database, user));
+                EXPECT_NO_THROW(connection.exec(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")));
+            } catch (const qel::db::Error& e) {
+                ADD_FAILURE() << "connecting again: " << qPrintable(e.userMessage());
+            }
+        };
+        const qint64 first = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        server.exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {first});
+        ASSERT_TRUE(gone(first));
+        connectsAgainAfter(first);
+
+        const qint64 before = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        {
+            qel::test::ScriptedPrompts prompts;
+            TPasswordUpdateForm later(set->dictionaryPath(), user);
+            later.SetSession(connection);
+            later.CurrentEdit->setText(chosen);
+            ASSERT_TRUE(choose(later, chosen + QStringLiteral(" again")));
+        }
+        EXPECT_TRUE(gone(before)) << "the backend that went in with the password before";
+        connectsAgainAfter(before);
+        const qint64 last = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        server.exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {last});
+        ASSERT_TRUE(gone(last));
+        connectsAgainAfter(last);
+    }
+}
+
+// A restore moves a user whom the backup has in another group, and drops the login of one it does
+// not know, by the road user administration takes: each logs in no more from the start of the
+// matching, and their sessions end (each set itself to its group's role); the one moved logs in
+// again, in the restored group, only as the restore is done. Here the drop waits for another
+// administrator's work on the login, to look in while the restore is under way.
+TEST_F(UserLoginChangeoverTest, ARestoreMovingOrDroppingALoginEndsItsSessionsAndKeepsItOutMeanwhile)
+{
+    ASSERT_TRUE(ChangeOverToUserLogins(owner, set->dictionaryPath(), admin));
+    Connection administrator;
+    SetDatabase::Open(administrator, set->dictionaryPath());
+    DataSetUsers users(administrator);
+    const QString mover = QStringLiteral("mover");
+    const QString leaver = QStringLiteral("leaver");
+    const QString password = QStringLiteral("pw");
+    addUserWhoChose(users, mover, password, QStringLiteral("Read Only Full Access"));
+    qel::test::TempFolder folder;
+    const QString backup = folder.file(QStringLiteral("QEL2009.ADD"));
+    ASSERT_EQ(ServerSetSnapshot()(backup), std::nullopt);
+    // Since the backup: the mover is in "Full Access", and the leaver came.
+    administrator.exec(QStringLiteral("UPDATE \"DictUsers\" SET \"Group Name\" = 'Full Access' WHERE \"User Name\" = ?"),
+                       {mover});
+    const qel::db::ServerRoles roles(administrator);
+    roles.moveUser(mover, QStringLiteral("Full Access"), std::nullopt);
+    addUserWhoChose(users, leaver, password, QStringLiteral("Full Access"));
+    std::map<QString, std::unique_ptr<Connection>> sessions;
+    std::map<QString, qint64> pids;
+    for (const QString& user : {mover, leaver}) {
+        sessions[user] = std::make_unique<Connection>();
+        sessions[user]->openServer(UserLoginAddress(setServer(), user, password));
+        sessions[user]->exec(QStringLiteral("SET ROLE ") + Dialect::quote(roles.groupRole(QStringLiteral("Full Access"))));
+        pids[user] = sessions[user]->scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+    }
+    const auto sessionLeft = [&](const QString& user) {
+        return !owner.scalar(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ?"), {pids[user]}).isNull();
+    };
+    const auto logsIn = [&](const QString& user) {
+        try {
+            Connection again;
+            again.openServer(UserLoginAddress(setServer(), user, password));
+            return true;
+        } catch (const qel::db::Error&) {
+            return false;
+        }
+    };
+
+    Connection holder;
+    SetDatabase::Open(holder, set->dictionaryPath());
+    std::optional<qel::db::Transaction> held(std::in_place, holder);
+    holder.exec(QStringLiteral("COMMENT ON ROLE %1 IS 'held'").arg(Dialect::quote(roles.userRole(leaver))));
+    ASSERT_TRUE(QFile::copy(backup, set->dictionaryPath())); // the backup to restore
+    std::optional<QString> failed = QStringLiteral("not run");
+    std::thread restore([&] { failed = LoadRestoredTablesIntoServer(set->dictionaryPath()); });
+    EXPECT_TRUE(someoneWaitsForALock(std::chrono::seconds(20)));
+    EXPECT_FALSE(logsIn(mover));
+    EXPECT_FALSE(logsIn(leaver));
+    EXPECT_FALSE(sessionLeft(mover));
+    held.reset();
+    restore.join();
+    EXPECT_EQ(failed, std::nullopt);
+    EXPECT_FALSE(sessionLeft(leaver));
+    EXPECT_FALSE(roles.userExists(leaver));
+    EXPECT_EQ(CheckServerLogin(setServer(), mover, password), QStringLiteral("Read Only Full Access"));
 }
 
 } // namespace

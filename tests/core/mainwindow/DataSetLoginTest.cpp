@@ -7,14 +7,20 @@
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
 #include "core/mainwindow/DataSetLogin.h"
+#include "core/schema/SchemaCatalogue.h"
 #include "core/users/DataSetUsers.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Table.h"
+#include "platform/db/Transaction.h"
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/StandInServer.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +223,100 @@ TEST_F(KnownServerLoginTest, AnAdministratorAcceptsAnotherServerByLoggingInOnThe
     }
     ConfigurationTable().Close();
     EXPECT_EQ(storedRows().front().ServerHost, QStringLiteral("localhost"));
+}
+
+// On a local set no server ends the session of a user removed or moved at another desk: each write
+// of the open program asks the users' dictionary first. Removed, the user is told as on a server;
+// added again in a read-only group, they are asked to log in again; by whatever road the write
+// takes, nothing is stored meanwhile. Back in their group, they write as before.
+TEST(LocalSetLoginTest, AUserRemovedOrMovedAtAnotherDeskStoresNothing)
+{
+    qel::test::DataSetFixture set(qel::test::Backend::SQLite);
+    ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
+    ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
+    set.makeCurrent();
+    const QString clerk = QStringLiteral("clerk");
+    const auto atOtherDesk = [&](const std::function<void(DataSetUsers&)>& change) {
+        qel::db::Connection other;
+        set.open(other);
+        DataSetUsers users(other);
+        change(users);
+    };
+    atOtherDesk([&](DataSetUsers& users) {
+        users.setLoginRequired(true);
+        users.addUser(clerk, QStringLiteral("pw"), QStringLiteral("Full Access"));
+    });
+    ScriptedPrompts prompts;
+    qel::db::Connection connection;
+    DataSetLogin login(connection, qel::db::OpenMode::ReadWrite, QStringLiteral("QEL"));
+    login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> { return LoginCredentials{clerk, QStringLiteral("pw")}; });
+    ASSERT_EQ(login.SetDataPath(), Result::Connected);
+    qel::db::Table families(connection, *schema::findTable(QStringLiteral("FamilyRecords")));
+    families.open();
+    const auto stored = [&] {
+        qel::db::Connection other;
+        set.open(other, qel::db::OpenMode::ReadOnly);
+        return other.scalar(QStringLiteral("SELECT COUNT(*) || ':' || GROUP_CONCAT(\"resCity\", '|') FROM \"FamilyRecords\""))
+            .toString();
+    };
+    const QString before = stored();
+
+    struct Road {
+        const char* name;
+        std::function<void()> write;
+    };
+    const Road roads[] = {
+        {"a cursor's post", [&] {
+             families.first();
+             families.edit();
+             families.setValue(QStringLiteral("resCity"), QStringLiteral("Elsewhere"));
+             families.post();
+         }},
+        {"a cursor's delete", [&] {
+             families.last();
+             families.deleteRecord();
+         }},
+        {"a statement", [&] { connection.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resCity\" = 'Elsewhere'")); }},
+        {"work begun", [&] {
+             qel::db::Transaction work(connection);
+             connection.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resCity\" = 'Elsewhere'"));
+             work.commit();
+         }},
+    };
+    struct Change {
+        const char* name;
+        std::function<void(DataSetUsers&)> change;
+        const char* told;
+    };
+    const Change changes[] = {
+        {"removed", [&](DataSetUsers& users) { users.removeUser(clerk); }, "no longer lets the user \"clerk\" in"},
+        {"added again in a read-only group",
+         [&](DataSetUsers& users) { users.addUser(clerk, QStringLiteral("pw"), QStringLiteral("Read Only Full Access")); },
+         "log in again"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        atOtherDesk(change.change);
+        for (const Road& road : roads) {
+            SCOPED_TRACE(road.name);
+            try {
+                road.write();
+                ADD_FAILURE() << "written";
+            } catch (const qel::db::RightsError& e) {
+                EXPECT_TRUE(e.userMessage().contains(QString::fromLatin1(change.told))) << qPrintable(e.userMessage());
+            }
+            if (families.isEditing())
+                families.cancel();
+            EXPECT_EQ(stored(), before);
+        }
+    }
+
+    atOtherDesk([&](DataSetUsers& users) {
+        users.removeUser(clerk);
+        users.addUser(clerk, QStringLiteral("pw"), QStringLiteral("Full Access"));
+    });
+    roads[0].write();
+    EXPECT_NE(stored(), before);
 }
 
 // The shared server file lost the sslmode the workstation joined with, or names a lower one: a

@@ -63,7 +63,8 @@ protected:
     {
         const ServerRoles roles(owner);
         const QString user = QStringLiteral("user %1").arg(++users);
-        roles.addUser(user, QStringLiteral("secret"), group, ServerTimeLimit(group));
+        // A user who chose their own password: one an administrator gave reaches nothing of the group.
+        roles.addUser(user, QStringLiteral("secret"), group, ServerTimeLimit(group), qel::db::PasswordFrom::User);
         qel::db::ServerAddress address = *owner.openedOn().server;
         address.user = roles.userRole(user);
         address.password = QStringLiteral("secret");

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerRoles.h"
+#include "platform/db/Transaction.h"
 #include "support/Backends.h"
 #include "support/TestServer.h"
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace qel::db;
 using namespace std::chrono_literals;
@@ -217,7 +219,8 @@ TEST_F(ServerRolesTest, AGroupsRoleHoldsExactlyItsRightsAndNothingEarlier)
     names.insert = {true, {QStringLiteral("Last Name")}};
     names.update = {true, {QStringLiteral("Last Name")}};
     roles.setGroupRights(QStringLiteral("General Access"), {names});
-    roles.addUser(QStringLiteral("Mary"), QStringLiteral("pw"), QStringLiteral("General Access"), std::nullopt);
+    roles.addUser(QStringLiteral("Mary"), QStringLiteral("pw"), QStringLiteral("General Access"), std::nullopt,
+                  PasswordFrom::User);
     Connection session;
     logIn(session, firstSet, roles, QStringLiteral("Mary"), QStringLiteral("pw"));
     const auto runs = [&](const char* sql) {
@@ -281,24 +284,26 @@ TEST_F(ServerRolesTest, ALoginIsRenamedGivenAPasswordMovedAndDropped)
         logIn(session, firstSet, roles, QStringLiteral("Mary Ann"), QStringLiteral("second"));
         EXPECT_EQ(ServerRoles(session).groupOfSession(groups), QStringLiteral("Administrative"));
         EXPECT_EQ(session.scalar(QStringLiteral("SELECT current_setting('statement_timeout')")).toString(), QStringLiteral("0"));
-        EXPECT_EQ(session.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members m JOIN pg_roles u "
-                                                "ON u.oid = m.member JOIN pg_roles g ON g.oid = m.roleid "
-                                                "WHERE u.rolname = current_user AND g.rolname LIKE ?"),
-                                 {firstSet.database + QStringLiteral(":%")})
-                      .toInt(),
-                  1);
-        // Moving keeps the mark of the password an administrator gave.
+        // Moving keeps the mark of the password an administrator gave: she joins the new group only
+        // once she chose her own.
+        const QString memberships = QStringLiteral("SELECT string_agg(g.rolname, ',') FROM pg_auth_members m "
+                                                   "JOIN pg_roles u ON u.oid = m.member JOIN pg_roles g ON g.oid = m.roleid "
+                                                   "WHERE u.rolname = current_user");
+        EXPECT_EQ(session.scalar(memberships).toString(), firstSet.database + QStringLiteral("!choose password:Administrative"));
         EXPECT_TRUE(ServerRoles(session).passwordChoiceDue(QStringLiteral("Mary Ann")));
+        ServerRoles(session).chooseOwnPassword(QStringLiteral("third"));
+        EXPECT_EQ(session.scalar(memberships).toString(), firstSet.database + QStringLiteral(":Administrative"));
     }
     roles.dropUser(QStringLiteral("Mary Ann"));
-    EXPECT_FALSE(logsIn(firstSet, roles, QStringLiteral("Mary Ann"), QStringLiteral("second")));
+    EXPECT_FALSE(logsIn(firstSet, roles, QStringLiteral("Mary Ann"), QStringLiteral("third")));
     EXPECT_NO_THROW(roles.dropUser(QStringLiteral("Mary Ann")));
     EXPECT_THROW(roles.setPassword(QStringLiteral("Mary Ann"), QStringLiteral("x")), ValidationError);
 }
 
 // A password an administrator gave marks the login until its user chooses their own through the
-// owner's function: the user cannot take the mark away otherwise, the function takes only a
-// verifier and changes only the caller's own login, and a password the user chose leaves no mark.
+// owner's function: until then the login reaches nothing of its group (at psql as in the programs),
+// the user cannot take the mark away otherwise, the function takes only a verifier and changes only
+// the caller's own login, and a password the user chose leaves no mark.
 TEST_F(ServerRolesTest, AGivenPasswordMarksTheLoginUntilItsUserChoosesTheirOwn)
 {
     const ServerRoles roles(owner);
@@ -320,8 +325,13 @@ TEST_F(ServerRolesTest, AGivenPasswordMarksTheLoginUntilItsUserChoosesTheirOwn)
         logIn(mary, firstSet, roles, QStringLiteral("Mary"), QStringLiteral("given"));
         const ServerRoles own(mary);
         EXPECT_TRUE(own.passwordChoiceDue(QStringLiteral("Mary")));
-        const QString mark = Dialect::quote(firstSet.database + QStringLiteral("!choose password"));
-        for (const QString& sql : {QStringLiteral("REVOKE %1 FROM CURRENT_USER").arg(mark),
+        EXPECT_EQ(own.groupOfSession(groups), QStringLiteral("Attendance Only")) << "the group she joins once she chose";
+        const QString mark = Dialect::quote(firstSet.database + QStringLiteral("!choose password:Attendance Only"));
+        const QString group = Dialect::quote(roles.groupRole(QStringLiteral("Attendance Only")));
+        for (const QString& sql : {QStringLiteral("SELECT COUNT(*) FROM \"People\""),
+                                   QStringLiteral("SET ROLE %1").arg(group),
+                                   QStringLiteral("GRANT %1 TO CURRENT_USER").arg(group),
+                                   QStringLiteral("REVOKE %1 FROM CURRENT_USER").arg(mark),
                                    QStringLiteral("DROP ROLE %1").arg(mark),
                                    QStringLiteral("SELECT qel_choose_own_password('plain words')")}) {
             SCOPED_TRACE(sql.toStdString());
@@ -331,6 +341,7 @@ TEST_F(ServerRolesTest, AGivenPasswordMarksTheLoginUntilItsUserChoosesTheirOwn)
         mary.exec(QStringLiteral("ALTER ROLE CURRENT_USER PASSWORD 'given again'"));
         EXPECT_TRUE(roles.passwordChoiceDue(QStringLiteral("Mary")));
         own.chooseOwnPassword(QStringLiteral("her own"));
+        EXPECT_EQ(mary.scalar(QStringLiteral("SELECT COUNT(*) FROM \"People\"")).toInt(), 1) << "her group's from now on";
     }
     EXPECT_FALSE(roles.passwordChoiceDue(QStringLiteral("Mary")));
     EXPECT_TRUE(logsIn(firstSet, roles, QStringLiteral("Mary"), QStringLiteral("her own")));
@@ -344,6 +355,76 @@ TEST_F(ServerRolesTest, AGivenPasswordMarksTheLoginUntilItsUserChoosesTheirOwn)
     // The owner's own login is no user of the set: the function changes nothing of it.
     EXPECT_THROW(owner.exec(QStringLiteral("SELECT qel_choose_own_password('md5' || repeat('0', 32))")), RightsError);
     EXPECT_THROW(roles.chooseOwnPassword(QStringLiteral("x")), UsageError);
+}
+
+// Removing a login, moving it or giving it a password takes one road: from its first step the login
+// logs in nowhere and its sessions are ended (one set to its group's role too), and it logs in
+// again only as the change commits. A change that fails, alone or with the work it is part of (a
+// restore), or whose connection goes, lets it in as it was.
+TEST_F(ServerRolesTest, AChangedLoginLogsInNoMoreUntilItsChangeCommits)
+{
+    const ServerRoles roles(owner);
+    const QString fullAccess = QStringLiteral("Full Access");
+    const QString readOnlyAccess = QStringLiteral("Read Only Full Access");
+    for (const QString& group : {fullAccess, readOnlyAccess})
+        roles.setGroupRights(group, readOnly());
+    enum class End { ChangeCommits, ChangeFails, WorkCommits, WorkRollsBack, ConnectionCloses };
+    struct Case {
+        const char* name;
+        End end;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"a change of its own", End::ChangeCommits, true},
+        {"a change that fails", End::ChangeFails, false},
+        {"part of work that commits", End::WorkCommits, true},
+        {"part of work rolled back", End::WorkRollsBack, false},
+        {"part of work whose connection closes", End::ConnectionCloses, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString user = QStringLiteral("mover %1").arg(++n);
+        roles.addUser(user, QStringLiteral("pw"), fullAccess, std::nullopt, PasswordFrom::User);
+        Connection session;
+        logIn(session, firstSet, roles, user, QStringLiteral("pw"));
+        session.exec(QStringLiteral("SET ROLE ") + Dialect::quote(roles.groupRole(fullAccess)));
+        const qint64 pid = session.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+
+        Connection changer;
+        changer.openServer(*owner.openedOn().server);
+        const ServerRoles changing(changer);
+        std::optional<Transaction> work;
+        if (c.end == End::WorkCommits || c.end == End::WorkRollsBack || c.end == End::ConnectionCloses)
+            work.emplace(changer);
+        bool refusedMeanwhile = false;
+        bool sessionEnded = false;
+        try {
+            changing.changeLogins({roles.userRole(user)}, [&] {
+                refusedMeanwhile = !logsIn(firstSet, roles, user, QStringLiteral("pw"));
+                sessionEnded = owner.scalar(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ?"), {pid}).isNull();
+                changing.moveUser(user, readOnlyAccess, std::nullopt);
+                if (c.end == End::ChangeFails)
+                    throw ValidationError(QStringLiteral("refused"));
+            });
+        } catch (const ValidationError&) {
+            EXPECT_EQ(c.end, End::ChangeFails);
+        }
+        EXPECT_TRUE(refusedMeanwhile);
+        EXPECT_TRUE(sessionEnded);
+        if (work) {
+            EXPECT_FALSE(logsIn(firstSet, roles, user, QStringLiteral("pw"))) << "before the work commits";
+            if (c.end == End::WorkCommits)
+                work->commit();
+            else if (c.end == End::WorkRollsBack)
+                work->rollback();
+            else
+                changer.close();
+        }
+        Connection again;
+        ASSERT_NO_THROW(logIn(again, firstSet, roles, user, QStringLiteral("pw")));
+        EXPECT_EQ(ServerRoles(again).groupOfSession({fullAccess, readOnlyAccess}), c.moved ? readOnlyAccess : fullAccess);
+    }
 }
 
 } // namespace
