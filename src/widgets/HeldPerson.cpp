@@ -15,22 +15,36 @@ namespace qel::widgets {
 using qel::core::schema::IndivIdField;
 using qel::db::Table;
 
-HeldPerson::HeldPerson(QDialog& window, Table& people) : window_(window), people_(people)
+HeldPerson::HeldPerson(QDialog& window, Table& people) : window_(window), people_(&people)
 {
     row_ = std::make_unique<Table>(people.connection(), *core::schema::findTable(core::schema::PersonTable));
+    if (people.isOpen() && people.hasRecord() && !people.value(IndivIdField).isNull())
+        hold(qint32(people.value(IndivIdField).toLongLong()), core::ShownPersonName(people));
+}
+
+HeldPerson::HeldPerson(QDialog& window, qel::db::Connection& connection, qint32 indivId) : window_(window)
+{
+    row_ = std::make_unique<Table>(connection, *core::schema::findTable(core::schema::PersonTable));
+    hold(indivId, QString());
+}
+
+void HeldPerson::hold(qint32 indivId, const QString& name)
+{
     row_->setObjectName(QStringLiteral("tbHeldPerson"));
-    if (!people.isOpen() || !people.hasRecord() || people.value(IndivIdField).isNull())
-        return;
-    indivId_ = qint32(people.value(IndivIdField).toLongLong());
-    name_ = core::ShownPersonName(people);
+    indivId_ = indivId;
+    name_ = name;
     row_->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
-    row_->setRange({*indivId_}, {*indivId_});
-    qel::ui::runShowingErrors(window.windowTitle(), [this] { row_->open(); });
+    row_->setRange({indivId}, {indivId});
+    qel::ui::runShowingErrors(window_.windowTitle(), [this] { row_->open(); });
     if (!row_->isOpen() || !row_->hasRecord()) {
         // Deleted at another workstation before the window opened: it opens on no one.
+        if (name_.isEmpty())
+            name_ = QStringLiteral("Person %1").arg(indivId);
         QMetaObject::invokeMethod(this, [this] { endEntry(nullptr, true); }, Qt::QueuedConnection);
         return;
     }
+    if (name_.isEmpty())
+        name_ = core::ShownPersonName(*row_);
     // A write refused for them re-reads every cursor, and theirs then holds no row: whoever wrote
     // has said why by then, and the window ends once that is done.
     for (const auto reread : {&Table::afterScroll, &Table::rowsReset})
@@ -67,21 +81,42 @@ void HeldPerson::LinkRows(Table& rows)
         earlier = {&rows, link->master, link->masterField, link->detailField};
     linked_ << earlier;
     rows.setMasterLink(*row_, IndivIdField);
+    // Whoever found the row gone said so; whether the person went with it is read once that is done.
+    connect(&rows, &Table::rowGone, this, [this] {
+        QMetaObject::invokeMethod(this, [this] { StillOnFile(); }, Qt::QueuedConnection);
+    });
+}
+
+bool HeldPerson::StillOnFile()
+{
+    if (gone_ || !IsHeld())
+        return false;
+    bool onFile = false;
+    qel::ui::runShowingErrors(window_.windowTitle(), [this, &onFile] {
+        row_->refresh();
+        onFile = row_->isOpen() && row_->hasRecord();
+    });
+    if (!onFile)
+        endEntry(nullptr, true);
+    return onFile;
 }
 
 void HeldPerson::WatchSharedRow()
 {
-    const auto standsOnThem = [this] {
-        return people_.isOpen() && people_.hasRecord() && people_.value(IndivIdField).toLongLong() == IndivID();
+    Table* const people = people_;
+    if (!people)
+        return;
+    const auto standsOnThem = [this, people] {
+        return people->isOpen() && people->hasRecord() && people->value(IndivIdField).toLongLong() == IndivID();
     };
     // The refusal of the key names them already.
-    connect(&people_, &Table::rowGone, this, [this, standsOnThem] {
+    connect(people, &Table::rowGone, this, [this, standsOnThem] {
         if (standsOnThem())
             endEntry(nullptr, false);
     });
     // Re-read after a write refused for them, it stands on someone else now.
     for (const auto moved : {&Table::afterScroll, &Table::rowsReset})
-        connect(&people_, moved, this, [this, standsOnThem] {
+        connect(people, moved, this, [this, standsOnThem] {
             if (IsHeld() && !standsOnThem())
                 endEntry(nullptr, false);
         });

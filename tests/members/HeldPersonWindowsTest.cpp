@@ -1,11 +1,13 @@
 // The windows the records window opens for one person hold that person: when another desk deletes
-// them while the window is open, the first add is refused by name, the window closes, and nothing
-// it is asked to add is stored on anyone (the shared people table has meanwhile moved on to a
-// housemate). The records window then shows the household as stored.
+// them while the window is open, the first add (a removal, a change) is refused by name, the window
+// closes, and nothing it is asked to add or remove is stored or removed on anyone (the shared
+// people table has meanwhile moved on to a housemate). The records window then shows the household
+// as stored.
 
 #include "MembersDataModule.h"
 
 #include "core/settings/TPreferences.h"
+#include "members/childregistry/TChildRegistryForm.h"
 #include "members/householdpages/RecordsWindowLinks.h"
 #include "members/popups/TIndAttendanceForm.h"
 #include "members/popups/TPickFromMenuForm.h"
@@ -54,6 +56,16 @@ std::unique_ptr<QDialog> pickWindow(PickListId list)
     return window;
 }
 
+// Mary's first item removed, as the user removes it.
+void removePick(QDialog& window)
+{
+    auto& pick = static_cast<TPickFromMenuForm&>(window);
+    if (!pick.isEnabled())
+        return; // closing: nothing takes the click
+    pick.SelectionsList->setCurrentIndex(pick.SelectionsList->model()->index(0, 0));
+    pick.RemoveItemButton->click();
+}
+
 void addPick(QDialog& window)
 {
     auto& pick = static_cast<TPickFromMenuForm&>(window);
@@ -92,6 +104,7 @@ protected:
         Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Ministries");
         Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Helpers");
         dm->tbAttendance->open();
+        insert("ChildRegistry", {{"Indiv ID Num", 2}, {"School Name", "Lincoln"}});
     }
 
     // Mary as the small congregation has her, after an earlier case deleted her.
@@ -131,6 +144,22 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
              return std::unique_ptr<QDialog>(std::move(window));
          },
          [](QDialog& window) { addGridRow(window, "Visit Date", "Visitor", "Pastor"); }},
+        {"a talent removed", "Talents", "Pick Talents for Mary Anderson", [] { return pickWindow(PickListId::Talents); },
+         removePick},
+        {"child registry", "ChildRegistry", "Child Registry for Mary Anderson",
+         [] {
+             auto window = std::make_unique<TChildRegistryForm>(Program().DM->QELDatabase(), 2);
+             window->setWindowTitle(QStringLiteral("Child Registry for Mary Anderson"));
+             window->FormActivate();
+             return std::unique_ptr<QDialog>(std::move(window));
+         },
+         [](QDialog& window) {
+             auto& registry = static_cast<TChildRegistryForm&>(window);
+             if (!registry.isEnabled())
+                 return; // closing: nothing takes the keys
+             qel::test::typeInto(registry.TeacherEdit, "Mrs. Lee");
+             registry.DBNavigator1->BtnClick(RecordNavigator::nbPost);
+         }},
         {"work information", "Individuals", "Work info for Mary Anderson",
          [] { return std::unique_ptr<QDialog>(std::make_unique<TWorkInfoForm>()); },
          [](QDialog& window) {

@@ -354,6 +354,8 @@ void TAttendanceUpdateForm::SaveButtonClick()
         return;
     // Set when the person chosen was deleted at another workstation: the list then chose no one.
     bool gone = false;
+    // Set when a scan was refused: what was scanned stays in the box, choosing no one.
+    bool scanRefused = false;
     guarded([&] {
         std::optional<QString> refusal;
         bool markedAlready = false;
@@ -401,6 +403,7 @@ void TAttendanceUpdateForm::SaveButtonClick()
         }
         if (refusal) {
             refuseScan(*refusal);
+            scanRefused = id.has_value();
             // A person marked already still gets the tag they came for, as the phone kiosk gives it.
             if (markedAlready && NameTagMode) {
                 NameTagSource = TagSource::NamesList;
@@ -420,9 +423,14 @@ void TAttendanceUpdateForm::SaveButtonClick()
         }
     });
     // After a refusal for someone gone, their name stays in the box choosing no one: the next
-    // Enter marks no one who took their place in the list; the next scan replaces the name.
-    if (!gone)
+    // Enter marks no one who took their place in the list; the next scan replaces the name. So does
+    // the number of a refused scan: a second Enter (a scanner's doubled return) marks no one.
+    if (scanRefused) {
+        Names->ActedOnNoOne();
+        Names->FocusSearch();
+    } else if (!gone) {
         focusSearch();
+    }
 }
 
 std::optional<QString> TAttendanceUpdateForm::findScanned(qint32 id)
