@@ -332,9 +332,13 @@ void SearchingList::ChooseNobody()
     showMatch(false);
 }
 
-void SearchingList::ActedOnNoOne()
+void SearchingList::ActedOnNoOne(const QString& typed)
 {
     showMatch(false);
+    {
+        const QSignalBlocker quiet(searchEdit_);
+        searchEdit_->setText(typed);
+    }
     selectForReplacing();
 }
 

@@ -98,10 +98,10 @@ public:
     // ChooseCursorRow takes the cursor's: for a window whose other finder (an envelope number)
     // has found no one yet.
     void ChooseNobody();
-    // What was typed or scanned acted on no one (a scan refused): no one is chosen, and the text
-    // stays, selected whole, so that a second Enter acts on no one either and the next name typed or
-    // scanned replaces it.
-    void ActedOnNoOne();
+    // What was typed or scanned (`typed`) acted on no one (a scan refused): no one is chosen, and
+    // the box holds it again, selected whole, so that a second Enter acts on no one either and the
+    // next name typed or scanned replaces it.
+    void ActedOnNoOne(const QString& typed);
     // The row chosen, also while the rows leave it out; nothing while no one is chosen otherwise.
     std::optional<qel::db::Bookmark> ChosenRow() const { return chosen_; }
     // Chooses `row` (ChosenRow before the window used the rows for something else) and names it in

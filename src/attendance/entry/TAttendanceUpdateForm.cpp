@@ -340,7 +340,8 @@ void TAttendanceUpdateForm::SaveButtonClick()
         qel::ui::prompts().information(TAttendanceUpdateForm::Caption, QStringLiteral("You must select both a date and\ran event to mark attendance!"));
         return;
     }
-    const auto id = ScannedId(SearchEdit->text());
+    const QString typed = SearchEdit->text();
+    const auto id = ScannedId(typed);
     if (!id && Names->MatchesNobody())
         return; // a name of nobody marks no one; the text stays to be mended
     if (!id && !names_.hasRecord()) {
@@ -426,7 +427,7 @@ void TAttendanceUpdateForm::SaveButtonClick()
     // Enter marks no one who took their place in the list; the next scan replaces the name. So does
     // the number of a refused scan: a second Enter (a scanner's doubled return) marks no one.
     if (scanRefused) {
-        Names->ActedOnNoOne();
+        Names->ActedOnNoOne(typed);
         Names->FocusSearch();
     } else if (!gone) {
         focusSearch();

@@ -572,9 +572,10 @@ TEST_P(RecordsWindowTest, ANewMemberIsWrittenWithItsNameAndLeftWithoutOneLeavesN
     // Closing the window with a nameless member asks nothing about it and writes nothing.
     addMember();
     qel::test::typeInto(form->QuickCommentsEdit, "born in May");
+    const size_t asked = prompts.shown().size();
     ASSERT_TRUE(form->FormClose());
     EXPECT_EQ(count("Individuals"), people);
-    EXPECT_TRUE(prompts.shown().empty() || prompts.lastText() != UnsavedNamelessMemberQuestion);
+    EXPECT_EQ(prompts.shown().size(), asked);
 
     // With a name it is written as it is left, and its tab takes its number.
     form->FormActivate();
