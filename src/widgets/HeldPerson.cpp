@@ -4,11 +4,14 @@
 #include "core/rules/StoreRules.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QSqlQuery>
 
 namespace qel::widgets {
 
@@ -81,24 +84,40 @@ void HeldPerson::LinkRows(Table& rows)
         earlier = {&rows, link->master, link->masterField, link->detailField};
     linked_ << earlier;
     rows.setMasterLink(*row_, IndivIdField);
-    // Whoever found the row gone said so; whether the person went with it is read once that is done.
     connect(&rows, &Table::rowGone, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { StillOnFile(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &HeldPerson::followRowGone, Qt::QueuedConnection);
     });
+}
+
+void HeldPerson::followRowGone()
+{
+    // Whoever found the row gone says so first: once that box is closed, whether the person went
+    // with the row is read.
+    if (QWidget* box = QApplication::activeModalWidget(); box && box != &window_) {
+        connect(box, &QObject::destroyed, this,
+                [this] { QMetaObject::invokeMethod(this, &HeldPerson::followRowGone, Qt::QueuedConnection); });
+        return;
+    }
+    StillOnFile();
+}
+
+bool HeldPerson::onFile() const
+{
+    // Read apart from their row's cursor, whose linked rows a re-read would read again too.
+    qel::db::Select person(row_->connection(), core::schema::PersonTable);
+    person.column(IndivIdField).where(qel::db::Filter::where(IndivIdField, qel::db::Op::Equal, IndivID()));
+    return person.exec().next();
 }
 
 bool HeldPerson::StillOnFile()
 {
     if (gone_ || !IsHeld())
         return false;
-    bool onFile = false;
-    qel::ui::runShowingErrors(window_.windowTitle(), [this, &onFile] {
-        row_->refresh();
-        onFile = row_->isOpen() && row_->hasRecord();
-    });
-    if (!onFile)
+    bool there = false;
+    qel::ui::runShowingErrors(window_.windowTitle(), [this, &there] { there = onFile(); });
+    if (!there)
         endEntry(nullptr, true);
-    return onFile;
+    return there;
 }
 
 void HeldPerson::WatchSharedRow()
@@ -136,6 +155,11 @@ bool HeldPerson::Write(const std::function<void()>& write, Table* rows)
         try {
             write();
         } catch (const qel::core::OwnerGoneError&) {
+            ownerGone = true;
+        } catch (const qel::db::RowGoneError&) {
+            // A row of theirs that went with them (their delete takes their rows) is their going.
+            if (onFile())
+                throw;
             ownerGone = true;
         }
     });

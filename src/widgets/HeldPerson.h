@@ -73,6 +73,10 @@ public:
 private:
     // Opens the one-row cursor of person `indivId`, whom `name` names (empty: as stored).
     void hold(qint32 indivId, const QString& name);
+    // Whether they are on file now. Throws when that cannot be read.
+    bool onFile() const;
+    // A row linked to them was found deleted: once that was said, whether they went with it.
+    void followRowGone();
     // What is typed for them given up (`rows` and the rows linked), said once unless the finding
     // was said already, the window closed.
     void endEntry(qel::db::Table* rows, bool say);

@@ -160,6 +160,22 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
              qel::test::typeInto(registry.TeacherEdit, "Mrs. Lee");
              registry.DBNavigator1->BtnClick(RecordNavigator::nbPost);
          }},
+        // Her delete at the other desk took her registry row too, while a change of it was typed here.
+        {"child registry, its row gone with her", "Individuals", "Child Registry for Mary Anderson",
+         [] {
+             auto window = std::make_unique<TChildRegistryForm>(Program().DM->QELDatabase(), 2);
+             window->setWindowTitle(QStringLiteral("Child Registry for Mary Anderson"));
+             window->FormActivate();
+             qel::test::typeInto(window->TeacherEdit, "Mrs. Lee");
+             return std::unique_ptr<QDialog>(std::move(window));
+         },
+         [this](QDialog& window) {
+             auto& registry = static_cast<TChildRegistryForm&>(window);
+             if (!registry.isEnabled())
+                 return; // closing: nothing takes the keys
+             set.execAtOtherDesk("DELETE FROM \"ChildRegistry\" WHERE \"Indiv ID Num\" = 2");
+             registry.DBNavigator1->BtnClick(RecordNavigator::nbPost);
+         }},
         {"work information", "Individuals", "Work info for Mary Anderson",
          [] { return std::unique_ptr<QDialog>(std::make_unique<TWorkInfoForm>()); },
          [](QDialog& window) {
@@ -185,7 +201,10 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
         w.add(*window);
         qel::test::settleEvents();
 
-        ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+        QStringList said;
+        for (const auto& shown : prompts.shown())
+            said << shown.text;
+        ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(said.join(QStringLiteral(" | ")));
         EXPECT_EQ(prompts.lastText(), MaryGone);
         EXPECT_EQ(prompts.shown().front().caption, QString::fromLatin1(w.titled));
         EXPECT_TRUE(window->isHidden()) << "the window ends its entry";
