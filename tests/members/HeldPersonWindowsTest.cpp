@@ -250,6 +250,37 @@ TEST_P(HeldPersonWindowsTest, TheRecordsWindowShowsTheHouseholdAsStoredAfterTheP
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1) << qPrintable(prompts.lastText());
 }
 
+// The same under the child registry of Tom, a minor: his change refused there names him once, and
+// the tabs show his household as stored.
+TEST_P(HeldPersonWindowsTest, TheRecordsWindowShowsTheHouseholdAsStoredAfterTheChildRegistryFoundTheChildGone)
+{
+    RecordsWindowLinks links;
+    links.ChildRegistry = [this](const QString& caption) {
+        TChildRegistryForm window(Program().DM->QELDatabase(), 3);
+        window.setWindowTitle(caption);
+        window.FormActivate();
+        qel::test::typeInto(window.TeacherEdit, "Mrs. Lee");
+        set.execAtOtherDesk("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = 3");
+        window.DBNavigator1->BtnClick(RecordNavigator::nbPost);
+        qel::test::settleEvents();
+        EXPECT_TRUE(window.isHidden());
+    };
+    TEnterModifyNamesForm records(nullptr, links);
+    records.ActivateTables();
+    records.FormActivate();
+    records.NamePages->setCurrentIndex(2);
+    ASSERT_EQ(person().value("Goes By").toString(), "Tom");
+
+    records.WorkInfoButtonClick();
+    qel::test::settleEvents();
+
+    EXPECT_EQ(qel::test::tabCaptions(*records.NamePages), QStringList({"Bob", "Mary"}));
+    EXPECT_EQ(records.NamePages->tabText(records.NamePages->currentIndex()), person().value("Goes By").toString());
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1) << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.lastText(), "Tom Anderson is no longer on file: deleted at another workstation");
+    EXPECT_EQ(count("ChildRegistry", "\"Teacher\" = 'Mrs. Lee'"), 0);
+}
+
 // A key typed on a person another desk deleted is refused by name, under the window's caption, and
 // the tabs then show the household as stored: no key lands on the housemate shown in her place.
 TEST_P(HeldPersonWindowsTest, AKeyOnAPersonDeletedElsewhereNamesThemAndTheTabsShowTheHouseholdAsStored)
