@@ -2,10 +2,9 @@
 
 #include "core/schema/CommonNames.h"
 #include "platform/db/Error.h"
-#include "platform/db/Query.h"
 #include "platform/db/Select.h"
-#include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "widgets/RowsConnection.h"
 
 #include <QSqlQuery>
 
@@ -24,15 +23,6 @@ QString textAt(const qel::db::Dataset& rows, int row, const QString& field)
 {
     const auto at = rows.fieldIndex(field);
     return at && rows.canRead(*at) ? rows.valueAt(row, *at).toString().trimmed() : QString();
-}
-
-qel::db::Connection* connectionOf(const qel::db::Dataset& rows)
-{
-    if (const auto* table = qobject_cast<const qel::db::Table*>(&rows))
-        return &table->connection();
-    if (const auto* query = qobject_cast<const qel::db::Query*>(&rows))
-        return &query->connection();
-    return nullptr;
 }
 
 } // namespace
@@ -112,7 +102,7 @@ QString NamesakeNotes::streetOf(const QVariant& familyId) const
     const qint64 id = familyId.toLongLong();
     if (const auto known = streets_.constFind(id); known != streets_.cend())
         return *known;
-    qel::db::Connection* connection = connectionOf(*model_.dataset());
+    qel::db::Connection* connection = ConnectionOfRows(*model_.dataset());
     if (!connection)
         return {};
     qel::db::Select household(*connection, schema::FamilyTable);

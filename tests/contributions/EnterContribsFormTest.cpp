@@ -930,8 +930,9 @@ TEST_P(EnterContribsFormTest, TheGiverChosenStaysChosenThroughAFilterAndATabNeve
         EXPECT_EQ(form->SearchEdit->text(), QStringLiteral("Baker, Sue"));
         EXPECT_EQ(form->NameSearch->MatchesNobody(), !r.chosen);
         EXPECT_EQ(form->EnterNewButton->isEnabled(), r.chosen);
-        if (r.chosen)
+        if (r.chosen) {
             EXPECT_EQ(person().value(QStringLiteral("Indiv ID Num")).toLongLong(), second);
+        }
     }
     form->EnterNewButtonClick();
     ASSERT_TRUE(form->IsEntering());

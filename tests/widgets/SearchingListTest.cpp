@@ -365,10 +365,7 @@ TEST_P(SearchingListTest, TheChosenOneStaysChosenByKeyNeverANamesake)
             EXPECT_EQ(list.MatchesNobody(), !road.held);
             EXPECT_EQ(enterNew.isEnabled(), road.held);
             EXPECT_EQ(list.NamesList()->selectionModel()->hasSelection(), road.held);
-            if (road.held)
-                EXPECT_EQ(rows->value(QStringLiteral("Indiv ID Num")), second);
-            else
-                EXPECT_NE(rows->value(QStringLiteral("Indiv ID Num")), second);
+            EXPECT_EQ(rows->value(QStringLiteral("Indiv ID Num")) == second, road.held);
         }
         // A name typed is searched as ever: the first of the namesakes.
         list.SearchEdit()->setText(QStringLiteral("Foster, Sara"));
