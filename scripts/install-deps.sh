@@ -6,7 +6,7 @@ packages=(
   g++ lld cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libicu-dev
   libqt6opengl6-dev qt6-image-formats-plugins libgl-dev
-  libzip-dev libzint-dev libsodium-dev libsqlite3-dev libpq-dev postgresql
+  libzip-dev libzint-dev libsodium-dev libsqlite3-dev libpq-dev libxcb1-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick poppler-utils zbar-tools libx11-dev

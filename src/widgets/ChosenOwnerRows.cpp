@@ -1,11 +1,11 @@
 #include "widgets/ChosenOwnerRows.h"
 
 #include "core/rules/StoreRules.h"
-#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/RecordNavigator.h"
+#include "widgets/RowsConnection.h"
 #include "widgets/SearchingList.h"
 
 #include <QLineEdit>
@@ -62,11 +62,7 @@ bool StoreForChosen(SearchingList& names, const std::function<void()>& write, co
 bool ChosenOnFile(SearchingList& names, const ChosenGoneRoad& road)
 {
     const qel::db::Dataset* rows = names.dataset();
-    qel::db::Connection* connection = nullptr;
-    if (const auto* table = qobject_cast<const qel::db::Table*>(rows))
-        connection = &table->connection();
-    else if (const auto* query = qobject_cast<const qel::db::Query*>(rows))
-        connection = &query->connection();
+    qel::db::Connection* connection = rows ? ConnectionOfRows(*rows) : nullptr;
     if (!connection || !rows->hasRecord())
         return true;
     std::optional<QString> refusal;

@@ -1,12 +1,12 @@
 #pragma once
 
-// The person a window was opened for (a pop-up of the records window, the pledge window), held by
-// their "Indiv ID Num", not by the row the shared people table stands on: the window's rows follow
-// a one-row cursor of that person alone, so that they stay that person's whatever the shared table
-// does meanwhile (a refused write re-reads it, and it then stands on a housemate). When the person
-// is found gone (deleted at another workstation), the window says so once, under its caption and
-// naming them, gives up what was being typed for them and closes: nothing typed or pressed next is
-// stored on anyone.
+// The person a window was opened for (a pop-up of the records window, the pledge window, the child
+// registry), held by their "Indiv ID Num", not by the row the shared people table stands on: the
+// window's rows follow a one-row cursor of that person alone, so that they stay that person's
+// whatever the shared table does meanwhile (a refused write re-reads it, and it then stands on a
+// housemate). When the person is found gone (deleted at another workstation), the window says so
+// once, under its caption and naming them, gives up what was being typed for them and closes:
+// nothing typed or pressed next is stored on anyone.
 
 #include "platform/ui/WriteRoad.h"
 
@@ -22,6 +22,7 @@
 class QDialog;
 
 namespace qel::db {
+class Connection;
 class Dataset;
 class Table;
 } // namespace qel::db
@@ -37,6 +38,8 @@ public:
     // window owns it and ends it before its own parts go: the rows linked then re-read, and the
     // window's handlers of them run.
     HeldPerson(QDialog& window, qel::db::Table& people);
+    // Person `indivId`, for a window opened by number.
+    HeldPerson(QDialog& window, qel::db::Connection& connection, qint32 indivId);
     // The rows linked to the person go back to their earlier masters.
     ~HeldPerson() override;
 
@@ -48,8 +51,13 @@ public:
     bool Gone() const { return gone_; }
 
     // `rows`, a detail of the people by "Indiv ID Num", shows the held person's rows until this
-    // ends; then its earlier master comes back.
+    // ends; then its earlier master comes back. A row of theirs found deleted at another
+    // workstation (as the person's delete takes their rows) ends the window's entry once the person
+    // is found gone too.
     void LinkRows(qel::db::Table& rows);
+    // Whether the person is on file, read now; one found gone ends the window's entry, said by name.
+    // For a change the store's rules would let through for a person gone (a delete of their rows).
+    bool StillOnFile();
     // The window shows the shared people table's row itself (a box bound to it): a key refused
     // there because the person is gone (the refusal says so), or the table moved off them, ends
     // the window's entry.
@@ -63,12 +71,18 @@ public:
     qel::ui::WriteRoad Road(qel::db::Table* rows);
 
 private:
+    // Opens the one-row cursor of person `indivId`, whom `name` names (empty: as stored).
+    void hold(qint32 indivId, const QString& name);
+    // Whether they are on file now. Throws when that cannot be read.
+    bool onFile() const;
+    // A row linked to them was found deleted: once that was said, whether they went with it.
+    void followRowGone();
     // What is typed for them given up (`rows` and the rows linked), said once unless the finding
     // was said already, the window closed.
     void endEntry(qel::db::Table* rows, bool say);
 
     QDialog& window_;
-    qel::db::Table& people_;
+    QPointer<qel::db::Table> people_; // the shared table the person was chosen on, if any
     std::optional<qint32> indivId_;
     QString name_;
     std::unique_ptr<qel::db::Table> row_;

@@ -2,7 +2,9 @@
 
 #include "core/rules/StoreRules.h"
 #include "widgets/NameRule.h"
+#include "widgets/NamesakeNotes.h"
 #include "platform/db/Error.h"
+#include "platform/ui/DataTableModel.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -65,6 +67,7 @@ void SearchingList::setDataset(qel::db::Dataset& rows, const QStringList& column
     dataset_ = &rows;
     searchedKey_ = rows.orderFields().value(0);
     namesList_->setDataset(rows, columns);
+    new NamesakeNotes(*namesList_->dataModel());
     watchPicks();
 }
 
@@ -91,14 +94,30 @@ void SearchingList::choose()
 
 void SearchingList::rowsReset()
 {
-    if (searching_ || !dataset_ || dataset_->state() != qel::db::DatasetState::Browse)
+    // An empty box names no one: the list follows the cursor.
+    if (searching_ || !dataset_ || dataset_->state() != qel::db::DatasetState::Browse || !chosen_
+        || searchEdit_->text().trimmed().isEmpty())
         return;
-    if (searchEdit_->text().trimmed().isEmpty() || (!matchesNobody_ && dataset_->bookmark() == chosen_))
-        return;
-    // In another order than the one the text was typed for, the text names nothing there.
-    if (dataset_->orderFields().value(0).compare(searchedKey_, Qt::CaseInsensitive) != 0)
-        return;
-    Search(searchEdit_->text());
+    const QScopedValueRollback<bool> busy(searching_, true);
+    try {
+        movingOn([this] { backToChosen(); });
+    } catch (const qel::db::Error& error) {
+        refuse(searchEdit_->text(), error);
+    }
+}
+
+bool SearchingList::backToChosen()
+{
+    if (dataset_->bookmark() == chosen_ || dataset_->gotoBookmark(*chosen_)) {
+        namesList_->showCursorRow();
+        setMatchesNobody(false);
+        return true;
+    }
+    // Left out (filtered, or gone): no one is chosen until the rows hold them again.
+    namesList_->clearSelection();
+    setMatchesNobody(true);
+    keepFollowersOff(true);
+    return false;
 }
 
 void SearchingList::cursorMoved()
@@ -177,11 +196,6 @@ void SearchingList::movingOn(const std::function<void()>& move)
         move();
         qel::ui::showRefusal(window()->windowTitle(), gone);
     }
-}
-
-void SearchingList::SearchAgain()
-{
-    Search(searchEdit_->text());
 }
 
 void SearchingList::refuse(const QString& typed, const qel::db::Error& error)
@@ -316,6 +330,37 @@ void SearchingList::ChooseCursorRow()
 void SearchingList::ChooseNobody()
 {
     showMatch(false);
+}
+
+void SearchingList::ActedOnNoOne(const QString& typed)
+{
+    showMatch(false);
+    {
+        const QSignalBlocker quiet(searchEdit_);
+        searchEdit_->setText(typed);
+    }
+    selectForReplacing();
+}
+
+void SearchingList::ChooseRow(std::optional<qel::db::Bookmark> row)
+{
+    if (!row || !dataset_ || !dataset_->isOpen()) {
+        ChooseNobody();
+        return;
+    }
+    chosen_ = row;
+    bool back = false;
+    {
+        const QScopedValueRollback<bool> busy(searching_, true);
+        try {
+            movingOn([this, &back] { back = backToChosen(); });
+        } catch (const qel::db::Error& error) {
+            refuse(searchEdit_->text(), error);
+            return;
+        }
+    }
+    if (back)
+        nameChoice();
 }
 
 QString SearchingList::ChosenName() const

@@ -18,12 +18,16 @@
 //   act on the current row are named with SetFollowers: disabled and shown empty meanwhile.
 // A search or move the data layer refuses (a statement the engine or the group's rights refuse)
 // chooses no one in the same way, and says why.
+// Where two rows of the list show the same name, the grid shows what tells them apart
+// (NamesakeNotes.h).
 // The box and the list never disagree: the box names the row chosen, or no one is chosen. A row
 // picked in the grid, moved to with a key, or moved to by the window while a row is chosen puts
 // its name into the box (selected, so that the next name typed replaces it, and selected again by
-// a click into the box); when the rows are filtered or put in another order and the cursor leaves
-// the chosen row, the text is searched again. Letters typed in the grid are typed into the box,
-// as a new name.
+// a click into the box). The row chosen is held by its key (its bookmark), never by its name, which
+// a namesake shares: when the rows are filtered, put in another order or read again, the cursor
+// goes back to it; while the rows leave it out no one is chosen (as for a name of nobody), its name
+// staying in the box, and once they hold it again it is chosen again. The text is searched again
+// only when it changes. Letters typed in the grid are typed into the box, as a new name.
 // In the search box, Page Up and Page Down move the cursor a page, Home, End, Up and Down to the
 // first, last, previous and next row, and the caret stays at the end of the text; while the text
 // names no one they only scroll the grid, choosing no one. Enter is left to the window's default
@@ -71,8 +75,6 @@ public:
 
     // The search of one text (what a change of the search box does).
     void Search(const QString& text);
-    // The search of the text standing in the box, for a window that changed the list's rows itself.
-    void SearchAgain();
     // Where a number typed is a person's ID (scanned from a bar code) rather than a name, a text of
     // digits only searches nothing: the list stays where it was, and the ID is no name of nobody.
     void SetDigitsAreIds(bool on) { digitsAreIds_ = on; }
@@ -96,6 +98,16 @@ public:
     // ChooseCursorRow takes the cursor's: for a window whose other finder (an envelope number)
     // has found no one yet.
     void ChooseNobody();
+    // What was typed or scanned (`typed`) acted on no one (a scan refused): no one is chosen, and
+    // the box holds it again, selected whole, so that a second Enter acts on no one either and the
+    // next name typed or scanned replaces it.
+    void ActedOnNoOne(const QString& typed);
+    // The row chosen, also while the rows leave it out; nothing while no one is chosen otherwise.
+    std::optional<qel::db::Bookmark> ChosenRow() const { return chosen_; }
+    // Chooses `row` (ChosenRow before the window used the rows for something else) and names it in
+    // the box; while the rows leave it out no one is chosen, until they hold it again. Nothing
+    // chooses no one.
+    void ChooseRow(std::optional<qel::db::Bookmark> row);
     // The chosen row's name as the search box takes it: a person's last name, a comma and the
     // name they go by ("Foster, Sarah"), a household's name; empty while no row is chosen.
     QString ChosenName() const;
@@ -133,9 +145,11 @@ private:
     // Runs a search or move; one refused for a row typed for someone no longer on file is run
     // again without that row, and the refusal said after it. Other refusals are thrown.
     void movingOn(const std::function<void()>& move);
-    // The rows were reset (filtered, ordered, re-read): the text is searched again where the
-    // cursor left the chosen row.
+    // The rows were reset (filtered, ordered, re-read): the cursor goes back to the row chosen, or
+    // no one is chosen while the rows leave it out.
     void rowsReset();
+    // Goes to the row chosen; false, choosing no one meanwhile, while the rows leave it out.
+    bool backToChosen();
     // The cursor moved: a chosen row moves with it, and its name into the box; with none chosen
     // no row is highlighted.
     void cursorMoved();
@@ -161,7 +175,7 @@ private:
     // nobody that an action or a refusal passed over; not one being typed.
     bool listNamed_ = false;
     QString searchedKey_; // the first key field of the order the box searches (last searched in)
-    // The row chosen, while one is.
+    // The row chosen, while one is; kept while the rows leave it out (MatchesNobody() then holds).
     std::optional<qel::db::Bookmark> chosen_;
     QList<QPointer<QWidget>> followers_;
     // The followers this list disabled.

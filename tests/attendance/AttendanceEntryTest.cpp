@@ -257,6 +257,57 @@ TEST_P(AttendanceEntryTest, ARefusedScanIsSaidOnTheStatusLineAndTheNextScanMarks
     }
 }
 
+// A name marked, then a scan refused, then Enter and Enter again (a scanner's doubled return, a
+// secretary's second press): one mark, the first. The refused number stays in the box, selected,
+// and no one is chosen until a name is typed or a card scanned; the number typed over it then marks.
+TEST_P(AttendanceEntryTest, AMarkARefusedScanAndTwoEntersMarkOnce)
+{
+    const struct {
+        const char* what;
+        std::function<QString()> refused; // the scan the box is left holding
+    } scans[] = {
+        {"unknown ID", [] { return QStringLiteral("99999"); }},
+        {"not in the list", [this] { return QString::number(patGrace); }},
+        {"marked already", [this] { return QString::number(quinn); }},
+    };
+    for (const auto& c : scans) {
+        SCOPED_TRACE(c.what);
+        db.exec(QStringLiteral("DELETE FROM \"Attendance\""));
+        db.storedRowsChanged(QStringLiteral("Attendance"));
+        const auto form = openEntryForm();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        if (QString(c.what) == QLatin1String("not in the list"))
+            form->ChurchAffCombo->setCurrentIndex(form->ChurchAffCombo->findText(Affiliation));
+        form->SearchEdit->setFocus();
+        QTest::keyClicks(form->SearchEdit, QStringLiteral("Adams, Quinn"));
+        QTest::keyClick(form->SearchEdit, Qt::Key_Return);
+        ASSERT_EQ(attendanceRows(quinn), 1);
+        ASSERT_FALSE(form->Names->MatchesNobody()) << "the next name is named";
+        const int marks = count(QStringLiteral("Attendance"));
+
+        const QString card = c.refused();
+        QTest::keyClicks(form->SearchEdit, card);
+        for (int enter = 0; enter < 3; ++enter) {
+            QTest::keyClick(form->SearchEdit, Qt::Key_Return);
+            EXPECT_EQ(count(QStringLiteral("Attendance")), marks) << "Enter " << enter + 1;
+            EXPECT_EQ(form->SearchEdit->text(), card) << "Enter " << enter + 1;
+            EXPECT_EQ(form->SearchEdit->selectedText(), card) << "Enter " << enter + 1;
+            EXPECT_TRUE(form->Names->MatchesNobody()) << "Enter " << enter + 1;
+            EXPECT_EQ(form->MarkedLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+        }
+        EXPECT_EQ(form->MarkedIDs().size(), 1);
+        // A card scanned next replaces the number and marks.
+        QTest::keyClicks(form->SearchEdit, QString::number(patMarys));
+        EXPECT_EQ(form->SearchEdit->text(), QString::number(patMarys));
+        QTest::keyClick(form->SearchEdit, Qt::Key_Return);
+        EXPECT_EQ(attendanceRows(patMarys), 1);
+        EXPECT_EQ(count(QStringLiteral("Attendance")), marks + 1);
+        EXPECT_TRUE(prompts.shown().empty());
+    }
+}
+
 TEST_P(AttendanceEntryTest, NothingIsMarkedWithoutDateAndEventOrBeforeAnItemIsChosen)
 {
     const auto form = openEntryForm();

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qel::core;
 using namespace qel::contributions;
 using qel::db::Currency;
@@ -909,6 +911,59 @@ TEST_P(EnterContribsFormTest, AFamilyLookedAtLeavesItsGiverChosen)
     form->ShowFamilyOfCurrentGiver();
     EXPECT_EQ(form->SearchEdit->text(), QStringLiteral("Baker, Sue"));
     EXPECT_EQ(person().value(QStringLiteral("Goes By")).toString(), QStringLiteral("Sue"));
+}
+
+// Two givers "Baker, Sue", the second (who gives nothing as a rule) chosen by Down: ticking
+// "Contributors only" leaves her out, so that no one is chosen and nothing can be entered; clearing
+// it chooses her again, as does visiting the envelope page. Her gift is stored on her, never on the
+// namesake whom the name typed finds first.
+TEST_P(EnterContribsFormTest, TheGiverChosenStaysChosenThroughAFilterAndATabNeverANamesake)
+{
+    insert(QStringLiteral("Individuals"), {{QStringLiteral("Family ID Num"), 3}, {QStringLiteral("Family Rank Order"), 2},
+                                           {QStringLiteral("Last Name"), QStringLiteral("Baker")},
+                                           {QStringLiteral("First Name"), QStringLiteral("Susanne")},
+                                           {QStringLiteral("Goes By"), QStringLiteral("Sue")}, {QStringLiteral("Contributor"), 0}});
+    const qint64 second = stored(R"(SELECT MAX("Indiv ID Num") FROM "Individuals")").toLongLong();
+    person().refresh();
+    form->SearchEdit->setText(QStringLiteral("Baker, Sue"));
+    ASSERT_EQ(person().value(QStringLiteral("Indiv ID Num")).toInt(), 4);
+    QTest::keyClick(form->SearchEdit, Qt::Key_Down);
+    ASSERT_EQ(person().value(QStringLiteral("Indiv ID Num")).toLongLong(), second);
+
+    const auto tick = [this] {
+        form->ContributorsOnlyCheck->setChecked(!form->ContributorsOnlyCheck->isChecked());
+        form->ContributorsOnlyClick();
+    };
+    const auto visitEnvelopes = [this] {
+        form->EntryNotebook->setCurrentIndex(TEnterContribsForm::EnvelopePage);
+        form->EntryNotebook->setCurrentIndex(TEnterContribsForm::NamePage);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> road;
+        bool chosen;
+    } roads[] = {
+        {"contributors only", tick, false},
+        {"the envelope page while she is left out", visitEnvelopes, false},
+        {"contributors only cleared", tick, true},
+        {"the envelope page", visitEnvelopes, true},
+        {"contributors only again", tick, false},
+        {"and cleared", tick, true},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.what);
+        r.road();
+        EXPECT_EQ(form->SearchEdit->text(), QStringLiteral("Baker, Sue"));
+        EXPECT_EQ(form->NameSearch->MatchesNobody(), !r.chosen);
+        EXPECT_EQ(form->EnterNewButton->isEnabled(), r.chosen);
+        if (r.chosen) {
+            EXPECT_EQ(person().value(QStringLiteral("Indiv ID Num")).toLongLong(), second);
+        }
+    }
+    form->EnterNewButtonClick();
+    ASSERT_TRUE(form->IsEntering());
+    EXPECT_EQ(gifts().value(QStringLiteral("Indiv ID Num")).toLongLong(), second);
+    form->AbortButtonClick();
 }
 
 TEST_P(EnterContribsFormTest, ThePeopleTableIsGivenBackAsItWasFound)

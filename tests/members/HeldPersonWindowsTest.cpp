@@ -1,11 +1,13 @@
 // The windows the records window opens for one person hold that person: when another desk deletes
-// them while the window is open, the first add is refused by name, the window closes, and nothing
-// it is asked to add is stored on anyone (the shared people table has meanwhile moved on to a
-// housemate). The records window then shows the household as stored.
+// them while the window is open, the first add (a removal, a change) is refused by name, the window
+// closes, and nothing it is asked to add or remove is stored or removed on anyone (the shared
+// people table has meanwhile moved on to a housemate). The records window then shows the household
+// as stored.
 
 #include "MembersDataModule.h"
 
 #include "core/settings/TPreferences.h"
+#include "members/childregistry/TChildRegistryForm.h"
 #include "members/householdpages/RecordsWindowLinks.h"
 #include "members/popups/TIndAttendanceForm.h"
 #include "members/popups/TPickFromMenuForm.h"
@@ -54,6 +56,16 @@ std::unique_ptr<QDialog> pickWindow(PickListId list)
     return window;
 }
 
+// Mary's first item removed, as the user removes it.
+void removePick(QDialog& window)
+{
+    auto& pick = static_cast<TPickFromMenuForm&>(window);
+    if (!pick.isEnabled())
+        return; // closing: nothing takes the click
+    pick.SelectionsList->setCurrentIndex(pick.SelectionsList->model()->index(0, 0));
+    pick.RemoveItemButton->click();
+}
+
 void addPick(QDialog& window)
 {
     auto& pick = static_cast<TPickFromMenuForm&>(window);
@@ -92,6 +104,7 @@ protected:
         Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Ministries");
         Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Helpers");
         dm->tbAttendance->open();
+        insert("ChildRegistry", {{"Indiv ID Num", 2}, {"School Name", "Lincoln"}});
     }
 
     // Mary as the small congregation has her, after an earlier case deleted her.
@@ -131,6 +144,38 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
              return std::unique_ptr<QDialog>(std::move(window));
          },
          [](QDialog& window) { addGridRow(window, "Visit Date", "Visitor", "Pastor"); }},
+        {"a talent removed", "Talents", "Pick Talents for Mary Anderson", [] { return pickWindow(PickListId::Talents); },
+         removePick},
+        {"child registry", "ChildRegistry", "Child Registry for Mary Anderson",
+         [] {
+             auto window = std::make_unique<TChildRegistryForm>(Program().DM->QELDatabase(), 2);
+             window->setWindowTitle(QStringLiteral("Child Registry for Mary Anderson"));
+             window->FormActivate();
+             return std::unique_ptr<QDialog>(std::move(window));
+         },
+         [](QDialog& window) {
+             auto& registry = static_cast<TChildRegistryForm&>(window);
+             if (!registry.isEnabled())
+                 return; // closing: nothing takes the keys
+             qel::test::typeInto(registry.TeacherEdit, "Mrs. Lee");
+             registry.DBNavigator1->BtnClick(RecordNavigator::nbPost);
+         }},
+        // Her delete at the other desk took her registry row too, while a change of it was typed here.
+        {"child registry, its row gone with her", "Individuals", "Child Registry for Mary Anderson",
+         [] {
+             auto window = std::make_unique<TChildRegistryForm>(Program().DM->QELDatabase(), 2);
+             window->setWindowTitle(QStringLiteral("Child Registry for Mary Anderson"));
+             window->FormActivate();
+             qel::test::typeInto(window->TeacherEdit, "Mrs. Lee");
+             return std::unique_ptr<QDialog>(std::move(window));
+         },
+         [this](QDialog& window) {
+             auto& registry = static_cast<TChildRegistryForm&>(window);
+             if (!registry.isEnabled())
+                 return; // closing: nothing takes the keys
+             set.execAtOtherDesk("DELETE FROM \"ChildRegistry\" WHERE \"Indiv ID Num\" = 2");
+             registry.DBNavigator1->BtnClick(RecordNavigator::nbPost);
+         }},
         {"work information", "Individuals", "Work info for Mary Anderson",
          [] { return std::unique_ptr<QDialog>(std::make_unique<TWorkInfoForm>()); },
          [](QDialog& window) {
@@ -156,7 +201,10 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
         w.add(*window);
         qel::test::settleEvents();
 
-        ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+        QStringList said;
+        for (const auto& shown : prompts.shown())
+            said << shown.text;
+        ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(said.join(QStringLiteral(" | ")));
         EXPECT_EQ(prompts.lastText(), MaryGone);
         EXPECT_EQ(prompts.shown().front().caption, QString::fromLatin1(w.titled));
         EXPECT_TRUE(window->isHidden()) << "the window ends its entry";
@@ -200,6 +248,37 @@ TEST_P(HeldPersonWindowsTest, TheRecordsWindowShowsTheHouseholdAsStoredAfterTheP
     EXPECT_EQ(records.FirstNameEdit->text(), person().value("First Name").toString());
     EXPECT_EQ(count("Offices", "\"Office\" = 'Deacon'"), 0);
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1) << qPrintable(prompts.lastText());
+}
+
+// The same under the child registry of Tom, a minor: his change refused there names him once, and
+// the tabs show his household as stored.
+TEST_P(HeldPersonWindowsTest, TheRecordsWindowShowsTheHouseholdAsStoredAfterTheChildRegistryFoundTheChildGone)
+{
+    RecordsWindowLinks links;
+    links.ChildRegistry = [this](const QString& caption) {
+        TChildRegistryForm window(Program().DM->QELDatabase(), 3);
+        window.setWindowTitle(caption);
+        window.FormActivate();
+        qel::test::typeInto(window.TeacherEdit, "Mrs. Lee");
+        set.execAtOtherDesk("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = 3");
+        window.DBNavigator1->BtnClick(RecordNavigator::nbPost);
+        qel::test::settleEvents();
+        EXPECT_TRUE(window.isHidden());
+    };
+    TEnterModifyNamesForm records(nullptr, links);
+    records.ActivateTables();
+    records.FormActivate();
+    records.NamePages->setCurrentIndex(2);
+    ASSERT_EQ(person().value("Goes By").toString(), "Tom");
+
+    records.WorkInfoButtonClick();
+    qel::test::settleEvents();
+
+    EXPECT_EQ(qel::test::tabCaptions(*records.NamePages), QStringList({"Bob", "Mary"}));
+    EXPECT_EQ(records.NamePages->tabText(records.NamePages->currentIndex()), person().value("Goes By").toString());
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1) << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.lastText(), "Tom Anderson is no longer on file: deleted at another workstation");
+    EXPECT_EQ(count("ChildRegistry", "\"Teacher\" = 'Mrs. Lee'"), 0);
 }
 
 // A key typed on a person another desk deleted is refused by name, under the window's caption, and

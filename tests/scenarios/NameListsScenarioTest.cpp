@@ -237,7 +237,7 @@ public:
             ASSERT_TRUE(rows.hasRecord());
             // The text names the row chosen: typed again, it chooses that one (or a namesake).
             const QString named = list.ChosenName().toUpper();
-            list.SearchAgain();
+            list.Search(list.SearchEdit()->text());
             EXPECT_FALSE(list.MatchesNobody()) << qPrintable(list.SearchEdit()->text());
             EXPECT_EQ(list.ChosenName().toUpper(), named) << qPrintable(list.SearchEdit()->text());
         }

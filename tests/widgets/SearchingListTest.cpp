@@ -2,6 +2,7 @@
 
 #include "platform/db/PeopleFixture.h"
 #include "platform/db/Query.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "support/ActiveWindow.h"
 #include "support/Backends.h"
@@ -186,7 +187,7 @@ TEST_P(SearchingListTest, TheBoxNamesTheRowTheListChose)
         EXPECT_EQ(list.SearchEdit()->selectedText(), named) << "the next name typed replaces it";
         QTest::mouseClick(list.SearchEdit(), Qt::LeftButton);
         EXPECT_EQ(list.SearchEdit()->selectedText(), named) << "a click into the box too";
-        list.SearchAgain();
+        list.Search(list.SearchEdit()->text());
         EXPECT_EQ(shown(table), named) << "its name typed again chooses it";
 
         list.SearchEdit()->setText(QStringLiteral("Fosterz"));
@@ -287,6 +288,170 @@ TEST_P(SearchingListTest, AChosenRowGoneLeavesItsNameChoosingNoOne)
     onTable.SearchEdit()->setText(QStringLiteral("Foster, Sarah"));
     EXPECT_FALSE(onTable.MatchesNobody());
     EXPECT_EQ(shown(table), QStringLiteral("Foster, Sarahann"));
+}
+
+// Two people of one name, the second chosen (Down from the first): every filter, order and re-read
+// of the rows keeps that one chosen by key, never the namesake the text would find first. While a
+// filter leaves them out no one is chosen (the name stays in the box, the panes beside are off);
+// once the rows hold them again they are chosen again. So for a table and for a query.
+TEST_P(SearchingListTest, TheChosenOneStaysChosenByKeyNeverANamesake)
+{
+    // "Foster, Sarah" twice: Sarah (3) and Sara who goes by Sarah.
+    connection_.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\", \"First Name\", \"Goes By\") VALUES (?, ?, ?)"),
+                     {QStringLiteral("Foster"), QStringLiteral("Sara"), QStringLiteral("Sarah")});
+    const QVariant second = connection_.scalar(QStringLiteral("SELECT MAX(\"Indiv ID Num\") FROM \"People\""));
+    const qel::db::Filter sarahsOnly = qel::db::Filter::where(QStringLiteral("First Name"), qel::db::Op::Equal, QStringLiteral("Sarah"));
+    connection_.declareTable(peopleDef());
+
+    Table table(connection_, peopleDef());
+    table.open();
+    Query query(connection_);
+    qel::db::Select all(connection_, QStringLiteral("People"));
+    all.allColumns(QStringLiteral("People"));
+    query.setSelect(all);
+    // Namesakes in the order of their keys, as the table has them.
+    const QStringList byName{QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Indiv ID Num")};
+    query.setSortOrder(byName);
+    query.open();
+
+    // What each road does to the rows; whether the second Sarah is then among them.
+    struct Road {
+        const char* what;
+        std::function<void()> change;
+        bool held;
+    };
+    const auto roadsOf = [&, byName](qel::db::Dataset& rows) -> std::vector<Road> {
+        if (auto* t = qobject_cast<Table*>(&rows))
+            return {
+                {"another order", [t] { t->setIndexName(QStringLiteral("GOES BY ORDER")); }, true},
+                {"the name order again", [t] { t->setIndexName(QStringLiteral("LAST NAME AND GOES BY ORDER")); }, true},
+                {"read again", [t] { t->refresh(); }, true},
+                {"a filter that leaves her out", [t, sarahsOnly] { t->setFilter(sarahsOnly); t->setFiltered(true); }, false},
+                {"read again while left out", [t] { t->refresh(); }, false},
+                {"the filter off", [t] { t->setFiltered(false); }, true},
+                {"a namesake added elsewhere, read again", [this, t] {
+                     connection_.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\", \"First Name\", \"Goes By\") VALUES (?, ?, ?)"),
+                                      {QStringLiteral("Foster"), QStringLiteral("Sally"), QStringLiteral("Sarah")});
+                     t->refresh();
+                 }, true},
+            };
+        auto* q = qobject_cast<Query*>(&rows);
+        return {
+            {"another order", [q] { q->setSortOrder({QStringLiteral("Goes By")}, true); }, true},
+            {"the name order again", [q, byName] { q->setSortOrder(byName); }, true},
+            {"run again", [q] { q->refresh(); }, true},
+            {"a filter that leaves her out", [q, sarahsOnly] { q->setFilter(sarahsOnly); q->setFiltered(true); }, false},
+            {"the filter off", [q] { q->setFiltered(false); }, true},
+        };
+    };
+    for (qel::db::Dataset* rows : std::initializer_list<qel::db::Dataset*>{&table, &query}) {
+        SCOPED_TRACE(rows == &table ? "table" : "query");
+        QWidget window;
+        SearchingList list(QStringLiteral("Enter Individual for Search..."), &window);
+        list.setDataset(*rows, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+        const qel::test::CheckedModels checked(list);
+        QPushButton enterNew(QStringLiteral("Enter new contribution"), &window);
+        list.SetFollowers({&enterNew});
+        window.show();
+        list.SearchEdit()->setText(QStringLiteral("Foster, Sarah"));
+        ASSERT_NE(rows->value(QStringLiteral("Indiv ID Num")), second);
+        QTest::keyClick(list.SearchEdit(), Qt::Key_Down);
+        ASSERT_EQ(rows->value(QStringLiteral("Indiv ID Num")), second);
+        ASSERT_EQ(list.SearchEdit()->text(), QStringLiteral("Foster, Sarah"));
+        for (const Road& road : roadsOf(*rows)) {
+            SCOPED_TRACE(road.what);
+            road.change();
+            EXPECT_EQ(list.SearchEdit()->text(), QStringLiteral("Foster, Sarah"));
+            EXPECT_EQ(list.MatchesNobody(), !road.held);
+            EXPECT_EQ(enterNew.isEnabled(), road.held);
+            EXPECT_EQ(list.NamesList()->selectionModel()->hasSelection(), road.held);
+            EXPECT_EQ(rows->value(QStringLiteral("Indiv ID Num")) == second, road.held);
+        }
+        // A name typed is searched as ever: the first of the namesakes.
+        list.SearchEdit()->setText(QStringLiteral("Foster, Sara"));
+        list.SearchEdit()->setText(QStringLiteral("Foster, Sarah"));
+        EXPECT_NE(rows->value(QStringLiteral("Indiv ID Num")), second);
+    }
+}
+
+// Where rows show one name, the first-name cell (a household's name) of each carries what tells
+// them apart: a middle name that differs, else the street of the household; with a column that tells
+// them apart already (a suffix) nothing is added. A name shown once carries nothing.
+TEST_P(SearchingListTest, NamesakesShowWhatTellsThemApart)
+{
+    TableDef households;
+    households.name = QStringLiteral("FamilyRecords");
+    households.fields = {{QStringLiteral("Family ID Num"), FieldType::AutoInc},
+                         {QStringLiteral("Family Name"), FieldType::Text, 40},
+                         {QStringLiteral("resAddress1"), FieldType::Text, 40}};
+    households.indexes = {{QStringLiteral("FAMILY NAME ORDER"), {QStringLiteral("Family Name")}}};
+    households.openIndex = QStringLiteral("FAMILY NAME ORDER");
+    TableDef members = peopleDef();
+    members.name = QStringLiteral("Members");
+    members.fields << qel::db::FieldDef{QStringLiteral("Family ID Num"), FieldType::Int32}
+                   << qel::db::FieldDef{QStringLiteral("Middle Name"), FieldType::Text, 20}
+                   << qel::db::FieldDef{QStringLiteral("Suffix"), FieldType::Text, 6};
+    for (const TableDef& def : {households, members}) {
+        connection_.createTable(def);
+        connection_.declareTable(def);
+    }
+    const struct {
+        const char* name;
+        const char* street;
+    } homesStored[] = {{"Baker, Isaac & Ruth", "48 Elm Ave"}, {"Baker, Isaac", "7 Pine Rd"}, {"Baker, Isaac", "12 Oak St"}};
+    for (const auto& h : homesStored)
+        connection_.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", \"resAddress1\") VALUES (?, ?)"),
+                         {QString::fromLatin1(h.name), QString::fromLatin1(h.street)});
+    const struct {
+        const char* last;
+        const char* goesBy;
+        const char* middle;
+        const char* suffix;
+        int family;
+    } people[] = {
+        {"Baker", "Isaac", "", "", 1},     {"Baker", "Isaac", "", "Jr.", 2}, {"Mitchell", "Linda", "Ann", "", 1},
+        {"Mitchell", "Linda", "Jo", "", 2}, {"Olsen", "Andrew", "", "", 3},
+    };
+    for (const auto& p : people)
+        connection_.exec(QStringLiteral("INSERT INTO \"Members\" (\"Last Name\", \"First Name\", \"Goes By\", \"Middle Name\", "
+                                        "\"Suffix\", \"Family ID Num\") VALUES (?, ?, ?, ?, ?, ?)"),
+                         {QString::fromLatin1(p.last), QString::fromLatin1(p.goesBy), QString::fromLatin1(p.goesBy),
+                          QString::fromLatin1(p.middle), QString::fromLatin1(p.suffix), p.family});
+
+    const auto cells = [](SearchingList& list, const QString& field, int role = Qt::DisplayRole) {
+        QStringList shown;
+        const auto* model = list.NamesList()->model();
+        const int column = list.NamesList()->dataModel()->columnOf(field);
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, column).data(role).toString();
+        return shown;
+    };
+    Table table(connection_, members);
+    table.open();
+    SearchingList list(QStringLiteral("Enter Individual for Search..."));
+    list.setDataset(table, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    const qel::test::CheckedModels checked(list);
+    EXPECT_EQ(cells(list, QStringLiteral("Goes By")),
+              (QStringList{"Isaac (48 Elm Ave)", "Isaac (7 Pine Rd)", "Linda (Ann)", "Linda (Jo)", "Andrew"}));
+    EXPECT_EQ(cells(list, QStringLiteral("Last Name")), (QStringList{"Baker", "Baker", "Mitchell", "Mitchell", "Olsen"}));
+    EXPECT_TRUE(cells(list, QStringLiteral("Goes By"), Qt::ToolTipRole).at(1).contains(QStringLiteral("7 Pine Rd")));
+    // The box names them as ever.
+    list.SearchEdit()->setText(QStringLiteral("Mitchell, Linda"));
+    QTest::keyClick(list.SearchEdit(), Qt::Key_Down);
+    EXPECT_EQ(list.SearchEdit()->text(), QStringLiteral("Mitchell, Linda"));
+
+    // A suffix shown tells the Isaacs apart already.
+    list.NamesList()->setColumns({QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
+    EXPECT_EQ(cells(list, QStringLiteral("Goes By")), (QStringList{"Isaac", "Isaac", "Linda (Ann)", "Linda (Jo)", "Andrew"}));
+
+    // Households of one name, by their street.
+    Table homes(connection_, households);
+    homes.open();
+    SearchingList byHousehold(QStringLiteral("Enter Family for search..."));
+    byHousehold.setDataset(homes, {QStringLiteral("Family Name")});
+    const qel::test::CheckedModels homesChecked(byHousehold);
+    EXPECT_EQ(cells(byHousehold, QStringLiteral("Family Name")),
+              (QStringList{"Baker, Isaac (7 Pine Rd)", "Baker, Isaac (12 Oak St)", "Baker, Isaac & Ruth"}));
 }
 
 // A household is found by the beginning of its name; a text that begins none calls no one.

@@ -340,7 +340,8 @@ void TAttendanceUpdateForm::SaveButtonClick()
         qel::ui::prompts().information(TAttendanceUpdateForm::Caption, QStringLiteral("You must select both a date and\ran event to mark attendance!"));
         return;
     }
-    const auto id = ScannedId(SearchEdit->text());
+    const QString typed = SearchEdit->text();
+    const auto id = ScannedId(typed);
     if (!id && Names->MatchesNobody())
         return; // a name of nobody marks no one; the text stays to be mended
     if (!id && !names_.hasRecord()) {
@@ -354,6 +355,8 @@ void TAttendanceUpdateForm::SaveButtonClick()
         return;
     // Set when the person chosen was deleted at another workstation: the list then chose no one.
     bool gone = false;
+    // Set when a scan was refused: what was scanned stays in the box, choosing no one.
+    bool scanRefused = false;
     guarded([&] {
         std::optional<QString> refusal;
         bool markedAlready = false;
@@ -401,6 +404,7 @@ void TAttendanceUpdateForm::SaveButtonClick()
         }
         if (refusal) {
             refuseScan(*refusal);
+            scanRefused = id.has_value();
             // A person marked already still gets the tag they came for, as the phone kiosk gives it.
             if (markedAlready && NameTagMode) {
                 NameTagSource = TagSource::NamesList;
@@ -420,9 +424,14 @@ void TAttendanceUpdateForm::SaveButtonClick()
         }
     });
     // After a refusal for someone gone, their name stays in the box choosing no one: the next
-    // Enter marks no one who took their place in the list; the next scan replaces the name.
-    if (!gone)
+    // Enter marks no one who took their place in the list; the next scan replaces the name. So does
+    // the number of a refused scan: a second Enter (a scanner's doubled return) marks no one.
+    if (scanRefused) {
+        Names->ActedOnNoOne(typed);
+        Names->FocusSearch();
+    } else if (!gone) {
         focusSearch();
+    }
 }
 
 std::optional<QString> TAttendanceUpdateForm::findScanned(qint32 id)

@@ -246,6 +246,8 @@ private:
     std::optional<QDate> typedDate_;
     QPointer<QWidget> paintedArea_;
     bool entered_ = false; // the window's set-up has run
+    // The giver the name page had chosen when the envelope page was shown.
+    std::optional<qel::db::Bookmark> giverByName_;
     // By "Con ID Num", the giver's gifts that have splits: their sums and totals, read together.
     QHash<qint64, GiftSums> splitSums_;
 };

@@ -67,6 +67,9 @@ void TEnterContribsForm::EntryNotebookChange(int page)
     const bool envelopes = page == EnvelopePage;
     EnterNewButton->setDefault(!envelopes);
     EnvEnterNewButton->setDefault(envelopes);
+    // The giver the name page chose, by key: a namesake the envelope order puts first is not them.
+    if (envelopes)
+        giverByName_ = NameSearch->ChosenRow();
     guarded([envelopes] {
         Individuals().setIndexName(envelopes ? EnvelopeOrder : schema::GoesByOrder);
         if (envelopes)
@@ -79,8 +82,8 @@ void TEnterContribsForm::EntryNotebookChange(int page)
         EnvEntryEdit->setFocus();
     } else {
         setFindersEnabled(true);
-        // The giver is the one the name typed names, wherever the envelope page left the cursor.
-        NameSearch->SearchAgain();
+        // The giver is the one the name page chose, wherever the envelope page left the cursor.
+        NameSearch->ChooseRow(giverByName_);
         NameSearch->FocusSearch();
     }
 }

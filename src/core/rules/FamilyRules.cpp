@@ -129,7 +129,13 @@ void RecordRules::installPersonRules()
     person->events().onNewRecord = [this](Table& t) { personNewRecord(t); };
     rules::onSignal(person, &Table::afterScroll, this, [this] { personScrolled(); });
     person->events().beforePost = [](Table& t, Refusal& refusal) {
-        // A row the household windows add is saved at once without names (that post is an insert);
+        // The records window writes a new member once it has a name.
+        if (activeModuleIs({amNamesEntry}) && t.state() == qel::db::DatasetState::Insert
+            && text(t, "First Name").trimmed().isEmpty() && text(t, "Last Name").trimmed().isEmpty()) {
+            refusal.refuse(UnnamedNewPersonMessage);
+            return;
+        }
+        // A row the interest file adds is saved at once without names (that post is an insert);
         // a change saved later with neither name is a person nobody can find again.
         if (activeModuleIs({amNamesEntry, amInterestFile}) && t.state() == qel::db::DatasetState::Edit
             && text(t, "First Name").trimmed().isEmpty() && text(t, "Last Name").trimmed().isEmpty()

@@ -21,6 +21,11 @@ inline const QString NoReservationDateMessage =
 inline const QString CommentRightsMessage =
     QStringLiteral("You do not have rights to access comments. Click\rthe CANCEL icon in the navigation bar to continue.");
 
+// The refusal of a new member saved from the records window with neither a first nor a last name.
+inline const QString UnnamedNewPersonMessage =
+    QStringLiteral("A new family member is saved only with a first or a last name.\rType one, or click the X icon "
+                   "in the navigation bar to give the new member up.");
+
 // Asked before a changed person with neither a first nor a last name is saved from a household window.
 inline const QString NamelessPersonQuestion =
     QStringLiteral("This person has neither a first nor a last name.\rSave the person anyway?");

@@ -14,6 +14,7 @@
 #include "widgets/DatePicker.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/DestinationGroup.h"
+#include "widgets/HeldPerson.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/CaseValidator.h"
@@ -47,7 +48,6 @@ using qel::ui::namedEdit;
 
 namespace {
 
-using schema::IndivIdField;
 using schema::GraduationDateField;
 using schema::LevelField;
 constexpr int HistoryEntries = 4;
@@ -128,6 +128,8 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     DBNavigator1 = named(new RecordNavigator(this), "DBNavigator1");
     DBNavigator1->setVisibleButtons({RecordNavigator::nbEdit, RecordNavigator::nbPost, RecordNavigator::nbCancel});
     DBNavigator1->setTable(tbChildReg_.get());
+    held_ = std::make_unique<HeldPerson>(*this, connection, indivId);
+    DBNavigator1->setWriteRoad(held_->Road(tbChildReg_.get()));
     Destination = new DestinationGroup(this);
     QPushButton* print = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("Print registry page"));
 
@@ -194,15 +196,17 @@ void TChildRegistryForm::FormActivate()
         box->setHistoryEnabled(true);
     }
 
+    held_->LinkRows(*tbChildReg_);
     tbChildReg_->open();
-    tbChildReg_->setRange({indivId_}, {indivId_});
     tbSchools_->open();
-    if (tbChildReg_->isEmpty()) {
-        tbChildReg_->insert();
-        tbChildReg_->setValue(IndivIdField, indivId_);
-        tbChildReg_->post();
-        tbChildReg_->edit();
-    }
+    if (tbChildReg_->isEmpty() && !held_->Write(
+                                      [this] {
+                                          tbChildReg_->insert();
+                                          tbChildReg_->post();
+                                          tbChildReg_->edit();
+                                      },
+                                      tbChildReg_.get()))
+        return;
     fillSchoolList();
     binder_->refresh();
     showGrade();
@@ -212,7 +216,9 @@ bool TChildRegistryForm::FormClose()
 {
     if (!tbChildReg_->isOpen())
         return true;
-    if (!qel::ui::SettleTypedRows(*this, {tbChildReg_.get()}, Caption, QStringLiteral("Save the changes to this child's registry?")))
+    // A child found gone has had what was typed given up already.
+    if (!held_->Gone()
+        && !qel::ui::SettleTypedRows(*this, {tbChildReg_.get()}, Caption, QStringLiteral("Save the changes to this child's registry?")))
         return false;
     tbChildReg_->close();
     tbSchools_->close();
@@ -331,8 +337,8 @@ void TChildRegistryForm::DrawSheet(qel::report::ReportCanvas& canvas)
 
 void TChildRegistryForm::PrintButtonClick()
 {
-    if (tbChildReg_->isEditing())
-        tbChildReg_->post();
+    if (tbChildReg_->isEditing() && !held_->Write([this] { tbChildReg_->post(); }, tbChildReg_.get()))
+        return;
     Destination->Run({.caption = Caption, .title = QStringLiteral("Child Registry Report")},
                      [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawSheet(canvas); });
 }

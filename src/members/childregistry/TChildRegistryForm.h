@@ -3,6 +3,8 @@
 // The child registry of one child: church background and school record on the child's one
 // registry row (made the first time the window opens for him), the grade shown from the level and
 // graduation date and the graduation date worked out from a typed grade, and the printed sheet.
+// The child is held by number (HeldPerson): one found deleted at another workstation is named,
+// nothing typed for them is kept, and the window closes.
 
 #include "members/childregistry/ChildRegistrySheet.h"
 
@@ -16,6 +18,7 @@ class QComboBox;
 class QLineEdit;
 namespace qel::widgets {
 class DestinationGroup;
+class HeldPerson;
 class RecordNavigator;
 }
 namespace qel::db {
@@ -99,6 +102,8 @@ private:
     std::unique_ptr<qel::db::Table> tbSchools_;
     qel::ui::FieldBinder* binder_ = nullptr;
     bool activated_ = false;
+    // Last: it ends first, while the registry table it links is whole.
+    std::unique_ptr<widgets::HeldPerson> held_;
 };
 
 } // namespace qel::members

@@ -24,6 +24,7 @@ namespace qel::members {
 
 using namespace qel::core;
 using namespace qel::widgets;
+using qel::db::DatasetState;
 using qel::db::Table;
 using qel::ui::Answer;
 using qel::ui::Buttons;
@@ -52,6 +53,16 @@ FamilyPages::FamilyPages(QWidget* window, FamilyPageBoxes& boxes) : QObject(wind
     connect(Program().DM->tbIndivInfo, &Table::rowsReset, this, [this] {
         QMetaObject::invokeMethod(this, &FamilyPages::followStoredMembers, Qt::QueuedConnection);
     });
+    // A new member's first save gives its tab the member's number.
+    connect(Program().DM->tbIndivInfo, &Table::afterPost, this, [this] {
+        if (!newMemberUnsaved_)
+            return;
+        newMemberUnsaved_ = false;
+        const Table& person = *Program().DM->tbIndivInfo;
+        if (const qsizetype tab = memberIds_.indexOf(0); tab >= 0)
+            memberIds_[tab] = qint32(person.value(IndivIdField).toLongLong());
+    });
+    connect(Program().DM->tbIndivInfo, &Table::afterCancel, this, [this] { newMemberUnsaved_ = false; });
 }
 
 void FamilyPages::followStoredMembers()
@@ -195,6 +206,20 @@ void FamilyPages::namePagesChange(int tabIndex)
         const QScopedValueRollback<bool> guard(rebuilding_, true);
         if (const qsizetype back = memberIds_.indexOf(qint32(shown.toLongLong())); back >= 0)
             boxes_.NamePages->setCurrentIndex(int(back));
+    } else {
+        // The household as stored now: a member moved to another household (or added to this one)
+        // at another desk changes the tabs.
+        Table& person = *Program().DM->tbIndivInfo;
+        QList<qint32> stored;
+        const bool read = qel::ui::runShowingErrors(parts_.caption, [&] {
+            person.refresh();
+            for (const MemberTab& member : ReadMemberTabs(person))
+                stored << member.indivId;
+        });
+        if (read && stored != memberIds_ && person.hasRecord()) {
+            rebuildMembers(std::nullopt, qint32(person.value(IndivIdField).toLongLong()));
+            return;
+        }
     }
     if (parts_.memberShown)
         parts_.memberShown();
@@ -271,8 +296,12 @@ void FamilyPages::appendPerson()
 
 void FamilyPages::showAddedMember(bool enableTabs)
 {
-    memberIds_ << qint32(Program().DM->tbIndivInfo->value(IndivIdField).toLongLong());
-    addedMembers_ << memberIds_.last();
+    const Table& person = *Program().DM->tbIndivInfo;
+    memberIds_ << qint32(person.value(IndivIdField).toLongLong());
+    // Not yet written (its number comes with its first save), or written already without a name.
+    newMemberUnsaved_ = person.state() == DatasetState::Insert;
+    if (!newMemberUnsaved_)
+        addedMembers_ << memberIds_.last();
     ++Program().NextFamilyRank;
     {
         const QScopedValueRollback<bool> guard(rebuilding_, true);
@@ -288,10 +317,19 @@ void FamilyPages::showAddedMember(bool enableTabs)
     boxes_.TitleEdit->setFocus();
 }
 
+bool FamilyPages::unsavedNewMember() const
+{
+    return newMemberUnsaved_ && Program().DM->tbIndivInfo->state() == DatasetState::Insert;
+}
+
 void FamilyPages::cancelPerson()
 {
+    // Given up before its first save: no row was written, and its tab goes.
+    const bool unsaved = unsavedNewMember();
     const auto before = GiveUpPersonChange(*Program().DM->tbIndivInfo, addedMembers_, memberIds_, parts_.removeAddedMember);
-    if (before)
+    if (unsaved)
+        rebuildMembers(std::max<int>(1, int(memberIds_.size()) - 1), std::nullopt);
+    else if (before)
         rebuildMembers(*before, std::nullopt);
     boxes_.DBNavigator1->updateButtons();
 }
@@ -299,13 +337,27 @@ void FamilyPages::cancelPerson()
 bool FamilyPages::namelessAddedMember() const
 {
     const Table& person = *Program().DM->tbIndivInfo;
-    return person.isOpen() && person.hasRecord() && addedMembers_.contains(qint32(person.value(IndivIdField).toLongLong()))
-        && HasNoName(person);
+    if (!person.isOpen() || !person.hasRecord() || !HasNoName(person))
+        return false;
+    return unsavedNewMember() || addedMembers_.contains(qint32(person.value(IndivIdField).toLongLong()));
 }
 
 FamilyPages::Leaving FamilyPages::leaveMember()
 {
     Table& person = *Program().DM->tbIndivInfo;
+    if (unsavedNewMember()) {
+        // Saved with its name as it is left; without one it is no member.
+        if (!HasNoName(person))
+            return postIfEditing(person, true) ? Leaving::Go : Leaving::Stay;
+        if (prompts().confirm(parts_.caption, UnsavedNamelessMemberQuestion, Buttons::YesNo, MessageKind::Confirmation, 0,
+                              Stake::Irreversible)
+            == Answer::Yes) {
+            cancelPerson();
+            return Leaving::Discarded;
+        }
+        boxes_.FirstNameEdit->setFocus();
+        return Leaving::Stay;
+    }
     // A change typed since the member was added is saved by the move, with the question of its own.
     if (!namelessAddedMember() || person.isModified())
         return Leaving::Go;

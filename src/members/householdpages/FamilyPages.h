@@ -109,8 +109,10 @@ public:
     bool memberStillShown(qint32 indivId);
 
     // Adding a member: a new household is saved first (false when there is none to add to); the
-    // person row is appended with an empty title box; once the holder has filled and saved it,
-    // its tab is added and shown, the member the window's until saved again.
+    // person row is appended with an empty title box; once the holder has filled it (and saved it,
+    // where its row is written at once), its tab is added and shown, the member the window's until
+    // saved again. A member not yet written is written when it is left with a name, and left
+    // without one (after the question) it goes, having written nothing.
     bool householdToAddTo();
     void appendPerson();
     void showAddedMember(bool enableTabs);
@@ -188,6 +190,8 @@ private:
     bool familyShown() const;
     // The member shown is one this window added that nobody has saved since, with neither name.
     bool namelessAddedMember() const;
+    // The member shown is one this window added whose row is not written yet.
+    bool unsavedNewMember() const;
     // The comments of the family shown (a double click on them), then read again; false when they
     // did not open.
     bool openFamilyComments();
@@ -218,6 +222,7 @@ private:
     bool rebuilding_ = false;
     QList<qint32> memberIds_;
     QSet<qint32> addedMembers_; // the members this window added and nobody has saved since
+    bool newMemberUnsaved_ = false; // the member added last is not written yet (its tab's number is 0)
     QString familyNameOnEntry_;       // the family name when the box was entered or the family shown
     std::optional<QString> familyNameTyped_; // and the name as the user's last key left it since
     QString pickBoxOnEntry_;          // the text of the pick box last entered,

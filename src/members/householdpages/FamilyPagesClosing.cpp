@@ -4,6 +4,7 @@
 #include "members/householdpages/FamilyPages.h"
 
 #include "core/data/TDM.h"
+#include "members/householdpages/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -71,7 +72,9 @@ bool FamilyPages::settleForClosing()
         if (!stay && (person.isEditing() || detailTyped)) {
             const QString question = QStringLiteral("Save changes to ") + person.value(QStringLiteral("First Name")).toString()
                                    + QStringLiteral("'s record?");
-            const Answer answer = person.isModified() || detailTyped ? ask(question) : Answer::No;
+            // A new member not yet written and still without a name is no member.
+            const bool nameless = unsavedNewMember() && HasNoName(person);
+            const Answer answer = (person.isModified() || detailTyped) && !nameless ? ask(question) : Answer::No;
             if (detailTyped)
                 settle(*detail, answer);
             if (person.isEditing())

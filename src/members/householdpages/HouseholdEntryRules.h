@@ -48,6 +48,10 @@ QVariant ShownValue(const qel::db::Table& table, const QString& field);
 
 // Whether the person row (as it stands) has neither a first nor a last name.
 bool HasNoName(const qel::db::Table& person);
+// Leaving a member just added, not yet written, that has no name: Yes discards it, No goes back.
+inline const QString UnsavedNamelessMemberQuestion =
+    QStringLiteral("The new family member has neither a first nor a last name, and is saved only with one.\r\r"
+                   "Discard the new family member? No goes back to it.");
 // Leaving a member just added that still has no name: Yes keeps it, No discards it, Cancel goes back.
 inline const QString NamelessMemberQuestion =
     QStringLiteral("The new family member has neither a first nor a last name.\r\r"

@@ -228,11 +228,13 @@ void TPickFromMenuForm::CopyToButtonClick()
 void TPickFromMenuForm::RemoveItemButtonClick()
 {
     const ListInfo* info = infoOf(list_);
-    if (!info || !table_ || !table_->isOpen() || !table_->position() || held_->Gone())
+    // Refused by name for someone deleted at another workstation, as an add is: before the
+    // question, and again after it, which another desk may have taken to delete them.
+    if (!info || !table_ || !table_->isOpen() || !table_->position() || !held_->StillOnFile())
         return;
     const QString question = QString::fromLatin1(info->deleteQuestion) + table_->value(itemField()).toString()
                            + QLatin1Char('?');
-    if (!qel::ui::prompts().askIrreversible(windowTitle(), question))
+    if (!qel::ui::prompts().askIrreversible(windowTitle(), question) || !held_->StillOnFile())
         return;
     try {
         table_->deleteRecord();

@@ -306,7 +306,7 @@ void TEnterModifyNamesForm::AddFamilyMember(const QString& Status, int Kind)
         if (presets.getNewsletter)
             person.setValue(QStringLiteral("Get Newsletter"), *presets.getNewsletter);
         person.setValue(QStringLiteral("Family Rank Order"), Program().NextFamilyRank);
-        person.post();
+        // Written when it is saved with a name, not before: a member left nameless leaves no row.
 
         FlexButton->setText(QStringLiteral("Comments"));
         AgeLabel->clear();

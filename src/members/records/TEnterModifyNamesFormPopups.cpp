@@ -61,10 +61,14 @@ void TEnterModifyNamesForm::WorkInfoButtonClick()
                     || status == QLatin1String("Other Dependant");
     if (child && links_.ChildRegistry) {
         const int tab = NamePages->currentIndex();
+        const auto shown = qint32(person.value(IndivIdField).toLongLong());
         links_.ChildRegistry(QStringLiteral("Child Registry for ") + person.value(QStringLiteral("First Name")).toString()
                              + QLatin1Char(' ') + person.value(QStringLiteral("Last Name")).toString());
-        qel::ui::runShowingErrors(windowTitle(), [&] { person.first(); });
-        GetFamilyMembers(tab + 1);
+        // A child found gone there (the registry said so) leaves the household shown as stored.
+        if (pages_->memberStillShown(shown)) {
+            qel::ui::runShowingErrors(windowTitle(), [&] { person.first(); });
+            GetFamilyMembers(tab + 1);
+        }
     } else if (links_.WorkInfo) {
         const auto shown = qint32(person.value(IndivIdField).toLongLong());
         links_.WorkInfo();

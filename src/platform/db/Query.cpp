@@ -223,6 +223,7 @@ void Query::load()
     const QString sql = statement(values);
     if (loadDirect(sql, values)) {
         shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
+        keyColumn_ = keyColumn();
         return;
     }
     const CachedQuery query = connection_.run(sql, values);
@@ -236,6 +237,29 @@ void Query::load()
     stored_.clear();
     direct_ = false;
     shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
+    keyColumn_ = keyColumn();
+}
+
+std::optional<int> Query::keyColumn() const
+{
+    if (!select_)
+        return std::nullopt;
+    const QList<FieldDef>& from = select_->fromTable().fields;
+    const auto key = std::find_if(from.begin(), from.end(), [](const FieldDef& field) { return field.type == FieldType::AutoInc; });
+    if (key == from.end())
+        return std::nullopt;
+    const auto wanted = select_->source(select_->fromAlias() + QLatin1Char('.') + key->name);
+    for (int i = 0; wanted && i < select_->resultFields().size(); ++i) {
+        const auto source = select_->resultSource(i);
+        if (source && source->sql == wanted->sql)
+            return fieldIndex(select_->resultFields()[i].name);
+    }
+    return std::nullopt;
+}
+
+qint64 Query::bookmarkOf(int row) const
+{
+    return keyColumn_ ? rowValue(row, *keyColumn_).toLongLong() : row;
 }
 
 void Query::readRows(const QStringList& columns, const std::function<void(const QVariantList& values)>& row,
@@ -498,6 +522,12 @@ QVariant Query::rowValue(int row, int field) const
 
 std::optional<int> Query::rowOfBookmark(qint64 id) const
 {
+    if (keyColumn_) {
+        for (int row = 0; row < rowCount(); ++row)
+            if (bookmarkOf(row) == id)
+                return row;
+        return std::nullopt;
+    }
     if (id < 0 || id >= qint64(rowCount()))
         return std::nullopt;
     return int(id);

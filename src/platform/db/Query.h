@@ -24,6 +24,10 @@
 // Filter, sort order and master link work on the result's column names, or on the qualified
 // names of a Select; changing them while open re-runs the statement and goes to the first row.
 // findKey/findNearest search the sort order's columns, text without regard to case.
+//
+// A bookmark of a Select's row is the key of the row of its FROM table (that table's auto-increment
+// field), where the result holds that key: it finds the row again whatever the sort order, filter
+// or re-run. A written statement's bookmark is the row's number.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
@@ -94,7 +98,7 @@ protected:
     int rowCount() const override { return int(direct_ ? stored_.size() : rows_.size()); }
     QVector<QVariant> rowValues(int row) const override;
     QVariant rowValue(int row, int field) const override;
-    qint64 bookmarkOf(int row) const override { return row; }
+    qint64 bookmarkOf(int row) const override;
     std::optional<int> rowOfBookmark(qint64 id) const override;
     void resync() override;
     bool readsTable(const QString& table) const override;
@@ -106,6 +110,8 @@ private:
     bool loadDirect(const QString& sql, const QVariantList& values);
     // The fields of the result, from a run that returns no rows, when not known yet.
     void ensureFields();
+    // The result column holding the FROM table's key, when the result holds it.
+    std::optional<int> keyColumn() const;
     std::optional<ColumnRef> resolve(const QString& name) const;
     // The statement with its filter, link and order, selecting `columns` (SQL) of its result.
     QString statement(QVariantList& values, const QString& columns = QStringLiteral("*")) const;
@@ -135,6 +141,7 @@ private:
     std::vector<QVector<QVariant>> rows_;
     StoredRows stored_;
     bool direct_ = false;
+    std::optional<int> keyColumn_; // keyColumn() of the rows read
 };
 
 } // namespace qel::db

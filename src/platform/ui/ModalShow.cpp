@@ -1,5 +1,7 @@
 #include "platform/ui/ModalShow.h"
 
+#include "platform/ui/OpeningKeys.h"
+
 #include <utility>
 
 namespace qel::ui {
@@ -18,6 +20,7 @@ int showModal(QDialog& window)
 {
     if (const ModalShow& show = currentShow())
         return show(window);
+    const OpeningKeys typedMeanwhile(window);
     return window.exec();
 }
 

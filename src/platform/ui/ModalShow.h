@@ -11,7 +11,8 @@ namespace qel::ui {
 
 using ModalShow = std::function<int(QDialog&)>;
 
-// Shows the window modally (or hands it to the installed override) and returns its result.
+// Shows the window modally (or hands it to the installed override) and returns its result. Keys
+// typed while it opens land in it (OpeningKeys.h).
 int showModal(QDialog& window);
 
 // Installs a stand-in for exec() for its lifetime (tests); overrides nest.

@@ -176,6 +176,9 @@ TEST_P(RecordsWindowHouseholdTest, NewMembersTakeTheRankPastTheHighestAfterAGap)
     EXPECT_EQ(db.scalar(R"(SELECT "Family Rank Order" FROM "Individuals" WHERE "Indiv ID Num" = 6)").toInt(), 8);
     form->AddFamilyMember(QStringLiteral("Minor Child"), 4);
     EXPECT_EQ(person().value("Family Rank Order").toInt(), 9);
+    // Written once it has a name.
+    person().setValue("First Name", "Lily");
+    person().post();
     EXPECT_EQ(db.scalar(R"(SELECT COUNT(DISTINCT "Family Rank Order") FROM "Individuals" WHERE "Family ID Num" = 1)")
                   .toInt(),
               5);

@@ -254,6 +254,29 @@ TEST_P(RecordsWindowTest, ARefusedChangeKeepsTheMembersTab)
     ExpectARefusedChangeKeepsItsTab(*form, person(), prompts);
 }
 
+// Tom moved to the Carters' household at another desk: the next tab clicked reads the household
+// again, and Tom leaves its tabs, whichever tab was clicked; the person shown is the tab's member,
+// never Tom under the Andersons' name.
+TEST_P(RecordsWindowTest, AMemberMovedElsewhereLeavesTheTabsAtTheNextTab)
+{
+    for (const int clicked : {1, 2}) {
+        SCOPED_TRACE(clicked == 1 ? "another member's tab" : "his own tab");
+        set.execAtOtherDesk(R"(UPDATE "Individuals" SET "Family ID Num" = 1, "Family Rank Order" = 3 WHERE "Indiv ID Num" = 3)");
+        goToFamily(1);
+        ASSERT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom"}));
+        set.execAtOtherDesk(R"(UPDATE "Individuals" SET "Family ID Num" = 3, "Family Rank Order" = 2 WHERE "Indiv ID Num" = 3)");
+        form->NamePages->setCurrentIndex(clicked);
+        qel::test::settleEvents();
+        EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary"}));
+        EXPECT_EQ(form->MemberIDs(), QList<qint32>({1, 2}));
+        EXPECT_EQ(person().value("Family ID Num").toInt(), 1);
+        EXPECT_EQ(person().value("Indiv ID Num").toInt(), form->MemberIDs().at(form->NamePages->currentIndex()));
+        EXPECT_EQ(form->FirstNameEdit->text(), person().value("First Name").toString());
+        goToFamily(3);
+        EXPECT_EQ(tabCaptions(), QStringList({"Helen", "Tom"}));
+    }
+}
+
 // A right-click on a member's tab acts on the member of that tab: the tab is shown first, the
 // member shown before saved as a click on the tab saves it; a member whose change is refused stays
 // on screen and nobody's window opens.
@@ -486,11 +509,85 @@ TEST_P(NewMemberByKeys, AfterAddingAMemberTheFocusStaysOnItsTitle)
     EXPECT_EQ(tabCaptions(), QStringList{"Grace"});
 }
 
-TEST_P(RecordsWindowTest, ANamelessNewMemberLeftIsKeptOrDiscardedAsTheUserAnswers)
+// A member added is written when it is saved with a name, not before: left without one, by another
+// tab, the next household, another member added, a door opened on it, Save or closing the window,
+// it leaves no row. The question (No is its default) goes back to the member; Yes gives it up and
+// its tab goes. With a name typed, leaving it writes it.
+TEST_P(RecordsWindowTest, ANewMemberIsWrittenWithItsNameAndLeftWithoutOneLeavesNoRow)
 {
+    using qel::widgets::RecordNavigator;
     goToFamily(2);
-    ExpectANamelessNewMemberIsKeptOrDiscardedWhenLeft(*form, family(), person(), db, prompts,
-                                                      [this] { memberItem(4)->trigger(); });
+    const QVariant household = family().value("Family ID Num");
+    const int people = count("Individuals");
+    const auto addMember = [this] { memberItem(4)->trigger(); };
+    const auto back = [this, &household] {
+        if (family().value("Family ID Num") != household)
+            ASSERT_TRUE(family().locate({"Family ID Num"}, {household}));
+    };
+    const struct {
+        const char* road;
+        std::function<void()> leave;
+        bool asks; // false: refused with the word that a name is wanted, the member kept
+    } roads[] = {
+        {"the first tab", [this] { form->NamePages->setCurrentIndex(0); }, true},
+        {"the next household", [this] { form->FamilyNavBar->BtnClick(RecordNavigator::nbNext); }, true},
+        {"another member added", addMember, true},
+        {"the list's pick window", [this] {
+             form->Links().PickFromList = [](PickListId, qint32) { ADD_FAILURE() << "opened for no one"; };
+             form->FieldsTableDblClick();
+         }, false},
+        {"the person's Save", [this] { form->DBNavigator1->BtnClick(RecordNavigator::nbPost); }, false},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        addMember();
+        ASSERT_EQ(tabCaptions().last(), "New Family Member");
+        EXPECT_EQ(form->MemberIDs().last(), 0) << "not written yet";
+        EXPECT_EQ(count("Individuals"), people);
+        qel::test::typeInto(form->QuickCommentsEdit, "born in May");
+
+        if (r.asks)
+            prompts.thenAnswer(Answer::No, UnsavedNamelessMemberQuestion);
+        r.leave();
+        if (r.asks) {
+            EXPECT_EQ(prompts.shown().back().buttons, qel::ui::Buttons::YesNo);
+        } else {
+            EXPECT_EQ(prompts.lastText(), UnnamedNewPersonMessage);
+        }
+        EXPECT_EQ(family().value("Family ID Num"), household);
+        EXPECT_EQ(person().state(), DatasetState::Insert) << "the member stays, as typed";
+        EXPECT_EQ(form->QuickCommentsEdit->text(), "born in May");
+        EXPECT_EQ(tabCaptions().last(), "New Family Member");
+        EXPECT_EQ(count("Individuals"), people);
+
+        prompts.thenAnswer(Answer::Yes, UnsavedNamelessMemberQuestion);
+        form->NamePages->setCurrentIndex(0);
+        back();
+        EXPECT_EQ(count("Individuals"), people);
+        EXPECT_FALSE(tabCaptions().contains("New Family Member")) << qPrintable(tabCaptions().join(", "));
+        EXPECT_NE(person().state(), DatasetState::Insert);
+        EXPECT_FALSE(prompts.pending());
+    }
+
+    // Closing the window with a nameless member asks nothing about it and writes nothing.
+    addMember();
+    qel::test::typeInto(form->QuickCommentsEdit, "born in May");
+    const size_t asked = prompts.shown().size();
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_EQ(count("Individuals"), people);
+    EXPECT_EQ(prompts.shown().size(), asked);
+
+    // With a name it is written as it is left, and its tab takes its number.
+    form->FormActivate();
+    goToFamily(2);
+    addMember();
+    qel::test::typeInto(form->FirstNameEdit, "Lily");
+    form->NamePages->setCurrentIndex(0);
+    EXPECT_EQ(count("Individuals"), people + 1);
+    const QVariant lily = stored(R"(SELECT "Indiv ID Num" FROM "Individuals" WHERE "First Name" = 'Lily')");
+    EXPECT_EQ(form->MemberIDs().last(), lily.toInt());
+    form->NamePages->setCurrentIndex(form->NamePages->count() - 1);
+    EXPECT_EQ(person().value("Indiv ID Num"), lily);
 }
 
 // Cancel gives up a new member whole: no nameless row stays behind, and its tab goes.
@@ -532,7 +629,8 @@ TEST_P(NewMemberByKeys, CancellingANewMemberRemovesItsRow)
     EXPECT_EQ(count("Individuals", R"("Indiv ID Num" = ?)", {daniel}), 1);
 }
 
-// Saving a person with neither a first nor a last name asks first; No keeps the person open.
+// A new member saved with neither a first nor a last name is refused and stays as typed; saving a
+// stored person whose names were emptied asks first, No keeping the person open.
 TEST_P(NewMemberByKeys, APersonWithoutANameIsStoredOnlyAfterAQuestion)
 {
     newHousehold("Okafor, Kim", 0);
@@ -549,19 +647,39 @@ TEST_P(NewMemberByKeys, APersonWithoutANameIsStoredOnlyAfterAQuestion)
     EXPECT_EQ(form->TitleEdit->currentText(), "");
     form->QuickCommentsEdit->setFocus();
     type("born in May");
+    const int people = count("Individuals");
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prompts.lastText(), UnnamedNewPersonMessage);
+    EXPECT_EQ(person().state(), DatasetState::Insert);
+    EXPECT_EQ(count("Individuals"), people);
+    form->FirstNameEdit->setFocus();
+    type("Ada");
+    press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(count("Individuals"), people + 1);
     const QVariant added = newMember();
+    // Her names emptied again: a stored person saved without one is asked about.
+    form->FirstNameEdit->setFocus();
+    form->FirstNameEdit->selectAll();
+    press(Qt::Key_Delete);
+    form->LastNameEdit->setFocus();
+    form->LastNameEdit->selectAll();
+    press(Qt::Key_Delete);
+    form->QuickCommentsEdit->setFocus();
+    form->QuickCommentsEdit->selectAll();
+    type("twin");
     const QString question = "This person has neither a first nor a last name.\rSave the person anyway?";
     prompts.thenAnswer(Answer::No, question);
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(prompts.lastText(), question);
     EXPECT_TRUE(person().isEditing());
-    EXPECT_TRUE(stored(R"(SELECT "Quick Comments" FROM "Individuals" WHERE "Indiv ID Num" = ?)", {added}).toString().isEmpty());
+    EXPECT_EQ(stored(R"(SELECT "Quick Comments" FROM "Individuals" WHERE "Indiv ID Num" = ?)", {added}).toString(),
+              "born in May");
 
     prompts.thenAnswer(Answer::Yes, question);
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(person().isEditing());
     EXPECT_EQ(stored(R"(SELECT "Quick Comments" FROM "Individuals" WHERE "Indiv ID Num" = ?)", {added}).toString(),
-              "born in May");
+              "twin");
 }
 
 TEST_P(RecordsWindowTest, FamilyStatusAndGenderTakeOnlyTheirItems)
@@ -648,10 +766,10 @@ TEST_P(AddMemberByKind, WritesStatusPresetsRankAndTab)
     EXPECT_EQ(person().value("Marital Status").toString(), c.marital);
     EXPECT_EQ(person().value("Get Newsletter").toBool(), c.newsletter);
     EXPECT_EQ(person().value("Family Rank Order").toInt(), 4);
-    EXPECT_EQ(person().state(), DatasetState::Browse) << "the new member is saved at once";
+    EXPECT_EQ(person().state(), DatasetState::Insert) << "the new member is written once it has a name";
     EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom", "New Family Member"}));
     EXPECT_EQ(form->NamePages->currentIndex(), 3);
-    EXPECT_EQ(form->MemberIDs().last(), person().value("Indiv ID Num").toInt());
+    EXPECT_EQ(form->MemberIDs().last(), 0);
     EXPECT_EQ(Program().NextFamilyRank, 5);
     EXPECT_EQ(form->ChildListKind(), PickListId::Offices);
 }
@@ -671,7 +789,7 @@ TEST_P(RecordsWindowTest, OrganizationKeepsTheNewPersonsNewsletterDefault)
     goToFamily(3);
     memberItem(9)->trigger(); // every flag is on in the fixture
     EXPECT_FALSE(person().value("Get Newsletter").toBool());
-    prompts.thenAnswer(Answer::Yes, NamelessMemberQuestion); // the organization is kept without a name yet
+    prompts.thenAnswer(Answer::Yes, UnsavedNamelessMemberQuestion); // the organization, still nameless, is given up
     memberItem(0)->trigger();
     EXPECT_TRUE(person().value("Get Newsletter").toBool());
 }

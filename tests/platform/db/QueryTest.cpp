@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qel::db;
 using qel::test::Backend;
 using qel::test::BackendDatabase;
@@ -169,6 +171,61 @@ TEST_P(QueryTest, SelectOverAJoinIsACursor)
     q.setFilter(Filter::where(QStringLiteral("p.Indiv ID Num"), Op::InList, ids));
     q.setFiltered(true);
     EXPECT_EQ(column(q, QStringLiteral("Goes By")), (QStringList{"Zoe", "Jim", "Amy"}));
+}
+
+// A bookmark of a Select's row finds that row again by the FROM table's key, whatever the sort
+// order, filter or re-run put in its place; a row left out is not found, and found again once the
+// rows hold it. A written statement's bookmark is the row's number.
+TEST_P(QueryTest, ABookmarkFindsItsRowThroughOrdersAndFilters)
+{
+    Select s(c(), QStringLiteral("People"), QStringLiteral("p"));
+    s.join(QStringLiteral("Families"), QStringLiteral("f"), QStringLiteral("Family ID Num"), QStringLiteral("p.Family ID Num"))
+        .column(QStringLiteral("f.Family Name"))
+        .column(QStringLiteral("Last Name"))
+        .column(QStringLiteral("Goes By"))
+        .column(QStringLiteral("p.Indiv ID Num"), QStringLiteral("Person"));
+    Query q(c());
+    q.setSelect(s);
+    q.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    q.open();
+    ASSERT_TRUE(q.findKey({QStringLiteral("Carter"), QStringLiteral("Jim")}));
+    const auto jim = q.bookmark();
+    ASSERT_TRUE(jim);
+    const auto goesBy = [&q] { return q.fieldByName(QStringLiteral("Goes By")).asString(); };
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"another order", [&] { q.setSortOrder({QStringLiteral("Goes By")}, true); }},
+        {"a filter", [&] {
+             q.setFilter(Filter::where(QStringLiteral("Last Name"), Op::Equal, QStringLiteral("Carter")));
+             q.setFiltered(true);
+         }},
+        {"a re-run", [&] { q.refresh(); }},
+        {"the filter off", [&] { q.setFiltered(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        q.first();
+        ASSERT_TRUE(q.gotoBookmark(*jim));
+        EXPECT_EQ(goesBy(), QStringLiteral("Jim"));
+        EXPECT_EQ(q.bookmark(), jim);
+    }
+    q.setFilter(Filter::where(QStringLiteral("Goes By"), Op::Equal, QStringLiteral("Amy")));
+    q.setFiltered(true);
+    EXPECT_FALSE(q.gotoBookmark(*jim));
+    EXPECT_EQ(goesBy(), QStringLiteral("Amy"));
+    q.setFiltered(false);
+    ASSERT_TRUE(q.gotoBookmark(*jim));
+    EXPECT_EQ(goesBy(), QStringLiteral("Jim"));
+
+    Query written(c());
+    written.setSql(QStringLiteral("SELECT \"Goes By\" FROM \"People\" ORDER BY \"Goes By\""));
+    written.open();
+    written.moveTo(2);
+    const auto third = written.bookmark();
+    written.first();
+    ASSERT_TRUE(third && written.gotoBookmark(*third));
+    EXPECT_EQ(written.position(), 2);
 }
 
 TEST_P(QueryTest, AJoinInOrderSelectsWhatTheInnerJoinSelects)
