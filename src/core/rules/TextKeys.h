@@ -8,10 +8,15 @@
 #include "platform/db/Filter.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace qel::core {
 
 QString TextKey(const QString& text);
+// The entry of `list` that `typed` names by its key, spelt as the list spells it; nothing when none does.
+std::optional<QString> ListedText(const QString& typed, const QStringList& list);
 
 // The same match as a condition: `field` holds `text` by its key. An empty text matches an empty
 // or missing one.

@@ -3,6 +3,7 @@
 #include "maintenance/frame/BulkChange.h"
 #include "maintenance/frame/ComboChoice.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/db/Permissions.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -60,6 +61,9 @@ TGlobalChangesForm::TGlobalChangesForm(qel::db::Connection& connection, QWidget*
     actionRows->addWidget(rbCheck);
     actionRows->addWidget(rbUncheck);
     MakeChangesButton = namedButton(this, QStringLiteral("MakeChangesButton"), QStringLiteral("&Make changes"));
+    // Off for a group that may not change households and people.
+    MakeChangesButton->setEnabled(qel::db::MayPost(connection_, QStringLiteral("FamilyRecords"), {})
+                                  && qel::db::MayPost(connection_, QStringLiteral("Individuals"), {}));
     ProgBar = named(new QProgressBar(this), "ProgBar");
     ProgBar->setRange(0, 1);
     ProgBar->setValue(0);
