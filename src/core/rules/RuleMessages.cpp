@@ -21,8 +21,8 @@ QString ContributionDeleteQuestion(const QString& deposit, const QDate& conDate,
 
 QString UnlistedPledgeAccountMessage(const QString& typed)
 {
-    const QString choose = QStringLiteral("Choose one of the accounts list, or add the account to the list in Contributions > "
-                                          "Define accounts.");
+    const QString choose = QStringLiteral("Choose an account of the accounts list, or add this one to the list in "
+                                          "Contributions > Define accounts.");
     if (typed.trimmed().isEmpty())
         return QStringLiteral("A pledge needs its account.\r") + choose;
     return QStringLiteral("\"%1\" is not in the accounts list: no gift could count toward the pledge.\r").arg(typed) + choose;

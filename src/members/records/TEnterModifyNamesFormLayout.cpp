@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <string_view>
 
 namespace qel::members {
@@ -414,20 +416,29 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
         boxes->setHorizontalSpacing(grid->horizontalSpacing());
         return boxes;
     };
+    // The Confidential boxes stand in a column of their own beside their phones, each on its
+    // phone's line.
     QGridLayout* phoneColumn = column();
+    QGridLayout* confidentialColumn = column();
     int pr = 0;
     for (const auto& [caption, edit, confidential] : phones) {
         edit->setMaxLength(20);
+        // A whole number shows, area code and all.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000-000-0000")) + 8);
         if (caption.isEmpty())
             phoneColumn->addWidget(OthPhoneLabelEdit, pr, 0);
         else
             phoneColumn->addWidget(label(page, caption), pr, 0);
         phoneColumn->addWidget(edit, pr, 1);
-        phoneColumn->addWidget(namedCheck(page, confidential, QStringLiteral("Confidential")), pr, 2);
+        confidentialColumn->addWidget(namedCheck(page, confidential, QStringLiteral("Confidential")), pr, 0);
+        const int line = std::max(edit->sizeHint().height(), OthPhoneLabelEdit->sizeHint().height());
+        phoneColumn->setRowMinimumHeight(pr, line);
+        confidentialColumn->setRowMinimumHeight(pr, line);
         ++pr;
     }
     phoneColumn->setColumnStretch(1, 1);
-    grid->addLayout(phoneColumn, r + 1, 0, pr, 3);
+    grid->addLayout(phoneColumn, r + 1, 0, pr, 2);
+    grid->addLayout(confidentialColumn, r + 1, 2, pr, 1);
     // Statuses beside the phones.
     const std::array<std::pair<QString, QComboBox*>, 5> statuses{{
         {QStringLiteral("Marital Status"), MaritalStatusCombo},
