@@ -41,7 +41,7 @@ void WhereAccountIs(qel::db::Select& select, const qel::db::Dialect& /*the filte
 
 std::optional<QString> ListedAccount(const QString& typed, const QStringList& accounts)
 {
-    return qel::core::ListedText(typed, accounts);
+    return qel::core::ListedSpelling(typed, accounts);
 }
 
 QList<GiftWithoutSplits> AllGiftsWithoutSplits(qel::db::Connection& connection)

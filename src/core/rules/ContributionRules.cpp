@@ -32,7 +32,7 @@ bool settleListed(Table& row, const char* field, const QStringList& list, QStrin
     if (!row.isModified(name))
         return true;
     const QString typed = row.value(name).toString();
-    const std::optional<QString> listed = ListedText(typed, list);
+    const std::optional<QString> listed = ListedSpelling(typed, list);
     if (!listed) {
         refusal.refuse(message(typed));
         return false;
