@@ -88,10 +88,10 @@ void TGlobalChangesForm::FormShow()
 
 void TGlobalChangesForm::MakeChangesButtonClick()
 {
-    const int index = ChosenItem(*FieldCombo);
-    if (index < 0)
-        return; // a typed text names no field
-    const YesNoField& chosen = Choices[size_t(index)];
+    const std::optional<int> index = ListedItem(*FieldCombo, Caption, QStringLiteral("fields"));
+    if (!index)
+        return;
+    const YesNoField& chosen = Choices[size_t(*index)];
     const QString table = QString::fromLatin1(chosen.table);
     const QString field = QString::fromLatin1(chosen.field);
     const bool check = rbCheck->isChecked();

@@ -123,16 +123,14 @@ void addLaidOut(QLayout& layout, const QWidget& parent, std::vector<QWidget*>& c
     }
 }
 
-// The child widgets of `parent` in the order they stand: a notebook's tabs, then its pages; the
-// widgets of its layout as read; the rest in the order they were made.
+// The child widgets of `parent` in the order they stand: a notebook's pages (its tabs go with the
+// notebook); the widgets of its layout as read; the rest in the order they were made.
 std::vector<QWidget*> childrenInOrder(QWidget& parent)
 {
     std::vector<QWidget*> children;
-    if (auto* notebook = qobject_cast<QTabWidget*>(&parent)) {
-        children.push_back(notebook->tabBar());
-        if (auto* pages = notebook->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (qobject_cast<QTabWidget*>(&parent))
+        if (auto* pages = parent.findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
             children.push_back(pages);
-    }
     if (parent.layout())
         addLaidOut(*parent.layout(), parent, children);
     for (QObject* child : parent.children())
@@ -144,7 +142,8 @@ std::vector<QWidget*> childrenInOrder(QWidget& parent)
 void addBoxes(QWidget& container, std::vector<QWidget*>& boxes)
 {
     for (QWidget* w : childrenInOrder(container)) {
-        if (w->isWindow())
+        // The part a box hands its focus to goes with the box: Qt moves them together.
+        if (w->isWindow() || w == container.focusProxy())
             continue;
         if (takesTab(*w))
             boxes.push_back(w);

@@ -51,6 +51,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 using namespace qel::core;
@@ -370,12 +371,9 @@ QWidget* TPrintNamesForm::buildSelectionPage()
     auto* columns = new QHBoxLayout(criteria);
     constexpr int Rows = 12;
     std::array<QGridLayout*, 3> grids{};
-    const int rowHeight = QComboBox().sizeHint().height();
     for (QGridLayout*& grid : grids) {
         grid = new QGridLayout;
         grid->setVerticalSpacing(2);
-        for (int row = 0; row < Rows; ++row)
-            grid->setRowMinimumHeight(row, rowHeight);
         grid->setRowStretch(Rows, 1);
         columns->addLayout(grid, 1);
     }
@@ -451,6 +449,16 @@ QWidget* TPrintNamesForm::buildSelectionPage()
             grids.at(cell / Rows)->addWidget(phones, cell % Rows, 0, 1, 2);
             ++cell;
         }
+    }
+    // Each line as high as its highest box in any column.
+    for (int row = 0; row < Rows; ++row) {
+        int height = 0;
+        for (QGridLayout* grid : grids)
+            for (int column = 0; column < 2; ++column)
+                if (QLayoutItem* item = grid->itemAtPosition(row, column))
+                    height = std::max(height, item->sizeHint().height());
+        for (QGridLayout* grid : grids)
+            grid->setRowMinimumHeight(row, height);
     }
     layout->addWidget(criteria, 1);
     return page;
