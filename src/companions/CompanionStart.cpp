@@ -9,6 +9,7 @@
 #include "platform/ui/DropDownLists.h"
 #include "platform/ui/ListClick.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabRound.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,8 @@ void PrepareCompanionStart(const QString& helpFile)
     qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
     qel::ui::GuardDropDownLists();
     qel::ui::LandClicksBesideLists();
+    // In every window Tab goes from box to box as they stand.
+    qel::ui::keepTabRoundsInScreenOrder();
     InstallServerPasswordPrompt();
     KeepPasswordsOnKnownServers();
     Program().SystemDir = QDir::currentPath();

@@ -17,6 +17,7 @@
 #include "platform/ui/DropDownLists.h"
 #include "platform/ui/ListClick.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabRound.h"
 #include "printing/PrintingWindows.h"
 #include "prospects/ProspectWindows.h"
 
@@ -59,6 +60,8 @@ void PrepareMainProgram()
     qel::ui::GuardDropDownLists();
     // A click beside a drop-down list that is down lands in the box clicked.
     qel::ui::LandClicksBesideLists();
+    // In every window Tab goes from box to box as they stand.
+    qel::ui::keepTabRoundsInScreenOrder();
     InstallServerPasswordPrompt();
     KeepPasswordsOnKnownServers();
 

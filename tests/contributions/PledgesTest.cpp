@@ -443,6 +443,80 @@ TEST_P(PledgesTest, DeletingAPledgeAsksWithItsStoredValues)
     EXPECT_TRUE(form.FormClose());
 }
 
+// An account or an interval must be one of its list: one in no list is refused aloud at the save,
+// naming the list, and nothing is stored; one typed in other capitals or with blanks around it is
+// stored as the list spells it; a stored pledge whose account has left the list keeps it through a
+// change of its amount.
+TEST_P(PledgesTest, AnAccountOrIntervalInNoListIsRefusedAtTheSave)
+{
+    insert(QStringLiteral("ContribPledges"), {{QStringLiteral("Indiv ID Num"), 1},
+                                              {QStringLiteral("Family ID Num"), 1},
+                                              {QStringLiteral("Pledge Year"), 2008},
+                                              {QStringLiteral("Pledge Account"), QStringLiteral("Old Roof")},
+                                              {QStringLiteral("Pledge Amount"), 5200000},
+                                              {QStringLiteral("Pledge Interval"), QStringLiteral("Weekly")}});
+    TPledgesDefinitionForm form;
+    openPledges(form, 1, 1);
+    const struct {
+        const char* account;
+        const char* interval;
+        const char* refusal; // what the refusal says, or nothing when the pledge is stored
+        const char* stored;  // account/interval as stored
+    } cases[] = {
+        {"Roof Fund", "Monthly", "\"Roof Fund\" is not in the accounts list", nullptr},
+        {"Bulding Fund", "Monthly", "\"Bulding Fund\" is not in the accounts list", nullptr},
+        {"", "Monthly", "A pledge needs its account.", nullptr},
+        {"Tithe", "Yearly", "\"Yearly\" is not in the list of donation intervals", nullptr},
+        {" building fund ", "monthly", nullptr, "Building Fund/Monthly"},
+        {"MOM'S FUND", "Bi-weekly", nullptr, "Mom's Fund/Bi-weekly"},
+    };
+    int year = 2030;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account + std::string(" / ") + c.interval);
+        prompts.clear();
+        const int before = count(QStringLiteral("ContribPledges"));
+        form.PledgesNavigator->BtnClick(RecordNavigator::nbInsert);
+        typeYear(form, QString::number(++year));
+        ASSERT_TRUE(form.PledgeYearExit());
+        form.PledgeAccountCombo->setCurrentText(QString::fromLatin1(c.account));
+        form.PledgeAmountEdit->setText(QStringLiteral("1200"));
+        form.PledgeAmountEdit->setModified(true);
+        ASSERT_TRUE(form.PledgeAmountExit());
+        form.PledgeIntervalCombo->setCurrentText(QString::fromLatin1(c.interval));
+        form.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
+        if (c.refusal) {
+            ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+            EXPECT_TRUE(prompts.lastText().startsWith(QString::fromLatin1(c.refusal))) << qPrintable(prompts.lastText());
+            EXPECT_TRUE(dm->tbConPledges->isEditing()) << "the pledge stays to be mended";
+            EXPECT_EQ(count(QStringLiteral("ContribPledges")), before);
+            form.PledgesNavigator->BtnClick(RecordNavigator::nbCancel);
+            continue;
+        }
+        EXPECT_EQ(prompts.shown().size(), 0u) << qPrintable(prompts.lastText());
+        EXPECT_EQ(column(QStringLiteral(R"(SELECT "Pledge Account" || '/' || "Pledge Interval" FROM "ContribPledges"
+                                           WHERE "Pledge Year" = ?)"),
+                         {year}),
+                  QStringList({QString::fromLatin1(c.stored)}));
+    }
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Pledge Year\" > 2030 AND \"Pledge Account\" NOT IN "
+                                                                     "('Building Fund', 'Mom''s Fund')")),
+              0);
+
+    // The pledge to an account the list no longer holds: its amount changes, its account stays.
+    prompts.clear();
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbFirst);
+    ASSERT_EQ(form.PledgeAccountCombo->currentText(), QStringLiteral("Old Roof"));
+    form.PledgeAmountEdit->setText(QStringLiteral("60"));
+    form.PledgeAmountEdit->setModified(true);
+    ASSERT_TRUE(form.PledgeAmountExit());
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(prompts.shown().size(), 0u) << qPrintable(prompts.lastText());
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"),
+                    QStringLiteral("\"Pledge Account\" = 'Old Roof' AND \"Pledge Amount\" = 600000")),
+              1);
+    EXPECT_TRUE(form.FormClose());
+}
+
 TEST_P(PledgesTest, AYearThatIsNoWholeNumberIsRefusedAndNeverStoredAsZero)
 {
     goToPerson(1, 1);

@@ -11,18 +11,26 @@
 #include "core/data/TDM.h"
 #include "core/users/DataSetUsers.h"
 #include "members/records/TEnterModifyNamesForm.h"
+#include "printing/params/OutputFormList.h"
+#include "printing/window/TPrintNamesForm.h"
 #include "platform/db/Table.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/SearchingList.h"
+#include "support/LookingUser.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 using qel::attendance::TAttendanceUpdateForm;
 using qel::contributions::TEnterContribsForm;
 using qel::contributions::TPledgesDefinitionForm;
 using qel::members::TEnterModifyNamesForm;
+using qel::printing::OutputForm;
+using qel::printing::OutputFormNumber;
+using qel::printing::TPrintNamesForm;
 using qel::test::ScriptedPrompts;
 using qel::widgets::RecordNavigator;
 using namespace qel::test::names;
@@ -63,8 +71,9 @@ TEST_P(GroupRightsScenarioTest, AReaderLogsInWithoutAWordAndTheSessionIsCounted)
     EXPECT_EQ(sessions(), before + 1);
 }
 
-// A reader may look at the gifts: a gift is not begun for them to type, and a household's box
-// refuses the first key, showing what is stored.
+// A reader may look at the gifts: the buttons that begin or save a gift are off and a click on
+// them stores and says nothing, the pledge's boxes are off, a household's box refuses the first
+// key, showing what is stored, and no new member is offered.
 TEST_P(GroupRightsScenarioTest, AReaderIsRefusedAtTheFirstKeyNotAfterAWholeForm)
 {
     logInAsUserOf(QStringLiteral("Read Only Full Access"));
@@ -77,18 +86,21 @@ TEST_P(GroupRightsScenarioTest, AReaderIsRefusedAtTheFirstKeyNotAfterAWholeForm)
         form.NameSearch->FocusSearch();
         QTest::keyClicks(form.NameSearch->SearchEdit(), giver->typed);
         const int toldBefore = told();
-        QTest::mouseClick(form.EnterNewButton, Qt::LeftButton);
+        for (QPushButton* storing : {form.EnterNewButton, form.EnvEnterNewButton, form.SaveButton}) {
+            EXPECT_FALSE(storing->isEnabled()) << qPrintable(storing->objectName());
+            QTest::mouseClick(storing, Qt::LeftButton);
+        }
         EXPECT_FALSE(form.IsEntering());
         EXPECT_FALSE(form.DepositEdit->isEnabled());
-        EXPECT_EQ(told(), toldBefore + 1);
-        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("no rights to change ContribRecords"))) << qPrintable(prompts.lastText());
+        EXPECT_EQ(told(), toldBefore) << qPrintable(prompts.lastText());
         EXPECT_EQ(storedGifts(), before);
-        // The giver's pledges: shown, with no year or amount to type and no new pledge.
+        // The giver's pledges: shown, with nothing to type or pick and no new pledge.
         then(QStringLiteral("PledgesDefinitionForm"), [](QDialog& shown) {
             shown.show();
             auto& pledges = dynamic_cast<TPledgesDefinitionForm&>(shown);
-            EXPECT_FALSE(pledges.PledgeYearCombo->isEnabled());
-            EXPECT_FALSE(pledges.PledgeAmountEdit->isEnabled());
+            for (QWidget* box : std::initializer_list<QWidget*>{pledges.PledgeYearCombo, pledges.PledgeAccountCombo,
+                                                                pledges.PledgeAmountEdit, pledges.PledgeIntervalCombo})
+                EXPECT_FALSE(box->isEnabled()) << qPrintable(box->objectName());
             EXPECT_FALSE(pledges.PledgesNavigator->button(RecordNavigator::nbInsert)->isEnabled());
             shown.reject();
             return shown.result();
@@ -109,6 +121,54 @@ TEST_P(GroupRightsScenarioTest, AReaderIsRefusedAtTheFirstKeyNotAfterAWholeForm)
         EXPECT_GT(told(), toldBefore);
         for (auto* navigator : form.findChildren<RecordNavigator*>())
             EXPECT_FALSE(navigator->button(RecordNavigator::nbInsert)->isEnabled()) << qPrintable(navigator->objectName());
+        EXPECT_FALSE(form.AddFamilyMemberButton->isEnabled());
+    });
+}
+
+// What a group may not do is off in every window of the menus: no button that is on is refused for
+// want of rights when it is clicked, nor is any button of a window it opens.
+TEST_P(GroupRightsScenarioTest, NoButtonThatIsOnIsRefusedForWantOfRights)
+{
+    for (const char* group : {"Read Only Full Access", "General Access", "Front Desk Limited Access", "Attendance Only"}) {
+        SCOPED_TRACE(group);
+        logInAsUserOf(QString::fromLatin1(group));
+        qel::test::LookingUser looking;
+        const auto expectNoRefusal = [&looking](const QString& where) {
+            for (const QString& text : looking.texts())
+                EXPECT_FALSE(text.contains(QStringLiteral("rights"), Qt::CaseInsensitive))
+                    << qPrintable(where) << " is on and refused: " << qPrintable(text);
+            looking.clear();
+        };
+        forEachMenuWindow([&](const QString& item, QDialog& window) {
+            window.show();
+            expectNoRefusal(item);
+            clickEachButton(window, [&](const QString& button) { expectNoRefusal(item + QStringLiteral(" > ") + button); },
+                            [&](QDialog& opened) {
+                                opened.show();
+                                clickEachButton(opened, [&](const QString& button) {
+                                    expectNoRefusal(item + QStringLiteral(" > ") + opened.objectName()
+                                                    + QStringLiteral(" > ") + button);
+                                });
+                            });
+        });
+    }
+}
+
+// "Comments Only" printed by a group that may not read the comments is refused before anything is
+// asked: no file is chosen for a printout that cannot be made.
+TEST_P(GroupRightsScenarioTest, CommentsOnlyIsRefusedBeforeTheFileIsAsked)
+{
+    logInAsUserOf(QStringLiteral("General Access"));
+    inWindow(QStringLiteral("nPrintNames"), QStringLiteral("PrintNamesForm"), [this](QDialog& window) {
+        auto& form = dynamic_cast<TPrintNamesForm&>(window);
+        emit form.findChild<QComboBox*>(QStringLiteral("OutputFormCombo"))
+            ->activated(OutputFormNumber(OutputForm::CommentsOnly));
+        form.findChild<QRadioButton*>(QStringLiteral("rbPdf"))->click();
+        const std::size_t shownBefore = prompts.shown().size();
+        form.BeginPrintingButtonClick();
+        ASSERT_EQ(prompts.shown().size(), shownBefore + 1);
+        EXPECT_EQ(prompts.shown().back().kind, ScriptedPrompts::Kind::Warning);
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("You do not have rights to access comments!"));
     });
 }
 

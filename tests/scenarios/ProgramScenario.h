@@ -13,6 +13,7 @@
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetTransfer.h"
 #include "core/data/TDM.h"
+#include "core/mainwindow/MainMenuLayout.h"
 #include "core/mainwindow/TQELMainMenu.h"
 #include "core/users/DataSetUsers.h"
 #include "platform/db/Connection.h"
@@ -23,13 +24,17 @@
 #include "support/ModalWindow.h"
 #include "support/OfficeOwnedSet.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TabChain.h"
 #include "support/TempFolder.h"
+#include "support/WindowsOpened.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QTest>
 
@@ -126,6 +131,47 @@ protected:
         action->trigger();
         EXPECT_TRUE(user.empty()) << "a scripted window never came up: " << user.front().objectName.toStdString();
         user.clear();
+    }
+
+    // Each window of the menus the logged-in user reaches, opened from its item (named to `look`
+    // with the window), shown to `look` and closed unanswered; so is every window it opens.
+    void forEachMenuWindow(const std::function<void(const QString& item, QDialog& window)>& look)
+    {
+        // Items that open no window of their own, or end the session.
+        static const QStringList noWindow = {
+            QStringLiteral("fLogOut"),   QStringLiteral("fExit"),        QStringLiteral("pSpeedButtons"),
+            QStringLiteral("hContents"), QStringLiteral("hContactInfo"), QStringLiteral("hXP"),
+            QStringLiteral("hClassic"),
+        };
+        for (const qel::core::MainMenuEntry& entry : qel::core::MainMenuLayout()) {
+            const QString item = QString::fromLatin1(entry.name);
+            if (entry.submenu || entry.startupValue >= 0 || noWindow.contains(item))
+                continue;
+            QAction* action = program->MainForm().Menu().Action(item);
+            ASSERT_NE(action, nullptr) << qPrintable(item);
+            if (reachable(*action))
+                qel::test::LookAtWindowOpened([action] { action->trigger(); },
+                                              [&](QDialog& window) { look(item, window); });
+        }
+    }
+    // Each clickable button of `window` clicked in turn (while the window stays), each named to
+    // `after` once the click and whatever window it opened are done.
+    static void clickEachButton(QDialog& window, const std::function<void(const QString& button)>& after,
+                                const std::function<void(QDialog&)>& opened = {})
+    {
+        for (QAbstractButton* button : qel::test::ClickableButtons(window)) {
+            if (!window.isVisible())
+                return; // the last click closed it
+            const QPointer<QAbstractButton> clicked = button;
+            if (!clicked || !clicked->isVisible() || !clicked->isEnabled())
+                continue;
+            const QString name = qel::test::BoxName(clicked);
+            qel::test::LookAtWindowOpened([&] { clicked->click(); }, [&](QDialog& inner) {
+                if (opened)
+                    opened(inner);
+            });
+            after(name);
+        }
     }
 
     // An item the user reaches: it is on and so is each menu it is in.

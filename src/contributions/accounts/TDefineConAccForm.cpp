@@ -124,6 +124,12 @@ void TDefineConAccForm::FormShow()
 {
     buffer_.Load(Program().ContribAccountsPickList);
     showBuffer();
+    // A group that may not write the accounts list changes nothing of it: the lines read only.
+    const bool mayWrite = PickListsTableStore(*Program().DM->tbPickLists).MayWrite();
+    for (QPushButton* changing : {SaveButton, InsertLineButton, DeleteLineButton})
+        changing->setEnabled(mayWrite);
+    if (!mayWrite)
+        AccountsEdit->setEditTriggers(QAbstractItemView::NoEditTriggers);
     shown_.Shown(PickListId::ContribAccounts, Program().ContribAccountsPickList);
     AccountsEdit->setCurrentCell(0, 0);
     AccountsEdit->setFocus();

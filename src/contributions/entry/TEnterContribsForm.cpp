@@ -21,6 +21,7 @@
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/OpenEditor.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabRound.h"
 #include "platform/ui/TypedRows.h"
 
 #include <QCheckBox>
@@ -60,6 +61,8 @@ Table& TEnterContribsForm::splits() { return *Program().DM->tbConSplits; }
 
 TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent)
 {
+    // The usual road goes as the boxes stand: Deposit ID, Date, Check #, the splits, Save.
+    qel::ui::keepTabRoundsInScreenOrder();
     buildLayout();
 
     NameSearch->setDataset(Individuals(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
@@ -138,6 +141,8 @@ void TEnterContribsForm::FormShow()
     if (removed > 0)
         prompts().information(Caption, removedGiftsMessage(removed));
     ConGrid->setPickColumn(QStringLiteral("Account"), Program().ContribAccountsPickList, true, 16);
+    for (QPushButton* storing : {EnterNewButton, EnvEnterNewButton, SaveButton})
+        storing->setEnabled(mayStoreGifts());
     const QString ini = layoutFile();
     if (!ini.isEmpty()) {
         loadGridLayout(*NamesList, *NamesList->dataModel(), ini, NotebookGridSection);

@@ -226,6 +226,9 @@ private:
     static qel::db::Table& families();
     static qel::db::Table& gifts();
     static qel::db::Table& splits();
+    // Whether the user's group may store gifts: otherwise no gift is begun or saved, and the buttons
+    // that would are off.
+    static bool mayStoreGifts();
     // The order of the giver's gifts that the window starts with.
     static const QString GiftsNewestFirst;
 

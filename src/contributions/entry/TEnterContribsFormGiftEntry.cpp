@@ -14,6 +14,7 @@
 #include "widgets/SearchingList.h"
 #include "platform/db/CurrentRowText.h"
 #include "platform/db/Error.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/Select.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
@@ -332,12 +333,19 @@ void TEnterContribsForm::endLeftEntry()
     prompts().warning(Caption, kept ? GiftLeftKeptMessage.arg(gift, saved->first, saved->second) : GiftLeftMessage.arg(gift));
 }
 
+bool TEnterContribsForm::mayStoreGifts()
+{
+    const qel::db::Connection& connection = gifts().connection();
+    return !connection.isReadOnly() && qel::db::MayPost(connection, gifts().definition().name, {})
+        && qel::db::MayPost(connection, splits().definition().name, {});
+}
+
 void TEnterContribsForm::setFindersEnabled(bool enabled)
 {
     EntryNotebook->setEnabled(enabled);
     SearchEdit->setEnabled(enabled);
     NamesList->setEnabled(enabled);
-    EnterNewButton->setEnabled(enabled);
+    EnterNewButton->setEnabled(enabled && mayStoreGifts());
     AllContribsList->setEnabled(enabled);
     ContribsNavigator->setEnabled(enabled);
     BreakdownButton->setEnabled(enabled);

@@ -245,12 +245,6 @@ void TEnterContribsForm::buildLayout()
                                              EnterNewButton}
                              << QList<QWidget*>(AddressLabels.begin(), AddressLabels.end())
                              << QList<QWidget*>(EnvNameLabels.begin(), EnvNameLabels.end()));
-
-    // The usual road: Deposit ID, Date, Check #, the splits, Save.
-    setTabOrder(DepositEdit, ConDateEdit->lineEdit());
-    setTabOrder(ConDateEdit->lineEdit(), CheckNumEdit);
-    setTabOrder(CheckNumEdit, ConGrid);
-    setTabOrder(ConGrid, SaveButton);
 }
 
 } // namespace qel::contributions

@@ -9,6 +9,7 @@
 #include "core/picklists/PickListNames.h"
 #include "core/ProgramState.h"
 #include "core/rules/RecordRules.h"
+#include "core/rules/RuleMessages.h"
 #include "core/schema/CommonNames.h"
 #include "widgets/HeldPerson.h"
 #include "widgets/RecordNavigator.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/OwnBoxes.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabRound.h"
 #include "platform/ui/TypedRows.h"
 
 #include <QEvent>
@@ -110,6 +112,8 @@ QGroupBox* figuresGroup(QWidget* parent, const QString& title, std::initializer_
 
 TPledgesDefinitionForm::TPledgesDefinitionForm(QWidget* parent) : ActivatedDialog(parent)
 {
+    // Tab goes through the pledge's boxes as they stand: year, account, amount, interval.
+    qel::ui::keepTabRoundsInScreenOrder();
     setObjectName(QStringLiteral("PledgesDefinitionForm"));
     setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
@@ -142,9 +146,7 @@ void TPledgesDefinitionForm::buildLayout()
     PledgeAmountEdit->setAlignment(Qt::AlignRight);
     PledgeAmountEdit->setMaxLength(14);
     PledgeIntervalCombo = named(new qel::ui::PickListComboBox(info), "PledgeIntervalCombo");
-    PledgeIntervalCombo->addItems({QStringLiteral("Unspecified"), QStringLiteral("Weekly"), QStringLiteral("Bi-weekly"),
-                                   QStringLiteral("Monthly"), QStringLiteral("Bi-monthly"), QStringLiteral("Quarterly"),
-                                   QStringLiteral("Bi-annual"), QStringLiteral("Annual")});
+    PledgeIntervalCombo->addItems(PledgeIntervals);
     PaymentLabel = named(new QLabel(info), "PaymentLabel");
     PaymentLabel->setMinimumWidth(220);
     UpdateProgressButton = namedButton(info, QStringLiteral("UpdateProgressButton"), QStringLiteral("Update progress"));
@@ -200,13 +202,6 @@ void TPledgesDefinitionForm::buildLayout()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
-
-    setTabOrder(PledgeYearCombo, PledgeAccountCombo);
-    setTabOrder(PledgeAccountCombo, PledgeAmountEdit);
-    setTabOrder(PledgeAmountEdit, PledgeIntervalCombo);
-    setTabOrder(PledgeIntervalCombo, UpdateProgressButton);
-    setTabOrder(UpdateProgressButton, HelpButton);
-    setTabOrder(HelpButton, CloseButton);
 }
 
 void TPledgesDefinitionForm::wire()
@@ -387,9 +382,9 @@ void TPledgesDefinitionForm::showTyped()
 {
     showYear();
     showAmount();
-    // A group that may not change pledges types no year or amount that it could not keep.
+    // A group that may not change pledges types or picks nothing that it could not keep.
     const bool typable = pledges().isOpen() && qel::db::MayPost(pledges().connection(), pledges().definition().name, {});
-    for (QWidget* w : {static_cast<QWidget*>(PledgeYearCombo), static_cast<QWidget*>(PledgeAmountEdit)})
+    for (QWidget* w : std::initializer_list<QWidget*>{PledgeYearCombo, PledgeAccountCombo, PledgeAmountEdit, PledgeIntervalCombo})
         w->setEnabled(typable);
 }
 

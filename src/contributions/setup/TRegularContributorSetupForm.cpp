@@ -3,6 +3,7 @@
 #include "contributions/giving/ContribDates.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/db/Permissions.h"
 #include "widgets/DatePicker.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/HourglassCursor.h"
@@ -48,6 +49,9 @@ TRegularContributorSetupForm::TRegularContributorSetupForm(QWidget* parent) : Ac
     ProgressBar = named(new QProgressBar(this), "ProgressBar");
     ProgressBar->hide();
     ExecuteButton = namedButton(this, QStringLiteral("ExecuteButton"), QStringLiteral("  &Execute selected setup"));
+    // Off for a group that may not mark people.
+    ExecuteButton->setEnabled(
+        qel::db::MayPost(Program().DM->QELDatabase(), QStringLiteral("Individuals"), {QStringLiteral("Regular Contributor")}));
 
     auto* period = new QHBoxLayout;
     period->addSpacing(24);

@@ -4,6 +4,7 @@
 #include "contributions/utilities/ContribRepairs.h"
 #include "contributions/utilities/UtilityButtonRow.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/db/Permissions.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -33,6 +34,11 @@ TClearConsWithNoSplitsForm::TClearConsWithNoSplitsForm(qel::db::Connection& conn
     btnClearNoSplits = namedButton(this, QStringLiteral("btnClearNoSplits"), QStringLiteral("&Clear contribs with no splits"));
     btnClearBlankSplits = namedButton(this, QStringLiteral("btnClearBlankSplits"),
                                       QStringLiteral("Clear splits that are blank or without reference"));
+    // Off for a group that may not delete gifts and splits.
+    const bool mayDelete = qel::db::MayDelete(connection_, QStringLiteral("ContribRecords"))
+                        && qel::db::MayDelete(connection_, QStringLiteral("ContribSplits"));
+    for (QPushButton* clearing : {btnClearNoSplits, btnClearBlankSplits})
+        clearing->setEnabled(mayDelete);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(warning);

@@ -5,6 +5,7 @@
 #include "core/ModuleCode.h"
 #include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/db/Permissions.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/NamedWidget.h"
@@ -60,6 +61,10 @@ TClearYearsContribDataForm::TClearYearsContribDataForm(qel::db::Connection& conn
     lblScanDate = named(new QLabel(this), "lblScanDate");
     lblScanDate->hide();
     btnClearData = namedButton(this, QStringLiteral("btnClearData"), QStringLiteral("Clear data"));
+    // A group that may not delete the year's gifts, splits and pledges finds the button off.
+    btnClearData->setEnabled(qel::db::MayDelete(connection_, QStringLiteral("ContribRecords"))
+                             && qel::db::MayDelete(connection_, QStringLiteral("ContribSplits"))
+                             && qel::db::MayDelete(connection_, QStringLiteral("ContribPledges")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Select the year's contributions\ndata you wish to have cleared:"), this));

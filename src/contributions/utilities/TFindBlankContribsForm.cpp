@@ -4,6 +4,7 @@
 #include "contributions/utilities/PlainListPrintout.h"
 #include "contributions/utilities/UtilityButtonRow.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/db/Permissions.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -40,6 +41,8 @@ TFindBlankContribsForm::TFindBlankContribsForm(qel::db::Connection& connection, 
     ListOutput.destination = qel::report::Destination::Printer;
 
     btnScan = namedButton(this, QStringLiteral("btnScan"), QStringLiteral("Scan contributions"));
+    // The scan deletes the empty splits it finds: off for a group that may not.
+    btnScan->setEnabled(qel::db::MayDelete(connection_, QStringLiteral("ContribSplits")));
     lbNames = named(new QListWidget(this), "lbNames");
     btnPrint = namedButton(this, QStringLiteral("btnPrint"), QStringLiteral("Print list"));
 

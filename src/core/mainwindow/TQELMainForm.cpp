@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QTimer>
 
@@ -43,7 +44,12 @@ TQELMainForm::TQELMainForm(TQELLoginForm* loginForm, QWidget* parent)
     FormCreate();
 }
 
-TQELMainForm::~TQELMainForm() = default;
+TQELMainForm::~TQELMainForm()
+{
+    // The windows kept under this one (the name lookups) read through its connection: they go
+    // before it does.
+    qDeleteAll(findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void TQELMainForm::FormCreate()
 {

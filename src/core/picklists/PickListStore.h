@@ -23,6 +23,8 @@ public:
     // The same for an editor's check that no one saved the list since it showed it; nothing when
     // the store keeps no list of its own for `id`.
     virtual std::optional<QString> StoredMemo(PickListId id) { return ReadMemo(id); }
+    // Whether the user's group may write the lists: otherwise the windows offer no change.
+    virtual bool MayWrite() const { return true; }
     // Puts the row in edit, writes the memo and posts it.
     virtual void WriteMemo(PickListId id, const QString& memo) = 0;
     // Writes several memos in one post where the store can, so that a failure writes none of them.

@@ -1,6 +1,7 @@
 #include "core/picklists/PickListsTableStore.h"
 
 #include "core/data/TDM.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/Table.h"
 
 namespace qel::core {
@@ -33,6 +34,11 @@ QString PickListsTableStore::ReadMemo(PickListId id)
     if (table_.isEmpty())
         return {};
     return table_.value(PickListMemoName(id)).toString();
+}
+
+bool PickListsTableStore::MayWrite() const
+{
+    return !table_.connection().isReadOnly() && qel::db::MayPost(table_.connection(), table_.definition().name, {});
 }
 
 void PickListsTableStore::WriteMemo(PickListId id, const QString& memo)

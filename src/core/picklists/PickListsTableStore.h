@@ -23,6 +23,7 @@ public:
 
     // As stored now, also while the table stays open.
     QString ReadMemo(PickListId id) override;
+    bool MayWrite() const override;
     // A failed post leaves the row as it was (the edit is cancelled) and throws.
     void WriteMemo(PickListId id, const QString& memo) override;
     void WriteMemos(const Memos& memos) override;

@@ -121,6 +121,13 @@ TEditMenusForm::TEditMenusForm(std::unique_ptr<PickListStore> owned, PickListSto
     connect(addButton(this, buttons, QStringLiteral("RestoreButton"), QStringLiteral("Restore defaults")),
             &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { RestoreDefaults(); }); });
 
+    // A group that may not write the lists changes none: their buttons are off, the lines read only.
+    if (!store_.MayWrite()) {
+        for (const char* changing : {"SaveButton", "InsertButton", "DeleteButton", "SortButton", "RestoreButton"})
+            findChild<QPushButton*>(QString::fromLatin1(changing))->setEnabled(false);
+        editor_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+
     QPushButton* select = addButton(this, buttons, QStringLiteral("SelectMenuButton"),
                                     QStringLiteral("Select menu to edit "));
     selectMenu_ = new QMenu(select);

@@ -8,6 +8,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"
 #include "core/rules/RuleSupport.h"
+#include "core/rules/TextKeys.h"
 #include "core/schema/CommonNames.h"
 
 namespace qel::core {
@@ -18,6 +19,30 @@ using qel::db::Refusal;
 using qel::db::Table;
 using rules::activeModuleIs;
 using rules::text;
+
+namespace {
+
+// Whether `field` of the row being saved names an entry of `list`: a value left as it was passes,
+// one typed in other capitals or with blanks around it becomes the list's spelling, any other is
+// refused with `message`.
+bool settleListed(Table& row, const char* field, const QStringList& list, QString (*message)(const QString&),
+                  Refusal& refusal)
+{
+    const QString name = QString::fromLatin1(field);
+    if (!row.isModified(name))
+        return true;
+    const QString typed = row.value(name).toString();
+    const std::optional<QString> listed = ListedSpelling(typed, list);
+    if (!listed) {
+        refusal.refuse(message(typed));
+        return false;
+    }
+    if (*listed != typed)
+        row.setValue(name, *listed);
+    return true;
+}
+
+} // namespace
 
 void RecordRules::installContributionRules()
 {
@@ -62,7 +87,15 @@ void RecordRules::installContributionRules()
         pledge.setValue("Pledge Year", CurrentYear());
         Program().PledgePaymentPerPeriod = Currency();
     };
-    pledges->events().beforePost = [this](Table& pledge, Refusal&) {
+    pledges->events().beforePost = [this](Table& pledge, Refusal& refusal) {
+        // An account or interval typed in the pledge window must be one of its list, as the list
+        // spells it: gifts count toward a pledge by its account, the payments by its interval.
+        if (activeModuleIs({amPledges}) && !settleListed(pledge, "Pledge Account", Program().ContribAccountsPickList,
+                                                          UnlistedPledgeAccountMessage, refusal))
+            return;
+        if (activeModuleIs({amPledges}) && !text(pledge, "Pledge Interval").isEmpty()
+            && !settleListed(pledge, "Pledge Interval", PledgeIntervals, UnlistedPledgeIntervalMessage, refusal))
+            return;
         // The household of the pledge's own giver: the row its detail link stands on (a window
         // may hold its giver apart from the people table), else the people table's.
         const auto link = pledge.masterLink();

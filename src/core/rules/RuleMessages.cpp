@@ -19,6 +19,21 @@ QString ContributionDeleteQuestion(const QString& deposit, const QDate& conDate,
         + QStringLiteral("Are you sure?");
 }
 
+QString UnlistedPledgeAccountMessage(const QString& typed)
+{
+    const QString choose = QStringLiteral("Choose an account of the accounts list, or add this one to the list in "
+                                          "Contributions > Define accounts.");
+    if (typed.trimmed().isEmpty())
+        return QStringLiteral("A pledge needs its account.\r") + choose;
+    return QStringLiteral("\"%1\" is not in the accounts list: no gift could count toward the pledge.\r").arg(typed) + choose;
+}
+
+QString UnlistedPledgeIntervalMessage(const QString& typed)
+{
+    return QStringLiteral("\"%1\" is not in the list of donation intervals.\rChoose one of: %2.")
+        .arg(typed, PledgeIntervals.join(QStringLiteral(", ")));
+}
+
 QString AlreadyMarkedPresentMessage(const QString& person, const QString& event, const QDate& date)
 {
     return QStringLiteral("%1 is already marked present for %2 on %3").arg(person, event, qel::text::shortDateText(date));

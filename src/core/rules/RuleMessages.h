@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace qel::core {
 
@@ -18,6 +19,7 @@ inline const QString NoPlaceMessage =
     QStringLiteral("You cannot save a reservation without a place. Either choose a\rplace or click the X icon in the navigation bar.");
 inline const QString NoReservationDateMessage =
     QStringLiteral("You cannot save a reservation without a date. Either type a\rdate or click the X icon in the navigation bar.");
+inline const QString NoCommentRightsWarning = QStringLiteral("You do not have rights to access comments!");
 inline const QString CommentRightsMessage =
     QStringLiteral("You do not have rights to access comments. Click\rthe CANCEL icon in the navigation bar to continue.");
 
@@ -43,6 +45,15 @@ QString AlreadyMarkedPresentMessage(const QString& person, const QString& event,
 // of one person, experience and topic.
 QString AlreadyInCategoryMessage(const QString& person, const QString& category);
 QString AlreadyMarkedForLearningMessage(const QString& person, const QString& experience, const QString& topic);
+
+// The payment intervals a pledge names, in the order its window offers them.
+inline const QStringList PledgeIntervals = {
+    QStringLiteral("Unspecified"), QStringLiteral("Weekly"),    QStringLiteral("Bi-weekly"), QStringLiteral("Monthly"),
+    QStringLiteral("Bi-monthly"),  QStringLiteral("Quarterly"), QStringLiteral("Bi-annual"), QStringLiteral("Annual")};
+// The refusals of a pledge whose account is in no account of the accounts list, or whose interval is
+// none of PledgeIntervals: no gift could ever count toward it.
+QString UnlistedPledgeAccountMessage(const QString& typed);
+QString UnlistedPledgeIntervalMessage(const QString& typed);
 
 // The refusal of a row of a person or household that another desk deleted since the window showed it.
 QString NoLongerOnFileMessage(const QString& owner);

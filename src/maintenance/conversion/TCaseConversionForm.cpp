@@ -2,6 +2,7 @@
 
 #include "maintenance/conversion/CaseChange.h"
 #include "maintenance/frame/BulkChange.h"
+#include "platform/db/Permissions.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedControls.h"
 #include "platform/ui/NamedWidget.h"
@@ -39,6 +40,9 @@ TCaseConversionForm::TCaseConversionForm(qel::db::Connection& connection, QWidge
     ProgressLabel = named(new QLabel(QStringLiteral("Converting family information..."), this), "ProgressLabel");
     ProgressLabel->hide();
     ConvertButton = namedButton(this, QStringLiteral("ConvertButton"), QStringLiteral("&Convert selected items"));
+    // Off for a group that may not change households and people.
+    ConvertButton->setEnabled(qel::db::MayPost(connection_, QStringLiteral("FamilyRecords"), {})
+                              && qel::db::MayPost(connection_, QStringLiteral("Individuals"), {}));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Check items to be changed to lower case with first letter in upper case:"), this));

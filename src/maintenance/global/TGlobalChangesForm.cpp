@@ -3,6 +3,7 @@
 #include "maintenance/frame/BulkChange.h"
 #include "maintenance/frame/ComboChoice.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/db/Permissions.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -60,6 +61,9 @@ TGlobalChangesForm::TGlobalChangesForm(qel::db::Connection& connection, QWidget*
     actionRows->addWidget(rbCheck);
     actionRows->addWidget(rbUncheck);
     MakeChangesButton = namedButton(this, QStringLiteral("MakeChangesButton"), QStringLiteral("&Make changes"));
+    // Off for a group that may not change households and people.
+    MakeChangesButton->setEnabled(qel::db::MayPost(connection_, QStringLiteral("FamilyRecords"), {})
+                                  && qel::db::MayPost(connection_, QStringLiteral("Individuals"), {}));
     ProgBar = named(new QProgressBar(this), "ProgBar");
     ProgBar->setRange(0, 1);
     ProgBar->setValue(0);
@@ -84,10 +88,10 @@ void TGlobalChangesForm::FormShow()
 
 void TGlobalChangesForm::MakeChangesButtonClick()
 {
-    const int index = ChosenItem(*FieldCombo);
-    if (index < 0)
-        return; // a typed text names no field
-    const YesNoField& chosen = Choices[size_t(index)];
+    const std::optional<int> index = ListedItem(*FieldCombo, Caption, QStringLiteral("fields"));
+    if (!index)
+        return;
+    const YesNoField& chosen = Choices[size_t(*index)];
     const QString table = QString::fromLatin1(chosen.table);
     const QString field = QString::fromLatin1(chosen.field);
     const bool check = rbCheck->isChecked();

@@ -3,6 +3,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "maintenance/frame/BulkChange.h"
+#include "platform/db/Permissions.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -44,6 +45,8 @@ TMemberHouseholdSetupForm::TMemberHouseholdSetupForm(qel::db::Connection& connec
     optionRows->addWidget(rbCheckAll);
     optionRows->addWidget(rbUncheckAll);
     SetButton = namedButton(this, QStringLiteral("SetButton"), QStringLiteral("&Set field"));
+    // Off for a group that may not change households.
+    SetButton->setEnabled(qel::db::MayPost(connection_, QStringLiteral("FamilyRecords"), {}));
     Label1 = named(new QLabel(QStringLiteral("Working..."), this), "Label1");
     Label1->hide();
 

@@ -92,10 +92,10 @@ void TFixApostropheForm::FillMenuList()
 
 void TFixApostropheForm::OKButtonClick()
 {
-    const int index = ChosenItem(*FieldCombo);
-    if (index < 0)
-        return; // a typed text names no field
-    const MenuFieldDef def = menuField(BoxFields[size_t(index)]);
+    const std::optional<int> index = ListedItem(*FieldCombo, Caption, QStringLiteral("menu fields"));
+    if (!index)
+        return;
+    const MenuFieldDef def = menuField(BoxFields[size_t(*index)]);
     BulkChange change(connection_);
     change.rewrite(def.table, Filter::where(def.field, Op::Contains, QString(Apostrophe)), def.field,
                    [](const QVariant& value) { return QVariant(WithoutFirstApostrophe(value.toString())); });

@@ -92,10 +92,10 @@ TMenuScansForm::TMenuScansForm(qel::db::Connection& connection, QWidget* parent)
 void TMenuScansForm::ScanButtonClick()
 {
     MenuListBox->clear();
-    const int index = ChosenItem(*MenuCombo);
-    if (index < 0)
-        return; // a typed text names no field
-    const MenuFieldDef field = menuField(Items[size_t(index)].field);
+    const std::optional<int> index = ListedItem(*MenuCombo, Caption, QStringLiteral("menu fields"));
+    if (!index)
+        return;
+    const MenuFieldDef field = menuField(Items[size_t(*index)].field);
     blankNames_.clear();
     PrintBlanksButton->setEnabled(false);
     ProgBar->setValue(0);

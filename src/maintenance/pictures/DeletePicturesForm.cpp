@@ -10,6 +10,7 @@
 #include "members/pictures/PictureView.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/SearchingList.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/TableStateGuard.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
@@ -111,6 +112,10 @@ void DeletePicturesForm::FormActivate()
         return;
     Table& rows = table();
     kept_ = std::make_unique<qel::db::TableStateGuard>(rows);
+    // Off for a group that may not change the rows' pictures.
+    const bool mayChange = qel::db::MayPost(rows.connection(), rows.definition().name, {qel::core::schema::PicFileField});
+    for (QPushButton* deleting : {DeleteOneButton, DeleteAllButton})
+        deleting->setEnabled(mayChange);
     active_ = true;
     qel::core::Program().ActiveModule = kind_.module;
     const bool ready = qel::ui::runShowingErrors(windowTitle(), [&] {

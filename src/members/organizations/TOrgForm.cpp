@@ -28,6 +28,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabRound.h"
 #include "widgets/PhoneBox.h"
 
 #include <QCheckBox>
@@ -46,6 +47,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace qel::members {
 
@@ -100,6 +103,8 @@ TOrgForm::TOrgForm(qel::db::Connection& connection, qel::db::Table& organization
     setObjectName(QStringLiteral("OrgForm"));
     setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, EntryHelp);
+    // Tab goes down each column of boxes as they stand.
+    qel::ui::keepTabRoundsInScreenOrder();
     binder_ = new qel::ui::FieldBinder(organizations_, this);
 
     Pages = named(new QTabWidget(this), "Pages");
@@ -121,10 +126,16 @@ const QFont& TOrgForm::PrintFont() const
 QWidget* TOrgForm::buildEntryPage()
 {
     auto* page = new QWidget(this);
-    auto* form = new QGridLayout;
-    const auto row = [&form, page](int r, int c, const char* label, QWidget* box) {
-        form->addWidget(new QLabel(QLatin1String(label), page), r, c * 2);
-        form->addWidget(box, r, c * 2 + 1);
+    // Two columns of boxes, each gone down by Tab before the next, the check boxes last.
+    auto* form = new QHBoxLayout;
+    const std::array<QGridLayout*, 2> columns{new QGridLayout, new QGridLayout};
+    for (QGridLayout* column : columns) {
+        column->setColumnStretch(1, 1);
+        form->addLayout(column, 1);
+    }
+    const auto row = [&columns, page](int r, int c, const char* label, QWidget* box) {
+        columns[c]->addWidget(new QLabel(QLatin1String(label), page), r, 0);
+        columns[c]->addWidget(box, r, 1);
     };
     auto* typeEdit = pickListCombo(page, "OrgTypeEdit", Program().OrganizationsPickList);
     auto* statusEdit = pickListCombo(page, "OrgMemStatEdit", Program().MemStatPickList);
@@ -174,18 +185,7 @@ QWidget* TOrgForm::buildEntryPage()
         binder_->bind(check, QLatin1String(b.field));
         checks->addWidget(check);
     }
-    form->addLayout(checks, 7, 2, 1, 2);
-    // Tab goes down the left column, then the right one, then the check boxes, whatever order
-    // the boxes were made in.
-    QList<QWidget*> stops;
-    for (int column : {1, 3})
-        for (int r = 0; r < form->rowCount(); ++r)
-            if (QLayoutItem* item = form->itemAtPosition(r, column); item && item->widget())
-                stops << item->widget();
-    for (int i = 0; i < checks->count(); ++i)
-        stops << checks->itemAt(i)->widget();
-    for (qsizetype i = 1; i < stops.size(); ++i)
-        setTabOrder(stops[i - 1], stops[i]);
+    columns[1]->addLayout(checks, 7, 0, 1, 2);
 
     // An empty drop-down opens its list when entered; a double-click edits the pick list.
     for (QComboBox* combo : {typeEdit, statusEdit}) {

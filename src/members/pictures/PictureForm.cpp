@@ -6,6 +6,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/pictures/PictureFile.h"
+#include "platform/db/Permissions.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
@@ -117,6 +118,11 @@ void PictureForm::CloseTable()
 void PictureForm::FormShow()
 {
     setWindowTitle(CaptionOfRow());
+    // A group that may not change the row finds no way to choose, save or clear its picture.
+    const bool mayChange = qel::db::MayPost(table_->connection(), table_->definition().name, {PicFileField});
+    for (const char* name : {"FindPictureButton", "SaveButton", "ClearButton"})
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            button->setEnabled(mayChange);
     const QString stored = table_->fieldByName(PicFileField).asString();
     PictureFileName = PictureFilePath(Program().PicturesFolder, stored).value_or(QString());
     LoadPicture(PictureFileName, !stored.isEmpty());

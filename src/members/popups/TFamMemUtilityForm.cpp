@@ -3,6 +3,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ButtonRow.h"
@@ -127,6 +128,10 @@ void TFamMemUtilityForm::FormShow()
     if (!family.isOpen() || !family.position() || !people.isOpen())
         return;
     ReorderFamilyID = qint32(family.value(FamilyIdField).toLongLong());
+    // A group that may not change the people gets the order to look at only.
+    const bool mayChange = qel::db::MayPost(people.connection(), people.definition().name, {QStringLiteral("Family Rank Order")});
+    SaveChangesButton->setEnabled(mayChange);
+    ListBox->setDragDropMode(mayChange ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
     // Whose members these are: the lines keep their numbers, whatever the shared tables do meanwhile.
     setWindowTitle(Caption + QStringLiteral(" for ") + family.value(QStringLiteral("Family Name")).toString().trimmed());
     // Read from the rows: the cursor stays on the person shown.

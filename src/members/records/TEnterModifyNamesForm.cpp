@@ -13,11 +13,13 @@
 #include "members/householdpages/FamilyPages.h"
 #include "members/householdpages/HouseholdEntryRules.h"
 #include "members/state/MembersState.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DropDownLists.h"
+#include "platform/ui/TabRound.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -80,6 +82,8 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     // Escape that closes a drop-down list does not also give up the person being typed.
     qel::ui::GuardDropDownLists();
+    // Tab goes through the boxes as they stand: the family's, the member tabs, the person's.
+    qel::ui::keepTabRoundsInScreenOrder();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -133,7 +137,6 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     bindPersonPage();
     watchControls();
     connectHouseholdWindows();
-    orderTabStops();
     // Enter in a box presses no button: the window has no default action, and a button pressed
     // unseen (the map, a search) would take the secretary's typing somewhere else.
     for (QPushButton* button : findChildren<QPushButton*>())
@@ -236,6 +239,9 @@ void TEnterModifyNamesForm::FormActivate()
     Program().ActiveModule = amNamesEntry;
     BirthEdit->setDisplayFormat(qel::text::shortDateFormat());
     Table& family = *Program().DM->tbFamilyInfo;
+    // A group that may not add people is offered no new member.
+    AddFamilyMemberButton->setEnabled(
+        qel::db::MayPost(Program().DM->tbIndivInfo->connection(), Program().DM->tbIndivInfo->definition().name, {}));
     setUserCaptions();
     fillDropDowns();
     childList_ = 0;

@@ -140,10 +140,6 @@ private:
     void bindPersonPage();
     void watchControls();
     void connectHouseholdWindows();
-    // Tab goes through the boxes in reading order: the family page's left block, its address pages
-    // and flags, the family buttons, the member tabs, the person's boxes row by row, the dates,
-    // the list area and the person buttons.
-    void orderTabStops();
 
     // Rule requests of the data module.
     void connectRuleRequests();

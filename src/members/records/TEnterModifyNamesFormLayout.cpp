@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <string_view>
 
 namespace qel::members {
@@ -136,7 +138,6 @@ QWidget* TEnterModifyNamesForm::buildFamilyPage()
     grid->addWidget(label(page, QStringLiteral("Family Comments  (double-click for larger area)")), 4, 0, 1, 3);
     FamilyCommentsMemo = named(new QPlainTextEdit(page), "FamilyCommentsMemo");
     FamilyCommentsMemo->setMaximumHeight(70);
-    FamilyCommentsMemo->setTabChangesFocus(true);
     grid->addWidget(FamilyCommentsMemo, 5, 0, 1, 3);
     grid->addWidget(IFFLabel, 6, 0, 1, 3);
     grid->setRowStretch(6, 1);
@@ -149,7 +150,6 @@ QWidget* TEnterModifyNamesForm::buildFamilyPage()
     auto* intl = new QWidget(AddressPages);
     auto* intlLayout = new QVBoxLayout(intl);
     iaMemo = named(new QPlainTextEdit(intl), "iaMemo");
-    iaMemo->setTabChangesFocus(true);
     intlLayout->addWidget(iaMemo);
     AddressPages->addTab(intl, QStringLiteral("International"));
     AddressPages->addTab(buildSettingsPage(), QStringLiteral("Settings"));
@@ -407,17 +407,38 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
         {QStringLiteral("Pager"), PagerEdit, "cbPagerConfidential"},
         {QString(), OthPhoneEdit, "cbOthPhoneConfidential"},
     }};
-    int pr = r + 1;
+    // The phones, the statuses and the dates each stand as a column of their own, which Tab goes
+    // down before the next one.
+    const auto column = [&grid] {
+        auto* boxes = new QGridLayout;
+        boxes->setContentsMargins(0, 0, 0, 0);
+        boxes->setVerticalSpacing(grid->verticalSpacing());
+        boxes->setHorizontalSpacing(grid->horizontalSpacing());
+        return boxes;
+    };
+    // The Confidential boxes stand in a column of their own beside their phones, each on its
+    // phone's line.
+    QGridLayout* phoneColumn = column();
+    QGridLayout* confidentialColumn = column();
+    int pr = 0;
     for (const auto& [caption, edit, confidential] : phones) {
         edit->setMaxLength(20);
+        // A whole number shows, area code and all.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000-000-0000")) + 8);
         if (caption.isEmpty())
-            grid->addWidget(OthPhoneLabelEdit, pr, 0);
+            phoneColumn->addWidget(OthPhoneLabelEdit, pr, 0);
         else
-            grid->addWidget(label(page, caption), pr, 0);
-        grid->addWidget(edit, pr, 1);
-        grid->addWidget(namedCheck(page, confidential, QStringLiteral("Confidential")), pr, 2);
+            phoneColumn->addWidget(label(page, caption), pr, 0);
+        phoneColumn->addWidget(edit, pr, 1);
+        confidentialColumn->addWidget(namedCheck(page, confidential, QStringLiteral("Confidential")), pr, 0);
+        const int line = std::max(edit->sizeHint().height(), OthPhoneLabelEdit->sizeHint().height());
+        phoneColumn->setRowMinimumHeight(pr, line);
+        confidentialColumn->setRowMinimumHeight(pr, line);
         ++pr;
     }
+    phoneColumn->setColumnStretch(1, 1);
+    grid->addLayout(phoneColumn, r + 1, 0, pr, 2);
+    grid->addLayout(confidentialColumn, r + 1, 2, pr, 1);
     // Statuses beside the phones.
     const std::array<std::pair<QString, QComboBox*>, 5> statuses{{
         {QStringLiteral("Marital Status"), MaritalStatusCombo},
@@ -426,13 +447,16 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
         {QStringLiteral("MemStat"), MembershipStatusCombo},
         {QStringLiteral("SS Div"), SSCombo},
     }};
-    int sr = r + 1;
+    QGridLayout* statusColumn = column();
+    int sr = 0;
     for (const auto& [caption, combo] : statuses) {
-        grid->addWidget(label(page, caption), sr, 4);
-        grid->addWidget(combo, sr, 5);
+        statusColumn->addWidget(label(page, caption), sr, 0);
+        statusColumn->addWidget(combo, sr, 1);
         ++sr;
     }
-    r = pr;
+    statusColumn->setColumnStretch(1, 1);
+    grid->addLayout(statusColumn, r + 1, 4, sr, 2);
+    r += 1 + pr;
     grid->addWidget(label(page, QStringLiteral("Affiliation")), r, 0);
     grid->addWidget(AffiliationCombo, r, 1);
     grid->addWidget(label(page, QStringLiteral("Occupation")), r, 2);
@@ -475,15 +499,18 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
         {UserDateLabels[3], UserDateEdits[3]},
         {label(page, QStringLiteral("Last Visit")), LastVisitEdit},
     }};
+    QGridLayout* dateColumn = column();
     int dr = 0;
-    grid->addWidget(AgeLabel, dr++, 7);
+    dateColumn->addWidget(AgeLabel, dr++, 1);
     for (const auto& [caption, edit] : dates) {
-        grid->addWidget(caption, dr, 6);
-        grid->addWidget(edit, dr, 7);
+        dateColumn->addWidget(caption, dr, 0);
+        dateColumn->addWidget(edit, dr, 1);
         ++dr;
     }
-    grid->addWidget(label(page, QStringLiteral("Last Update")), dr, 6);
-    grid->addWidget(iLastUpdateLabel, dr, 7);
+    dateColumn->addWidget(label(page, QStringLiteral("Last Update")), dr, 0);
+    dateColumn->addWidget(iLastUpdateLabel, dr, 1);
+    dateColumn->setRowStretch(dr + 1, 1);
+    grid->addLayout(dateColumn, 0, 6, r + 1, 2);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(3, 2);
     grid->setColumnStretch(5, 2);
@@ -667,43 +694,6 @@ void TEnterModifyNamesForm::bindPersonPage()
         parts.pickBoxes.insert(combo->lineEdit(), box);
     }
     DBNavigator1->setTable(&person);
-}
-
-void TEnterModifyNamesForm::orderTabStops()
-{
-    QList<QWidget*> order{FamilyNameEdit, LabelTextEdit, HomePhoneEdit, cbHomePhoneConfidential, AltHomePhoneEdit,
-                          cbAltHomePhoneConfidential, FamilyCommentsMemo, AddressPages};
-    // Only the boxes of the page shown take part.
-    for (const char* prefix : {"r", "m", "a"}) {
-        for (const char* box : {"Address1Edit", "Address2Edit", "CityEdit", "StateEdit", "ZipEdit", "CountryEdit",
-                                "DPBCEdit", "MapEdit"})
-            order << findChild<QWidget*>(QLatin1String(prefix) + QLatin1String(box));
-        if (prefix == std::string_view("r"))
-            order << GetMapButton;
-    }
-    order << SwapButton << iaMemo << DirectoryAddressCombo << MailFormatCombo << cbTrackAddChanges
-          << cbIncludeFamilyInDir << cbFrontDeskOK << cbMemberFamily;
-    order << FindFamilyButton << FindIndividualButton << FamilyPictureButton << HotListButton << VideoButton
-          << AddFamilyMemberButton << NamePages;
-
-    // The person: the name as it is read, then down each column of boxes before the next one.
-    const auto confidential = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
-    order << TitleEdit << FirstNameEdit << MiddleNameEdit << LastNameEdit << SuffixEdit << GoesByEdit << EMailEdit
-          << cbEMailOK << IDNumEdit;
-    order << WorkPhoneEdit << FaxEdit << CellEdit << PagerEdit << OthPhoneLabelEdit << OthPhoneEdit
-          << confidential("cbWorkPhoneConfidential") << confidential("cbFaxConfidential")
-          << confidential("cbCellConfidential") << confidential("cbPagerConfidential")
-          << confidential("cbOthPhoneConfidential");
-    order << MaritalStatusCombo << FamilyStatusCombo << GenderCombo << MembershipStatusCombo << SSCombo;
-    order << AffiliationCombo << User3Edit << QuickCommentsEdit << JoiningMethodCombo << OccupationEdit << User4Combo
-          << JoiningSpecificsEdit << cbRetired << cbNewsletter << cbIncludeInDir << cbRegularAttender;
-    order << BirthEdit << AnnivEdit << BaptismEdit << JoinEdit << UserDateEdits[0] << UserDateEdits[1]
-          << UserDateEdits[2] << UserDateEdits[3] << LastVisitEdit;
-    order << OfficesButton << TalentsButton << ActivitiesButton << User1Button << User2Button << FieldsTable;
-    order << sbMoveFamilyMember << sbPrintEnv << sbIndivPicture << sbProfile << WorkInfoButton << FlexButton
-          << HelpButton;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
 }
 
 } // namespace qel::members

@@ -158,9 +158,14 @@ void TAddChangesForm::ShowCurrentFamily()
     bool found = false;
     if (hasEntry && families_->isOpen())
         found = families_->findKey({log_.value(schema::FamilyIdField)});
+    // A field the group may not read (the phone of a front desk's limited group) shows empty.
+    const auto shown = [](const qel::db::Table& rows, const char* field) {
+        const int column = rows.requireField(QLatin1String(field));
+        return rows.canRead(column) ? rows.value(column).toString() : QString();
+    };
     for (int i = 0; i < OldAddress.size(); ++i) {
-        OldAddress[i]->setText(hasEntry ? log_.value(QLatin1String(logged[i])).toString() : QString());
-        CurrentAddress[i]->setText(found ? families_->value(QLatin1String(now[i])).toString() : QString());
+        OldAddress[i]->setText(hasEntry ? shown(log_, logged[i]) : QString());
+        CurrentAddress[i]->setText(found ? shown(*families_, now[i]) : QString());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/TabRound.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -40,6 +41,8 @@ TDateFlagsForm::TDateFlagsForm(qel::db::Connection& connection, TPreferences& pr
 {
     setObjectName(QStringLiteral("DateFlagsForm"));
     setWindowTitle(QStringLiteral("Date Minder"));
+    // From the day boxes on to the buttons, the list last, as they stand.
+    qel::ui::keepTabRoundsInScreenOrder();
     tbSQL_->setName(QStringLiteral("tbSQL"));
     OpenPreferences = [this] {
         TDateFlagsPrefsForm dialog(preferences_, this);
@@ -84,11 +87,6 @@ TDateFlagsForm::TDateFlagsForm(qel::db::Connection& connection, TPreferences& pr
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side);
     layout->addWidget(Grid, 1);
-    // From the day boxes on to the buttons, the list last.
-    setTabOrder(EndDayEdit, RefreshButton);
-    setTabOrder(RefreshButton, DateFlagPrefsButton);
-    setTabOrder(DateFlagPrefsButton, CloseButton);
-    setTabOrder(CloseButton, Grid);
 
     for (int kind = 0; kind < DateKindCount; ++kind)
         DateCombo->addItem(DateKindCaption(kind, preferences_));

@@ -25,6 +25,7 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/TabRound.h"
 #include "platform/ui/TypedRows.h"
 
 #include <QComboBox>
@@ -88,6 +89,8 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
 {
     setObjectName(QStringLiteral("WorshipEventsForm"));
     setWindowTitle(TWorshipEventsForm::Caption);
+    // A service is typed down each column of an element's boxes.
+    qel::ui::keepTabRoundsInScreenOrder();
     LookupPerson = [this]() -> std::optional<WorshipParticipant> {
         const auto chosen = ChooseIndividualInLookup();
         return chosen ? participantOf(connection_, chosen->IndivID) : std::nullopt;

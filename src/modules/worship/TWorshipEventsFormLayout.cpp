@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace qel::modules {
 
 using namespace qel::widgets;
@@ -192,15 +194,9 @@ QWidget* TWorshipEventsForm::buildElementsPage()
     TemplatesButton->menu()->addAction(QStringLiteral("Save/delete template"), this, [this] { Saveastemplate1Click(); });
     ClearElementsButton = namedButton(page, QStringLiteral("Button1"), QStringLiteral("Clear all elements"));
 
-    // A service is typed by keyboard: a new element, then its boxes in the order they are told;
-    // the lookup and phone buttons come last.
+    // A service is typed by keyboard: a new element, then its boxes down each column.
     ElementsNav->setShortcut(RecordNavigator::nbInsert, QKeySequence(QStringLiteral("Ctrl+N")));
     ElementsNav->setShortcut(RecordNavigator::nbPost, QKeySequence(QStringLiteral("Ctrl+S")));
-    const QList<QWidget*> typingOrder{ParticipantTypeCombo, ParticipantNameEdit, ElementEdit, TitleEdit,
-                                      ElementTimeEdit,      LocationEdit,        AudioEdit,   VisualEdit,
-                                      LightingEdit,         DeaconEdit,          GetNameButton, PhoneButton};
-    for (qsizetype i = 1; i < typingOrder.size(); ++i)
-        QWidget::setTabOrder(typingOrder[i - 1], typingOrder[i]);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Event"), page));
@@ -209,33 +205,37 @@ QWidget* TWorshipEventsForm::buildElementsPage()
     top->addWidget(FirstElementStartTimeEdit);
 
     auto* element = new QGroupBox(QStringLiteral("Element"), page);
-    auto* form = new QGridLayout(element);
-    int row = 0;
-    const auto add = [&](const QString& label, QWidget* box, int column = 0) {
-        form->addWidget(new QLabel(label, element), row, column);
-        form->addWidget(box, row, column + 1);
+    auto* form = new QHBoxLayout(element);
+    const std::array<QGridLayout*, 2> columns{new QGridLayout, new QGridLayout};
+    std::array<int, 2> rows{};
+    const auto caption = [&](int column, const QString& label) {
+        columns[column]->addWidget(new QLabel(label, element), rows[column], 0);
     };
-    add(QStringLiteral("Participant Type"), ParticipantTypeCombo);
-    add(QStringLiteral("Minutes"), ElementTimeEdit, 2);
-    ++row;
+    const auto add = [&](int column, const QString& label, QWidget* box) {
+        caption(column, label);
+        columns[column]->addWidget(box, rows[column]++, 1);
+    };
+    add(0, QStringLiteral("Participant Type"), ParticipantTypeCombo);
     auto* name = new QHBoxLayout;
     name->addWidget(ParticipantNameEdit, 1);
     name->addWidget(GetNameButton);
     name->addWidget(PhoneButton);
-    form->addWidget(new QLabel(QStringLiteral("Participant/Group Name"), element), row, 0);
-    form->addLayout(name, row, 1);
-    add(QStringLiteral("Location"), LocationEdit, 2);
-    ++row;
-    add(QStringLiteral("Element"), ElementEdit);
-    add(QStringLiteral("Audio"), AudioEdit, 2);
-    ++row;
-    add(QStringLiteral("Title"), TitleEdit);
-    add(QStringLiteral("Visual"), VisualEdit, 2);
-    ++row;
-    add(QStringLiteral("Deacon"), DeaconEdit);
-    add(QStringLiteral("Lighting"), LightingEdit, 2);
-    form->setColumnStretch(1, 3);
-    form->setColumnStretch(3, 2);
+    caption(0, QStringLiteral("Participant/Group Name"));
+    columns[0]->addLayout(name, rows[0]++, 1);
+    add(0, QStringLiteral("Element"), ElementEdit);
+    add(0, QStringLiteral("Title"), TitleEdit);
+    add(0, QStringLiteral("Deacon"), DeaconEdit);
+    add(1, QStringLiteral("Minutes"), ElementTimeEdit);
+    add(1, QStringLiteral("Location"), LocationEdit);
+    add(1, QStringLiteral("Audio"), AudioEdit);
+    add(1, QStringLiteral("Visual"), VisualEdit);
+    add(1, QStringLiteral("Lighting"), LightingEdit);
+    form->addLayout(columns[0], 3);
+    form->addLayout(columns[1], 2);
+    for (int c = 0; c < 2; ++c) {
+        columns[c]->setColumnStretch(1, 1);
+        columns[c]->setRowStretch(rows[c], 1);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ElementsNav);

@@ -329,7 +329,8 @@ void Dataset::resyncDetails()
 {
     const QList<Detail> details = details_;
     for (const Detail& detail : details) {
-        if (!detail.dataset)
+        // A closed detail shows nothing, and its group may not be allowed to read it.
+        if (!detail.dataset || !detail.dataset->isOpen())
             continue;
         detail.dataset->resync();
         detail.dataset->resyncDetails();

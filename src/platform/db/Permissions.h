@@ -26,6 +26,13 @@ inline bool MayOpen(const Connection& connection, const QString& table)
     return !policy || !policy->refuseOpen(table);
 }
 
+// Whether the group may read `field` of `table`.
+inline bool MayRead(const Connection& connection, const QString& table, const QString& field)
+{
+    const AccessPolicy* policy = connection.accessPolicy();
+    return !policy || !policy->refuseRead(table, field);
+}
+
 // Whether the group may delete rows of `table`.
 inline bool MayDelete(const Connection& connection, const QString& table)
 {

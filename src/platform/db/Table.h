@@ -207,6 +207,11 @@ public:
     void cancel();
     void deleteRecord();
     bool isModified() const { return isEditing() && buffer_.isModified(); }
+    // Whether the edit under way set `fieldName`: always for a new row, whose every value is new.
+    bool isModified(const QString& fieldName) const
+    {
+        return state() == DatasetState::Insert || (isEditing() && buffer_.isChanged(requireField(fieldName)));
+    }
     // Reads the current row again and shows it as stored; an edit keeps its changes (a change made
     // on a value another user has since replaced is still refused at the post). For what starts
     // from the stored value rather than the shown one: a pick list opened on the stored items, a

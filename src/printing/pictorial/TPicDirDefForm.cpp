@@ -11,6 +11,7 @@
 #include "members/pictures/PictureView.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/SearchingList.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/TableStateGuard.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/ErrorBox.h"
@@ -93,6 +94,10 @@ TPicDirDefForm::TPicDirDefForm(TDM& dm, QWidget* parent) : QDialog(parent), dm_(
     ClearPictureButton = namedButton(pictureBox, "ClearPictureButton", QStringLiteral("&Clear picture"));
     // Saving stores the picture chosen; with none chosen there is nothing to save.
     SavePictureButton->setEnabled(false);
+    // A group that may not change the households' pictures finds their buttons off.
+    if (!qel::db::MayPost(dm_.QELDatabase(), dm_.tbFamilyInfo->definition().name, {PicFileField}))
+        for (QPushButton* changing : {FindPictureButton, ClearPictureButton})
+            changing->setEnabled(false);
     connect(FindPictureButton, &QPushButton::clicked, this, &TPicDirDefForm::FindPictureClick);
     connect(SavePictureButton, &QPushButton::clicked, this, &TPicDirDefForm::SavePictureClick);
     connect(ClearPictureButton, &QPushButton::clicked, this, &TPicDirDefForm::ClearPictureClick);

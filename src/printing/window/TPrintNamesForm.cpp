@@ -51,6 +51,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 using namespace qel::core;
 using namespace qel::members;
 
@@ -317,18 +320,26 @@ QWidget* TPrintNamesForm::buildSelectionPage()
 
     auto* top = new QHBoxLayout;
     auto* firstStep = qel::ui::named(new QGroupBox(QStringLiteral(" First step selection "), page), pn::GroupBox1);
-    auto* firstLayout = new QGridLayout(firstStep);
+    // The choices stand in columns of three, which Tab goes down one after the other.
+    auto* firstLayout = new QHBoxLayout(firstStep);
+    QVBoxLayout* choices = nullptr;
     int i = 0;
-    for (const QString& name : model_.form().groupButtons(pn::FirstStep))
-        firstLayout->addWidget(button(name, firstStep), i % 3, i / 3), ++i;
+    for (const QString& name : model_.form().groupButtons(pn::FirstStep)) {
+        if (i++ % 3 == 0)
+            firstLayout->addLayout(choices = new QVBoxLayout, 1);
+        choices->addWidget(button(name, firstStep));
+    }
     auto* video = qel::ui::named(new QToolButton(firstStep), pn::VideoButton);
     video->setText(QStringLiteral("Training videos"));
     video->setPopupMode(QToolButton::InstantPopup);
     video->setMenu(buildVideoMenu(false));
-    firstLayout->addWidget(video, 0, 2);
+    auto* videoColumn = new QVBoxLayout;
+    videoColumn->addWidget(video);
+    videoColumn->addStretch(1);
+    firstLayout->addLayout(videoColumn);
     top->addWidget(firstStep, 1);
 
-    auto* side = new QGridLayout;
+    auto* side = new QHBoxLayout;
     QPushButton* macro = push(pn::GetMacroButton, QStringLiteral("Get macro"), page);
     connect(macro, &QPushButton::clicked, this, [this] { GetMacroButtonClick(); });
     QPushButton* clear = push(pn::ClearChoicesButton, QStringLiteral("Clear choices"), page);
@@ -346,20 +357,32 @@ QWidget* TPrintNamesForm::buildSelectionPage()
     QPushButton* close = push(pn::SelectionCloseButton, QStringLiteral("&Close"), page);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     const QList<QPushButton*> sideButtons{macro, clear, wizards, presets, hotList, toPrint, help, close};
-    for (int b = 0; b < sideButtons.size(); ++b)
-        side->addWidget(sideButtons[b], b % 4, b / 4);
+    QVBoxLayout* sideColumn = nullptr;
+    for (int b = 0; b < sideButtons.size(); ++b) {
+        if (b % 4 == 0)
+            side->addLayout(sideColumn = new QVBoxLayout);
+        sideColumn->addWidget(sideButtons[b]);
+    }
     top->addLayout(side);
     layout->addLayout(top);
 
     auto* criteria = qel::ui::named(new QGroupBox(QStringLiteral("Field-based selections"), page), pn::CriteriaBox);
-    auto* grid = new QGridLayout(criteria);
-    grid->setVerticalSpacing(2);
+    // Three columns of twelve rows, each gone down by Tab before the next; their rows line up.
+    auto* columns = new QHBoxLayout(criteria);
+    constexpr int Rows = 12;
+    std::array<QGridLayout*, 3> grids{};
+    for (QGridLayout*& grid : grids) {
+        grid = new QGridLayout;
+        grid->setVerticalSpacing(2);
+        grid->setRowStretch(Rows, 1);
+        columns->addLayout(grid, 1);
+    }
     int cell = 0;
     const auto place = [&](QWidget* box, QWidget* input) {
-        const int row = cell % 12, column = (cell / 12) * 2;
-        grid->addWidget(box, row, column);
+        QGridLayout* grid = grids.at(cell / Rows);
+        grid->addWidget(box, cell % Rows, 0);
         if (input)
-            grid->addWidget(input, row, column + 1);
+            grid->addWidget(input, cell % Rows, 1);
         ++cell;
     };
     place(button(pn::cbNews, criteria), nullptr);
@@ -423,9 +446,19 @@ QWidget* TPrintNamesForm::buildSelectionPage()
             row->setContentsMargins(16, 0, 0, 0);
             for (const QString& phone : PrintNamesModel::PhoneBoxes())
                 row->addWidget(button(phone, phones));
-            grid->addWidget(phones, cell % 12, (cell / 12) * 2, 1, 2);
+            grids.at(cell / Rows)->addWidget(phones, cell % Rows, 0, 1, 2);
             ++cell;
         }
+    }
+    // Each line as high as its highest box in any column.
+    for (int row = 0; row < Rows; ++row) {
+        int height = 0;
+        for (QGridLayout* grid : grids)
+            for (int column = 0; column < 2; ++column)
+                if (QLayoutItem* item = grid->itemAtPosition(row, column))
+                    height = std::max(height, item->sizeHint().height());
+        for (QGridLayout* grid : grids)
+            grid->setRowMinimumHeight(row, height);
     }
     layout->addWidget(criteria, 1);
     return page;

@@ -3,19 +3,29 @@
 
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/names/PrintNamesControls.h"
+#include "printing/params/OutputFormList.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintColumnRun.h"
 #include "printing/state/PrintingState.h"
 #include "printing/text/PrintNamesCaption.h"
 
+#include "core/rules/RuleMessages.h"
+#include "platform/db/Permissions.h"
 #include "platform/ui/Prompts.h"
 
 namespace qel::printing {
 
 void TPrintNamesForm::BeginPrintingButtonClick()
 {
-    if (!model_.ChosenOutputForm())
+    const std::optional<OutputForm> form = model_.ChosenOutputForm();
+    if (!form)
         return;
+    // A group that may not read comments is told so before anything is asked of it.
+    if (*form == OutputForm::CommentsOnly
+        && !qel::db::MayRead(connection_, QStringLiteral("Individuals"), QStringLiteral("Comments"))) {
+        qel::ui::prompts().warning(PrintNamesCaption, qel::core::NoCommentRightsWarning);
+        return;
+    }
     if (const std::optional<QString> refused = model_.CriterionWithoutValue()) {
         qel::ui::prompts().warning(PrintNamesCaption, *refused);
         return;

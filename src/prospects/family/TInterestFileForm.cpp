@@ -17,6 +17,7 @@
 #include "members/lookup/NameLookups.h"
 #include "members/householdpages/HouseholdEntryRules.h"
 #include "platform/db/Error.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DropDownLists.h"
 #include "platform/ui/ErrorBox.h"
@@ -197,6 +198,11 @@ void TInterestFileForm::FormActivate()
     Table& family = *Program().DM->tbFamilyInfo;
     Table& person = *Program().DM->tbIndivInfo;
     Table& prospect = *Program().DM->tbInterestFile;
+    // A group that may not add people is offered no new member, nor one that may not change the
+    // prospects a way to choose what a prospect's boxes keep.
+    AddFamilyMemberButton->setEnabled(qel::db::MayPost(person.connection(), person.definition().name, {}));
+    for (QPushButton* choosing : {SelectDecisionsButton, SelectMaterialsButton, LayContactButton})
+        choosing->setEnabled(qel::db::MayPost(prospect.connection(), prospect.definition().name, {}));
     const bool opened = qel::ui::runShowingErrors(windowTitle(), [&] {
         family.setIndexName(schema::FamilyNameOrder);
         FamilyPages::LinkPeopleToFamily();

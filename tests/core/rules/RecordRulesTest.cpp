@@ -175,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(RulesTest, ANewPledgeClearsTheSuggestedPaymentAndTakesThePersonsFamilyOnPost)
 {
     Program().ActiveModule = amPledges;
+    Program().ContribAccountsPickList = {QStringLiteral("Tithe")};
     goToFamily(2);
     dm->tbConPledges->open();
     Program().PledgePaymentPerPeriod = qel::db::Currency::fromUnits(12);

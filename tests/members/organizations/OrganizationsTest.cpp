@@ -18,6 +18,7 @@
 #include "platform/report/ReportRun.h"
 #include "platform/ui/ModalShow.h"
 #include "widgets/PrintColumn.h"
+#include "support/ActiveWindow.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestData.h"
@@ -527,6 +528,7 @@ TEST_P(OrgFormTest, TwoDigitEntryYearsLieBehind)
 
 TEST_P(OrgFormTest, TabGoesDownTheLeftColumnThenTheRight)
 {
+    ASSERT_TRUE(qel::test::showActive(*form));
     // The stops Tab visits from the name box, as Qt walks them, each by its box's name.
     const auto boxName = [](QWidget* w) {
         for (; w; w = w->parentWidget())

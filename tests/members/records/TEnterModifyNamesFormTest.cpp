@@ -1743,14 +1743,14 @@ TEST_P(RecordsWindowTest, TabGoesDownEachColumnOfBoxesAndDroppedListsLetItPass)
     }
     const QStringList personStops = {
         // The name as it is read, then down each column of boxes: phones, their Confidential boxes,
-        // statuses, the lower rows column by column, the flags, the dates.
+        // statuses; the lower rows as they are read, the flags, the dates.
         "NamePages", "TitleEdit(dropped)", "FirstNameEdit", "MiddleNameEdit", "LastNameEdit", "SuffixEdit",
         "GoesByEdit", "EMailEdit", "cbEMailOK", "IDNumEdit", "WorkPhoneEdit", "FaxEdit", "CellEdit", "PagerEdit",
         "OthPhoneLabelEdit", "OthPhoneEdit", "cbWorkPhoneConfidential", "cbFaxConfidential", "cbCellConfidential",
         "cbPagerConfidential", "cbOthPhoneConfidential", "MaritalStatusCombo(dropped)", "FamilyStatusCombo",
-        "GenderCombo", "MembershipStatusCombo", "SSCombo(dropped)", "AffiliationCombo(dropped)", "User3Edit",
-        "QuickCommentsEdit", "JoiningMethodCombo(dropped)", "OccupationEdit", "User4Combo(dropped)",
-        "JoiningSpecificsEdit", "cbRetired", "cbNewsletter", "cbIncludeInDir", "cbRegularAttender",
+        "GenderCombo", "MembershipStatusCombo", "SSCombo(dropped)", "AffiliationCombo(dropped)", "OccupationEdit",
+        "cbRetired", "User3Edit", "User4Combo(dropped)", "QuickCommentsEdit", "JoiningMethodCombo(dropped)",
+        "JoiningSpecificsEdit", "cbNewsletter", "cbIncludeInDir", "cbRegularAttender",
         "BirthEdit", "AnnivEdit", "BaptismEdit", "JoinEdit", "UserDate1Edit", "UserDate2Edit", "UserDate3Edit",
         "UserDate4Edit", "LastVisitEdit", "OfficesButton", "TalentsButton", "ActivitiesButton", "User1Button",
         "User2Button", "FieldsTable", "HelpButton"}; // the buttons of windows not linked here are off

@@ -90,6 +90,11 @@ TEST_P(WorshipWindowTest, EachElementBoxTakesOnlyWhatIsTypedIntoIt)
         if (e.name) {
             ASSERT_EQ(QApplication::focusWidget(), form->ParticipantNameEdit) << e.element;
             qel::test::typeKeys(*form, QString::fromLatin1(e.name));
+            // The name's lookup and phone buttons stand beside it: Tab passes them on its way.
+            for (QWidget* beside : {static_cast<QWidget*>(form->GetNameButton), static_cast<QWidget*>(form->PhoneButton)}) {
+                qel::test::pressKey(*form, Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), beside) << e.element;
+            }
             qel::test::pressKey(*form, Qt::Key_Tab);
         }
         // In the element box, or in its list that the type opened.
