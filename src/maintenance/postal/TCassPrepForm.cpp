@@ -123,10 +123,18 @@ void TCassPrepForm::ExportToCassButtonClick()
     ProgBar->setValue(ProgBar->maximum());
     // Named as the print runs name the file they saved: its name here, the whole path on hover.
     const QString path = QDir::toNativeSeparators(*file);
-    status(QStringLiteral("Finished exporting. %1 saved to %2.")
-               .arg(countOf(exported.blocks, QStringLiteral("address"), QStringLiteral("addresses")),
-                    QFileInfo(path).fileName()));
-    StatusLabel->setToolTip(path);
+    QString finished = QStringLiteral("Finished exporting. %1 saved to %2.")
+                           .arg(countOf(exported.blocks, QStringLiteral("address"), QStringLiteral("addresses")),
+                                QFileInfo(path).fileName());
+    QString tip = path;
+    // An address abroad is left for the office to check: the program certifies addresses at home.
+    if (!exported.abroad.isEmpty()) {
+        finished += QStringLiteral(" %1 abroad left out: the certification program checks addresses at home only.")
+                        .arg(countOf(int(exported.abroad.size()), QStringLiteral("address"), QStringLiteral("addresses")));
+        tip += QStringLiteral("\nLeft out, abroad:\n") + exported.abroad.join(QLatin1Char('\n'));
+    }
+    status(finished);
+    StatusLabel->setToolTip(tip);
 }
 
 std::optional<CassAnswer> TCassPrepForm::readSentCopy(const QString& answerFile)
