@@ -470,14 +470,19 @@ TEST_P(AddressAbroadTest, AnAddressAbroadTypedInABlockIsNeverMailedAtHomeAndNoLi
         Kind kind;
         Choose choose;
         bool oneStreetLine = false;  // a box takes the street's place
+        OutputForm form = OutputForm::MailingLabels;
     };
     const Output outputs[] = {
         {"presort", Kind::Presort, [](PrintRunChoices& c) {
              labels(LabelType::ThreeUp)(c);
              c.bulkMail = true;
          }},
-        {"ASCII with Country", Kind::File, asciiColumns(false)},
-        {"ASCII without Country", Kind::FileWithoutCountry, [](PrintRunChoices& c) { c.asciiFields = {6, 11, 12, 13, 14, 15}; }},
+        {"ASCII with Country", Kind::File, asciiColumns(false), false, OutputForm::ASCIIExport},
+        {"ASCII without Country", Kind::FileWithoutCountry, [](PrintRunChoices& c) { c.asciiFields = {6, 11, 12, 13, 14, 15}; },
+         false, OutputForm::ASCIIExport},
+        {"merge", Kind::File, mergeColumns(false), false, OutputForm::MailMerge},
+        {"directory's ASCII export", Kind::FileWithoutCountry,
+         [](PrintRunChoices& c) { c.directory.format = DirectoryFormat::AsciiExport; }, false, OutputForm::ChurchDirectory},
         {"3-up labels", Kind::Label, labels(LabelType::ThreeUp)},
         {"small roll", Kind::Label, labels(LabelType::LabelPrinter), true},
         {"large roll", Kind::Label, labels(LabelType::LabelPrinter, AddressLabelSize::OneEighthByThreeHalf)},
@@ -486,9 +491,7 @@ TEST_P(AddressAbroadTest, AnAddressAbroadTypedInABlockIsNeverMailedAtHomeAndNoLi
         for (const Address& a : addresses) {
             SCOPED_TRACE(std::string(output.name) + ", " + a.name);
             const bool abroad = *a.country != 0;
-            PrintRequest r = chosenRequest(output.kind == Kind::Presort || output.kind == Kind::Label ? OutputForm::MailingLabels
-                                                                                                       : OutputForm::ASCIIExport,
-                                           QString(), {a.household.adult});
+            PrintRequest r = chosenRequest(output.form, QString(), {a.household.adult});
             output.choose(r.choices);
             const Piece piece = run(r, output.kind == Kind::File || output.kind == Kind::FileWithoutCountry);
             const QString country = QString::fromUtf8(a.country);
