@@ -202,9 +202,10 @@ TEST_P(CassExchangeTest, NoAddressAbroadIsSentAndTheExportSaysHowManyItLeftOut)
         EXPECT_EQ(exported.contains(line), *b.sent != 0) << exported.toStdString();
         EXPECT_FALSE(exported.contains(b.values[4]) && !*b.sent) << exported.toStdString();
     }
-    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished exporting. 3 addresses saved to CASS.EXP. 3 addresses abroad "
-                                                       "left out: the certification program checks addresses at home only."));
-    EXPECT_TRUE(form.StatusLabel->toolTip().contains(QStringLiteral("Carter-Müller (Residence address)")));
+    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished exporting. 3 addresses saved to CASS.EXP, 3 abroad left out."));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("3 addresses abroad were left out of CASS.EXP, for the certification program "
+                                                 "checks addresses at home only:\rAnderson (alternate address)\r"
+                                                 "Baker, \"Jim\" & Sue (Mail address)\rCarter-Müller (Residence address)"));
 
     // An answer for the block in Berlin, as if it had been sent, is not written back.
     importAnswer(form, "\"Name\",\"Address\",\"City\",\"State\",\"Zip\",\"RecNum\",\"Add Type\",\"DP\"\r\n"
