@@ -31,10 +31,11 @@ qint32 ReadLogoutIntervalFile(const QString& path)
     qel::text::FixedRecord record(RecordSize);
     if (record.load(path) != qel::text::RecordLoad::Loaded)
         return 0;
-    // Below the shortest choice is no interval anyone chose: it would log out at once after
-    // every login.
+    // 0 is "never". Anything else below the shortest choice is no interval anyone chose (it would
+    // log out at once after every login), yet whoever wrote it wanted a logout: the shortest one.
     const qint32 interval = record.int32(0);
-    return interval < LogoutChoices[1].interval ? 0 : interval;
+    const qint32 shortest = LogoutChoices[1].interval;
+    return interval == 0 || interval >= shortest ? interval : shortest;
 }
 
 SettingsResult SaveLogoutIntervalFile(const QString& path, qint32 interval)

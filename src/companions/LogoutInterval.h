@@ -2,8 +2,8 @@
 
 // The idle time after which a companion program leaves the data: one signed 32-bit number of
 // milliseconds, little-endian, alone in "QELLogOutTimer.ZRV" in the program folder. Both companion
-// programs read and write it; 0 means never, and so does anything below the shortest choice (a
-// damaged file).
+// programs read and write it; 0 means never, and anything else below the shortest choice (a
+// damaged file) is read as the shortest choice: a file that asks for a logout never loses it.
 
 #include "core/settings/SettingsResult.h"
 
@@ -15,7 +15,8 @@ namespace qel::companions {
 
 inline constexpr const char* LogoutTimerFileName = "QELLogOutTimer.ZRV";
 
-// The interval in the file at `path`; 0 for a missing, short, unreadable or damaged file.
+// The interval in the file at `path`; 0 for a missing, short or unreadable file, the shortest
+// choice for one below it (negative ones too).
 qint32 ReadLogoutIntervalFile(const QString& path);
 // Writes `interval` as the file's one record; a failure leaves the old file and says why.
 qel::core::SettingsResult SaveLogoutIntervalFile(const QString& path, qint32 interval);

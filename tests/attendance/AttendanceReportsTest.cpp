@@ -8,6 +8,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Filter.h"
+#include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportRun.h"
@@ -57,6 +58,22 @@ protected:
     }
 
     int visibleVisitorRows() { return dm->tbVisAtt->recordCount(); }
+
+    // The visitor report of `event` over a range, as "&Print report" previews it: its dump.
+    QString visitorReport(const QString& event, const QDate& start, const QDate& end)
+    {
+        TPrintVisitorAttendanceForm form(db);
+        form.FormShow();
+        form.StartDateEdit->setDate(start);
+        form.EndDateEdit->setDate(end);
+        form.EventCombo->setEditText(event);
+        QString dump;
+        form.Column->PreviewHandler = [&dump](std::shared_ptr<const qel::report::ReportDocument> document, const QString&) {
+            dump = qel::report::dumpDocument(*document);
+        };
+        form.PrintButton->click();
+        return dump;
+    }
 };
 
 TEST_P(AttendanceReportsTest, TheVisitorFilterTakesEventAndAffiliationAsBoundTexts)
@@ -73,6 +90,10 @@ TEST_P(AttendanceReportsTest, TheVisitorFilterTakesEventAndAffiliationAsBoundTex
         {{}, QStringLiteral("No Selection"), 4},
         {{}, {}, 4},
         {QStringLiteral("Men''s Breakfast"), {}, 0},
+        // The event by its key, as attendance is counted.
+        {QStringLiteral("church "), {}, 1},
+        {QStringLiteral("CHURCH"), Affiliation, 1},
+        {QStringLiteral("men's breakfast"), {}, 3},
     };
     dm->tbVisAtt->open();
     for (const Case& c : cases) {
@@ -112,6 +133,65 @@ TEST_P(AttendanceReportsTest, VisitorCountsOfOneEventAndAffiliationOverARange)
               (QList<DatedCount>{{March1, 5}, {March15, 2}}));
     EXPECT_EQ(VisitorCounts(db, Breakfast, March1, March8, std::nullopt), (QList<DatedCount>{{March1, 5}, {March1, 3}}));
     EXPECT_TRUE(VisitorCounts(db, Breakfast, March8, March8, std::nullopt).isEmpty());
+}
+
+// Rows an older set or a hand typed in other spellings are counted under the event's key, the
+// report's total and the window's filter alike; the grid stores the events list's spelling.
+TEST_P(AttendanceReportsTest, VisitorsOfAnEventTypedInOtherSpellingsAreCountedUnderIt)
+{
+    Program().AttendanceEventsPickList = {QStringLiteral("Church"), Breakfast};
+    for (const auto& [date, event, visitors] : {std::tuple{March1, QStringLiteral("church"), 2},
+                                                {March15, QStringLiteral("Church "), 3},
+                                                {March15, QStringLiteral("CHURCH"), 4}})
+        db.exec(QStringLiteral("INSERT INTO \"VISITORATTENDANCE\" (\"Attendance Date\", \"Attendance Event\", "
+                               "\"Number of Visitors\") VALUES (?, ?, ?)"),
+                {date.toString(Qt::ISODate), event, visitors});
+    for (const QString& chosen : {QStringLiteral("Church"), QStringLiteral(" church")}) {
+        SCOPED_TRACE(chosen.toStdString());
+        const QList<DatedCount> counts = VisitorCounts(db, chosen, March1, March15, std::nullopt);
+        EXPECT_EQ(counts, (QList<DatedCount>{{March1, 2}, {March8, 7}, {March15, 3}, {March15, 4}}));
+
+        const QString dump = visitorReport(chosen, March1, March15);
+        EXPECT_TRUE(dump.trimmed().endsWith(QStringLiteral("right tab2 \"16\""))) << dump.toStdString();
+
+        TVisitorAttendanceForm window(db);
+        window.FormShow();
+        window.FilterEventCombo->setEditText(chosen);
+        window.FilterButtonClick();
+        EXPECT_EQ(visibleVisitorRows(), 4);
+        window.FilterButtonClick();
+    }
+
+    // A count typed under another spelling of a listed event is stored as the list spells it.
+    qel::db::Table& visitors = *dm->tbVisAtt;
+    for (const QString& typed : {QStringLiteral("church "), QStringLiteral("MEN'S BREAKFAST")}) {
+        visitors.append();
+        visitors.setValue(QStringLiteral("Attendance Date"), QDate(2009, 3, 22));
+        visitors.setValue(QStringLiteral("Attendance Event"), typed);
+        visitors.setValue(QStringLiteral("Number of Visitors"), 1);
+        visitors.post();
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"VISITORATTENDANCE\" WHERE \"Attendance Date\" = ? "
+                                       "AND \"Attendance Event\" IN ('Church', 'Men''s Breakfast')"),
+                        {QStringLiteral("2009-03-22")})
+                  .toInt(),
+              2);
+}
+
+// A count of 0 stored for a date is a line of the report: the headings, the date with 0, and a
+// total of 0, not "No attendance was found".
+TEST_P(AttendanceReportsTest, AVisitorReportOverCountsOfNoughtPrintsThemAndATotalOfNought)
+{
+    const QDate March22{2009, 3, 22};
+    db.exec(QStringLiteral("INSERT INTO \"VISITORATTENDANCE\" (\"Attendance Date\", \"Attendance Event\", "
+                           "\"Number of Visitors\") VALUES (?, ?, 0)"),
+            {March22.toString(Qt::ISODate), Breakfast});
+    const QString dump = visitorReport(Breakfast, March22, March22);
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.lastText().toStdString();
+    for (const QString& text : {QStringLiteral("Visitor Attendance Report"), QStringLiteral("Visitors"),
+                                QStringLiteral("3/22/2009"), QStringLiteral("tab1 \"Total Visitors:\"")})
+        EXPECT_TRUE(dump.contains(text)) << text.toStdString() << "\n" << dump.toStdString();
+    EXPECT_TRUE(dump.trimmed().endsWith(QStringLiteral("right tab2 \"0\""))) << dump.toStdString();
 }
 
 TEST_P(AttendanceReportsTest, TotalsCountAPersonOnceAndKeepDatesWithoutTheAffiliation)

@@ -45,7 +45,7 @@ protected:
     qel::test::TempFolder folder;
 };
 
-TEST_F(LogoutTimerTest, FileHoldsOneLittleEndianIntervalAndAnythingElseMeansNever)
+TEST_F(LogoutTimerTest, FileHoldsOneLittleEndianIntervalAndATooShortOneIsTheShortestChoice)
 {
     struct Case {
         QByteArray file;
@@ -54,11 +54,15 @@ TEST_F(LogoutTimerTest, FileHoldsOneLittleEndianIntervalAndAnythingElseMeansNeve
     const Case cases[] = {
         {QByteArray::fromHex("e0930400"), 300000},
         {QByteArray::fromHex("801a0600"), 400000},     // no item offers it, yet it is a time
-        // Below the shortest choice is damage: 1 ms would log out after every login.
-        {QByteArray::fromHex("01000000"), 0},
-        {QByteArray::fromHex("40e20100"), 0},
-        {QByteArray::fromHex("ffffffff"), 0},
-        {QByteArray::fromHex("00000080"), 0},
+        {QByteArray::fromHex("00000000"), 0},          // "never", as chosen
+        {QByteArray::fromHex("20bf0200"), 180000},     // the shortest choice itself
+        // Below the shortest choice is damage, yet a logout was asked for: 1 ms would log out
+        // after every login, "never" would leave the desk logged in; the shortest choice is read.
+        {QByteArray::fromHex("1fbf0200"), 180000},
+        {QByteArray::fromHex("01000000"), 180000},
+        {QByteArray::fromHex("40e20100"), 180000},
+        {QByteArray::fromHex("ffffffff"), 180000},
+        {QByteArray::fromHex("00000080"), 180000},
         {QByteArray::fromHex("e0930400ffff"), 300000}, // only the first record counts
         {QByteArray::fromHex("e093"), 0},              // shorter than a record
         {QByteArray(), 0},
@@ -76,6 +80,20 @@ TEST_F(LogoutTimerTest, FileHoldsOneLittleEndianIntervalAndAnythingElseMeansNeve
     Companions().LogoutInterval = 1800000;
     ASSERT_TRUE(SaveLogoutInterval());
     EXPECT_EQ(bytes(), QByteArray::fromHex("40771b00"));
+}
+
+// A file of 1 ms shows as the shortest choice and is saved back as it, never as "never".
+TEST_F(LogoutTimerTest, ATooShortIntervalIsShownAndSavedAsTheShortestChoice)
+{
+    qel::test::ScriptedPrompts prompts;
+    writeBytes(QByteArray::fromHex("01000000"));
+    ReadLogoutInterval();
+    TLogoutTimerForm dialog(TLogoutTimerForm::LookupHelp);
+    dialog.FormActivate();
+    EXPECT_EQ(dialog.TimerCombo->currentText(), QStringLiteral("3 minutes"));
+    dialog.SaveButtonClick();
+    EXPECT_EQ(Companions().LogoutInterval, 180000);
+    EXPECT_EQ(bytes(), QByteArray::fromHex("20bf0200"));
 }
 
 TEST_F(LogoutTimerTest, DialogShowsTheStoredChoiceAndSavesOnlyWhatWasChosen)

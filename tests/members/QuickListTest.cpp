@@ -72,30 +72,30 @@ TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndListsAPersonOncePerCategory
     EXPECT_EQ(QString(Program().CurrentQLCategory), "Callers");
 
     // Typing finds the person; a click adds them and the list moves on to the next, whom the box
-    // names (in capitals, as it is typed), selected: a second click (a double click) adds that
+    // names (as the list shows them), selected: a second click (a double click) adds that
     // person, a name typed replaces it.
     QLineEdit* box = form.Names()->SearchEdit();
     QTest::keyClicks(box, "and");
-    EXPECT_EQ(box->text(), "AND");
+    EXPECT_EQ(box->text(), "and");
     EXPECT_EQ(person().value("Last Name").toString(), "Anderson");
     form.AddNameButtonClick();
-    EXPECT_EQ(box->text(), "ANDERSON, MARY");
+    EXPECT_EQ(box->text(), "Anderson, Mary");
     EXPECT_EQ(box->selectedText(), box->text());
     EXPECT_FALSE(form.Names()->MatchesNobody());
     EXPECT_EQ(person().value("Goes By").toString(), "Mary");
     form.AddNameButtonClick();
     EXPECT_EQ(namesIn("Callers"), QStringList({"Anderson, Bob", "Anderson, Mary"}));
     EXPECT_EQ(form.NewNames->count(), 2);
-    EXPECT_EQ(box->text(), "ANDERSON, TOM");
+    EXPECT_EQ(box->text(), "Anderson, Tom");
     QTest::keyClicks(box, "carter");
-    EXPECT_EQ(box->text(), "CARTER");
+    EXPECT_EQ(box->text(), "carter");
     // The last person: the list cannot move on, and a second click is refused as a repeat.
     form.AddNameButtonClick();
-    EXPECT_EQ(box->text(), "CARTER, HELEN");
+    EXPECT_EQ(box->text(), "Carter, Helen");
     form.AddNameButtonClick();
     EXPECT_EQ(prompts.lastText(), "Helen Carter is already in the quick-list category Callers");
     EXPECT_EQ(namesIn("Callers"), QStringList({"Anderson, Bob", "Anderson, Mary", "Carter, Helen"}));
-    EXPECT_EQ(box->text(), "CARTER, HELEN");
+    EXPECT_EQ(box->text(), "Carter, Helen");
 
     // The same person again is said and not stored, whatever the category's spelling.
     for (const char* spelling : {"Callers", "CALLERS", "callers "}) {
@@ -130,7 +130,7 @@ TEST_P(QuickListTest, APersonDeletedAtAnotherDeskIsRefusedByName)
         deleteAtOtherDesk();
         add();
         EXPECT_EQ(prompts.lastText(), named + " is no longer on file: deleted at another workstation");
-        EXPECT_EQ(form.Names()->SearchEdit()->text(), shown.toUpper());
+        EXPECT_EQ(form.Names()->SearchEdit()->text(), shown);
         EXPECT_TRUE(form.Names()->MatchesNobody());
         add();
         EXPECT_EQ(namesIn("Callers"), QStringList({"Anderson, Bob"}));

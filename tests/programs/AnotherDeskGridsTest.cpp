@@ -81,6 +81,8 @@ struct GridCase {
     // A value the other desk's program stores along with its change, which stays as it left it.
     const char* alsoSql = nullptr;
     const char* alsoKeptSql = nullptr;
+    // How the refusal names what was typed, when not as typed (an amount in the grid's words).
+    const char* typedShown = nullptr;
 };
 
 const std::vector<GridCase>& GridCases();
@@ -220,8 +222,11 @@ TEST_P(AnotherDeskGridTest, TheFirstChangeOfACellAnotherDeskSavedIsRefused)
         << qPrintable(message);
     EXPECT_TRUE(message.contains(QStringLiteral("Stored now: %1\r").arg(QString::fromLatin1(c.theirsShown))))
         << qPrintable(message);
+    // It ends with what was typed, which the cell no longer holds, so that it can be typed again.
     EXPECT_TRUE(message.endsWith(
-        QStringLiteral("Shown here before: %1").arg(shownBefore.isEmpty() ? QStringLiteral("(empty)") : shownBefore)))
+        QStringLiteral("Shown here before: %1\r\rWhat you typed:\r%2: %3")
+            .arg(shownBefore.isEmpty() ? QStringLiteral("(empty)") : shownBefore, caption,
+                 QString::fromLatin1(c.typedShown ? c.typedShown : c.typed))))
         << qPrintable(message);
     EXPECT_FALSE(table->isEditing()) << "nothing is being edited";
     EXPECT_EQ(screen.grid->indexWidget(cell), nullptr) << "the cell shows the stored value, not an editor";
@@ -332,14 +337,15 @@ std::vector<GridCase> membersAndGiftCases()
          },
          R"(UPDATE "ContribRecords" SET "Total" = (SELECT SUM("Amount") FROM "ContribSplits" WHERE "Con ID Num" = 1)
             WHERE "Con ID Num" = 1)",
-         R"(SELECT "Total" FROM "ContribRecords" WHERE "Con ID Num" = 1)"},
+         R"(SELECT "Total" FROM "ContribRecords" WHERE "Con ID Num" = 1)", "$7.50"},
         {"GivingBreakdown_Ranges", "ToVal", qlonglong(990000), "$99.00", "75",
          [](Desks& t) {
              t.insert(QStringLiteral("GivingBreakdown"), {{"FromVal", qlonglong(0)}, {"ToVal", qlonglong(499900)}});
              auto form = std::make_shared<TGivingBreakdownForm>(t.db, *t.dm->tbGiving);
              form->FormShow();
              return t.onScreen(form, form->wwDBGrid1);
-         }},
+         },
+         nullptr, nullptr, "$75.00"},
         {"EnvelopeNumbers_EnvNumsGrid", "Env Num", 140, "140", "150",
          [](Desks& t) {
              auto form = std::make_shared<TListEnvNumsForm>(t.db);

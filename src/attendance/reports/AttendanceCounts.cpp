@@ -30,8 +30,9 @@ Filter between(const QString& field, const QDate& start, const QDate& end)
 Filter VisitorFilter(const QString& event, const QString& affiliation)
 {
     Filter filter;
+    // The event by its key, as attendance is counted: "Church" shows the rows typed "church ".
     if (!event.isEmpty())
-        filter = Filter::where(QStringLiteral("Attendance Event"), Op::Equal, event);
+        filter = qel::core::TextKeyIs(QStringLiteral("Attendance Event"), event);
     if (!affiliation.isEmpty() && affiliation != NoSelection) {
         const Filter byAffiliation = Filter::where(QStringLiteral("Affiliation"), Op::Equal, affiliation);
         filter = filter.isEmpty() ? byAffiliation : filter && byAffiliation;
@@ -43,7 +44,7 @@ QList<DatedCount> VisitorCounts(qel::db::Connection& connection, const QString& 
                                 const QDate& end, const std::optional<QString>& affiliation)
 {
     Select s(connection, QStringLiteral("VISITORATTENDANCE"));
-    Filter wanted = Filter::where(QStringLiteral("Attendance Event"), Op::Equal, event)
+    Filter wanted = qel::core::TextKeyIs(QStringLiteral("Attendance Event"), event)
                     && between(QStringLiteral("Attendance Date"), start, end);
     if (affiliation)
         wanted = wanted && Filter::where(QStringLiteral("Affiliation"), Op::Equal, *affiliation);

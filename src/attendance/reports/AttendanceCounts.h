@@ -17,13 +17,14 @@ namespace qel::attendance {
 // What the visitor window's affiliation box shows while none is chosen.
 inline const QString NoSelection = QStringLiteral("No Selection");
 
-// The filter of the visitor window's "Set filters": the event when one is given, and the
+// The filter of the visitor window's "Set filters": the event when one is given (by its key, as
+// everywhere attendance is counted: "church " is "Church"), and the
 // affiliation when one is chosen ("No Selection" and an empty box choose none); no condition at all
 // when neither is.
 qel::db::Filter VisitorFilter(const QString& event, const QString& affiliation);
 
-// The visitor counts of `event` from `start` to `end`, one line per stored row in date order,
-// only those of `affiliation` when one is given.
+// The visitor counts of `event` (by its key) from `start` to `end`, one line per stored row in
+// date order, only those of `affiliation` when one is given.
 QList<DatedCount> VisitorCounts(qel::db::Connection& connection, const QString& event, const QDate& start,
                                 const QDate& end, const std::optional<QString>& affiliation);
 

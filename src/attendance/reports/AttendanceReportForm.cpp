@@ -146,9 +146,9 @@ void AttendanceReportForm::PrintButtonClick()
                  .fileTitle = QStringLiteral("VisAttRpt"),
                  .nothingPrinted = QStringLiteral("No attendance was found with the choices you selected.\r"
                                                   "Choose others to print.")},
-                // Dates kept at 0 for the affiliation are no attendance.
                 [&report](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-                    run.countPrinted(int(DrawDatedCountReport(canvas, report)));
+                    const qint64 total = DrawDatedCountReport(canvas, report);
+                    run.countPrinted(int(report.noughtIsACount ? report.rows.size() : total));
                 });
 }
 

@@ -28,6 +28,9 @@ struct DatedCountReport {
     QString totalCaption;    // "Total Visitors:"
     QList<DatedCount> rows;
     int shadePercent = 0;    // of every fourth line
+    // A line of 0 is a count someone stored (no visitors that Sunday): the report prints it. Else
+    // (dates kept at 0 for an affiliation) a report totalling 0 found no attendance.
+    bool noughtIsACount = false;
     QString fontName = QStringLiteral("Times New Roman");
     double fontSize = 12;
 };

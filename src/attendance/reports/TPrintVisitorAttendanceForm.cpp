@@ -22,6 +22,7 @@ DatedCountReport TPrintVisitorAttendanceForm::BuildReport()
     report.countHeading = QStringLiteral("Visitors");
     report.totalCaption = QStringLiteral("Total Visitors:");
     report.shadePercent = Program().GlobalLocalPreferences.LineShade();
+    report.noughtIsACount = true;
     report.rows = VisitorCounts(connection(), Event(), StartDate(), EndDate(), Affiliation());
     return report;
 }

@@ -41,11 +41,7 @@ void WhereAccountIs(qel::db::Select& select, const qel::db::Dialect& /*the filte
 
 std::optional<QString> ListedAccount(const QString& typed, const QStringList& accounts)
 {
-    const QString key = AccountKey(typed);
-    for (const QString& account : accounts)
-        if (AccountKey(account) == key)
-            return account;
-    return std::nullopt;
+    return qel::core::ListedSpelling(typed, accounts);
 }
 
 QList<GiftWithoutSplits> AllGiftsWithoutSplits(qel::db::Connection& connection)

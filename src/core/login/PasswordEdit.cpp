@@ -16,4 +16,9 @@ void MakePasswordEdit(QLineEdit* edit)
     edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }")); // "*"
 }
 
+QString PasswordSavedMessage(const QString& user)
+{
+    return QStringLiteral("New password saved for %1.").arg(user);
+}
+
 } // namespace qel::core

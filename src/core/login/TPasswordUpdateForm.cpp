@@ -142,7 +142,7 @@ bool TPasswordUpdateForm::SaveNewPassword()
         qel::ui::showError(Caption, e);
         return false;
     }
-    prompts.information(Caption, QStringLiteral("New password saved."));
+    prompts.information(Caption, PasswordSavedMessage(userName_));
     return true;
 }
 

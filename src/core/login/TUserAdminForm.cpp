@@ -304,7 +304,7 @@ void TUserAdminForm::SavePassword()
         return;
     }
     ChangePasswordEdit->clear();
-    qel::ui::prompts().information(Caption, QStringLiteral("New password saved."));
+    qel::ui::prompts().information(Caption, PasswordSavedMessage(user));
 }
 
 void TUserAdminForm::RemoveUser()

@@ -134,16 +134,16 @@ void RecordRules::installProgramRules()
             emit RuleRequests().AttendanceInserted();
     };
     // An event typed in another spelling of a listed one ("CHURCH", "church ") is stored as the
-    // events list spells it, whichever window marks.
-    dm_.tbAttendance->events().beforePost = [](Table& attendance, Refusal&) {
-        const QString typed = text(attendance, "Event");
-        const QString key = TextKey(typed);
-        for (const QString& listed : std::as_const(Program().AttendanceEventsPickList))
-            if (listed != typed && TextKey(listed) == key) {
-                attendance.setValue("Event", listed);
-                return;
-            }
+    // events list spells it, whichever window marks people or counts visitors.
+    const auto storeListedEvent = [](const QString& field) {
+        return [field](Table& row, Refusal&) {
+            const QString typed = text(row, field);
+            if (const auto listed = ListedSpelling(typed, Program().AttendanceEventsPickList); listed && *listed != typed)
+                row.setValue(field, *listed);
+        };
     };
+    dm_.tbAttendance->events().beforePost = storeListedEvent(QStringLiteral("Event"));
+    dm_.tbVisAtt->events().beforePost = storeListedEvent(QStringLiteral("Attendance Event"));
 
     // Prospects.
     rules::onSignal(dm_.tbInterestFile, &Table::afterScroll, this, [this] {

@@ -8,6 +8,9 @@
 #include "platform/db/Filter.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace qel::core {
 
@@ -16,5 +19,9 @@ QString TextKey(const QString& text);
 // The same match as a condition: `field` holds `text` by its key. An empty text matches an empty
 // or missing one.
 qel::db::Filter TextKeyIs(const QString& field, const QString& text);
+
+// The entry of `list` that `typed` names by its key, spelt as the list spells it; nothing when none
+// does. "church " names the events list's "Church".
+std::optional<QString> ListedSpelling(const QString& typed, const QStringList& list);
 
 } // namespace qel::core

@@ -6,7 +6,6 @@
 #include "members/household/TQuickNameEntryForm.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
-#include "platform/ui/CaseValidator.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QLineEdit>
@@ -22,9 +21,8 @@ using qel::db::Table;
 
 QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : ActivatedDialog(parent)
 {
+    // The box keeps a name as typed, or as the list shows it: the name order does not regard case.
     names_ = new SearchingList(searchCaption, this);
-    // Typed in capitals; the name order does not regard case.
-    names_->SearchEdit()->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, names_->SearchEdit()));
     connect(names_->NamesList(), &DatasetGrid::rightButtonReleased, this, &QLPeopleForm::NamesListMouseUp);
 
     AddButton = qel::ui::named(new QToolButton(this), "AddButton");

@@ -10,12 +10,18 @@
 namespace qel::db {
 
 QString changedElsewhereMessage(const QString& caption, const QString& place, const QString& stored,
-                                const QString& shown)
+                                const QString& shown, const std::optional<QString>& typed)
 {
     return QStringLiteral("\"%1\" was changed and saved elsewhere (another workstation or window) since this window "
                           "showed it, so your change was not taken. The %2 now shows what is stored; make your "
                           "change again on it if it is still needed.\r\rStored now: %3\rShown here before: %4")
-        .arg(caption, place, stored, shown);
+               .arg(caption, place, stored, shown)
+         + whatYouTyped(typed ? QStringList{QStringLiteral("%1: %2").arg(caption, *typed)} : QStringList());
+}
+
+QString whatYouTyped(const QStringList& lines)
+{
+    return lines.isEmpty() ? QString() : QStringLiteral("\r\rWhat you typed:\r") + lines.join(QLatin1Char('\r'));
 }
 
 QString tickWords(bool ticked)

@@ -356,10 +356,7 @@ QString Table::conflictMessage(const QList<int>& fields, const QVector<QVariant>
         if (shown.caption)
             typed << QStringLiteral("%1: %2").arg(*shown.caption, shown.words(buffer_.value(i)));
     }
-    QString message = refusals.join(QStringLiteral("\r\r"));
-    if (!typed.isEmpty())
-        message += QStringLiteral("\r\rWhat you typed:\r") + typed.join(QLatin1Char('\r'));
-    return message;
+    return refusals.join(QStringLiteral("\r\r")) + whatYouTyped(typed);
 }
 
 bool Table::refreshRow()

@@ -17,8 +17,18 @@ QString plain(QString caption)
     caption.remove(QLatin1Char('&'));
     caption.replace(QChar(0x1), QLatin1Char('&'));
     caption = caption.simplified();
-    while (caption.endsWith(QLatin1Char(':')))
-        caption.chop(1);
+    const auto withoutColon = [&caption] {
+        while (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+    };
+    withoutColon();
+    // A note in brackets after the name says how to use the box, not what it holds: "Family
+    // Comments (double-click for larger area)" is the field "Family Comments".
+    if (const qsizetype open = caption.lastIndexOf(QStringLiteral(" ("));
+        open > 0 && caption.endsWith(QLatin1Char(')')) && caption.indexOf(QLatin1Char('('), open + 2) < 0) {
+        caption.truncate(open);
+        withoutColon();
+    }
     return caption.trimmed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/Error.h"
+#include "platform/db/FieldValue.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/text/ShortTime.h"
@@ -298,13 +299,11 @@ bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, in
         const QVariant shown = stored ? table->valueAt(*stored, field) : QVariant();
         if (stored && table->position() != *stored && !table->moveTo(*stored))
             return false;
-        if (stored && !table->isEditing() && !startEdit(*table, index.column(), shown))
+        const QVariant typed = role == Qt::CheckStateRole ? QVariant(value.toInt() == Qt::Checked) : value;
+        if (stored && !table->isEditing() && !startEdit(*table, index.column(), shown, typed))
             return false;
         table->edit();
-        if (role == Qt::CheckStateRole)
-            table->setValue(field, value.toInt() == Qt::Checked);
-        else
-            table->setValue(field, value);
+        table->setValue(field, typed);
     } catch (const db::Error& e) {
         if (const auto text = errorText(e))
             emit editFailed(*text);
@@ -313,7 +312,7 @@ bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
-bool DataTableModel::startEdit(db::Table& table, int column, const QVariant& shown)
+bool DataTableModel::startEdit(db::Table& table, int column, const QVariant& shown, const QVariant& typed)
 {
     const int field = fieldIndexes_[column];
     table.editStored();
@@ -324,8 +323,14 @@ bool DataTableModel::startEdit(db::Table& table, int column, const QVariant& sho
         return true;
     // Nothing was taken: the row is browsed again and shows as stored.
     table.cancel();
+    // What was typed, in the grid's words where it is a value of the field; else as typed.
+    QString typedWords = typed.toString();
+    try {
+        typedWords = valueWords(column, db::FieldValue::fromInput(dataset_->fields().at(field), typed));
+    } catch (const db::Error&) {
+    }
     emit editFailed(db::changedElsewhereMessage(headerData(column, Qt::Horizontal).toString(), QStringLiteral("grid"),
-                                            valueWords(column, stored), valueWords(column, shown)));
+                                                valueWords(column, stored), valueWords(column, shown), typedWords));
     return false;
 }
 

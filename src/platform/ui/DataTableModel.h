@@ -78,9 +78,10 @@ private:
     static QVariant shownValue(const db::FieldDef& def, const QVariant& value, int role);
     // The value of `column` in the words of a message.
     QString valueWords(int column, const QVariant& value) const;
-    // Starts the edit of the current row for a change of `column`, which showed `shown`; false,
-    // the row browsed again as stored and the user told, when another user changed it since.
-    bool startEdit(db::Table& table, int column, const QVariant& shown);
+    // Starts the edit of the current row for a change of `column` to `typed`, which showed
+    // `shown`; false, the row browsed again as stored and the user told (what was typed too), when
+    // another user changed it since.
+    bool startEdit(db::Table& table, int column, const QVariant& shown, const QVariant& typed);
     // Shows or drops the row being inserted as the dataset's state says.
     void followPendingRow();
     std::optional<int> shownPendingRow() const;

@@ -3,6 +3,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
+#include "platform/db/FieldValue.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/BoxCaption.h"
@@ -221,7 +222,7 @@ void FieldBinder::write(QWidget* widget, const QVariant& value)
     try {
         if (!table)
             throw db::UsageError(QStringLiteral("%1 cannot be changed.").arg(dataset_ ? dataset_->name() : QString()));
-        if (starting && !startEdit(*table, *binding))
+        if (starting && !startEdit(*table, *binding, value))
             return;
         writing_ = field;
         table->setValue(field, value);
@@ -246,7 +247,7 @@ void FieldBinder::write(QWidget* widget, const QVariant& value)
     }
 }
 
-bool FieldBinder::startEdit(db::Table& table, Binding& binding)
+bool FieldBinder::startEdit(db::Table& table, Binding& binding, const QVariant& typed)
 {
     const QPointer<QWidget> widget = binding.widget;
     const QVariant shown = binding.shown;
@@ -260,8 +261,14 @@ bool FieldBinder::startEdit(db::Table& table, Binding& binding)
     const QVariant stored = table.value(edited->field);
     if (stored == shown)
         return true;
+    // What was typed, in the box's words where it is a value of the field; else as typed.
+    QString typedWords = typed.toString();
+    try {
+        typedWords = shownText(*edited, db::FieldValue::fromInput(dataset_->fields().at(edited->field), typed));
+    } catch (const db::Error&) {
+    }
     const QString message = db::changedElsewhereMessage(captionOf(*edited), QStringLiteral("box"),
-                                                    shownText(*edited, stored), shownText(*edited, shown));
+                                                        shownText(*edited, stored), shownText(*edited, shown), typedWords);
     // Nothing was taken: the row is browsed again (every box shows it as stored), and what follows
     // the edit state, a navigator's save and cancel, says so.
     table.cancel();

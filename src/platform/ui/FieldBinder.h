@@ -82,9 +82,10 @@ private:
     const Binding* bindingOfField(int field) const;
     void show(Binding& binding);
     void write(QWidget* widget, const QVariant& value);
-    // Starts the table's edit for `binding`'s widget; false, the table browsing again and the widget
-    // showing the stored value, when another user changed its field since it was shown.
-    bool startEdit(db::Table& table, Binding& binding);
+    // Starts the table's edit for `binding`'s widget, which now holds `typed`; false, the table
+    // browsing again and the widget showing the stored value (the user told what was typed), when
+    // another user changed its field since it was shown.
+    bool startEdit(db::Table& table, Binding& binding, const QVariant& typed);
     // After a refused change: the widget shows the stored value, the caret at its end, where the
     // next key (once the refusal is answered) continues it.
     void showStored(Binding& binding);

@@ -344,12 +344,6 @@ void ExportEDirectory(PrintRunContext& run)
             work.commit();
             refusedPictures = export_.refusedPictures();
             cuts = export_.cuts();
-            // A person whose household record is missing has no household to stand in: named at
-            // the end, unless they asked to be left out of the directory anyway.
-            if (run.SelectedWithoutHousehold)
-                for (const QString& name : run.SelectedWithoutHousehold(
-                         qel::db::Filter::where(IndividualsColumn("Include in Directory"), qel::db::Op::Equal, true)))
-                    run.canvas().noteName(QStringLiteral("Left out (the household record is missing)"), name);
             run.ProgressToEnd();
         }
         if (!run.PrintRunActive)

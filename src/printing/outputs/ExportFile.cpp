@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "members/envelopes/HouseholdAddress.h"
+#include "platform/report/ReportCanvas.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/SaveFile.h"
 #include "platform/ui/Prompts.h"
@@ -123,6 +124,9 @@ void FinishExport(PrintRunContext& run, ExportFile& file)
     run.SavedFile = file.path();
     if (!file.plainLetterEntries().isEmpty())
         qel::ui::prompts().information(run.Caption, PlainLettersMessage(file.path(), file.plainLetterEntries()));
+    // Whom the run names as left out (a person whose household record is missing).
+    if (const QStringList noted = run.canvas().namesNoted(); !noted.isEmpty())
+        qel::ui::prompts().warning(run.Caption, noted.join(QLatin1Char('\r')));
 }
 
 QString PlainLettersMessage(const QString& path, const QList<PlainLetterEntry>& entries)

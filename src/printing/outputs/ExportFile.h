@@ -78,8 +78,8 @@ void ShowNoFileBegun(PrintRunContext& run);
 void FailExport(PrintRunContext& run, const ExportFile& file);
 
 // Replaces the chosen file with what was written, so that the run names it at its end (SavedFile),
-// and names the entries written in plain letters (PlainLettersMessage); a failure ends the run as
-// FailExport does.
+// and names the entries written in plain letters (PlainLettersMessage), then whom the run noted
+// (those it leaves out); a failure ends the run as FailExport does.
 void FinishExport(PrintRunContext& run, ExportFile& file);
 
 // What the user is told of the entries of `path` written in plain letters: how many, and each by

@@ -25,8 +25,11 @@ void CountNames(PrintRunContext& run)
     run.display().setStatusText(QStringLiteral("  Names counted."));
     run.display().setCountText(QStringLiteral("  %1").arg(count));
     run.ProgressToEnd();
+    // The count, and whom the run noted as left out (a person whose household record is missing).
     if (run.PrintRunActive)
-        qel::ui::prompts().information(run.Caption, QStringLiteral("Name count for your list = %1").arg(count));
+        qel::ui::prompts().information(
+            run.Caption, (QStringList{QStringLiteral("Name count for your list = %1").arg(count)} + run.canvas().namesNoted())
+                             .join(QLatin1Char('\r')));
 }
 
 void PrintNameEMail(PrintRunContext& run)

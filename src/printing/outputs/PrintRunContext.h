@@ -90,9 +90,6 @@ public:
     QStringList DirectoryProblemFamilies;
     // The file an export wrote, which the status row names at the end.
     QString SavedFile;
-    // The people the selection leaves out because their household record is missing (of those
-    // `also` holds for), "Goes By Last"; unset where the run cannot tell.
-    std::function<QStringList(const qel::db::Filter& also)> SelectedWithoutHousehold;
     QString SpouseFirstName, SpouseGoesBy, SpouseWorkPhone, SpouseFax, SpouseCell, SpousePager, SpouseOtherPhone;
 
     // The loop. The households are looked up, and the couple rule weighs them, a batch at a time

@@ -64,8 +64,16 @@ PrintRunTable PrintRunTable::PrintNames()
     t.statement = [](qel::db::Connection& connection, const SelectionOptions& options, const QDate& today) {
         return BuildSelectionStatement(connection, options, today);
     };
-    t.withoutHousehold = [](qel::db::Connection& connection, const SelectionOptions& options, const qel::db::Filter& also,
-                            const QDate& today) { return SelectedPeopleWithoutHousehold(connection, options, also, today); };
+    t.withoutHousehold = [](qel::db::Connection& connection, const SelectionOptions& options, const QDate& today) {
+        // A directory leaves out whoever asked to be left out of it, household or not.
+        const bool directory =
+            options.outputForm == OutputForm::ChurchDirectory || options.outputForm == OutputForm::EDirectoryExport;
+        return SelectedPeopleWithoutHousehold(
+            connection, options,
+            directory ? qel::db::Filter::where(IndividualsColumn("Include in Directory"), qel::db::Op::Equal, true)
+                      : qel::db::Filter(),
+            today);
+    };
     t.routines = [](const PrintRequest& request, DispatchRoad road) {
         return OutputRoutinesFor(request.selection.outputForm, request.choices, road);
     };

@@ -42,6 +42,9 @@ private:
     T*& slot_;
 };
 
+// What the closing message says of those the selection leaves out for want of a household.
+const QString LeftOutWithoutHousehold = QStringLiteral("Left out (the household record is missing)");
+
 // The label printer as a run of labels on the label printer uses it (the table says which runs
 // do): the printer of the label-printer settings, the paper of the label size and the bin of the
 // roll.
@@ -192,7 +195,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
         }
         openSelection(selection, request.selection, request.choices.today);
         if (selectsNobody(selection, request))
-            return saidNobody();
+            return saidNobody(request);
         display_.setStatusText(QStringLiteral("  Printing List..."));
 
         qel::report::RunOptions options;
@@ -207,7 +210,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
             options.destination = qel::report::Destination::RtfFile;
             options.filePath = *file;
             const PrintOutcome outcome = runReport(options, selection, request, DispatchRoad::Rtf);
-            return outcome.nobody ? saidNobody() : outcome;
+            return outcome.nobody ? saidNobody(request) : outcome;
         }
         if (request.destination == PrintDestination::Pdf) {
             options.destination = qel::report::Destination::PdfFile;
@@ -229,7 +232,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const PrintRequest& given)
         options.askPrinter = true;
         PrintOutcome outcome = runReport(options, selection, request, DispatchRoad::Report);
         if (outcome.nobody)
-            return saidNobody();
+            return saidNobody(request);
         // The addresses gathered go out also when every name went by e-mail and no page was drawn.
         if (outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty)
             DeliverEMailAddresses(Program().EMailAddressList, Program().GlobalLocalPreferences.EMailDestination(), hooks,
@@ -252,9 +255,14 @@ bool PrintRunDriver::selectsNobody(const qel::db::Dataset& selection, const Prin
     return request.iterativeItems.isEmpty() && selection.isEmpty() && saysNobody(request);
 }
 
-PrintOutcome PrintRunDriver::saidNobody() const
+PrintOutcome PrintRunDriver::saidNobody(const PrintRequest& request) const
 {
-    qel::ui::prompts().information(table_.caption, table_.nobodyMessage);
+    qel::report::ReportCanvas notes;
+    noteLeftOut(notes, request);
+    const QStringList leftOut = notes.namesNoted();
+    qel::ui::prompts().information(table_.caption,
+                                   leftOut.isEmpty() ? table_.nobodyMessage
+                                                     : table_.nobodyMessage + QStringLiteral("\r\r") + leftOut.join(QLatin1Char('\r')));
     PrintOutcome nobody{PrintOutcome::Kind::Empty, 0, 0, false, {}};
     nobody.nobody = true;
     return nobody;
@@ -272,10 +280,8 @@ PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, SelectionRo
     ResetOnExit<PrintRunContext> current(context_, &context);
     context.Caption = table_.caption;
     context.AddressPriorityMode = table_.addressPriority(request);
-    if (table_.withoutHousehold)
-        context.SelectedWithoutHousehold = [this, &request](const qel::db::Filter& also) {
-            return table_.withoutHousehold(connection_, request.selection, also, request.choices.today);
-        };
+    // Noted first, for the export's closing message.
+    noteLeftOut(noPages, request);
     display_.setAbortEnabled(true);
     const auto disableAbort = qScopeGuard([this] { display_.setAbortEnabled(false); });
     routine(context);
@@ -345,7 +351,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         for (const OutputRoutine& routine : table_.routines(request, road))
             routine(context);
         names = context.NamesPrinted;
-        endRun(run, context, names);
+        endRun(run, context, request, names);
         return;
     }
     // One section per item, each on a new page, the headline naming the item.
@@ -371,15 +377,43 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
             routine(context);
         names += context.NamesPrinted;
     }
-    endRun(run, context, names);
+    endRun(run, context, request, names);
 }
 
-void PrintRunDriver::endRun(qel::report::ReportRun& run, const PrintRunContext& context, int names)
+void PrintRunDriver::endRun(qel::report::ReportRun& run, PrintRunContext& context, const PrintRequest& request,
+                            int names)
 {
     // The filters after the selection may pass nobody. A routine that told why it prints nothing,
     // declined envelopes and a stopped run count as printed, so the run's nobody message is not added.
-    if (names > 0 || context.NamesDeclined > 0 || context.Refused || !context.PrintRunActive || abortRequested_)
+    const bool stopped = !context.PrintRunActive || abortRequested_;
+    const bool printed = names > 0 || context.NamesDeclined > 0 || context.Refused || stopped;
+    if (printed)
         run.countPrinted();
+    // A run of nobody names them in its nobody message instead; a stopped or refused one did not
+    // get to them.
+    if ((printed || !saysNobody(request)) && !stopped && !context.Refused)
+        noteLeftOut(context.canvas(), request);
+}
+
+void PrintRunDriver::noteLeftOut(qel::report::ReportCanvas& canvas, const PrintRequest& request) const
+{
+    if (!table_.withoutHousehold)
+        return;
+    // An iterative report selects item by item: each of its sections leaves out its own.
+    QList<SelectionOptions> sections;
+    for (const QString& item : request.iterativeItems) {
+        sections << request.selection;
+        sections.back().iterativeItem = item;
+    }
+    if (sections.isEmpty())
+        sections << request.selection;
+    QStringList named;
+    for (const SelectionOptions& section : std::as_const(sections))
+        for (const QString& name : table_.withoutHousehold(connection_, section, request.choices.today))
+            if (!named.contains(name)) {
+                named << name;
+                canvas.noteName(LeftOutWithoutHousehold, name);
+            }
 }
 
 } // namespace qel::printing

@@ -122,15 +122,21 @@ private:
     bool saysNobody(const PrintRequest& request) const;
     // The report's selection holds nobody and the table asks for its message in place of the pages.
     bool selectsNobody(const qel::db::Dataset& selection, const PrintRequest& request) const;
-    // Shows the table's message: the run drew nothing.
-    PrintOutcome saidNobody() const;
+    // Shows the table's message, and whom the selection left out for want of a household: the
+    // run drew nothing.
+    PrintOutcome saidNobody(const PrintRequest& request) const;
     PrintOutcome runExport(const ExportRoutine& routine, SelectionRows& selection, const PrintRequest& request);
     PrintOutcome runReport(const qel::report::RunOptions& options, SelectionRows& selection,
                            const PrintRequest& request, DispatchRoad road);
     void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, SelectionRows& selection,
                  const PrintRequest& request, DispatchRoad road, int& names);
-    // After the routines: tells the run whether it printed anybody; one that printed nobody delivers nothing.
-    void endRun(qel::report::ReportRun& run, const PrintRunContext& context, int names);
+    // After the routines: tells the run whether it printed anybody; one that printed nobody delivers
+    // nothing. One that printed notes whom it left out (noteLeftOut) for its closing message.
+    void endRun(qel::report::ReportRun& run, PrintRunContext& context, const PrintRequest& request, int names);
+    // Notes on `canvas`, for the run's closing message, the people the request selects that the
+    // run leaves out because their household record is missing: every statement joins people to
+    // their households, so no routine meets them.
+    void noteLeftOut(qel::report::ReportCanvas& canvas, const PrintRequest& request) const;
 
     void openSelection(SelectionRows& rows, const SelectionOptions& options, const QDate& today);
 

@@ -51,11 +51,10 @@ struct PrintRunTable {
     // for an empty selection (`printsWhenEmpty`).
     QString nobodyMessage;
     std::function<bool(const PrintRequest&)> printsWhenEmpty;
-    // The people the request selects (of those `also` holds for) whom `statement` leaves out
-    // because their household record is missing; unset: the statement leaves out no one so.
-    std::function<QStringList(qel::db::Connection&, const SelectionOptions&, const qel::db::Filter& also,
-                              const QDate& today)>
-        withoutHousehold;
+    // The people the request selects whom `statement` leaves out because their household record
+    // is missing, of those its output would print ("Goes By Last"); unset: the statement leaves
+    // out no one so.
+    std::function<QStringList(qel::db::Connection&, const SelectionOptions&, const QDate& today)> withoutHousehold;
 
     // The table of the print-names window.
     static PrintRunTable PrintNames();

@@ -131,7 +131,7 @@ TEST_P(LoginWindowsTest, EnterInABoxDoesThatBoxsWorkAndABlankPasswordIsAskedFor)
 
     QTest::keyClicks(form.ChangePasswordEdit, QStringLiteral("ledger"));
     QTest::keyClick(form.ChangePasswordEdit, Qt::Key_Return);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("New password saved."));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("New password saved for clerk."));
     EXPECT_TRUE(users().verifyLogin(QStringLiteral("clerk"), QStringLiteral("ledger")).has_value());
     form.hide();
 }
@@ -242,7 +242,7 @@ TEST_P(LoginWindowsTest, AddingUsersAndSettingPasswords)
     selectUser(form, QStringLiteral("Attendance Only"), QStringLiteral("usher"));
     QTest::keyClicks(form.ChangePasswordEdit, QStringLiteral("Pew"));
     form.SavePassword();
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("New password saved."));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("New password saved for usher."));
     EXPECT_TRUE(users().verifyLogin(QStringLiteral("usher"), QStringLiteral("pew")).has_value());
 
     // Only a click writes the login requirement, to both properties.
@@ -322,8 +322,8 @@ TEST_P(LoginWindowsTest, ChangingOwnPassword)
         {"entries differ", "first", "one", "two", std::nullopt, false, "first", "do not match"},
         {"wrong current password", "nope", "new", "new", std::nullopt, false, "first", "not correct"},
         {"blank declined", "first", "", "", Answer::No, true, "first", ""},
-        {"saved", "first", "new", "new", std::nullopt, true, "new", "New password saved."},
-        {"blank accepted", "new", "", "", Answer::Yes, true, "", "New password saved."},
+        {"saved", "first", "new", "new", std::nullopt, true, "new", "New password saved for admin."},
+        {"blank accepted", "new", "", "", Answer::Yes, true, "", "New password saved for admin."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,7 +52,7 @@ struct DeskBox {
 const DeskBox Boxes[] = {
     {"line", "FamilyRecords", "Label Text", "Family ID Num", "Label Text", "Anderson family", "Other desk label",
      "Other desk label", "Other desk label X"},
-    {"comments", "FamilyRecords", "Family Comments", "Family ID Num", "Family Comments (double-click for larger area)",
+    {"comments", "FamilyRecords", "Family Comments", "Family ID Num", "Family Comments",
      "abcdef", "Desk two wrote this", "Desk two wrote this", "Desk two wrote this X"},
     {"address", "FamilyRecords", "resAddress1", "Family ID Num", "Address", "12 Oak St", "14 Elm St", "14 Elm St",
      "14 Elm St X"},

@@ -63,6 +63,11 @@ TEST(BoxCaption, NamesEachBoxByWhatTheWindowWritesBesideOrAboveIt)
     auto* form = new QFormLayout;
     auto* email = box();
     form->addRow(QStringLiteral("E-Mail:"), email);
+    // A note in brackets after the name is how to fill the box, not its name.
+    auto* cells = box();
+    form->addRow(QStringLiteral("Cells (1-13)"), cells);
+    auto* responses = box();
+    form->addRow(QStringLiteral("Response list (20 characters or less):"), responses);
     grid->addLayout(form, 11, 0, 1, 4);
     auto* column = new QVBoxLayout;
     auto* occupation = box();
@@ -77,10 +82,11 @@ TEST(BoxCaption, NamesEachBoxByWhatTheWindowWritesBesideOrAboveIt)
     } cases[] = {
         {name, "Family Name"},       {address1, "Address"},  {address2, "Address"},
         {city, "City"},              {state, "State"},       {confidential, "Confidential"},
-        {comments, "Family Comments (double-click for larger area)"},
+        {comments, "Family Comments"},
         {zip, "Zip & Postal Code"},  {phone, "Work Phone"},  {extension, ""},
         {grid->itemAtPosition(9, 1)->widget(), ""},
         {email, "E-Mail"},           {occupation, "Occupation"},
+        {cells, "Cells"},            {responses, "Response list"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(boxCaption(c.box), QString::fromUtf8(c.caption)) << c.caption;

@@ -152,6 +152,7 @@ struct AnotherDeskCase {
     const char* theirValue; // as the other workstation stores it
     const char* stored;     // as the message and the widget show it
     const char* shownBefore;
+    const char* typed;      // what the change put in the widget, which the message ends with
 };
 
 class FieldBinderAnotherDeskTest : public FieldBinderTest {
@@ -206,11 +207,11 @@ protected:
 TEST_P(FieldBinderAnotherDeskTest, TheFirstChangeOfAFieldAnotherDeskChangedIsRefusedWithBothValues)
 {
     const AnotherDeskCase cases[] = {
-        {"Last Name", "Adams-Lane", "Adams-Lane", "adams"},
-        {"Comments", "Desk two wrote this", "Desk two wrote this", "(empty)"},
-        {"Birth Date", "1980-06-01", "6/1/1980", "(empty)"},
-        {"Member", "1", "ticked", "not ticked"},
-        {"Family ID Num", "1", "Carter household", "Adams household"},
+        {"Last Name", "Adams-Lane", "Adams-Lane", "adams", "adamsx"},
+        {"Comments", "Desk two wrote this", "Desk two wrote this", "(empty)", "x"},
+        {"Birth Date", "1980-06-01", "6/1/1980", "(empty)", "3/4/2001"},
+        {"Member", "1", "ticked", "not ticked", "ticked"},
+        {"Family ID Num", "1", "Carter household", "Adams household", "(none)"},
     };
     for (const AnotherDeskCase& c : cases) {
         SCOPED_TRACE(c.field);
@@ -227,6 +228,8 @@ TEST_P(FieldBinderAnotherDeskTest, TheFirstChangeOfAFieldAnotherDeskChangedIsRef
         EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(field))) << qPrintable(message);
         EXPECT_TRUE(message.contains(QStringLiteral("Stored now: %1").arg(QString::fromLatin1(c.stored)))) << qPrintable(message);
         EXPECT_TRUE(message.contains(QStringLiteral("Shown here before: %1").arg(QString::fromLatin1(c.shownBefore))))
+            << qPrintable(message);
+        EXPECT_TRUE(message.endsWith(QStringLiteral("\r\rWhat you typed:\r%1: %2").arg(field, QString::fromLatin1(c.typed))))
             << qPrintable(message);
         EXPECT_EQ(widgetText(field), QString::fromLatin1(c.stored));
         EXPECT_EQ(people_.state(), DatasetState::Browse) << "nothing is being edited";

@@ -545,4 +545,74 @@ TEST_P(PrintRunDriverTest, DeclinedEnvelopesAreNoRunOfNobody)
     EXPECT_EQ(previewed, nullptr);
 }
 
+// People whose household record is missing are in no statement a run walks: every output, printed
+// or written, names those it leaves out in its closing message; a directory only those who are to
+// be in it. A run of nobody else says so and names them; a run of others names no one.
+TEST_P(PrintRunDriverTest, EveryOutputNamesWhomItLeavesOutForWantOfAHousehold)
+{
+    const auto orphan = [&](const char* first, const char* last, bool inDirectory) {
+        return data.addPerson(999, 1, QLatin1String(last), QLatin1String(first), QLatin1String(first),
+                              {{"Family Status", "Single Adult"}, {"Membership Status", "Member"},
+                               {"Include in Directory", inDirectory ? 1 : 0}});
+    };
+    const qint32 olive = orphan("Olive", "Orphan", true);
+    orphan("Oscar", "Hidden", false);
+    const QString heading = QStringLiteral("Left out (the household record is missing): ");
+    const QString both = heading + QStringLiteral("Oscar Hidden, Olive Orphan");
+    const QString directoryOnes = heading + QStringLiteral("Olive Orphan");
+    const qel::test::TempFolder folder;
+    const PrintRunTable table = PrintRunTable::PrintNames();
+    const auto told = [this] {
+        QStringList texts;
+        for (const auto& shown : prompts.shown())
+            texts << shown.text;
+        return texts.join(QLatin1Char('\n'));
+    };
+    for (int number = 0; number < OutputFormCount; ++number) {
+        const OutputForm form = *OutputFormOf(number);
+        SCOPED_TRACE(OutputFormName(form));
+        PrintRequest r = request(form);
+        r.choices.mergeFields.fill(true);
+        r.choices.asciiFields = {0, 1, 3};
+        r.choices.attendanceGridDates = {QDate(2009, 3, 1)};
+        prompts.clear();
+        if (table.isExport(r))
+            prompts.thenChooseSaveFile(folder.file(QStringLiteral("form%1.csv").arg(number)));
+        const PrintOutcome outcome = driver.BeginPrinting(r);
+        EXPECT_NE(outcome.kind, PrintOutcome::Kind::Failed) << outcome.message.toStdString();
+        const bool directory = form == OutputForm::ChurchDirectory || form == OutputForm::EDirectoryExport;
+        const QString said = told();
+        EXPECT_TRUE(said.contains(directory ? directoryOnes : both)) << said.toStdString();
+        if (directory) {
+            EXPECT_FALSE(said.contains(QStringLiteral("Oscar"))) << said.toStdString();
+        }
+    }
+
+    // To disk (RTF) the same.
+    PrintRequest r = request(OutputForm::MailingLabels);
+    r.destination = PrintDestination::Disk;
+    prompts.clear();
+    prompts.thenChooseSaveFile(folder.file(QStringLiteral("labels.rtf")));
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(prompts.count(Kind::Warning), 1);
+    EXPECT_EQ(prompts.lastText(), both);
+
+    // Nobody else chosen: the run says it found nobody, and whom it left out.
+    r = request(OutputForm::IndividualNameOnly);
+    r.selection.firstStep = FirstStep::Individuals;
+    driver.hooks.chooseIndividuals = [&] { return std::optional<QList<qint64>>(QList<qint64>{olive}); };
+    prompts.clear();
+    EXPECT_TRUE(driver.BeginPrinting(r).nobody);
+    ASSERT_EQ(prompts.shown().size(), 1U);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("No names were found with the choices you selected.\r"
+                                                 "Choose others to print.\r\r")
+                                      + directoryOnes);
+
+    // Others chosen: no one is named.
+    driver.hooks.chooseIndividuals = [&] { return std::optional<QList<qint64>>({data.ana, data.tim}); };
+    prompts.clear();
+    ASSERT_EQ(driver.BeginPrinting(r).kind, PrintOutcome::Kind::Delivered);
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.lastText().toStdString();
+}
+
 QEL_ON_EVERY_BACKEND(PrintRunDriverTest);
