@@ -1,6 +1,7 @@
 #include "core/PhoneNumbers.h"
 
 #include <QList>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <iterator>
@@ -58,6 +59,16 @@ bool keepsToDomestic(const WrittenDigits& written)
     });
 }
 
+// A number followed by its extension written out ("(217) 555-1234 ext. 12", "... extension 12",
+// "... # 12") written with a bare "x" ("(217) 555-1234 x12"); any other text as it is.
+QString withShortExtension(const QString& text)
+{
+    static const QRegularExpression extension(QStringLiteral("(\\d)\\s*(?:ext\\.?|extension|x|#)\\s*(\\d+)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString shorter = text;
+    return shorter.replace(extension, QStringLiteral("\\1 x\\2"));
+}
+
 } // namespace
 
 std::optional<QString> DomesticPhoneDigits(const QString& text)
@@ -98,6 +109,20 @@ QString StoredPhoneForm(const QString& text)
             return form(*digits) + trimmed.mid(end);
     }
     return trimmed;
+}
+
+QString StoredPhoneForm(const QString& text, int width)
+{
+    const QString stored = StoredPhoneForm(text);
+    return stored.size() <= width ? stored : withShortExtension(stored);
+}
+
+std::optional<QString> PhoneWithinWidth(const QString& text, int width)
+{
+    for (const QString& form : {text, withShortExtension(text), StoredPhoneForm(withShortExtension(text))})
+        if (form.size() <= width)
+            return form;
+    return std::nullopt;
 }
 
 } // namespace qel::core

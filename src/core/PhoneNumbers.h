@@ -25,5 +25,14 @@ bool MayBecomeDomesticPhone(const QString& text);
 // extension or a note follows it ("217-555-1234 ext. 12" for "(217) 555-1234 ext. 12"); any other
 // text (a local number, a number abroad) as it was typed; without blanks around it.
 QString StoredPhoneForm(const QString& text);
+// The same for a field of `width` characters: a form longer than that has its extension written
+// short, every digit kept ("217-555-1234 x123" for "(217) 555-1234 ext. 123"); it may still be too
+// long, and is then refused rather than cut.
+QString StoredPhoneForm(const QString& text, int width);
+
+// `text` in at most `width` characters with every digit kept, for a column of a file: as it is,
+// else with its extension written short ("(217) 555-1234 x12"), else in the stored form with it
+// ("217-555-1234 x12"); nothing when even that is too long.
+std::optional<QString> PhoneWithinWidth(const QString& text, int width);
 
 } // namespace qel::core

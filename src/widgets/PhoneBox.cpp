@@ -35,14 +35,14 @@ QString pastedText()
 // keeps instead (`kept`, its text as it stands) when the user goes on without mending it.
 void sayTooLong(const QString& typed, int width, const QString& caption, const std::optional<QString>& kept = {})
 {
-    const QString stored = qel::core::StoredPhoneForm(typed);
+    const QString stored = qel::core::StoredPhoneForm(typed, width);
     const QString why = stored == typed.trimmed()
                             ? QStringLiteral("it holds at most %1 characters.").arg(width)
                             : QStringLiteral("it is stored as '%1', and the box holds at most %2 characters.").arg(stored).arg(width);
     QString text = QStringLiteral("'%1' does not fit in the phone box: %2").arg(typed, why);
     // A number cut short is never stored unseen: the user reads what stays.
     if (kept) {
-        const QString keeps = qel::core::StoredPhoneForm(*kept);
+        const QString keeps = qel::core::StoredPhoneForm(*kept, width);
         text += keeps.isEmpty() ? QStringLiteral("\rThe box stays empty unless you mend it.")
                                 : QStringLiteral("\rThe box keeps '%1', and that is what is stored unless you mend it.").arg(keeps);
     }
@@ -58,11 +58,18 @@ bool refused(const QLineEdit& box, const QString& text)
     return RefusePhoneTooLong(box, PhoneTextAfter(box, text), windowCaption(box));
 }
 
+// The stored form of `box`'s number: one too long for its field written shorter with every digit
+// kept, never cut.
+void takeStoredForm(QLineEdit* box)
+{
+    qel::ui::setStoredForm(box, [box](const QString& text) { return qel::core::StoredPhoneForm(text, qel::ui::storedWidth(*box)); });
+}
+
 } // namespace
 
 void KeepPhoneWhole(QLineEdit* box)
 {
-    qel::ui::setStoredForm(box, qel::core::StoredPhoneForm);
+    takeStoredForm(box);
     qel::ui::watchEvents(box, [box](QEvent* event) {
         switch (event->type()) {
         case QEvent::KeyPress: {
@@ -80,7 +87,7 @@ void KeepPhoneWhole(QLineEdit* box)
     });
     // Only a number changed in the box: one merely passed through stays as stored.
     QObject::connect(box, &QLineEdit::editingFinished, box, [box] {
-        const QString stored = qel::core::StoredPhoneForm(box->text());
+        const QString stored = qel::core::StoredPhoneForm(box->text(), qel::ui::storedWidth(*box));
         if (!box->isModified() || box->isReadOnly() || stored == box->text())
             return;
         box->selectAll();
@@ -118,7 +125,7 @@ bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QStrin
 {
     // A domestic number being typed is stored in 12 characters, whatever it is written with.
     const int width = qel::ui::storedWidth(box);
-    if (qel::core::MayBecomeDomesticPhone(typed) || qel::core::StoredPhoneForm(typed).size() <= width)
+    if (qel::core::MayBecomeDomesticPhone(typed) || qel::core::StoredPhoneForm(typed, width).size() <= width)
         return false;
     sayTooLong(typed, width, caption, kept.value_or(box.text()));
     return true;
@@ -126,7 +133,7 @@ bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QStrin
 
 bool RefuseStoredPhoneTooLong(const QLineEdit& box, const QString& caption)
 {
-    if (qel::core::StoredPhoneForm(box.text()).size() <= qel::ui::storedWidth(box))
+    if (qel::core::StoredPhoneForm(box.text(), qel::ui::storedWidth(box)).size() <= qel::ui::storedWidth(box))
         return false;
     sayTooLong(box.text(), qel::ui::storedWidth(box), caption);
     return true;
@@ -134,18 +141,18 @@ bool RefuseStoredPhoneTooLong(const QLineEdit& box, const QString& caption)
 
 QString PhoneToStore(const QLineEdit& box)
 {
-    return box.isModified() ? qel::core::StoredPhoneForm(box.text()) : box.text();
+    return box.isModified() ? qel::core::StoredPhoneForm(box.text(), qel::ui::storedWidth(box)) : box.text();
 }
 
 
 void TakeStoredPhoneForm(QLineEdit* box)
 {
-    qel::ui::setStoredForm(box, qel::core::StoredPhoneForm);
+    takeStoredForm(box);
 }
 
 void KeepPhoneWhole(qel::ui::EditableGrid& grid, const QString& field)
 {
-    grid.setRuledColumn(field, {[](QLineEdit* line) { KeepPhoneWhole(line); }, qel::core::StoredPhoneForm});
+    grid.setRuledColumn(field, [](QLineEdit* line) { KeepPhoneWhole(line); });
 }
 
 } // namespace qel::widgets

@@ -23,9 +23,10 @@ inline constexpr int WrittenPhoneWidth = 20;
 // What `box` holds once `text` is typed or pasted at its caret (over its selection).
 QString PhoneTextAfter(const QLineEdit& box, const QString& text);
 
-// A number whose stored form (StoredPhoneForm) is too long for `box`'s field is refused aloud
-// under `caption`, for the field would keep it cut; what is typed may be longer ("(217) 555-1234
-// ext. 12" stored as "217-555-1234 ext. 12"). The refusal says what the box keeps (its text as it
+// A number whose stored form (StoredPhoneForm for the field's width) is too long for `box`'s field
+// is refused aloud under `caption`, for the field would keep it cut; what is typed may be longer
+// ("(217) 555-1234 ext. 12" stored as "217-555-1234 ext. 12", "(217) 555-1234 ext. 123" as
+// "217-555-1234 x123", every digit kept). The refusal says what the box keeps (its text as it
 // stands, in the stored form, or `kept` where the window stores something else of it), which is
 // stored unless the user mends it. True when `typed` was refused.
 bool RefusePhoneTooLong(const QLineEdit& box, const QString& typed, const QString& caption,

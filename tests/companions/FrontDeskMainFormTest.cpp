@@ -247,6 +247,9 @@ TEST_P(FrontDeskMainFormTest, EveryPhoneBoxKeepsTheNumberTypedWhole)
         {"217-555-1234 x12", "217-555-1234 x12"},
         // Longer typed than the field, not stored.
         {"(217) 555-1234 ext. 12", "217-555-1234 ext. 12"},
+        // Longer in the stored form too: the extension written short, every digit kept.
+        {"(217) 555-1234 ext. 123", "217-555-1234 x123"},
+        {"+44 20 7946 0958 ext 22", "+44 20 7946 0958 x22"},
     };
     for (const Box& box : boxes) {
         for (const auto& [typed, kept] : forms) {
@@ -260,11 +263,12 @@ TEST_P(FrontDeskMainFormTest, EveryPhoneBoxKeepsTheNumberTypedWhole)
         const int errors = prompts.count(Kind::Error);
         box.edit->selectAll();
         QTest::keyClick(box.edit, Qt::Key_Delete);
-        qel::test::typeInto(box.edit, QStringLiteral("+44 20 7946 0958 ext 22"));
-        // The two digits past the 20th character; the blank before them is no part of what is stored.
+        qel::test::typeInto(box.edit, QStringLiteral("+44 20 7946 0958 ext 2234"));
+        // The two digits past the 20th character of the shortest form are refused, and the number
+        // keeps the digits before them.
         EXPECT_EQ(prompts.count(Kind::Error), errors + 2) << box.field;
         ASSERT_TRUE(form->SavePending());
-        EXPECT_EQ(stored(box.table, QLatin1String(box.field), box.id).toString(), QStringLiteral("+44 20 7946 0958 ext"));
+        EXPECT_EQ(stored(box.table, QLatin1String(box.field), box.id).toString(), QStringLiteral("+44 20 7946 0958 x22"));
     }
 }
 

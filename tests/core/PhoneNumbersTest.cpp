@@ -108,3 +108,35 @@ TEST(PhoneNumbers, ANumberBeingTypedMayStillBecomeDomestic)
         EXPECT_EQ(MayBecomeDomesticPhone(QLatin1String(typed)), may) << typed;
 }
 
+
+// A number whose stored form is longer than its field is never kept cut: its extension is written
+// short, every digit kept; what is too long even so stays long, for its box to refuse. A file's
+// column takes a number as it is written when it fits, else as short as every digit allows.
+TEST(PhoneNumbers, ANumberTooLongForItsFieldKeepsEveryDigit)
+{
+    const struct {
+        const char* typed;
+        int width;
+        const char* stored;
+        const char* column;  // PhoneWithinWidth, "" for nothing
+    } cases[] = {
+        {"(217) 555-1234 ext. 12", 20, "217-555-1234 ext. 12", "(217) 555-1234 x12"},
+        {"(217) 555-1234 ext. 123", 20, "217-555-1234 x123", "(217) 555-1234 x123"},
+        {"(217) 555-1234 extension 4567", 20, "217-555-1234 x4567", "(217) 555-1234 x4567"},
+        {"217.555.1234 # 45", 16, "217-555-1234 x45", "217.555.1234 x45"},
+        {"2175551234 Ext 123456", 20, "217-555-1234 x123456", "2175551234 x123456"},
+        {"2175551234 ext 1234567", 20, "217-555-1234 x1234567", "2175551234 x1234567"},
+        {"(217) 555-1234 ext 1234567", 20, "217-555-1234 x1234567", ""},
+        {"+44 20 7946 0958 ext 22", 20, "+44 20 7946 0958 x22", "+44 20 7946 0958 x22"},
+        {"+44 20 7946 0958 x123", 20, "+44 20 7946 0958 x123", ""},
+        {"217-555-1234 - ask for Ruth", 20, "217-555-1234 - ask for Ruth", ""},
+        {"(217) 555-1234", 12, "217-555-1234", "217-555-1234"},
+        {"(217) 555-1234 ext. 12", 22, "217-555-1234 ext. 12", "(217) 555-1234 ext. 12"},
+        {"(217) 555-1234 ext. 12", 18, "217-555-1234 x12", "(217) 555-1234 x12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(StoredPhoneForm(QLatin1String(c.typed), c.width), QLatin1String(c.stored));
+        EXPECT_EQ(PhoneWithinWidth(QLatin1String(c.typed), c.width).value_or(QString()), QLatin1String(c.column));
+    }
+}

@@ -161,6 +161,60 @@ TEST_P(CassExchangeTest, TheExportReplacesTheChosenFileWithEveryBlockThatCanBeSe
     EXPECT_EQ(readFile(path), ExpectedExport);
 }
 
+// Blocks whose "Country" box names a country not home are never sent to the certification
+// program, whatever their postcode looks like: Berlin's "10115" would pass for a ZIP of New York,
+// Mexico City's block would go by its second line. Those at home are sent as before, whatever is
+// typed there as their country. The export says how many it left out and why; an answer naming a
+// block left out writes nothing back into it.
+TEST_P(CassExchangeTest, NoAddressAbroadIsSentAndTheExportSaysHowManyItLeftOut)
+{
+    const auto setBlock = [this](qint32 family, const QString& block, const QStringList& values) {
+        const char* const fields[] = {"Address1", "Address2", "City", "State", "Zip", "Country"};
+        for (int i = 0; i < values.size(); ++i)
+            db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"%1%2\" = ? WHERE \"Family ID Num\" = ?")
+                        .arg(block, QLatin1String(fields[i])),
+                    {values[i], family});
+        db.storedRowsChanged(QStringLiteral("FamilyRecords"));
+    };
+    const struct {
+        qint32 family;
+        const char* block;
+        QStringList values;  // Address 1, Address 2, City, State, Zip, Country
+        const char* sent;    // the Address value of its line; "" when it is not sent
+    } blocks[] = {
+        {3, "res", {QStringLiteral("Hauptstraße 5"), {}, QStringLiteral("Berlin"), {}, QStringLiteral("10115"), QStringLiteral("Germany")}, ""},
+        {2, "mail", {QStringLiteral("Calle Niños Héroes 123"), QStringLiteral("Col. Doctores"), QStringLiteral("Ciudad de México"),
+                     QStringLiteral("CDMX"), QStringLiteral("06720"), QStringLiteral("México")}, ""},
+        {1, "alt", {QStringLiteral("45 rue Laval"), {}, QStringLiteral("Gatineau"), QStringLiteral("QC"), QStringLiteral("J8X 2K1"),
+                    QStringLiteral("Canada")}, ""},
+        {2, "res", {QStringLiteral("48 Elm Ave"), QStringLiteral("Apt 4"), QStringLiteral("Springfield"), QStringLiteral("IL"),
+                    QStringLiteral("62702"), QStringLiteral("US")}, "Apt 4"},
+        {1, "mail", {QStringLiteral("9 Elm St"), QStringLiteral("PO Box 12"), QStringLiteral("Springfield"), QStringLiteral("IL"),
+                     QStringLiteral("62701"), QStringLiteral("United States")}, "PO Box 12"},
+    };
+    for (const auto& b : blocks)
+        setBlock(b.family, QLatin1String(b.block), b.values);
+    TCassPrepForm form(db);
+    const QString exported = qel::text::fromAnsi(exportAddresses(form));
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.values.first().toStdString());
+        const QString line = QStringLiteral("\",\"%1\",\"%2\",").arg(*b.sent ? QString::fromLatin1(b.sent) : b.values.first(), b.values[2]);
+        EXPECT_EQ(exported.contains(line), *b.sent != 0) << exported.toStdString();
+        EXPECT_FALSE(exported.contains(b.values[4]) && !*b.sent) << exported.toStdString();
+    }
+    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished exporting. 3 addresses saved to CASS.EXP, 3 abroad left out."));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("3 addresses abroad were left out of CASS.EXP, for the certification program "
+                                                 "checks addresses at home only:\rAnderson (alternate address)\r"
+                                                 "Baker, \"Jim\" & Sue (Mail address)\rCarter-Müller (Residence address)"));
+
+    // An answer for the block in Berlin, as if it had been sent, is not written back.
+    importAnswer(form, "\"Name\",\"Address\",\"City\",\"State\",\"Zip\",\"RecNum\",\"Add Type\",\"DP\"\r\n"
+                       "\"Carter\",\"HAUPTSTRASSE 5\",\"NEW YORK\",\"NY\",\"10115-0001\",\"3\",\"Residence\",\"12\"\r\n");
+    EXPECT_EQ(value(3, "resCity"), QStringLiteral("Berlin"));
+    EXPECT_EQ(value(3, "resZip"), QStringLiteral("10115"));
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("1 line was not in the export and was skipped."))) << qPrintable(prompts.lastText());
+}
+
 const QByteArray CassReply = QByteArray(
     "\"Name\",\"Address\",\"City\",\"State\",\"Zip\",\"RecNum\",\"Add Type\",\"DP\"\r\n"
     "\"Anderson\",\"12 OAK ST\",\"SPRINGFIELD\",\"IL\",\"62701-4321\",\"1\",\"Residence\",\"0155\"\r\n"

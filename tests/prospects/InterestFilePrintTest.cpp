@@ -290,10 +290,10 @@ TEST_P(InterestFilePrintTest, TwoUpAndLabelPrinter)
     page.alLabelSizeCombo->setCurrentIndex(0);
     const ReportDocument& roll = print({data.john, data.bill});
     ASSERT_EQ(roll.pageCount(), 2);
-    // The small label has room for one street line: the second.
+    // A suite goes with the street on the small label: only a post-office box takes its place.
     const QStringList white = PageTexts(roll, 1);
     EXPECT_TRUE(white.contains(QStringLiteral("Suite 2")));
-    EXPECT_FALSE(white.contains(QStringLiteral("5 Birch Rd")));
+    EXPECT_TRUE(white.contains(QStringLiteral("5 Birch Rd")));
     qel::test::expectGolden(QStringLiteral("prospects/golden/LabelPrinterSmall.txt"), qel::report::dumpDocument(roll));
 }
 

@@ -128,10 +128,13 @@ TEST_F(PrintNamesToolTest, ALabelCutShortIsNamedAfterTheFileIsWritten)
 TEST_F(PrintNamesToolTest, APrintoutLeavesNoFileInTheSetsFolder)
 {
     const QStringList before = QDir(data.set.dataPath()).entryList(QDir::Files);
-    for (const char* form : {"22", "3", "21", "20", "0"}) {
-        SCOPED_TRACE(form);
-        const ToolRun run = runPrintNames({data.set.dataPath(), QStringLiteral("--form"), QLatin1String(form),
-                                           QStringLiteral("--dump"), out.file(QStringLiteral("form%1.txt").arg(QLatin1String(form)))});
+    const QStringList forms[] = {{"22"}, {"3"}, {"21"}, {"20"}, {"0"}, {"8"}, {"8", "--rap-sheet"},
+                                 {"9"}, {"9", "--visitation", "1"}, {"9", "--visitation", "2"}, {"9", "--visitation", "3"}};
+    int runs = 0;
+    for (const QStringList& form : forms) {
+        SCOPED_TRACE(form.join(QLatin1Char(' ')).toStdString());
+        const ToolRun run = runPrintNames(QStringList{data.set.dataPath(), QStringLiteral("--form")} + form
+                                          + QStringList{QStringLiteral("--dump"), out.file(QStringLiteral("form%1.txt").arg(++runs))});
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(QDir(data.set.dataPath()).entryList(QDir::Files), before);

@@ -42,6 +42,9 @@ TEST_F(PhoneBoxTest, ANumberTypedKeyByKeyIsKeptWholeInTheStoredForm)
         {"217-555-1234 x12", "217-555-1234 x12"},
         // Longer than the field as typed, not as stored.
         {"(217) 555-1234 ext. 12", "217-555-1234 ext. 12"},
+        // Longer in the program's form too: its extension is written short, every digit kept.
+        {"(217) 555-1234 ext. 123", "217-555-1234 x123"},
+        {"+44 20 7946 0958 ext 22", "+44 20 7946 0958 x22"},
         {"1 (217) 555 - 1234", "217-555-1234"},
     };
     for (const auto& [typed, kept] : cases) {
@@ -67,21 +70,21 @@ TEST_F(PhoneBoxTest, ANumberLongerThanTheBoxIsRefusedAloudNeverCutUnseen)
     // Pasted over the whole text: none of it is taken.
     box.setText(QStringLiteral("555-1234"));
     box.selectAll();
-    QGuiApplication::clipboard()->setText(QStringLiteral("(217) 555-1234 ext 2201"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("(217) 555-1234 ext 22013344"));
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box.text(), QStringLiteral("555-1234"));
     EXPECT_EQ(prompts.count(Kind::Error), 2);
     EXPECT_TRUE(prompts.lastText().endsWith(QStringLiteral("\rThe box keeps '555-1234', and that is what is stored unless you mend it.")))
         << qPrintable(prompts.lastText());
 
-    // A number longer than its field in its stored form too: the message shows that form.
+    // A number longer than its field in its shortest stored form too: the message shows that form.
     box.clear();
-    qel::test::typeInto(&box, QStringLiteral("(217) 555-1234 ext. 123"));
-    EXPECT_EQ(box.text(), QStringLiteral("217-555-1234 ext. 12"));
+    qel::test::typeInto(&box, QStringLiteral("(217) 555-1234 ext. 1234567"));
+    EXPECT_EQ(box.text(), QStringLiteral("217-555-1234 x123456"));
     EXPECT_EQ(prompts.count(Kind::Error), 3);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("'(217) 555-1234 ext. 123' does not fit in the phone box: it is stored as "
-                                                 "'217-555-1234 ext. 123', and the box holds at most 20 characters.\r"
-                                                 "The box keeps '217-555-1234 ext. 12', and that is what is stored unless you mend it."));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("'(217) 555-1234 ext. 1234567' does not fit in the phone box: it is stored as "
+                                                 "'217-555-1234 x1234567', and the box holds at most 20 characters.\r"
+                                                 "The box keeps '217-555-1234 x123456', and that is what is stored unless you mend it."));
 
     // A paste that fits is taken as it is.
     QGuiApplication::clipboard()->setText(QStringLiteral("+1 416 555 0199"));

@@ -22,9 +22,11 @@ std::vector<HouseholdAddresses> ReadHouseholdAddresses(qel::db::Connection& conn
 {
     qel::db::Select s(connection, QStringLiteral("FamilyRecords"));
     s.column(FamilyIdField).column(FamilyNameField);
-    for (const AddressBlock& block : AddressBlocks)
+    for (const AddressBlock& block : AddressBlocks) {
         for (const QString& field : BlockFields(block))
             s.column(field);
+        s.column(QString::fromLatin1(block.country));
+    }
     qel::db::Query rows(connection);
     rows.setSelect(s);
     rows.setSortOrder({FamilyNameField, FamilyIdField});
@@ -33,11 +35,13 @@ std::vector<HouseholdAddresses> ReadHouseholdAddresses(qel::db::Connection& conn
     const int familyId = rows.requireField(FamilyIdField);
     const int familyName = rows.requireField(FamilyNameField);
     std::vector<QList<int>> blockColumns;
+    std::vector<int> countryColumns;
     for (const AddressBlock& block : AddressBlocks) {
         QList<int> columns;
         for (const QString& field : BlockFields(block))
             columns << rows.requireField(field);
         blockColumns.push_back(columns);
+        countryColumns.push_back(rows.requireField(QString::fromLatin1(block.country)));
     }
     std::vector<HouseholdAddresses> households;
     for (rows.first(); !rows.eof(); rows.next()) {
@@ -50,6 +54,7 @@ std::vector<HouseholdAddresses> ReadHouseholdAddresses(qel::db::Connection& conn
             QString* values[] = {&block.address1, &block.address2, &block.city, &block.state, &block.zip, &block.deliveryPoint};
             for (qsizetype i = 0; i < columns.size(); ++i)
                 *values[i] = rows.value(columns[i]).toString();
+            household.countries[b] = rows.value(countryColumns[b]).toString();
         }
         households.push_back(std::move(household));
     }

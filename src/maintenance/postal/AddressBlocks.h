@@ -23,13 +23,17 @@ struct AddressBlock {
     const char* deliveryPoint;
     const char* typeWord; // names the block in the exchange files
     const char* caption;  // over the block in the address update window
+    const char* country;  // read, never written, by the postal clean-up
 };
 
 // Residence, mail, alternate: the order every walk takes them in.
 inline constexpr std::array<AddressBlock, 3> AddressBlocks{{
-    {"resAddress1", "resAddress2", "resCity", "resState", "resZip", "resDPBC", "Residence", "(Residence address)"},
-    {"mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip", "mailDPBC", "Mail", "(Mail address)"},
-    {"altAddress1", "altAddress2", "altCity", "altState", "altZip", "altDPBC", "Alt Add", "(alternate address)"},
+    {"resAddress1", "resAddress2", "resCity", "resState", "resZip", "resDPBC", "Residence", "(Residence address)",
+     "resCountry"},
+    {"mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip", "mailDPBC", "Mail", "(Mail address)",
+     "mailCountry"},
+    {"altAddress1", "altAddress2", "altCity", "altState", "altZip", "altDPBC", "Alt Add", "(alternate address)",
+     "altCountry"},
 }};
 
 // The stored widths of a block's values.
@@ -54,6 +58,7 @@ struct HouseholdAddresses {
     qint32 familyId = 0;
     QString familyName;
     std::array<BlockValues, 3> blocks;
+    std::array<QString, 3> countries;  // each block's "Country" box
 };
 
 // Every household with its three blocks, in "Family Name Order", read once into memory: a walk

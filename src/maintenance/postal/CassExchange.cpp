@@ -2,6 +2,7 @@
 
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "members/envelopes/HouseholdAddress.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Ansi.h"
@@ -98,8 +99,15 @@ bool sameLetters(const QString& answer, const QString& sent)
 
 } // namespace
 
-bool ExportsBlock(const BlockValues& block)
+bool BlockAbroad(const BlockValues& block, const QString& country)
 {
+    return !block.address1.isEmpty() && qel::members::CountryLine(country).has_value();
+}
+
+bool ExportsBlock(const BlockValues& block, const QString& country)
+{
+    if (BlockAbroad(block, country))
+        return false;
     const qsizetype zip = block.zip.size();
     if (zip == 5 || zip == 10)
         return true;
@@ -117,11 +125,15 @@ QString ExportBlock(const HouseholdAddresses& household, size_t block)
 CassExport ExportCass(qel::db::Connection& connection)
 {
     QStringList lines{quotedLine(Titles)};
+    QStringList abroad;
     for (const HouseholdAddresses& household : ReadHouseholdAddresses(connection))
-        for (size_t block = 0; block < AddressBlocks.size(); ++block)
-            if (ExportsBlock(household.blocks[block]))
+        for (size_t block = 0; block < AddressBlocks.size(); ++block) {
+            if (ExportsBlock(household.blocks[block], household.countries[block]))
                 lines << ExportBlock(household, block);
-    return {qel::text::ansiLines(lines), int(lines.size() - 1)};
+            else if (BlockAbroad(household.blocks[block], household.countries[block]))
+                abroad << household.familyName + QLatin1Char(' ') + QString::fromLatin1(AddressBlocks[block].caption);
+        }
+    return {qel::text::ansiLines(lines), int(lines.size() - 1), abroad};
 }
 
 std::optional<CassLine> ParseCassLine(const QString& line)

@@ -35,15 +35,21 @@ inline const QString CassImportFileName = QStringLiteral("Cass2.EXP");
 inline const QString CassSentFileName = QStringLiteral("CASS Sent.EXP");
 inline constexpr qel::text::FileKind CassFileKind{"address exchange file", 64 * 1024 * 1024};
 
-// Whether a block is sent: its zip is 5 or 10 characters long as stored, or it is empty beside a
-// first address line, a city and a state.
-bool ExportsBlock(const BlockValues& block);
+// Whether a block is sent: never a block abroad (BlockAbroad), which the certification program
+// would read as an address at home; else when its zip is 5 or 10 characters long as stored, or it
+// is empty beside a first address line, a city and a state.
+bool ExportsBlock(const BlockValues& block, const QString& country);
+// Whether a block is an address abroad: it has a first line and its "Country" box names a country
+// not home (CountryLine), whatever its postcode looks like.
+bool BlockAbroad(const BlockValues& block, const QString& country);
 // The line of one block, without its line break.
 QString ExportBlock(const HouseholdAddresses& household, size_t block);
-// The whole export file of every household, in name order, and how many blocks it sends.
+// The whole export file of every household, in name order, how many blocks it sends, and the
+// blocks abroad it leaves out ("Müller (Residence address)").
 struct CassExport {
     QByteArray bytes;
     int blocks = 0;
+    QStringList abroad;
 };
 CassExport ExportCass(qel::db::Connection& connection);
 

@@ -123,10 +123,22 @@ void TCassPrepForm::ExportToCassButtonClick()
     ProgBar->setValue(ProgBar->maximum());
     // Named as the print runs name the file they saved: its name here, the whole path on hover.
     const QString path = QDir::toNativeSeparators(*file);
-    status(QStringLiteral("Finished exporting. %1 saved to %2.")
-               .arg(countOf(exported.blocks, QStringLiteral("address"), QStringLiteral("addresses")),
-                    QFileInfo(path).fileName()));
+    const QString saved = countOf(exported.blocks, QStringLiteral("address"), QStringLiteral("addresses"));
+    const QString name = QFileInfo(path).fileName();
+    if (exported.abroad.isEmpty())
+        status(QStringLiteral("Finished exporting. %1 saved to %2.").arg(saved, name));
+    else
+        status(QStringLiteral("Finished exporting. %1 saved to %2, %3 abroad left out.")
+                   .arg(saved, name).arg(exported.abroad.size()));
     StatusLabel->setToolTip(path);
+    // An address abroad is left for the office to check: the program certifies addresses at home.
+    if (!exported.abroad.isEmpty())
+        prompts().information(Caption, QStringLiteral("%1 abroad %2 left out of %3, for the certification program checks "
+                                                      "addresses at home only:\r%4")
+                                           .arg(countOf(int(exported.abroad.size()), QStringLiteral("address"),
+                                                        QStringLiteral("addresses")),
+                                                exported.abroad.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                                                name, exported.abroad.join(QLatin1Char('\r'))));
 }
 
 std::optional<CassAnswer> TCassPrepForm::readSentCopy(const QString& answerFile)

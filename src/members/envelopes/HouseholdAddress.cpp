@@ -76,6 +76,13 @@ std::optional<QString> CountryLine(const QString& country)
     return country.trimmed();
 }
 
+bool IsPostOfficeBox(const QString& line)
+{
+    static const QRegularExpression box(QStringLiteral("^\\s*(?:p\\.?\\s*o\\.?\\s*|post\\s+office\\s+)?box\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return box.match(line).hasMatch();
+}
+
 bool FilledAddresses::Has(AddressKind kind) const
 {
     switch (kind) {

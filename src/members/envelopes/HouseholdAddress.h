@@ -34,6 +34,10 @@ int AbroadLinesThatDeliver(const QStringList& lines);
 // of its usual names, and an empty box are home.
 std::optional<QString> CountryLine(const QString& country);
 
+// Whether an address line names a post-office box ("PO Box 12", "P.O. Box 12", "Box 12"), where
+// the mail goes rather than to the street line beside it.
+bool IsPostOfficeBox(const QString& line);
+
 // The addresses a household may be mailed at.
 enum class AddressKind { Residence, Mailing, Alternate, Abroad };
 

@@ -20,7 +20,7 @@ void KeepLinesOnLabel(qel::report::ReportCanvas& canvas, double labelRight)
 }
 
 void PrintLabelLines(qel::report::ReportCanvas& canvas, const QStringList& lines, double labelBottom,
-                     const QString& label, int keptAtBottom)
+                     const QString& label, int keptAtBottom, const QString& stock)
 {
     const double points = canvas.fontSize();
     const double extraSpace = canvas.extraSpace();
@@ -53,13 +53,13 @@ void PrintLabelLines(qel::report::ReportCanvas& canvas, const QStringList& lines
     for (int i = 0; i < count; ++i) {
         const QString shown = lines.at(i).trimmed();
         if (!printed(i)) {
-            canvas.leaveOut(QStringLiteral("%1: \"%2\" had no room on the label").arg(label, shown));
+            canvas.leaveOut(QStringLiteral("%1: \"%2\" had no room on the %3").arg(label, shown, stock));
             continue;
         }
         const int cutBefore = canvas.textsCut();
         canvas.println(lines.at(i));
         if (canvas.textsCut() != cutBefore)
-            canvas.leaveOut(QStringLiteral("%1: \"%2\" was cut at the label's edge").arg(label, shown));
+            canvas.leaveOut(QStringLiteral("%1: \"%2\" was cut at the %3's edge").arg(label, shown, stock));
     }
     canvas.setFontSize(points);
     canvas.setExtraSpace(extraSpace);

@@ -30,10 +30,10 @@ void KeepLinesOnLabel(qel::report::ReportCanvas& canvas, double labelRight);
 // country of an address abroad) keep their places and the lines between them give way, from the
 // bottom of the middle up (with room for one line only, that is the first). A line left out and a
 // line cut at the edge (KeepLinesOnLabel) are named among the canvas's left-out lines as lines of
-// `label`, for the run to tell at its end. The canvas's type size and line spacing are its own
-// again afterwards; the cursor stands below the block.
+// `label`, for the run to tell at its end, on the `stock` ("label", "card"). The canvas's type size
+// and line spacing are its own again afterwards; the cursor stands below the block.
 void PrintLabelLines(qel::report::ReportCanvas& canvas, const QStringList& lines, double labelBottom,
-                     const QString& label, int keptAtBottom = 1);
+                     const QString& label, int keptAtBottom = 1, const QString& stock = QStringLiteral("label"));
 
 // A label of a sheet as the run's end names it: its number (counted down each column, as the
 // starting label is), its page and the name on it.

@@ -1,7 +1,6 @@
 #include "members/household/TQuickNameEntryForm.h"
 
 #include "core/PersonFieldLists.h"
-#include "core/PhoneNumbers.h"
 #include "core/ProgramState.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/StoredForm.h"
 #include "widgets/PhoneBox.h"
 
 #include <QCheckBox>
@@ -309,9 +309,9 @@ QuickEntry TQuickNameEntryForm::Entry() const
     e.city = CityEdit->text();
     e.state = StateEdit->text();
     e.zip = ZipEdit->text();
-    e.homePhone = StoredPhoneForm(HomePhoneEdit->text());
-    e.workPhone = StoredPhoneForm(WorkPhoneEdit->text());
-    e.cell = StoredPhoneForm(CellPhoneEdit->text());
+    e.homePhone = qel::ui::storedForm(*HomePhoneEdit, HomePhoneEdit->text());
+    e.workPhone = qel::ui::storedForm(*WorkPhoneEdit, WorkPhoneEdit->text());
+    e.cell = qel::ui::storedForm(*CellPhoneEdit, CellPhoneEdit->text());
     e.email = EMailEdit->text();
     e.membershipStatus = MemStatEdit->currentText();
     e.affiliation = AffEdit->currentText();

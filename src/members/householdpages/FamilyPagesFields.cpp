@@ -237,9 +237,10 @@ bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, 
     const int width = qel::ui::storedWidth(*box);
     if (const auto number = box == freshPrefix_ ? AreaCodeGivesWay(typed, Program().GlobalPreferences.DefaultAreaCode(), width)
                                                 : std::nullopt) {
-        if (qel::core::StoredPhoneForm(*number).size() <= width) {
+        // Stored in the form that fits, never cut to the field.
+        if (const QString stored = qel::core::StoredPhoneForm(*number, width); stored.size() <= width) {
             freshPrefix_ = nullptr;
-            if (qel::ui::runShowingErrors(parts_.caption, [&] { phone.table->setValue(phone.field, *number); }))
+            if (qel::ui::runShowingErrors(parts_.caption, [&] { phone.table->setValue(phone.field, stored); }))
                 box->end(false);
             return true;
         }

@@ -75,11 +75,12 @@ bool EnterPhoneField(Table& table, const QString& field, const QString& caption)
 
 void LeavePhoneField(Table& table, const QString& field, const QString& caption)
 {
-    ChangePhoneField(table, field, caption, [&table](const QString& text) -> std::optional<QString> {
+    ChangePhoneField(table, field, caption, [&table, &field](const QString& text) -> std::optional<QString> {
         if (AreaCodeLeftAlone(text, Program().GlobalPreferences.DefaultAreaCode()))
             return QString();
         // Only a row being changed: one the box was merely passed through on stays as stored.
-        const QString stored = StoredPhoneForm(text);
+        const auto column = table.fieldIndex(field);
+        const QString stored = column ? StoredPhoneForm(text, table.fields().at(*column).width) : StoredPhoneForm(text);
         if (table.isEditing() && stored != text)
             return stored;
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/StoredForm.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -147,8 +148,8 @@ public:
             auto* line = new RuledLine(parent);
             if (width(index) > 0)
                 line->setMaxLength(width(index));
-            if (editor->rule.keep)
-                editor->rule.keep(line);
+            if (editor->keep)
+                editor->keep(line);
             return line;
         }
         if (editor || width(index) > 0) {
@@ -209,7 +210,7 @@ public:
                 model->setData(index, combo->currentText());
         } else if (auto* line = qobject_cast<QLineEdit*>(widget); line && editor && editor->kind == Kind::Ruled) {
             // Only a value changed in the cell takes the rule's form: one merely passed through stays as stored.
-            const QString typed = line->isModified() && editor->rule.stored ? editor->rule.stored(line->text()) : line->text();
+            const QString typed = line->isModified() ? storedForm(*line, line->text()) : line->text();
             if (typed != before.toString())
                 model->setData(index, typed);
         } else if (line && editor) {
@@ -390,11 +391,11 @@ void EditableGrid::setLookupColumn(const QString& field, std::function<void()> d
     editors_.insert(field.toLower(), editor);
 }
 
-void EditableGrid::setRuledColumn(const QString& field, TypedRule rule)
+void EditableGrid::setRuledColumn(const QString& field, std::function<void(QLineEdit*)> keep)
 {
     ColumnEditor editor;
     editor.kind = ColumnEditor::Ruled;
-    editor.rule = std::move(rule);
+    editor.keep = std::move(keep);
     editors_.insert(field.toLower(), editor);
 }
 

@@ -72,14 +72,10 @@ public:
     void setLookupColumn(const QString& field, std::function<void()> dropDown);
     // A typed column with a rule of its own, for values written many ways (phone numbers): the
     // cell's line (as wide as the field) is handed to `keep` as it opens, to refuse what the rule
-    // refuses while it is typed, and what the line holds once changed is stored as `stored` turns it.
-    // The line stays open while a box the rule raised holds the focus: the window coming back
-    // gives it the focus again, with what was typed.
-    struct TypedRule {
-        std::function<void(QLineEdit*)> keep;
-        std::function<QString(const QString&)> stored;
-    };
-    void setRuledColumn(const QString& field, TypedRule rule);
+    // refuses while it is typed and to give the line its stored form (StoredForm.h), which is what
+    // the line holds once changed is stored as. The line stays open while a box the rule raised
+    // holds the focus: the window coming back gives it the focus again, with what was typed.
+    void setRuledColumn(const QString& field, std::function<void(QLineEdit*)> keep);
     void setColumnWidthChars(const QString& field, int chars);
     // Runs with the field of a cell whose editor is about to open; it may change the current row,
     // and the editor shows what it left there.
@@ -122,7 +118,7 @@ private:
         bool freeText = true;
         int visibleRows = 10;
         std::function<void()> dropDown;
-        TypedRule rule;
+        std::function<void(QLineEdit*)> keep;
         // The place of `code` among the choices, or -1.
         int choiceOf(const QVariant& code) const;
         // What the cell shows for a stored value.

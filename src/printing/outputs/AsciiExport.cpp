@@ -132,9 +132,9 @@ void ExportASCIIFields(PrintRunContext& run)
         if (field >= 0 && field < AsciiFieldCount)
             fields << field;
     const bool linePerValue = run.choices().asciiLinePerValue;
-    // Address 1 to Zip, and the International Address.
+    // Address 1 to Zip, the International Address and the Country.
     UnaddressedNames unaddressed(std::any_of(fields.begin(), fields.end(), [](int f) { return f >= 11 && f <= 15; }),
-                                 fields.contains(54));
+                                 fields.contains(54), fields.contains(55), QStringLiteral("the field \"Country\""));
     // Those and the map coordinate and the country.
     const auto isAddressField = [](int field) { return (field >= 11 && field <= 16) || field == 54 || field == 55; };
     QStringList header;

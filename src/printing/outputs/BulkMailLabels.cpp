@@ -22,9 +22,10 @@ namespace {
 
 // The names of the selection, each once: a couple named on one label is not printed again for
 // the other spouse, nor a household named by its label text. Each goes to the address its label
-// would (the run's order): a household mailed abroad, which the presort cannot sort, or one with
-// no address at all, is left out and named in the notes. Of each name only its ZIP, its row and
-// whether its spouse shares its label are kept: the label is read again when it is printed.
+// would (the run's order): a household mailed abroad (MailedAbroad: its postcode is no ZIP, whatever
+// its digits), which the presort cannot sort, or one with no address at all, is left out and named
+// in the notes. Of each name only its ZIP, its row and whether its spouse shares its label are
+// kept: the label is read again when it is printed.
 struct BulkMailNames {
     BulkMailZips zips;
     std::vector<qint32> rows;
@@ -46,12 +47,13 @@ BulkMailNames scanBulkMailNames(PrintRunContext& run)
         if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
             continue;
         run.BuildAddressLines();
-        if (!run.DomesticAddress || run.CurrentAddress.address1.isEmpty()) {
+        const bool abroad = run.MailedAbroad();
+        if (abroad || run.CurrentAddress.address1.isEmpty()) {
             if (const qint32 family = run.RowInt(QStringLiteral("Family ID Num")); !unsorted.contains(family)) {
                 unsorted.insert(family);
-                run.canvas().leaveOut(run.RowText(QStringLiteral("Family Name"))
-                                      + (run.DomesticAddress ? QStringLiteral(": no address to presort")
-                                                             : QStringLiteral(": mailed abroad, which the presort cannot sort")));
+                run.LeaveOut(run.RowText(QStringLiteral("Family Name")),
+                             abroad ? QStringLiteral("mailed abroad, which the presort cannot sort")
+                                    : QStringLiteral("no address to presort"));
             }
             continue;
         }

@@ -81,6 +81,21 @@ QStringList exportedAddress(const DirectoryHousehold& h)
     return v;
 }
 
+// The countries, not home, of the blocks a row of the export writes (exportedAddress): the file
+// has no column for them, so that the household is named ("Müller (Germany)") rather than its
+// lines read as an address at home.
+QStringList exportedCountriesAbroad(const DirectoryHousehold& h)
+{
+    QStringList countries;
+    if (!h.block && !h.international)
+        return countries;
+    for (const DirectoryAddressBlock& b : h.blocks)
+        if (const auto country = qel::members::CountryLine(b.country); country && !b.address1.isEmpty())
+            countries << *country;
+    countries.removeDuplicates();
+    return countries;
+}
+
 SplitPhone homePhone(const DirectoryFamily& f) { return {f.HomeAreaPrefix, f.HomeNumber}; }
 
 const DirectoryPerson* personOf(const QList<DirectoryPerson>& people, qint32 id)
@@ -276,7 +291,7 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
     const QString defaultAreaCode = Program().GlobalPreferences.DefaultAreaCode();
     const bool upperAddress = choices.caseMode == PrintCaseMode::NameAndAddressUpper;
     DirectoryReader reader(run.connection());
-    QStringList problems;
+    QStringList problems, withoutCountry;
     WalkDirectoryFamilies(run, [&](qint32 familyId, const QString& familyName) {
         const QList<DirectoryPerson> people = reader.people(familyId);
         DirectoryFamily f = GatherDirectoryFamily(people, c.style, d, format == B, choices.areaCodeMode, defaultAreaCode);
@@ -287,6 +302,8 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
         const QString household = h.familyName.isEmpty() ? familyName : h.familyName;
         if (format == AsciiExport) {
             file.writeEntry({WriteExportRow(f, h, people, c, d.overridePhones), household, exportedAddress(h)});
+            if (const QStringList countries = exportedCountriesAbroad(h); !countries.isEmpty())
+                withoutCountry << QStringLiteral("%1 (%2)").arg(household, countries.join(QStringLiteral(", ")));
             return;
         }
         if (NameFormOf(f) == DirectoryNameForm::None)
@@ -308,6 +325,10 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
     if (!run.PrintRunActive)
         return;
     FinishExport(run, file);
+    if (!withoutCountry.isEmpty() && !run.SavedFile.isEmpty())
+        qel::ui::prompts().information(PrintNamesCaption,
+                                       WithoutCountryMessage(run.SavedFile, QStringLiteral("household"), withoutCountry,
+                                                             QStringLiteral("The directory's export has no column for a country.")));
 }
 
 } // namespace qel::printing

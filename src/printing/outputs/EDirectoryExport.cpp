@@ -5,6 +5,7 @@
 #include "printing/selection/SelectionStatement.h"
 #include "printing/text/PrintNamesCaption.h"
 
+#include "core/PhoneNumbers.h"
 #include "core/ProgramState.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaAreas.h"
@@ -105,28 +106,45 @@ void createTable(Connection& eDir, const char* name, bool recreate)
     }
 }
 
-// Appends rows to one export table: every field but the key, in the declared order, texts cut to
-// their width and never NULL.
+// The columns that hold a phone number: one longer than its column is written shorter with every
+// digit kept ("(217) 555-1234 x12") before anything of it is cut.
+const QStringList PhoneColumns{QStringLiteral("Home Phone"), QStringLiteral("Work Phone"), QStringLiteral("Fax"),
+                               QStringLiteral("Cell"),       QStringLiteral("Pager"),      QStringLiteral("Other Phone")};
+
+// Appends rows to one export table: every field but the key, in the declared order, texts never
+// NULL. A text longer than its column is cut to it, and named among cuts().
 class RowWriter {
 public:
     RowWriter(Connection& eDir, const char* table) : def_(tableDef(table)), eDir_(eDir), insert_(statement(def_)) {}
 
-    void append(QVariantList values)
+    // `whose`: the household or person the row is of, as the cuts name it.
+    void append(QVariantList values, const QString& whose = {})
     {
         int at = 0;
         for (const qel::db::FieldDef& field : def_.fields) {
             if (field.type == qel::db::FieldType::AutoInc)
                 continue;
             QVariant& value = values[at++];
-            if (field.type == qel::db::FieldType::Text) {
-                const QString text = value.toString().left(field.width);
-                value = text.isNull() ? QStringLiteral("") : text;
-            }
+            if (field.type == qel::db::FieldType::Text)
+                value = fitted(field, value.toString(), whose);
         }
         eDir_.run(insert_, values);
     }
+    // "Anderson: "ChDir Name" cut to 40 characters from "…"", one per value cut.
+    const QStringList& cuts() const { return cuts_; }
 
 private:
+    QString fitted(const qel::db::FieldDef& field, const QString& text, const QString& whose)
+    {
+        if (text.size() <= field.width)
+            return text.isNull() ? QStringLiteral("") : text;
+        if (PhoneColumns.contains(field.name))
+            if (const std::optional<QString> phone = qel::core::PhoneWithinWidth(text, field.width))
+                return *phone;
+        cuts_ << QStringLiteral("%1: \"%2\" cut to %3 characters from \"%4\"").arg(whose, field.name).arg(field.width).arg(text);
+        return text.left(field.width);
+    }
+
     static QString statement(const TableDef& def)
     {
         QStringList names, marks;
@@ -142,6 +160,7 @@ private:
     const TableDef& def_;
     Connection& eDir_;
     const QString insert_;
+    QStringList cuts_;
 };
 
 class EDirRun {
@@ -158,6 +177,15 @@ public:
     void AddEDirFamily(qint32 familyId);
     // Why each picture file that was left out was refused.
     const QStringList& refusedPictures() const { return refusedPictures_; }
+    // The values cut to their columns' widths (RowWriter::cuts).
+    QStringList cuts() const
+    {
+        QStringList all = families_.cuts() + individuals_.cuts();
+        for (const auto& list : lists_)
+            if (list)
+                all << list->cuts();
+        return all;
+    }
 
 private:
     QByteArray familyPicture(qint32 familyId, const DirectoryHousehold& h);
@@ -221,7 +249,8 @@ void EDirRun::AddEDirFamily(qint32 familyId)
     families_.append({familyId, h.familyName, ChurchDirectoryNameText(f, style_), address.address1, address.address2,
                       address.city, address.state, address.zip, address.country,
                       h.international ? h.intlAddress : QString(), home.prefix + home.number,
-                      picture.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(picture)});
+                      picture.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(picture)},
+                     h.familyName);
 
     for (const DirectoryPerson& p : people) {
         // Whoever asked to be left out of the directory is left out of this copy of it too.
@@ -234,11 +263,12 @@ void EDirRun::AddEDirFamily(qint32 familyId)
         const auto phone = [&](int kind) { return shown(kind, p.phones[size_t(kind)]); };
         individuals_.append({p.id, familyId, p.rankOrder, p.title, p.goesBy, p.firstName, p.middleName, p.lastName,
                              p.suffix, p.email, int(Program().MembersPickList.contains(p.membershipStatus)), p.familyStatus,
-                             phone(0), phone(1), phone(2), phone(3), shown(4, p.otherPhoneLabel), phone(4)});
+                             phone(0), phone(1), phone(2), phone(3), shown(4, p.otherPhoneLabel), phone(4)},
+                            p.firstName + QLatin1Char(' ') + p.lastName);
         for (size_t i = 0; i < Lists.size(); ++i)
             if (lists_[i])
                 for (const QString& item : run_.lookups().detailItems(Lists[i].source, p.id))
-                    lists_[i]->append({p.id, item});
+                    lists_[i]->append({p.id, item}, p.firstName + QLatin1Char(' ') + p.lastName);
     }
 }
 
@@ -288,7 +318,7 @@ void ExportEDirectory(PrintRunContext& run)
         qel::ui::prompts().error(PrintNamesCaption, message);
         run.Failure = message;
     };
-    QStringList refusedPictures;
+    QStringList refusedPictures, cuts;
     try {
         // The database is built beside the previous one and takes its place only when complete:
         // an aborted or failed export leaves the previous database and archive as they were.
@@ -313,6 +343,7 @@ void ExportEDirectory(PrintRunContext& run)
             WalkDirectoryFamilies(run, [&](qint32 familyId, const QString&) { export_.AddEDirFamily(familyId); });
             work.commit();
             refusedPictures = export_.refusedPictures();
+            cuts = export_.cuts();
             run.ProgressToEnd();
         }
         if (!run.PrintRunActive)
@@ -340,6 +371,9 @@ void ExportEDirectory(PrintRunContext& run)
     if (!refusedPictures.isEmpty())
         told << QStringLiteral("The electronic directory was exported without these pictures:\r%1")
                     .arg(refusedPictures.join(QLatin1Char('\r')));
+    if (!cuts.isEmpty())
+        told << QStringLiteral("The electronic directory holds these values cut to its columns' widths:\r%1")
+                    .arg(cuts.join(QLatin1Char('\r')));
     if (!told.isEmpty())
         qel::ui::prompts().warning(PrintNamesCaption, told.join(QLatin1Char('\r')));
 }

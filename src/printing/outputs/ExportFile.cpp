@@ -171,18 +171,35 @@ void UnaddressedNames::check(const PrintRunContext& run, const QString& name)
     const bool written = run.DomesticAddress ? domesticColumns_ && !run.CurrentAddress.address1.isEmpty() : abroadColumn_;
     if (!written)
         names_ << name;
+    else if (const auto country = run.CurrentCountryLine(); country && !countryColumn_)
+        withoutCountry_ << QStringLiteral("%1 (%2)").arg(name, *country);
 }
 
 void UnaddressedNames::tell(const PrintRunContext& run) const
 {
-    if (names_.isEmpty() || run.SavedFile.isEmpty())
+    if ((names_.isEmpty() && withoutCountry_.isEmpty()) || run.SavedFile.isEmpty())
         return;
-    QString text = QStringLiteral("%1 written into %2 without an address:\r%3")
-                       .arg(names_.size() == 1 ? QStringLiteral("1 name was") : QStringLiteral("%1 names were").arg(names_.size()),
-                            QDir::toNativeSeparators(run.SavedFile), names_.join(QLatin1Char('\r')));
-    if (!abroadColumn_)
-        text += QStringLiteral("\r\rAn address abroad is written in the column \"International Address\" when it is chosen.");
-    qel::ui::prompts().information(run.Caption, text);
+    QStringList told;
+    if (!names_.isEmpty()) {
+        told << QStringLiteral("%1 written into %2 without an address:\r%3")
+                    .arg(names_.size() == 1 ? QStringLiteral("1 name was") : QStringLiteral("%1 names were").arg(names_.size()),
+                         QDir::toNativeSeparators(run.SavedFile), names_.join(QLatin1Char('\r')));
+        if (!abroadColumn_)
+            told << QStringLiteral("An address abroad is written in the column \"International Address\" when it is chosen.");
+    }
+    if (!withoutCountry_.isEmpty())
+        told << WithoutCountryMessage(run.SavedFile, QStringLiteral("name"), withoutCountry_,
+                                      QStringLiteral("The country is written when %1 is chosen.").arg(countryChoice_));
+    qel::ui::prompts().information(run.Caption, told.join(QStringLiteral("\r\r")));
+}
+
+QString WithoutCountryMessage(const QString& path, const QString& kind, const QStringList& entries, const QString& why)
+{
+    const QString count = entries.size() == 1 ? QStringLiteral("1 %1 was").arg(kind)
+                                              : QStringLiteral("%1 %2s were").arg(entries.size()).arg(kind);
+    return QStringLiteral("%1 written into %2 with an address abroad but without its country, so that its lines read "
+                          "as an address at home:\r%3\r\r%4")
+        .arg(count, QDir::toNativeSeparators(path), entries.join(QLatin1Char('\r')), why);
 }
 
 void WriteExport(PrintRunContext& run, const QString& header, const std::function<ExportEntry()>& record,

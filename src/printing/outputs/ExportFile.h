@@ -87,21 +87,33 @@ void FinishExport(PrintRunContext& run, ExportFile& file);
 // line "ul. Długa" as "ul. Dluga"").
 QString PlainLettersMessage(const QString& path, const QList<PlainLetterEntry>& entries);
 
+// What the user is told of the entries (`kind`: "name", "household") of `path` written with an
+// address abroad but without its country, so that its lines read as an address at home: each
+// ("Hans Müller (Germany)"), then `why`.
+QString WithoutCountryMessage(const QString& path, const QString& kind, const QStringList& entries, const QString& why);
+
 // Which names of an export carry no address in the columns chosen, named in a message once the
 // file is written: a name without any address, or one whose only address is abroad while the
-// column for it is not chosen. Nothing is noted when no address column is chosen at all.
+// column for it is not chosen; and a name written with a block whose country is not home
+// (CurrentCountryLine) while no column chosen holds the country, so that its lines alone would pass
+// for an address at home. Nothing is noted when no address column is chosen at all.
 class UnaddressedNames {
 public:
-    UnaddressedNames(bool domesticColumns, bool abroadColumn)
-        : domesticColumns_(domesticColumns), abroadColumn_(abroadColumn) {}
-    // Notes `name` when the address the run built for it (BuildAddressLines) is not written.
+    // `countryColumn`: the country is written; `countryChoice` names the choice that writes it.
+    UnaddressedNames(bool domesticColumns, bool abroadColumn, bool countryColumn, const QString& countryChoice)
+        : domesticColumns_(domesticColumns), abroadColumn_(abroadColumn), countryColumn_(countryColumn),
+          countryChoice_(countryChoice) {}
+    // Notes `name` when the address the run built for it (BuildAddressLines) is not written, or
+    // written without its country.
     void check(const PrintRunContext& run, const QString& name);
     // The message after a written file; nothing when every name carried its address.
     void tell(const PrintRunContext& run) const;
 
 private:
-    bool domesticColumns_, abroadColumn_;
+    bool domesticColumns_, abroadColumn_, countryColumn_;
+    QString countryChoice_;
     QStringList names_;
+    QStringList withoutCountry_;  // "Hans Müller (Germany)"
 };
 
 // The row loop of an export: asks for the file, writes `header` (when not empty), then the entry

@@ -7,7 +7,9 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
 #include "members/envelopes/HouseholdAddress.h"
+#include "members/envelopes/LabelLines.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -22,11 +24,25 @@ namespace {
 enum class Card { TwoUp, Index };
 
 constexpr std::array<double, 2> TwoUpOrigins{1.75, 5.75};
+// The cards of the 2-up sheet (Avery #5389): their right edge and each one's top, in inches.
+constexpr double TwoUpCardRight = 7.25;
+constexpr std::array<double, 2> TwoUpCardTops{1.5, 5.5};
+constexpr double CardHeight = 4.0;
+// What printed text keeps clear of a card's edges, as the 2-up sheet's layout does.
+constexpr double CardEdgeMargin = 0.25;
+
+// Where the text of a card ends, measured from the canvas's origin as its x and line tops are.
+struct CardEdges {
+    double right = 0;
+    double bottom = 0;
+};
 
 QString dateText(const QDate& date) { return date.isValid() ? qel::text::shortDateText(date) : QString(); }
 
-// The lines of one card; a tab moves to the card's next stop.
-QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& homePhone, Card card)
+// The lines of one card; a tab moves to the card's next stop. `belowNames`: how many of the last
+// lines (the address and what the visitor fills in) follow the people's.
+QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& homePhone, Card card,
+                      int& belowNames)
 {
     const bool index = card == Card::Index;
     const QString tab = QStringLiteral("\t");
@@ -54,6 +70,7 @@ QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, con
     const QString dependantTabs = index ? QStringLiteral("\t\t\t") : QStringLiteral("\t\t");
     for (const DirectoryDependant& d : f.Dependants)
         person(dependantTabs, d.first + tab, d.birth, QString());
+    const auto people = lines.size();
     lines << QString();
     // The visitors go to the residence; a household with none gets the address it has abroad.
     using qel::members::AddressKind;
@@ -75,6 +92,7 @@ QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, con
     lines << QString() << QStringLiteral("\tVisitor ________________________________ Date of Visit ___/___/___")
           << QString() << QStringLiteral("\tPurpose of Visit ______________________________________________")
           << QStringLiteral("\tPlease write comments/prayer requests below or on the back of this card.");
+    belowNames = int(lines.size() - people);
     return lines;
 }
 
@@ -87,10 +105,18 @@ void printCards(PrintRunContext& run, Card card)
         run.PrintFirstHeadline();
     else
         run.ResetNamesPrinted();
+    CardEdges edges;
     if (card == Card::Index) {
         canvas.setPageSetup(canvas.pageSetup().withFedStock(*qel::report::findPaperSize(QStringLiteral("Index Card")),
                                                             TrayFeed(run.choices().visitationCardFeed)));
-        canvas.setMargins(VisitationIndexCardTop(run.choices().visitationCardFeed), 0, 0.5, 0);
+        // The card as it lies on the page: its text starts and ends clear of its edges.
+        const qel::report::PageSetup& page = canvas.pageSetup();
+        const qel::report::FedStock& stock = *page.fedStock;
+        const bool landscape = page.orientation == qel::report::Orientation::Landscape;
+        const double top = stock.top;
+        edges = {stock.left + (landscape ? stock.paperHeight : stock.paperWidth) - CardEdgeMargin,
+                 top + (landscape ? stock.paperWidth : stock.paperHeight) - CardEdgeMargin};
+        canvas.setMargins(std::max(VisitationIndexCardTop(run.choices().visitationCardFeed), top + CardEdgeMargin), 0, 0.5, 0);
         canvas.setTabs({{0.5, 3.75}, {0.625, 3.75}, {0.75, 3.75}, {2.65, 0.5}, {3.15, 1.5}, {4.1, 0.5}, {4.6, 1.5}});
     } else {
         canvas.setMargins(0, 0, 0, 0);
@@ -113,13 +139,20 @@ void printCards(PrintRunContext& run, Card card)
                 canvas.newPage();
             canvas.setOriginY(TwoUpOrigins[onPage]);
             canvas.home();
+            edges = {TwoUpCardRight - CardEdgeMargin, TwoUpCardTops[onPage] + CardHeight - CardEdgeMargin - TwoUpOrigins[onPage]};
         }
         ++printed;
         const DirectoryFamily f = GatherVisitCardFamily(reader.people(familyId), style, run.choices().directory);
         const DirectoryHousehold h = reader.household(familyId, run.choices().directory.overridePhones, false);
-        for (const QString& line : cardLines(f, h, h.mainHomePhone, card))
-            canvas.println(line);
+        int belowNames = 0;
+        const QStringList lines = cardLines(f, h, h.mainHomePhone, card, belowNames);
+        // A card short of room keeps its family line, address and the visitor's lines: its people
+        // give way from the last up, each named at the run's end, as is a text cut at its edge.
+        canvas.setTextLimit(qel::report::ReportCanvas::TextLimit{edges.right, qel::members::LabelSmallestPoints});
+        qel::members::PrintLabelLines(canvas, lines, edges.bottom, QStringLiteral("The card of %1").arg(h.familyName),
+                                      belowNames, QStringLiteral("card"));
     });
+    canvas.setTextLimit(std::nullopt);
     canvas.setOriginY(0);
     run.ProgressToEnd();
 }

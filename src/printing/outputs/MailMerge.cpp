@@ -94,8 +94,10 @@ void ExportMailMerge(PrintRunContext& run)
             for (const QString& column : QString::fromLatin1(MergeFieldColumns[i]).split(QLatin1Char('\n')))
                 header << CsvField(column);
 
-    // The Address, City, State and Zip boxes, and the International Address box.
-    UnaddressedNames unaddressed(ticked[6] || ticked[7] || ticked[8] || ticked[9], ticked[13]);
+    // The Address, City, State and Zip boxes, and the International Address box; the country
+    // comes with the Zip.
+    UnaddressedNames unaddressed(ticked[6] || ticked[7] || ticked[8] || ticked[9], ticked[13], ticked[9],
+                                 QStringLiteral("\"Zip\" (with its column \"Country\")"));
     WriteExport(run, header.join(QLatin1Char(',')) + ExportFile::LineEnd, [&run, &ticked, &unaddressed] {
         const PersonRow* person =
             run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), run.RowInt(IndivIdField));

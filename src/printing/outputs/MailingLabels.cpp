@@ -95,9 +95,10 @@ void PrintDymoLabels(PrintRunContext& run)
         printed = true;
         FamilyAddressRow::Address& a = run.CurrentAddress;
         const bool secondStreetLine = run.DomesticAddress && !a.address2.isEmpty();
-        // The small label has room for one street line: the second one, which holds the box or
-        // suite the mail goes to.
-        if (size == AddressLabelSize::ThreeQuarterByTwo && secondStreetLine) {
+        // The small label prints the post-office box the mail goes to in place of the street; any
+        // other second line (an apartment, a district) goes with the street, and a label short of
+        // room gives way from the lines below the street (PrintLabelLines).
+        if (size == AddressLabelSize::ThreeQuarterByTwo && secondStreetLine && IsPostOfficeBox(a.address2)) {
             a.address1 = a.address2;
             a.address2.clear();
         }

@@ -469,6 +469,11 @@ int PrintRunContext::AddressLinesKeptAtBottom() const
     return std::max(1, qel::members::AbroadLinesThatDeliver(AddressLines()));
 }
 
+void PrintRunContext::LeaveOut(const QString& who, const QString& why)
+{
+    canvas_.leaveOut(who + QStringLiteral(": ") + why);
+}
+
 void PrintRunContext::PrintInternationalAddress()
 {
     qel::report::MemoBuffer memo(IntlAddressText, canvas_.x(), DateRightEdge);

@@ -153,6 +153,9 @@ public:
     QStringList AddressLines() const;
     // The country of the domestic address built when it is not home (CountryLine).
     std::optional<QString> CurrentCountryLine() const;
+    // Whether the address built goes abroad, for every output that asks: the international
+    // address, or a block whose country is not home (CurrentCountryLine), however it was typed.
+    bool MailedAbroad() const { return !DomesticAddress || CurrentCountryLine().has_value(); }
     // The last lines of AddressLines() that a label short of room keeps: the city line and the
     // country below it (AbroadLinesThatDeliver for an address abroad).
     int AddressLinesKeptAtBottom() const;
@@ -160,6 +163,9 @@ public:
     // a domestic address.
     QString AddressAbroad() const;
     void PrintInternationalAddress();
+    // Names `who` in the run's closing message with `why` they were left out of what it printed
+    // ("Müller: mailed abroad, which the presort cannot sort").
+    void LeaveOut(const QString& who, const QString& why);
     // Labels, postcards and envelopes: with "Address e-mail if available" a name with an e-mail
     // address that may be used goes to EMailAddressList instead of the page; true then.
     bool DivertedToEMail();

@@ -2,22 +2,22 @@
 
 #include "printing/text/PersonRecords.h"
 
-#include "platform/db/Table.h"
+#include "platform/db/Query.h"
 
 namespace qel::printing {
 
-// The individuals and family tables of a run's own, in ID order, that person records are read
-// from (the shared tables of the data module keep their rows, indexes and links).
+// The person records of a run (FillPersonDetailRecord), each read with its household by key: the
+// shared tables of the data module keep their rows, indexes and links, and the run takes no
+// table for use, so that a printout leaves nothing in the set's folder.
 class PersonDetailTables {
 public:
     explicit PersonDetailTables(qel::db::Connection& connection);
 
-    // FillPersonDetailRecord on these tables.
     bool fill(PersonDetailRecord& record, qint32 personId, qint32 familyId);
 
 private:
-    qel::db::Table people_;
-    qel::db::Table families_;
+    qel::db::Query people_;
+    qel::db::Query families_;
 };
 
 } // namespace qel::printing

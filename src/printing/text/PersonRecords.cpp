@@ -4,10 +4,11 @@
 #include "core/schema/CommonNames.h"
 #include "platform/db/ColumnText.h"
 #include "platform/db/Field.h"
-#include "platform/db/Table.h"
+#include "platform/db/Dataset.h"
 
 namespace qel::printing {
 
+using qel::core::schema::FamilyIdField;
 using qel::core::schema::IndivIdField;
 using qel::db::columnText;
 using qel::db::Trim;
@@ -83,15 +84,15 @@ void ApplyNameCase(PersonNameRecord& record, PrintCaseMode caseMode)
 }
 
 bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 familyId,
-                            qel::db::Table& individuals, qel::db::Table& families)
+                            qel::db::Dataset& individuals, qel::db::Dataset& families)
 {
     record = PersonDetailRecord{};
     record.personId = personId;
     record.familyId = familyId;
-    if (!individuals.findKey({personId}) || !families.findKey({familyId}))
+    if (!individuals.locate({IndivIdField}, {personId}) || !families.locate({FamilyIdField}, {familyId}))
         return false;
 
-    const qel::db::Table& p = individuals;
+    const qel::db::Dataset& p = individuals;
     readCommonPersonFields(record, p);
     record.quickComments = columnText(p, "Quick Comments", Trim::TrailingBlanks, 40);
     record.emailOk = flagOf(p, "EMail OK");
@@ -111,7 +112,7 @@ bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 
     for (size_t i = 0; i < record.dates.size(); ++i)
         record.dates[i] = dateOf(p, dateFields[i]);
 
-    const qel::db::Table& f = families;
+    const qel::db::Dataset& f = families;
     record.resAddress1 = columnText(f, "resAddress1", Trim::TrailingBlanks, 40);
     record.resAddress2 = columnText(f, "resAddress2", Trim::TrailingBlanks, 40);
     record.resCity = columnText(f, "resCity", Trim::TrailingBlanks, 20);

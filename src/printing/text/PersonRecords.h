@@ -9,7 +9,6 @@
 
 namespace qel::db {
 class Dataset;
-class Table;
 }
 
 namespace qel::printing {
@@ -62,10 +61,10 @@ struct PersonDetailRecord {
     std::array<QDate, 9> dates;
 };
 
-// Finds the person on `individuals` and the family on `families` by key (the callers set each
-// table's index to its ID order) and fills the record. When a number has no row the record holds
-// only the two numbers and the answer is false: another person's row is never read.
+// Finds the person on `individuals` and the family on `families` by key and fills the record. When
+// a number has no row the record holds only the two numbers and the answer is false: another
+// person's row is never read.
 bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 familyId,
-                            qel::db::Table& individuals, qel::db::Table& families);
+                            qel::db::Dataset& individuals, qel::db::Dataset& families);
 
 } // namespace qel::printing

@@ -173,7 +173,8 @@ TEST_P(ChildRegistryTest, TheSchoolPhoneBoxesKeepTheNumberTypedWhole)
         {"(217) 555-1234", "217-555-1234"}, {"217.555.1234", "217-555-1234"},   {"2175551234", "217-555-1234"},
         {"555-1234", "555-1234"},           {"+44 20 7946 0958", "+44 20 7946 0958"},
         {"+1 416 555 0199", "+1 416 555 0199"}, {"020 7946 0958", "020 7946 0958"},
-        {"217-555-1234 x12", "217-555-1234 x12"}, {"+44 20 7946 0958 ext 22", "+44 20 7946 0958 ext"},
+        {"217-555-1234 x12", "217-555-1234 x12"}, {"+44 20 7946 0958 ext 22", "+44 20 7946 0958 x22"},
+        {"+44 20 7946 0958 ext 2234", "+44 20 7946 0958 x22"},
     };
     // Each form typed over the last; the box shows what its field takes.
     const auto typeEach = [&](QLineEdit* box) {
@@ -184,9 +185,11 @@ TEST_P(ChildRegistryTest, TheSchoolPhoneBoxesKeepTheNumberTypedWhole)
             QTest::keyClick(box, Qt::Key_Delete);
             qel::test::typeInto(box, QString::fromLatin1(typed));
             EXPECT_EQ(box->text(), QLatin1String(kept));
-            // Only the number too long for the field in its stored form is refused, a key past its end.
+            // Only the number too long for the field in its shortest stored form is refused, a key
+            // past its end.
+            const int width = qel::ui::storedWidth(*box);
             EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error) > errors,
-                      qel::core::StoredPhoneForm(QLatin1String(typed)).size() > qel::ui::storedWidth(*box));
+                      qel::core::StoredPhoneForm(QLatin1String(typed), width).size() > width);
         }
     };
     const QString last = QLatin1String(std::end(forms)[-1].second);

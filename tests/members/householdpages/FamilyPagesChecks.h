@@ -69,8 +69,10 @@ inline void ExpectAWholeNumberAfterThePrefixTakesItsPlace(qel::members::FamilyPa
         {form.CellEdit, &person, "Cell", true, "217.555.9876", "217-555-9876", {}},
         {form.HomePhoneEdit, &family, "Home Phone", true, "(217) 555-9876 x22", "217-555-9876 x22", {}},
         {form.HomePhoneEdit, &family, "Home Phone", false, "+44 20 7946 0958", "+44 20 7946 0958", {}},
-        {form.HomePhoneEdit, &family, "Home Phone", true, "+44 20 7946 0958 ext 22", "",
-         "'+44 20 7946 0958 ext 22' does not fit in the phone box: it holds at most 20 characters.\r"
+        {form.HomePhoneEdit, &family, "Home Phone", true, "+44 20 7946 0958 ext 22", "+44 20 7946 0958 x22", {}},
+        {form.HomePhoneEdit, &family, "Home Phone", true, "+44 20 7946 0958 ext 223", "",
+         "'+44 20 7946 0958 ext 223' does not fit in the phone box: it is stored as '+44 20 7946 0958 x223', and the "
+         "box holds at most 20 characters.\r"
          "The box stays empty unless you mend it."},
     };
     for (const auto& c : cases) {

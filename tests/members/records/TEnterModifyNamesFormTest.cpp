@@ -1413,14 +1413,16 @@ TEST_P(RecordsWindowTest, AKeyThatWouldMakeTheNumberTooLongIsRefusedAloud)
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         focusIn(box);
-        QTest::keyClicks(box, "503-555-1234 ext 2201");
+        // Its extension is written short as far as that keeps it in the box.
+        QTest::keyClicks(box, "503-555-1234 ext 2201334");
         EXPECT_EQ(prompts.count(Kind::Error), errors + 1);
         EXPECT_EQ(prompts.lastText(),
-                  "'503-555-1234 ext 2201' does not fit in the phone box: it holds at most 20 characters.\r"
-                  "The box keeps '503-555-1234 ext 220', and that is what is stored unless you mend it.");
-        EXPECT_EQ(box->text(), "503-555-1234 ext 220");
+                  "'503-555-1234 ext 2201334' does not fit in the phone box: it is stored as '503-555-1234 x2201334', "
+                  "and the box holds at most 20 characters.\r"
+                  "The box keeps '503-555-1234 x220133', and that is what is stored unless you mend it.");
+        EXPECT_EQ(box->text(), "503-555-1234 ext 220133");
         focusOut(box);
-        EXPECT_EQ(family().value("Home Phone").toString(), "503-555-1234 ext 220");
+        EXPECT_EQ(family().value("Home Phone").toString(), "503-555-1234 x220133");
     }
 }
 
@@ -1449,6 +1451,8 @@ TEST_P(RecordsWindowTest, ANumberTypedInAnyUsualFormIsStoredInTheProgramsFormOrW
         {"217-555-1234 x12", "217-555-1234 x12", "217-555-1234 x12"},
         // Longer typed than the field holds; its stored form fits.
         {"(217) 555-1234 ext. 12", "217-555-1234 ext. 12", "217-555-1234 ext. 12"},
+        // Longer in the program's form too: every digit is kept, the extension written short.
+        {"(217) 555-1234 ext. 123", "217-555-1234 x123", "217-555-1234 x123"},
     };
     struct Box {
         QLineEdit* edit;
@@ -1578,10 +1582,10 @@ TEST_P(RecordsWindowTest, EveryWayOfPastingIntoAPhoneBoxGoesThroughThePhoneRule)
         EXPECT_EQ(family().value("Alt Home Phone").toString(), "503-555-1234");
         home->selectAll();
         const int errors = prompts.count(Kind::Error);
-        pasteInto(home, "(503) 555-1234 ext 2201", route);
+        pasteInto(home, "(503) 555-1234 ext 22013344", route);
         EXPECT_EQ(prompts.count(Kind::Error), errors + 1);
-        EXPECT_EQ(prompts.lastText(), "'(503) 555-1234 ext 2201' does not fit in the phone box: it is stored as "
-                                      "'503-555-1234 ext 2201', and the box holds at most 20 characters.\r"
+        EXPECT_EQ(prompts.lastText(), "'(503) 555-1234 ext 22013344' does not fit in the phone box: it is stored as "
+                                      "'503-555-1234 x22013344', and the box holds at most 20 characters.\r"
                                       "The box keeps '217-555-0101', and that is what is stored unless you mend it.");
         EXPECT_EQ(home->text(), "217-555-0101");
         EXPECT_EQ(family().value("Home Phone").toString(), "217-555-0101");

@@ -126,6 +126,39 @@ protected:
         return texts.join(QLatin1Char('\n'));
     }
 
+    // What a run printed or wrote, and what it told.
+    struct Piece {
+        QString text, told;
+    };
+    Piece run(PrintRequest r, bool file)
+    {
+        prompts.clear();
+        const QString path = folder.file(QStringLiteral("mail%1.csv").arg(++files));
+        if (file) {
+            r.destination = PrintDestination::Disk;
+            prompts.thenChooseSaveFile(path);
+        }
+        const PrintOutcome outcome = driver.BeginPrinting(r);
+        Piece piece;
+        if (file)
+            piece.text = QString::fromLatin1(qel::test::readFile(path));
+        else if (outcome.kind == PrintOutcome::Kind::Delivered && driver.lastDocument())
+            piece.text = PageTexts(*driver.lastDocument()).join(QLatin1Char('\n'));
+        for (const auto& shown : prompts.shown())
+            piece.told += shown.text + QLatin1Char('\n');
+        return piece;
+    }
+
+    // The office's own ZIP-to-ADC table in the work folder, the shipped one with `more` after it,
+    // so that the presort asks nothing first.
+    static void useAdcTable(const QByteArray& more)
+    {
+        ASSERT_TRUE(qel::test::writeFile(
+            QDir(qel::core::Program().SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName)),
+            qel::test::readFile(QDir(qel::test::testSourceDir()).filePath(QStringLiteral("../src/printing/presort/QELPresortADC.txt")))
+                + more));
+    }
+
     Household tavares, tremblay, nowak, okafor;
     qel::test::TempFolder folder;
     int files = 0;
@@ -311,49 +344,24 @@ TEST_P(AddressAbroadTest, AnAddressAbroadOfFiveLinesEndsWhereADomesticOneDoes)
 // go to: the Tavares to Lisbon, the Okafors to their box in Chatham (never their residence), the
 // Tremblays to Gatineau with "Canada" on every label. A file without a column for an address
 // abroad, and the presort, which cannot sort one, leave the Tavares' address out and name them
-// rather than send their piece to the residence. A selection by ZIP finds a household by the ZIP
-// its mail goes to as well as by its residence's.
+// rather than send their piece to the residence; the presort leaves out the Tremblays too, whose
+// country is typed with their block. A selection by ZIP finds a household by the ZIP its mail goes
+// to as well as by its residence's.
 TEST_P(AddressAbroadTest, EveryPieceOfOneRunGoesWhereItsLabelsGo)
 {
     using qel::members::AddressLabelSize;
-    // The office's own copy of the ZIP-to-ADC table in the work folder, so that the presort asks
-    // nothing first.
-    ASSERT_TRUE(qel::test::writeFile(
-        QDir(qel::core::Program().SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName)),
-        qel::test::readFile(QDir(qel::test::testSourceDir()).filePath(QStringLiteral("../src/printing/presort/QELPresortADC.txt")))
-            + "# Our office's copy\n"));
-    // What a run printed or wrote, and what it told.
-    struct Piece {
-        QString text, told;
-    };
-    const auto run = [this](PrintRequest r, bool file) {
-        prompts.clear();
-        const QString path = folder.file(QStringLiteral("mail%1.csv").arg(++files));
-        if (file) {
-            r.destination = PrintDestination::Disk;
-            prompts.thenChooseSaveFile(path);
-        }
-        const PrintOutcome outcome = driver.BeginPrinting(r);
-        Piece piece;
-        if (file)
-            piece.text = QString::fromLatin1(qel::test::readFile(path));
-        else if (outcome.kind == PrintOutcome::Kind::Delivered && driver.lastDocument())
-            piece.text = PageTexts(*driver.lastDocument()).join(QLatin1Char('\n'));
-        for (const auto& shown : prompts.shown())
-            piece.told += shown.text + QLatin1Char('\n');
-        return piece;
-    };
+    useAdcTable("# Our office's copy\n");
     // A road: the run of one output for a household (`zip`: the ZIP it is selected by, on the
     // selection's own road).
     using Road = std::function<Piece(const Household& h, const QString& zip)>;
-    const auto chosen = [&run, this](OutputForm form, Choose choose, bool file = false) -> Road {
-        return [&run, this, form, choose, file](const Household& h, const QString&) {
+    const auto chosen = [this](OutputForm form, Choose choose, bool file = false) -> Road {
+        return [this, form, choose, file](const Household& h, const QString&) {
             PrintRequest r = chosenRequest(form, QString(), {h.adult});
             choose(r.choices);
             return run(r, file);
         };
     };
-    const auto byZip = [&run, this](const Household&, const QString& zip) {
+    const auto byZip = [this](const Household&, const QString& zip) {
         PrintRequest r = chosenRequest(OutputForm::MailingLabels, QString());
         r.selection.firstStep = FirstStep::FieldBased;
         r.selection.criteria.zipStart = zip;
@@ -368,6 +376,7 @@ TEST_P(AddressAbroadTest, EveryPieceOfOneRunGoesWhereItsLabelsGo)
         const char* name;
         Road road;
         bool abroadWritten;  // the Tavares' address abroad is printed or written; else named
+        bool homeOnly = false;  // sorts only mail at home: the Tremblays are named, not printed
     };
     const Output outputs[] = {
         {"2-up labels", chosen(OutputForm::MailingLabels, labels(LabelType::TwoUp)), true},
@@ -375,7 +384,7 @@ TEST_P(AddressAbroadTest, EveryPieceOfOneRunGoesWhereItsLabelsGo)
         {"small roll", chosen(OutputForm::MailingLabels, labels(LabelType::LabelPrinter)), true},
         {"large roll", chosen(OutputForm::MailingLabels, labels(LabelType::LabelPrinter, AddressLabelSize::OneEighthByThreeHalf)),
          true},
-        {"presort", chosen(OutputForm::MailingLabels, presort), false},
+        {"presort", chosen(OutputForm::MailingLabels, presort), false, true},
         {"envelopes", chosen(OutputForm::Envelopes, [](PrintRunChoices&) {}), true},
         {"4 x 6 postcards", chosen(OutputForm::Postcards, postcards(PostcardStock::FourBySix)), true},
         {"pre-stamped postcards", chosen(OutputForm::Postcards, postcards(PostcardStock::PreStamped)), true},
@@ -406,7 +415,110 @@ TEST_P(AddressAbroadTest, EveryPieceOfOneRunGoesWhereItsLabelsGo)
         EXPECT_TRUE(hasAll(box.text, Chatham)) << box.text.toStdString();
         EXPECT_TRUE(hasNone(box.text, Walnut)) << box.text.toStdString();
         const Piece canada = output.road(tremblay, QStringLiteral("J8X"));
-        EXPECT_TRUE(hasAll(canada.text, Gatineau)) << canada.text.toStdString();
+        if (output.homeOnly) {
+            EXPECT_TRUE(hasNone(canada.text, Gatineau)) << canada.text.toStdString();
+            EXPECT_TRUE(canada.told.contains(QStringLiteral("Tremblay: mailed abroad"))) << "told: " << canada.told.toStdString();
+        } else {
+            EXPECT_TRUE(hasAll(canada.text, Gatineau)) << canada.text.toStdString();
+        }
+    }
+}
+
+// Addresses typed in the ordinary boxes of a block: in Berlin and Mexico City with their country
+// typed, the Tremblays' in Gatineau, and two at home whose second line is an apartment or a box.
+// With a ZIP table that maps the postcodes' prefixes as it maps US ZIPs, the presort still sorts
+// none abroad and names each; the ASCII export writes the country, or names the household when
+// no column holds it; every label keeps the street, the city line and the country, and names what
+// it had no room for. Only a box takes the street's place on the small roll.
+TEST_P(AddressAbroadTest, AnAddressAbroadTypedInABlockIsNeverMailedAtHomeAndNoLineIsLostUnsaid)
+{
+    using qel::members::AddressLabelSize;
+    useAdcTable("[Prefixes]\n060-069 064\n100-104 100\n197-199 197\n");
+    const Household mueller = household(QStringLiteral("Müller"), QStringLiteral("Hans"),
+                                        {{"resAddress1", "Hauptstraße 5"}, {"resCity", "Berlin"}, {"resZip", "10115"},
+                                         {"resCountry", "Germany"}});
+    const Household hernandez = household(QStringLiteral("Hernández"), QStringLiteral("Rosa"),
+                                          {{"resAddress1", "Calle Niños Héroes 123"}, {"resAddress2", "Col. Doctores"},
+                                           {"resCity", "Ciudad de México"}, {"resState", "CDMX"}, {"resZip", "06720"},
+                                           {"resCountry", "México"}});
+    const Household apartment = household(QStringLiteral("Lindqvist"), QStringLiteral("Bo"),
+                                          {{"resAddress1", "7 Oak St"}, {"resAddress2", "Apt 4"}, {"resCity", "Dover"},
+                                           {"resState", "DE"}, {"resZip", "19901"}, {"resCountry", "US"}});
+    const Household box = household(QStringLiteral("Ferris"), QStringLiteral("Ann"),
+                                    {{"resAddress1", "9 Elm St"}, {"resAddress2", "PO Box 12"}, {"resCity", "Dover"},
+                                     {"resState", "DE"}, {"resZip", "19903"}, {"resCountry", "US"}});
+    struct Address {
+        const char* name;
+        const Household& household;
+        QStringList lines;       // as stored, each a line of the label
+        const char* country;     // "" at home
+        const char* gone = "";   // the line that gives way to a box on the small roll
+    };
+    const Address addresses[] = {
+        {"Müller", mueller, {QStringLiteral("Hauptstraße 5"), QStringLiteral("Berlin"), QStringLiteral("10115")}, "Germany"},
+        {"Hernández", hernandez,
+         {QStringLiteral("Calle Niños Héroes 123"), QStringLiteral("Col. Doctores"), QStringLiteral("Ciudad de México"),
+          QStringLiteral("06720")},
+         "México"},
+        {"Tremblay", tremblay, {QStringLiteral("45 rue Laval"), QStringLiteral("Gatineau"), QStringLiteral("J8X 2K1")}, "Canada"},
+        {"Lindqvist", apartment, {QStringLiteral("7 Oak St"), QStringLiteral("Apt 4"), QStringLiteral("Dover"), QStringLiteral("19901")}, ""},
+        {"Ferris", box, {QStringLiteral("PO Box 12"), QStringLiteral("Dover"), QStringLiteral("19903")}, "", "9 Elm St"},
+    };
+    enum class Kind { Presort, File, FileWithoutCountry, Label };
+    struct Output {
+        const char* name;
+        Kind kind;
+        Choose choose;
+        bool oneStreetLine = false;  // a box takes the street's place
+        OutputForm form = OutputForm::MailingLabels;
+    };
+    const Output outputs[] = {
+        {"presort", Kind::Presort, [](PrintRunChoices& c) {
+             labels(LabelType::ThreeUp)(c);
+             c.bulkMail = true;
+         }},
+        {"ASCII with Country", Kind::File, asciiColumns(false), false, OutputForm::ASCIIExport},
+        {"ASCII without Country", Kind::FileWithoutCountry, [](PrintRunChoices& c) { c.asciiFields = {6, 11, 12, 13, 14, 15}; },
+         false, OutputForm::ASCIIExport},
+        {"merge", Kind::File, mergeColumns(false), false, OutputForm::MailMerge},
+        {"directory's ASCII export", Kind::FileWithoutCountry,
+         [](PrintRunChoices& c) { c.directory.format = DirectoryFormat::AsciiExport; }, false, OutputForm::ChurchDirectory},
+        {"3-up labels", Kind::Label, labels(LabelType::ThreeUp)},
+        {"small roll", Kind::Label, labels(LabelType::LabelPrinter), true},
+        {"large roll", Kind::Label, labels(LabelType::LabelPrinter, AddressLabelSize::OneEighthByThreeHalf)},
+    };
+    for (const Output& output : outputs) {
+        for (const Address& a : addresses) {
+            SCOPED_TRACE(std::string(output.name) + ", " + a.name);
+            const bool abroad = *a.country != 0;
+            PrintRequest r = chosenRequest(output.form, QString(), {a.household.adult});
+            output.choose(r.choices);
+            const Piece piece = run(r, output.kind == Kind::File || output.kind == Kind::FileWithoutCountry);
+            const QString country = QString::fromUtf8(a.country);
+            const QString said = QStringLiteral("told: ") + piece.told;
+            if (output.kind == Kind::Presort && abroad) {
+                // Not sorted as US mail, whatever its postcode: left out and named.
+                EXPECT_FALSE(piece.text.contains(a.lines.first())) << piece.text.toStdString();
+                EXPECT_TRUE(piece.told.contains(QStringLiteral("%1: mailed abroad, which the presort cannot sort").arg(QString::fromUtf8(a.name))))
+                    << said.toStdString();
+                continue;
+            }
+            if (output.kind == Kind::FileWithoutCountry && abroad) {
+                EXPECT_FALSE(piece.text.contains(QLatin1Char('"') + country + QLatin1Char('"'))) << piece.text.toStdString();
+                EXPECT_TRUE(piece.told.contains(QStringLiteral("without its country"))) << said.toStdString();
+                EXPECT_TRUE(piece.told.contains(QStringLiteral("(%1)").arg(country))) << said.toStdString();
+            } else if (abroad) {
+                EXPECT_TRUE(piece.text.contains(country)) << piece.text.toStdString();
+            }
+            if (*a.gone)
+                EXPECT_EQ(piece.text.contains(QString::fromUtf8(a.gone)), !output.oneStreetLine) << piece.text.toStdString();
+            // The street stays whole; any other line is printed whole or named.
+            EXPECT_TRUE(piece.text.contains(a.lines.first())) << piece.text.toStdString();
+            for (const QString& line : a.lines)
+                EXPECT_TRUE(piece.text.contains(line) || piece.told.contains(line)) << line.toStdString() << " " << said.toStdString();
+            if (output.kind != Kind::FileWithoutCountry || !abroad)
+                EXPECT_FALSE(piece.told.contains(QStringLiteral("without its country"))) << said.toStdString();
+        }
     }
 }
 

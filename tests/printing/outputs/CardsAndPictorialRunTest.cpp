@@ -5,6 +5,7 @@
 
 #include "core/users/GroupRightsPolicy.h"
 #include "members/pictures/PictureView.h"
+#include "platform/report/FontResolver.h"
 #include "platform/report/ReportDump.h"
 
 #include "../PrintRunTest.h"
@@ -221,6 +222,76 @@ TEST_P(CardsAndPictorialRunTest, VisitationCardsTwoUpAndIndexCardsOnEachFeed)
         EXPECT_EQ(doc.page(0).setup.orientation, qel::report::Orientation::Landscape);
         qel::test::expectGolden(QStringLiteral("printing/golden/FamilyVisitationIndex%1.txt").arg(QLatin1String(feeds[feed])),
                                 qel::report::dumpDocument(doc));
+    }
+}
+
+// Whatever a visitation card prints stands on the card a quarter inch clear of its edges (the 2-up
+// sheet's own layout): a number too long for its column at the card's right edge is set smaller,
+// the first line starts below the card's top, and a household of more people than a card holds
+// keeps its family line, address and the visitor's lines, naming those it had no room for.
+TEST_P(CardsAndPictorialRunTest, EveryCardsTextStaysClearOfItsEdges)
+{
+    parms.setDirectoryFormat(1);
+    parms.setDirectoryPhone(2, true);
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone\" = ?"), {QStringLiteral("217-555-1234 ext. 12")});
+    const qint32 many = data.addFamily(QStringLiteral("Quiverfull"), {{"resAddress1", "1 Ark Rd"}, {"resCity", "Fairview"},
+                                                                       {"resState", "OH"}, {"resZip", "44101"}});
+    data.addPerson(many, 1, QStringLiteral("Quiverfull"), QStringLiteral("Abe"), QStringLiteral("Abe"), {{"Family Status", "Husband"}});
+    QStringList children;
+    for (int i = 0; i < 20; ++i) {
+        children << QStringLiteral("Child%1").arg(QChar(u'A' + i));
+        data.addPerson(many, 2 + i, QStringLiteral("Quiverfull"), children.last(), children.last(),
+                       {{"Family Status", "Minor Child"}, {"Birth", "2005-01-02"}});
+    }
+    constexpr double Margin = 0.25, e = 1e-6;
+    qel::report::FontResolver fonts;
+    for (const VisitationCardStock stock : {VisitationCardStock::TwoUp, VisitationCardStock::IndexCard}) {
+        for (const CardFeed feed : {CardFeed::Center, CardFeed::Left, CardFeed::Right}) {
+            if (stock == VisitationCardStock::TwoUp && feed != CardFeed::Center)
+                continue;
+            SCOPED_TRACE(std::to_string(int(stock)) + " " + std::to_string(int(feed)));
+            prompts.clear();
+            PrintRequest r = request(OutputForm::FamilyVisitationCard);
+            r.choices.visitationCardStock = stock;
+            r.choices.visitationCardFeed = feed;
+            r.choices.headline.clear();
+            const ReportDocument& doc = print(r);
+            ASSERT_GT(doc.pageCount(), 0);
+            bool longNumber = false;
+            QStringList printed;
+            for (int page = 0; page < doc.pageCount(); ++page) {
+                const qel::report::PageSetup& setup = doc.page(page).setup;
+                for (const auto* text : doc.texts(page)) {
+                    printed << text->text;
+                    longNumber = longNumber || text->text == QStringLiteral("217-555-1234 ext. 12");
+                    // The card the text is on, as it lies on the page.
+                    double left = 1.25, right = 7.25, top = text->y < 5.5 ? 1.5 : 5.5;
+                    if (stock == VisitationCardStock::IndexCard) {
+                        ASSERT_TRUE(setup.fedStock);
+                        left = setup.fedStock->left;
+                        right = left + setup.fedStock->paperHeight;
+                        top = setup.fedStock->top;
+                    }
+                    const double bottom = top + 4.0;
+                    const auto measures = fonts.measures(doc.font(text->font));
+                    const std::string what = "page " + std::to_string(page + 1) + ": \"" + text->text.toStdString() + "\"";
+                    EXPECT_GE(text->x, left + Margin - e) << what;
+                    EXPECT_LE(text->x + text->width, right - Margin + e) << what;
+                    EXPECT_GE(text->y - measures.ascent, top + Margin - e) << what;
+                    EXPECT_LE(text->y + measures.descent, bottom - Margin + e) << what;
+                }
+            }
+            EXPECT_TRUE(longNumber);
+            // Every child is on the card or named.
+            QString told;
+            for (const auto& shown : prompts.shown())
+                told += shown.text;
+            for (const QString& child : children)
+                EXPECT_TRUE(printed.contains(child) || told.contains(QStringLiteral("The card of Quiverfull: \"") + child))
+                    << child.toStdString() << " told: " << told.toStdString();
+            EXPECT_TRUE(printed.contains(QStringLiteral("1 Ark Rd")));
+            EXPECT_TRUE(printed.contains(QStringLiteral("Purpose of Visit ______________________________________________")));
+        }
     }
 }
 

@@ -224,6 +224,54 @@ TEST_P(EDirectoryExportTest, RowsKeepEachPersonsConfidentialityAndTheMembersList
               (QList<QVariantList>{{0, 0}}));
 }
 
+// A number longer than its column as the directory writes it keeps every digit, its extension
+// written short, or in the stored form; a value that cannot be shortened so (a couple's long
+// name line) is cut and named in the closing message.
+TEST_P(EDirectoryExportTest, ANumberLongerThanItsColumnKeepsEveryDigitAndACutIsNamed)
+{
+    const struct {
+        const char* table;
+        const char* field;
+        const char* key;
+        qint32 id;
+        const char* stored;
+        const char* exported;
+    } cases[] = {
+        {"FamilyRecords", "Home Phone", "Family ID Num", data.smiths, "217-555-1234 ext. 12", "(217) 555-1234 x12"},
+        {"FamilyRecords", "Home Phone", "Family ID Num", data.lees, "217-555-1234 ext 123", "(217) 555-1234 x123"},
+        {"FamilyRecords", "Home Phone", "Family ID Num", data.whites, "217-555-1234 - Bill", "217-555-1234 - Bill"},
+        {"Individuals", "Work Phone", "Indiv ID Num", data.mary, "217-555-1234 ext. 12", "217-555-1234 ext. 12"},
+    };
+    const auto set = [this](const char* table, const char* field, const char* key, qint32 id, const QString& value) {
+        data.db.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"%3\" = ?")
+                         .arg(QLatin1String(table), QLatin1String(field), QLatin1String(key)),
+                     {value, id});
+    };
+    for (const auto& c : cases)
+        set(c.table, c.field, c.key, c.id, QString::fromLatin1(c.stored));
+    for (const char* field : {"First Name", "Goes By"}) {
+        set("Individuals", field, "Indiv ID Num", data.john, QStringLiteral("Maximilian Augustus"));
+        set("Individuals", field, "Indiv ID Num", data.mary, QStringLiteral("Anastasia Josephine"));
+    }
+    ASSERT_EQ(driver.BeginPrinting(request()).kind, PrintOutcome::Kind::Exported);
+    const ArchiveDatabase db(archive());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const bool person = QLatin1String(c.table) == QLatin1String("Individuals");
+        EXPECT_EQ(db.value(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = %4")
+                               .arg(QLatin1String(c.field), person ? QStringLiteral("eDirIndividuals") : QStringLiteral("eDirFamilies"),
+                                    QLatin1String(c.key))
+                               .arg(c.id)).toString(),
+                  QLatin1String(c.exported));
+    }
+    const QString nameLine = db.value(QStringLiteral("SELECT \"ChDir Name\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
+                                          .arg(data.smiths)).toString();
+    EXPECT_EQ(nameLine.size(), 40);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Smith: \"ChDir Name\" cut to 40 characters from \"%1").arg(nameLine)))
+        << prompts.lastText().toStdString();
+    EXPECT_FALSE(prompts.lastText().contains(QStringLiteral("Home Phone"))) << prompts.lastText().toStdString();
+}
+
 // Whoever unticked "Include in Directory" reaches no table of the exported database: no row of a
 // person, of any list, or of a household carries that person's number or name, whatever lists go
 // along.
