@@ -152,6 +152,8 @@ endfunction()
 # still makes and removes its own fixture. With QEL_TEST_EACH_CASE=1 in its environment ctest lists
 # each case instead, "<prefix>.<Suite>.<Case>", in a process of its own. Both lists are made by
 # listing the program's cases after it is built (QelListTests.cmake).
+# Besides, "<prefix>.WithoutAServer" runs the program's server cases with no server named: each must
+# skip, and none may crash on a fixture its base never made (see tests/support/SetUpBase.h).
 # LONG names the suites whose cases take many seconds (a server stopped and started, a workstation
 # killed over and over): ctest starts them first, so that none is left running alone at the end of a
 # run with no record of earlier runs (a fresh clone has none); the other suites start largest first.
@@ -194,6 +196,12 @@ function(qel_add_tests prefix)
        "if(EXISTS \"\${entries}\")\n"
        "  include(\"\${entries}\")\n"
        "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${QEL_TEST_ENVIRONMENT}\")\n"
+       "  add_test([=[${prefix}.WithoutAServer]=] \"${PROJECT_BINARY_DIR}/tests/${target}\" [=[--gtest_filter=*/PostgreSQL]=])\n"
+       "  set_tests_properties([=[${prefix}.WithoutAServer]=] PROPERTIES\n"
+       "    WORKING_DIRECTORY \"${CMAKE_CURRENT_BINARY_DIR}\" ENVIRONMENT \"${QEL_TEST_ENVIRONMENT}\"\n"
+       "    ENVIRONMENT_MODIFICATION QEL_TEST_PG=unset:\n"
+       "    PASS_REGULAR_EXPRESSION [=[\\[==========\\] [0-9]+ tests? from [0-9]+ test suites? ran]=]\n"
+       "    FAIL_REGULAR_EXPRESSION [=[\\[  FAILED  \\]]=])\n"
        "else()\n"
        "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
        "endif()\n")

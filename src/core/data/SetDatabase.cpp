@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
 #include "platform/text/GuardedFile.h"
+#include "platform/text/ProcessState.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,12 @@ std::optional<ServerAddress>& userLogin()
     static std::optional<ServerAddress> login;
     return login;
 }
+
+const qel::text::ProcessState passwordPromptState("SetDatabase::SetPasswordPrompt", [] { passwordPrompt() = {}; });
+const qel::text::ProcessState sessionPasswordsState("SetDatabase (passwords given this session)",
+                                                    [] { sessionPasswords().clear(); });
+const qel::text::ProcessState knownServersState("SetDatabase::SetKnownServers", [] { knownServers() = {}; });
+const qel::text::ProcessState userLoginState("SetDatabase::SetUserLogin", [] { userLogin().reset(); });
 
 QString serverKey(const ServerAddress& address)
 {

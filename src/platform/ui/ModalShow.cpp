@@ -1,5 +1,7 @@
 #include "platform/ui/ModalShow.h"
 
+#include "platform/text/ProcessState.h"
+
 #include <utility>
 
 namespace qel::ui {
@@ -11,6 +13,11 @@ ModalShow& currentShow()
     static ModalShow show;
     return show;
 }
+
+const qel::text::ProcessState modalShowState("ui::ModalShowOverride", [] { currentShow() = {}; }, [] {
+    return currentShow() ? std::optional<QString>(QStringLiteral("a stand-in for exec() installed by a scope that has not ended"))
+                         : std::nullopt;
+});
 
 } // namespace
 

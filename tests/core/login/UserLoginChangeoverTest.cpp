@@ -53,7 +53,6 @@ protected:
         set = std::make_unique<qel::test::DataSetFixture>(Backend::PostgreSQL);
         ASSERT_TRUE(set->isValid()) << qPrintable(set->error());
         set->makeCurrent();
-        SetDatabase::SetUserLogin(std::nullopt);
         {
             Connection made;
             set->open(made);
@@ -66,7 +65,6 @@ protected:
 
     void TearDown() override
     {
-        SetDatabase::SetUserLogin(std::nullopt);
         owner.close();
         if (database.isEmpty())
             return;

@@ -469,7 +469,6 @@ TEST(ServerMessages, TheServerSaysWhyItCouldNotBeUsed)
         {closedPort, QStringLiteral("could not be reached")},
         {secure, QStringLiteral("secure (TLS) connection")},
     };
-    const QByteArray password = qgetenv("PGPASSWORD");
     qunsetenv("PGPASSWORD"); // the wrong password must be the one offered
     for (const auto& c : cases) {
         Connection connection;
@@ -481,7 +480,6 @@ TEST(ServerMessages, TheServerSaysWhyItCouldNotBeUsed)
                 << c.says.toStdString() << " -> " << e.userMessage().toStdString() << " / " << e.driverMessage().toStdString();
         }
     }
-    qputenv("PGPASSWORD", password);
 }
 
 // A write on a shared local set that another workstation holds past the wait says so, and that
