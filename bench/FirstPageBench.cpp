@@ -4,13 +4,19 @@
 //   to 6/30/2009, prior period from 1/1/2009), "Screen", Begin clicked;
 // - labels: Print names, every name, "Mailing Labels" 3-up, "Screen", Begin;
 // - merge: Print names, every name, "Mail-merge" to a file: its first 50 names written (the export
-//   shows no page; 50 names are a page of a name list).
+//   shows no page; 50 names are a page of a name list);
+// - small jobs, whose whole run is page 1: Print names, "Field-based selections" with one ZIP of six
+//   people in three households ("Zip/Postal code" 62999), "Mailing Labels" 3-up, "Screen"; and one
+//   household's full information by its ZIP (62998). The bench gives those ZIPs to households of the
+//   set (the first three of two people, the first other one) where none has them. Goal: at
+//   100,000 families within twice their time at 2,500.
 // Each runs in a process of its own (this program started again with `--first-page <run> <folder>`),
 // which ends as soon as page 1 is painted in the preview (the 50th name counted for the merge).
 // Beside each, the plain program: this program with `--plain-page <run> <folder>`, which reads one
 // page of the same selection with Qt SQL alone and draws it with QPdfWriter (writes the merge's
-// first 50 lines). Both sides are timed as whole processes, in pairs, the run first; the run's own
-// time from Begin to page 1 is printed too. Goal: page 1 within half a second of Begin at any size.
+// first 50 lines; the people of the ZIP in name order for the small jobs). Both sides are timed as
+// whole processes, in pairs, the run first; the run's own time from Begin to page 1 is printed too.
+// Goal: page 1 within half a second of Begin at any size.
 // The sets: YearOfGiftsSet.h (QEL_STATEMENT_SETS names the folder of sets made once with
 // `sampledata --families N --year-of-gifts <sets>/N`); the labels and the merge use the same people.
 
@@ -50,6 +56,7 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +70,9 @@ const char* const PlainPageOption = "--plain-page";
 
 constexpr int FirstPageFamilies[] = {2500, 20000, 100000};
 constexpr int MergeFirstPage = 50;  // names of the merge's "page 1"
+// The ZIPs of the small jobs: six people in three households, and one household.
+const QString SixPeopleZip = QStringLiteral("62999");
+const QString OneHouseholdZip = QStringLiteral("62998");
 
 // What the child measured: from Begin to page 1, printed for the parent to read.
 QElapsedTimer& sinceBegin()
@@ -133,13 +143,19 @@ int firstStatementPage(qel::db::Connection& connection)
     return 1;  // the run ended without a page painted
 }
 
-int firstNamesPage(qel::db::Connection& connection, qel::printing::OutputForm outputForm, const QString& file)
+// Print names of every name, or of the households of `zip` (a field-based selection).
+int firstNamesPage(qel::db::Connection& connection, qel::printing::OutputForm outputForm, const QString& file,
+                   const QString& zip = {})
 {
     using namespace qel::printing;
     qel::printing::tPrintParms parms;
     parms.SetDefaults();
     PrintRequest request;
     request.selection.outputForm = outputForm;
+    if (!zip.isEmpty()) {
+        request.selection.firstStep = FirstStep::FieldBased;
+        request.selection.criteria.zipStart = zip;
+    }
     request.choices = PrintRunChoices::FromPrintParms(parms);
     request.choices.labelType = LabelType::ThreeUp;
     request.destination = PrintDestination::Screen;
@@ -167,23 +183,34 @@ int runFirstPage(const QString& run, const QString& folder)
         return firstStatementPage(connection);
     if (run == QLatin1String("labels"))
         return firstNamesPage(connection, qel::printing::OutputForm::MailingLabels, {});
+    if (run == QLatin1String("zip-labels"))
+        return firstNamesPage(connection, qel::printing::OutputForm::MailingLabels, {}, SixPeopleZip);
+    if (run == QLatin1String("zip-fullinfo"))
+        return firstNamesPage(connection, qel::printing::OutputForm::FullInformation, {}, OneHouseholdZip);
     return firstNamesPage(connection, qel::printing::OutputForm::MailMerge, program.file(QStringLiteral("merge.csv")));
 }
 
 // --- The plain programs -------------------------------------------------------------------------
 
 // The people in name order with their household's address, the first `count` of them (the order
-// of the labels and the merge: last name, then the name a person goes by).
-QSqlQuery firstPeople(const QSqlDatabase& db, int count)
+// of the labels and the merge: last name, then the name a person goes by); of the households of
+// `zip` alone where one is given, found by a pass over the households.
+QSqlQuery firstPeople(const QSqlDatabase& db, int count, const QString& zip = {})
 {
+    const QString columns = QStringLiteral(
+        "SELECT i.\"Title\", i.\"First Name\", i.\"Last Name\", i.\"Goes By\", i.\"Suffix\", "
+        "f.\"mailAddress1\", f.\"mailAddress2\", f.\"mailCity\", f.\"mailState\", f.\"mailZip\", "
+        "f.\"resAddress1\", f.\"resAddress2\", f.\"resCity\", f.\"resState\", f.\"resZip\", i.\"EMail Address\" ");
+    const QString order = QStringLiteral(
+        "ORDER BY i.\"Last Name\" COLLATE QEL_FOLD, i.\"Goes By\" COLLATE QEL_FOLD, i.\"Indiv ID Num\" LIMIT ?");
     QSqlQuery rows = plain::prepared(
-        db, QStringLiteral("SELECT i.\"Title\", i.\"First Name\", i.\"Last Name\", i.\"Goes By\", i.\"Suffix\", "
-                           "f.\"mailAddress1\", f.\"mailAddress2\", f.\"mailCity\", f.\"mailState\", f.\"mailZip\", "
-                           "f.\"resAddress1\", f.\"resAddress2\", f.\"resCity\", f.\"resState\", f.\"resZip\", "
-                           "i.\"EMail Address\" FROM \"Individuals\" i JOIN \"FamilyRecords\" f "
-                           "ON f.\"Family ID Num\" = i.\"Family ID Num\" "
-                           "ORDER BY i.\"Last Name\" COLLATE QEL_FOLD, i.\"Goes By\" COLLATE QEL_FOLD, i.\"Indiv ID Num\" LIMIT ?"));
-    plain::run(rows, {count});
+        db, zip.isEmpty() ? columns + QStringLiteral("FROM \"Individuals\" i JOIN \"FamilyRecords\" f "
+                                                     "ON f.\"Family ID Num\" = i.\"Family ID Num\" ") + order
+                          : columns + QStringLiteral("FROM \"FamilyRecords\" f CROSS JOIN \"Individuals\" i "
+                                                     "ON i.\"Family ID Num\" = f.\"Family ID Num\" "
+                                                     "WHERE substr(f.\"resZip\", 1, 5) = ? OR substr(f.\"mailZip\", 1, 5) = ? ")
+                                + order);
+    plain::run(rows, zip.isEmpty() ? QVariantList{count} : QVariantList{zip, zip, count});
     return rows;
 }
 
@@ -199,10 +226,10 @@ QStringList addressLines(const QSqlQuery& row)
     return lines;
 }
 
-// A sheet of 30 labels, 3 across and 10 down.
-void plainLabels(const QSqlDatabase& db, const QString& pdf)
+// A sheet of 30 labels, 3 across and 10 down (of the people of `zip` where given).
+void plainLabels(const QSqlDatabase& db, const QString& pdf, const QString& zip = {})
 {
-    QSqlQuery rows = firstPeople(db, 30);
+    QSqlQuery rows = firstPeople(db, 30, zip);
     plain::PdfSheet sheet(pdf);
     for (int label = 0; rows.next(); ++label) {
         const double x = 0.3 + 2.75 * (label % 3);
@@ -245,26 +272,8 @@ void plainStatement(const QSqlDatabase& db, const QString& pdf)
     plain::run(household, {giver.family});
     while (household.next())
         firsts[giver.family] << household.value(0).toString();
-    QSqlQuery gifts = plain::prepared(
-        db, QStringLiteral("SELECT g.\"Con Date\", g.\"Check Number\", s.\"Account\", s.\"Amount\" FROM \"ContribRecords\" g "
-                           "LEFT JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = g.\"Con ID Num\" "
-                           "WHERE g.\"Indiv ID Num\" = ? AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ? "
-                           "ORDER BY g.\"Con Date\", g.\"Con ID Num\", s.\"Split ID Num\""));
-    plain::run(gifts, {giver.id, QDate(2009, 6, 1), QDate(2009, 6, 30)});
-    QList<QStringList> lines;
-    qel::db::Currency total;
-    while (gifts.next()) {
-        const qel::db::Currency amount = qel::db::Currency::fromRaw(gifts.value(3).toLongLong());
-        total += amount;
-        lines << QStringList{gifts.value(0).toDate().toString(QStringLiteral("M/d/yyyy")), gifts.value(1).toString(),
-                             gifts.value(2).toString(), plain::money(amount)};
-    }
-    const PlainStatementRun run{0, QDate(2009, 1, 1), QDate(2009, 6, 1), QDate(2009, 6, 30), QDate(2009, 6, 30), {}, {}};
     plain::PdfSheet sheet(pdf);
-    plain::drawHead(*sheet.page, run, giver, firsts);
-    plain::drawLines(*sheet.page, {QStringLiteral("Date"), QStringLiteral("Check"), QStringLiteral("Account"),
-                                  QStringLiteral("Amount")},
-                     lines, {QStringLiteral("TOTAL CONTRIBUTED"), plain::money(total)}, {2.0, 3.5, 6.4});
+    plain::drawJuneDetail(*sheet.page, db, giver, firsts);
 }
 
 int runPlainPage(const QString& run, const QString& folder)
@@ -278,6 +287,10 @@ int runPlainPage(const QString& run, const QString& folder)
             plainStatement(db, out.file(QStringLiteral("page.pdf")));
         else if (run == QLatin1String("labels"))
             plainLabels(db, out.file(QStringLiteral("page.pdf")));
+        else if (run == QLatin1String("zip-labels"))
+            plainLabels(db, out.file(QStringLiteral("page.pdf")), SixPeopleZip);
+        else if (run == QLatin1String("zip-fullinfo"))
+            plainLabels(db, out.file(QStringLiteral("page.pdf")), OneHouseholdZip);
         else
             plainMerge(db, out.file(QStringLiteral("merge.csv")));
     } catch (const std::exception& error) {
@@ -290,9 +303,31 @@ int runPlainPage(const QString& run, const QString& folder)
 
 // --- The parent ---------------------------------------------------------------------------------
 
+// Gives households of the set the small jobs' ZIPs where none has them: the first three of two
+// people, and the first other one with people.
+void ensureSmallJobZips(YearOfGiftsSet& set)
+{
+    qel::db::Connection& c = set.connection;
+    const auto households = [&c](const QString& zip) {
+        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\" WHERE \"resZip\" = ?"), {zip}).toInt();
+    };
+    const QString ofPeople = QStringLiteral(
+        "UPDATE \"FamilyRecords\" SET \"resZip\" = ? WHERE \"Family ID Num\" IN (SELECT \"Family ID Num\" FROM "
+        "\"Individuals\" GROUP BY \"Family ID Num\" HAVING COUNT(*) = ? ORDER BY \"Family ID Num\" LIMIT ?)");
+    if (households(SixPeopleZip) == 0)
+        c.exec(ofPeople, {SixPeopleZip, 2, 3});
+    if (households(OneHouseholdZip) == 0)
+        c.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resZip\" = ? WHERE \"Family ID Num\" = (SELECT "
+                              "MIN(f.\"Family ID Num\") FROM \"FamilyRecords\" f JOIN \"Individuals\" i ON "
+                              "i.\"Family ID Num\" = f.\"Family ID Num\" WHERE f.\"resZip\" <> ?)"),
+               {OneHouseholdZip, SixPeopleZip});
+}
+
 // Runs this program again as `option run folder`, with the time from Begin to page 1 it printed.
 void runChild(benchmark::State& state, const char* option, const char* run)
 {
+    if (std::strncmp(run, "zip-", 4) == 0)
+        ensureSmallJobZips(YearOfGiftsSample(int(state.range(0))));
     RunChild(state, option, run, QStringLiteral("page 1 after ([0-9.]+) ms"), "begin_to_page1_s", 1000.0);
 }
 
@@ -310,6 +345,8 @@ void BM_PlainPage(benchmark::State& state)
 constexpr char Statements[] = "statements";
 constexpr char Labels[] = "labels";
 constexpr char Merge[] = "merge";
+constexpr char ZipLabels[] = "zip-labels";
+constexpr char ZipFullInfo[] = "zip-fullinfo";
 
 // Each run's pairs, in the order registered: the run, then its plain program.
 class FirstPageReporter : public RunTimesReporter {
@@ -342,6 +379,27 @@ public:
             std::printf("  %-34s %7.3f s (%6.3f) against %7.3f s (%6.3f): %.2fx  (load %s)\n", pair.name.c_str(),
                         pair.run, pair.pageOne, pair.plain, pair.plainPageOne,
                         pair.plain > 0 ? pair.run / pair.plain : 0.0, pair.load.c_str());
+        // A small job's middle time at the largest size against the smallest.
+        std::printf("\nSmall jobs, the middle run at %d families against %d (process; Begin to page 1; goal: within 2x):\n",
+                    FirstPageFamilies[2], FirstPageFamilies[0]);
+        for (const char* job : {ZipLabels, ZipFullInfo}) {
+            const auto middle = [&](int families, double Pair::*figure) {
+                std::vector<double> runs;
+                const std::string name = std::string("BM_FirstPage/") + job + '/' + std::to_string(families);
+                for (const Pair& pair : pairs_)
+                    if (pair.name == name)
+                        runs.push_back(pair.*figure);
+                std::sort(runs.begin(), runs.end());
+                return runs.empty() ? -1.0 : runs[runs.size() / 2];
+            };
+            const double big = middle(FirstPageFamilies[2], &Pair::run);
+            const double small = middle(FirstPageFamilies[0], &Pair::run);
+            const double bigPage = middle(FirstPageFamilies[2], &Pair::pageOne);
+            const double smallPage = middle(FirstPageFamilies[0], &Pair::pageOne);
+            if (big > 0 && small > 0)
+                std::printf("  %-14s %7.3f s against %7.3f s: %.2fx; %6.3f s against %6.3f s: %.2fx\n", job, big, small,
+                            big / small, bigPage, smallPage, smallPage > 0 ? bigPage / smallPage : 0.0);
+        }
     }
 
 private:
@@ -389,6 +447,8 @@ int main(int argc, char** argv)
     registerPairs<Statements>("BM_FirstPage/statements", "BM_PlainPage/statements");
     registerPairs<Labels>("BM_FirstPage/labels", "BM_PlainPage/labels");
     registerPairs<Merge>("BM_FirstPage/merge", "BM_PlainPage/merge");
+    registerPairs<ZipLabels>("BM_FirstPage/zip-labels", "BM_PlainPage/zip-labels");
+    registerPairs<ZipFullInfo>("BM_FirstPage/zip-fullinfo", "BM_PlainPage/zip-fullinfo");
     FirstPageReporter reporter;
     return RunWidgetBenchmarks(argc, argv, &reporter, [] { YearOfGiftsSets().clear(); });
 }

@@ -1,8 +1,9 @@
 // The peak memory of whole runs as the set grows: each run in a process of its own (this program
 // started again with `--run <run> <folder>`), which prints its peak resident memory when the run
 // is over, at 2,500, 20,000 and 100,000 families:
-// - statements of June 2009 after a prior period from 7/1/2008, the detail statement (type 0) and
-//   the year-to-date statement (type 3), to a PDF file;
+// - statements of June 2009 after a prior period from 7/1/2008, the detail statement (type 0), the
+//   year-to-date statement (type 3) and pledge statement #4 with the report-period statement for
+//   givers without a pledge (type 8), to a PDF file;
 // - Print names of every name: mailing labels 3-up, the bulk-mail presort of the same labels and
 //   full information by family, to a PDF file; the mail merge and the ASCII export, to a file;
 // - beside them, two plain programs with Qt alone: the plain statement loop (PlainStatementLoop.h,
@@ -54,7 +55,7 @@ const char* const RunOption = "--run";
 constexpr int GrowthFamilies[] = {2500, 20000, 100000};
 
 // The runs, in the order of the table.
-const char* const Runs[] = {"statements-0", "statements-3", "labels", "presort", "merge",
+const char* const Runs[] = {"statements-0", "statements-3", "statements-8", "labels", "presort", "merge",
                             "ascii", "fullinfo", "plain-statements", "plain-labels"};
 
 double peakResidentMB()
@@ -163,7 +164,7 @@ int runOne(const QString& run, const QString& folder)
     qel::core::Program().SystemDir = out.path();
     const QString pdf = out.file(QStringLiteral("run.pdf"));
     int result = 1;
-    if (run == QLatin1String("statements-0") || run == QLatin1String("statements-3"))
+    if (run.startsWith(QLatin1String("statements-")))
         result = statements(folder, run.right(1).toInt(), pdf);
     else if (run == QLatin1String("plain-statements"))
         result = plainStatements(folder, pdf);

@@ -318,6 +318,31 @@ inline void drawLines(Page& page, const QStringList& heading, const QList<QStrin
     line(totals);
 }
 
+// A giver's detail statement of June 2009 (prior period from 1/1/2009): the head, and the gifts of
+// June with their splits, as page 1 of a detail run shows them.
+inline void drawJuneDetail(Page& page, const QSqlDatabase& db, const Giver& giver,
+                           const QHash<qint32, QStringList>& householdFirsts)
+{
+    QSqlQuery gifts = prepared(
+        db, QStringLiteral("SELECT g.\"Con Date\", g.\"Check Number\", s.\"Account\", s.\"Amount\" FROM \"ContribRecords\" g "
+                           "LEFT JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = g.\"Con ID Num\" "
+                           "WHERE g.\"Indiv ID Num\" = ? AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ? "
+                           "ORDER BY g.\"Con Date\", g.\"Con ID Num\", s.\"Split ID Num\""));
+    plain::run(gifts, {giver.id, QDate(2009, 6, 1), QDate(2009, 6, 30)});
+    QList<QStringList> lines;
+    Currency total;
+    while (gifts.next()) {
+        const Currency amount = Currency::fromRaw(gifts.value(3).toLongLong());
+        total += amount;
+        lines << QStringList{gifts.value(0).toDate().toString(QStringLiteral("M/d/yyyy")), gifts.value(1).toString(),
+                             gifts.value(2).toString(), money(amount)};
+    }
+    const PlainStatementRun run{0, QDate(2009, 1, 1), QDate(2009, 6, 1), QDate(2009, 6, 30), QDate(2009, 6, 30), {}, {}};
+    drawHead(page, run, giver, householdFirsts);
+    drawLines(page, {QStringLiteral("Date"), QStringLiteral("Check"), QStringLiteral("Account"), QStringLiteral("Amount")},
+              lines, {QStringLiteral("TOTAL CONTRIBUTED"), money(total)}, {2.0, 3.5, 6.4});
+}
+
 } // namespace plain
 
 // The whole run to `pdfPath`; the number of statements.

@@ -9,7 +9,7 @@ packages=(
   libzip-dev libzint-dev libsodium-dev libsqlite3-dev libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool imagemagick poppler-utils zbar-tools
+  xvfb xauth xdotool imagemagick poppler-utils zbar-tools libx11-dev
 )
 
 missing=()

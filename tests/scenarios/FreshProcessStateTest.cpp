@@ -136,10 +136,13 @@ protected:
             {"SetDatabase::SetKnownServers",
              [this] {
                  // Every set is known to be on the test server, as the cases after this one need.
-                 SetDatabase::SetKnownServers([token = token_](const QString&) {
-                     const std::optional<db::ServerAddress> server = test::testServer();
-                     return server ? std::optional(SetDatabase::KnownServer{server->host, server->port}) : std::nullopt;
-                 });
+                 SetDatabase::SetKnownServers(
+                     [token = token_](const QString&) {
+                         const std::optional<db::ServerAddress> server = test::testServer();
+                         return server ? std::optional(SetDatabase::KnownServer{server->host, server->port, {}, {}})
+                                       : std::nullopt;
+                     },
+                     [token = token_](const QString&, const SetDatabase::KnownServer&) {});
                  return made();
              },
              [this] { return letGo(token_); }},

@@ -3,6 +3,7 @@
 #include "support/TestServer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -123,6 +124,12 @@ db::ServerAddress PrivateServer::address() const
     address.database = QStringLiteral("postgres");
     address.user = TestServerLogin;
     return address;
+}
+
+QString PrivateServer::log() const
+{
+    QFile file(folder_.filePath(QStringLiteral("server.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace qel::test

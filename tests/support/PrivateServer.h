@@ -31,6 +31,8 @@ public:
     // go to it; the shared server is named again afterwards.
     void nameAsTestServer();
     db::ServerAddress address() const;
+    // What the server has written to its log so far.
+    QString log() const;
 
 private:
     bool run(const QString& program, const QStringList& arguments);

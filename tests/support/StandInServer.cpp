@@ -81,6 +81,12 @@ QStringList StandInServer::passwords() const
     return passwords_;
 }
 
+QStringList StandInServer::logins() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return logins_;
+}
+
 void StandInServer::serve()
 {
     while (!stopping_) {
@@ -109,8 +115,16 @@ void StandInServer::answer(int client)
         QByteArray rest(length - 8, '\0');
         if (!readExactly(client, rest.data(), size_t(rest.size())))
             return;
-        if (bigEndian(head + 4) != SslRequestCode)
+        if (bigEndian(head + 4) != SslRequestCode) {
+            // The start-up packet: names and values, each ending in a zero.
+            const QList<QByteArray> fields = rest.split('\0');
+            for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
+                if (fields.at(i) == "user") {
+                    const std::lock_guard<std::mutex> lock(mutex_);
+                    logins_ << QString::fromUtf8(fields.at(i + 1));
+                }
             break;
+        }
         send(client, "N");
     }
     send(client, QByteArray("R") + int32(8) + int32(CleartextPassword));

@@ -2,8 +2,8 @@
 
 // A stand-in for a database server that someone put in a set's server file to collect passwords:
 // it listens on a local port of its own, answers a client as a server that wants the password in
-// the clear, and records every connection and every password that reaches it. It never lets a
-// client in.
+// the clear, and records every connection, every login named in a start-up packet and every
+// password that reaches it. It never lets a client in.
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +25,8 @@ public:
     int port() const { return port_; }
     int connections() const { return connections_; }
     QStringList passwords() const;
+    // The login ("user") of each start-up packet, in the order they came.
+    QStringList logins() const;
 
 private:
     void serve();
@@ -36,6 +38,7 @@ private:
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     QStringList passwords_;
+    QStringList logins_;
     std::thread thread_;
 };
 

@@ -104,28 +104,19 @@ QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers, const std::opt
                           ofPeriod ? std::optional(giftsOf(*ofPeriod).second) : std::nullopt);
 }
 
-QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std::optional<QDate>& from,
-                                      const std::optional<QDate>& to, const std::optional<QString>& account)
+namespace {
+
+// The gifts whose giver is not on file counted and added up by giver number, unnamed, of the gifts
+// `where` selects: `s` is the gifts joined to their people and lines.
+QList<GiverNotOnFile> countedByGiver(qel::db::Connection& connection, Select& s, const Filter& where)
 {
-    const QString date = QStringLiteral("g.Con Date");
-    Filter gone = Filter::where(QStringLiteral("i.Indiv ID Num"), Op::IsEmpty);
-    if (from)
-        gone = gone && Filter::where(date, Op::GreaterOrEqual, *from);
-    if (to)
-        gone = gone && Filter::where(date, Op::LessOrEqual, *to);
-    // The people first: only the gifts of no one are joined to their splits.
-    Select s(connection, GiftsTable, QStringLiteral("g"));
-    s.join(PersonTable, QStringLiteral("i"), IndivIdField, QStringLiteral("g.Indiv ID Num"), Select::Join::Left);
-    JoinGiftLines(s, QStringLiteral("g"));
     const GiftLines lines(s, QStringLiteral("g"));
     s.column(QStringLiteral("g.Indiv ID Num"))
         .expression(QStringLiteral("COUNT(DISTINCT %1)").arg(s.sql(QStringLiteral("g.Con ID Num"))), QStringLiteral("Gifts"),
                     qel::db::FieldType::Int32)
         .expression(QStringLiteral("SUM(%1)").arg(lines.amount()), QStringLiteral("Given"), qel::db::FieldType::Money)
-        .where(gone)
+        .where(Filter::where(QStringLiteral("i.Indiv ID Num"), Op::IsEmpty) && where)
         .groupBy(QStringLiteral("g.Indiv ID Num"));
-    if (account)
-        WhereAccountIs(s, connection.dialect(), QStringLiteral("s.Account"), *account);
     qel::db::Query sums(connection);
     sums.setSelect(s);
     sums.open();
@@ -138,7 +129,40 @@ QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std
         giver.given = sums.fieldByName(QStringLiteral("Given")).asCurrency();
         givers << giver;
     }
-    return NamedGiversNotOnFile(connection, std::move(givers));
+    return givers;
+}
+
+// The gifts joined to their givers on file and, the people first so that only the gifts of no
+// one are joined to them, their lines.
+Select giftsOfGivers(const qel::db::Connection& connection)
+{
+    Select s(connection, GiftsTable, QStringLiteral("g"));
+    s.join(PersonTable, QStringLiteral("i"), IndivIdField, QStringLiteral("g.Indiv ID Num"), Select::Join::Left);
+    JoinGiftLines(s, QStringLiteral("g"));
+    return s;
+}
+
+} // namespace
+
+QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std::optional<QDate>& from,
+                                      const std::optional<QDate>& to, const std::optional<QString>& account)
+{
+    const QString date = QStringLiteral("g.Con Date");
+    Filter dates;
+    if (from)
+        dates = Filter::where(date, Op::GreaterOrEqual, *from);
+    if (to)
+        dates = dates && Filter::where(date, Op::LessOrEqual, *to);
+    Select s = giftsOfGivers(connection);
+    if (account)
+        WhereAccountIs(s, connection.dialect(), QStringLiteral("s.Account"), *account);
+    return NamedGiversNotOnFile(connection, countedByGiver(connection, s, dates));
+}
+
+QList<GiverNotOnFile> GiftsOfGiversNotOnFile(qel::db::Connection& connection, const Filter& gifts)
+{
+    Select s = giftsOfGivers(connection);
+    return countedByGiver(connection, s, gifts);
 }
 
 QList<GiverNotOnFile> NamedGiversNotOnFile(qel::db::Connection& connection, QList<GiverNotOnFile> givers)

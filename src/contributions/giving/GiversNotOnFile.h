@@ -7,6 +7,7 @@
 // contributions).
 
 #include "platform/db/Currency.h"
+#include "platform/db/Filter.h"
 
 #include <QDate>
 #include <QHash>
@@ -59,6 +60,10 @@ QString GiversNotCountedLine(const QList<GiverNotOnFile>& givers,
 QList<GiverNotOnFile> GiversNotOnFile(qel::db::Connection& connection, const std::optional<QDate>& from = std::nullopt,
                                       const std::optional<QDate>& to = std::nullopt,
                                       const std::optional<QString>& account = std::nullopt);
+// Of the gifts that `gifts` selects (a filter of the gifts' "g." columns), those whose giver is not
+// on file, counted and added up by giver as GiversNotOnFile() does, without their archived names,
+// in no order.
+QList<GiverNotOnFile> GiftsOfGiversNotOnFile(qel::db::Connection& connection, const qel::db::Filter& gifts);
 // `givers`, counted and added up by the caller, with their archived names, in the order of
 // GiversNotOnFile().
 QList<GiverNotOnFile> NamedGiversNotOnFile(qel::db::Connection& connection, QList<GiverNotOnFile> givers);

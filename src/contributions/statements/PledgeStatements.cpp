@@ -10,7 +10,9 @@
 #include "contributions/statements/StatementGifts.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Filter.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
 
@@ -171,17 +173,58 @@ private:
     QSet<int> pledgedSlots_;  // the accounts that had a pledge line
 };
 
+// The pledges of a run's givers, read a batch of givers of the reader's order at a time as the
+// run reaches them, so that a long run holds one batch of them.
+class PledgesAhead {
+public:
+    PledgesAhead(qel::db::Connection& connection, const StatementGiftReader& reader)
+        : connection_(connection), reader_(reader)
+    {
+    }
+
+    // The pledges of `giver`, the next giver of the order or one after it; nothing for none.
+    const std::vector<StatementPledge>* of(qint32 giver)
+    {
+        if (!batch_.contains(giver)) {
+            const QList<qint32>& order = reader_.giverOrder();
+            while (next_ < order.size() && order.at(next_) != giver)
+                ++next_;
+            QList<qint32> givers = order.mid(next_, qel::db::RowsByKey::BatchSize);
+            if (givers.isEmpty())
+                givers << giver;
+            pledges_ = ReadStatementPledges(connection_, givers);
+            batch_ = QSet<qint32>(givers.cbegin(), givers.cend());
+            next_ += givers.size();
+        }
+        const auto found = pledges_.constFind(giver);
+        return found == pledges_.cend() ? nullptr : &*found;
+    }
+
+private:
+    qel::db::Connection& connection_;
+    const StatementGiftReader& reader_;
+    qsizetype next_ = 0;  // the place in the order after the batch
+    QSet<qint32> batch_;
+    QHash<qint32, std::vector<StatementPledge>> pledges_;
+};
+
 constexpr BodyShape Shapes[] = {{1, false, true, 7.9}, {2, true, false, 7.9}, {3, false, true, 7.9},
                                 {4, true, false, 8.0}, {5, false, true, 6.35}};
 
 } // namespace
 
-QHash<qint32, std::vector<StatementPledge>> ReadStatementPledges(qel::db::Connection& connection)
+QHash<qint32, std::vector<StatementPledge>> ReadStatementPledges(qel::db::Connection& connection,
+                                                                 const QList<qint32>& givers)
 {
     qel::db::Select s(connection, QStringLiteral("ContribPledges"), QStringLiteral("p"));
     for (const char* column :
          {"p.Indiv ID Num", "p.Pledge Year", "p.Pledge Account", "p.Pledge Amount", "p.Pledge Interval"})
         s.column(QString::fromLatin1(column));
+    QVariantList ids;
+    ids.reserve(givers.size());
+    for (const qint32 giver : givers)
+        ids << giver;
+    s.where(qel::db::Filter::where(QStringLiteral("p.Indiv ID Num"), qel::db::Op::InList, ids));
     const qel::db::Dialect& dialect = connection.dialect();
     QVariantList values;
     QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ");
@@ -252,8 +295,6 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
                                          const StatementRunChoices& choices, const StatementRunHooks& hooks)
 {
     StatementRunResult result;
-    // The pledges are read whole before the gifts stream.
-    const QHash<qint32, std::vector<StatementPledge>> pledges = ReadStatementPledges(connection);
     const StatementType pledgeType = choices.statementType;
     const std::optional<StatementType> alternative = choices.nonPledgerAlternative;
     // The gifts themselves only for the detail statement as the alternative.
@@ -293,9 +334,10 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
             PrintContributionBody(frame, totals, giver, *alternative);
     };
 
+    PledgesAhead pledges(connection, reader);
     ForEachStatementGiver(reader, records, choices, hooks, result, [&](const StatementGiver& giver) {
-        const auto own = pledges.constFind(giver.indivID);
-        if (own == pledges.cend()) {
+        const std::vector<StatementPledge>* own = pledges.of(giver.indivID);
+        if (!own) {
             if (alternative)
                 printAlternative(giver);
             return;

@@ -26,8 +26,9 @@ struct StatementPledge {
     QString interval;
 };
 
-// Every giver's pledges of every year by "Indiv ID Num", each giver's by year and account.
-QHash<qint32, std::vector<StatementPledge>> ReadStatementPledges(qel::db::Connection& connection);
+// The pledges of every year of `givers` by "Indiv ID Num", each giver's by year and account.
+QHash<qint32, std::vector<StatementPledge>> ReadStatementPledges(qel::db::Connection& connection,
+                                                                 const QList<qint32>& givers);
 
 // What should have been given on the pledge by `date`: the intervals finished this year times the
 // payment per interval. An interval that is not one of the pledge intervals pays nothing.

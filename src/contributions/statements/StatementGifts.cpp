@@ -18,6 +18,7 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -202,6 +203,51 @@ QString nameOrder(const qel::db::Dialect& dialect, const Select& s)
     return order.join(QStringLiteral(", "));
 }
 
+// The condition of the givers after (`lastName`, `firstName`, `indivID`) in nameOrder(), names
+// left empty first, its values appended to `values`. Where the last name is known, its lower
+// bound alone narrows the index of names to where the rest begins.
+QString afterInNameOrder(const qel::db::Dialect& dialect, const Select& s, const QVariant& lastName,
+                         const QVariant& firstName, qint32 indivID, QVariantList& values)
+{
+    struct Condition {
+        QString sql;
+        QVariantList values;
+    };
+    const QString bound = dialect.fold(QStringLiteral("?"));
+    // After `value` in the order of `column`; `equal` decides between rows with that value.
+    const auto after = [&](const char* name, const QVariant& value, const Condition& equal) -> Condition {
+        const QString column = s.sql(QString::fromLatin1(name));
+        if (value.isNull())
+            return {QStringLiteral("((%1 IS NULL AND %2) OR %1 IS NOT NULL)").arg(column, equal.sql), equal.values};
+        return {QStringLiteral("(%1 > %2 OR (%1 = %2 AND %3))").arg(dialect.fold(column), bound, equal.sql),
+                QVariantList{value, value} + equal.values};
+    };
+    Condition condition =
+        after("i.Last Name", lastName,
+              after("i.First Name", firstName, {s.sql(QStringLiteral("i.Indiv ID Num")) + QStringLiteral(" > ?"), {indivID}}));
+    if (!lastName.isNull()) {
+        condition.sql = QStringLiteral("%1 >= %2 AND ").arg(dialect.fold(s.sql(QStringLiteral("i.Last Name"))), bound)
+                      + condition.sql;
+        condition.values.prepend(lastName);
+    }
+    values << condition.values;
+    return condition.sql;
+}
+
+// The givers whose numbers the gifts hold, in order of number, from the one after the first value
+// bound, as many as the second: each the least number after the one before it on the index of
+// givers ("Giver"), with whether they are on file ("OnFile").
+QString giversOfGiftsAfter()
+{
+    const auto quote = [](const QString& name) { return qel::db::Dialect::quote(name); };
+    const QString next = QStringLiteral("(SELECT MIN(g.%2) FROM %1 g WHERE g.%2 > %3)").arg(quote(GiftsTable), quote(IndivIdField));
+    return QStringLiteral("WITH RECURSIVE walked (giver, place) AS (SELECT %1, 1 UNION ALL SELECT %2, walked.place + 1 "
+                          "FROM walked WHERE walked.giver IS NOT NULL AND walked.place < ?) "
+                          "SELECT walked.giver AS \"Giver\", EXISTS (SELECT 1 FROM %3 i WHERE i.%4 = walked.giver) AS \"OnFile\" "
+                          "FROM walked WHERE walked.giver IS NOT NULL")
+        .arg(next.arg(QStringLiteral("?")), next.arg(QStringLiteral("walked.giver")), quote(PersonTable), quote(IndivIdField));
+}
+
 } // namespace
 
 StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const StatementGiftRange& range,
@@ -211,11 +257,10 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     , batchSize_(std::max<qsizetype>(1, batchSize))
 {
     refuseWithoutRights(connection);
-    order_ = readOrder(batchSize_);
-    wholeOrder_ = order_.size() < batchSize_;
+    readOrder(batchSize_);
+    wholeAtOnce_ = wholeOrder_;
     if (range_.withGifts)
         return;
-    lineCounts_.emplace();
     if (wholeOrder_)
         readEverySum();
     else
@@ -225,11 +270,12 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
         settleSums(giver.sums);
 }
 
-QList<qint32> StatementGiftReader::readOrder(std::optional<qsizetype> first) const
+void StatementGiftReader::readOrder(qsizetype count)
 {
     // Each person asked once whether a gift of the range is there, on the index of giver and
-    // date, rather than every gift of the range joined and grouped by giver; the first givers
-    // come along the index of names, so that the first of a long run come at once.
+    // date, rather than every gift of the range joined and grouped by giver; the givers come along
+    // the index of names from the last one read, so that each batch costs the same whatever the
+    // size of the set.
     Select s(connection_, PersonTable, QStringLiteral("i"));
     s.where(pickedGivers(range_));
     const auto quote = [](const QString& name) { return qel::db::Dialect::quote(name); };
@@ -237,21 +283,30 @@ QList<qint32> StatementGiftReader::readOrder(std::optional<qsizetype> first) con
                    .arg(qel::db::Dialect::quote(GiftsTable), quote(IndivIdField), s.sql(QStringLiteral("i.Indiv ID Num")),
                         quote("Con Date")),
                {boundGiftDate(connection_, range_.from), boundGiftDate(connection_, range_.to)});
+    const qel::db::Dialect& dialect = connection_.dialect();
+    if (lastRead_) {
+        QVariantList after;
+        const QString condition = afterInNameOrder(dialect, s, lastRead_->lastName, lastRead_->firstName,
+                                                   lastRead_->indivID, after);
+        s.whereSql(condition, after);
+    }
     for (const char* column : {"i.Indiv ID Num", "i.Last Name", "i.First Name"})
         s.column(QString::fromLatin1(column));
-    const qel::db::Dialect& dialect = connection_.dialect();
     QVariantList values;
-    QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + nameOrder(dialect, s);
-    if (first) {
-        sql += QStringLiteral(" LIMIT ?");
-        values << *first;
-    }
+    const QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + nameOrder(dialect, s)
+                      + QStringLiteral(" LIMIT ?");
+    values << count;
     QSqlQuery rows = connection_.exec(sql, values);
     const int indivID = resultColumn(rows, IndivIdField);
-    QList<qint32> order;
-    while (rows.next())
-        order << rows.value(indivID).toInt();
-    return order;
+    const int lastName = resultColumn(rows, QStringLiteral("Last Name"));
+    const int firstName = resultColumn(rows, QStringLiteral("First Name"));
+    qsizetype read = 0;
+    while (rows.next()) {
+        ++read;
+        order_ << rows.value(indivID).toInt();
+        lastRead_ = OrderKey{rows.value(lastName), rows.value(firstName), order_.last()};
+    }
+    wholeOrder_ = read < count;
 }
 
 StatementGiftRange StatementGiftReader::givenRange(const QList<qint32>& givers) const
@@ -275,31 +330,26 @@ void StatementGiftReader::readEverySum()
         readSums(rangeSelect(connection_, givenRange(byNumber.mid(from, batchSize_)), true));
 }
 
-void StatementGiftReader::readRest()
-{
-    // The run goes on after the last giver it gave out (where that one is gone since, after as many
-    // as it gave out).
-    const QList<qint32> given = order_.mid(0, nextInOrder_);
-    order_ = readOrder(std::nullopt);
-    wholeOrder_ = true;
-    const qsizetype last = given.isEmpty() ? -1 : order_.indexOf(given.last());
-    nextInOrder_ = last >= 0 ? last + 1 : std::min(given.size(), order_.size());
-    if (range_.withGifts)
-        return;
-    // The sums of the rest are read a batch of givers at a time as the run reaches them, so that
-    // a long run holds one batch of them; what the run's lines cannot show is counted over the
-    // whole range when first asked. Sums read ahead of the givers handed out so far are read again
-    // from there, so they go, not to be added twice.
-    summed_.clear();
-    summedTo_ = nextInOrder_;
-    countLinesWithSums_ = false;
-    lineCounts_.reset();
-}
-
 void StatementGiftReader::readWholeOrder()
 {
-    if (!wholeOrder_)
-        readRest();
+    while (!wholeOrder_)
+        readOrder(batchSize_);
+}
+
+bool StatementGiftReader::readAhead()
+{
+    if (!wholeOrder_) {
+        readOrder(batchSize_);
+        return true;
+    }
+    return readGoneGivers();
+}
+
+void StatementGiftReader::readNextBatchOfOrder()
+{
+    // A batch read as the run reaches it holds as many givers as the others.
+    while (!wholeOrder_ && order_.size() - nextInOrder_ < batchSize_)
+        readOrder(batchSize_);
 }
 
 void StatementGiftReader::readGifts()
@@ -343,9 +393,14 @@ void StatementGiftReader::readGifts()
             gift.storedTotal = Currency::fromRaw(rows.value(storedTotal).toLongLong());
             gifts.push_back(std::move(gift));
         }
-        if (!rows.value(splitID).isNull())
-            gifts.back().splits.push_back(
-                {rows.value(account).toString().trimmed(), Currency::fromRaw(rows.value(amount).toLongLong())});
+        // The lines of the notice are counted as stored, a gift without splits on its one row.
+        if (rows.value(splitID).isNull()) {
+            ++runCounts_.giftsWithoutSplits;
+            continue;
+        }
+        const QString stored = rows.value(account).toString();
+        ++runCounts_.splitsByAccount[stored];
+        gifts.back().splits.push_back({stored.trimmed(), Currency::fromRaw(rows.value(amount).toLongLong())});
     }
     for (auto giver = batch_.begin() + first; giver != batch_.end(); ++giver)
         giver->sums = SumsOfGifts(giver->gifts, range_.currentFrom);
@@ -390,9 +445,7 @@ void StatementGiftReader::readSums(Select s)
         const auto amount = [&](int column) { return Currency::fromRaw(rows.value(column).toLongLong()); };
         addSum(giver.sums, AccountKey(counted.account(rows)), false, amount(priorSplits), amount(currentSplits));
         addSum(giver.sums, QString(), true, amount(priorWithoutSplits), amount(currentWithoutSplits));
-        // Past the first batch the lines are counted over the whole range, not with the sums.
-        if (countLinesWithSums_)
-            counted.add(rows, *lineCounts_);
+        counted.add(rows, runCounts_);
     }
 }
 
@@ -457,7 +510,7 @@ bool StatementGiftReader::tallyInStoredOrder()
             const Currency prior = line.before ? line.amount : Currency();
             const Currency current = line.before ? Currency() : line.amount;
             if (line.withoutSplits) {
-                ++lineCounts_->giftsWithoutSplits;
+                ++runCounts_.giftsWithoutSplits;
                 addSum(giver->sums, QString(), true, prior, current);
                 return;
             }
@@ -470,7 +523,7 @@ bool StatementGiftReader::tallyInStoredOrder()
     if (!read)
         return false;
     for (auto account = accounts.cbegin(); account != accounts.cend(); ++account)
-        lineCounts_->splitsByAccount[QString::fromUtf8(account.key())] += account->splits;
+        runCounts_.splitsByAccount[QString::fromUtf8(account.key())] += account->splits;
     notOnFile_.emplace();
     for (const auto& [id, tally] : notOnFile)
         *notOnFile_ << tally;
@@ -479,10 +532,12 @@ bool StatementGiftReader::tallyInStoredOrder()
 
 std::optional<StatementGiver> StatementGiftReader::nextGiver()
 {
-    if (nextInOrder_ == order_.size() && batch_.empty() && !wholeOrder_)
-        readRest();
     if (!range_.withGifts) {
-        while (nextInOrder_ < order_.size()) {
+        while (true) {
+            if (nextInOrder_ == summedTo_)
+                readNextBatchOfOrder();
+            if (nextInOrder_ == order_.size())
+                return std::nullopt;
             if (nextInOrder_ == summedTo_)
                 readNextSums();
             if (const auto found = summed_.find(order_[nextInOrder_++]); found != summed_.end()) {
@@ -491,10 +546,12 @@ std::optional<StatementGiver> StatementGiftReader::nextGiver()
                 return giver;
             }
         }
-        return std::nullopt;
     }
-    if (batch_.empty() && nextInOrder_ < order_.size())
-        readGifts();
+    if (batch_.empty()) {
+        readNextBatchOfOrder();
+        if (nextInOrder_ < order_.size())
+            readGifts();
+    }
     if (batch_.empty())
         return std::nullopt;
     StatementGiver giver = std::move(batch_.front());
@@ -526,9 +583,21 @@ QList<OffListAccount> offListOf(const QMap<QString, int>& splitsByAccount, const
 
 } // namespace
 
+bool StatementGiftReader::linesCounted() const
+{
+    return wholeOrder_ && (range_.withGifts ? nextInOrder_ : summedTo_) == order_.size();
+}
+
+bool StatementGiftReader::noticeRead() const
+{
+    return linesCounted() && (!range_.givers.isEmpty() || notOnFile_);
+}
+
 const StatementLineCounts& StatementGiftReader::lineCounts() const
 {
-    if (!lineCounts_) {
+    if (linesCounted())
+        return runCounts_;
+    if (!rangeCounts_) {
         Select s = rangeSelect(connection_, range_, true);
         s.column(QStringLiteral("s.Account")).groupBy(QStringLiteral("s.Account"));
         addLineCounts(s, GiftLines(s, QStringLiteral("g")));
@@ -537,9 +606,52 @@ const StatementLineCounts& StatementGiftReader::lineCounts() const
         StatementLineCounts counts;
         while (rows.next())
             counted.add(rows, counts);
-        lineCounts_ = std::move(counts);
+        rangeCounts_ = std::move(counts);
     }
-    return *lineCounts_;
+    return *rangeCounts_;
+}
+
+bool StatementGiftReader::readGoneGivers() const
+{
+    if (!range_.givers.isEmpty() || notOnFile_ || wholeAtOnce_)
+        return false;
+    const Filter dates = Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range_.from)
+                         && Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range_.to);
+    const QString giver = QStringLiteral("g.Indiv ID Num");
+    const auto count = [this](const Filter& gifts) {
+        for (const GiverNotOnFile& gone : GiftsOfGiversNotOnFile(connection_, gifts)) {
+            GiverNotOnFile& tally = gone_[gone.indivID];
+            tally.indivID = gone.indivID;
+            tally.gifts += gone.gifts;
+            tally.given += gone.given;
+        }
+    };
+    // The gifts that name no giver come first, along the index of givers.
+    if (!goneAfter_)
+        count(Filter::where(giver, Op::IsEmpty) && dates);
+    // The next batch of the givers whose numbers the gifts hold, each found with one look along the
+    // index of givers, and asked whether they are on file: the gifts of a giver who is not are read.
+    QList<qint32> walked;
+    QVariantList gone;
+    QSqlQuery rows = connection_.exec(giversOfGiftsAfter(),
+                                      {goneAfter_.value_or(std::numeric_limits<qint32>::min()), qint64(batchSize_)});
+    const int number = resultColumn(rows, QStringLiteral("Giver"));
+    const int onFile = resultColumn(rows, QStringLiteral("OnFile"));
+    while (rows.next()) {
+        goneAfter_ = rows.value(number).toInt();
+        walked << *goneAfter_;
+        if (!rows.value(onFile).toBool())
+            gone << *goneAfter_;
+    }
+    if (!gone.isEmpty())
+        count(Filter::where(giver, Op::InList, gone) && dates);
+    if (walked.size() == batchSize_)
+        return true;
+    notOnFile_.emplace();
+    for (const auto& [id, tally] : gone_)
+        *notOnFile_ << tally;
+    gone_.clear();
+    return false;
 }
 
 QList<OffListAccount> StatementGiftReader::offListAccounts(const QStringList& accounts) const
@@ -559,9 +671,12 @@ QList<GiverNotOnFile> StatementGiftReader::giversNotOnFile() const
 {
     if (!range_.givers.isEmpty())
         return {};
-    if (notOnFile_)
-        return NamedGiversNotOnFile(connection_, *notOnFile_);
-    return GiversNotOnFile(connection_, range_.from, range_.to);
+    // A run of one batch has few gifts: they are looked at in one read.
+    if (wholeAtOnce_ && !notOnFile_)
+        return GiversNotOnFile(connection_, range_.from, range_.to);
+    while (readGoneGivers()) {
+    }
+    return NamedGiversNotOnFile(connection_, *notOnFile_);
 }
 
 QList<GiftWithoutSplits> GiftsWithoutSplits(qel::db::Connection& connection, const StatementGiftRange& range)

@@ -110,18 +110,25 @@ void ForEachStatementGiver(StatementGiftReader& reader, GiverRecords& records, c
                            const std::function<void(const StatementGiver&)>& print,
                            const QString& pledgesNotCounted)
 {
+    // A run whose order was whole at once had its notice before its first statement.
+    const bool noticeGiven = reader.wholeOrder();
     records.expectGivers(reader.giverOrder());
+    qsizetype expected = reader.giverCount();
     int done = 0;
     while (true) {
         if (hooks.keepGoing && !hooks.keepGoing()) {
             result.stopped = true;
             break;
         }
-        const bool wholeOrder = reader.wholeOrder();
         const std::optional<StatementGiver> giver = reader.nextGiver();
-        if (!wholeOrder && reader.wholeOrder()) {
+        // What the rest of the run needs is read a short stretch a statement, so that no read of
+        // the whole set holds up a page or the window.
+        reader.readAhead();
+        // The look-ups ahead follow the order once it is whole, or once the run has gone past what
+        // they expected.
+        if (expected < reader.giverCount() && (reader.wholeOrder() || done >= expected)) {
             records.expectGivers(reader.giverOrder());
-            announceNotice(reader, choices, hooks, pledgesNotCounted);
+            expected = reader.giverCount();
         }
         if (!giver)
             break;
@@ -129,6 +136,13 @@ void ForEachStatementGiver(StatementGiftReader& reader, GiverRecords& records, c
         if (++done % ProgressStep == 0 && hooks.progress && reader.wholeOrder())
             hooks.progress(done, reader.giverCount());
         print(*giver);
+    }
+    // The notice of a longer run follows its last statement, counted as the run read its givers;
+    // what is left to read for it is read a short stretch at a time, the window answering between.
+    if (!noticeGiven && !result.stopped) {
+        while (reader.readAhead() && (!hooks.keepGoing || hooks.keepGoing())) {
+        }
+        announceNotice(reader, choices, hooks, pledgesNotCounted);
     }
     if (hooks.progress)
         hooks.progress(done, reader.giverCount());

@@ -60,7 +60,8 @@ QString PledgesOnNoStatementText(const QString& notCounted);
 // giver is no longer on file (count and sum, and the first 20 givers by number with theirs and the
 // name the archive keeps), and, for a pledge run, the pledges no statement shows for the same
 // reason (`pledgesNotCounted`, PledgesNotCountedLine); empty when there is none of them. Of the
-// whole run: the reader reads the rest of its order first where it has not.
+// whole run: the reader reads the rest of its order first where it has not, and counts over its
+// range what its run has not read yet.
 QString StatementRunNotice(StatementGiftReader& reader, const QStringList& accounts,
                            const QString& pledgesNotCounted = {});
 
@@ -71,9 +72,10 @@ bool AnnounceStatementRun(StatementGiftReader& reader, const StatementRunChoices
                           const QString& pledgesNotCounted = {});
 
 // Each giver of the reader in turn until the end or until the run is told to stop, with progress
-// every 20 givers and at the end, `records` expecting them in the reader's order. A run longer than
-// the reader's first batch gives its notice once the reader has read the rest, behind the first
-// statements, and its progress from then on.
+// every 20 givers and at the end, `records` expecting them in the reader's order; between two
+// givers the reader reads a short stretch ahead (StatementGiftReader::readAhead). A run longer
+// than the reader's first batch gives its progress once the reader has read the whole order, and
+// its notice behind its last statement, unless it was stopped.
 void ForEachStatementGiver(StatementGiftReader& reader, GiverRecords& records, const StatementRunChoices& choices,
                            const StatementRunHooks& hooks, StatementRunResult& result,
                            const std::function<void(const StatementGiver&)>& print,

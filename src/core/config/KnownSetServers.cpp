@@ -5,6 +5,7 @@
 #include "core/config/TConfigurationTable.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/ServerChannel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,18 +43,31 @@ void postRow(const ConfigurationRow& row)
     table.LocateConfigIdNum(current);
 }
 
+void keepChannel(ConfigurationRow& row, const QString& sslMode, const QString& sslRootCert)
+{
+    row.ServerSslMode = qel::db::effectiveSslMode(sslMode);
+    row.ServerRootCert = sslRootCert;
+}
+
+qel::db::ServerAddress serverFileOf(const ConfigurationRow& row)
+{
+    return SetDatabase::ReadServerFile(FileInFolder(row.DataFilesPath, SetDatabase::ServerFileName));
+}
+
 } // namespace
 
 void TakeServerOfSet(ConfigurationRow& row)
 {
     row.ServerHost.clear();
     row.ServerPort = 0;
+    row.ServerSslMode.clear();
+    row.ServerRootCert.clear();
     if (!SetDatabase::IsNetwork(row.ServerConnection))
         return;
-    const qel::db::ServerAddress server =
-        SetDatabase::ReadServerFile(FileInFolder(row.DataFilesPath, SetDatabase::ServerFileName));
+    const qel::db::ServerAddress server = serverFileOf(row);
     row.ServerHost = server.host;
     row.ServerPort = server.port;
+    keepChannel(row, server.sslMode, server.sslRootCert);
 }
 
 std::optional<SetDatabase::KnownServer> ServerKeptForSet(const QString& dataFolder)
@@ -61,13 +75,18 @@ std::optional<SetDatabase::KnownServer> ServerKeptForSet(const QString& dataFold
     std::optional<ConfigurationRow> row = rowOfFolder(dataFolder);
     if (!row)
         return std::nullopt;
-    if (row->ServerHost.isEmpty() && MayKeepServersOfSets() && SetDatabase::IsNetwork(row->ServerConnection)) {
-        TakeServerOfSet(*row);
+    if (row->ServerSslMode.isEmpty() && MayKeepServersOfSets() && SetDatabase::IsNetwork(row->ServerConnection)) {
+        if (row->ServerHost.isEmpty()) {
+            TakeServerOfSet(*row);
+        } else { // kept by a version that kept no channel: the server stays the one it kept
+            const qel::db::ServerAddress server = serverFileOf(*row);
+            keepChannel(*row, server.sslMode, server.sslRootCert);
+        }
         postRow(*row);
     }
-    if (row->ServerHost.isEmpty())
+    if (row->ServerHost.isEmpty() || row->ServerSslMode.isEmpty())
         return std::nullopt;
-    return SetDatabase::KnownServer{row->ServerHost, row->ServerPort};
+    return SetDatabase::KnownServer{row->ServerHost, row->ServerPort, row->ServerSslMode, row->ServerRootCert};
 }
 
 void KeepServerOfSet(const QString& dataFolder, const SetDatabase::KnownServer& server)
@@ -77,6 +96,7 @@ void KeepServerOfSet(const QString& dataFolder, const SetDatabase::KnownServer& 
         throw qel::db::UsageError(QStringLiteral("The configuration holds no set in \"%1\".").arg(dataFolder));
     row->ServerHost = server.host;
     row->ServerPort = server.port;
+    keepChannel(*row, server.sslMode, server.sslRootCert);
     postRow(*row);
 }
 
@@ -88,7 +108,10 @@ bool MayKeepServersOfSets()
 
 void KeepPasswordsOnKnownServers()
 {
-    SetDatabase::SetKnownServers(&ServerKeptForSet);
+    SetDatabase::SetKnownServers(&ServerKeptForSet, [](const QString& dataFolder, const SetDatabase::KnownServer& server) {
+        if (MayKeepServersOfSets())
+            KeepServerOfSet(dataFolder, server);
+    });
 }
 
 } // namespace qel::core

@@ -27,6 +27,8 @@ const QString UseWebVideo = QStringLiteral("UseWebVideo");
 const QString VideoPath = QStringLiteral("VideoPath");
 const QString ServerHost = QStringLiteral("ServerHost");
 const QString ServerPort = QStringLiteral("ServerPort");
+const QString ServerSslMode = QStringLiteral("ServerSslMode");
+const QString ServerRootCert = QStringLiteral("ServerRootCert");
 
 QVariant optionalBool(const std::optional<bool>& value)
 {
@@ -56,6 +58,10 @@ std::optional<QString> TConfigurationTable::WidthRefusal(const ConfigurationRow&
         return QStringLiteral("The server name \"%1\" has more than %2 characters, more than the configuration can keep.")
             .arg(row.ServerHost)
             .arg(widthOf(ServerHost));
+    if (row.ServerRootCert.size() > widthOf(ServerRootCert))
+        return QStringLiteral("The root certificate \"%1\" has more than %2 characters, more than the configuration can keep.")
+            .arg(row.ServerRootCert)
+            .arg(widthOf(ServerRootCert));
     return std::nullopt;
 }
 
@@ -91,6 +97,8 @@ const qel::db::TableDef& TConfigurationTable::Definition()
             {VideoPath, FieldType::Text, 200},
             {ServerHost, FieldType::Text, 255},
             {ServerPort, FieldType::Int32},
+            {ServerSslMode, FieldType::Text, 11},
+            {ServerRootCert, FieldType::Text, 255},
         };
         t.indexes = {
             {ConfigIdNumOrder, {ConfigIdNum}},
@@ -239,6 +247,8 @@ void TConfigurationTable::reload(int keepConfigIdNum)
         row.ServerHost = text(ServerHost);
         if (r.indexOf(ServerPort) >= 0)
             row.ServerPort = r.value(ServerPort).toInt();
+        row.ServerSslMode = text(ServerSslMode);
+        row.ServerRootCert = text(ServerRootCert);
         rows_.append(row);
     }
     current_ = rows_.isEmpty() ? -1 : 0;
@@ -324,6 +334,8 @@ void TConfigurationTable::Post(const ConfigurationRow& row)
     set(VideoPath, row.VideoPath.left(widthOf(VideoPath)));
     set(ServerHost, row.ServerHost);
     set(ServerPort, row.ServerPort);
+    set(ServerSslMode, row.ServerSslMode.left(widthOf(ServerSslMode)));
+    set(ServerRootCert, row.ServerRootCert);
     values << id;
     connection().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                           .arg(Dialect::quote(Definition().name), assignments.join(QLatin1String(", ")),
@@ -336,15 +348,16 @@ void TConfigurationTable::Append(const ConfigurationRow& row)
 {
     checkWidths(row);
     const QSqlQuery insert = connection().exec(
-        QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8, %9, %10) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(Dialect::quote(Definition().name), Dialect::quote(FileRank), Dialect::quote(FileDescription),
                  Dialect::quote(ServerConnection), Dialect::quote(DataFilesPath), Dialect::quote(PicPath),
-                 Dialect::quote(UseWebVideo), Dialect::quote(VideoPath), Dialect::quote(ServerHost),
-                 Dialect::quote(ServerPort)),
+                 Dialect::quote(UseWebVideo), Dialect::quote(VideoPath), Dialect::quote(ServerHost))
+            .arg(Dialect::quote(ServerPort), Dialect::quote(ServerSslMode), Dialect::quote(ServerRootCert)),
         {row.FileRank, row.FileDescription.left(widthOf(FileDescription)),
          row.ServerConnection.left(widthOf(ServerConnection)), row.DataFilesPath.left(widthOf(DataFilesPath)),
          row.PicPath.left(widthOf(PicPath)), optionalBool(row.UseWebVideo), row.VideoPath.left(widthOf(VideoPath)),
-         row.ServerHost, row.ServerPort});
+         row.ServerHost, row.ServerPort, row.ServerSslMode.left(widthOf(ServerSslMode)), row.ServerRootCert});
     reload(insert.lastInsertId().toInt());
 }
 

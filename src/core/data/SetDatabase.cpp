@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/schema/NewDataSet.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServerChannel.h"
 #include "platform/db/ServerMessages.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/text/ProcessState.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QtDebug>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -47,6 +49,12 @@ KnownServerLookup& knownServers()
     return lookup;
 }
 
+KnownServerKeeper& serverKeeper()
+{
+    static KnownServerKeeper keep;
+    return keep;
+}
+
 std::optional<ServerAddress>& userLogin()
 {
     static std::optional<ServerAddress> login;
@@ -56,20 +64,15 @@ std::optional<ServerAddress>& userLogin()
 const qel::text::ProcessState passwordPromptState("SetDatabase::SetPasswordPrompt", [] { passwordPrompt() = {}; });
 const qel::text::ProcessState sessionPasswordsState("SetDatabase (passwords given this session)",
                                                     [] { sessionPasswords().clear(); });
-const qel::text::ProcessState knownServersState("SetDatabase::SetKnownServers", [] { knownServers() = {}; });
+const qel::text::ProcessState knownServersState("SetDatabase::SetKnownServers", [] {
+    knownServers() = {};
+    serverKeeper() = {};
+});
 const qel::text::ProcessState userLoginState("SetDatabase::SetUserLogin", [] { userLogin().reset(); });
 
 QString serverKey(const ServerAddress& address)
 {
     return QStringLiteral("%1:%2/%3/%4").arg(address.host).arg(address.port).arg(address.database, address.user);
-}
-
-bool isValidSslMode(const QString& mode)
-{
-    static const QStringList modes{QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
-                                   QStringLiteral("require"), QStringLiteral("verify-ca"),
-                                   QStringLiteral("verify-full")};
-    return modes.contains(mode);
 }
 
 // The server refused the password given (by the password file or typed).
@@ -93,34 +96,87 @@ QString storedPasswordPlace()
     return QStringLiteral("~/.pgpass");
 }
 
+bool sameServer(const ServerAddress& named, const KnownServer& known)
+{
+    return known.host.compare(named.host, Qt::CaseInsensitive) == 0 && known.port == named.port;
+}
+
+QString serverChangeMessage(const QString& serverFile, const ServerAddress& named, const std::optional<KnownServer>& known)
+{
+    const QString file = QDir::toNativeSeparators(serverFile);
+    const QString port = QString::number(named.port);
+    if (!known)
+        return QStringLiteral("This workstation's configuration keeps no database server for the data-file set whose "
+                              "server file is \"%1\" (it was made by an older QEL). No password is sent to the database "
+                              "server \"%2\" (port %3) that the file names.\r\rStart QEL2009 at this workstation once: it "
+                              "keeps the server the file names now. Then start this program again.")
+            .arg(file, named.host, port);
+    const ServerAddress kept = KnownServerAddress(named, *known);
+    const QString weaker = qel::db::weakerChannel(named, kept)
+        ? QStringLiteral(" with %1, a weaker check of the server than this workstation was set up with (%2)")
+              .arg(qel::db::channelText(named), qel::db::channelText(kept))
+        : QString();
+    const QString refusal = QStringLiteral("\r\rNo password is sent to \"%1\" (port %2) until an administrator of the "
+                                           "set accepts the change at this workstation.")
+                                .arg(named.host, port);
+    if (sameServer(named, *known))
+        return QStringLiteral("The server file \"%1\" of this data-file set names the database server \"%2\" (port %3)%4."
+                              "\r\rNothing is sent with %5 until an administrator of the set accepts the change at "
+                              "this workstation.")
+            .arg(file, named.host, port, weaker, qel::db::channelText(named));
+    return QStringLiteral("The server file \"%1\" of this data-file set names the database server \"%2\" (port %3)%4, "
+                          "but this workstation was set up with the database server \"%5\" (port %6).")
+               .arg(file, named.host, port, weaker, known->host, QString::number(known->port))
+        + refusal;
+}
+
+// `connection` was just opened on the set in `dictionaryPath`: where its channel proves more of the
+// server than the one this workstation keeps (the set's file names a stronger one), the
+// workstation keeps that one from now on.
+void keepStrongerChannel(const QString& dictionaryPath, const qel::db::Connection& connection)
+{
+    if (!knownServers() || !serverKeeper())
+        return;
+    const ServerAddress& used = *connection.openedOn().server;
+    const QString folder = QFileInfo(dictionaryPath).absolutePath();
+    const std::optional<KnownServer> known = knownServers()(folder);
+    if (!known || !qel::db::weakerChannel(KnownServerAddress(used, *known), used))
+        return;
+    try {
+        serverKeeper()(folder, KnownServer{known->host, known->port, qel::db::effectiveSslMode(used.sslMode), used.sslRootCert});
+    } catch (const qel::db::Error& e) {
+        qWarning().noquote() << "the stronger channel to the set's server could not be kept:" << e.userMessage();
+    }
+}
+
 } // namespace
+
+ServerAddress KnownServerAddress(const ServerAddress& named, const KnownServer& known)
+{
+    ServerAddress address = named;
+    address.host = known.host;
+    address.port = known.port;
+    address.sslMode = known.sslMode;
+    address.sslRootCert = known.sslRootCert;
+    return address;
+}
 
 ServerChangedError::ServerChangedError(const QString& serverFile, const ServerAddress& named,
                                        const std::optional<KnownServer>& known)
-    : ValidationError(known
-                          ? QStringLiteral("The server file \"%1\" of this data-file set names the database server "
-                                           "\"%2\" (port %3), but this workstation was set up with the database "
-                                           "server \"%4\" (port %5).\r\rNo password is sent to \"%2\" (port %3) until an "
-                                           "administrator of the set accepts the change at this workstation.")
-                                .arg(QDir::toNativeSeparators(serverFile), named.host)
-                                .arg(named.port)
-                                .arg(known->host)
-                                .arg(known->port)
-                          : QStringLiteral("This workstation's configuration keeps no database server for the "
-                                           "data-file set whose server file is \"%1\" (it was made by an older "
-                                           "QEL). No password is sent to the database server \"%2\" (port %3) "
-                                           "that the file names.\r\rStart QEL2009 at this workstation once: it "
-                                           "keeps the server the file names now. Then start this program again.")
-                                .arg(QDir::toNativeSeparators(serverFile), named.host)
-                                .arg(named.port)),
-      serverFile_(serverFile), named_(named), known_(known)
+    : ValidationError(serverChangeMessage(serverFile, named, known)), serverFile_(serverFile), named_(named), known_(known)
 {
     named_.password.clear();
 }
 
-void SetKnownServers(KnownServerLookup lookup)
+bool ServerChangedError::moved() const
+{
+    return !known_ || !sameServer(named_, *known_);
+}
+
+void SetKnownServers(KnownServerLookup lookup, KnownServerKeeper keep)
 {
     knownServers() = std::move(lookup);
+    serverKeeper() = std::move(keep);
 }
 
 ServerAddress ServerOfSet(const QString& dictionaryPath)
@@ -130,7 +186,7 @@ ServerAddress ServerOfSet(const QString& dictionaryPath)
     if (!knownServers())
         return set;
     const std::optional<KnownServer> known = knownServers()(QFileInfo(dictionaryPath).absolutePath());
-    if (!known || known->host.compare(set.host, Qt::CaseInsensitive) != 0 || known->port != set.port)
+    if (!known || !sameServer(set, *known) || qel::db::weakerChannel(set, KnownServerAddress(set, *known)))
         throw ServerChangedError(path, set, known);
     return set;
 }
@@ -229,10 +285,11 @@ ServerAddress ReadServerFile(const QString& path)
                 throw ValidationError(QStringLiteral("The server file \"%1\" names unknown logins.").arg(path));
             address.userLogins = true;
         } else if (key == QLatin1String("sslmode")) {
-            if (!isValidSslMode(value))
+            if (!qel::db::isSslMode(value))
                 throw ValidationError(QStringLiteral("The server file \"%1\" names an unknown sslmode.").arg(path));
             address.sslMode = value;
-        }
+        } else if (key == QLatin1String("sslrootcert"))
+            address.sslRootCert = value;
         // Anything else (a password above all) is not read.
     }
     if (address.host.isEmpty() || address.database.isEmpty() || address.user.isEmpty())
@@ -241,7 +298,7 @@ ServerAddress ReadServerFile(const QString& path)
     return address;
 }
 
-void WriteServerFile(const QString& path, const ServerAddress& address)
+std::unique_ptr<qel::text::FileReplacement> PrepareServerFile(const QString& path, const ServerAddress& address)
 {
     QString text = QStringLiteral("# The database server of this data-file set. Passwords belong in the user's\n"
                                   "# password file (~/.pgpass), never here.\n");
@@ -251,11 +308,23 @@ void WriteServerFile(const QString& path, const ServerAddress& address)
                 .arg(address.database, address.user);
     if (!address.sslMode.isEmpty())
         text += QStringLiteral("sslmode=%1\n").arg(address.sslMode);
+    if (!address.sslRootCert.isEmpty())
+        text += QStringLiteral("sslrootcert=%1\n").arg(address.sslRootCert);
     if (address.userLogins)
         text += QStringLiteral("# Each user logs in with a login of their own; the user above owns the tables.\n"
                                "logins=users\n");
-    if (const std::optional<QString> problem = qel::text::replaceGuardedFile(path, text.toUtf8(), ServerFileKind))
-        throw ValidationError(*problem);
+    auto file = std::make_unique<qel::text::FileReplacement>(path, ServerFileKind);
+    const QByteArray bytes = text.toUtf8();
+    if (!file->write(bytes.constData(), bytes.size()))
+        throw ValidationError(file->error());
+    return file;
+}
+
+void WriteServerFile(const QString& path, const ServerAddress& address)
+{
+    const std::unique_ptr<qel::text::FileReplacement> file = PrepareServerFile(path, address);
+    if (!file->commit())
+        throw ValidationError(file->error());
 }
 
 bool Exists(const QString& dictionaryPath, const QString& serverConnection)
@@ -312,6 +381,7 @@ void Open(qel::db::Connection& connection, const QString& dictionaryPath, const 
             connection.openServer(*user, mode);
         else
             OpenServer(connection, set, mode);
+        keepStrongerChannel(dictionaryPath, connection);
     } else
         connection.openSqlite(dictionaryPath, mode);
 }

@@ -2,10 +2,10 @@
 
 // The one way to open a data-file set's database. A "Local" set keeps its tables in the SQLite file
 // "QEL2009.ADD" of its data folder; a "Network" set keeps them on a database server named by the
-// text file "QEL Server.txt" in its data folder (host, port, database, user and optionally sslmode,
-// one "key=value" a line; never a password: the client library's password file supplies it, or the
-// user is asked and the answer is kept only for the session). Nothing else of the program names an
-// engine.
+// text file "QEL Server.txt" in its data folder (host, port, database, user and optionally sslmode
+// and sslrootcert, one "key=value" a line; never a password: the client library's password file
+// supplies it, or the user is asked and the answer is kept only for the session). Nothing else of
+// the program names an engine.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -13,7 +13,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace qel::text {
+class FileReplacement;
+}
 
 namespace qel::core::SetDatabase {
 
@@ -29,22 +34,33 @@ QString ServerFilePath(const QString& dictionaryPath);
 qel::db::ServerAddress ReadServerFile(const QString& path);
 // Writes a server file (no password, whatever `address` carries).
 void WriteServerFile(const QString& path, const qel::db::ServerAddress& address);
+// The same in two steps: the file is written beside its name now, and put in its place by the
+// replacement's commit() (a step that needs no room on the disk); dropped uncommitted, nothing
+// changes. Throws qel::db::ValidationError when it cannot be written.
+std::unique_ptr<qel::text::FileReplacement> PrepareServerFile(const QString& path, const qel::db::ServerAddress& address);
 
-// The database server a workstation joined a set on, as its own configuration keeps it: a typed
-// password goes to no other server, whatever the set's server file (which every workstation may
-// write) says later.
+// The database server a workstation joined a set on, as its own configuration keeps it, with the
+// channel it joined over: a typed password goes to no other server, nor over a channel that proves
+// less of it, whatever the set's server file (which every workstation may write) says later.
 struct KnownServer {
     QString host;
     int port = 0;
+    QString sslMode;     // as the client library takes it ("prefer" where the file named none)
+    QString sslRootCert; // empty: none named
 };
+// `named` (a set's server file) as it goes to the server this workstation keeps, over its channel.
+qel::db::ServerAddress KnownServerAddress(const qel::db::ServerAddress& named, const KnownServer& known);
 // The server this workstation keeps for the set in `dataFolder`; nothing when it keeps none.
 using KnownServerLookup = std::function<std::optional<KnownServer>(const QString& dataFolder)>;
-// Installed by the programs; unset (the tools, which never ask for a password), a server file is
-// taken as it stands.
-void SetKnownServers(KnownServerLookup lookup);
+// Keeps `server` for the set in `dataFolder`: its file names a stronger channel than the one kept,
+// over which the set was just opened.
+using KnownServerKeeper = std::function<void(const QString& dataFolder, const KnownServer& server)>;
+// Installed by the programs (`keep` by those that may write their configuration); unset (the
+// tools, which never ask for a password), a server file is taken as it stands.
+void SetKnownServers(KnownServerLookup lookup, KnownServerKeeper keep = {});
 
-// A set's server file names another server than the one this workstation keeps for the set (or
-// the workstation keeps none): refused before anything is sent to it.
+// A set's server file names another server than the one this workstation keeps for the set, or
+// a weaker channel to it (or the workstation keeps none): refused before anything is sent to it.
 class ServerChangedError : public qel::db::ValidationError {
 public:
     ServerChangedError(const QString& serverFile, const qel::db::ServerAddress& named,
@@ -53,6 +69,8 @@ public:
     // What the server file names (never with a password).
     const qel::db::ServerAddress& named() const { return named_; }
     const std::optional<KnownServer>& known() const { return known_; }
+    // The file names another host or port than the one kept (else only a weaker channel).
+    bool moved() const;
 
 private:
     QString serverFile_;
@@ -61,7 +79,8 @@ private:
 };
 
 // The server file of the set whose dictionary file is `dictionaryPath`, read and held against the
-// server this workstation keeps for the set; throws ServerChangedError when they differ.
+// server this workstation keeps for the set; throws ServerChangedError when they differ or the
+// file's channel is weaker.
 qel::db::ServerAddress ServerOfSet(const QString& dictionaryPath);
 
 // Whether the set's database is there to open: the dictionary file, or the server file.

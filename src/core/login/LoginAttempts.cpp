@@ -27,13 +27,12 @@ std::optional<AcceptedLogin> AskForLogin(const LoginCheck& check, const LoginPro
 }
 
 std::optional<AcceptedLogin> AskForServerLogin(const qel::db::ServerAddress& set, const LoginPrompt& prompt,
-                                               const std::function<void()>& showInvalid, const QString& caption,
-                                               const StopAsking& stop)
+                                               const std::function<void()>& showInvalid, const QString& caption)
 {
     SetDatabase::SetUserLogin(std::nullopt);
     const std::optional<AcceptedLogin> login = AskForLogin(
         [&set](const QString& userName, const QString& password) { return CheckServerLogin(set, userName, password); },
-        prompt, showInvalid, caption, stop);
+        prompt, showInvalid, caption);
     if (login && WorksThroughOwnLogin(login->group))
         SetDatabase::SetUserLogin(UserLoginAddress(set, login->userName, login->password));
     return login;

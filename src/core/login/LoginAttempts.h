@@ -41,7 +41,6 @@ std::optional<AcceptedLogin> AskForLogin(const LoginCheck& check, const LoginPro
 // goes in as that user; an administrator's goes in as the set's owner login (from the
 // administrator's own password file, or asked), which the administrators' work needs.
 std::optional<AcceptedLogin> AskForServerLogin(const qel::db::ServerAddress& set, const LoginPrompt& prompt,
-                                               const std::function<void()>& showInvalid, const QString& caption,
-                                               const StopAsking& stop = {});
+                                               const std::function<void()>& showInvalid, const QString& caption);
 
 } // namespace qel::core

@@ -8,6 +8,7 @@
 #include "core/users/ServerLogin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServerChannel.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -55,37 +56,42 @@ bool AcceptChangedServer(const SetDatabase::ServerChangedError& change, const Lo
                                                                   : QString()));
         return false;
     }
-    qel::db::ServerAddress known = named;
-    known.host = change.known()->host;
-    known.port = change.known()->port;
+    const qel::db::ServerAddress known = SetDatabase::KnownServerAddress(named, *change.known());
     const QString question =
         change.userMessage()
-        + QStringLiteral("\r\rAn administrator of the set may accept \"%1\" now by logging in on \"%2\" (port %3), the "
-                         "server this workstation was set up with; nothing is sent to \"%1\". Accept the change?")
-              .arg(named.host, known.host)
-              .arg(known.port);
+        + (change.moved()
+               ? QStringLiteral("\r\rAn administrator of the set may accept \"%1\" now by logging in on \"%2\" (port "
+                                "%3), the server this workstation was set up with; nothing is sent to \"%1\". Accept the "
+                                "change?")
+                     .arg(named.host, known.host, QString::number(known.port))
+               : QStringLiteral("\r\rAn administrator of the set may accept it now by logging in over %1, as this "
+                                "workstation was set up; nothing is sent with %2. Accept the change?")
+                     .arg(qel::db::channelText(known), qel::db::channelText(named)));
     if (!qel::ui::prompts().askYesNo(caption, question, qel::ui::MessageKind::Warning))
         return false;
     try {
         if (!administratorOn(known, prompt, showInvalid, caption))
             return false;
-        KeepServerOfSet(QFileInfo(change.serverFile()).absolutePath(), {named.host, named.port});
+        KeepServerOfSet(QFileInfo(change.serverFile()).absolutePath(),
+                        {named.host, named.port, named.sslMode, named.sslRootCert});
     } catch (const qel::db::UnreachableError& e) {
         qel::ui::prompts().warning(
             caption, QStringLiteral("%1\r\rSo the change cannot be accepted at this workstation. If the set has moved to "
-                                    "\"%2\" for good, set this workstation up for it anew: close QEL, move the file "
+                                    "%2 for good, set this workstation up for it anew: close QEL, move the file "
                                     "\"QEL Configuration.ADT\" out of the folder \"%3\", start QEL2009 there "
                                     "and choose \"Create Configuration File Only\".")
-                         .arg(e.userMessage(), named.host, QDir::toNativeSeparators(Program().SystemDir.str())));
+                         .arg(e.userMessage(),
+                              change.moved() ? QStringLiteral("\"%1\"").arg(named.host) : qel::db::channelText(named),
+                              QDir::toNativeSeparators(Program().SystemDir.str())));
         return false;
     } catch (const qel::db::Error& e) {
         qel::ui::showError(caption, e);
         return false;
     }
     qel::ui::prompts().information(caption, QStringLiteral("This workstation now logs in to the database server \"%1\" "
-                                                           "(port %2) for this data-file set.")
-                                                .arg(named.host)
-                                                .arg(named.port));
+                                                           "(port %2) with %3 for this data-file set.")
+                                                .arg(named.host, QString::number(named.port),
+                                                     qel::db::channelText(named)));
     return true;
 }
 

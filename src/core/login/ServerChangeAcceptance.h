@@ -1,9 +1,10 @@
 #pragma once
 
 // A set's server file names another database server than the one this workstation joined the set
-// on. Nothing is sent to that server until an administrator of the set accepts it at this
-// workstation, proving to be one on the server the workstation knows (the password goes there
-// only); the accepted server is then the one the workstation keeps.
+// on, or a weaker channel to it. Nothing is sent to that server, nor over that channel, until an
+// administrator of the set accepts it at this workstation, proving to be one on the server the
+// workstation knows over the channel it keeps (the password goes there only); the accepted server
+// and channel are then the ones the workstation keeps.
 
 #include "core/data/SetDatabase.h"
 #include "core/login/LoginPrompt.h"

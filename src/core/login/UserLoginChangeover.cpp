@@ -9,8 +9,9 @@
 #include "platform/db/Error.h"
 #include "platform/db/ServerRoles.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/GuardedFile.h"
 
-#include <QtDebug>
+#include <memory>
 
 namespace qel::core {
 
@@ -36,6 +37,40 @@ bool isSuperuser(const qel::db::Connection& owner)
     return owner.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool();
 }
 
+// The server file of a set changed over on `server`, the one whose roles were made.
+qel::db::ServerAddress changedOver(const qel::db::ServerAddress& server)
+{
+    qel::db::ServerAddress changed = server;
+    changed.password.clear();
+    changed.userLogins = true;
+    return changed;
+}
+
+// The change-over holds the users' table against another change-over and against a look; a look
+// holds it against a change-over only, in a mode that a read-only session may take too.
+enum class UsersLock { ChangeOver, Look };
+
+void lockUsers(qel::db::Connection& owner, UsersLock lock)
+{
+    owner.exec(QStringLiteral("LOCK TABLE %1 IN %2 MODE")
+                   .arg(qel::db::Dialect::quote(schema::UsersTable),
+                        lock == UsersLock::ChangeOver ? QStringLiteral("SHARE ROW EXCLUSIVE") : QStringLiteral("ROW EXCLUSIVE")));
+}
+
+// A change-over of this set has committed on the server: the administrators' group role may
+// connect to this very database (a role left by a database of the same name dropped before may not).
+bool changedOverOnServer(const qel::db::Connection& owner)
+{
+    const QString administrators =
+        qel::db::ServerRoles::groupRoleName(owner.openedOn().server->database, AdministratorsGroup);
+    return owner
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_database d CROSS JOIN LATERAL aclexplode(d.datacl) a "
+                               "WHERE d.datname = current_database() AND a.privilege_type = 'CONNECT' "
+                               "AND a.grantee = (SELECT oid FROM pg_roles WHERE rolname = ?))"),
+                {administrators})
+        .toBool();
+}
+
 } // namespace
 
 std::optional<QString> ChangeOverToUserLogins(qel::db::Connection& owner, const QString& dictionaryPath,
@@ -58,16 +93,20 @@ std::optional<QString> ChangeOverToUserLogins(qel::db::Connection& owner, const 
                               "next administrator's login then changes the set over.")
             .arg(server->user);
 
+    const qel::db::ServerAddress changed = changedOver(*server);
     DataSetUsers users(owner);
     const qel::db::ServerRoles roles(owner);
     QStringList withoutPassword;
     qel::db::Transaction work(owner);
     // One change-over at a time: a second administrator waits here and then finds the first one's
-    // server file (written before its commit).
-    owner.exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(qel::db::Dialect::quote(schema::UsersTable)));
-    const qel::db::ServerAddress before = SetDatabase::ReadServerFile(serverFile);
-    if (before.userLogins)
+    // roles (its server file may not say so yet, or never will if its program stopped).
+    lockUsers(owner, UsersLock::ChangeOver);
+    if (SetDatabase::ReadServerFile(serverFile).userLogins)
         return changedElsewhere();
+    if (changedOverOnServer(owner)) {
+        SetDatabase::WriteServerFile(serverFile, changed);
+        return changedElsewhere();
+    }
     SetUpGroupRoles(owner);
     for (const QString& user : users.users()) {
         const QString group = users.groupOfUser(user).value_or(QString());
@@ -88,29 +127,23 @@ std::optional<QString> ChangeOverToUserLogins(qel::db::Connection& owner, const 
     owner.exec(QStringLiteral("UPDATE %1 SET %2 = ?")
                    .arg(qel::db::Dialect::quote(schema::UsersTable), qel::db::Dialect::quote("Password Hash")),
                {QString()});
-    // The file names the server the roles were made on.
-    qel::db::ServerAddress changed = *server;
-    changed.password.clear();
-    changed.userLogins = true;
+    std::unique_ptr<qel::text::FileReplacement> file;
     try {
-        SetDatabase::WriteServerFile(serverFile, changed);
+        file = SetDatabase::PrepareServerFile(serverFile, changed);
     } catch (const qel::db::Error& e) {
         throw qel::db::ValidationError(QStringLiteral("The data-file set could not change over to logins of each "
                                                       "user's own: %1\r\rNothing was changed: every user logs in "
                                                       "as before.")
                                            .arg(e.userMessage()));
     }
-    try {
-        work.commit();
-    } catch (const qel::db::Error&) {
-        // The server made nothing: the file says so again.
-        try {
-            SetDatabase::WriteServerFile(serverFile, before);
-        } catch (const qel::db::Error& e) {
-            qWarning().noquote() << "putting the server file back after a failed change-over failed:" << e.userMessage();
-        }
-        throw;
-    }
+    work.commit(); // a refusal drops the file unwritten: nothing was changed
+    if (!file->commit())
+        throw qel::db::ValidationError(
+            QStringLiteral("The database server has changed this data-file set over to logins of each user's own, but "
+                           "its server file could not say so: %1\r\rUntil it does, the users' logins are refused. Once "
+                           "the data folder can be written, a login at a workstation that keeps the password of the "
+                           "server login \"%2\" writes the file.")
+                .arg(file->error(), changed.user));
 
     QString said = QStringLiteral("From now on each user of this data-file set logs in to the database server \"%1\" "
                                   "with a login of their own, and the server keeps the rights of each user group. "
@@ -125,25 +158,22 @@ std::optional<QString> ChangeOverToUserLogins(qel::db::Connection& owner, const 
     return said;
 }
 
-std::optional<QString> UndoUnfinishedChangeover(const QString& dictionaryPath, const qel::db::ServerAddress& set)
+std::optional<QString> FinishChangeover(qel::db::Connection& owner, const QString& dictionaryPath)
 {
-    qel::db::ServerAddress ownerLogin = set;
-    ownerLogin.password.clear();
-    qel::db::Connection owner;
-    try {
-        owner.openServer(ownerLogin, qel::db::OpenMode::ReadOnly);
-        const QString administrators = qel::db::ServerRoles::groupRoleName(set.database, AdministratorsGroup);
-        if (owner.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {administrators}).toInt() > 0)
-            return std::nullopt;
-    } catch (const qel::db::Error&) {
-        return std::nullopt; // no way in but a user's own login: nothing to look at
-    }
-    qel::db::ServerAddress putBack = set;
-    putBack.userLogins = false;
-    SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(dictionaryPath), putBack);
-    return QStringLiteral("The change-over of this data-file set to logins of each user's own did not finish (the "
-                          "program that began it was stopped), so the server made no login. The set goes on as "
-                          "before: log in again. The next administrator's login changes it over.");
+    const std::optional<qel::db::ServerAddress>& server = owner.openedOn().server;
+    if (!server || server->userLogins)
+        return std::nullopt;
+    qel::db::Transaction look(owner);
+    lockUsers(owner, UsersLock::Look);
+    if (!changedOverOnServer(owner))
+        return std::nullopt;
+    const QString serverFile = SetDatabase::ServerFilePath(dictionaryPath);
+    if (!SetDatabase::ReadServerFile(serverFile).userLogins)
+        SetDatabase::WriteServerFile(serverFile, changedOver(*server));
+    look.commit();
+    return QStringLiteral("This data-file set was changed over to logins of each user's own on the database server, "
+                          "but the program that did it stopped before the set's server file said so. The file says so "
+                          "now: log in again, with the password you have on the server.");
 }
 
 } // namespace qel::core

@@ -7,14 +7,16 @@
 // on. The administrator's login gets the password just typed; the other users have none until
 // an administrator gives them one in user administration, and the users' dictionary keeps no hash.
 //
-// The change-over is whole or not at all: the server file is written inside the server's
-// transaction that makes the roles and logins, and that transaction commits only once the file is
-// written. A file that cannot be written leaves the set as it was. A program stopped between the
-// file and the commit leaves a server file that names logins the server never made: the next
-// refused login at a workstation that may reach the set's owner login puts the file back.
+// The change-over is whole or not at all, and the server file never names logins the server has
+// not made: the file is written beside its name inside the server's transaction that makes the
+// roles and logins (a file that cannot be written leaves the set as it was), and put in its place
+// once that transaction has committed. A program stopped between the two leaves the set changed
+// over on the server while its file still names the set's one login, whose users' dictionary no
+// longer holds a hash: the next refused login through the owner login finds the roles and makes
+// the file say so. The look and the change-over exclude each other by one lock on the users'
+// table, so that a look never meets a change-over half made.
 
 #include "core/login/LoginAttempts.h"
-#include "platform/db/ServerAddress.h"
 
 #include <QString>
 
@@ -31,15 +33,16 @@ namespace qel::core {
 // the set over first, or the set's login may not make logins), or nothing when the set needs no
 // change or its login is a superuser (warned of at each login). Throws qel::db::Error when the
 // server refuses or the server file cannot be written; the set and its server file are then as
-// they were.
+// they were. Only a file written that then cannot be put in its place leaves the set changed over
+// with the file as it was (the error says so), which FinishChangeover puts right.
 std::optional<QString> ChangeOverToUserLogins(qel::db::Connection& owner, const QString& dictionaryPath,
                                               const AcceptedLogin& admin);
 
-// After a login refused on the set `set` (its server file says its users have logins of their
-// own): when the server holds none of the set's roles, the change-over that wrote the file never
-// committed, and the file is put back to the set's one login. Looks only through the set's owner
-// login with the password the user's own password file gives (nothing typed is sent). Returns what
-// to tell the user when the file was put back.
-std::optional<QString> UndoUnfinishedChangeover(const QString& dictionaryPath, const qel::db::ServerAddress& set);
+// After a login refused by the users' dictionary of a set on a server, on `owner` (the set open
+// through its owner login, as it is for such a login): when the server holds the roles of a
+// change-over whose server file never said so, the file says so now. Sends nothing but a look at
+// the server's roles on that connection, after any change-over under way has ended. Returns what
+// to tell the user when the file was written; throws qel::db::Error when it cannot be.
+std::optional<QString> FinishChangeover(qel::db::Connection& owner, const QString& dictionaryPath);
 
 } // namespace qel::core

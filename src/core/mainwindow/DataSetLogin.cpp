@@ -115,21 +115,10 @@ DataSetLogin::Result DataSetLogin::login()
     std::optional<AcceptedLogin> accepted;
     if (userLogins) {
         Program().LoginRequired = true;
-        std::optional<QString> undone;
         {
+            // Nothing but the login typed goes to the server until the server accepts it.
             const QScopedValueRollback<bool> asking(asking_, true);
-            bool looked = false;
-            accepted = AskForServerLogin(*userLogins, prompt_, showInvalid_, caption_, [&] {
-                // A refusal may come from a change-over that never finished: looked at once.
-                if (!looked)
-                    undone = UndoUnfinishedChangeover(Program().DictionaryPath, *userLogins);
-                looked = true;
-                return undone.has_value();
-            });
-        }
-        if (undone) {
-            qel::ui::prompts().information(caption_, *undone);
-            return login();
+            accepted = AskForServerLogin(*userLogins, prompt_, showInvalid_, caption_);
         }
         if (!accepted)
             return Result::EndProgram; // cancelled, or refused and said so
@@ -144,10 +133,24 @@ DataSetLogin::Result DataSetLogin::login()
     }
     DataSetUsers users(connection_);
     if (!userLogins && Program().LoginRequired) {
+        std::optional<QString> finished;
         {
             const QScopedValueRollback<bool> asking(asking_, true);
+            bool looked = false;
             accepted = AskForLogin([&users](const QString& name, const QString& password) { return users.verifyLogin(name, password); },
-                                prompt_, showInvalid_, caption_);
+                                prompt_, showInvalid_, caption_, [&] {
+                                    // A refusal may come from a change-over whose server file never said
+                                    // so: looked at once, on the owner login the set is open on.
+                                    if (!looked)
+                                        finished = FinishChangeover(connection_, Program().DictionaryPath);
+                                    looked = true;
+                                    return finished.has_value();
+                                });
+        }
+        if (finished) {
+            connection_.close();
+            qel::ui::prompts().information(caption_, *finished);
+            return login();
         }
         if (!accepted) {
             connection_.close();

@@ -11,7 +11,9 @@
 // itself, before anything of the set is opened; an administrator then works through the set's owner
 // login. On any other server set only administrators log in: the server cannot keep a restricted
 // group's rights until the set has changed over, which an administrator's login does. A typed
-// password goes only to the server this workstation keeps for the set. A user who logged in with
+// password goes only to the server this workstation keeps for the set, over the channel it keeps;
+// on a set with user logins the owner login's stored password goes only after an administrator's
+// own login was accepted there, and a refused login sends nothing more. A user who logged in with
 // the default password of a new set, or with one an administrator gave, chooses their own first.
 // A set without login runs with every right: the program keeps no account or secret of its own. A
 // set made by a newer program is refused; an older one is brought up to date where the program may

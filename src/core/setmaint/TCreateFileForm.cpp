@@ -373,7 +373,7 @@ bool TCreateFileForm::OKClick()
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(Caption, saved.message);
 
-    TInstallInfoForm info(defaultAdminPassword_, this);
+    TInstallInfoForm info(defaultAdminPassword_, SetDatabase::IsNetwork(row.ServerConnection), this);
     info.exec();
 
     if (statusPanels_)

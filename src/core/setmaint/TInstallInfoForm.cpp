@@ -9,7 +9,7 @@
 
 namespace qel::core {
 
-TInstallInfoForm::TInstallInfoForm(const QString& defaultPassword, QWidget* parent)
+TInstallInfoForm::TInstallInfoForm(const QString& defaultPassword, bool onServer, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("InstallInfoForm"));
@@ -18,14 +18,19 @@ TInstallInfoForm::TInstallInfoForm(const QString& defaultPassword, QWidget* pare
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
+    const QString loginOff = onServer
+        ? QStringLiteral("A set on a database server always asks for the login: each user logs in with a login "
+                         "of their own, which the server checks, once the set has changed over to such logins (at "
+                         "this first login, where the server allows it; until then only administrators log in). "
+                         "Assign users and passwords under User Administration on the Preferences menu.")
+        : QStringLiteral("If you do not want to log in each time you start QEL, you can switch the login off under "
+                         "User Administration on the Preferences menu by clearing \"Login required\". We recommend "
+                         "that you keep it and assign users and passwords there instead.");
     auto* text = new QLabel(
         QStringLiteral("You will now be asked to log in. Use the default user name \"%1\" and the default "
-                       "password \"%2\".\n\n"
-                       "If you do not want to log in each time you start QEL, you can switch the login off under "
-                       "User Administration on the Preferences menu by clearing \"Login required\". We recommend "
-                       "that you keep it and assign users and passwords there instead.\n\n"
+                       "password \"%2\".\n\n%3\n\n"
                        "Before you enter data, please look over the choices of the Preferences menu.")
-            .arg(QString::fromLatin1(DefaultAdminUser), defaultPassword),
+            .arg(QString::fromLatin1(DefaultAdminUser), defaultPassword, loginOff),
         this);
     text->setObjectName(QStringLiteral("TextLabel"));
     text->setWordWrap(true);

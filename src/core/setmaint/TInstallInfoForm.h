@@ -10,8 +10,9 @@ class TInstallInfoForm : public QDialog {
     Q_DISABLE_COPY(TInstallInfoForm)
 
 public:
-    // `defaultPassword` is the build's password of the default user "admin".
-    explicit TInstallInfoForm(const QString& defaultPassword, QWidget* parent = nullptr);
+    // `defaultPassword` is the build's password of the default user "admin"; `onServer`: the set is
+    // on a database server, whose login cannot be switched off.
+    TInstallInfoForm(const QString& defaultPassword, bool onServer, QWidget* parent = nullptr);
 };
 
 } // namespace qel::core

@@ -237,9 +237,11 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
         options += QStringLiteral(";options=") + connectionValue(QStringLiteral("-c lock_timeout=%1").arg(LockWaitMs));
         if (!address.sslMode.isEmpty())
             options += QStringLiteral(";sslmode=") + address.sslMode;
-        // A password typed at this workstation goes only to a server that proves it knows it.
-        if (!address.password.isEmpty())
-            options += passwordProofOptions(PQlibVersion(), address.sslMode);
+        if (!address.sslRootCert.isEmpty())
+            options += QStringLiteral(";sslrootcert=") + connectionValue(address.sslRootCert);
+        // A password, typed or stored, goes only to a server that proves it knows it.
+        options += passwordProofOptions(PQlibVersion(), address.sslMode,
+                                        address.password.isEmpty() ? PasswordSource::PasswordFile : PasswordSource::Typed);
         db.setConnectOptions(options);
         if (!db.open()) {
             const QString driver = db.lastError().text();

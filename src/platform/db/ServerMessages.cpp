@@ -61,6 +61,11 @@ QString serverFailureMessage(const QString& host, const QString& user, const QSt
         return QStringLiteral("The database server \"%1\" was not found: no computer of that name is known on the "
                               "network. Check the server named in \"QEL Server.txt\".")
             .arg(host);
+    if (mentions(driverText, {"channel binding", "authentication method requirement"}))
+        return QStringLiteral("The database server \"%1\" asked for the password without proving that it knows it, "
+                              "so no password was sent. Another computer may have taken the server's place on the "
+                              "network: tell the server's administrator.")
+            .arg(host);
     if (mentions(driverText, {"SSL", "TLS", "certificate", "GSSAPI encryption"}))
         return QStringLiteral("A secure (TLS) connection to the database server \"%1\" could not be made: the server "
                               "and this workstation do not agree on encryption or the server's certificate.")

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/LoginVerifier.h"
 #include "platform/db/ServerHandle.h"
 #include "platform/db/Transaction.h"
 
@@ -234,12 +235,13 @@ void ServerRoles::createLogin(const QString& user, const QString& group,
     if (userExists(user))
         throw ValidationError(QStringLiteral("The database server has a login \"%1\" already.").arg(role));
     Transaction work(connection_);
-    connection_.exec(QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE INHERIT PASSWORD %2 IN ROLE %3")
-                    .arg(Dialect::quote(role), password ? quotedText(verifier(role, *password)) : QStringLiteral("NULL"),
-                         Dialect::quote(member)));
+    connection_.exec(QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE INHERIT PASSWORD NULL IN ROLE %2")
+                    .arg(Dialect::quote(role), Dialect::quote(member)));
     setTimeLimit(role, timeLimit);
-    if (password)
+    if (password) {
+        setLoginVerifier(connection_, role, verifier(role, *password));
         markPasswordDue(role, from);
+    }
     work.commit();
 }
 
@@ -261,7 +263,7 @@ void ServerRoles::setPassword(const QString& user, const QString& password, Pass
     if (!userExists(user))
         throw ValidationError(QStringLiteral("The database server has no login \"%1\".").arg(role));
     Transaction work(connection_);
-    connection_.exec(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(Dialect::quote(role), quotedText(verifier(role, password))));
+    setLoginVerifier(connection_, role, verifier(role, password));
     markPasswordDue(role, from);
     work.commit();
 }

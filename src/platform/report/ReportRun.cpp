@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPrintDialog>
 #include <QScopeGuard>
 
@@ -71,6 +72,9 @@ void ReportRun::letEventsThrough()
         if (preview_)
             preview_->showFinishedPages();
         QCoreApplication::processEvents();
+        // What those events asked to repaint (a page turned, a button pressed) is painted now, not
+        // at the next pass.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         sinceEvents_.restart();
     }
 }

@@ -6,6 +6,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -132,10 +133,13 @@ FileRead readOpened(const QString& path, const FileKind& kind, qint64 limit, boo
     return read;
 }
 
-// The temporary file of a save by this program on this machine.
+// The temporary file of a save by this program on this machine: "<name>.<machine>-<process>-<n>.tmp",
+// so that two saves of one program at once (two of its threads) never share one.
 QString temporaryName(const QString& path)
 {
-    return QStringLiteral("%1.%2-%3.tmp").arg(path, QSysInfo::machineHostName()).arg(::getpid());
+    static std::atomic<qint64> saves{0};
+    return QStringLiteral("%1.%2-%3-%4.tmp")
+        .arg(path, QSysInfo::machineHostName(), QString::number(::getpid()), QString::number(++saves));
 }
 
 // Temporary files of saves of `path` on this machine whose program died before renaming them.
@@ -145,7 +149,7 @@ void removeAbandonedTemporaries(const QString& path)
     const QString prefix = info.fileName() + QLatin1Char('.') + QSysInfo::machineHostName() + QLatin1Char('-');
     for (const QString& name : info.dir().entryList({prefix + QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden)) {
         bool ok = false;
-        const qint64 pid = name.mid(prefix.size()).chopped(4).toLongLong(&ok);
+        const qint64 pid = name.mid(prefix.size()).chopped(4).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
         if (ok && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
             QFile::remove(info.dir().filePath(name));
     }

@@ -39,8 +39,13 @@ void SelectionRows::open(const SelectionStatement& statement)
     };
     hasFamily_ = reads(FamilyColumnName);
     hasStatus_ = reads(StatusColumnName);
-    readKeys(batchSize_, [this](const KeyRow& row) { keep(row); });
-    whole_ = keys_.size() < batchSize_;
+    if (statement.narrowed) {
+        readKeys(std::nullopt, [this](const KeyRow& row) { keep(row); });
+        whole_ = true;
+    } else {
+        readKeys(batchSize_, [this](const KeyRow& row) { keep(row); });
+        whole_ = keys_.size() < batchSize_;
+    }
     // A batch is the statement narrowed to its keys, found by them rather than by a scan; the
     // keys put its rows in order, so the engine sorts nothing.
     qel::db::Select rows = statement.select;
@@ -82,7 +87,8 @@ void SelectionRows::close()
 
 void SelectionRows::readKeys(std::optional<qint64> first, const std::function<void(const KeyRow&)>& row) const
 {
-    SelectionStatement keysOnly{*statement_->keySelect, statement_->sortColumns, statement_->hideNoAddress};
+    SelectionStatement keysOnly{*statement_->keySelect, statement_->sortColumns, statement_->hideNoAddress, {},
+                                statement_->narrowed};
     // The first rows come along an index of the order where there is one, not after a pass over
     // the whole table.
     if (first)

@@ -22,7 +22,9 @@ namespace qel::printing {
 // (the last column of the order, a person's or a family's number), its family and the person's
 // place in it, of the first batch of rows in the selection's order, along an index of the order
 // where there is one, so that the first page comes at once whatever the size of the set; the keys
-// of the rest are read, the same way, when the run first goes past them or asks for the count.
+// of the rest are read, the same way, when the run first goes past them or asks for the count. A
+// selection whose first step narrows the set has its keys read whole at opening, narrowed as the
+// engine finds best (SelectionStatement::narrowed).
 // The rows themselves are read a batch of keys at a time as the walk reaches them, in the same
 // order, so that a run of any length holds no more than one batch of rows' text. Each read is
 // short: nothing is held open between them, so other desks save as usual.

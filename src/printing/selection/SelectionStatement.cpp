@@ -26,18 +26,26 @@ constexpr auto F = FamilyColumn;
 const QString AddressFirstLines[] = {QStringLiteral("resAddress1"), QStringLiteral("mailAddress1"),
                                      QStringLiteral("altAddress1"), QStringLiteral("IntlAddress")};
 
-// FROM Individuals joined to their families, or FamilyRecords alone / first.
-Select personSelect(const qel::db::Connection& c)
+// FROM Individuals joined to their families, or FamilyRecords alone / first. With
+// `householdsFirst`, the same rows read the households first, then their people along the index
+// of households: what a selection by household fields alone reads.
+Select personSelect(const qel::db::Connection& c, bool householdsFirst = false)
 {
+    if (householdsFirst) {
+        Select s(c, FamilyTable);
+        s.join(PersonTable, PersonTable, QStringLiteral("Family ID Num"), F("Family ID Num"), Select::Join::InnerInOrder);
+        return s;
+    }
     Select s(c, PersonTable);
     s.join(FamilyTable, FamilyTable, QStringLiteral("Family ID Num"), I("Family ID Num"));
     return s;
 }
 
-Select familySelect(const qel::db::Connection& c)
+Select familySelect(const qel::db::Connection& c, bool householdsFirst = false)
 {
     Select s(c, FamilyTable);
-    s.join(PersonTable, PersonTable, QStringLiteral("Family ID Num"), F("Family ID Num"));
+    s.join(PersonTable, PersonTable, QStringLiteral("Family ID Num"), F("Family ID Num"),
+           householdsFirst ? Select::Join::InnerInOrder : Select::Join::Inner);
     return s;
 }
 
@@ -58,14 +66,28 @@ QStringList nameColumns()
     return {I("Title"), I("First Name"), I("Middle Name"), I("Last Name"), I("Goes By"), I("Suffix")};
 }
 
+Filter fieldBasedConditions(const SelectionCriteria& c, const QDate& today);
+
+// The criteria of a field-based selection name household fields alone.
+bool householdCriteriaOnly(const SelectionOptions& o)
+{
+    if (o.firstStep != FirstStep::FieldBased)
+        return false;
+    const QStringList fields = fieldBasedConditions(o.criteria, QDate::currentDate()).fieldNames();
+    const QString household = FamilyTable + QLatin1Char('.');
+    return !fields.isEmpty()
+        && std::all_of(fields.begin(), fields.end(), [&](const QString& field) { return field.startsWith(household); });
+}
+
 // The columns of each output form (with Columns::Keys: its tables and the date it may be ordered
-// by, no other column).
+// by, no other column, the households first where the criteria name only theirs).
 Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Columns which)
 {
     const QString dateColumn = PersonTable + QLatin1Char('.') + o.dateColumn;
+    const bool householdsFirst = which == Columns::Keys && householdCriteriaOnly(o);
     switch (o.outputForm) {
     case OutputForm::MailingLabels: case OutputForm::Postcards: case OutputForm::Envelopes: {
-        Select s = personSelect(c);
+        Select s = personSelect(c, householdsFirst);
         columns(s, nameColumns() + QStringList{
             I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I("Family Status"), I(IndivIdField),
             I("Family ID Num"), F("resAddress1"), F("resAddress2"), F("resCity"), F("resState"), F("resZip"),
@@ -78,13 +100,13 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Colum
     }
     case OutputForm::FullInformation: case OutputForm::ChurchDirectory: case OutputForm::FamilyVisitationCard:
     case OutputForm::EDirectoryExport: case OutputForm::RotaryCards: {
-        Select s = familySelect(c);
+        Select s = familySelect(c, householdsFirst);
         columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), I("Family ID Num"), F("Home Phone"),
                     F("alt Home Phone"), F("IntlAddress"), I(IndivIdField)}, which);
         return s;
     }
     case OutputForm::NameAddressPhone: case OutputForm::NamePhone: {
-        Select s = personSelect(c);
+        Select s = personSelect(c, householdsFirst);
         columns(s, nameColumns() + QStringList{
             I("Family Status"), I(IndivIdField), I("Family ID Num"), I("Work Phone"), I("Fax"), I("Cell"),
             I("Pager"), I("Other Phone"), I("Other Phone Label"), F("resAddress1"), F("resAddress2"),
@@ -94,13 +116,13 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Colum
     }
     case OutputForm::FamilyNameOnly: {
         // With every name, families without people are listed too.
-        Select s = o.firstStep == FirstStep::AllNames ? Select(c, FamilyTable) : familySelect(c);
+        Select s = o.firstStep == FirstStep::AllNames ? Select(c, FamilyTable) : familySelect(c, householdsFirst);
         columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), F("Family ID Num")}, which);
         s.distinct();
         return s;
     }
     case OutputForm::OfficesReports: case OutputForm::VisitationReports: case OutputForm::Dates: {
-        Select s = personSelect(c);
+        Select s = personSelect(c, householdsFirst);
         columns(s, nameColumns() + QStringList{
             I("Family Status"), I(IndivIdField), I("Family ID Num"), F("resAddress1"), F("resAddress2"),
             F("resCity"), F("resState"), F("resZip"), F("resMap"), F("IntlAddress"), F("Home Phone"),
@@ -111,7 +133,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Colum
         return s;
     }
     case OutputForm::Statistics: {
-        Select s = familySelect(c);
+        Select s = familySelect(c, householdsFirst);
         columns(s, {F("Family ID Num"), F("resAddress1")}, which);
         if (o.statisticsFamilyData)
             s.distinct();
@@ -120,7 +142,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Colum
         return s;
     }
     case OutputForm::MailMerge: case OutputForm::ASCIIExport: case OutputForm::ZipCodeBreakdown: {
-        Select s = personSelect(c);
+        Select s = personSelect(c, householdsFirst);
         columns(s, {I(IndivIdField), I("Family ID Num"), I("Family Status"), F("resAddress1"),
                     F("resAddress2"), F("resCity"), F("resState"), F("resZip"), F("resDPBC"),
                     F("IntlAddress"), F("Home Phone")}, which);
@@ -133,7 +155,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Colum
         return s;
     }
     default: {  // the other forms: a name and its family
-        Select s = personSelect(c);
+        Select s = personSelect(c, householdsFirst);
         columns(s, nameColumns() + QStringList{
             I("Family Status"), I(IndivIdField), I("Family ID Num"), F("resAddress1"), F("Label Text"),
             I("EMail Address")}, which);
@@ -383,7 +405,7 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
 {
     const QVariantList quickList = quickListOf(connection, o);
     SelectionStatement st{formSelect(connection, o, Columns::Form), {}, !o.includeNoAddress,
-                          formSelect(connection, o, Columns::Keys)};
+                          formSelect(connection, o, Columns::Keys), o.firstStep != FirstStep::AllNames};
     // The keys are found and ordered as the rows are.
     for (Select* s : {&st.select, &*st.keySelect}) {
         // A selection reads most of its first table, and its order ends with a unique number: read

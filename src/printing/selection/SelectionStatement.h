@@ -30,6 +30,11 @@ struct SelectionStatement {
     // family and the person's place in it: what a run reads ahead when it reads its rows as it
     // prints them (SelectionRows). Without it the whole statement is read for the keys.
     std::optional<qel::db::Select> keySelect{};
+    // The first step narrows the set (chosen people, a category, an item, criteria): its keys are
+    // read whole at once, narrowed as the engine finds best (the indexes of a list or an item, a
+    // pass over the households or people), not along the index of the order, which walks every
+    // name to find a few.
+    bool narrowed = false;
 };
 
 // Builds the statement for `options`. `today` fixes the age-group bounds. The quick-list

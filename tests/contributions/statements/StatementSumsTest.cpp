@@ -15,6 +15,7 @@
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
+#include <tuple>
 
 using namespace qel::contributions;
 
@@ -113,18 +114,28 @@ protected:
             EXPECT_EQ(figures(totals, currentSql), figures(totals, currentGifts));
         }
         // The notice of the run: from what the sums counted, and as the database finds it; from
-        // readers that read only their first batch yet, and from the middle of a run.
-        const auto noticeOf = [&](bool withGifts, qsizetype batchSize, int given) {
+        // readers that read only their first batch yet, from the middle of a run, and from the
+        // counts of a whole run (`given` -1), read ahead between its givers or not.
+        const auto noticeOf = [&](bool withGifts, qsizetype batchSize, int given, bool ahead = false) {
             StatementGiftReader reader(db, StatementRangeOf(choices, withGifts), batchSize);
-            for (int i = 0; i < given; ++i)
-                reader.nextGiver();
+            for (int i = 0; i != given && reader.nextGiver(); ++i)
+                if (ahead)
+                    reader.readAhead();
+            if (given < 0) {
+                // What is left to read ahead once the givers are given out, as a run's end does.
+                while (ahead && reader.readAhead()) {
+                }
+                EXPECT_EQ(reader.noticeRead(), ahead || !choices.pickedGivers.isEmpty());
+            }
             return StatementRunNotice(reader, choices.accounts);
         };
         const QString notice = noticeOf(false, Whole, 0);
         EXPECT_EQ(notice, noticeOf(true, Whole, 0));
-        for (const bool withGifts : {false, true})
-            for (const int given : {0, 3})
+        for (const bool withGifts : {false, true}) {
+            for (const int given : {0, 3, -1})
                 EXPECT_EQ(noticeOf(withGifts, 2, given), notice) << "with gifts: " << withGifts << ", given: " << given;
+            EXPECT_EQ(noticeOf(withGifts, 2, -1, true), notice) << "with gifts: " << withGifts << ", read ahead";
+        }
         EXPECT_TRUE(notice.contains(QStringLiteral("MISSIONS: "))) << qPrintable(notice);
         EXPECT_TRUE(notice.contains(QStringLiteral("have no splits"))) << qPrintable(notice);
         EXPECT_TRUE(notice.contains(QStringLiteral("\nBrown, Bob: "))) << qPrintable(notice);
@@ -200,6 +211,25 @@ TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
         work.commit();
     }
 
+    // Givers whose names are missing, empty or differ only in capitals, where the order read a
+    // batch at a time goes on after each.
+    {
+        qel::db::Transaction work(db);
+        const QVariant none;
+        const QVariant empty = QString();
+        const std::tuple<qint32, QVariant, QVariant> unnamed[] = {
+            {2001, none, QStringLiteral("Ann")}, {2002, none, none},  {2003, empty, none},
+            {2004, QStringLiteral("extra"), none}, {2005, QStringLiteral("EXTRA"), empty},
+            {2006, QStringLiteral("Extra"), QStringLiteral("giver3")}, {2007, none, QStringLiteral("Ann")}};
+        for (const auto& [id, last, first] : unnamed) {
+            db.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Indiv ID Num\", \"Family ID Num\", \"Family Rank Order\", "
+                                   "\"First Name\", \"Last Name\", \"Address Statement To\") VALUES (?, 1, 1, ?, ?, 'Individual')"),
+                    {id, first, last});
+            gift(id, QDate(2009, 3, 20), {{QStringLiteral("Tithe"), "1.00"}});
+        }
+        work.commit();
+    }
+
     // The figures themselves, summed in the database: Adams's current Tithe is 10.01 twice, 0.03
     // and the refund; the trailing blank and other capitals join the account's line; Dunn's gift
     // stays Dunn's.
@@ -253,8 +283,9 @@ TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
 
 
 // A run longer than the reader's first batch draws its first statements before it reads the rest
-// of its givers: the notice of what the account lines cannot show comes behind them, whole, and
-// every giver still gets a statement, in name order.
+// of its givers, and reads the rest between its statements: the notice of what the account lines
+// cannot show comes behind the last one, whole, and every giver still gets a statement, in name
+// order.
 TEST_P(StatementSumsTest, ALongRunDrawsItsFirstStatementsBeforeItReadsTheRest)
 {
     {
@@ -284,7 +315,7 @@ TEST_P(StatementSumsTest, ALongRunDrawsItsFirstStatementsBeforeItReadsTheRest)
                                  - events.cbegin();
         ASSERT_LT(notice, events.size()) << qPrintable(events.join(QLatin1Char('|')));
         ASSERT_GT(notice, 0) << "the notice came before the first statement";
-        EXPECT_EQ(events.at(notice - 1), QString::number(qel::db::RowsByKey::BatchSize));
+        EXPECT_EQ(events.at(notice - 1), QString::number(givers));
         EXPECT_TRUE(events.at(notice).contains(QStringLiteral("Missions: 1 split"))) << qPrintable(events.at(notice));
         EXPECT_EQ(events.size(), givers + 1);
     }

@@ -25,22 +25,93 @@
 #include "support/TempFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <dlfcn.h>
 #include <functional>
 
 using namespace qel::core;
 using qel::db::Connection;
 using qel::db::Dialect;
 using qel::test::Backend;
+
+namespace {
+
+// What the next putting in place of a set's server file does: as always, fail (as a folder turned
+// read-only would), or wait once it is done until the test lets it go on.
+struct ServerFileRename {
+    enum class Then { AsAlways, Fail, Hold };
+    std::atomic<Then> next{Then::AsAlways};
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool holding = false;
+    bool released = false;
+
+    void arm(Then then)
+    {
+        const std::lock_guard guard(mutex);
+        holding = false;
+        released = false;
+        next = then;
+    }
+    // Waits until a held rename is done and holding; false after `limit`.
+    bool waitUntilHolding(std::chrono::seconds limit)
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, limit, [this] { return holding; });
+    }
+    void release()
+    {
+        const std::lock_guard guard(mutex);
+        released = true;
+        changed.notify_all();
+    }
+};
+
+ServerFileRename& serverFileRename()
+{
+    static ServerFileRename instance;
+    return instance;
+}
+
+} // namespace
+
+// Every rename of the test program comes here first.
+extern "C" int rename(const char* from, const char* to)
+{
+    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+    ServerFileRename& r = serverFileRename();
+    if (QFileInfo(QFile::decodeName(to)).fileName() != SetDatabase::ServerFileName)
+        return real(from, to);
+    switch (r.next.exchange(ServerFileRename::Then::AsAlways)) {
+    case ServerFileRename::Then::AsAlways: break;
+    case ServerFileRename::Then::Fail: errno = EACCES; return -1;
+    case ServerFileRename::Then::Hold: {
+        const int done = real(from, to);
+        const int why = errno;
+        std::unique_lock lock(r.mutex);
+        r.holding = true;
+        r.changed.notify_all();
+        r.changed.wait(lock, [&r] { return r.released; });
+        errno = why;
+        return done;
+    }
+    }
+    return real(from, to);
+}
 
 namespace {
 
@@ -65,6 +136,7 @@ protected:
 
     void TearDown() override
     {
+        serverFileRename().arm(ServerFileRename::Then::AsAlways);
         owner.close();
         if (database.isEmpty())
             return;
@@ -107,6 +179,86 @@ protected:
 
     QString serverFile() const { return SetDatabase::ServerFilePath(set->dictionaryPath()); }
     qel::db::ServerAddress setServer() const { return SetDatabase::ReadServerFile(serverFile()); }
+
+    enum class Moment { TransactionOpen, FilePutInPlace };
+    // An administrator changes the set over, stopped at `moment`, while another workstation's login
+    // with a wrong password runs; then the change-over goes on. It ends whole: the set changed
+    // over, its file saying so, the administrator logging in on the server, no hash kept.
+    void refuseALoginElsewhereDuringTheChangeOver(Moment moment)
+    {
+        DataSetUsers(owner).changePassword(admin.userName, admin.password);
+        const QString path = set->dictionaryPath();
+        const auto waitUntil = [](const std::function<bool()>& done) {
+            for (int tries = 0; tries < 400 && !done(); ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            return done();
+        };
+
+        // While the transaction is open: a third session holds a row of the users' dictionary until
+        // the other workstation's look waits, so that the change-over stops at its change of the
+        // hashes, its roles made and not committed.
+        std::atomic<bool> held{false};
+        std::thread holder;
+        if (moment == Moment::TransactionOpen)
+            holder = std::thread([&] {
+                try {
+                    Connection session;
+                    SetDatabase::Open(session, path);
+                    qel::db::Transaction hold(session);
+                    session.exec(QStringLiteral("SELECT 1 FROM \"DictUsers\" FOR UPDATE"));
+                    held = true;
+                    const QString lookWaits =
+                        QStringLiteral("SELECT COUNT(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE "
+                                       "c.relname = 'DictUsers' AND l.mode = 'RowExclusiveLock' AND NOT l.granted");
+                    for (int tries = 0; tries < 300 && session.scalar(lookWaits).toInt() == 0; ++tries)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+                } catch (const qel::db::Error& e) {
+                    ADD_FAILURE() << qPrintable(e.userMessage() + QLatin1Char(' ') + e.driverMessage());
+                    held = true;
+                }
+            });
+        else
+            serverFileRename().arm(ServerFileRename::Then::Hold);
+        EXPECT_TRUE(moment != Moment::TransactionOpen || waitUntil([&] { return held.load(); }));
+
+        std::optional<QString> said;
+        QString failed;
+        std::thread changeOver([&] {
+            try {
+                Connection session;
+                SetDatabase::Open(session, path);
+                said = ChangeOverToUserLogins(session, path, admin);
+            } catch (const qel::db::Error& e) {
+                failed = e.userMessage() + QLatin1Char(' ') + e.driverMessage();
+            }
+        });
+        const QString waitingHere = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                                   "AND wait_event_type = 'Lock'");
+        const bool stopped = moment == Moment::TransactionOpen
+            ? waitUntil([&] { return owner.scalar(waitingHere).toInt() > 0; })
+            : serverFileRename().waitUntilHolding(std::chrono::seconds(20));
+        EXPECT_TRUE(stopped);
+        {
+            qel::test::ScriptedPrompts prompts;
+            Connection connection;
+            DataSetLogin elsewhere(connection, qel::db::OpenMode::ReadWrite, QStringLiteral("QEL"));
+            elsewhere.SetLoginPrompt([&]() -> std::optional<LoginCredentials> {
+                return LoginCredentials{admin.userName, QStringLiteral("not the password")};
+            });
+            EXPECT_EQ(elsewhere.SetDataPath(), DataSetLogin::Result::EndProgram);
+        }
+        serverFileRename().release();
+        changeOver.join();
+        if (holder.joinable())
+            holder.join();
+
+        EXPECT_TRUE(failed.isEmpty()) << qPrintable(failed);
+        ASSERT_TRUE(said.has_value());
+        EXPECT_TRUE(said->startsWith(QStringLiteral("From now on each user"))) << qPrintable(*said);
+        EXPECT_TRUE(setServer().userLogins);
+        EXPECT_EQ(CheckServerLogin(setServer(), admin.userName, admin.password), admin.group);
+        EXPECT_EQ(owner.scalar(QStringLiteral("SELECT COUNT(*) FROM \"DictUsers\" WHERE \"Password Hash\" <> ''")).toInt(), 0);
+    }
 
     AcceptedLogin admin{QStringLiteral("admin"), QStringLiteral("Typed-Secret"), QStringLiteral("Administrative")};
     std::unique_ptr<qel::test::DataSetFixture> set;
@@ -580,16 +732,23 @@ TEST_F(UserLoginChangeoverTest, TwoAdministratorsAtOnceEndWithOneChangeOverAndAP
     EXPECT_TRUE(setServer().userLogins);
 }
 
-// A program stopped after it wrote the server file and before the server made the logins leaves a
-// file that names logins nobody has. The next refused login, at a workstation that may reach the
-// set's owner login, finds the set never changed over, puts the file back and logs in as before;
-// the administrator's login then changes the set over.
-TEST_F(UserLoginChangeoverTest, AChangeOverStoppedBeforeTheServerMadeTheLoginsIsPutBackAtTheNextLogin)
+// A change-over whose server file could not be put in place once the server had committed (the
+// folder turned read-only at that moment, or the program stopped there) leaves the set changed
+// over on the server and its file naming the set's one login. The next login refused by the
+// users' dictionary, which keeps no hash any more, finds the roles through the owner login the set
+// is open on, makes the file say so, and the administrator logs in with the password on the server.
+TEST_F(UserLoginChangeoverTest, AChangeOverStoppedBeforeItsServerFileSaidSoIsFinishedAtTheNextLogin)
 {
     DataSetUsers(owner).changePassword(admin.userName, admin.password);
-    qel::db::ServerAddress stopped = setServer();
-    stopped.userLogins = true;
-    SetDatabase::WriteServerFile(serverFile(), stopped);
+    serverFileRename().arm(ServerFileRename::Then::Fail);
+    try {
+        ChangeOverToUserLogins(owner, set->dictionaryPath(), admin);
+        ADD_FAILURE() << "the file was put in place";
+    } catch (const qel::db::ValidationError& e) {
+        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("its server file could not say so"))) << qPrintable(e.userMessage());
+    }
+    ASSERT_FALSE(setServer().userLogins);
+    EXPECT_EQ(CheckServerLogin(setServer(), admin.userName, admin.password), admin.group);
 
     qel::test::ScriptedPrompts prompts;
     Connection connection;
@@ -600,13 +759,25 @@ TEST_F(UserLoginChangeoverTest, AChangeOverStoppedBeforeTheServerMadeTheLoginsIs
         return LoginCredentials{admin.userName, admin.password};
     });
     ASSERT_EQ(login.SetDataPath(), DataSetLogin::Result::Connected);
-    EXPECT_EQ(asked, 2) << "once refused by the server, once by the users' dictionary";
+    EXPECT_EQ(asked, 2) << "once refused by the users' dictionary, once accepted by the server";
     const std::vector<qel::test::ScriptedPrompts::Shown> told = prompts.shown(qel::test::ScriptedPrompts::Kind::Information);
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_TRUE(told[0].text.contains(QStringLiteral("did not finish"))) << qPrintable(told[0].text);
-    EXPECT_TRUE(told[1].text.startsWith(QStringLiteral("From now on each user"))) << qPrintable(told[1].text);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("stopped before the set's server file said so"))) << qPrintable(told[0].text);
     EXPECT_TRUE(setServer().userLogins);
-    EXPECT_EQ(CheckServerLogin(setServer(), admin.userName, admin.password), admin.group);
+    EXPECT_EQ(setServer().user, ownerLogin);
+}
+
+// Another workstation's login, refused while a change-over is under way, never meets it half made:
+// whether it comes while the change-over's transaction is open or while its server file is put in
+// place, the set ends changed over, its file says so and the administrator logs in on the server.
+TEST_F(UserLoginChangeoverTest, ARefusedLoginElsewhereWhileTheTransactionIsOpenLeavesTheChangeOverWhole)
+{
+    refuseALoginElsewhereDuringTheChangeOver(Moment::TransactionOpen);
+}
+
+TEST_F(UserLoginChangeoverTest, ARefusedLoginElsewhereWhileTheServerFileIsPutInPlaceLeavesTheChangeOverWhole)
+{
+    refuseALoginElsewhereDuringTheChangeOver(Moment::FilePutInPlace);
 }
 
 // Until the set has changed over, the server cannot keep a restricted group's rights: only an

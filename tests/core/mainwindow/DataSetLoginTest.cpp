@@ -36,8 +36,9 @@ protected:
         dataFolder_ = work_.file(QStringLiteral("data")) + QLatin1Char('/');
     }
 
-    // The server file names `named`; the workstation joined the set on `known`.
-    void joined(const qel::db::ServerAddress& named, const QString& knownHost, int knownPort)
+    // The server file names `named`; the workstation joined the set on `known`, over `knownSslMode`.
+    void joined(const qel::db::ServerAddress& named, const QString& knownHost, int knownPort,
+                const QString& knownSslMode = QStringLiteral("prefer"))
     {
         SetDatabase::WriteServerFile(dataFolder_ + SetDatabase::ServerFileName, named);
         CreateConfigurationTable();
@@ -51,8 +52,41 @@ protected:
         row.UseWebVideo = true;
         row.ServerHost = knownHost;
         row.ServerPort = knownPort;
+        row.ServerSslMode = knownSslMode;
         table.Append(row);
         table.Close();
+    }
+
+    // A server file that names a stand-in on this machine at `port`.
+    static qel::db::ServerAddress standInFile(int port, bool userLogins, const QString& sslMode = {})
+    {
+        qel::db::ServerAddress named;
+        named.host = QStringLiteral("127.0.0.1");
+        named.port = port;
+        named.database = QStringLiteral("qel_church");
+        named.user = QStringLiteral("secretary");
+        named.sslMode = sslMode;
+        named.userLogins = userLogins;
+        return named;
+    }
+
+    // A workstation joined afresh as joined() says, its configuration open as a program of `mode` has it.
+    void joinedAfresh(const qel::db::ServerAddress& named, const QString& knownHost, int knownPort,
+                      const QString& knownSslMode, qel::db::OpenMode mode)
+    {
+        QFile::remove(work_.file(TConfigurationTable::FileName));
+        joined(named, knownHost, knownPort, knownSslMode);
+        OpenConfiguration(mode);
+    }
+
+    // Every question for the owner login's password is counted (and answered).
+    static void countOwnerPasswordQuestions(int& asked)
+    {
+        asked = 0;
+        SetDatabase::SetPasswordPrompt([&asked](const SetDatabase::PasswordRequest&) -> std::optional<QString> {
+            ++asked;
+            return QStringLiteral("owner-typed-pw");
+        });
     }
 
     QList<ConfigurationRow> storedRows() const
@@ -90,21 +124,11 @@ TEST_F(KnownServerLoginTest, AServerFileNamingAnotherServerIsRefusedBeforeAnyPas
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(work_.file(TConfigurationTable::FileName));
-        qel::db::ServerAddress named;
-        named.host = QStringLiteral("127.0.0.1");
-        named.port = standIn.port();
-        named.database = QStringLiteral("qel_church");
-        named.user = QStringLiteral("secretary");
-        named.userLogins = c.userLogins;
-        joined(named, QStringLiteral("192.0.2.10"), 5432);
-        OpenConfiguration(c.configuration);
+        joinedAfresh(standInFile(standIn.port(), c.userLogins), QStringLiteral("192.0.2.10"), 5432,
+                     QStringLiteral("prefer"), c.configuration);
         ASSERT_TRUE(Program().ConfigOK);
         int typedOwnerPassword = 0;
-        SetDatabase::SetPasswordPrompt([&](const SetDatabase::PasswordRequest&) -> std::optional<QString> {
-            ++typedOwnerPassword;
-            return QStringLiteral("owner-typed-pw");
-        });
+        countOwnerPasswordQuestions(typedOwnerPassword);
 
         ScriptedPrompts prompts;
         if (c.configuration == qel::db::OpenMode::ReadWrite)
@@ -186,6 +210,147 @@ TEST_F(KnownServerLoginTest, AnAdministratorAcceptsAnotherServerByLoggingInOnThe
     }
     ConfigurationTable().Close();
     EXPECT_EQ(storedRows().front().ServerHost, QStringLiteral("localhost"));
+}
+
+// The shared server file lost the sslmode the workstation joined with, or names a lower one: a
+// stand-in at the server's own address, in the clear, gets nothing, not even a connection, from
+// either program and either kind of login, and the words name both channels. The file as the
+// workstation joined it goes to the stand-in only over that channel, which the stand-in cannot
+// give: it hears a request for a secure connection and no login.
+TEST_F(KnownServerLoginTest, AServerFileThatWeakensTheChannelIsRefusedBeforeAnythingIsSent)
+{
+    KeepPasswordsOnKnownServers();
+    struct Case {
+        const char* name;
+        const char* fileSslMode;
+        bool userLogins;
+        qel::db::OpenMode configuration;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"line deleted, users' own logins, main program", "", true, qel::db::OpenMode::ReadWrite, true},
+        {"line deleted, the set's one login, companion", "", false, qel::db::OpenMode::ReadOnly, true},
+        {"lowered, the set's one login, main program", "prefer", false, qel::db::OpenMode::ReadWrite, true},
+        {"lowered, users' own logins, companion", "allow", true, qel::db::OpenMode::ReadOnly, true},
+        {"as joined, users' own logins, main program", "require", true, qel::db::OpenMode::ReadWrite, false},
+        {"as joined, the set's one login, companion", "require", false, qel::db::OpenMode::ReadOnly, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qel::test::StandInServer standIn;
+        ASSERT_NE(standIn.port(), 0);
+        joinedAfresh(standInFile(standIn.port(), c.userLogins, QString::fromLatin1(c.fileSslMode)),
+                     QStringLiteral("127.0.0.1"), standIn.port(), QStringLiteral("require"), c.configuration);
+        ASSERT_TRUE(Program().ConfigOK);
+        int typedOwnerPassword = 0;
+        countOwnerPasswordQuestions(typedOwnerPassword);
+
+        ScriptedPrompts prompts;
+        if (c.refused && c.configuration == qel::db::OpenMode::ReadWrite)
+            prompts.thenAnswer(Answer::No, QStringLiteral("Accept the change?"));
+        qel::db::Connection connection;
+        DataSetLogin login(connection, qel::db::OpenMode::ReadWrite, QStringLiteral("QEL"));
+        login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> {
+            return LoginCredentials{QStringLiteral("clerk"), QStringLiteral("secret-typed-pw")};
+        });
+        EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
+        EXPECT_EQ(typedOwnerPassword, 0);
+        EXPECT_TRUE(standIn.passwords().isEmpty()) << qPrintable(standIn.passwords().join(QLatin1Char(',')));
+        EXPECT_TRUE(standIn.logins().isEmpty()) << qPrintable(standIn.logins().join(QLatin1Char(',')));
+        EXPECT_FALSE(connection.isOpen());
+        if (c.refused) {
+            EXPECT_EQ(standIn.connections(), 0);
+            ASSERT_FALSE(prompts.shown().empty());
+            const QString said = prompts.shown().front().text;
+            EXPECT_TRUE(said.contains(QStringLiteral("a weaker check of the server than this workstation was set up "
+                                                     "with (sslmode=require)")))
+                << qPrintable(said);
+        } else {
+            EXPECT_GT(standIn.connections(), 0); // said as a server out of reach, once for a while
+        }
+        EXPECT_EQ(storedRows().front().ServerSslMode, QStringLiteral("require"));
+        ConfigurationTable().Close();
+    }
+}
+
+// A refused login of a set whose users have logins of their own sends nothing more: neither the
+// owner login with its password from the password file, nor anything else. The stand-in at the
+// server's address hears the typed login alone, at each attempt, in either program.
+TEST_F(KnownServerLoginTest, AfterARefusedLoginNothingButTheTypedLoginReachesTheServer)
+{
+    const QByteArray storedBefore = qgetenv("PGPASSWORD");
+    qputenv("PGPASSWORD", "owner-stored-pw"); // the owner's password as the client library would find it
+    KeepPasswordsOnKnownServers();
+    for (const qel::db::OpenMode mode : {qel::db::OpenMode::ReadWrite, qel::db::OpenMode::ReadOnly}) {
+        SCOPED_TRACE(mode == qel::db::OpenMode::ReadWrite ? "main program" : "lookup program");
+        qel::test::StandInServer standIn;
+        ASSERT_NE(standIn.port(), 0);
+        joinedAfresh(standInFile(standIn.port(), true), QStringLiteral("127.0.0.1"), standIn.port(),
+                     QStringLiteral("prefer"), mode);
+        ASSERT_TRUE(Program().ConfigOK);
+        int typedOwnerPassword = 0;
+        countOwnerPasswordQuestions(typedOwnerPassword);
+
+        ScriptedPrompts prompts;
+        qel::db::Connection connection;
+        DataSetLogin login(connection, mode, QStringLiteral("QEL"));
+        int asked = 0;
+        login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> {
+            ++asked;
+            return LoginCredentials{QStringLiteral("Ruth"), QStringLiteral("ruths-typed-pw")};
+        });
+        EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
+        EXPECT_EQ(asked, MaxLoginAttempts);
+        EXPECT_EQ(typedOwnerPassword, 0);
+        EXPECT_EQ(standIn.logins(), QStringList(MaxLoginAttempts, QStringLiteral("qel_church.ruth")))
+            << qPrintable(standIn.logins().join(QLatin1Char(',')));
+        for (const QString& password : standIn.passwords())
+            EXPECT_EQ(password, QStringLiteral("ruths-typed-pw"));
+        ConfigurationTable().Close();
+    }
+    qputenv("PGPASSWORD", storedBefore);
+}
+
+// A set's file that names a stronger channel than the one kept is taken, and once the set was
+// opened over it the main program keeps it: deleting the line again is then refused. A companion,
+// which does not write the configuration, keeps what it had.
+TEST_F(KnownServerLoginTest, AStrongerChannelTheSetWasOpenedOverIsKept)
+{
+    if (!qel::test::isConfigured(qel::test::Backend::PostgreSQL))
+        GTEST_SKIP() << qel::test::NoTestServer;
+    qel::test::DataSetFixture set(qel::test::Backend::PostgreSQL);
+    ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
+    set.makeCurrent();
+    const QString serverFile = SetDatabase::ServerFilePath(set.dictionaryPath());
+    qel::db::ServerAddress named = SetDatabase::ReadServerFile(serverFile);
+    ASSERT_TRUE(named.sslMode.isEmpty());
+    dataFolder_ = QFileInfo(set.dictionaryPath()).absolutePath() + QLatin1Char('/');
+    KeepPasswordsOnKnownServers();
+    struct Case {
+        qel::db::OpenMode configuration;
+        const char* kept;
+    };
+    for (const Case& c : {Case{qel::db::OpenMode::ReadOnly, "disable"}, Case{qel::db::OpenMode::ReadWrite, "prefer"}}) {
+        SCOPED_TRACE(c.kept);
+        joinedAfresh(named, named.host, named.port, QStringLiteral("disable"), c.configuration);
+        ASSERT_TRUE(Program().ConfigOK);
+        {
+            qel::db::Connection opened;
+            SetDatabase::Open(opened, set.dictionaryPath());
+            EXPECT_TRUE(opened.isOpen());
+        }
+        ConfigurationTable().Close();
+        EXPECT_EQ(storedRows().front().ServerSslMode, QString::fromLatin1(c.kept));
+    }
+    OpenConfiguration();
+    qel::db::ServerAddress lowered = named;
+    lowered.sslMode = QStringLiteral("disable");
+    SetDatabase::WriteServerFile(serverFile, lowered);
+    qel::db::Connection refused;
+    EXPECT_THROW(SetDatabase::Open(refused, set.dictionaryPath()), SetDatabase::ServerChangedError);
+    EXPECT_FALSE(refused.isOpen());
+    SetDatabase::WriteServerFile(serverFile, named);
+    ConfigurationTable().Close();
 }
 
 } // namespace

@@ -98,13 +98,21 @@ protected:
     ScriptedPrompts prompts;
 };
 
-TEST(InstallInfo, TheCongratulationsShowWhole)
+// The congratulations show whole; only a local set is told that its login may be switched off: a
+// set on a server always asks, whatever its "Login required" says.
+TEST(InstallInfo, TheCongratulationsShowWholeAndOfferTheLoginOffOnlyToALocalSet)
 {
-    TInstallInfoForm info(QStringLiteral("lumenrod"));
-    info.show();
-    QApplication::processEvents();
-    qel::test::expectTextsShowWhole(info);
-    EXPECT_TRUE(info.findChild<QLabel*>(QStringLiteral("TextLabel"))->text().contains(QStringLiteral("lumenrod")));
+    for (const bool onServer : {false, true}) {
+        SCOPED_TRACE(onServer ? "server" : "local");
+        TInstallInfoForm info(QStringLiteral("lumenrod"), onServer);
+        info.show();
+        QApplication::processEvents();
+        qel::test::expectTextsShowWhole(info);
+        const QString text = info.findChild<QLabel*>(QStringLiteral("TextLabel"))->text();
+        EXPECT_TRUE(text.contains(QStringLiteral("lumenrod")));
+        EXPECT_EQ(text.contains(QStringLiteral("clearing \"Login required\"")), !onServer) << qPrintable(text);
+        EXPECT_EQ(text.contains(QStringLiteral("always asks for the login")), onServer) << qPrintable(text);
+    }
 }
 
 TEST_F(SetMaintenanceTest, DefaultSetGetsRankOneAndEveryOtherRankTwo)

@@ -432,6 +432,12 @@ TEST(ServerMessages, EachFailureOfTheServerIsToldApart)
         {"FATAL:  role \"secretary\" does not exist", "refused the login of \"secretary\" to the database \"qel_church\""},
         {"FATAL:  database \"qel_church\" does not exist", "has no database \"qel_church\""},
         {"server does not support SSL, but SSL was required", "secure (TLS) connection"},
+        // A stand-in that asks for the password in the clear, or a proof not bound to the connection.
+        {"channel binding required but not supported by server's authentication request",
+         "asked for the password without proving that it knows it, so no password was sent"},
+        {"channel binding required, but server authenticated client without channel binding", "no password was sent"},
+        {"authentication method requirement \"scram-sha-256\" failed: server requested a cleartext password",
+         "no password was sent"},
         {"SSL error: certificate verify failed", "secure (TLS) connection"},
         {"timeout expired", "did not answer in time"},
     };

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -256,4 +257,37 @@ TEST(GuardedFile, WhatASaveWritesTheUsersOfTheFilesGroupMayChange)
     ::umask(077);
     EXPECT_FALSE(replaceGuardedFile(folder.file("private.ZRV"), "a", Layout));
     EXPECT_EQ(modeOf(folder.file("private.ZRV")), 0660u);
+}
+
+// Two saves of one file at once by one program (two of its threads) each put their file in place
+// whole, neither taking the other's away; the new file a save left behind when its program died
+// goes at the next save, one of a program still running stays.
+TEST(GuardedFile, SavesAtOnceKeepTheirOwnNewFilesAndADeadProgramsIsRemoved)
+{
+    qel::test::TempFolder folder;
+    const QString path = folder.file("QEL Server.txt");
+    {
+        FileReplacement first(path, Layout);
+        FileReplacement second(path, Layout);
+        ASSERT_TRUE(first.write("first", 5));
+        ASSERT_TRUE(second.write("second", 6));
+        EXPECT_TRUE(first.commit()) << qPrintable(first.error());
+        EXPECT_TRUE(second.commit()) << qPrintable(second.error());
+    }
+    EXPECT_EQ(readGuardedFile(path, Layout).bytes, QByteArray("second"));
+
+    const QString machine = QSysInfo::machineHostName();
+    // No process has a number above the system's largest.
+    const QString dead = QStringLiteral("%1.%2-%3.tmp").arg(path, machine, QStringLiteral("99999999"));
+    const QString deadOfNow = QStringLiteral("%1.%2-%3-7.tmp").arg(path, machine, QStringLiteral("99999998"));
+    const QString running = QStringLiteral("%1.%2-%3-7.tmp").arg(path, machine, QString::number(::getppid()));
+    for (const QString& left : {dead, deadOfNow, running}) {
+        QFile file(left);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(replaceGuardedFile(path, "third", Layout));
+    EXPECT_FALSE(QFile::exists(dead));
+    EXPECT_FALSE(QFile::exists(deadOfNow));
+    EXPECT_TRUE(QFile::exists(running));
+    EXPECT_EQ(readGuardedFile(path, Layout).bytes, QByteArray("third"));
 }

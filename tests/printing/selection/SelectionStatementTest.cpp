@@ -255,6 +255,16 @@ TEST_P(SelectionStatementTest, RowsReadByBatchesAreTheRowsOfTheWholeRead)
             o.iterativeField = IterativeField::Office;
             o.iterativeItem = QStringLiteral("Deacon");
         },
+        // Criteria of the households alone, read households first, and of their people too.
+        [](SelectionOptions& o) {
+            o.firstStep = FirstStep::FieldBased;
+            o.criteria.city = QStringLiteral("springfield");
+        },
+        [](SelectionOptions& o) {
+            o.firstStep = FirstStep::FieldBased;
+            o.criteria.zipStart = QStringLiteral("55");
+            o.criteria.membershipStatuses = {QStringLiteral("Member")};
+        },
     };
     for (int number = 0; number < OutputFormCount; ++number) {
         for (size_t choice = 0; choice < std::size(choices); ++choice) {
@@ -267,6 +277,8 @@ TEST_P(SelectionStatementTest, RowsReadByBatchesAreTheRowsOfTheWholeRead)
             OpenSelection(whole, statement);
             SelectionRows rows(c, 2);
             rows.open(statement);
+            // A selection of some names has its keys read whole at once.
+            EXPECT_EQ(rows.wholeOrder(), statement.narrowed || whole.recordCount() < 2);
             ASSERT_EQ(rows.fields().size(), whole.fields().size());
             ASSERT_EQ(rows.recordCount(), whole.recordCount());
             // The last row's key, family and place in it, read with the keys.
