@@ -5,6 +5,8 @@
 #   WORKING_DIR the folder the program runs in
 #   LONG        the long suites, as one regular expression ("ServerOutageTest|NetworkSetTest"), or empty
 #   LONG_COST   what ctest counts a long suite or case as
+#   TIME_BASE   an entry's time limit in seconds, before its cases'
+#   TIME_CASE   what each case adds to it (a long suite's case four times as much)
 #   SUITES      written: one entry per suite, "<prefix>.<Suite>", its cases run in one process
 #   CASES       written: one entry per case, "<prefix>.<Suite>.<Case>", each in a process of its own
 # Both lists also set <program name>_TESTS to the names of their entries.
@@ -46,6 +48,17 @@ function(cost_of var suite cost)
   set(${var} ${cost} PARENT_SCOPE)
 endfunction()
 
+# limit_of(<var> <suite> <cases>): the time limit of an entry of that many cases of the suite,
+# after which ctest stops it: a case that hangs ends its entry, and the run goes on.
+function(limit_of var suite cases)
+  set(each ${TIME_CASE})
+  if(LONG AND suite MATCHES "^([A-Za-z]+/)?(${LONG})$")
+    math(EXPR each "4 * ${each}")
+  endif()
+  math(EXPR limit "${TIME_BASE} + ${cases} * ${each}")
+  set(${var} ${limit} PARENT_SCOPE)
+endfunction()
+
 # What tests/support/TestMain.cpp ends with when every case it ran was skipped.
 set(all_skipped 77)
 set(by_suite "")
@@ -57,19 +70,21 @@ foreach(suite IN LISTS suites)
   # has no times of an earlier run.
   list(LENGTH cases_of_${suite} count)
   cost_of(cost "${suite}" ${count})
+  limit_of(limit "${suite}" ${count})
   set(name "${PREFIX}.${suite}")
   string(APPEND by_suite
          "add_test([=[${name}]=] \"${PROGRAM}\" [=[--gtest_filter=${suite}.*]=])\n"
          "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY \"${WORKING_DIR}\" COST ${cost} "
-         "SKIP_RETURN_CODE ${all_skipped})\n")
+         "TIMEOUT ${limit} SKIP_RETURN_CODE ${all_skipped})\n")
   string(APPEND suite_names " [=[${name}]=]")
   cost_of(cost "${suite}" 1)
+  limit_of(limit "${suite}" 1)
   foreach(case IN LISTS cases_of_${suite})
     set(name "${PREFIX}.${suite}.${case}")
     string(APPEND by_case
            "add_test([=[${name}]=] \"${PROGRAM}\" [=[--gtest_filter=${suite}.${case}]=])\n"
            "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY \"${WORKING_DIR}\" COST ${cost} "
-           "SKIP_RETURN_CODE ${all_skipped})\n")
+           "TIMEOUT ${limit} SKIP_RETURN_CODE ${all_skipped})\n")
     string(APPEND case_names " [=[${name}]=]")
   endforeach()
 endforeach()

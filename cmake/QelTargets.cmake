@@ -6,6 +6,10 @@ set(QEL_UNITY_BATCH 8 CACHE STRING "Sources of a library or test program compile
 # What ctest counts a long suite as: more than any other suite (which counts its cases), so that it
 # starts first.
 set(QEL_LONG_TEST_COST 1000)
+# An entry's time limit (see QelListTests.cmake): two minutes, and half a minute for each of its
+# cases (a long suite's two). Far more than a case takes on a busy machine; it ends a case that hangs.
+set(QEL_TEST_TIME_BASE 120)
+set(QEL_TEST_TIME_PER_CASE 30)
 # What every test and benchmark run needs: no display, one locale, and the folder of the test files.
 set(QEL_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests")
 
@@ -152,6 +156,8 @@ endfunction()
 # still makes and removes its own fixture. With QEL_TEST_EACH_CASE=1 in its environment ctest lists
 # each case instead, "<prefix>.<Suite>.<Case>", in a process of its own. Both lists are made by
 # listing the program's cases after it is built (QelListTests.cmake).
+# Besides, "<prefix>.WithoutAServer" runs the program's server cases with no server named: each must
+# skip, and none may crash on a fixture its base never made (see tests/support/SetUpBase.h).
 # LONG names the suites whose cases take many seconds (a server stopped and started, a workstation
 # killed over and over): ctest starts them first, so that none is left running alone at the end of a
 # run with no record of earlier runs (a fresh clone has none); the other suites start largest first.
@@ -178,7 +184,8 @@ function(qel_add_tests prefix)
   add_custom_command(TARGET ${target} POST_BUILD
                      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DPREFIX=${prefix}
                              -DWORKING_DIR=${CMAKE_CURRENT_BINARY_DIR} -DLONG=${long}
-                             -DLONG_COST=${QEL_LONG_TEST_COST} -DSUITES=${suites} -DCASES=${cases}
+                             -DLONG_COST=${QEL_LONG_TEST_COST} -DTIME_BASE=${QEL_TEST_TIME_BASE}
+                             -DTIME_CASE=${QEL_TEST_TIME_PER_CASE} -DSUITES=${suites} -DCASES=${cases}
                              -P ${PROJECT_SOURCE_DIR}/cmake/QelListTests.cmake
                      BYPRODUCTS ${suites} ${cases}
                      VERBATIM)
@@ -194,6 +201,12 @@ function(qel_add_tests prefix)
        "if(EXISTS \"\${entries}\")\n"
        "  include(\"\${entries}\")\n"
        "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${QEL_TEST_ENVIRONMENT}\")\n"
+       "  add_test([=[${prefix}.WithoutAServer]=] \"${PROJECT_BINARY_DIR}/tests/${target}\" [=[--gtest_filter=*/PostgreSQL]=])\n"
+       "  set_tests_properties([=[${prefix}.WithoutAServer]=] PROPERTIES\n"
+       "    WORKING_DIRECTORY \"${CMAKE_CURRENT_BINARY_DIR}\" ENVIRONMENT \"${QEL_TEST_ENVIRONMENT}\"\n"
+       "    ENVIRONMENT_MODIFICATION QEL_TEST_PG=unset:\n"
+       "    PASS_REGULAR_EXPRESSION [=[\\[==========\\] [0-9]+ tests? from [0-9]+ test suites? ran]=]\n"
+       "    FAIL_REGULAR_EXPRESSION [=[\\[  FAILED  \\]]=] TIMEOUT ${QEL_TEST_TIME_BASE})\n"
        "else()\n"
        "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
        "endif()\n")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (the SQL tests also on a throwaway PostgreSQL server),
-# then says how long the build and the tests took and how many cases passed.
+# then says how long the build and the tests took, how many of the cases listed passed, failed and
+# were skipped, and names each case that did not end (a crash, its time limit) or never ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,16 +24,21 @@ if [ "$(df -P -k /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')" -gt 2000000
   export TMPDIR="$memory"
 fi
 
+# One shuffled pass: every program runs its cases in an order of the seed, printed so that a run
+# that fails can be repeated in its order (QEL_TEST_SEED=<seed> scripts/test.sh).
+seed="${QEL_TEST_SEED:-$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))}"
+export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="$seed"
+echo "test.sh: the cases run shuffled with seed $seed"
+
 started=$SECONDS
 status=0
-scripts/with-postgres.sh ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" || status=$?
+ctest_output="$build_dir/Testing/ctest-output.txt"
+mkdir -p "$build_dir/Testing"
+scripts/with-postgres.sh ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" \
+  --output-log "$ctest_output" || status=$?
 took tests "$started"
-# The cases, where ctest counts its entries (a suite each): a case that started and neither passed
-# nor was skipped failed, or ended its process.
-[ -f "$build_dir/Testing/Temporary/LastTest.log" ] && awk '
-  /^\[ RUN      \] / { run++ }
-  /^\[       OK \] / { passed++ }
-  /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ { skipped++ }
-  END { printf "cases: %d passed, %d failed, %d skipped\n", passed, run - passed - skipped, skipped }' \
-  "$build_dir/Testing/Temporary/LastTest.log"
+# The cases, where ctest counts its entries (a suite each): each case that crashed or was stopped
+# at its time limit, and each that never ran after it, by name.
+scripts/count-cases.sh "$build_dir" "$ctest_output" || status=1
+echo "test.sh: the cases ran shuffled with seed $seed"
 exit $status

@@ -1,5 +1,7 @@
 #include "attendance/AttendanceState.h"
 
+#include "platform/text/ProcessState.h"
+
 namespace qel::attendance {
 
 AttendanceState& Attendance()
@@ -7,5 +9,9 @@ AttendanceState& Attendance()
     static AttendanceState state;
     return state;
 }
+
+namespace {
+const qel::text::ProcessState attendanceState("Attendance()", [] { Attendance() = AttendanceState{}; });
+} // namespace
 
 } // namespace qel::attendance

@@ -17,7 +17,7 @@ struct AttendanceState {
     TAttendanceForms* AttendanceForms = nullptr;
 };
 
-// The running program's one copy; a test starts afresh with `Attendance() = AttendanceState{};`.
+// The running program's one copy; each case of a test program starts with a fresh one.
 AttendanceState& Attendance();
 
 } // namespace qel::attendance

@@ -1,5 +1,7 @@
 #include "companions/CompanionsState.h"
 
+#include "platform/text/ProcessState.h"
+
 namespace qel::companions {
 
 CompanionsState& Companions()
@@ -7,5 +9,9 @@ CompanionsState& Companions()
     static CompanionsState state;
     return state;
 }
+
+namespace {
+const qel::text::ProcessState companionsState("Companions()", [] { Companions() = CompanionsState{}; });
+} // namespace
 
 } // namespace qel::companions

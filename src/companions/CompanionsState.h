@@ -11,7 +11,7 @@ struct CompanionsState {
     qint32 LogoutInterval = 0;
 };
 
-// The running program's one copy; a test starts afresh with `Companions() = CompanionsState{};`.
+// The running program's one copy; each case of a test program starts with a fresh one.
 CompanionsState& Companions();
 
 } // namespace qel::companions

@@ -1,5 +1,6 @@
 #include "core/ProgramState.h"
 
+#include "platform/text/ProcessState.h"
 #include "platform/text/ShortDate.h"
 
 namespace qel::core {
@@ -14,6 +15,10 @@ void ResetProgramState()
 {
     Program() = ProgramState{};
 }
+
+namespace {
+const qel::text::ProcessState programState("Program()", ResetProgramState);
+} // namespace
 
 void ResetSessionState(const QDateTime& now)
 {

@@ -14,6 +14,7 @@
 #include "maintenance/MaintenanceWindows.h"
 #include "members/MembersWindows.h"
 #include "modules/ModulesWindows.h"
+#include "platform/text/ProcessState.h"
 #include "platform/ui/DropDownLists.h"
 #include "platform/ui/ListClick.h"
 #include "platform/ui/Prompts.h"
@@ -48,6 +49,11 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+const qel::text::ProcessState hintPauseState("suite::PrepareMainProgram (the application's style)", [] {
+    if (const auto* style = dynamic_cast<const HintPauseStyle*>(QApplication::style()))
+        QApplication::setStyle(style->baseStyle()->name());
+});
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/ui/DateEdit.h"
 #include "support/EngineStatements.h"
 #include "support/Painted.h"
+#include "support/SetUpBase.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,9 +33,7 @@ class AttendanceCleanupTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         // Left by other windows: the people narrowed to one family, the attendance linked to them.
         leavePeopleFiltered();
         dm->tbAttendance->close();

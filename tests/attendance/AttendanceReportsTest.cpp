@@ -14,6 +14,7 @@
 #include "platform/report/ReportRun.h"
 #include "platform/ui/DateEdit.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/PrintColumn.h"
@@ -40,9 +41,7 @@ class AttendanceReportsTest : public AttendanceSetTest {
 protected:
     void SetUp() override
     {
-        AttendanceSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(AttendanceSetTest);
         for (const auto& [date, event, affiliation, visitors] :
              {std::tuple{March1, Breakfast, Affiliation, 5}, {March1, Breakfast, QStringLiteral("Grace"), 3},
               {March8, QStringLiteral("Church"), Affiliation, 7}, {March15, Breakfast, Affiliation, 2}})

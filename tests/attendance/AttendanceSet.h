@@ -10,6 +10,7 @@
 #include "platform/ui/DateEdit.h"
 
 #include "core/schema/SchemaCatalogue.h"
+#include "support/SetUpBase.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -33,9 +34,7 @@ protected:
 
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         patGrace = addPerson(2, QStringLiteral("O'Brien"), QStringLiteral("Pat"),
                              {{QStringLiteral("Affiliation"), QStringLiteral("Grace")}});
         patMarys = addPerson(3, QStringLiteral("O'Brien"), QStringLiteral("Pat"),

@@ -7,6 +7,7 @@
 #include "printing/outputs/PersonLookups.h"
 #include "printing/outputs/PrintRunChoices.h"
 #include "printing/outputs/SecondaryFilters.h"
+#include "support/SetUpBase.h"
 
 #include <QSet>
 
@@ -21,9 +22,7 @@ class EventSpellingsTest : public AttendanceSetTest {
 protected:
     void SetUp() override
     {
-        AttendanceSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(AttendanceSetTest);
         for (const auto& [person, event] : {std::pair{quinn, QStringLiteral("Church")}, {patMarys, QStringLiteral("CHURCH")},
                                             {patGrace, QStringLiteral("church ")}, {patGrace, QStringLiteral("Church\t")},
                                             {bob, QStringLiteral("Men's Breakfast")}})

@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -275,13 +274,6 @@ protected:
         QFile file(Program().GlobalDymoInfo.FileName(Program().SystemDir));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    void TearDown() override
-    {
-        Program().GlobalDymoInfo = tDymoInfo();
-        qel::report::selectPrinter({});
-        AttendanceSetTest::TearDown();
-    }
 };
 
 TEST_P(NameTagTest, TheSettingsSetTheFunctionAndTheLabelsAndNoPrinterRefusesTags)
@@ -318,7 +310,6 @@ TEST_P(NameTagTest, TheSettingsSetTheFunctionAndTheLabelsAndNoPrinterRefusesTags
 
     Program().GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
     qel::report::assumePrinterInstalled(false);
-    const auto printerBack = qScopeGuard([] { qel::report::assumePrinterInstalled(true); });
     form->NameTagMemo->setPlainText(QStringLiteral("Visitor"));
     form->PrintNameTagOnlyButton->click();
     EXPECT_TRUE(printed.isEmpty());
@@ -501,7 +492,6 @@ TEST_P(NameTagTest, WithNoPrinterInstalledTheBarCodeLabelGoesToThePreview)
     auto form = openWith(settings(0, false, false));
     ASSERT_TRUE(form->SQLAttIndivInfo().locate({QStringLiteral("Indiv ID Num")}, {patMarys}));
     qel::report::assumePrinterInstalled(false);
-    const auto printerBack = qScopeGuard([] { qel::report::assumePrinterInstalled(true); });
     qel::ui::ModalShowOverride drive([](QDialog& window) {
         auto& barCode = dynamic_cast<TPrintBarCodeForm&>(window);
         barCode.PrintButton->click();

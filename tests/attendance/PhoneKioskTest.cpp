@@ -7,6 +7,7 @@
 #include "attendance/entry/TExitPasswordForm.h"
 #include "core/users/DataSetUsers.h"
 #include "platform/ui/DateEdit.h"
+#include "support/SetUpBase.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,9 +30,7 @@ class PhoneKioskTest : public AttendanceSetTest {
 protected:
     void SetUp() override
     {
-        AttendanceSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(AttendanceSetTest);
         // Two households end alike; a third differs only in its last digit.
         setHomePhone(2, QStringLiteral("555-1234"));
         setHomePhone(3, QStringLiteral("555-777-1234"));

@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         Program().SystemDir = folder.path() + QLatin1Char('/');
-        Companions() = CompanionsState{};
     }
 
     QString path() const { return folder.file(QStringLiteral("QELLogOutTimer.ZRV")); }

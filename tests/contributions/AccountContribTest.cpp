@@ -23,6 +23,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/InchEdit.h"
 #include "support/AmericanLocale.h"
+#include "support/SetUpBase.h"
 #include "support/WorkstationLocale.h"
 #include "support/GoldenFile.h"
 #include "support/TempFolder.h"
@@ -142,9 +143,7 @@ class AccountContribTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (HasFatalFailure() || IsSkipped())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         // Two different people of the same name: Bob Anderson and a second Bob Anderson (Jim Baker renamed).
         db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Goes By\" = ?, \"Last Name\" = ?, \"First Name\" = ? "
                                "WHERE \"Indiv ID Num\" = ?"),

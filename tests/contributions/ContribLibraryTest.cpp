@@ -5,6 +5,7 @@
 #include "contributions/state/GiverRecords.h"
 #include "core/settings/TPreferences.h"
 #include "members/MembersDataModule.h"
+#include "support/SetUpBase.h"
 
 #include <gtest/gtest.h>
 
@@ -206,9 +207,7 @@ class GiverRecordsTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         db.exec(R"(UPDATE "Individuals" SET "Address Statement To" = ?, "Title" = ? WHERE "Indiv ID Num" = ?)",
                 {QStringLiteral("Husband/Wife"), QStringLiteral("Mrs."), 2});
         db.exec(R"(UPDATE "Individuals" SET "Title" = ? WHERE "Indiv ID Num" = ?)", {QStringLiteral("Mr."), 1});

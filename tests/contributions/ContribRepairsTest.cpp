@@ -22,6 +22,7 @@
 #include "support/EngineStatements.h"
 #include "support/GoldenFile.h"
 #include "support/Painted.h"
+#include "support/SetUpBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,9 +69,7 @@ class ContribRepairsTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         // What other windows leave behind: the people narrowed to one family, the splits linked
         // to the current contribution and filtered. None of it may hide a row from the tools.
         leavePeopleFiltered();

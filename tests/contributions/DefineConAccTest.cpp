@@ -7,6 +7,7 @@
 #include "members/MembersDataModule.h"
 #include "support/ActiveWindow.h"
 #include "support/EngineStatements.h"
+#include "support/SetUpBase.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -67,9 +68,7 @@ class DefineConAccFormTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         loadAccounts(bufferNames(10));
         form = std::make_unique<TDefineConAccForm>();
         form->FormShow();

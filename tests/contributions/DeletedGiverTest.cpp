@@ -16,6 +16,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
 #include "support/AmericanLocale.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/PrintColumn.h"
@@ -40,9 +41,7 @@ class DeletedGiverTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         db.declareTables(qel::core::schema::dataSetTables());
         // March 2009: three gifts, 330.17 in all, and a pledge for the year.
         addGift(db, MaryAnderson, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "100.00"}, {QStringLiteral("Building Fund"), "20.17"}});

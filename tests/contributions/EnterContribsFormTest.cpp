@@ -17,6 +17,7 @@
 #include "support/CheckedModels.h"
 #include "support/EngineStatements.h"
 #include "support/ModalWindow.h"
+#include "support/SetUpBase.h"
 #include "support/Typing.h"
 
 #include <QApplication>
@@ -110,9 +111,7 @@ class EnterContribsFormTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ResetSessionState(QDateTime(QDate(2026, 12, 6), QTime(9, 30)));
         Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Missions")};

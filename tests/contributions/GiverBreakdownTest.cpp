@@ -5,6 +5,7 @@
 #include "contributions/breakdown/TContribShowBreakdownForm.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
+#include "support/SetUpBase.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -19,9 +20,7 @@ class GiverBreakdownTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Missions")};
     }

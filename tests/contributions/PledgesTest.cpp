@@ -10,6 +10,7 @@
 #include "members/MembersDataModule.h"
 #include "widgets/RecordNavigator.h"
 #include "support/ActiveWindow.h"
+#include "support/SetUpBase.h"
 #include "support/Typing.h"
 
 #include <QAbstractItemView>
@@ -127,9 +128,7 @@ class PledgesTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         QLocale::setDefault(American);
         Program().ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Mom's Fund")};
     }

@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/DateEdit.h"
 #include "support/EngineStatements.h"
+#include "support/SetUpBase.h"
 
 #include <QRadioButton>
 
@@ -21,9 +22,7 @@ class RegularContributorSetupTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         // As contribution entry may leave it: one family's people, contributors only.
         ASSERT_TRUE(family().findKey({1}));
         person().setFilter(qel::db::Filter::where(QStringLiteral("Contributor"), qel::db::Op::Equal, true));

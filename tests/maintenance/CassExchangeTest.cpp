@@ -7,6 +7,7 @@
 #include "maintenance/postal/TCassAddressUpdateForm.h"
 #include "maintenance/postal/TCassPrepForm.h"
 #include "platform/ui/ModalShow.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 #include "platform/text/Ansi.h"
@@ -58,9 +59,7 @@ class CassExchangeTest : public MaintenanceSetTest {
 protected:
     void SetUp() override
     {
-        MaintenanceSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MaintenanceSetTest);
         qel::core::Program().DataPath = folder.path() + QLatin1Char('/');
         setValues(1, {{"resDPBC", "015"},
                 {"mailAddress1", "PO Box 5, Dept \"A\""},

@@ -8,6 +8,7 @@
 #include "platform/report/ReportDump.h"
 #include "support/AmericanLocale.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 
 #include <QListWidget>
 #include <QProgressBar>
@@ -26,9 +27,7 @@ class CheckOrphansTest : public MaintenanceSetTest {
 protected:
     void SetUp() override
     {
-        MaintenanceSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MaintenanceSetTest);
         lonely = qint32(insert(QStringLiteral("FamilyRecords"), QStringLiteral("Family ID Num"),
                                {{QStringLiteral("Family Name"), QStringLiteral("Lonely, Lee")}}));
         stray = qint32(insert(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"),

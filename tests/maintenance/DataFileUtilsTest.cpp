@@ -13,6 +13,7 @@
 #include "members/state/MembersState.h"
 #include "platform/db/Ddl.h"
 #include "platform/ui/CountedChange.h"
+#include "support/SetUpBase.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -40,7 +41,7 @@ class DataFileUtilsTest : public MaintenanceSetTest {
 protected:
     void SetUp() override
     {
-        MaintenanceSetTest::SetUp();
+        QEL_SET_UP_BASE(MaintenanceSetTest);
         wasAdmin_ = Program().AdminUser;
         wasSuper_ = Program().SuperUser;
         Program().AdminUser = true;

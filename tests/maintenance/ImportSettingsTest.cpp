@@ -12,6 +12,7 @@
 #include "core/settings/TPreferences.h"
 #include "core/settings/tChurchInfo.h"
 #include "maintenance/import/ImportRun.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 
 using namespace qel::maintenance;
@@ -25,9 +26,7 @@ class ImportSettingsTest : public MaintenanceSetTest {
 protected:
     void SetUp() override
     {
-        MaintenanceSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MaintenanceSetTest);
         qel::core::InstallPickListLoading(*dm);
         ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("Data")));
         oldFolder = program.file(QStringLiteral("Data"));

@@ -8,6 +8,7 @@
 
 #include "core/settings/TPreferences.h"
 #include "platform/db/Dialect.h"
+#include "support/SetUpBase.h"
 
 #include <QDate>
 
@@ -17,9 +18,7 @@ protected:
 
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Last Update\" = ?"), {OldDate.toString(Qt::ISODate)});
         using qel::core::TPreferences;
         for (const auto& [field, caption] : {std::pair{TPreferences::ufUser1, "User 1"}, {TPreferences::ufUser2, "User 2"},

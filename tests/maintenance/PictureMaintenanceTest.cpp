@@ -10,6 +10,7 @@
 #include "maintenance/pictures/TTransferPicsForm.h"
 #include "members/pictures/PictureView.h"
 #include "widgets/SearchingList.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -72,9 +73,7 @@ class PictureMaintenanceTest : public MaintenanceSetTest {
 protected:
     void SetUp() override
     {
-        MaintenanceSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MaintenanceSetTest);
         Program().PicturesFolder = folder.path() + QLatin1Char('/');
     }
     void TearDown() override

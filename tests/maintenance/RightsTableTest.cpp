@@ -20,6 +20,7 @@
 #include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 #include "support/GroupSessions.h"
+#include "support/SetUpBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,9 +69,7 @@ class RightsTableTest : public OfficesSetTest {
 protected:
     void SetUp() override
     {
-        OfficesSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(OfficesSetTest);
         wasAdmin_ = Program().AdminUser;
         Program().AdminUser = true; // the data-file utilities' own check lets the administrator through
         // Something for every road to change.

@@ -17,6 +17,7 @@
 #include "platform/ui/EditableGrid.h"
 #include "widgets/HeldPerson.h"
 #include "widgets/RecordNavigator.h"
+#include "support/SetUpBase.h"
 #include "support/StoredMembers.h"
 #include "support/Typing.h"
 
@@ -95,7 +96,7 @@ class HeldPersonWindowsTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         Program().OfficesPickList = {"Deacon"};
         Program().TalentsPickList = {"Choir"};
         Program().ActivitiesPickList = {"Youth"};

@@ -12,6 +12,7 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/EditableGrid.h"
 #include "support/ActiveWindow.h"
+#include "support/SetUpBase.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/SearchingList.h"
 
@@ -61,9 +62,7 @@ class PersonGoneGridsTest : public LearningSetTest {
 protected:
     void SetUp() override
     {
-        LearningSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(LearningSetTest);
         OfficesList = {QStringLiteral("Elder"), QStringLiteral("Deaconess")};
         OfficePositionsList = {QStringLiteral("Chair"), QStringLiteral("Member")};
     }

@@ -5,6 +5,7 @@
 #include "printing/state/PrintingState.h"
 
 #include "members/MembersDataModule.h"
+#include "support/SetUpBase.h"
 
 // The small congregation on each engine, with the print parameters and the label-printer
 // settings as a fresh program has them.
@@ -12,9 +13,7 @@ class PrintNamesSetTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         qel::printing::Printing().PrintParms = qel::printing::tPrintParms();
         qel::core::Program().GlobalDymoInfo = qel::core::tDymoInfo();
     }

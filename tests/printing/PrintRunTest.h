@@ -10,6 +10,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 
 #include <QImage>
@@ -71,9 +72,7 @@ class PicturesRunTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         QImage picture(60, 50, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(picture.save(pictures.file(QStringLiteral("family.jpg")), "JPG"));

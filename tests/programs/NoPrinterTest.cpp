@@ -32,6 +32,7 @@
 #include "prospects/family/TInterestFileForm.h"
 #include "support/MemoryPickListStore.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 
 #include "ReportWindows.h"
@@ -62,19 +63,12 @@ class NoPrinterTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         // The machine's own answer: a bare test machine has no printer.
         qel::report::assumePrinterInstalled(std::nullopt);
         if (!QPrinterInfo::availablePrinterNames().isEmpty())
             GTEST_SKIP() << "this machine has a printer";
         ASSERT_FALSE(qel::report::printerInstalled());
-    }
-    void TearDown() override
-    {
-        qel::report::assumePrinterInstalled(true);
-        MembersDataModuleTest::TearDown();
     }
 
     qel::test::MemoryPickListStore pickLists;

@@ -20,6 +20,7 @@
 #include "widgets/RecordNavigator.h"
 #include "support/ActiveWindow.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SetUpBase.h"
 #include "support/Typing.h"
 
 #include <QAbstractItemView>
@@ -693,7 +694,7 @@ protected:
     void SetUp() override
     {
         Program().TitlesPickList = {"Mr", "Mrs", "Ms"};
-        InterestFileFormTest::SetUp();
+        QEL_SET_UP_BASE(InterestFileFormTest);
     }
     void TearDown() override
     {

@@ -104,10 +104,6 @@ protected:
         stored.close();
         // Gone without its closing checks: no backup is due in a test's folder.
         program.reset();
-        qel::core::ConfigurationTable().Close();
-        qel::core::SetDatabase::SetUserLogin(std::nullopt);
-        // The next test's set is no set of this workstation's configuration.
-        qel::core::SetDatabase::SetKnownServers({});
     }
 
     // What the user does in the next window shown modally (`objectName`); `act` returns its result.

@@ -2,8 +2,8 @@
 
 // The contributions library's program-wide values, kept while the program runs: what the shared
 // contribution routines leave for their callers, the pledge statement options, the hand-picked
-// givers of a partial run, the windows' print records and the windows that are up. A test starts
-// afresh with `Contributions() = ContributionsState{};`.
+// givers of a partial run, the windows' print records and the windows that are up. Each case of a
+// test program starts with a fresh one.
 
 #include "contributions/giving/StatementNames.h"
 #include "contributions/state/tAccConPrintParms.h"

@@ -6,11 +6,14 @@
 #include "core/config/TConfigurationTable.h"
 
 #include "platform/db/Error.h"
+#include "platform/text/ProcessState.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace qel::core {
 
@@ -107,12 +110,23 @@ void openFirstUsableSet(TConfigurationTable& table)
     } while (!table.Eof());
 }
 
+// Made at its first use.
+std::optional<TConfigurationTable>& configurationTable()
+{
+    static std::optional<TConfigurationTable> table;
+    return table;
+}
+
+const qel::text::ProcessState configurationTableState("ConfigurationTable()", [] { configurationTable().reset(); });
+
 } // namespace
 
 TConfigurationTable& ConfigurationTable()
 {
-    static TConfigurationTable table;
-    return table;
+    std::optional<TConfigurationTable>& table = configurationTable();
+    if (!table)
+        table.emplace();
+    return *table;
 }
 
 bool DataFolderExists(const QString& dataPath)

@@ -6,6 +6,7 @@
 #include "platform/db/ServerChannel.h"
 #include "platform/db/ServerMessages.h"
 #include "platform/text/GuardedFile.h"
+#include "platform/text/ProcessState.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,15 @@ std::optional<ServerAddress>& userLogin()
     static std::optional<ServerAddress> login;
     return login;
 }
+
+const qel::text::ProcessState passwordPromptState("SetDatabase::SetPasswordPrompt", [] { passwordPrompt() = {}; });
+const qel::text::ProcessState sessionPasswordsState("SetDatabase (passwords given this session)",
+                                                    [] { sessionPasswords().clear(); });
+const qel::text::ProcessState knownServersState("SetDatabase::SetKnownServers", [] {
+    knownServers() = {};
+    serverKeeper() = {};
+});
+const qel::text::ProcessState userLoginState("SetDatabase::SetUserLogin", [] { userLogin().reset(); });
 
 QString serverKey(const ServerAddress& address)
 {

@@ -1,5 +1,6 @@
 #include "TUseHTMLHelp.h"
 
+#include "platform/text/ProcessState.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -8,11 +9,24 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <optional>
+
 namespace qel::core {
 
 namespace {
+
 const QString HelpCaption = QStringLiteral("QEL Help");
+
+// Made at its first use; it answers F1 from then on.
+std::optional<TUseHTMLHelp>& helpHook()
+{
+    static std::optional<TUseHTMLHelp> hook;
+    return hook;
 }
+
+const qel::text::ProcessState helpHookState("HTMLHelp()", [] { helpHook().reset(); });
+
+} // namespace
 
 TUseHTMLHelp::TUseHTMLHelp(QObject* parent)
     : QObject(parent)
@@ -97,8 +111,10 @@ bool TUseHTMLHelp::eventFilter(QObject* watched, QEvent* event)
 
 TUseHTMLHelp& HTMLHelp()
 {
-    static TUseHTMLHelp hook;
-    return hook;
+    std::optional<TUseHTMLHelp>& hook = helpHook();
+    if (!hook)
+        hook.emplace();
+    return *hook;
 }
 
 void ShowHelpContext(int context)

@@ -6,6 +6,7 @@
 #include "core/rules/RuleSupport.h"
 #include "core/rules/StoreRules.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/ProcessState.h"
 
 namespace qel::core {
 
@@ -20,6 +21,13 @@ RecordRulesNotifier& RuleRequests()
     static RecordRulesNotifier notifier;
     return notifier;
 }
+
+namespace {
+const qel::text::ProcessState ruleRequestsState("RuleRequests()", [] {
+    RuleRequests().CurrentCastEvent = nullptr;
+    QObject::disconnect(&RuleRequests(), nullptr, nullptr, nullptr);
+});
+} // namespace
 
 RecordRules& InstallRecordRules(TDM& dm)
 {

@@ -1,5 +1,7 @@
 #include "PasswordHash.h"
 
+#include "platform/text/ProcessState.h"
+
 #include <sodium.h>
 
 #include <stdexcept>
@@ -21,6 +23,8 @@ PasswordHashCost& hashCost()
     static PasswordHashCost cost = ProgramPasswordHashCost();
     return cost;
 }
+
+const qel::text::ProcessState hashCostState("SetPasswordHashCost", [] { hashCost() = ProgramPasswordHashCost(); });
 
 } // namespace
 

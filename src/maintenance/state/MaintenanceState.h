@@ -1,8 +1,8 @@
 #pragma once
 
 // The program-wide values of data maintenance, in one place: the open-window variables of the
-// Utilities windows and of the importers, set while the window is up, nothing otherwise. A test
-// starts afresh with `Maintenance() = MaintenanceState{};`.
+// Utilities windows and of the importers, set while the window is up, nothing otherwise. Each case
+// of a test program starts with a fresh one.
 
 namespace qel::maintenance {
 

@@ -11,10 +11,6 @@ namespace qel::members {
 
 namespace {
 
-// Why each lookup could not be made; empty once it was.
-QString individualFailure;
-QString familyFailure;
-
 template <typename Form>
 void make(QPointer<Form>& form, QString& failure, qel::db::Connection& connection, QWidget* owner)
 {
@@ -45,18 +41,20 @@ Form* available(const QPointer<Form>& form, const QString& failure, const QStrin
 
 void CreateNameLookups(qel::db::Connection& connection, QWidget* owner)
 {
-    make(Members().IndividualNameLookupForm, individualFailure, connection, owner);
-    make(Members().FamilyNameLookupForm, familyFailure, connection, owner);
+    make(Members().IndividualNameLookupForm, Members().IndividualNameLookupFailure, connection, owner);
+    make(Members().FamilyNameLookupForm, Members().FamilyNameLookupFailure, connection, owner);
 }
 
 TFamilyNameLookupForm* FamilyNameLookup()
 {
-    return available(Members().FamilyNameLookupForm, familyFailure, QStringLiteral("family name lookup"));
+    return available(Members().FamilyNameLookupForm, Members().FamilyNameLookupFailure,
+                     QStringLiteral("family name lookup"));
 }
 
 TIndividualNameLookupForm* IndividualNameLookup()
 {
-    return available(Members().IndividualNameLookupForm, individualFailure, QStringLiteral("individual name lookup"));
+    return available(Members().IndividualNameLookupForm, Members().IndividualNameLookupFailure,
+                     QStringLiteral("individual name lookup"));
 }
 
 std::optional<qint32> ChooseFamilyInLookup(const qel::db::Filter& filter)

@@ -1,8 +1,10 @@
 #pragma once
 
-// The members library's program-wide values: its open windows and the family last looked up.
+// The members library's program-wide values: its open windows, the name lookups and why one could
+// not be made, and the family last looked up.
 
 #include <QPointer>
+#include <QString>
 #include <QtGlobal>
 
 namespace qel::members {
@@ -20,9 +22,12 @@ struct MembersState {
     QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
     // The one individual lookup of the run (made by CreateNameLookups).
     QPointer<TIndividualNameLookupForm> IndividualNameLookupForm;
+    // Why each lookup could not be made; empty once it was.
+    QString FamilyNameLookupFailure;
+    QString IndividualNameLookupFailure;
 };
 
-// The one members state of the run; a test starts afresh with `Members() = MembersState{};`.
+// The one members state of the run; each case of a test program starts with a fresh one.
 MembersState& Members();
 
 } // namespace qel::members

@@ -1,8 +1,8 @@
 #pragma once
 
 // The program-wide values of the church program modules, in one place: the open-window variables
-// (set while the window is up, nothing otherwise) and the archive lookup's last choice. A test
-// starts afresh with `Modules() = ModulesState{};`.
+// (set while the window is up, nothing otherwise) and the archive lookup's last choice. Each case
+// of a test program starts with a fresh one.
 
 #include <QtGlobal>
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/FieldValue.h"
 #include "platform/db/UnicodeFold.h"
+#include "platform/text/ProcessState.h"
 
 #include <QDate>
 #include <QTime>
@@ -15,7 +16,9 @@ namespace {
 
 constexpr qint64 NullNumber = std::numeric_limits<qint64>::min();
 
-int limitRows = 65536;
+constexpr int DefaultLimitRows = 65536;
+int limitRows = DefaultLimitRows;
+const qel::text::ProcessState keyListLimitState("db::setKeyListLimit", [] { limitRows = DefaultLimitRows; });
 
 bool numericType(FieldType type)
 {

@@ -6,6 +6,7 @@
 #include "platform/db/ServerMessages.h"
 #include "platform/db/SessionFiles.h"
 #include "platform/db/SqliteBusyWait.h"
+#include "platform/text/ProcessState.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,6 +63,17 @@ std::map<HeldKey, HeldHere>& heldHere()
     static std::map<HeldKey, HeldHere> held;
     return held;
 }
+
+// A lock is let go by the end of what holds it, never from outside.
+const qel::text::ProcessState advisoryLocksState("db::TableLock (advisory locks held)", nullptr, [] {
+    const std::lock_guard guard(heldMutex());
+    QStringList tables;
+    for (const auto& [key, held] : heldHere())
+        tables << key.second;
+    if (tables.isEmpty())
+        return std::optional<QString>();
+    return std::optional<QString>(QStringLiteral("still held on ") + tables.join(QStringLiteral(", ")));
+});
 
 // The set's own lock functions (ServerTableLocks.h) take the name and whether the use is sole.
 const QString TryLock = QStringLiteral("SELECT %1(?, ?)").arg(QLatin1String(TryLockFunction));
@@ -141,6 +153,12 @@ UnlockedFolders& unlockedFolders()
     static UnlockedFolders folders;
     return folders;
 }
+
+const qel::text::ProcessState unlockedFoldersState("db::TableLock::readOnlyFolderNotice", [] {
+    UnlockedFolders& folders = unlockedFolders();
+    const std::lock_guard guard(folders.mutex);
+    folders.told.clear();
+});
 
 // `owner`, the connection taking a shared lock, is named by its session file for as long as it holds one.
 std::unique_ptr<TableLock> acquireFile(const QString& dataFolder, const QString& table, LockMode mode,

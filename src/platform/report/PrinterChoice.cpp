@@ -1,5 +1,7 @@
 #include "platform/report/PrinterChoice.h"
 
+#include "platform/text/ProcessState.h"
+
 #include <QPrinterInfo>
 
 namespace qel::report {
@@ -16,6 +18,9 @@ std::optional<bool>& assumedInstalled()
     static std::optional<bool> installed;
     return installed;
 }
+
+const qel::text::ProcessState printerChoiceState("report::selectPrinter", [] { sessionChoice() = PrinterChoice{}; });
+const qel::text::ProcessState printerInstalledState("report::assumePrinterInstalled", [] { assumedInstalled().reset(); });
 } // namespace
 
 PrinterChoice currentPrinterChoice()

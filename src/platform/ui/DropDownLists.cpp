@@ -1,5 +1,6 @@
 #include "platform/ui/DropDownLists.h"
 
+#include "platform/text/ProcessState.h"
 #include "platform/ui/PickListComboBox.h"
 
 #include <QAbstractItemView>
@@ -94,11 +95,20 @@ private:
     std::optional<quint64> listClosedBy_;
 };
 
+QPointer<DropDownListsGuard>& dropDownListsGuard()
+{
+    static QPointer<DropDownListsGuard> guard;
+    return guard;
+}
+
+// Deleted, the guard leaves the application's filters.
+const qel::text::ProcessState dropDownListsState("ui::GuardDropDownLists", [] { delete dropDownListsGuard().data(); });
+
 } // namespace
 
 void GuardDropDownLists()
 {
-    static QPointer<DropDownListsGuard> guard;
+    QPointer<DropDownListsGuard>& guard = dropDownListsGuard();
     if (guard || !qApp)
         return;
     guard = new DropDownListsGuard(qApp);

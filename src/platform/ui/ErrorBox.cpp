@@ -1,5 +1,7 @@
 #include "platform/ui/ErrorBox.h"
 
+#include "platform/text/ProcessState.h"
+
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
@@ -22,6 +24,10 @@ namespace {
 constexpr qint64 OutageQuietMs = 500;
 bool outageBoxUp = false;
 QElapsedTimer sinceOutageBox;
+const qel::text::ProcessState outageBoxState("ui::showError (an outage told once)", [] {
+    outageBoxUp = false;
+    sinceOutageBox.invalidate();
+});
 
 // Shows the text of `error` through `show`; an outage of the server is told once, as an error.
 template <class Show>

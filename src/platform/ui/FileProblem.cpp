@@ -1,5 +1,6 @@
 #include "platform/ui/FileProblem.h"
 
+#include "platform/text/ProcessState.h"
 #include "platform/ui/Prompts.h"
 
 #include <QGuiApplication>
@@ -7,9 +8,22 @@
 
 namespace qel::ui {
 
-void showFileProblem(const QString& message)
+namespace {
+
+// Each problem is told once a run.
+QSet<QString>& shownProblems()
 {
     static QSet<QString> shown;
+    return shown;
+}
+
+const qel::text::ProcessState fileProblemsState("ui::showFileProblem", [] { shownProblems().clear(); });
+
+} // namespace
+
+void showFileProblem(const QString& message)
+{
+    QSet<QString>& shown = shownProblems();
     if (message.isEmpty() || shown.contains(message))
         return;
     shown.insert(message);

@@ -1,5 +1,7 @@
 #include "platform/ui/ListClick.h"
 
+#include "platform/text/ProcessState.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
@@ -44,11 +46,20 @@ protected:
     }
 };
 
+QPointer<ListClickGuard>& listClickGuard()
+{
+    static QPointer<ListClickGuard> guard;
+    return guard;
+}
+
+// Deleted, the guard leaves the application's filters.
+const qel::text::ProcessState listClickState("ui::LandClicksBesideLists", [] { delete listClickGuard().data(); });
+
 } // namespace
 
 void LandClicksBesideLists()
 {
-    static QPointer<ListClickGuard> guard;
+    QPointer<ListClickGuard>& guard = listClickGuard();
     if (guard || !qApp)
         return;
     guard = new ListClickGuard(qApp);

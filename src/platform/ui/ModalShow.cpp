@@ -1,6 +1,7 @@
 #include "platform/ui/ModalShow.h"
 
 #include "platform/ui/OpeningKeys.h"
+#include "platform/text/ProcessState.h"
 
 #include <utility>
 
@@ -13,6 +14,11 @@ ModalShow& currentShow()
     static ModalShow show;
     return show;
 }
+
+const qel::text::ProcessState modalShowState("ui::ModalShowOverride", [] { currentShow() = {}; }, [] {
+    return currentShow() ? std::optional<QString>(QStringLiteral("a stand-in for exec() installed by a scope that has not ended"))
+                         : std::nullopt;
+});
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Prompts.h"
 
+#include "platform/text/ProcessState.h"
 #include "platform/ui/RefusalBox.h"
 
 #include <QApplication>
@@ -15,6 +16,12 @@ namespace {
 
 Prompts* installed = nullptr;
 std::function<void(int)> helpHandler;
+
+const qel::text::ProcessState promptsState("ui::PromptsOverride", [] { installed = nullptr; }, [] {
+    return installed ? std::optional<QString>(QStringLiteral("a prompt service installed by a scope that has not ended"))
+                     : std::nullopt;
+});
+const qel::text::ProcessState helpHandlerState("ui::setHelpHandler", [] { helpHandler = {}; });
 
 // The default prompt service: modal Qt message boxes and file dialogs over the active window.
 class QtPrompts final : public Prompts {

@@ -1,5 +1,7 @@
 #include "printing/state/PrintingState.h"
 
+#include "platform/text/ProcessState.h"
+
 namespace qel::printing {
 
 PrintingState& Printing()
@@ -7,5 +9,9 @@ PrintingState& Printing()
     static PrintingState state;
     return state;
 }
+
+namespace {
+const qel::text::ProcessState printingState("Printing()", [] { Printing() = PrintingState{}; });
+} // namespace
 
 } // namespace qel::printing

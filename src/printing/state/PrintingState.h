@@ -6,8 +6,8 @@ namespace qel::printing {
 
 class TPrintNamesForm;
 
-// The printing library's program-wide values, in one place; a test starts afresh with
-// `Printing() = PrintingState{};`.
+// The printing library's program-wide values, in one place; each case of a test program starts
+// with a fresh one.
 struct PrintingState {
     // The one print-parameters record of the program, from load to end.
     tPrintParms PrintParms;

@@ -12,7 +12,7 @@ struct ProspectsState {
     TInterestFileForm* InterestFileForm = nullptr;
 };
 
-// The running program's one copy; a test starts afresh with `Prospects() = ProspectsState{};`.
+// The running program's one copy; each case of a test program starts with a fresh one.
 ProspectsState& Prospects();
 
 } // namespace qel::prospects

@@ -16,6 +16,7 @@
 #include "contributions/statements/StatementGifts.h"
 
 #include "../statements/StatementSet.h"
+#include "support/SetUpBase.h"
 
 #include <QSqlQuery>
 
@@ -38,9 +39,7 @@ class GiftLinesTest : public StatementSetTest {
 protected:
     void SetUp() override
     {
-        StatementSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(StatementSetTest);
         // Adams: splits that match, splits that drifted from the total (one to an account off the
         // list), and a gift of earlier data without splits, all three in one March deposit but
         // the first.

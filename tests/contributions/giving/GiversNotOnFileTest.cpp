@@ -23,6 +23,7 @@
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
 #include "support/AmericanLocale.h"
+#include "support/SetUpBase.h"
 #include "widgets/PrintColumn.h"
 
 #include <QComboBox>
@@ -112,9 +113,7 @@ class GiversNotOnFileTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         qel::core::Program().ContribAccountsPickList = {Tithe, QStringLiteral("Building Fund")};
         // Someone archived before numbers were kept, and the giver since deleted.
         insert(QStringLiteral("Archive"), {{"Indiv ID Num", 0}, {"Last Name", "Iverson"}, {"First Name", "Donna"},

@@ -6,6 +6,7 @@
 #include "contributions/multiyear/MultiYearReports.h"
 #include "platform/report/ReportDump.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 
 using namespace qel::contributions;
 
@@ -73,9 +74,7 @@ protected:
 
     void SetUp() override
     {
-        StatementSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(StatementSetTest);
         addPerson(Evans, 3, "Eve", "Evans", 0);
         my.reportDate = QDate(2010, 7, 2);
         my.range = {QStringLiteral("Building Fund"), 2009, 2011, QDate(2010, 6, 30)};

@@ -14,6 +14,7 @@
 #include "platform/ui/LimitedTextEdit.h"
 #include "platform/ui/ModalShow.h"
 #include "support/AmericanLocale.h"
+#include "support/SetUpBase.h"
 #include "support/Typing.h"
 
 #include <QAction>
@@ -31,9 +32,7 @@ class MultiYearPledgesWindowTest : public StatementSetTest {
 protected:
     void SetUp() override
     {
-        StatementSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(StatementSetTest);
         qel::core::ContribAccountsList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
         form = std::make_unique<TMultiYearPledgesForm>(db);
         form->FormShow();

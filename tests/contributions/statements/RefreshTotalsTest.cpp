@@ -7,6 +7,7 @@
 #include "members/MembersDataModule.h"
 #include "support/AmericanLocale.h"
 #include "support/EngineStatements.h"
+#include "support/SetUpBase.h"
 
 #include <QPushButton>
 
@@ -20,9 +21,7 @@ class RefreshTotalsTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         // The seeded gifts 1 (125.00) and 2 (50.00) match their splits already.
         addGift(3, Currency::fromUnits(100), {Currency::fromUnits(60), Currency::fromUnits(50)});
         addGift(4, Currency::fromUnits(25), {});

@@ -11,6 +11,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 
 #include <QComboBox>
@@ -28,9 +29,7 @@ class StatementsWindowRunTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         qel::core::ContribAccountsList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
         form = std::make_unique<TStatementsForm>(db);
         form->FormShow();

@@ -19,6 +19,7 @@
 #include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SetArchives.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -155,9 +156,7 @@ class AnotherWorkstationTest : public BackupCommandsTest {
 protected:
     void SetUp() override
     {
-        BackupCommandsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(BackupCommandsTest);
         // Its sessions are named by its program, as a server lists them.
         const QString program = QCoreApplication::applicationName();
         QCoreApplication::setApplicationName(QStringLiteral("QELLookup2009"));

@@ -264,7 +264,6 @@ TEST_F(RestoreSafetyTest, AKilledBackupLeavesNothingBehindAfterTheNextStart)
     const QString archive = out.file(QStringLiteral("backup.zip"));
     // A temporary folder of this test's own: other tests may be backing up meanwhile.
     qel::test::TempFolder temp;
-    const QByteArray oldTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(temp.path()));
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -288,7 +287,6 @@ TEST_F(RestoreSafetyTest, AKilledBackupLeavesNothingBehindAfterTheNextStart)
     RecoverInterruptedBackups();
     EXPECT_TRUE(leftovers().isEmpty());
     EXPECT_FALSE(QFile::exists(archive));
-    qputenv("TMPDIR", oldTemp);
 }
 
 } // namespace

@@ -33,11 +33,6 @@ protected:
         }
         KeepPasswordsOnKnownServers();
     }
-    void TearDown() override
-    {
-        SetDatabase::SetKnownServers({});
-        ConfigurationTable().Close();
-    }
 
     QString folder(const QString& name) const { return work_.file(name) + QLatin1Char('/'); }
     QString dictionary(const QString& name) const { return folder(name) + QStringLiteral("QEL2009.ADD"); }

@@ -28,8 +28,6 @@ protected:
         Program().ConfigOK = false;
     }
 
-    void TearDown() override { ConfigurationTable().Close(); }
-
     // A data folder that exists, with a trailing separator as the table keeps it.
     QString existingFolder(const QString& name)
     {

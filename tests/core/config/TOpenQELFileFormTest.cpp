@@ -45,7 +45,6 @@ protected:
         OpenConfiguration();
         ASSERT_TRUE(Program().ConfigOK);
     }
-    void TearDown() override { ConfigurationTable().Close(); }
 
     // Makes "Second" the set in use.
     void useSecond()

@@ -170,7 +170,6 @@ protected:
         if (password_.isEmpty())
             GTEST_SKIP() << "the test server asks for no password";
         // Neither the environment nor a password file answers for the user unless a test writes one.
-        environment_ = qgetenv("PGPASSWORD");
         qunsetenv("PGPASSWORD");
         qputenv("PGPASSFILE", "/nonexistent/.pgpass");
         SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(dictionary_), server_.address());
@@ -187,14 +186,6 @@ protected:
             return answer;
         });
     }
-    void TearDown() override
-    {
-        SetDatabase::SetPasswordPrompt({});
-        qunsetenv("PGPASSFILE");
-        if (!environment_.isEmpty())
-            qputenv("PGPASSWORD", environment_);
-    }
-
     // "Password of "qel" on the database server "127.0.0.1" (port 5432, database "…"):"
     QString asked() const
     {
@@ -207,7 +198,6 @@ protected:
 
     qel::test::ScratchDatabase server_;
     QString password_;
-    QByteArray environment_;
     TempFolder folder_;
     const QString dictionary_ = folder_.file(QStringLiteral("QEL2009.ADD"));
     std::vector<std::optional<QString>> answers_;

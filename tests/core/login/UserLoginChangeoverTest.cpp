@@ -126,7 +126,6 @@ protected:
         set = std::make_unique<qel::test::DataSetFixture>(Backend::PostgreSQL);
         ASSERT_TRUE(set->isValid()) << qPrintable(set->error());
         set->makeCurrent();
-        SetDatabase::SetUserLogin(std::nullopt);
         {
             Connection made;
             set->open(made);
@@ -140,7 +139,6 @@ protected:
     void TearDown() override
     {
         serverFileRename().arm(ServerFileRename::Then::AsAlways);
-        SetDatabase::SetUserLogin(std::nullopt);
         owner.close();
         if (database.isEmpty())
             return;

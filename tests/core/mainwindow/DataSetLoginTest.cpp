@@ -41,13 +41,6 @@ protected:
         QDir(work_.path()).mkpath(QStringLiteral("data"));
         dataFolder_ = work_.file(QStringLiteral("data")) + QLatin1Char('/');
     }
-    void TearDown() override
-    {
-        SetDatabase::SetKnownServers({});
-        SetDatabase::SetPasswordPrompt({});
-        SetDatabase::SetUserLogin(std::nullopt);
-        ConfigurationTable().Close();
-    }
 
     // The server file names `named`; the workstation joined the set on `known`, over `knownSslMode`.
     void joined(const qel::db::ServerAddress& named, const QString& knownHost, int knownPort,

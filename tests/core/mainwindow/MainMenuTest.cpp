@@ -153,6 +153,5 @@ TEST(MainMenuTest, F1InAnOpenMenuOpensTheHighlightedItemsHelp)
     pressF1(file, QStringLiteral("fRestoreData"));
     pressF1(file, QStringLiteral("fExit")); // no context of its own: the menu's
     pressF1(menu.Menu(QStringLiteral("mNames")), QStringLiteral("nEnterModify")); // none anywhere: nothing
-    HTMLHelp().SetOpener({});
     EXPECT_EQ(opened, QStringList({QStringLiteral("5.html"), QStringLiteral("2.html")}));
 }

@@ -13,6 +13,7 @@
 #include "support/DataSetFixture.h"
 #include "support/EngineStatements.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -125,7 +126,6 @@ TEST_P(NewRowDefaultsTest, NewRowsGetTheirModulesDefaults)
     table.cancel();
     // People count as added even when the new row is given up.
     EXPECT_EQ(Program().RecordsAddedCount, c.peopleAdded);
-    RuleRequests().CurrentCastEvent = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -436,9 +436,7 @@ class ContributionRulesTest : public RulesTest {
 protected:
     void SetUp() override
     {
-        RulesTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(RulesTest);
         Program().ActiveModule = amContributions;
         gift().open();   // the gifts of person 1: gift 1 with 100.00 + 25.00
         splits().open();

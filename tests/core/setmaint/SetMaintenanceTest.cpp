@@ -24,6 +24,7 @@
 #include "support/DataSetFixture.h"
 #include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 #include "support/TestServer.h"
@@ -199,7 +200,7 @@ protected:
     void SetUp() override
     {
         QEL_REQUIRE_BACKEND();
-        SetMaintenanceTest::SetUp();
+        QEL_SET_UP_BASE(SetMaintenanceTest);
     }
 };
 
@@ -364,7 +365,7 @@ class CreateFileTest : public SetMaintenanceTest {
 protected:
     void SetUp() override
     {
-        SetMaintenanceTest::SetUp();
+        QEL_SET_UP_BASE(SetMaintenanceTest);
         ASSERT_TRUE(QFileInfo::exists(qel::test::dataTemplatePath()));
     }
 

@@ -182,7 +182,6 @@ TEST(AutomaticBackupFolder, FillsCreatesOrFallsBackToTheDefaultFolder)
     QTemporaryDir home(QStringLiteral("/tmp/qh-XXXXXX"));
     ASSERT_TRUE(home.isValid());
     qel::test::TempFolder program;
-    const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home.path()));
     Program().SystemDir = program.path();
     const QString fallback = home.path() + QStringLiteral("/Velmora/2009 Data Backups");
@@ -223,7 +222,6 @@ TEST(AutomaticBackupFolder, FillsCreatesOrFallsBackToTheDefaultFolder)
             EXPECT_EQ(local.AutoBackupPath(), c.configured) << c.name;
         }
     }
-    qputenv("HOME", oldHome);
 }
 
 TEST(QuickListGuard, RefusesWithTheMessageOnlyWhenThereAreNoPeople)

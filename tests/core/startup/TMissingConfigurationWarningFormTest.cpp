@@ -32,12 +32,10 @@ class FirstStartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
         Program().SystemDir = system_.path();
         Program().CurrentServerConnection = QStringLiteral("Local");
         ConfigurationTable().SetFolder(Program().SystemDir);
     }
-    void TearDown() override { ConfigurationTable().Close(); }
 
     void putTemplateInProgramFolder()
     {

@@ -8,6 +8,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Error.h"
+#include "support/SetUpBase.h"
 
 using namespace qel::core;
 
@@ -19,7 +20,7 @@ protected:
     {
         if (GetParam() == qel::test::Backend::PostgreSQL)
             GTEST_SKIP() << "a restricted group reaches a server set through a login of its own, whose rights the server keeps";
-        MembersDataModuleTest::SetUp();
+        QEL_SET_UP_BASE(MembersDataModuleTest);
     }
 };
 

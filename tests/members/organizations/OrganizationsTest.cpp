@@ -21,6 +21,7 @@
 #include "support/ActiveWindow.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SetUpBase.h"
 #include "support/TestData.h"
 
 #include <QCheckBox>
@@ -293,9 +294,7 @@ class OrgFormTest : public OrganizationsTest {
 protected:
     void SetUp() override
     {
-        OrganizationsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(OrganizationsTest);
         table = std::make_unique<qel::db::Table>(data.db, *schema::findTable("Organizations"));
         form = std::make_unique<TOrgForm>(data.db, *table);
         form->FormActivate();

@@ -16,6 +16,7 @@
 #include "platform/ui/DateEdit.h"
 #include "widgets/PrintStatusDisplay.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 #include "support/SmallDisk.h"
 #include "support/TestData.h"
 #include "support/Typing.h"
@@ -41,9 +42,7 @@ class ArchiveTest : public ClerkSetTest {
 protected:
     void SetUp() override
     {
-        ClerkSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(ClerkSetTest);
         Program().ArchivePickList = {QStringLiteral("Moved"), QStringLiteral("Deceased"), QStringLiteral("St. Mark's, Peoria"),
                            QStringLiteral("Transferred")};
         Modules().LookupArcID = -1;

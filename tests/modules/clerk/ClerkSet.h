@@ -7,6 +7,7 @@
 #include "members/MembersDataModule.h"
 
 #include "core/picklists/PickListNames.h"
+#include "support/SetUpBase.h"
 
 #include <QDate>
 #include <QVariantMap>
@@ -18,9 +19,7 @@ protected:
 
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         using qel::core::Program;
         Program().MembersPickList = {QStringLiteral("Active Member"), QStringLiteral("Inactive Member")};
         Program().MemStatPickList = {QStringLiteral("Active Member"), QStringLiteral("Inactive Member"), QStringLiteral("Visitor")};

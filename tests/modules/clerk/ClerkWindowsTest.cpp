@@ -13,6 +13,7 @@
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
 #include "support/MemoryPickListStore.h"
+#include "support/SetUpBase.h"
 #include "support/Typing.h"
 
 #include <QCheckBox>
@@ -41,9 +42,7 @@ class ClerkWindowsTest : public ClerkSetTest {
 protected:
     void SetUp() override
     {
-        ClerkSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(ClerkSetTest);
         dm->tbAddChanges->setIndexName(QStringLiteral("Date Added Order"));
     }
 

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DataTableModel.h"
 #include "support/CheckedModels.h"
+#include "support/SetUpBase.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -43,9 +44,7 @@ class DateMinderTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         preferences.setUserFieldCaptions(TPreferences::ufUserDate2, QStringLiteral("Confirmed"));
     }
 

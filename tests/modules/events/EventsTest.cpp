@@ -15,6 +15,7 @@
 #include "support/ActiveWindow.h"
 #include "support/CheckedModels.h"
 #include "support/ModalWindow.h"
+#include "support/SetUpBase.h"
 #include "support/TwelveCharacterPhones.h"
 #include "support/Typing.h"
 #include "widgets/RecordNavigator.h"
@@ -105,9 +106,7 @@ class EventsTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         savedRoles = CastRolesList;
         CastRolesList = {QStringLiteral("Pilate"), QStringLiteral("Soldier"), QStringLiteral("Herod")};
     }

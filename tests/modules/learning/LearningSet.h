@@ -5,6 +5,7 @@
 // learning rows.
 
 #include "../clerk/ClerkSet.h"
+#include "support/SetUpBase.h"
 
 #include <QDate>
 
@@ -15,9 +16,7 @@ protected:
 
     void SetUp() override
     {
-        ClerkSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(ClerkSetTest);
         pastorsClass = insert("LearningTM", "Learn TM ID Num",
                               {{"Experience", PastorsClass}, {"Response", QStringLiteral("Attended\nExcused\n\nAbsent")}});
         addTopic(pastorsClass, "Creeds", "Jim O'Brien", QDate(2009, 9, 13), 1, "Bring the hymnal.");

@@ -5,6 +5,7 @@
 #include "platform/db/Table.h"
 
 #include "support/ActiveWindow.h"
+#include "support/SetUpBase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,9 +26,7 @@ class AddNamesToMenuFieldTest : public OfficesSetTest {
 protected:
     void SetUp() override
     {
-        OfficesSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(OfficesSetTest);
         TalentsList = {QStringLiteral("Piano"), QStringLiteral("Choir")};
     }
     void TearDown() override

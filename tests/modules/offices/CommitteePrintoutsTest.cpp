@@ -8,6 +8,7 @@
 #include "platform/report/ReportDump.h"
 #include "platform/text/Ansi.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 
 using namespace qel::core;
 using namespace qel::modules;
@@ -33,9 +34,7 @@ class CommitteePrintoutsTest : public OfficesSetTest {
 protected:
     void SetUp() override
     {
-        OfficesSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(OfficesSetTest);
         areaCode_ = Program().GlobalPreferences.DefaultAreaCode();
         Program().GlobalPreferences.setDefaultAreaCode(QStringLiteral("217"));
         db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Work Phone\" = '309-555-0199' WHERE \"Indiv ID Num\" = 1"));

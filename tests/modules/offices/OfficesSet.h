@@ -6,6 +6,7 @@
 #include "../clerk/ClerkSet.h"
 
 #include "core/picklists/PickListNames.h"
+#include "support/SetUpBase.h"
 
 class OfficesSetTest : public ClerkSetTest {
 protected:
@@ -14,9 +15,7 @@ protected:
 
     void SetUp() override
     {
-        ClerkSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(ClerkSetTest);
         qel::core::OfficesList = {QStringLiteral("Elder"), QStringLiteral("Deaconess"), QString(), QStringLiteral("St. Mary's Guild"),
                                   LongOffice};
         qel::core::OfficePositionsList = {QStringLiteral("Chair"), QStringLiteral("Member"), QStringLiteral("Secretary")};

@@ -4,6 +4,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 
 using namespace qel::core;
 using namespace qel::modules;
@@ -15,9 +16,7 @@ class PlacesPrintoutsTest : public PlacesSetTest {
 protected:
     void SetUp() override
     {
-        PlacesSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(PlacesSetTest);
         db.exec(QStringLiteral("UPDATE \"PlacesReservations\" SET \"Date\" = ? WHERE \"Places Res ID Num\" = ?"), {"2026-03-01", past});
         db.exec(QStringLiteral("UPDATE \"PlacesReservations\" SET \"Date\" = ? WHERE \"Places Res ID Num\" = ?"), {"2026-04-18", future});
         db.exec(QStringLiteral("UPDATE \"PlacesReservations\" SET \"Date\" = ? WHERE \"Places Res ID Num\" = ?"), {"2026-04-11", chapelFuture});

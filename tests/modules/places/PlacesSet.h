@@ -5,6 +5,7 @@
 #include "../clerk/ClerkSet.h"
 
 #include "core/settings/tChurchInfo.h"
+#include "support/SetUpBase.h"
 
 class PlacesSetTest : public ClerkSetTest {
 protected:
@@ -13,9 +14,7 @@ protected:
 
     void SetUp() override
     {
-        ClerkSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(ClerkSetTest);
         hall = insert("PlacesInfo", "Places ID Num",
                       {{"Place", Hall}, {"Capacity", 120}, {"Attendant Required", 0}, {"Key Deposit", money(25)},
                        {"Cleaning Deposit", money(50)}, {"Office Approved Use", 0}, {"Church Activity Use", 1},

@@ -4,6 +4,7 @@
 // John and Mary") with two children and an independent minor, their school rows and two schools.
 
 #include "../clerk/ClerkSet.h"
+#include "support/SetUpBase.h"
 
 class SchoolSetTest : public ClerkSetTest {
 protected:
@@ -12,9 +13,7 @@ protected:
 
     void SetUp() override
     {
-        ClerkSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(ClerkSetTest);
         insert("Schools", "School ID Num", {{"School Name", "Lincoln Elementary"}, {"School Address", "1 School Rd"},
                                             {"School City", "Springfield"}, {"School State", "IL"},
                                             {"School Zip", "62701"}, {"School Phone", "217-555-0300"},

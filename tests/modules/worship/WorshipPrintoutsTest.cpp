@@ -6,6 +6,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 
 using namespace qel::core;
 using namespace qel::modules;
@@ -37,9 +38,7 @@ class WorshipPrintoutsTest : public WorshipSetTest {
 protected:
     void SetUp() override
     {
-        WorshipSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(WorshipSetTest);
         areaCode_ = Program().GlobalPreferences.DefaultAreaCode();
         Program().GlobalPreferences.setDefaultAreaCode(QStringLiteral("217"));
         db.exec("UPDATE \"WorshipEvents\" SET \"Event Location\" = 'Sanctuary', \"Event Theme\" = 'Trust', "

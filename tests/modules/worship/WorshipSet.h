@@ -4,6 +4,7 @@
 // type, a praise team and the groups the elements name, and helpers that add and read them.
 
 #include "../clerk/ClerkSet.h"
+#include "support/SetUpBase.h"
 
 #include <QTime>
 
@@ -11,9 +12,7 @@ class WorshipSetTest : public ClerkSetTest {
 protected:
     void SetUp() override
     {
-        ClerkSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(ClerkSetTest);
         event = addEvent(QStringLiteral("Morning Worship"), QDate(2009, 3, 15), QTime(10, 30));
     }
 

@@ -9,6 +9,7 @@
 #include "support/ActiveWindow.h"
 #include "support/ModalWindow.h"
 #include "support/SaveQuestionCases.h"
+#include "support/SetUpBase.h"
 #include "support/Typing.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
@@ -33,9 +34,7 @@ class WorshipWindowTest : public WorshipSetTest {
 protected:
     void SetUp() override
     {
-        WorshipSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(WorshipSetTest);
         form = std::make_unique<TWorshipEventsForm>(db);
         form->LookupPerson = [this]() -> std::optional<WorshipParticipant> {
             ++lookups;

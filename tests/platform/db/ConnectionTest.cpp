@@ -475,7 +475,6 @@ TEST(ServerMessages, TheServerSaysWhyItCouldNotBeUsed)
         {closedPort, QStringLiteral("could not be reached")},
         {secure, QStringLiteral("secure (TLS) connection")},
     };
-    const QByteArray password = qgetenv("PGPASSWORD");
     qunsetenv("PGPASSWORD"); // the wrong password must be the one offered
     for (const auto& c : cases) {
         Connection connection;
@@ -487,7 +486,6 @@ TEST(ServerMessages, TheServerSaysWhyItCouldNotBeUsed)
                 << c.says.toStdString() << " -> " << e.userMessage().toStdString() << " / " << e.driverMessage().toStdString();
         }
     }
-    qputenv("PGPASSWORD", password);
 }
 
 // A holder is named by the login the server knows; what its session calls itself follows only as

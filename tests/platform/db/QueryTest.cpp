@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 #include "platform/db/Table.h"
+#include "support/SetUpBase.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,7 @@ class QueryTest : public qel::test::PeopleBackendTest {
 protected:
     void SetUp() override
     {
-        PeopleBackendTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PeopleBackendTest);
         c().declareTables({qel::test::familiesDef(), qel::test::peopleDef()});
         // 25,000.00 each for the Carters, 0.05 for Zoe.
         c().exec(QStringLiteral("UPDATE \"People\" SET \"Pledge\" = ?, \"Member\" = ? WHERE \"Last Name\" = ?"),

@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/db/Select.h"
+#include "support/SetUpBase.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ class ResultColumnTest : public qel::test::PeopleBackendTest {
 protected:
     void SetUp() override
     {
-        PeopleBackendTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PeopleBackendTest);
         c().declareTables({qel::test::familiesDef(), qel::test::peopleDef()});
     }
 

@@ -3,6 +3,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
+#include "support/SetUpBase.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@ protected:
 
     void SetUp() override
     {
-        PeopleBackendTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PeopleBackendTest);
         c().exec(QStringLiteral("DELETE FROM \"People\""));
         Transaction work(c());
         for (int i = 0; i < Rows; ++i) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
+#include "support/SetUpBase.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -25,9 +26,7 @@ protected:
 
     void SetUp() override
     {
-        PeopleBackendTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PeopleBackendTest);
         c().exec(QStringLiteral("DELETE FROM \"People\""));
         for (int f = 3; f <= 9; ++f)
             c().exec(QStringLiteral("INSERT INTO \"Families\" (\"Family Name\") VALUES (?)"), {QStringLiteral("F%1").arg(f)});
@@ -49,7 +48,6 @@ protected:
         saved_ = keyListLimit();
         setKeyListLimit(Limit);
     }
-    void TearDown() override { setKeyListLimit(saved_); }
 
     static qint64 id(Table& t) { return t.fieldByName(QStringLiteral("Indiv ID Num")).asInteger(); }
 

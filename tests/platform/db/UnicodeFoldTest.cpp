@@ -3,6 +3,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/db/UnicodeFold.h"
+#include "support/SetUpBase.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -21,9 +22,7 @@ class UnicodeFoldTest : public qel::test::PeopleBackendTest {
 protected:
     void SetUp() override
     {
-        PeopleBackendTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PeopleBackendTest);
         c().exec(QStringLiteral("DELETE FROM \"People\""));
         const char* people[][2] = {{"Ärger", "Bo"}, {"Zeller", "Al"}, {"élise", "Dee"}, {"ärger", "Al"},
                                    {"Adams", "Ann"}, {"Élise", "Cy"},  {"Ebert", "Eve"}};

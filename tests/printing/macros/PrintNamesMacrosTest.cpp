@@ -6,6 +6,7 @@
 #include "printing/state/PrintingState.h"
 
 #include "../PrintNamesSetTest.h"
+#include "support/SetUpBase.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,9 +45,7 @@ class PrintNamesMacrosTest : public PrintNamesSetTest {
 protected:
     void SetUp() override
     {
-        PrintNamesSetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(PrintNamesSetTest);
         model.Open();
         // The pick lists the index criteria choose from.
         f().setItems(QStringLiteral("AffCombo"), {QStringLiteral("First Church"), QStringLiteral("Mission")});

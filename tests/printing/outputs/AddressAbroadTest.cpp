@@ -10,6 +10,7 @@
 
 #include "../PrintRunTest.h"
 #include "contributions/GiftRows.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -47,9 +48,7 @@ class AddressAbroadTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         tavares = household(QStringLiteral("Tavares"), QStringLiteral("Inês"),
                             {{"resAddress1", "12 Elm St"}, {"resCity", "Springfield"}, {"resState", "IL"},
                              {"resZip", "62701"}, {"IntlAddress", "Rua Augusta 100\r\n1100-053 Lisboa\r\nPORTUGAL"}});

@@ -11,6 +11,7 @@
 #include "../PrintRunTest.h"
 #include "support/CraftedFiles.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 #include "support/TestData.h"
 
 #include <QDir>
@@ -41,9 +42,7 @@ class CardsAndPictorialRunTest : public PicturesRunTest {
 protected:
     void SetUp() override
     {
-        PicturesRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PicturesRunTest);
         setPicture(data.smiths, "family.jpg");
         setPicture(data.browns, "family.jpg");
         setPicture(data.lees, "missing.jpg");

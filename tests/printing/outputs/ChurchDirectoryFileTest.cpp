@@ -6,6 +6,7 @@
 
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -29,9 +30,7 @@ class ChurchDirectoryFileTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Address for Directory\" = ? WHERE \"Family ID Num\" = ?"),
                      {QStringLiteral("International"), data.garcias});
         // Listed by a mailing address she has not given: the residence she gave is listed.

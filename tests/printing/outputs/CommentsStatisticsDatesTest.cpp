@@ -10,6 +10,7 @@
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
 #include "support/GroupSessions.h"
+#include "support/SetUpBase.h"
 
 #include <gtest/gtest.h>
 
@@ -84,9 +85,7 @@ class CommentsStatisticsDatesTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         SetUserFieldCaptions();
     }
 

@@ -11,6 +11,7 @@
 #include "EDirArchiveDatabase.h"
 #include "platform/db/Error.h"
 #include "support/CraftedFiles.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -41,9 +42,7 @@ class EDirectoryExportTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
         data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 0 WHERE \"Indiv ID Num\" = ?"),
                      {data.tommy});

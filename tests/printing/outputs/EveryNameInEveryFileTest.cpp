@@ -14,6 +14,7 @@
 
 #include "../PrintRunTest.h"
 #include "EDirArchiveDatabase.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -79,9 +80,7 @@ class EveryNameInEveryFileTest : public PicturesRunTest {
 protected:
     void SetUp() override
     {
-        PicturesRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PicturesRunTest);
         const qint32 nunez = data.addFamily(QStringLiteral("N\u00fa\u00f1ez-O'Brien, Ra\u00fal & Zo\u00eb"),
                                             {{"resAddress1", "12 Elm St, Apt 3"}, {"resCity", "Fairview"},
                                              {"resState", "OH"}, {"resZip", "44101"}, {"Home Phone", "555-300-0001"},

@@ -10,6 +10,7 @@
 
 #include "../PrintRunTest.h"
 #include "EDirArchiveDatabase.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -52,9 +53,7 @@ class EveryNumberAsStoredTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         areaCode_ = Program().GlobalPreferences.DefaultAreaCode();
         int k = 0;
         for (const StoredNumber& n : Numbers) {

@@ -9,6 +9,7 @@
 
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 #include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
@@ -30,9 +31,7 @@ class ExportsTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         const qint32 mullers = data.addFamily(QStringLiteral("Müller"),
                                               {{"resAddress1", QStringLiteral("5 Elm St, Apt \"B\"")},
                                                {"resCity", QStringLiteral("Québec")}, {"resState", "QC"},

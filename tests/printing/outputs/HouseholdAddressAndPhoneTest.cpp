@@ -9,6 +9,7 @@
 #include "../PrintRunTest.h"
 #include "EDirArchiveDatabase.h"
 #include "contributions/GiftRows.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -34,9 +35,7 @@ class HouseholdAddressAndPhoneTest : public PicturesRunTest {
 protected:
     void SetUp() override
     {
-        PicturesRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PicturesRunTest);
         for (const char* kind : {"Residence", "Mail", "Alternate", "International", "None", ""}) {
             QVariantMap fields{{"Address for Directory", QString::fromLatin1(kind)},
                                {"resAddress1", "1 Home St"}, {"resCity", "Fairview"}, {"resState", "OH"},
@@ -194,9 +193,7 @@ class PersonPhonesTest : public HouseholdAddressAndPhoneTest {
 protected:
     void SetUp() override
     {
-        HouseholdAddressAndPhoneTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(HouseholdAddressAndPhoneTest);
         const qint32 family = data.addFamily(
             QStringLiteral("Núñez-O'Brien"),
             {{"resAddress1", "8 Quay St"}, {"resCity", "Fairview"}, {"resState", "OH"}, {"resZip", "44101"},
@@ -359,9 +356,7 @@ class HouseholdWithOneAddressTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         for (const OneAddress& h : OneAddressHouseholds()) {
             const QString name = QString::fromUtf8(h.last), first = QString::fromUtf8(h.first);
             const qint32 family = data.addFamily(name, h.address);

@@ -10,6 +10,7 @@
 #include "platform/report/ReportCanvas.h"
 
 #include "../PrintRunTest.h"
+#include "support/SetUpBase.h"
 
 #include <gtest/gtest.h>
 
@@ -83,9 +84,7 @@ class LabelEdgesTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         qel::core::Program().GlobalPreferences.setFormalAddsMiddleName(true);
         qel::core::Program().GlobalPreferences.setFormalAddsSuffix(true);
         const qint32 household = data.addFamily(

@@ -13,6 +13,7 @@
 
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -113,9 +114,7 @@ class OfficesVisitationTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         SetUserFieldCaptions();
         Program().GlobalLocalPreferences.setLineShade(15);
         savedPictures = QString(Program().PicturesFolder);

@@ -8,6 +8,7 @@
 
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +93,7 @@ class ZipAndGridTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         qel::core::Program().GlobalLocalPreferences.setLineShade(20);
         // John twice on the first Sunday and on the third; Mary at another event only; Karen every week.
         attend(data.john, "WORSHIP", march(1));

@@ -6,6 +6,7 @@
 #include "members/MembersDataModule.h"
 #include "members/pictures/PictureView.h"
 #include "widgets/SearchingList.h"
+#include "support/SetUpBase.h"
 
 #include <QFile>
 #include <QImage>
@@ -26,9 +27,7 @@ class TPicDirDefFormTest : public MembersDataModuleTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        QEL_SET_UP_BASE(MembersDataModuleTest);
         Program().PicturesFolder = pictures.path() + QLatin1Char('/');
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);

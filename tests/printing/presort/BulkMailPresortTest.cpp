@@ -9,6 +9,7 @@
 
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
+#include "support/SetUpBase.h"
 #include "support/TestData.h"
 
 #include <QDir>
@@ -139,9 +140,7 @@ class BulkMailLabelsTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
-        if (IsSkipped())
-            return;
+        QEL_SET_UP_BASE(PrintRunTest);
         // The table a user keeps in the work folder is the one the run reads: the shipped rows,
         // kept by the office as its own.
         ASSERT_TRUE(qel::test::writeFile(workTablePath(), qel::test::readFile(shippedTablePath()) + "# Our office's copy\n"));

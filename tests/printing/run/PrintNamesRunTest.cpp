@@ -35,12 +35,6 @@ namespace {
 // "Begin Printing" of the window runs the driver on the window's choices.
 class PrintNamesRunTest : public MembersDataModuleTest {
 protected:
-    void SetUp() override
-    {
-        MembersDataModuleTest::SetUp();
-        Printing() = PrintingState{};
-    }
-
     // The window the test clicks, its run previewing into `previewed`.
     void use(TPrintNamesForm& form)
     {

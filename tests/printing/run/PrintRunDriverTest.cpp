@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -347,7 +346,6 @@ TEST_P(PrintRunDriverTest, APdfFileTakesThePagesOfTheRecordedRun)
 TEST_P(PrintRunDriverTest, WithNoPrinterAPrinterRunGoesToThePreview)
 {
     qel::report::assumePrinterInstalled(false);
-    const auto installed = qScopeGuard([] { qel::report::assumePrinterInstalled(true); });
     int dialogs = 0;
     driver.hooks.printDialog = [&](const qel::report::PrinterChoice&, int) {
         ++dialogs;

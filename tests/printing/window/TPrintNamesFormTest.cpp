@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -427,7 +426,6 @@ TEST_P(TPrintNamesFormTest, ADialogCriterionsButtonIsEnabledOnceItsBoxIsTicked)
 TEST_P(TPrintNamesFormTest, WithNoPrinterTheScreenStandsInAndTheRecordKeepsThePrinter)
 {
     qel::report::assumePrinterInstalled(false);
-    const auto installed = qScopeGuard([] { qel::report::assumePrinterInstalled(true); });
     TPrintNamesForm form(db);
     form.show();
     auto* printer = control<QRadioButton>(form, "rbPrinter");
