@@ -81,7 +81,8 @@ TEST_P(FixApostropheTest, TheListShowsThePickListWhichStaysAsItIs)
     EXPECT_EQ(form.MenuList->count(), 0);
     prompts.clear();
     form.OKButtonClick();
-    EXPECT_TRUE(prompts.shown().empty()) << "a typed text names no field";
+    ASSERT_EQ(prompts.shown().size(), 1u) << "a typed text names no field";
+    EXPECT_TRUE(prompts.shown().back().refusal);
     Program().OfficesPickList.clear();
 }
 

@@ -101,12 +101,13 @@ TEST_P(GlobalChangesTest, OnlyTheChangedPeopleGetTodaysLastUpdateAndNoDeclinesEv
     EXPECT_FALSE(person().value(QStringLiteral("Get Newsletter")).toBool());
 }
 
-TEST_P(GlobalChangesTest, TypedTextThatIsNoFieldChangesNothing)
+TEST_P(GlobalChangesTest, TypedTextThatIsNoFieldIsRefusedAndChangesNothing)
 {
     TGlobalChangesForm form(db);
     form.FieldCombo->setEditText(QStringLiteral("Newsletter"));
     form.MakeChangesButtonClick();
-    EXPECT_TRUE(prompts.shown().empty());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown().back().refusal);
     EXPECT_TRUE(touched().isEmpty());
 }
 

@@ -298,6 +298,8 @@ std::vector<ClosingCase> ClosingQuestionsTest::Cases()
              form->PledgesNavigator->button(RecordNavigator::nbInsert)->click();
              qel::test::settleEvents();
              form->PledgeYearCombo->setEditText(QStringLiteral("2027"));
+             form->PledgeAccountCombo->setCurrentText(QStringLiteral("Tithe"));
+             form->PledgeIntervalCombo->setCurrentText(QStringLiteral("Monthly"));
              typeIntoFocusedBox(*form, form->PledgeAmountEdit, QStringLiteral("1,200"));
              return form;
          },
