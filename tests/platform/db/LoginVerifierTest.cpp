@@ -13,18 +13,26 @@ using namespace qel::db;
 
 namespace {
 
-TEST(LoginVerifier, NoPasswordOrVerifierIsWrittenWhereTheServerLogsStatements)
+// Opens `admin` as the server's superuser and makes a set's database, owned by a login that may
+// make logins; its address as that login.
+ServerAddress makeOwnedSet(const qel::test::PrivateServer& server, Connection& admin)
 {
-    qel::test::PrivateServer server;
-    if (!server.create())
-        GTEST_SKIP() << qPrintable(server.error());
-    Connection admin;
     admin.openServer(server.address());
     admin.exec(QStringLiteral("CREATE ROLE qel_owner LOGIN CREATEROLE"));
     admin.exec(QStringLiteral("CREATE DATABASE qel_church OWNER qel_owner"));
     ServerAddress set = server.address();
     set.database = QStringLiteral("qel_church");
     set.user = QStringLiteral("qel_owner");
+    return set;
+}
+
+TEST(LoginVerifier, NoPasswordOrVerifierIsWrittenWhereTheServerLogsStatements)
+{
+    qel::test::PrivateServer server;
+    if (!server.create())
+        GTEST_SKIP() << qPrintable(server.error());
+    Connection admin;
+    const ServerAddress set = makeOwnedSet(server, admin);
 
     struct Case {
         const char* logStatement;
@@ -77,12 +85,7 @@ TEST(LoginVerifier, AUsersOwnNewPasswordIsNotWrittenWhereTheServerLogsItsDdlOrCh
     if (!server.create())
         GTEST_SKIP() << qPrintable(server.error());
     Connection admin;
-    admin.openServer(server.address());
-    admin.exec(QStringLiteral("CREATE ROLE qel_owner LOGIN CREATEROLE"));
-    admin.exec(QStringLiteral("CREATE DATABASE qel_church OWNER qel_owner"));
-    ServerAddress set = server.address();
-    set.database = QStringLiteral("qel_church");
-    set.user = QStringLiteral("qel_owner");
+    const ServerAddress set = makeOwnedSet(server, admin);
     Connection owner;
     owner.openServer(set);
     const ServerRoles roles(owner);
