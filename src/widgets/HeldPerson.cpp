@@ -120,6 +120,11 @@ bool HeldPerson::StillOnFile()
     return there;
 }
 
+bool HeldPerson::TellsRowGone()
+{
+    return IsHeld() && (gone_ || !StillOnFile());
+}
+
 void HeldPerson::WatchSharedRow()
 {
     Table* const people = people_;

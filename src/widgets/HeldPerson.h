@@ -58,6 +58,10 @@ public:
     // Whether the person is on file, read now; one found gone ends the window's entry, said by name.
     // For a change the store's rules would let through for a person gone (a delete of their rows).
     bool StillOnFile();
+    // A row of theirs found deleted at another workstation by a key typed in the window (a bound
+    // box): true when they went with it, said by name once (the window's entry ends, or had ended);
+    // false when the row went alone, for the box to say.
+    bool TellsRowGone();
     // The window shows the shared people table's row itself (a box bound to it): a key refused
     // there because the person is gone (the refusal says so), or the table moved off them, ends
     // the window's entry.

@@ -108,13 +108,15 @@ protected:
         insert("ChildRegistry", {{"Indiv ID Num", 2}, {"School Name", "Lincoln"}});
     }
 
-    // Mary as the small congregation has her, after an earlier case deleted her.
+    // Mary as the small congregation has her, with her registry row, after an earlier case deleted her.
     void bringMaryBack()
     {
         if (count("Individuals", "\"Indiv ID Num\" = 2") == 0)
             insert("Individuals", {{"Indiv ID Num", 2}, {"Family ID Num", 1}, {"Family Rank Order", 2},
                                    {"Last Name", "Anderson"}, {"First Name", "Mary"}, {"Goes By", "Mary"},
                                    {"Family Status", "Wife"}});
+        if (count("ChildRegistry", "\"Indiv ID Num\" = 2") == 0)
+            insert("ChildRegistry", {{"Indiv ID Num", 2}, {"School Name", "Lincoln"}});
         family().refresh();
         person().refresh();
     }
@@ -176,6 +178,21 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
                  return; // closing: nothing takes the keys
              set.execAtOtherDesk("DELETE FROM \"ChildRegistry\" WHERE \"Indiv ID Num\" = 2");
              registry.DBNavigator1->BtnClick(RecordNavigator::nbPost);
+         }},
+        // Her delete took her registry row before a key was typed: the key's own refusal names her.
+        {"child registry, a key after her row went with her", "Individuals", "Child Registry for Mary Anderson",
+         [] {
+             auto window = std::make_unique<TChildRegistryForm>(Program().DM->QELDatabase(), 2);
+             window->setWindowTitle(QStringLiteral("Child Registry for Mary Anderson"));
+             window->FormActivate();
+             return std::unique_ptr<QDialog>(std::move(window));
+         },
+         [this](QDialog& window) {
+             auto& registry = static_cast<TChildRegistryForm&>(window);
+             if (!registry.isEnabled())
+                 return; // closing: nothing takes the keys
+             set.execAtOtherDesk("DELETE FROM \"ChildRegistry\" WHERE \"Indiv ID Num\" = 2");
+             qel::test::typeInto(registry.TeacherEdit, "x");
          }},
         {"work information", "Individuals", "Work info for Mary Anderson",
          [] { return std::unique_ptr<QDialog>(std::make_unique<TWorkInfoForm>()); },

@@ -147,6 +147,7 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     binder_->bind(TeacherEdit, QStringLiteral("Teacher"));
     binder_->bind(GradeLevelCombo, LevelField, qel::ui::ComboValue::Text);
     binder_->bind(GradDateEdit, GraduationDateField);
+    binder_->setGoneRowTeller([this] { return held_->TellsRowGone(); });
 
     const auto guarded = [this](auto handler) {
         return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };

@@ -248,6 +248,10 @@ void FieldBinder::write(QWidget* widget, const QVariant& value)
                 return;
             }
         }
+        if (dynamic_cast<const db::RowGoneError*>(&e) && goneRowTeller_ && goneRowTeller_()) {
+            db::logError(e);
+            return;
+        }
         if (const auto text = errorText(e))
             tell(widget, *text);
     }

@@ -32,6 +32,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -69,6 +71,10 @@ public:
     // For rows the user may not change (the group's rights): the widgets show the row, off, so that
     // nothing is offered that would only be refused.
     void setReadOnly(bool readOnly);
+    // For rows that belong to someone the window holds: a row found deleted at another workstation
+    // as a key starts its edit is told by `teller` when the one it belongs to went with it (said
+    // by name, once); it returns false when the row went alone, which the box then says.
+    void setGoneRowTeller(std::function<bool()> teller) { goneRowTeller_ = std::move(teller); }
 
 private:
     enum class Kind { Line, Check, Date, Combo, Memo };
@@ -106,6 +112,7 @@ private:
     int writing_ = -1;      // the field a widget is writing: its widget is not refilled meanwhile
     bool outageTold_ = false; // a key refused for want of the server was told; the next ones are not
     bool readOnly_ = false;
+    std::function<bool()> goneRowTeller_;
 };
 
 } // namespace qel::ui
