@@ -2,6 +2,7 @@
 
 #include "printing/outputs/PrintRunContext.h"
 
+#include "members/envelopes/HouseholdAddress.h"
 #include "platform/report/ReportCanvas.h"
 
 namespace qel::printing {
@@ -9,6 +10,14 @@ namespace qel::printing {
 namespace {
 
 const QString BlankKey = QStringLiteral("     ");
+
+// A residence abroad has a postcode, however US-like ("10115", "06720"), and no ZIP: it takes
+// part in no group, as a postcode of another shape does not.
+bool residenceAbroad(PrintRunContext& run)
+{
+    const FamilyAddressRow* family = run.lookups().family(run.RowInt(QStringLiteral("Family ID Num")));
+    return family && qel::members::CountryLine(family->residence.country).has_value();
+}
 
 } // namespace
 
@@ -69,7 +78,8 @@ void PrintZipBreakdown(PrintRunContext& run)
         if (!run.NamePassesFilters())
             continue;
         run.CountName();
-        printLine(groups.add(run.RowText(QStringLiteral("resZip"))));
+        if (!residenceAbroad(run))
+            printLine(groups.add(run.RowText(QStringLiteral("resZip"))));
     }
     // An aborted run ends where it stopped.
     if (run.PrintRunActive)

@@ -8,7 +8,8 @@ namespace qel::printing {
 
 class PrintRunContext;
 
-// "Zip Code Breakdown": the number of selected names per five-digit ZIP code, in three columns.
+// "Zip Code Breakdown": the number of selected names per five-digit ZIP code, in three columns. A
+// name whose residence is abroad (its block names a country not home) is counted in no group.
 void PrintZipBreakdown(PrintRunContext& run);
 
 // The groups of the breakdown: runs of equal five-digit keys in the order the names come. Only

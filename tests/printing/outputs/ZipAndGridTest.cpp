@@ -156,6 +156,30 @@ TEST_P(ZipAndGridTest, ZipBreakdownByZipAndByName)
     qel::test::expectGolden(QStringLiteral("printing/golden/ZipBreakdownByName.txt"), qel::report::dumpDocument(byName));
 }
 
+TEST_P(ZipAndGridTest, ZipBreakdownCountsAResidenceAbroadInNoZip)
+{
+    const struct {
+        const char* zip;
+        const char* country;
+        QStringList lines;
+    } cases[] = {
+        {"44110", "", {"Blank - 3", "44101 - 7", "44103 - 2", "44110 - 2"}},
+        {"44110", "U.S.A.", {"Blank - 3", "44101 - 7", "44103 - 2", "44110 - 2"}},
+        // A postcode abroad that looks like a ZIP is no ZIP, nor is an empty one "Blank".
+        {"10115", "Germany", {"Blank - 3", "44101 - 7", "44103 - 2"}},
+        {"06720", "México", {"Blank - 3", "44101 - 7", "44103 - 2"}},
+        {"", "Canada", {"Blank - 3", "44101 - 7", "44103 - 2"}},
+    };
+    PrintRequest r = ListRequest(OutputForm::ZipCodeBreakdown, parms, QStringLiteral("ZIP codes"));
+    r.selection.sort = SortChoice::ZipCode;
+    for (const auto& c : cases) {
+        data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resZip\" = ?, \"resCountry\" = ? WHERE \"Family ID Num\" = ?"),
+                     {QString::fromLatin1(c.zip), QString::fromUtf8(c.country), data.lees});
+        const ReportDocument& doc = print(r);
+        EXPECT_EQ(PageTexts(doc).mid(2), c.lines) << c.country;
+    }
+}
+
 TEST_P(ZipAndGridTest, GridOfFiveDatesMarksTheEventAndNamesPeopleAsTheyAreCalled)
 {
     PrintRequest r = grid(fiveDates(), false);
