@@ -57,6 +57,15 @@ std::unique_ptr<QDialog> pickWindow(PickListId list)
     return window;
 }
 
+// Mary's child registry, as the records window opens it.
+std::unique_ptr<QDialog> registryWindow()
+{
+    auto window = std::make_unique<TChildRegistryForm>(Program().DM->QELDatabase(), 2);
+    window->setWindowTitle(QStringLiteral("Child Registry for Mary Anderson"));
+    window->FormActivate();
+    return window;
+}
+
 // Mary's first item removed, as the user removes it.
 void removePick(QDialog& window)
 {
@@ -150,12 +159,7 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
         {"a talent removed", "Talents", "Pick Talents for Mary Anderson", [] { return pickWindow(PickListId::Talents); },
          removePick},
         {"child registry", "ChildRegistry", "Child Registry for Mary Anderson",
-         [] {
-             auto window = std::make_unique<TChildRegistryForm>(Program().DM->QELDatabase(), 2);
-             window->setWindowTitle(QStringLiteral("Child Registry for Mary Anderson"));
-             window->FormActivate();
-             return std::unique_ptr<QDialog>(std::move(window));
-         },
+         registryWindow,
          [](QDialog& window) {
              auto& registry = static_cast<TChildRegistryForm&>(window);
              if (!registry.isEnabled())
@@ -166,11 +170,9 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
         // Her delete at the other desk took her registry row too, while a change of it was typed here.
         {"child registry, its row gone with her", "Individuals", "Child Registry for Mary Anderson",
          [] {
-             auto window = std::make_unique<TChildRegistryForm>(Program().DM->QELDatabase(), 2);
-             window->setWindowTitle(QStringLiteral("Child Registry for Mary Anderson"));
-             window->FormActivate();
-             qel::test::typeInto(window->TeacherEdit, "Mrs. Lee");
-             return std::unique_ptr<QDialog>(std::move(window));
+             auto window = registryWindow();
+             qel::test::typeInto(static_cast<TChildRegistryForm&>(*window).TeacherEdit, "Mrs. Lee");
+             return window;
          },
          [this](QDialog& window) {
              auto& registry = static_cast<TChildRegistryForm&>(window);
@@ -181,12 +183,7 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
          }},
         // Her delete took her registry row before a key was typed: the key's own refusal names her.
         {"child registry, a key after her row went with her", "Individuals", "Child Registry for Mary Anderson",
-         [] {
-             auto window = std::make_unique<TChildRegistryForm>(Program().DM->QELDatabase(), 2);
-             window->setWindowTitle(QStringLiteral("Child Registry for Mary Anderson"));
-             window->FormActivate();
-             return std::unique_ptr<QDialog>(std::move(window));
-         },
+         registryWindow,
          [this](QDialog& window) {
              auto& registry = static_cast<TChildRegistryForm&>(window);
              if (!registry.isEnabled())
