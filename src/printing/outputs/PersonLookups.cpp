@@ -2,12 +2,12 @@
 
 #include "core/OlderSetDates.h"
 #include "core/schema/CommonNames.h"
-#include "platform/db/AccessPolicy.h"
 #include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
-#include "platform/db/RowsByKey.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/Select.h"
 
 #include <QSqlQuery>
@@ -371,8 +371,7 @@ QList<PersonLookups::OfficeTerm> PersonLookups::officeTerms(OfficeList list, qin
 
 std::optional<QString> PersonLookups::readRefusal(const QString& table, const QString& field) const
 {
-    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
-    return policy ? policy->refuseRead(table, field) : std::nullopt;
+    return qel::db::RefusalToRead(connection_, table, field);
 }
 
 QList<PersonLookups::Attendance> PersonLookups::attendance(qint32 personId)
