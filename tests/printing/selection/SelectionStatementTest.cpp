@@ -6,6 +6,7 @@
 
 #include "core/schema/SchemaCatalogue.h"
 #include "support/Backends.h"
+#include "support/EngineStatements.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
 
@@ -192,6 +193,37 @@ TEST_P(SelectionStatementTest, OptionSetsSelectTheExpectedPeopleInOrder)
         for (; !q.eof(); q.next())
             ids << q.value(QString::fromLatin1(c.key)).toLongLong();
         EXPECT_EQ(ids, c.expected);
+    }
+}
+
+// A ZIP names a few households of many: both statements find them along the indexes of the stored
+// ZIPs, the residence's and the mail's, not by reading every household or name.
+TEST_P(SelectionStatementTest, AZipsHouseholdsAreFoundAlongTheIndexesOfTheStoredZips)
+{
+    qel::db::Connection& c = db_.connection();
+    const auto plan = [&](const qel::db::Select& select) {
+        QVariantList values;
+        const QString sql = select.statement(c.dialect(), values);
+        return qel::test::queryPlan(c, sql, values);
+    };
+    const std::function<void(SelectionCriteria&)> criteria[] = {
+        [](SelectionCriteria& c) { c.zipStart = QStringLiteral("554"); },
+        [](SelectionCriteria& c) { c.zipStart = QStringLiteral("55401"); c.memberHouseholds = true; },
+        [](SelectionCriteria& c) { c.zipStart = QStringLiteral("55"); c.membershipStatuses = {QStringLiteral("Member")}; },
+    };
+    for (const OutputForm form : {OutputForm::MailingLabels, OutputForm::FullInformation, OutputForm::NameAddressPhone,
+                                  OutputForm::MailMerge}) {
+        for (size_t choice = 0; choice < std::size(criteria); ++choice) {
+            SCOPED_TRACE(testing::Message() << OutputFormName(form) << ", criteria " << choice);
+            SelectionOptions options = fieldBased(criteria[choice]);
+            options.outputForm = form;
+            const SelectionStatement statement = BuildSelectionStatement(c, options, QDate(2010, 3, 15));
+            for (const qel::db::Select* select : {&statement.select, &*statement.keySelect}) {
+                const QString steps = plan(*select);
+                EXPECT_TRUE(steps.contains(QStringLiteral("RES ZIP MATCH"))) << steps.toStdString();
+                EXPECT_TRUE(steps.contains(QStringLiteral("MAIL ZIP MATCH"))) << steps.toStdString();
+            }
+        }
     }
 }
 
