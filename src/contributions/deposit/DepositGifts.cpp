@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace qel::contributions {
 
 using qel::core::GiftLines;
@@ -34,15 +36,6 @@ Filter ofDeposit(const QString& deposit)
     return Filter::where(column, Op::Equal, deposit, TextCase::Insensitive) && Filter::where(column, Op::Equal, deposit);
 }
 
-QVariantList keyValues(const QList<qint32>& keys)
-{
-    QVariantList values;
-    values.reserve(keys.size());
-    for (const qint32 key : keys)
-        values << key;
-    return values;
-}
-
 } // namespace
 
 DepositGifts::DepositGifts(qel::db::Connection& connection, const QString& deposit, tDepositReportType type, int sort,
@@ -50,7 +43,7 @@ DepositGifts::DepositGifts(qel::db::Connection& connection, const QString& depos
     : connection_(connection)
     , deposit_(deposit)
     , sortColumns_(DepositSortColumns(type, sort))
-    , batchSize_(qMax<qsizetype>(1, batchSize))
+    , batchSize_(std::clamp<qsizetype>(batchSize, 1, qel::db::RowsByKey::BatchSize))
 {
     order_ = readOrder(batchSize_);
     wholeOrder_ = order_.size() < batchSize_;
@@ -127,7 +120,7 @@ void DepositGifts::readBatch()
     inBatch_ = 0;
 
     Select g = gifts();
-    g.where(Filter::where(QStringLiteral("r.Con ID Num"), Op::InList, keyValues(keys)));
+    qel::db::RowsByKey::where(g, QStringLiteral("r.Con ID Num"), keys);
     Query rows(connection_);
     rows.setSelect(g);
     rows.open();
@@ -152,7 +145,7 @@ void DepositGifts::readBatch()
     GiftLines lines(s, QStringLiteral("r"));
     lines.addAccount(QStringLiteral("Account"), NoAccountText);
     lines.addAmount(QStringLiteral("Amount"));
-    s.where(Filter::where(QStringLiteral("r.Con ID Num"), Op::InList, keyValues(keys)));
+    qel::db::RowsByKey::where(s, QStringLiteral("r.Con ID Num"), keys);
     Query lineRows(connection_);
     lineRows.setSelect(s);
     lineRows.setSortOrder({ConIdField, QStringLiteral("Split ID Num")});

@@ -25,6 +25,7 @@ namespace qel::contributions {
 
 class DepositGifts {
 public:
+    // `batchSize` gifts are read at a time, RowsByKey::BatchSize at most.
     DepositGifts(qel::db::Connection& connection, const QString& deposit, tDepositReportType type, int sort,
                  qsizetype batchSize = qel::db::RowsByKey::BatchSize);
 

@@ -434,6 +434,9 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
 QStringList SelectedPeopleWithoutHousehold(qel::db::Connection& connection, const SelectionOptions& o,
                                            const Filter& also, const QDate& today)
 {
+    // A ZIP is a household's: nobody without one is of it, and no walk of every name need say so.
+    if (narrowedByZip(o))
+        return {};
     Select s(connection, PersonTable);
     s.join(FamilyTable, FamilyTable, QStringLiteral("Family ID Num"), I("Family ID Num"), Select::Join::Left);
     columns(s, {I("First Name"), I("Goes By"), I("Last Name"), I(IndivIdField)});

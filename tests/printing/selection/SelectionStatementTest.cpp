@@ -227,6 +227,33 @@ TEST_P(SelectionStatementTest, AZipsHouseholdsAreFoundAlongTheIndexesOfTheStored
     }
 }
 
+// A person whose household record is missing is named where the criteria hold for a household of
+// nothing at all (every name, a blank address), never where they ask for a household's ZIP or city.
+TEST_P(SelectionStatementTest, PeopleWithoutAHouseholdAreNamedWhereTheCriteriaHoldForNone)
+{
+    qel::db::Connection& c = db_.connection();
+    c.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Family ID Num\", \"Last Name\", \"First Name\", "
+                          "\"Membership Status\") VALUES (?, ?, ?, ?)"),
+           {9, QStringLiteral("Ghent"), QStringLiteral("Gil"), QStringLiteral("Member")});
+    const struct {
+        const char* what;
+        std::function<void(SelectionCriteria&)> set;
+        QStringList names;
+    } cases[] = {
+        {"every name", [](SelectionCriteria&) {}, {"Gil Ghent"}},
+        {"a membership status", [](SelectionCriteria& c) { c.membershipStatuses = {QStringLiteral("Member")}; }, {"Gil Ghent"}},
+        {"a blank address", [](SelectionCriteria& c) { c.blankAddress = true; }, {"Gil Ghent"}},
+        {"a city", [](SelectionCriteria& c) { c.city = QStringLiteral("Springfield"); }, {}},
+        {"a ZIP", [](SelectionCriteria& c) { c.zipStart = QStringLiteral("55"); }, {}},
+        {"a ZIP and a status", [](SelectionCriteria& c) {
+             c.zipStart = QStringLiteral("5");
+             c.membershipStatuses = {QStringLiteral("Member")};
+         }, {}},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(SelectedPeopleWithoutHousehold(c, fieldBased(k.set), {}, QDate(2010, 3, 15)), k.names) << k.what;
+}
+
 TEST_P(SelectionStatementTest, EveryFormHidesOnlyTheHouseholdWithNoAddressAtAll)
 {
     // Beside Anderson (1), Baker (2, no address) and O'Neil (3): a household with a mailing
