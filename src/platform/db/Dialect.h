@@ -48,8 +48,8 @@ struct Dialect {
     // is lower-cased, not only A to Z (UnicodeFold.h), as the cursors compare keys in memory.
     QString foldPrefix;
     QString foldSuffix;
-    // After a text key of an index on the stored text: what lets the engine narrow the sensitive
-    // starts-with match above by it whatever collation the server sorts by.
+    // After a text key of an index on the stored text: what lets the engine narrow a sensitive
+    // starts-with match (sensitiveMatch) by it whatever collation the server sorts by.
     QString storedKeySuffix;
     // The same for the loose matches of name searches (looseText in UnicodeFold.h): beyond case,
     // accents and apostrophes are passed over. Compared by code point, as folded keys are.
