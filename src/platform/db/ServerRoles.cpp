@@ -21,6 +21,8 @@ constexpr int MaxRoleBytes = 63;
 
 // How long an ended session may take to go.
 constexpr int SessionEndWaitMs = 5000;
+// How often the sessions of a login are looked for and ended before one left is said to stay.
+constexpr int SessionEndRounds = 3;
 
 const QLatin1Char UserMark('.');
 const QLatin1Char GroupMark(':');
@@ -67,6 +69,19 @@ BEGIN
     END IF;
 END
 $choose$)");
+
+// A login that sets its own password where no function of the owner's takes it: the verifier goes
+// as a value of the transaction (%1 its name, as a literal), so that the statement that sets it, no
+// DDL to the server's log and quoted there when it is refused, names none.
+const QString OwnVerifierSetting = QStringLiteral("qel.own_verifier");
+const QString OwnVerifierBody = QStringLiteral(R"(
+DO $own$
+BEGIN
+    EXECUTE pg_catalog.format('ALTER ROLE CURRENT_USER PASSWORD %L', pg_catalog.current_setting(%1));
+EXCEPTION WHEN OTHERS THEN
+    RAISE EXCEPTION USING MESSAGE = SQLERRM, ERRCODE = SQLSTATE;
+END
+$own$)");
 
 // A text as a literal of a statement the server runs (names of the set, not a user's value).
 QString quotedText(QString text)
@@ -378,8 +393,12 @@ void ServerRoles::chooseOwnPassword(const QString& password) const
     if (connection_.scalar(QStringLiteral("SELECT to_regprocedure(?) IS NOT NULL"), {OwnPasswordFunction + QStringLiteral("(text)")})
             .toBool())
         connection_.exec(QStringLiteral("SELECT %1(?)").arg(OwnPasswordFunction), {made});
-    else // no administrator has given a password since the set changed over: there is no mark to take away
-        connection_.exec(QStringLiteral("ALTER ROLE CURRENT_USER PASSWORD %1").arg(quotedText(made)));
+    else { // no administrator has given a password since the set changed over: there is no mark to take away
+        Transaction work(connection_);
+        connection_.exec(QStringLiteral("SELECT set_config(%1, ?, true)").arg(quotedText(OwnVerifierSetting)), {made});
+        connection_.exec(OwnVerifierBody.arg(quotedText(OwnVerifierSetting)));
+        work.commit();
+    }
 }
 
 void ServerRoles::renameUser(const QString& user, const QString& newName) const
@@ -427,13 +446,24 @@ void ServerRoles::endSessions(const QString& role) const
         connection_.exec(QStringLiteral("GRANT %1 TO CURRENT_USER").arg(Dialect::quote(role)));
     // Each waited for until it is gone, so that nothing it does comes after the change. The
     // sessions are chosen first (OFFSET 0 keeps the server from asking the other condition first),
-    // as they are now: the server keeps what a transaction saw of them for the rest of it.
-    connection_.exec(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
-    const int left = connection_
-                         .scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT pid FROM pg_stat_activity WHERE usename = ? "
-                                                "OFFSET 0) login WHERE NOT pg_terminate_backend(login.pid, ?)"),
-                                 {role, qint64(SessionEndWaitMs)})
-                         .toInt();
+    // as they are now: the server keeps what a transaction saw of them for the rest of it. One that
+    // ends by itself between the two (its program closing) is no session to the server any more, and
+    // one that passed the login just before it was stopped shows only a moment later: what counts
+    // is the sessions left when they are looked at again.
+    const auto freshCount = [this](const QString& statement, const QVariantList& values) {
+        connection_.exec(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+        return connection_.scalar(statement, values).toInt();
+    };
+    int left = 0;
+    for (int round = 0; round < SessionEndRounds; ++round) {
+        // What the server answers for each does not count: one gone meanwhile is "no session" to it.
+        freshCount(QStringLiteral("SELECT COUNT(*) FROM (SELECT pid FROM pg_stat_activity WHERE usename = ? OFFSET 0) "
+                                  "login WHERE NOT pg_terminate_backend(login.pid, ?)"),
+                   {role, qint64(SessionEndWaitMs)});
+        left = freshCount(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE usename = ?"), {role});
+        if (left == 0)
+            break;
+    }
     if (!member)
         connection_.exec(QStringLiteral("REVOKE %1 FROM CURRENT_USER").arg(Dialect::quote(role)));
     if (left > 0)

@@ -1,6 +1,7 @@
 // A password given to a login on the server never reaches the server's statement log: not where
 // the server logs its DDL or its changes, and where the owner login may turn that log off, not
-// where it logs every statement or every slow one either. The login takes the password all the same.
+// where it logs every statement or every slow one either. The login takes the password all the same,
+// and so does a user's own login choosing its own, with or without the owner's function for it.
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/ServerRoles.h"
@@ -12,18 +13,26 @@ using namespace qel::db;
 
 namespace {
 
-TEST(LoginVerifier, NoPasswordOrVerifierIsWrittenWhereTheServerLogsStatements)
+// Opens `admin` as the server's superuser and makes a set's database, owned by a login that may
+// make logins; its address as that login.
+ServerAddress makeOwnedSet(const qel::test::PrivateServer& server, Connection& admin)
 {
-    qel::test::PrivateServer server;
-    if (!server.create())
-        GTEST_SKIP() << qPrintable(server.error());
-    Connection admin;
     admin.openServer(server.address());
     admin.exec(QStringLiteral("CREATE ROLE qel_owner LOGIN CREATEROLE"));
     admin.exec(QStringLiteral("CREATE DATABASE qel_church OWNER qel_owner"));
     ServerAddress set = server.address();
     set.database = QStringLiteral("qel_church");
     set.user = QStringLiteral("qel_owner");
+    return set;
+}
+
+TEST(LoginVerifier, NoPasswordOrVerifierIsWrittenWhereTheServerLogsStatements)
+{
+    qel::test::PrivateServer server;
+    if (!server.create())
+        GTEST_SKIP() << qPrintable(server.error());
+    Connection admin;
+    const ServerAddress set = makeOwnedSet(server, admin);
 
     struct Case {
         const char* logStatement;
@@ -66,6 +75,60 @@ TEST(LoginVerifier, NoPasswordOrVerifierIsWrittenWhereTheServerLogsStatements)
             const QString keys = verifier.section(QLatin1Char(':'), 1);
             EXPECT_FALSE(log.contains(keys)) << qPrintable(log.right(4000));
         }
+        EXPECT_FALSE(log.contains(QStringLiteral("secret")));
+    }
+}
+
+TEST(LoginVerifier, AUsersOwnNewPasswordIsNotWrittenWhereTheServerLogsItsDdlOrChanges)
+{
+    qel::test::PrivateServer server;
+    if (!server.create())
+        GTEST_SKIP() << qPrintable(server.error());
+    Connection admin;
+    const ServerAddress set = makeOwnedSet(server, admin);
+    Connection owner;
+    owner.openServer(set);
+    const ServerRoles roles(owner);
+    roles.setGroupRights(QStringLiteral("Full Access"), {});
+
+    struct Case {
+        const char* logStatement;
+        PasswordFrom firstFrom; // an administrator's first password makes the owner's function for the choice
+    };
+    // In this order: the set has no function for the choice until an administrator first gives a password.
+    const Case cases[] = {
+        {"ddl", PasswordFrom::User},
+        {"mod", PasswordFrom::User},
+        {"ddl", PasswordFrom::Administrator},
+        {"mod", PasswordFrom::Administrator},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, first password from %2")
+                         .arg(QLatin1String(c.logStatement),
+                              c.firstFrom == PasswordFrom::User ? QStringLiteral("the user") : QStringLiteral("an administrator"))
+                         .toStdString());
+        admin.exec(QStringLiteral("ALTER DATABASE qel_church SET log_statement = '%1'").arg(QLatin1String(c.logStatement)));
+        const QString user = QStringLiteral("Ruth%1").arg(++made);
+        const QString role = roles.userRole(user);
+        roles.addUser(user, QStringLiteral("first-secret"), QStringLiteral("Full Access"), std::nullopt, c.firstFrom);
+        const QString verifierOf = QStringLiteral("SELECT rolpassword FROM pg_authid WHERE rolname = ?");
+        const QString first = admin.scalar(verifierOf, {role}).toString();
+
+        ServerAddress own = set;
+        own.user = role;
+        own.password = QStringLiteral("first-secret");
+        Connection session;
+        session.openServer(own);
+        ServerRoles(session).chooseOwnPassword(QStringLiteral("her-own-secret"));
+        session.close();
+
+        const QString verifier = admin.scalar(verifierOf, {role}).toString();
+        ASSERT_TRUE(verifier.startsWith(QStringLiteral("SCRAM-SHA-256$"))) << qPrintable(verifier);
+        EXPECT_NE(verifier, first);
+        EXPECT_FALSE(roles.passwordChoiceDue(user));
+        const QString log = server.log();
+        EXPECT_FALSE(log.contains(verifier.section(QLatin1Char(':'), 1))) << qPrintable(log.right(4000));
         EXPECT_FALSE(log.contains(QStringLiteral("secret")));
     }
 }

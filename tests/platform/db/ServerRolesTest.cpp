@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 using namespace qel::db;
 using namespace std::chrono_literals;
@@ -425,6 +428,48 @@ TEST_F(ServerRolesTest, AChangedLoginLogsInNoMoreUntilItsChangeCommits)
         ASSERT_NO_THROW(logIn(again, firstSet, roles, user, QStringLiteral("pw")));
         EXPECT_EQ(ServerRoles(again).groupOfSession({fullAccess, readOnlyAccess}), c.moved ? readOnlyAccess : fullAccess);
     }
+}
+
+// A session listed as one of the login's may be gone by the time it is to be ended: its program
+// closed, or a client that comes and goes. The change goes on all the same.
+TEST_F(ServerRolesTest, ASessionThatEndsByItselfMeanwhileDoesNotStopTheChange)
+{
+    const ServerRoles roles(owner);
+    const QString group = QStringLiteral("Full Access");
+    roles.setGroupRights(group, readOnly());
+    const QString user = QStringLiteral("comer and goer");
+    roles.addUser(user, QStringLiteral("pw"), group, std::nullopt, PasswordFrom::User);
+
+    std::atomic<bool> stop = false;
+    std::atomic<int> sessions = 0;
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 6; ++i)
+        clients.emplace_back([&] {
+            while (!stop) {
+                try {
+                    Connection session;
+                    logIn(session, firstSet, roles, user, QStringLiteral("pw"));
+                    session.scalar(QStringLiteral("SELECT 1"));
+                    ++sessions;
+                } catch (const Error&) {
+                    // refused while the login is stopped, or ended by the change
+                }
+            }
+        });
+    QStringList refusals;
+    for (int change = 0; change < 60; ++change) {
+        try {
+            roles.changeLogins({roles.userRole(user)}, [] {});
+        } catch (const DatabaseError& e) {
+            refusals << e.userMessage();
+        }
+    }
+    stop = true;
+    for (std::thread& client : clients)
+        client.join();
+    EXPECT_TRUE(refusals.isEmpty()) << qPrintable(refusals.join(QLatin1Char('\n')));
+    EXPECT_GT(sessions, 0);
+    EXPECT_TRUE(logsIn(firstSet, roles, user, QStringLiteral("pw")));
 }
 
 } // namespace
