@@ -18,6 +18,7 @@ namespace qel::contributions {
 
 using qel::core::GiftLines;
 using qel::core::JoinGiftLines;
+using qel::core::schema::ConIdField;
 using qel::core::schema::IndivIdField;
 using qel::db::Filter;
 using qel::db::Op;
@@ -26,8 +27,6 @@ using qel::db::Select;
 using qel::db::TextCase;
 
 namespace {
-
-const QString ConIdField = QStringLiteral("Con ID Num");
 
 // The gifts of `deposit` as it is spelt, found along the deposit's index, whose key folds case.
 Filter ofDeposit(const QString& deposit)
