@@ -18,6 +18,7 @@
 #include "widgets/SearchingList.h"
 #include "support/LookingUser.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +91,12 @@ TEST_P(GroupRightsScenarioTest, AReaderIsRefusedAtTheFirstKeyNotAfterAWholeForm)
             EXPECT_FALSE(storing->isEnabled()) << qPrintable(storing->objectName());
             QTest::mouseClick(storing, Qt::LeftButton);
         }
+        // The giver's preferences are the person's row: off too, and a click on the tick changes nothing.
+        for (QWidget* box : std::initializer_list<QWidget*>{form.RegularContributorCheck, form.EnvNumEdit, form.AddressToCombo})
+            EXPECT_FALSE(box->isEnabled()) << qPrintable(box->objectName());
+        const bool contributor = form.RegularContributorCheck->isChecked();
+        QTest::mouseClick(form.RegularContributorCheck, Qt::LeftButton);
+        EXPECT_EQ(form.RegularContributorCheck->isChecked(), contributor);
         EXPECT_FALSE(form.IsEntering());
         EXPECT_FALSE(form.DepositEdit->isEnabled());
         EXPECT_EQ(told(), toldBefore) << qPrintable(prompts.lastText());

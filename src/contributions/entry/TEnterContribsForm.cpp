@@ -13,6 +13,7 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/SearchingList.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/TableLock.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ErrorBox.h"
@@ -143,6 +144,8 @@ void TEnterContribsForm::FormShow()
     ConGrid->setPickColumn(QStringLiteral("Account"), Program().ContribAccountsPickList, true, 16);
     for (QPushButton* storing : {EnterNewButton, EnvEnterNewButton, SaveButton})
         storing->setEnabled(mayStoreGifts());
+    // The giver's preferences are the person's row: a group that may not change people sees them off.
+    giverBinder_->setReadOnly(!qel::db::MayWrite(Individuals().connection(), Individuals().definition().name));
     const QString ini = layoutFile();
     if (!ini.isEmpty()) {
         loadGridLayout(*NamesList, *NamesList->dataModel(), ini, NotebookGridSection);

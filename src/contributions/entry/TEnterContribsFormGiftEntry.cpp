@@ -336,8 +336,8 @@ void TEnterContribsForm::endLeftEntry()
 bool TEnterContribsForm::mayStoreGifts()
 {
     const qel::db::Connection& connection = gifts().connection();
-    return !connection.isReadOnly() && qel::db::MayPost(connection, gifts().definition().name, {})
-        && qel::db::MayPost(connection, splits().definition().name, {});
+    return qel::db::MayWrite(connection, gifts().definition().name)
+        && qel::db::MayWrite(connection, splits().definition().name);
 }
 
 void TEnterContribsForm::setFindersEnabled(bool enabled)

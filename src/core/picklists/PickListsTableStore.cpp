@@ -38,7 +38,7 @@ QString PickListsTableStore::ReadMemo(PickListId id)
 
 bool PickListsTableStore::MayWrite() const
 {
-    return !table_.connection().isReadOnly() && qel::db::MayPost(table_.connection(), table_.definition().name, {});
+    return qel::db::MayWrite(table_.connection(), table_.definition().name);
 }
 
 void PickListsTableStore::WriteMemo(PickListId id, const QString& memo)

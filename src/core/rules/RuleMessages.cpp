@@ -56,6 +56,12 @@ QString NoLongerOnFileMessage(const QString& owner)
     return QStringLiteral("%1 is no longer on file: deleted at another workstation").arg(owner);
 }
 
+QString MovedToAnotherHouseholdMessage(const QString& person)
+{
+    return QStringLiteral("%1 is no longer a member of this household: moved to another household at another workstation")
+        .arg(person);
+}
+
 bool IsCommentRightsError(const QString& userMessage, const QString& driverMessage)
 {
     const QString serverCode = QStringLiteral("Error 5171");

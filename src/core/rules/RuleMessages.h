@@ -57,6 +57,8 @@ QString UnlistedPledgeIntervalMessage(const QString& typed);
 
 // The refusal of a row of a person or household that another desk deleted since the window showed it.
 QString NoLongerOnFileMessage(const QString& owner);
+// What a household window says of a member another desk moved to another household since it showed them.
+QString MovedToAnotherHouseholdMessage(const QString& person);
 
 // Whether a post error is the server's refusal of the comment fields ("Error 5171", or the rights
 // hook's refusal of a comment field).

@@ -1,10 +1,13 @@
 #include "members/householdpages/FamilyPages.h"
 
 #include "core/data/TDM.h"
+#include "core/rules/RowRepeats.h"
+#include "core/rules/RuleMessages.h"
 #include "core/schema/CommonNames.h"
 #include "members/family/ChosenHousehold.h"
 #include "members/family/MemberTabs.h"
 #include "members/householdpages/HouseholdEntryRules.h"
+#include "platform/db/Select.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
@@ -16,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSqlQuery>
 #include <QTabBar>
 
 #include <algorithm>
@@ -200,6 +204,8 @@ void FamilyPages::namePagesChange(int tabIndex)
     case Leaving::Go:
         break;
     }
+    if (memberMovedAway(chosen))
+        return;
     if (!qel::ui::runShowingErrors(parts_.caption, [&] { locateMember(tabIndex); })) {
         // The shown person's changes were refused: stay on that person's tab.
         const QVariant shown = ShownValue(*Program().DM->tbIndivInfo, IndivIdField);
@@ -247,6 +253,28 @@ void FamilyPages::showHouseholdAsStored()
     // Another household in its place has had its tabs built by the family's own move.
     if (ShownValue(family, FamilyIdField) == shownFamily)
         rebuildMembers(position, std::nullopt);
+}
+
+bool FamilyPages::memberMovedAway(qint32 indivId)
+{
+    const Table& family = *Program().DM->tbFamilyInfo;
+    if (!family.isOpen() || indivId == 0)
+        return false;
+    const QVariant shownFamily = ShownValue(family, FamilyIdField);
+    std::optional<QString> moved;
+    qel::ui::runShowingErrors(parts_.caption, [&] {
+        qel::db::Select stored(family.connection(), schema::PersonTable);
+        stored.column(FamilyIdField).where(qel::db::Filter::where(IndivIdField, qel::db::Op::Equal, indivId));
+        QSqlQuery row = stored.exec();
+        // Not on file at all: said as deleted where the tab's row is found gone.
+        if (row.next() && row.value(FamilyIdField).toLongLong() != shownFamily.toLongLong())
+            moved = PersonOnFileName(family.connection(), indivId);
+    });
+    if (!moved)
+        return false;
+    showHouseholdAsStored();
+    prompts().information(parts_.caption, MovedToAnotherHouseholdMessage(*moved));
+    return true;
 }
 
 bool FamilyPages::memberStillShown(qint32 indivId)

@@ -107,6 +107,9 @@ public:
     // After a window opened on the member shown (`indivId`) closed: when the member is no longer on
     // file (the window said so), the household as stored. False then.
     bool memberStillShown(qint32 indivId);
+    // The member of a tab clicked is in another household as stored (moved at another desk since
+    // the tabs were built): the household is shown as stored and the move is said; true then.
+    bool memberMovedAway(qint32 indivId);
 
     // Adding a member: a new household is saved first (false when there is none to add to); the
     // person row is appended with an empty title box; once the holder has filled it (and saved it,

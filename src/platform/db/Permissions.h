@@ -19,6 +19,12 @@ inline bool MayPost(const Connection& connection, const QString& table, const QS
     return !policy || !policy->refusePost(table, fields);
 }
 
+// Whether rows of `table` may be written at all: the connection writes, and the group may post.
+inline bool MayWrite(const Connection& connection, const QString& table)
+{
+    return !connection.isReadOnly() && MayPost(connection, table, {});
+}
+
 // Whether the group may open `table`.
 inline bool MayOpen(const Connection& connection, const QString& table)
 {

@@ -149,6 +149,12 @@ void FieldBinder::refresh()
             show(binding);
 }
 
+void FieldBinder::setReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    refresh();
+}
+
 void FieldBinder::fieldChanged(int field)
 {
     if (field == writing_)
@@ -165,7 +171,7 @@ void FieldBinder::show(Binding& binding)
         return;
     const bool readable = dataset_->canRead(binding.field);
     const bool hasRow = dataset_->hasRecord();
-    widget->setEnabled(readable && dataset_->isOpen());
+    widget->setEnabled(readable && dataset_->isOpen() && !readOnly_);
     const QVariant value = readable && hasRow ? dataset_->value(binding.field) : QVariant();
     binding.shown = value;
 

@@ -66,6 +66,9 @@ public:
 
     // Shows the current row in every bound widget.
     void refresh();
+    // For rows the user may not change (the group's rights): the widgets show the row, off, so that
+    // nothing is offered that would only be refused.
+    void setReadOnly(bool readOnly);
 
 private:
     enum class Kind { Line, Check, Date, Combo, Memo };
@@ -102,6 +105,7 @@ private:
     bool updating_ = false; // widgets being filled from the row: not the user's edits
     int writing_ = -1;      // the field a widget is writing: its widget is not refilled meanwhile
     bool outageTold_ = false; // a key refused for want of the server was told; the next ones are not
+    bool readOnly_ = false;
 };
 
 } // namespace qel::ui

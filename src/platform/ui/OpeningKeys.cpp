@@ -107,7 +107,9 @@ bool OpeningKeys::nativeEventFilter(const QByteArray& eventType, void* message, 
         send(event); // typed after those sent: it follows them
         return true;
     }
-    if (key->event == windowId_ || isModalWindow(key->event))
+    // Typed into the window before it is told it is active: at once, unless keys typed before it
+    // wait, which it then follows.
+    if (key->event == windowId_ ? held_.isEmpty() : isModalWindow(key->event))
         return false;
     held_ << event;
     return true;

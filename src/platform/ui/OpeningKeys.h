@@ -4,9 +4,11 @@
 // into the window under it, which the new window blocks: the keys would be lost ("Bennett, M" typed
 // as gift entry opens), and only those typed later land in the new window. They are held instead
 // and, once the window is active, sent to it in the order typed (those typed meanwhile after them),
-// so that every key lands in the box that has the focus when the window is shown. A key for a
-// message box that the opening window shows meanwhile goes to that box as ever. Held keys of a
-// window that closes before it is active are dropped.
+// so that every key lands in the box that has the focus when the window is shown. The keyboard
+// types into the window itself a little before it is told it is active: such a key follows
+// those held ("Baker, I" never lands as "ker, BaI"). A key for a message box that the opening
+// window shows meanwhile goes to that box as ever. Held keys of a window that closes before it
+// is active are dropped.
 //
 // Keys reach a program as events of its windowing system; on X11 they are held there. Elsewhere,
 // or off screen, nothing is held.

@@ -256,17 +256,36 @@ TEST_P(RecordsWindowTest, ARefusedChangeKeepsTheMembersTab)
 
 // Tom moved to the Carters' household at another desk: the next tab clicked reads the household
 // again, and Tom leaves its tabs, whichever tab was clicked; the person shown is the tab's member,
-// never Tom under the Andersons' name.
+// never Tom under the Andersons' name. His own tab clicked says where he went, never that he was
+// deleted (he is on file, in the Carters' household).
 TEST_P(RecordsWindowTest, AMemberMovedElsewhereLeavesTheTabsAtTheNextTab)
 {
-    for (const int clicked : {1, 2}) {
-        SCOPED_TRACE(clicked == 1 ? "another member's tab" : "his own tab");
+    const struct {
+        int clicked;
+        const char* name;
+        const char* said; // nothing: no message
+    } cases[] = {
+        {1, "another member's tab", nullptr},
+        {2, "his own tab",
+         "Tom Anderson is no longer a member of this household: moved to another household at another workstation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int clicked = c.clicked;
         set.execAtOtherDesk(R"(UPDATE "Individuals" SET "Family ID Num" = 1, "Family Rank Order" = 3 WHERE "Indiv ID Num" = 3)");
         goToFamily(1);
         ASSERT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom"}));
         set.execAtOtherDesk(R"(UPDATE "Individuals" SET "Family ID Num" = 3, "Family Rank Order" = 2 WHERE "Indiv ID Num" = 3)");
+        prompts.clear();
         form->NamePages->setCurrentIndex(clicked);
         qel::test::settleEvents();
+        if (c.said) {
+            ASSERT_EQ(prompts.shown().size(), 1u) << qPrintable(prompts.lastText());
+            EXPECT_EQ(prompts.shown().front().kind, Kind::Information);
+            EXPECT_EQ(prompts.lastText(), c.said);
+        } else {
+            EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+        }
         EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary"}));
         EXPECT_EQ(form->MemberIDs(), QList<qint32>({1, 2}));
         EXPECT_EQ(person().value("Family ID Num").toInt(), 1);

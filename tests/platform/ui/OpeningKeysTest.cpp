@@ -9,6 +9,7 @@
 
 #include <xcb/xcb.h>
 
+#include <iterator>
 #include <vector>
 
 using qel::ui::OpeningKeys;
@@ -92,6 +93,26 @@ TEST_F(OpeningKeysTest, KeysTypedWhileAWindowOpensLandInItInTheirOrder)
         EXPECT_FALSE(type(key(code, true, Opening, true))) << "the program takes what was sent, in its turn";
     EXPECT_FALSE(type(key(59, true, Opening))) << "then keys go as ever";
     EXPECT_EQ(sent.size(), 6u);
+}
+
+// The keyboard types into the opening window a little before the program is told it is active:
+// "Ba" typed under it and "ker" into it land as "Baker", never "kerBa". With nothing held, such a
+// key goes to it at once.
+TEST_F(OpeningKeysTest, KeysTypedIntoTheWindowBeforeItIsActiveFollowThoseHeld)
+{
+    EXPECT_TRUE(type(key(56, true, MainWindow)));
+    EXPECT_TRUE(type(key(56, false, MainWindow)));
+    for (const uint8_t code : {45, 26, 27})
+        EXPECT_TRUE(type(key(code, true, Opening))) << int(code) << ": held behind the keys typed before it";
+    EXPECT_TRUE(sent.empty());
+
+    activate();
+    const uint8_t order[] = {56, 56, 45, 26, 27};
+    ASSERT_EQ(sent.size(), std::size(order));
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].code, order[i]) << i;
+        EXPECT_EQ(sent[i].window, Opening) << i;
+    }
 }
 
 // Keys typed into the opening window itself, or a message box it shows meanwhile, go there at once;
