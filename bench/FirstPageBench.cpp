@@ -9,12 +9,15 @@
 //   people in three households ("Zip/Postal code" 62999), "Mailing Labels" 3-up, "Screen"; and one
 //   household's full information by its ZIP (62998). The bench gives those ZIPs to households of the
 //   set (the first three of two people, the first other one) where none has them. Goal: at
-//   100,000 families within twice their time at 2,500.
+//   100,000 families within twice their time at 2,500;
+// - deposit: the deposit register ("Register", entry order) of the first Sunday of June 2009, the
+//   largest deposit of the month (a gift of every giver, weekly or monthly), to the screen.
 // Each runs in a process of its own (this program started again with `--first-page <run> <folder>`),
 // which ends as soon as page 1 is painted in the preview (the 50th name counted for the merge).
 // Beside each, the plain program: this program with `--plain-page <run> <folder>`, which reads one
 // page of the same selection with Qt SQL alone and draws it with QPdfWriter (writes the merge's
-// first 50 lines; the people of the ZIP in name order for the small jobs). Both sides are timed as
+// first 50 lines; the people of the ZIP in name order for the small jobs; the deposit's first 50
+// gifts with their lines). Both sides are timed as
 // whole processes, in pairs, the run first; the run's own time from Begin to page 1 is printed too.
 // Goal: page 1 within half a second of Begin at any size.
 // The sets: YearOfGiftsSet.h (QEL_STATEMENT_SETS names the folder of sets made once with
@@ -28,6 +31,7 @@
 #include "WidgetBenchMain.h"
 #include "YearOfGiftsSet.h"
 
+#include "contributions/deposit/TDepositRegisterForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
@@ -73,6 +77,8 @@ constexpr int MergeFirstPage = 50;  // names of the merge's "page 1"
 // The ZIPs of the small jobs: six people in three households, and one household.
 const QString SixPeopleZip = QStringLiteral("62999");
 const QString OneHouseholdZip = QStringLiteral("62998");
+const QString JuneDeposit = QStringLiteral("2009-06-07");
+constexpr int DepositFirstPage = 50;  // gifts of the plain register's page 1
 
 // What the child measured: from Begin to page 1, printed for the parent to read.
 QElapsedTimer& sinceBegin()
@@ -143,6 +149,21 @@ int firstStatementPage(qel::db::Connection& connection)
     return 1;  // the run ended without a page painted
 }
 
+int firstDepositPage(qel::db::Connection& connection)
+{
+    using namespace qel::contributions;
+    TDepositRegisterForm form(connection);
+    form.show();
+    form.FormShow();
+    form.DepositCombo->setCurrentIndex(form.DepositCombo->findText(JuneDeposit));
+    if (form.DepositCombo->currentIndex() < 0)
+        throw std::runtime_error("the set has no deposit of the first Sunday of June 2009");
+    form.Column->Destination->rbScreen->click();
+    sinceBegin().start();
+    form.Column->Begin->click();
+    return 1;
+}
+
 // Print names of every name, or of the households of `zip` (a field-based selection).
 int firstNamesPage(qel::db::Connection& connection, qel::printing::OutputForm outputForm, const QString& file,
                    const QString& zip = {})
@@ -187,6 +208,8 @@ int runFirstPage(const QString& run, const QString& folder)
         return firstNamesPage(connection, qel::printing::OutputForm::MailingLabels, {}, SixPeopleZip);
     if (run == QLatin1String("zip-fullinfo"))
         return firstNamesPage(connection, qel::printing::OutputForm::FullInformation, {}, OneHouseholdZip);
+    if (run == QLatin1String("deposit"))
+        return firstDepositPage(connection);
     return firstNamesPage(connection, qel::printing::OutputForm::MailMerge, program.file(QStringLiteral("merge.csv")));
 }
 
@@ -276,6 +299,41 @@ void plainStatement(const QSqlDatabase& db, const QString& pdf)
     plain::drawJuneDetail(*sheet.page, db, giver, firsts);
 }
 
+// The register's first gifts in entry order, each with its giver's name, its total and its lines,
+// the deposit found along its index (which folds case) and compared as spelt.
+void plainDeposit(const QSqlDatabase& db, const QString& pdf)
+{
+    QSqlQuery gifts = plain::prepared(
+        db, QStringLiteral("SELECT r.\"Con ID Num\", i.\"Last Name\", i.\"Goes By\" FROM \"ContribRecords\" r "
+                           "LEFT JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = r.\"Indiv ID Num\" "
+                           "WHERE r.\"Deposit\" COLLATE QEL_FOLD = ? AND r.\"Deposit\" = ? "
+                           "ORDER BY r.\"Con ID Num\" LIMIT ?"));
+    plain::run(gifts, {JuneDeposit, JuneDeposit, DepositFirstPage});
+    QSqlQuery lines = plain::prepared(db, QStringLiteral("SELECT \"Account\", \"Amount\" FROM \"ContribSplits\" "
+                                                         "WHERE \"Con ID Num\" = ? ORDER BY \"Split ID Num\""));
+    plain::PdfSheet sheet(pdf);
+    sheet.page->left(0.6, 0.7, QStringLiteral("Audit Register for Deposit ID : ") + JuneDeposit);
+    double y = 1.2;
+    while (gifts.next()) {
+        plain::run(lines, {gifts.value(0)});
+        QList<std::pair<QString, plain::Currency>> split;
+        plain::Currency total;
+        while (lines.next()) {
+            split.append({lines.value(0).toString(), plain::Currency::fromRaw(lines.value(1).toLongLong())});
+            total += split.last().second;
+        }
+        sheet.page->left(0.6, y, gifts.value(1).toString() + QStringLiteral(", ") + gifts.value(2).toString());
+        sheet.page->right(4.1, y, plain::money(total));
+        for (const auto& [account, amount] : split) {
+            sheet.page->left(4.25, y, account);
+            sheet.page->right(8.0, y, plain::money(amount));
+            y += 0.17;
+        }
+        if (split.isEmpty())
+            y += 0.17;
+    }
+}
+
 int runPlainPage(const QString& run, const QString& folder)
 {
     const QSqlDatabase db = plain::openSet(folder);
@@ -291,6 +349,8 @@ int runPlainPage(const QString& run, const QString& folder)
             plainLabels(db, out.file(QStringLiteral("page.pdf")), SixPeopleZip);
         else if (run == QLatin1String("zip-fullinfo"))
             plainLabels(db, out.file(QStringLiteral("page.pdf")), OneHouseholdZip);
+        else if (run == QLatin1String("deposit"))
+            plainDeposit(db, out.file(QStringLiteral("page.pdf")));
         else
             plainMerge(db, out.file(QStringLiteral("merge.csv")));
     } catch (const std::exception& error) {
@@ -347,6 +407,7 @@ constexpr char Labels[] = "labels";
 constexpr char Merge[] = "merge";
 constexpr char ZipLabels[] = "zip-labels";
 constexpr char ZipFullInfo[] = "zip-fullinfo";
+constexpr char Deposit[] = "deposit";
 
 // Each run's pairs, in the order registered: the run, then its plain program.
 class FirstPageReporter : public RunTimesReporter {
@@ -449,6 +510,7 @@ int main(int argc, char** argv)
     registerPairs<Merge>("BM_FirstPage/merge", "BM_PlainPage/merge");
     registerPairs<ZipLabels>("BM_FirstPage/zip-labels", "BM_PlainPage/zip-labels");
     registerPairs<ZipFullInfo>("BM_FirstPage/zip-fullinfo", "BM_PlainPage/zip-fullinfo");
+    registerPairs<Deposit>("BM_FirstPage/deposit", "BM_PlainPage/deposit");
     FirstPageReporter reporter;
     return RunWidgetBenchmarks(argc, argv, &reporter, [] { YearOfGiftsSets().clear(); });
 }

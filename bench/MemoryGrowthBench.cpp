@@ -6,6 +6,8 @@
 //   givers without a pledge (type 8), to a PDF file;
 // - Print names of every name: mailing labels 3-up, the bulk-mail presort of the same labels and
 //   full information by family, to a PDF file; the mail merge and the ASCII export, to a file;
+// - the deposit register ("Register", entry order) of the first Sunday of June 2009, the largest
+//   deposit of the month, to a PDF file;
 // - beside them, two plain programs with Qt alone: the plain statement loop (PlainStatementLoop.h,
 //   which holds every giver's sums and page head) and a plain run of labels that reads the names
 //   in order on one forward query and writes each sheet as it is full.
@@ -21,11 +23,14 @@
 #include "WidgetBenchMain.h"
 #include "YearOfGiftsSet.h"
 
+#include "contributions/deposit/DepositGifts.h"
 #include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/picklists/PickListNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/report/PageBufferHeap.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportRun.h"
 #include "platform/ui/Prompts.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
@@ -56,7 +61,7 @@ constexpr int GrowthFamilies[] = {2500, 20000, 100000};
 
 // The runs, in the order of the table.
 const char* const Runs[] = {"statements-0", "statements-3", "statements-8", "labels", "presort", "merge",
-                            "ascii", "fullinfo", "plain-statements", "plain-labels"};
+                            "ascii", "fullinfo", "deposit", "plain-statements", "plain-labels"};
 
 double peakResidentMB()
 {
@@ -77,6 +82,26 @@ int statements(const QString& folder, int type, const QString& pdf)
     qel::report::ReportRun report(options);
     const StatementRunDelivery delivery = RunContributionStatements(set.connection, choices, report, {});
     return delivery.report.outcome == qel::report::RunOutcome::Delivered ? 0 : 1;
+}
+
+int depositRegister(const QString& folder, const QString& pdf)
+{
+    YearOfGiftsSet set(folder);
+    using namespace qel::contributions;
+    tDepositPrint print;
+    print.Deposit = QStringLiteral("2009-06-07");
+    print.ReportDate = QStringLiteral("6/30/2009");
+    print.Accounts = set.accounts;
+    qel::report::RunOptions options;
+    options.destination = qel::report::Destination::PdfFile;
+    options.filePath = pdf;
+    options.streamPages = true;
+    qel::report::ReportRun report(options);
+    DepositGifts gifts(set.connection, print.Deposit, print.Type, 0);
+    const qel::report::RunResult result = report.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+        DrawDepositRegister(canvas, print, [&] { return gifts.next(); }, [&](int) { return run.keepGoing(); });
+    });
+    return result.outcome == qel::report::RunOutcome::Delivered ? 0 : 1;
 }
 
 int printNames(const QString& folder, const QString& run, const QString& file)
@@ -170,6 +195,8 @@ int runOne(const QString& run, const QString& folder)
         result = plainStatements(folder, pdf);
     else if (run == QLatin1String("plain-labels"))
         result = plainLabels(folder, pdf);
+    else if (run == QLatin1String("deposit"))
+        result = depositRegister(folder, pdf);
     else
         result = printNames(folder, run, run == QLatin1String("merge") || run == QLatin1String("ascii")
                                                   ? out.file(QStringLiteral("export.txt"))

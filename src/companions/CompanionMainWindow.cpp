@@ -176,7 +176,7 @@ void CompanionMainWindow::closeTablesQuietly() noexcept
 
 bool CompanionMainWindow::SetDataPath()
 {
-    const DataSetLogin::Result result = login_.SetDataPath();
+    const DataSetLogin::Result result = login_.LogIn();
     if (result == DataSetLogin::Result::EndProgram) {
         endProgram();
         return false;

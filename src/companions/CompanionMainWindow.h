@@ -6,7 +6,7 @@
 // out and in, and the end of the program. Each program's window adds its own tables and controls.
 
 #include "companions/CompanionFinders.h"
-#include "core/mainwindow/DataSetLogin.h"
+#include "core/login/DataSetLogin.h"
 #include "members/family/MemberTabs.h"
 #include "platform/db/Connection.h"
 

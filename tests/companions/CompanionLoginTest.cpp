@@ -1,7 +1,7 @@
 #include "support/Backends.h"
 #include "LookupSet.h"
 
-#include "core/mainwindow/DataSetLogin.h"
+#include "core/login/DataSetLogin.h"
 #include "core/data/SetDatabase.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Error.h"
@@ -57,7 +57,7 @@ TEST_P(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
     };
     for (const Case& c : cases) {
         answer(LoginCredentials{QString::fromLatin1(c.user), QStringLiteral("secret")});
-        ASSERT_EQ(login.SetDataPath(), Result::Connected) << c.user;
+        ASSERT_EQ(login.LogIn(), Result::Connected) << c.user;
         EXPECT_TRUE(Program().LoginRequired);
         EXPECT_TRUE(Program().LoggedIn);
         EXPECT_EQ(Program().UserGroup, QString::fromLatin1(c.group));
@@ -68,7 +68,7 @@ TEST_P(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
     }
     DataSetUsers(data.db).chooseOwnPassword(QStringLiteral("admin"), QStringLiteral("boss"));
     answer(LoginCredentials{QStringLiteral("admin"), QStringLiteral("boss")});
-    ASSERT_EQ(login.SetDataPath(), Result::Connected);
+    ASSERT_EQ(login.LogIn(), Result::Connected);
     EXPECT_TRUE(Program().AdminUser);
     EXPECT_TRUE(login.Rights().UserAdministration);
     EXPECT_EQ(prompts.count(Kind::Warning), 0);
@@ -82,7 +82,7 @@ TEST_P(CompanionLoginTest, WithoutLoginTheSetRunsAsTheMainProgramRunsItAndNeverA
     data.setLoginRequired(false);
     Program().UserGroup = QStringLiteral("General Access"); // left from an earlier login
     answer(LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")});
-    ASSERT_EQ(login.SetDataPath(), Result::Connected);
+    ASSERT_EQ(login.LogIn(), Result::Connected);
     EXPECT_EQ(prompts_seen, 0);
     EXPECT_FALSE(Program().LoginRequired);
     EXPECT_FALSE(Program().LoggedIn);
@@ -129,7 +129,7 @@ TEST_P(CompanionLoginTest, ARefusedLoginMayBeTypedAgainUntilTheThirdRefusal)
                 return answers.takeFirst();
             },
             [&] { ++invalidShown; });
-        EXPECT_EQ(login.SetDataPath(), c.result);
+        EXPECT_EQ(login.LogIn(), c.result);
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(invalidShown, c.invalidShown);
         EXPECT_EQ(Program().LoggedIn, c.result == Result::Connected);
@@ -141,7 +141,7 @@ TEST_P(CompanionLoginTest, ARefusedLoginMayBeTypedAgainUntilTheThirdRefusal)
     }
 
     Program().DataPath = QString();
-    EXPECT_EQ(login.SetDataPath(), Result::NoDataSet);
+    EXPECT_EQ(login.LogIn(), Result::NoDataSet);
 }
 
 // A local set's file beside a server file (or the other way round) makes no one set: the lookup
@@ -159,7 +159,7 @@ TEST_P(CompanionLoginTest, AFolderHoldingBothKindsOfSetOpensNeither)
         prompts.clear();
         qel::db::Connection programConnection;
         DataSetLogin program(programConnection, mode, Caption);
-        EXPECT_EQ(program.SetDataPath(), Result::EndProgram);
+        EXPECT_EQ(program.LogIn(), Result::EndProgram);
         ASSERT_EQ(prompts.count(Kind::Error), 1);
         EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("holds both \"QEL2009.ADD\"")))
             << qPrintable(prompts.lastText());
@@ -177,7 +177,7 @@ TEST_P(CompanionLoginTest, AUserKeptOutOfTheDataFolderIsToldWhyNotThatTheFileIsM
     const QString folder = QFileInfo(Program().DictionaryPath.str()).absolutePath();
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0) << "only its owner may enter it";
     const std::string said = qel::test::runAsUser(qel::test::Nobody, [&] {
-        return login.SetDataPath() == Result::EndProgram ? prompts.lastText().toStdString() : "connected";
+        return login.LogIn() == Result::EndProgram ? prompts.lastText().toStdString() : "connected";
     });
     EXPECT_EQ(said, "The QEL data folder\r\r" + folder.toStdString()
                         + "\r\rcannot be read: Permission denied.\r\rThe QEL program will be ended.");
@@ -187,7 +187,7 @@ TEST_P(CompanionLoginTest, AnOlderSetIsRefusedReadOnlyAndBroughtUpToDateReadWrit
 {
     data.setLoginRequired(false);
     data.db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 1"));
-    EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
+    EXPECT_EQ(login.LogIn(), Result::EndProgram);
     ASSERT_EQ(prompts.count(Kind::Error), 1);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("earlier version")));
     EXPECT_FALSE(connection.isOpen());
@@ -195,16 +195,16 @@ TEST_P(CompanionLoginTest, AnOlderSetIsRefusedReadOnlyAndBroughtUpToDateReadWrit
 
     qel::db::Connection frontDesk;
     DataSetLogin writer(frontDesk, qel::db::OpenMode::ReadWrite, Caption);
-    EXPECT_EQ(writer.SetDataPath(), Result::Connected);
+    EXPECT_EQ(writer.LogIn(), Result::Connected);
     EXPECT_EQ(data.db.scalar(QStringLiteral("SELECT \"Schema Version\" FROM \"DictSchemaInfo\"")).toInt(),
               schema::SchemaVersion);
-    EXPECT_EQ(login.SetDataPath(), Result::Connected);
+    EXPECT_EQ(login.LogIn(), Result::Connected);
 
     // Made by a newer program: refused by both.
     data.db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = ?, \"Oldest Program Version\" = ?"),
                  {schema::SchemaVersion + 5, schema::SchemaVersion + 5});
-    EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
-    EXPECT_EQ(writer.SetDataPath(), Result::EndProgram);
+    EXPECT_EQ(login.LogIn(), Result::EndProgram);
+    EXPECT_EQ(writer.LogIn(), Result::EndProgram);
     EXPECT_EQ(prompts.count(Kind::Error), 3);
 }
 
@@ -215,10 +215,10 @@ TEST_P(CompanionLoginTest, ASecondLoginNeverStartsWhileTheFirstIsAsking)
     login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> {
         ++prompts_seen;
         EXPECT_TRUE(login.LoginInProgress());
-        nested = login.SetDataPath(); // the idle event fires again while the window is open
+        nested = login.LogIn(); // the idle event fires again while the window is open
         return LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")};
     });
-    EXPECT_EQ(login.SetDataPath(), Result::Connected);
+    EXPECT_EQ(login.LogIn(), Result::Connected);
     EXPECT_EQ(prompts_seen, 1);
     ASSERT_TRUE(nested);
     EXPECT_EQ(*nested, Result::Busy);
@@ -229,7 +229,7 @@ TEST_P(CompanionLoginTest, TheProgramsConnectionRefusesEveryWrite)
 {
     data.setLoginRequired(false);
     const qint32 family = data.addFamily(QStringLiteral("Anderson"));
-    ASSERT_EQ(login.SetDataPath(), Result::Connected);
+    ASSERT_EQ(login.LogIn(), Result::Connected);
     EXPECT_THROW(connection.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Name\" = ?"), {QStringLiteral("X")}),
                  qel::db::DatabaseError);
     EXPECT_THROW(connection.exec(QStringLiteral("DELETE FROM \"DictUsers\"")), qel::db::DatabaseError);

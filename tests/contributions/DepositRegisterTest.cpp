@@ -5,6 +5,7 @@
 
 #include "support/AmericanLocale.h"
 #include "GiftRows.h"
+#include "contributions/deposit/DepositGifts.h"
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/deposit/TDepositRegisterForm.h"
 #include "members/MembersDataModule.h"
@@ -152,6 +153,27 @@ TEST_P(DepositRegisterSetTest, DepositListNewestFirstWithATwoDateDepositTwice)
     EXPECT_EQ(DepositList(db), QStringList({"Mar", "Mar", "Feb", "2009-03-01"}));
 }
 
+// The deposit is found along its index, which folds case; deposits spelt otherwise only in case
+// stay apart, as the deposit list names them.
+TEST_P(DepositRegisterSetTest, ADepositSpeltOtherwiseOnlyInCaseIsADepositOfItsOwn)
+{
+    addGift(1, QStringLiteral("Mar"), QDate(2026, 3, 1), QString(), {{"Tithe", "1.00"}});
+    addGift(4, QStringLiteral("MAR"), QDate(2026, 3, 1), QString(), {{"Tithe", "2.00"}});
+    addGift(2, QStringLiteral("mar"), QDate(2026, 3, 1), QString(), {{"Tithe", "3.00"}});
+    const struct {
+        const char* deposit;
+        QStringList names;
+    } cases[] = {{"Mar", {"Anderson, Bob"}}, {"MAR", {"Baker, Sue"}}, {"mar", {"Anderson, Mary"}}, {"MAr", {}}};
+    for (const auto& c : cases)
+        for (const int sort : {0, 1})
+            EXPECT_EQ(giverNames(GatherDepositGifts(db, QLatin1String(c.deposit), tDepositReportType::Register, sort)),
+                      c.names)
+                << c.deposit << " " << sort;
+    const QList<tDepositGift> gifts = GatherDepositGifts(db, QStringLiteral("MAR"), tDepositReportType::Register, 0);
+    ASSERT_EQ(gifts.size(), 1);
+    EXPECT_EQ(gifts.first().Total().toString(), "2.00");
+}
+
 TEST_P(DepositRegisterSetTest, GiftsOfTheDepositInEachSortOrderTotalledFromTheirSplits)
 {
     addSundayDeposit();
@@ -169,8 +191,18 @@ TEST_P(DepositRegisterSetTest, GiftsOfTheDepositInEachSortOrderTotalledFromTheir
         {tDepositReportType::WithCheckInfo, 1, {"Anderson, Mary", "Anderson, Bob", "Baker, Sue", "77 (not on file)"}},
         {tDepositReportType::NameDateAmount, 0, {"Anderson, Bob", "Anderson, Mary", "Baker, Sue", "77 (not on file)"}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(giverNames(GatherDepositGifts(db, deposit, c.type, c.sort)), c.names) << int(c.type) << " " << c.sort;
+        // Read a batch at a time, the rest of the order after the first batch: the same gifts.
+        for (const qsizetype batch : {1, 2, 3}) {
+            DepositGifts reader(db, deposit, c.type, c.sort, batch);
+            EXPECT_EQ(reader.count(), 4);
+            QList<tDepositGift> gifts;
+            while (std::optional<tDepositGift> gift = reader.next())
+                gifts << *gift;
+            EXPECT_EQ(giverNames(gifts), c.names) << int(c.type) << " " << c.sort << " by " << batch;
+        }
+    }
 
     const QList<tDepositGift> gifts = GatherDepositGifts(db, deposit, tDepositReportType::Register, 0);
     ASSERT_EQ(gifts.size(), 4);
@@ -182,6 +214,23 @@ TEST_P(DepositRegisterSetTest, GiftsOfTheDepositInEachSortOrderTotalledFromTheir
     EXPECT_EQ(gifts.at(3).Total().toString(), "0.00");
     EXPECT_EQ(gifts.at(2).CheckNumber, "CC");
     EXPECT_EQ(gifts.at(0).ConDate, QDate(2026, 3, 8));
+}
+
+// Another office's changes while a long register prints, a gift a batch: one entered before the
+// run reads the rest of its order comes in its place, one deleted before the run reaches it is
+// left out, none comes twice.
+TEST_P(DepositRegisterSetTest, GiftsChangedWhileTheRegisterReadsComeOnceOrAreLeftOut)
+{
+    addSundayDeposit();
+    DepositGifts reader(db, deposit, tDepositReportType::Register, 1, 1);
+    addGift(1, deposit, QDate(2026, 3, 8), QStringLiteral("2003"), {{"Tithe", "4.00"}});
+    QStringList names;
+    for (int gift = 0; gift < 2; ++gift)
+        names << reader.next()->Name();
+    db.exec(QStringLiteral("DELETE FROM \"ContribRecords\" WHERE \"Indiv ID Num\" = 4 AND \"Deposit\" = ?"), {deposit});
+    while (std::optional<tDepositGift> gift = reader.next())
+        names << gift->Name() + QStringLiteral(" ") + gift->Total().toString();
+    EXPECT_EQ(names, QStringList({"Anderson, Bob", "Anderson, Bob", "Anderson, Mary 0.00", "77 (not on file) 7.00"}));
 }
 
 TEST_P(DepositRegisterSetTest, AGiverGoneFromTheFileIsNamedAsTheArchiveKeepsTheNumber)

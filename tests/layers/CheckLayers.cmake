@@ -12,7 +12,10 @@
 #   run (printing/run/PrintColumnRun) reaches for the print column itself;
 # - the print-names model (src/printing/names) includes nothing of the print-names window
 #   (src/printing/window) nor of the macro and wizard dialogs (src/printing/macros, wizard) that
-#   work on it.
+#   work on it;
+# - above the data layer (src/platform/db) the rights are asked through platform/db/Permissions.h:
+#   no file includes the rights hook (platform/db/AccessPolicy.h) but the group rights that the
+#   programs install as that hook (src/core/users/GroupRightsPolicy).
 # That no folders (those of core among them) include each other round a loop, CheckLoops.cmake tells.
 # Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 
@@ -119,6 +122,11 @@ endforeach()
 sources_under(print_names_files printing/names)
 forbid_includes("${print_names_files}" "\"printing/(window|macros|wizard)/"
                 "the print-names model includes its window or a dialog above it")
+
+# The rights asked through their face above the data layer.
+set(rights_askers "${all_files}")
+list(FILTER rights_askers EXCLUDE REGEX "/platform/db/[^/]+$|/core/users/GroupRightsPolicy\\.(h|cpp)$")
+forbid_includes("${rights_askers}" "\"platform/db/AccessPolicy\\.h\"" "asks the rights past platform/db/Permissions.h")
 
 if(failures)
   message(FATAL_ERROR "Includes across the layers of src/:\n${failures}")

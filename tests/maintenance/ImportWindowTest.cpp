@@ -4,7 +4,8 @@
 #include "MaintenanceSet.h"
 
 #include "core/help/TUseHTMLHelp.h"
-#include "core/mainwindow/MenuRights.h"
+#include "core/login/MenuRights.h"
+#include "core/mainwindow/AppliedMenuRights.h"
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/mainwindow/TQELMainMenu.h"
 #include "maintenance/MaintenanceWindows.h"

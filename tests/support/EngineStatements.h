@@ -5,7 +5,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 namespace qel::test {
 
@@ -54,6 +59,40 @@ inline bool indexExists(db::Connection& connection, const QString& name)
                                                "AND indexname = ?")
                               : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?");
     return connection.scalar(query, {name}).toInt() == 1;
+}
+
+// The engine's plan of `sql` run with `values` bound, its steps joined by "; ". The server is told
+// to pass by a whole-table read where it can (a small table's rows are read whole otherwise), and
+// plans the statement prepared, with the values as its parameters.
+inline QString queryPlan(db::Connection& connection, const QString& sql, const QVariantList& values = {})
+{
+    const bool server = &connection.dialect() == &db::Dialect::postgres();
+    QSqlQuery rows;
+    if (server) {
+        QString numbered;
+        int mark = 0;
+        for (const QChar c : sql)
+            numbered += c == QLatin1Char('?') ? QStringLiteral("$%1").arg(++mark) : QString(c);
+        QStringList arguments;
+        for (const QVariant& value : values) {
+            QSqlField field(QString(), value.metaType());
+            field.setValue(value);
+            arguments << connection.database().driver()->formatValue(field);
+        }
+        connection.exec(QStringLiteral("SET enable_seqscan = off"));
+        connection.exec(QStringLiteral("PREPARE plan_asked AS ") + numbered);
+        rows = connection.exec(QStringLiteral("EXPLAIN EXECUTE plan_asked(%1)").arg(arguments.join(QLatin1Char(','))));
+    } else {
+        rows = connection.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
+    }
+    QStringList steps;
+    while (rows.next())
+        steps << rows.value(server ? 0 : 3).toString();
+    if (server) {
+        connection.exec(QStringLiteral("DEALLOCATE plan_asked"));
+        connection.exec(QStringLiteral("RESET enable_seqscan"));
+    }
+    return steps.join(QStringLiteral("; "));
 }
 
 } // namespace qel::test

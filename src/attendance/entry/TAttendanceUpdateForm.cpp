@@ -372,21 +372,20 @@ void TAttendanceUpdateForm::SaveButtonClick()
             if (id)
                 refusal = findScanned(*id);
             if (!refusal && MarkMode) {
-                std::exception_ptr failed;
+                std::exception_ptr failed; // beyond the rules' refusals: said once the piece of work is undone
                 StoreForChosen(
                     *Names,
                     [&] {
-                        try {
-                            marked = MarkedRow{nameLineOf(names_), names_.value(IndivIdField).toInt(),
-                                               AppendAttendance(*Program().DM->tbAttendance, date, event)};
-                        } catch (const OwnerGoneError&) {
-                            throw; // nothing was stored, and the list, read again, no longer holds them
-                        } catch (const qel::db::ValidationError& refused) {
+                        const std::optional<QString> refused = RefusalOfWrite(
+                            [&] {
+                                marked = MarkedRow{nameLineOf(names_), names_.value(IndivIdField).toInt(),
+                                                   AppendAttendance(*Program().DM->tbAttendance, date, event)};
+                            },
+                            &failed);
+                        if (refused) {
                             // Marked already (here or at another desk): nothing was stored.
-                            refusal = refused.userMessage();
+                            refusal = refused;
                             markedAlready = true;
-                        } catch (...) {
-                            failed = std::current_exception(); // said once the piece of work is undone
                         }
                     },
                     {nullptr, {}, [&](const qel::db::Error& refused) {

@@ -3,28 +3,19 @@
 #include "contributions/giving/CheckNumberRules.h"
 #include "contributions/giving/GiftLines.h"
 #include "contributions/giving/GiverNumbers.h"
-#include "contributions/giving/GiversNotOnFile.h"
-#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
 
-#include <QHash>
 #include <QMap>
 
 #include <array>
 
 namespace qel::contributions {
 
-using qel::core::GiftLines;
-using qel::core::JoinGiftLines;
-using qel::core::schema::IndivIdField;
 using qel::db::Currency;
-using qel::db::Filter;
-using qel::db::Op;
 using qel::db::Query;
 using qel::db::Select;
 using qel::report::BoxLine;
@@ -85,7 +76,7 @@ public:
     {
     }
 
-    void draw(const QList<tDepositGift>& gifts, const std::function<bool(int)>& rowDone)
+    void draw(const NextDepositGift& next, const std::function<bool(int)>& rowDone)
     {
         setRowTabs();
         printBold(canvas_, QStringLiteral("\tAudit Register for Deposit ID : ") + print_.Deposit);
@@ -95,7 +86,8 @@ public:
         Currency total;
         std::array<Currency, 4> kinds{};
         int done = 0;
-        for (const tDepositGift& gift : gifts) {
+        while (const std::optional<tDepositGift> nextGift = next()) {
+            const tDepositGift& gift = *nextGift;
             const Currency giftTotal = gift.Total();
             total += giftTotal;
             kinds[size_t(GiftKind(gift.CheckNumber))] += giftTotal;
@@ -191,8 +183,17 @@ private:
     const tDepositPrint& print_;
 };
 
-void drawAccountRegister(ReportCanvas& canvas, const tDepositPrint& print, const QList<tDepositGift>& gifts)
+void drawAccountRegister(ReportCanvas& canvas, const tDepositPrint& print, const NextDepositGift& next,
+                         const std::function<bool(int)>& rowDone)
 {
+    DepositAccounts accounts;
+    int done = 0;
+    while (const std::optional<tDepositGift> gift = next()) {
+        accounts.add(*gift);
+        if (rowDone && !rowDone(++done))
+            break;
+    }
+
     const QList<TabStop> tabs{TabStop::at(0.625, 3), TabStop::following(1.5, Justify::Right)};
     setTabs(canvas, tabs);
     printBold(canvas, QStringLiteral("\tAccounts Register for Deposit ID : ") + print.Deposit);
@@ -200,7 +201,7 @@ void drawAccountRegister(ReportCanvas& canvas, const tDepositPrint& print, const
     canvas.newLine();
     canvas.newLine();
     Currency total;
-    for (const tAccountSum& account : AccountSums(gifts, print.Accounts)) {
+    for (const tAccountSum& account : accounts.sums(print.Accounts)) {
         total += account.Sum;
         if (account.Sum <= Currency())
             continue;
@@ -217,7 +218,7 @@ void drawAccountRegister(ReportCanvas& canvas, const tDepositPrint& print, const
     printBold(canvas, QStringLiteral("\tTotal\t") + total.toCurrencyText());
 }
 
-void drawNameDateAmount(ReportCanvas& canvas, const tDepositPrint& print, const QList<tDepositGift>& gifts,
+void drawNameDateAmount(ReportCanvas& canvas, const tDepositPrint& print, const NextDepositGift& next,
                         const std::function<bool(int)>& rowDone)
 {
     setTabs(canvas, {TabStop::at(0.6, 3), TabStop::following(1.2), TabStop::following(1.25, Justify::Right)});
@@ -228,7 +229,8 @@ void drawNameDateAmount(ReportCanvas& canvas, const tDepositPrint& print, const 
     canvas.newLine();
     Currency total;
     int done = 0;
-    for (const tDepositGift& gift : gifts) {
+    while (const std::optional<tDepositGift> nextGift = next()) {
+        const tDepositGift& gift = *nextGift;
         total += gift.Total();
         canvas.println(Tab + gift.Name() + Tab + qel::text::shortDateText(gift.ConDate) + Tab
                        + gift.Total().toCurrencyText());
@@ -271,6 +273,12 @@ QStringList DepositSortChoices(tDepositReportType type)
     return {AlphaChoice};
 }
 
+QStringList DepositSortColumns(tDepositReportType type, int sort)
+{
+    const QStringList choices = DepositSortChoices(type);
+    return sortColumns(sort >= 0 && sort < choices.size() ? choices.at(sort) : QString());
+}
+
 tGiftKind GiftKind(const QString& checkNumber)
 {
     static_assert(int(tGiftKind::Cash) == 0 && int(tGiftKind::CreditCard) == 1 && int(tGiftKind::Receipt) == 2);
@@ -307,99 +315,41 @@ QStringList DepositList(qel::db::Connection& connection)
     return list;
 }
 
-QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QString& deposit,
-                                       tDepositReportType type, int sort)
+void DepositAccounts::add(const tDepositGift& gift)
 {
-    Select g(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
-    g.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField,
-           QStringLiteral("r.Indiv ID Num"), Select::Join::Left)
-        .column(QStringLiteral("r.Con ID Num"))
-        .column(QStringLiteral("r.Indiv ID Num"))
-        .column(QStringLiteral("r.Check Number"))
-        .column(QStringLiteral("r.Con Date"))
-        .column(QStringLiteral("i.Indiv ID Num"), QStringLiteral("Giver"))
-        .column(QStringLiteral("i.Last Name"))
-        .column(QStringLiteral("i.Goes By"))
-        .column(QStringLiteral("i.Env Num"))
-        .expression(QStringLiteral("CASE WHEN %1 IS NULL THEN 1 ELSE 0 END").arg(g.sql(QStringLiteral("i.Indiv ID Num"))),
-                    QStringLiteral("Gone"), qel::db::FieldType::Int32)
-        .where(Filter::where(QStringLiteral("r.Deposit"), Op::Equal, deposit));
-    Query rows(connection);
-    rows.setSelect(g);
-    const QStringList choices = DepositSortChoices(type);
-    rows.setSortOrder(sortColumns(sort >= 0 && sort < choices.size() ? choices.at(sort) : QString()));
-    rows.open();
-
-    Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
-    JoinGiftLines(s, QStringLiteral("r"));
-    s.column(QStringLiteral("r.Con ID Num")).column(QStringLiteral("s.Split ID Num"));
-    GiftLines lines(s, QStringLiteral("r"));
-    lines.addAccount(QStringLiteral("Account"), NoAccountText);
-    lines.addAmount(QStringLiteral("Amount"));
-    s.where(Filter::where(QStringLiteral("r.Deposit"), Op::Equal, deposit));
-    Query lineRows(connection);
-    lineRows.setSelect(s);
-    lineRows.setSortOrder({QStringLiteral("Con ID Num"), QStringLiteral("Split ID Num")});
-    lineRows.open();
-    QHash<qint32, QList<tDepositSplit>> splits;
-    for (lineRows.first(); !lineRows.eof(); lineRows.next())
-        splits[qint32(lineRows.fieldByName(QStringLiteral("Con ID Num")).asInteger())].append(
-            {lineRows.value(QStringLiteral("Account")).toString(),
-             lineRows.fieldByName(QStringLiteral("Amount")).asCurrency()});
-
-    QList<tDepositGift> gifts;
-    for (rows.first(); !rows.eof(); rows.next()) {
-        tDepositGift gift;
-        gift.ConId = qint32(rows.fieldByName(QStringLiteral("Con ID Num")).asInteger());
-        if (!rows.value(IndivIdField).isNull())
-            gift.IndivId = qint32(rows.fieldByName(IndivIdField).asInteger());
-        gift.OnFile = !rows.value(QStringLiteral("Giver")).isNull();
-        gift.LastName = rows.value(QStringLiteral("Last Name")).toString();
-        gift.GoesBy = rows.value(QStringLiteral("Goes By")).toString();
-        gift.EnvNum = qint32(rows.fieldByName(QStringLiteral("Env Num")).asInteger());
-        gift.CheckNumber = rows.value(QStringLiteral("Check Number")).toString();
-        gift.ConDate = rows.value(QStringLiteral("Con Date")).toDate();
-        gift.Splits = splits.value(gift.ConId);
-        gifts << gift;
+    for (const tDepositSplit& split : gift.Splits) {
+        const QString folded = AccountKey(split.Account);
+        const QString spelt = split.Account.trimmed();
+        auto at = byFolded_.find(folded);
+        if (at == byFolded_.end())
+            at = byFolded_.insert(folded, {spelt, Currency()});
+        else if (spelt < at->Account)
+            at->Account = spelt;
+        at->Sum += split.Amount;
     }
-    // The givers gone from the file by the name the statement notice gives them.
-    QVariantList gone;
-    for (const tDepositGift& gift : std::as_const(gifts))
-        if (!gift.OnFile && gift.IndivId)
-            gone << *gift.IndivId;
-    if (!gone.isEmpty()) {
-        const QHash<qint32, QString> archived = ArchivedNames(connection, gone);
-        for (tDepositGift& gift : gifts)
-            if (!gift.OnFile && gift.IndivId)
-                gift.ArchivedName = archived.value(*gift.IndivId);
-    }
-    return gifts;
 }
 
-QList<tAccountSum> AccountSums(const QList<tDepositGift>& gifts, const QStringList& accounts)
+QList<tAccountSum> DepositAccounts::sums(const QStringList& accounts) const
 {
-    QMap<QString, tAccountSum> byFolded;
-    for (const tDepositGift& gift : gifts)
-        for (const tDepositSplit& split : gift.Splits) {
-            const QString folded = AccountKey(split.Account);
-            const QString spelt = split.Account.trimmed();
-            auto at = byFolded.find(folded);
-            if (at == byFolded.end())
-                at = byFolded.insert(folded, {spelt, Currency()});
-            else if (spelt < at->Account)
-                at->Account = spelt;
-            at->Sum += split.Amount;
-        }
-    for (tAccountSum& sum : byFolded) {
+    QList<tAccountSum> sums = byFolded_.values();
+    for (tAccountSum& sum : sums) {
         if (sum.Account.isEmpty())
             sum.Account = BlankAccountText;
         else if (const std::optional<QString> listed = ListedAccount(sum.Account, accounts))
             sum.Account = *listed;
     }
-    return byFolded.values();
+    return sums;
 }
 
-void DrawDepositRegister(ReportCanvas& canvas, const tDepositPrint& print, const QList<tDepositGift>& gifts,
+QList<tAccountSum> AccountSums(const QList<tDepositGift>& gifts, const QStringList& accounts)
+{
+    DepositAccounts sums;
+    for (const tDepositGift& gift : gifts)
+        sums.add(gift);
+    return sums.sums(accounts);
+}
+
+void DrawDepositRegister(ReportCanvas& canvas, const tDepositPrint& print, const NextDepositGift& next,
                          const std::function<bool(int)>& rowDone)
 {
     canvas.setMargins(print.TopMargin, print.BottomMargin, LeftMargin, LeftMargin);
@@ -407,15 +357,29 @@ void DrawDepositRegister(ReportCanvas& canvas, const tDepositPrint& print, const
     canvas.home();
     switch (print.Type) {
     case tDepositReportType::AccountRegister:
-        drawAccountRegister(canvas, print, gifts);
+        drawAccountRegister(canvas, print, next, rowDone);
         return;
     case tDepositReportType::NameDateAmount:
-        drawNameDateAmount(canvas, print, gifts, rowDone);
+        drawNameDateAmount(canvas, print, next, rowDone);
         return;
     default:
-        GiftRegister(canvas, print).draw(gifts, rowDone);
+        GiftRegister(canvas, print).draw(next, rowDone);
         return;
     }
+}
+
+void DrawDepositRegister(ReportCanvas& canvas, const tDepositPrint& print, const QList<tDepositGift>& gifts,
+                         const std::function<bool(int)>& rowDone)
+{
+    qsizetype at = 0;
+    DrawDepositRegister(
+        canvas, print,
+        [&]() -> std::optional<tDepositGift> {
+            if (at == gifts.size())
+                return std::nullopt;
+            return gifts.at(at++);
+        },
+        rowDone);
 }
 
 } // namespace qel::contributions

@@ -1,8 +1,8 @@
 #pragma once
 
 // The deposit register: what goes to the bank with one deposit and the registers the office keeps
-// of it. The gifts of the deposit and their lines are read with two statements of their own (the
-// deposit bound as a value); every register totals a gift as the sum of its splits, never its
+// of it. The gifts of the deposit and their lines are read as the register reaches them
+// (DepositGifts.h), the deposit bound as a value; every register totals a gift as the sum of its splits, never its
 // stored "Total", but for a gift without splits: its one line is its stored total under
 // "(no account)".
 
@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -67,13 +68,21 @@ struct tAccountSum {
 // once per date.
 QStringList DepositList(qel::db::Connection& connection);
 
-// The gifts of `deposit` with their splits, in the order of sort choice `sort` of `type`.
-QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QString& deposit,
-                                       tDepositReportType type, int sort);
+// The result columns of a deposit's gifts that sort choice `sort` of `type` orders them by; the
+// entry order last, so that equal names keep the order they were entered in.
+QStringList DepositSortColumns(tDepositReportType type, int sort);
 
-// The accounts of the gifts by the one account match, sorted without regard to case: an account
-// of `accounts` under the list's spelling, a blank one as "(blank account)", any other under its
-// spelling that sorts first.
+// The accounts of the gifts added, by the one account match, sorted without regard to case: an
+// account of `accounts` under the list's spelling, a blank one as "(blank account)", any other
+// under its spelling that sorts first.
+class DepositAccounts {
+public:
+    void add(const tDepositGift& gift);
+    QList<tAccountSum> sums(const QStringList& accounts) const;
+
+private:
+    QMap<QString, tAccountSum> byFolded_;
+};
 QList<tAccountSum> AccountSums(const QList<tDepositGift>& gifts, const QStringList& accounts);
 
 struct tDepositPrint {
@@ -87,8 +96,13 @@ struct tDepositPrint {
     double BottomMargin = 0.75;
 };
 
-// Draws the chosen register of `gifts`. `rowDone` is told the rows done so far after each row
-// and says whether to go on.
+// The gifts of a register one by one, in their order; nothing after the last.
+using NextDepositGift = std::function<std::optional<tDepositGift>()>;
+
+// Draws the chosen register of the gifts `next` gives, reading each as the register reaches it.
+// `rowDone` is told the gifts done so far after each one and says whether to go on.
+void DrawDepositRegister(qel::report::ReportCanvas& canvas, const tDepositPrint& print, const NextDepositGift& next,
+                         const std::function<bool(int done)>& rowDone = {});
 void DrawDepositRegister(qel::report::ReportCanvas& canvas, const tDepositPrint& print,
                          const QList<tDepositGift>& gifts, const std::function<bool(int done)>& rowDone = {});
 

@@ -1,5 +1,6 @@
 #include "contributions/deposit/TDepositRegisterForm.h"
 
+#include "contributions/deposit/DepositGifts.h"
 #include "contributions/deposit/TreasurerColumn.h"
 #include "core/backup/BackupInfoRecord.h"
 #include "core/data/TDM.h"
@@ -145,11 +146,16 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
     const tDepositPrint print = PrintSettings();
     PrintStatusWidgets& display = Column->Display();
     display.setStatusText(QStringLiteral("  Printing List..."));
-    QList<tDepositGift> gifts;
+    // The first gifts are read here; the rest as the register reaches them, the preview showing.
+    std::optional<DepositGifts> gifts;
+    int count = 0;
     bool gathered = false;
     {
         const qel::ui::HourglassCursor hourglass;
-        gathered = guarded([&] { gifts = GatherDepositGifts(connection_, print.Deposit, print.Type, SortCombo->currentIndex()); });
+        gathered = guarded([&] {
+            gifts.emplace(connection_, print.Deposit, print.Type, SortCombo->currentIndex());
+            count = gifts->count();
+        });
     }
     if (!gathered) {
         display.setStatusText(QStringLiteral("  Printing Status"));
@@ -157,7 +163,7 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
     }
 
     const bool accounts = print.Type == tDepositReportType::AccountRegister;
-    display.setProgressMaximum(qMax(1, int(gifts.size())));
+    display.setProgressMaximum(qMax(1, count));
     display.setProgress(0);
     display.setStatusText(accounts ? QStringLiteral("  Finding accounts...") : QStringLiteral("  Processing..."));
     Column->Run({.caption = Caption,
@@ -166,13 +172,15 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
                  .nothingPrinted = QStringLiteral("No gifts were found in the deposit you selected.\r"
                                                   "Choose another to print.")},
                 [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-                    DrawDepositRegister(canvas, print, gifts, [&](int done) {
+                    int printed = 0;
+                    DrawDepositRegister(canvas, print, [&] { return gifts->next(); }, [&](int done) {
+                        printed = done;
                         display.setCountText(QStringLiteral("  %1").arg(done));
-                        if (done % ProgressStep == 0 || done == gifts.size())
+                        if (done % ProgressStep == 0 || done == count)
                             display.setProgress(done);
                         return run.keepGoing();
                     });
-                    run.countPrinted(int(gifts.size()));
+                    run.countPrinted(printed);
                 });
     // The backup reminder counts a register that reached the printer, the screen or a file, not
     // one that failed or was cancelled.

@@ -1,10 +1,10 @@
 #include "contributions/statements/RefreshTotals.h"
 
 #include "core/schema/CommonNames.h"
-#include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
@@ -75,9 +75,8 @@ RefreshTotalsResult RefreshGiftTotals(qel::db::Connection& connection,
     result.gifts = int(sums.size() + size_t(result.withoutSplits.size()));
     const bool anyToWrite = std::any_of(sums.begin(), sums.end(), [](const GiftSum& g) { return !g.matches; });
     if (anyToWrite)
-        if (const qel::db::AccessPolicy* policy = connection.accessPolicy())
-            if (const std::optional<QString> refusal = policy->refusePost(GiftsTable, {TotalField}))
-                throw qel::db::RightsError(*refusal);
+        if (const std::optional<QString> refusal = qel::db::RefusalToPost(connection, GiftsTable, {TotalField}))
+            throw qel::db::RightsError(*refusal);
 
     const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                                .arg(Dialect::quote(GiftsTable), Dialect::quote(TotalField), Dialect::quote(ConIdField));

@@ -2,11 +2,11 @@
 
 #include "contributions/giving/GiftsInStoredOrder.h"
 #include "core/schema/CommonNames.h"
-#include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Filter.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/ResultColumn.h"
 #include "platform/db/RowsByKey.h"
 #include "platform/db/Select.h"
@@ -41,10 +41,9 @@ namespace {
 
 void refuseWithoutRights(const qel::db::Connection& connection)
 {
-    if (const qel::db::AccessPolicy* policy = connection.accessPolicy())
-        for (const QString& table : {PersonTable, GiftsTable, SplitsTable})
-            if (const std::optional<QString> refusal = policy->refuseOpen(table))
-                throw qel::db::RightsError(*refusal);
+    for (const QString& table : {PersonTable, GiftsTable, SplitsTable})
+        if (const std::optional<QString> refusal = qel::db::RefusalToOpen(connection, table))
+            throw qel::db::RightsError(*refusal);
 }
 
 // The picked givers of the range; no condition for every giver.

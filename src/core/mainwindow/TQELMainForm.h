@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/login/LoginPrompt.h"
-#include "core/mainwindow/DataSetLogin.h"
-#include "core/mainwindow/MenuRights.h"
+#include "core/login/DataSetLogin.h"
+#include "core/login/MenuRights.h"
 
 #include <QMainWindow>
 

@@ -6,9 +6,10 @@
 #include "core/ProgramState.h"
 #include "core/backup/UnfinishedRestore.h"
 #include "core/data/TDM.h"
-#include "core/login/TableLockWarning.h"
+#include "core/login/HeldSetQuestion.h"
 #include "core/login/TQELLoginForm.h"
-#include "core/mainwindow/HeldSetQuestion.h"
+#include "core/login/TableLockWarning.h"
+#include "core/mainwindow/AppliedMenuRights.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/setmaint/TDataWarningForm.h"
 #include "platform/db/Connection.h"
@@ -21,7 +22,7 @@ namespace qel::core {
 TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
 {
     closeDataSet();
-    switch (login_.SetDataPath()) {
+    switch (login_.LogIn()) {
     case DataSetLogin::Result::Connected: break;
     case DataSetLogin::Result::EndProgram: closeDataSet(); return ConnectResult::EndProgram;
     case DataSetLogin::Result::NoDataSet:

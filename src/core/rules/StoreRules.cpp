@@ -241,4 +241,20 @@ std::optional<QString> ShownOwnerGoneRefusal(Connection& connection, const Datas
     return std::nullopt;
 }
 
+std::optional<QString> RefusalOfWrite(const std::function<void()>& write, std::exception_ptr* failure)
+{
+    try {
+        write();
+    } catch (const OwnerGoneError&) {
+        throw;
+    } catch (const qel::db::ValidationError& refused) {
+        return refused.userMessage();
+    } catch (...) {
+        if (!failure)
+            throw;
+        *failure = std::current_exception();
+    }
+    return std::nullopt;
+}
+
 } // namespace qel::core

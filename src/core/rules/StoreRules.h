@@ -18,6 +18,9 @@
 #include <QDate>
 #include <QString>
 
+#include <exception>
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -35,6 +38,13 @@ class OwnerGoneError : public qel::db::ValidationError {
 public:
     using ValidationError::ValidationError;
 };
+
+// Runs a write for someone a list chose. A refusal of the rules (listed already, marked already)
+// comes back as its words, nothing stored; the refusal for a person or household gone goes on up as
+// thrown, for the list that chose them to read its rows again (widgets/ChosenOwnerRows.h). Any
+// other failure goes on up too, or, where `failure` is given, is kept there to be thrown once the
+// caller's piece of work is undone.
+std::optional<QString> RefusalOfWrite(const std::function<void()>& write, std::exception_ptr* failure = nullptr);
 
 // The rules above, for a connection to a data-file set.
 std::shared_ptr<const qel::db::WriteRules> StoreRules();

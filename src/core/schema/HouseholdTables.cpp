@@ -28,7 +28,9 @@ QList<TableDef> householdTables()
               {index("MAIL DPBC ORDER", {"mailZip", "mailDPBC", "Family Name"}),
                index("FAMILY NAME ORDER", {"Family Name"}),
                index("FAMILY ID NUM ORDER", {"Family ID Num"}),
-               index("MAIL ZIP ORDER", {"mailZip", "Family Name"})},
+               index("MAIL ZIP ORDER", {"mailZip", "Family Name"}),
+               // A selection by a ZIP's first digits finds its households along these.
+               storedKeyIndex("RES ZIP MATCH", {"resZip"}), storedKeyIndex("MAIL ZIP MATCH", {"mailZip"})},
               {},
               std::nullopt});
 

@@ -35,6 +35,15 @@ inline IndexDef index(const char* name, std::initializer_list<QAnyStringView> fi
     return def;
 }
 
+// An index on the stored text of `fields`, no sort order: the engine finds the rows whose text
+// starts with what was typed along it.
+inline IndexDef storedKeyIndex(const char* name, std::initializer_list<QAnyStringView> fields)
+{
+    IndexDef def = index(name, fields);
+    def.key = qel::db::IndexKey::Stored;
+    return def;
+}
+
 // A detail of `masterTable` on `field` (the same field name on both sides).
 inline MasterLink detailOf(const char* masterTable, QAnyStringView field)
 {

@@ -32,8 +32,10 @@ namespace qel::core::schema {
 // Version 10 ends a restricted login's session left idle outside a transaction too (IdleSessionLimit
 // of ServerRoles.h), with whatever table it held; the programs of version 10 on keep their own
 // sessions from idling so long. The tables are as before; an earlier program's session idle that
-// long is ended and connects again at its next statement.
-inline constexpr int SchemaVersion = 10;
+// long is ended and connects again at its next statement. Version 11 indexes the households'
+// ZIPs as stored (IndexKey::Stored), which a selection by a ZIP's first digits reads along; the
+// tables are as before and earlier programs keep the indexes up as they write.
+inline constexpr int SchemaVersion = 11;
 inline constexpr int OldestProgramVersion = 3;
 inline constexpr int ColumnRightsVersion = 9;
 inline constexpr int UnicodeFoldVersion = 3;

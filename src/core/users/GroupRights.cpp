@@ -1,5 +1,6 @@
 #include "GroupRights.h"
 
+#include "core/ProgramState.h"
 #include "core/schema/SchemaCatalogue.h"
 
 #include <QStringList>
@@ -76,6 +77,11 @@ GroupRights RightsOfGroup(const QString& group)
         if (group == QLatin1String(r.group))
             return r;
     return OtherGroup;
+}
+
+bool UserGroupMayAccessComments()
+{
+    return RightsOfGroup(Program().UserGroup).comments;
 }
 
 bool IsContributionTable(const QString& table)

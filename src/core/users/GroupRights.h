@@ -47,6 +47,11 @@ bool IsPhoneConfidentialField(const QString& table, const QString& field);
 bool IsBookkeepingTable(const QString& table);
 bool IsBookkeepingWrite(const QString& table, const QStringList& fields);
 
+// Whether the windows offer the comments to the group of the user logged in (ProgramState's
+// UserGroup). They ask the group, not the connection's rights: a set whose engine keeps no rights
+// still keeps the comments from the two general-access groups.
+bool UserGroupMayAccessComments();
+
 // The groups whose rights restrict nothing: every table, every field, every statement.
 bool MayChangeEverything(const GroupRights& rights);
 

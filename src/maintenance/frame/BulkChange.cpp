@@ -2,10 +2,10 @@
 
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
-#include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ErrorBox.h"
 
@@ -111,9 +111,8 @@ void BulkChange::countTogether(size_t first, size_t end, std::vector<qint64>& co
 {
     const db::TableDef& def = tableOf(steps_[first].table);
     // Refused as each step's own count would be.
-    if (const db::AccessPolicy* policy = connection_.accessPolicy())
-        if (const auto refusal = policy->refuseOpen(def.name))
-            throw db::RightsError(*refusal);
+    if (const auto refusal = db::RefusalToOpen(connection_, def.name))
+        throw db::RightsError(*refusal);
     const db::Dialect& dialect = connection_.dialect();
     QStringList each;
     QStringList any;

@@ -11,9 +11,9 @@
 #include "core/backup/SetSoleUse.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListDefaults.h"
-#include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ErrorBox.h"
@@ -63,16 +63,15 @@ QString interestFileNote(qint64 prospects, bool done)
 // Why the logged-in group may not empty `tables` and fill them again, or nothing when it may.
 std::optional<QString> refusedReplacing(const qel::db::Connection& db, const QStringList& tables)
 {
-    const qel::db::AccessPolicy* policy = db.accessPolicy();
-    if (!policy)
+    if (!qel::db::RightsKept(db))
         return std::nullopt;
     for (const QString& table : tables) {
         QStringList fields;
         for (const qel::db::FieldDef& field : CurrentTable(db, table).fields)
             fields << field.name;
-        if (auto refusal = policy->refuseDelete(table))
+        if (auto refusal = qel::db::RefusalToDelete(db, table))
             return refusal;
-        if (auto refusal = policy->refusePost(table, fields))
+        if (auto refusal = qel::db::RefusalToPost(db, table, fields))
             return refusal;
     }
     return std::nullopt;

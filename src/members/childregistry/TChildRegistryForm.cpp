@@ -7,8 +7,8 @@
 #include "core/picklists/TQELListsForm.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "core/users/GroupRights.h"
 #include "members/childregistry/TSchoolsListForm.h"
-#include "members/comments/CommentsForm.h"
 #include "platform/ui/ButtonRow.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatePicker.h"
@@ -333,7 +333,7 @@ void TChildRegistryForm::DrawSheet(qel::report::ReportCanvas& canvas)
         return;
     sheet->grade = GradeEdit->text();
     PrintChildRegistrySheet(canvas, *sheet, CurrentUserCaptions(), Program().PicturesFolder,
-                            CommentsForm::MayAccessComments());
+                            UserGroupMayAccessComments());
 }
 
 void TChildRegistryForm::PrintButtonClick()

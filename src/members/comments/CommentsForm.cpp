@@ -1,6 +1,5 @@
 #include "members/comments/CommentsForm.h"
 
-#include "core/ProgramState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/users/GroupRights.h"
@@ -72,14 +71,9 @@ void CommentsForm::SetViewOnly()
             button->hide();
 }
 
-bool CommentsForm::MayAccessComments()
-{
-    return RightsOfGroup(Program().UserGroup).comments;
-}
-
 bool CommentsForm::CheckCommentRights()
 {
-    if (MayAccessComments())
+    if (UserGroupMayAccessComments())
         return true;
     qel::ui::prompts().warning(QStringLiteral("Comments"), QStringLiteral("You do not have rights to access comments!"));
     return false;

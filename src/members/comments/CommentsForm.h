@@ -26,8 +26,6 @@ class CommentsForm : public QDialog {
 public:
     ~CommentsForm() override;
 
-    // Whether the user's group may see and change comments.
-    static bool MayAccessComments();
     // Refuses the "General Access" groups with "You do not have rights to access comments!".
     static bool CheckCommentRights();
 

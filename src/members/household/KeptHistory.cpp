@@ -3,9 +3,9 @@
 #include "core/rules/GiftLines.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
-#include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Select.h"
@@ -25,11 +25,8 @@ const QString AttendanceTable = QStringLiteral("Attendance");
 
 bool contributionsOpen(const qel::db::Connection& connection)
 {
-    const qel::db::AccessPolicy* policy = connection.accessPolicy();
-    if (!policy)
-        return true;
     for (const QString& table : {schema::GiftsTable, schema::SplitsTable, PledgesTable})
-        if (policy->refuseOpen(table))
+        if (!qel::db::MayOpen(connection, table))
             return false;
     return true;
 }

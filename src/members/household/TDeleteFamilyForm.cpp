@@ -89,7 +89,7 @@ TDeleteFamilyForm::TDeleteFamilyForm(qel::db::Connection& connection, qint32 fam
     ClerkCommentsEdit = named(new QLineEdit(group), "ClerkCommentsEdit");
     ClerkCommentsEdit->setMaxLength(50);
     ClerkMemo = named(new QPlainTextEdit(group), "ClerkMemo");
-    if (!RightsOfGroup(Program().UserGroup).comments) {
+    if (!UserGroupMayAccessComments()) {
         ClerkMemo->setReadOnly(true);
         ClerkMemo->setToolTip(QStringLiteral("You do not have rights to access comments!"));
     }

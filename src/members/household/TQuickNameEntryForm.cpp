@@ -10,8 +10,8 @@
 #include "members/family/RecordFieldRules.h"
 #include "members/household/QuickEntryRows.h"
 #include "members/lookup/NameLookups.h"
-#include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Permissions.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/DropDown.h"
@@ -245,12 +245,10 @@ bool TQuickNameEntryForm::PrepareExistingFamily(qint32 familyId)
 
 std::optional<QString> TQuickNameEntryForm::AddRefusal(const qel::db::Connection& connection, bool newFamily)
 {
-    const qel::db::AccessPolicy* policy = connection.accessPolicy();
-    if (!policy)
-        return std::nullopt;
-    if (std::optional<QString> refused = policy->refusePost(schema::PersonTable, {schema::LastNameField}))
+    if (std::optional<QString> refused = qel::db::RefusalToPost(connection, schema::PersonTable, {schema::LastNameField}))
         return refused;
-    return newFamily ? policy->refusePost(schema::FamilyTable, {schema::FamilyNameField}) : std::nullopt;
+    return newFamily ? qel::db::RefusalToPost(connection, schema::FamilyTable, {schema::FamilyNameField})
+                     : std::nullopt;
 }
 
 qint32 TQuickNameEntryForm::Execute(bool NewFamily)

@@ -6,6 +6,7 @@
 
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
+#include "core/users/GroupRights.h"
 #include "members/hotlist/MapAddress.h"
 #include "members/householdpages/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
@@ -43,7 +44,7 @@ bool FamilyPages::familyShown() const
 bool FamilyPages::openComments(Table& row, const QString& idField, bool present,
                                const std::function<void(qint32)>& door)
 {
-    if (!MayReadComments()) {
+    if (!UserGroupMayAccessComments()) {
         prompts().warning(parts_.caption, QStringLiteral("You do not have rights to access comments!"));
         return false;
     }

@@ -4,7 +4,6 @@
 #include "core/ProgramState.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
-#include "core/users/GroupRights.h"
 #include "members/family/RecordFieldRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DropDown.h"
@@ -24,11 +23,6 @@ namespace qel::members {
 using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
-
-bool MayReadComments()
-{
-    return RightsOfGroup(Program().UserGroup).comments;
-}
 
 bool IsControlFocusChange(const QEvent* event)
 {

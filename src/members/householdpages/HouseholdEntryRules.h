@@ -26,9 +26,6 @@ class Table;
 
 namespace qel::members {
 
-// Whether the user's group may read the comments.
-bool MayReadComments();
-
 // A focus event that moves between a window's own controls, not to or from another window or a popup.
 bool IsControlFocusChange(const QEvent* event);
 

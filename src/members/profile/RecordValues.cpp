@@ -1,8 +1,8 @@
 #include "members/profile/RecordValues.h"
 
 #include "core/schema/SchemaCatalogue.h"
-#include "platform/db/AccessPolicy.h"
 #include "platform/db/Error.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 
@@ -18,10 +18,8 @@ namespace {
 QList<RecordValues> rowsWithKey(qel::db::Connection& connection, const QString& name, const QString& index, qint32 key)
 {
     const qel::db::TableDef& table = *schema::findTable(name);
-    const qel::db::AccessPolicy* policy = connection.accessPolicy();
-    if (policy)
-        if (const auto refusal = policy->refuseOpen(name))
-            throw qel::db::RightsError(*refusal);
+    if (const auto refusal = qel::db::RefusalToOpen(connection, name))
+        throw qel::db::RightsError(*refusal);
     const qel::db::IndexDef* order = table.index(index);
     connection.declareTable(table); // as a Table would
     qel::db::Select select(connection, name);
@@ -34,7 +32,7 @@ QList<RecordValues> rowsWithKey(qel::db::Connection& connection, const QString& 
     for (rows.first(); !rows.eof(); rows.next()) {
         RecordValues row = RecordValues::FromCurrentRow(rows);
         for (const qel::db::FieldDef& field : table.fields)
-            if (policy && policy->refuseRead(name, field.name))
+            if (!qel::db::MayRead(connection, name, field.name))
                 row.set(field.name, QVariant());
         found << row;
     }

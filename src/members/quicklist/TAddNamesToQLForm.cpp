@@ -176,16 +176,13 @@ void TAddNamesToQLForm::AddNameButtonClick()
     if (!all.isOpen() || !all.position() || names_->MatchesNobody())
         return;
     StoreForChosen(*names_, [&] {
-        try {
+        const std::optional<QString> refused = RefusalOfWrite([&] {
             NewNames->addItem(quicklist::AddPerson(*Program().DM->tbQL, all, Program().CurrentQLCategory));
             // The list moves on to the next person, whom the box then names: the next click adds them.
             all.next();
-        } catch (const OwnerGoneError&) {
-            throw;
-        } catch (const qel::db::ValidationError& refused) {
-            // Listed already: said as the attendance window says it, and the person stays chosen.
-            prompts().information(Caption, refused.userMessage());
-        }
+        });
+        if (refused) // listed already: said as the attendance window says it, and the person stays chosen
+            prompts().information(Caption, *refused);
     });
     // A person deleted at another desk leaves their name in the box, choosing no one.
     if (!names_->MatchesNobody())

@@ -121,13 +121,9 @@ void TQLAddToSeveralCatsForm::AddNameButtonClick()
         for (int i = 0; i < CategoryChecks->count(); ++i) {
             if (CategoryChecks->item(i)->checkState() != Qt::Checked)
                 continue;
-            try {
-                quicklist::AddPerson(*Program().DM->tbQL, all, CategoryChecks->item(i)->text());
-            } catch (const OwnerGoneError&) {
-                throw;
-            } catch (const qel::db::ValidationError& refused) {
-                refusals << refused.userMessage();
-            }
+            if (const std::optional<QString> refused = RefusalOfWrite(
+                    [&] { quicklist::AddPerson(*Program().DM->tbQL, all, CategoryChecks->item(i)->text()); }))
+                refusals << *refused;
         }
     });
     if (!refusals.isEmpty())

@@ -4,7 +4,6 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
-#include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ExclusiveUse.h"
 #include "platform/db/Permissions.h"

@@ -64,7 +64,7 @@ QStringList Ddl::createIndexes(const TableDef& table, const Dialect& dialect, bo
             if (!field)
                 throw UsageError(QStringLiteral("Index \"%1\" of table %2 names the unknown field \"%3\".")
                                      .arg(index.name, table.name, fieldName));
-            keys << dialect.keyExpression(*field) + (sortsDescending(index) ? QLatin1String(" DESC") : QLatin1String(""));
+            keys << dialect.indexKey(*field, index.key) + (sortsDescending(index) ? QLatin1String(" DESC") : QLatin1String(""));
         }
         statements << QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
                           .arg(ifMissing ? QLatin1String("IF NOT EXISTS ") : QLatin1String(""), Dialect::quote(indexName(table, index, dialect)), Dialect::quote(table.name),

@@ -86,6 +86,8 @@ const Dialect& Dialect::postgres()
         // text then sorts by code point, as the cursors compare in memory.
         p.foldPrefix = QStringLiteral("lower(");
         p.foldSuffix = QStringLiteral(" COLLATE \"und-x-icu\") COLLATE \"C\"");
+        // LIKE 'x%' is narrowed by a B-tree only under "C" unless the key compares by code point.
+        p.storedKeySuffix = QStringLiteral(" text_pattern_ops");
         // The loose text as a translation of the lower-cased letters, which the server needs no
         // function of ours for.
         const LooseTranslation& loose = looseTranslation();
@@ -199,6 +201,13 @@ QString Dialect::keyExpression(const FieldDef& field) const
 {
     const QString column = quote(field.name);
     return isTextType(field.type) ? fold(column) : column;
+}
+
+QString Dialect::indexKey(const FieldDef& field, IndexKey key) const
+{
+    if (key == IndexKey::Folded)
+        return keyExpression(field);
+    return isTextType(field.type) ? quote(field.name) + storedKeySuffix : quote(field.name);
 }
 
 QString Dialect::keyParameter(const FieldDef& field) const

@@ -48,6 +48,9 @@ struct Dialect {
     // is lower-cased, not only A to Z (UnicodeFold.h), as the cursors compare keys in memory.
     QString foldPrefix;
     QString foldSuffix;
+    // After a text key of an index on the stored text: what lets the engine narrow a sensitive
+    // starts-with match (sensitiveMatch) by it whatever collation the server sorts by.
+    QString storedKeySuffix;
     // The same for the loose matches of name searches (looseText in UnicodeFold.h): beyond case,
     // accents and apostrophes are passed over. Compared by code point, as folded keys are.
     QString loosePrefix;
@@ -134,6 +137,8 @@ struct Dialect {
     QString columnType(const FieldDef& field) const;
     // The expression a key field sorts and compares by: text keys folded, others as stored.
     QString keyExpression(const FieldDef& field) const;
+    // The key of `field` in an index of `key`'s kind.
+    QString indexKey(const FieldDef& field, IndexKey key) const;
     // The bound-parameter side of a comparison with keyExpression().
     QString keyParameter(const FieldDef& field) const;
     QString fold(const QString& expression) const { return foldPrefix + expression + foldSuffix; }

@@ -33,9 +33,14 @@ struct FieldDef {
     bool required = false; // NOT NULL: a post without a value is refused with the field's name
 };
 
+// How an index keys its text fields: folded, as the sort orders compare them, or as stored, which
+// is what the engine narrows a case-sensitive match of a text's start by (a ZIP's first digits).
+enum class IndexKey { Folded, Stored };
+
 struct IndexDef {
     QString name;       // as the windows call it, e.g. "LAST NAME AND GOES BY ORDER"
     QStringList fields; // key fields in order
+    IndexKey key = IndexKey::Folded; // a stored-key index is no sort order: `TableDef::index` passes it by
 
     // Names holding "DESCENDING" or "REVERSE" sort their key the other way.
     bool isDescending() const
@@ -67,10 +72,11 @@ struct TableDef {
         return nullptr;
     }
 
+    // The sort order of that name.
     const IndexDef* index(const QString& indexName) const
     {
         for (const auto& i : indexes)
-            if (i.name.compare(indexName, Qt::CaseInsensitive) == 0)
+            if (i.key == IndexKey::Folded && i.name.compare(indexName, Qt::CaseInsensitive) == 0)
                 return &i;
         return nullptr;
     }

@@ -4,8 +4,8 @@
 #include "printing/outputs/EachName.h"
 
 #include "core/ProgramState.h"
+#include "core/users/GroupRights.h"
 #include "members/childregistry/ChildRegistrySheet.h"
-#include "members/comments/CommentsForm.h"
 #include "platform/report/ReportCanvas.h"
 
 namespace qel::printing {
@@ -18,7 +18,7 @@ void PrintChildRegistryPage(PrintRunContext& run)
     qel::report::ReportCanvas& canvas = run.canvas();
     const QDateTime now(run.choices().today, QTime(0, 0));
     const UserCaptions captions = CurrentUserCaptions();
-    const bool comments = CommentsForm::MayAccessComments();
+    const bool comments = qel::core::UserGroupMayAccessComments();
     ForEachPassingName(run, [&](int index) {
         auto sheet = LoadChildRegistrySheet(run.connection(), run.RowInt(IndivIdField), now);
         if (!sheet)

@@ -120,7 +120,7 @@ private:
             people_.clear();
         }
         const QList<qint32> batch =
-            run_.lookups().familiesWith(familyId, [this](qint32 id) { return !families_.contains(id); });
+            run_.lookups().familiesAhead().batchFrom(familyId, [this](qint32 id) { return !families_.contains(id); });
         for (const qint32 id : batch) {
             families_.insert(id, std::nullopt);
             people_.insert(id, {});

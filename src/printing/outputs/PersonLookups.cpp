@@ -2,12 +2,12 @@
 
 #include "core/OlderSetDates.h"
 #include "core/schema/CommonNames.h"
-#include "platform/db/AccessPolicy.h"
 #include "platform/db/ColumnText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
-#include "platform/db/RowsByKey.h"
+#include "platform/db/Permissions.h"
 #include "platform/db/ResultColumn.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/Select.h"
 
 #include <QSqlQuery>
@@ -34,18 +34,6 @@ using qel::db::SelectStatement;
 using qel::db::Trim;
 
 namespace {
-
-// A run walks its families in order and reads each batch ahead as it reaches it: the families it
-// has read beyond a few batches are behind it, and are let go, so that a long run's memory does
-// not grow with the set. A family met again later is read again.
-constexpr qsizetype HeldFamilies = 4 * RowsByKey::BatchSize;
-
-template <typename Cache>
-void letGoBehind(Cache& cache)
-{
-    if (cache.size() >= HeldFamilies)
-        cache.clear();
-}
 
 const char* const AddressColumns[] = {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map", "Country"};
 const char* const AddressKinds[] = {"res", "mail", "alt"};
@@ -219,20 +207,14 @@ void PersonLookups::expectFamilies(const QList<qint32>& familyIds)
 
 const FamilyAddressRow* PersonLookups::family(qint32 familyId)
 {
-    auto it = families_.constFind(familyId);
-    if (it == families_.constEnd()) {
-        letGoBehind(families_);
-        readFamilies(ahead_.batchFrom(familyId, [this](qint32 id) { return !families_.contains(id); }));
-        it = families_.constFind(familyId);
-    }
-    return it->has_value() ? &**it : nullptr;
+    const std::optional<FamilyAddressRow>& row =
+        families_.get(familyId, ahead_, [this](const QList<qint32>& ids) { readFamilies(ids); });
+    return row.has_value() ? &*row : nullptr;
 }
 
 void PersonLookups::readFamilies(const QList<qint32>& familyIds)
 {
     const qel::db::CachedQuery q = familiesRead_.run(RowsByKey::values(familyIds));
-    for (const qint32 id : familyIds)
-        families_.insert(id, std::nullopt);
     const int familyId = resultColumn(*q, FamilyIdField);
     QList<int> addressPlaces;
     for (const QString& field : familyAddressFields())
@@ -250,26 +232,18 @@ void PersonLookups::readFamilies(const QList<qint32>& familyIds)
         }
         row.homePhone = columnText(*q, homePhone, Trim::TrailingBlanks, 20);
         row.homePhoneConfidential = q->value(homePhoneConfidential).toInt() != 0;
-        families_.insert(q->value(familyId).toInt(), row);
+        families_[q->value(familyId).toInt()] = row;
     }
 }
 
 const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
 {
-    auto it = members_.constFind(familyId);
-    if (it == members_.constEnd()) {
-        letGoBehind(members_);
-        readMembers(ahead_.batchFrom(familyId, [this](qint32 id) { return !members_.contains(id); }));
-        it = members_.constFind(familyId);
-    }
-    return *it;
+    return members_.get(familyId, ahead_, [this](const QList<qint32>& ids) { readMembers(ids); });
 }
 
 void PersonLookups::readMembers(const QList<qint32>& familyIds)
 {
     const qel::db::CachedQuery q = membersRead_.run(RowsByKey::values(familyIds));
-    for (const qint32 id : familyIds)
-        members_.insert(id, {});
     const int familyId = resultColumn(*q, FamilyIdField);
     const int personId = resultColumn(*q, IndivIdField);
     std::array<int, std::size(MemberNameFields)> textPlaces{};
@@ -371,8 +345,7 @@ QList<PersonLookups::OfficeTerm> PersonLookups::officeTerms(OfficeList list, qin
 
 std::optional<QString> PersonLookups::readRefusal(const QString& table, const QString& field) const
 {
-    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
-    return policy ? policy->refuseRead(table, field) : std::nullopt;
+    return qel::db::RefusalToRead(connection_, table, field);
 }
 
 QList<PersonLookups::Attendance> PersonLookups::attendance(qint32 personId)

@@ -4,6 +4,7 @@
 #include "printing/selection/SelectionOptions.h"
 #include "printing/text/PersonRecords.h"
 
+#include "platform/db/HeldRows.h"
 #include "platform/db/RowsByKey.h"
 #include "platform/db/SelectStatement.h"
 
@@ -55,12 +56,9 @@ public:
     // The families the run will look up, in the order it walks them (repeats allowed): a family
     // not yet read is then read with the next of them, one statement a batch rather than a name.
     void expectFamilies(const QList<qint32>& familyIds);
-    // `familyId` and the families the run looks up after it that `missing` accepts, a batch at
-    // most: what another reader of the run's households reads with it.
-    QList<qint32> familiesWith(qint32 familyId, const std::function<bool(qint32)>& missing) const
-    {
-        return ahead_.batchFrom(familyId, missing);
-    }
+    // The families the run looks up, in its order: what another reader of the run's households
+    // reads with a family (RowsByKey::batchFrom, HeldRows::get).
+    const qel::db::RowsByKey& familiesAhead() const { return ahead_; }
 
     // What family() and familyMembers() (and person()) give stays valid until the next family
     // they were not holding is asked of the same one.
@@ -117,8 +115,9 @@ private:
     qel::db::SelectStatement visitsRead_;
     std::vector<qel::db::SelectStatement> officeReads_;  // by OfficeList
     qel::db::SelectStatement attendanceRead_;
-    QHash<qint32, std::optional<FamilyAddressRow>> families_;
-    QHash<qint32, QList<PersonRow>> members_;
+    // The rows of the families the run reaches, read a batch at a time.
+    qel::db::HeldRows<std::optional<FamilyAddressRow>> families_;
+    qel::db::HeldRows<QList<PersonRow>> members_;
     qel::db::RowsByKey ahead_;
     std::optional<bool> hasVisits_;  // older sets lack the visits table
 };

@@ -243,28 +243,20 @@ void PrintRunContext::CollectCoupleFamilies()
 
 const PrintRunContext::CoupleFamily& PrintRunContext::coupleFamily(qint32 familyId)
 {
-    auto found = coupleFamilies_.constFind(familyId);
-    if (found != coupleFamilies_.constEnd())
-        return *found;
     // Those behind the run are let go, as the lookups let theirs go; one met again is counted again.
-    if (coupleFamilies_.size() >= 4 * qel::db::RowsByKey::BatchSize)
-        coupleFamilies_.clear();
-    const QList<qint32> batch =
-        lookups_.familiesWith(familyId, [this](qint32 id) { return !coupleFamilies_.contains(id); });
-    for (const qint32 id : batch)
-        coupleFamilies_.insert(id, {});
-    for (const SelectionRows::KeyRow& row : query_.rowsOfFamilies(batch)) {
-        if (!PassesSecondaryFilters(choices_, lookups_, row.family, row.key))
-            continue;
-        CoupleFamily& family = coupleFamilies_[row.family];
-        ++family.passing;
-        const QString status = row.status.toString().trimmed();
-        if (status == FamilyStatus::Husband)
-            family.husbandPasses = true;
-        else if (status == FamilyStatus::Partner && family.firstPartner == 0)
-            family.firstPartner = row.key;
-    }
-    return *coupleFamilies_.constFind(familyId);
+    return coupleFamilies_.get(familyId, lookups_.familiesAhead(), [this](const QList<qint32>& batch) {
+        for (const SelectionRows::KeyRow& row : query_.rowsOfFamilies(batch)) {
+            if (!PassesSecondaryFilters(choices_, lookups_, row.family, row.key))
+                continue;
+            CoupleFamily& family = coupleFamilies_[row.family];
+            ++family.passing;
+            const QString status = row.status.toString().trimmed();
+            if (status == FamilyStatus::Husband)
+                family.husbandPasses = true;
+            else if (status == FamilyStatus::Partner && family.firstPartner == 0)
+                family.firstPartner = row.key;
+        }
+    });
 }
 
 bool PrintRunContext::PassesCoupleRule()

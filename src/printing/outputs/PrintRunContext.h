@@ -10,6 +10,7 @@
 #include "members/envelopes/HouseholdAddress.h"
 
 #include "platform/db/Filter.h"
+#include "platform/db/HeldRows.h"
 #include "platform/db/Schema.h"
 
 #include <QHash>
@@ -213,7 +214,7 @@ private:
     PersonLookups lookups_;
     int familiesExpected_ = 0;  // of the selection's rows
     bool progressEndShown_ = false;
-    QHash<qint32, CoupleFamily> coupleFamilies_;
+    qel::db::HeldRows<CoupleFamily> coupleFamilies_;
     QSet<qint32> labelTextFamilies_;
     mutable QList<qel::db::FieldDef> columnsOf_;
     mutable QHash<QString, std::optional<int>> columnIndexes_;

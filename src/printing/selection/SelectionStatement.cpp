@@ -79,6 +79,12 @@ bool householdCriteriaOnly(const SelectionOptions& o)
         && std::all_of(fields.begin(), fields.end(), [&](const QString& field) { return field.startsWith(household); });
 }
 
+// The criteria look for the households of a ZIP: the engine finds them along its own indexes.
+bool narrowedByZip(const SelectionOptions& o)
+{
+    return o.firstStep == FirstStep::FieldBased && o.criteria.zipStart && !o.criteria.zipStart->isEmpty();
+}
+
 // The columns of each output form (with Columns::Keys: its tables and the date it may be ordered
 // by, no other column, the households first where the criteria name only theirs).
 Select formSelect(const qel::db::Connection& c, const SelectionOptions& o, Columns which)
@@ -409,8 +415,9 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
     // The keys are found and ordered as the rows are.
     for (Select* s : {&st.select, &*st.keySelect}) {
         // A selection reads most of its first table, and its order ends with a unique number: read
-        // in the stored order and sorted once read, its rows come from neighbouring pages.
-        s->scanWholeTable();
+        // in the stored order and sorted once read, its rows come from neighbouring pages. A ZIP's
+        // households are few, found along the indexes of the stored ZIPs.
+        s->scanWholeTable(!narrowedByZip(o));
         narrow(*s, o, today, quickList, st.hideNoAddress);
         st.sortColumns = order(*s, o);
     }
@@ -427,6 +434,9 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
 QStringList SelectedPeopleWithoutHousehold(qel::db::Connection& connection, const SelectionOptions& o,
                                            const Filter& also, const QDate& today)
 {
+    // A ZIP is a household's: nobody without one is of it, and no walk of every name need say so.
+    if (narrowedByZip(o))
+        return {};
     Select s(connection, PersonTable);
     s.join(FamilyTable, FamilyTable, QStringLiteral("Family ID Num"), I("Family ID Num"), Select::Join::Left);
     columns(s, {I("First Name"), I("Goes By"), I("Last Name"), I(IndivIdField)});

@@ -7,6 +7,7 @@
 #include "contributions/accountcontrib/AccountContributors.h"
 #include "contributions/breakdown/GiverBreakdown.h"
 #include "contributions/breakdown/GivingRanges.h"
+#include "contributions/deposit/DepositGifts.h"
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/multiyear/MultiYearPledges.h"
 #include "contributions/pledgers/PledgersList.h"

@@ -10,6 +10,7 @@
 #include "contributions/breakdown/TGivingBreakdownForm.h"
 #include "contributions/accountcontrib/AccountContribLists.h"
 #include "contributions/accountcontrib/TAccountContribForm.h"
+#include "contributions/deposit/DepositGifts.h"
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/giving/GiversNotOnFile.h"
 #include "contributions/multiyear/MultiYearReports.h"

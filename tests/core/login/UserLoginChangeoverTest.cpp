@@ -7,8 +7,8 @@
 #include "core/ProgramState.h"
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/UserLoginChangeover.h"
-#include "core/mainwindow/DataSetLogin.h"
-#include "core/mainwindow/MenuRights.h"
+#include "core/login/DataSetLogin.h"
+#include "core/login/MenuRights.h"
 #include "core/schema/NewDataSet.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/users/DataSetUsers.h"
@@ -270,7 +270,7 @@ protected:
             elsewhere.SetLoginPrompt([&]() -> std::optional<LoginCredentials> {
                 return LoginCredentials{admin.userName, QStringLiteral("not the password")};
             });
-            EXPECT_EQ(elsewhere.SetDataPath(), DataSetLogin::Result::EndProgram);
+            EXPECT_EQ(elsewhere.LogIn(), DataSetLogin::Result::EndProgram);
         }
         serverFileRename().release();
         changeOver.join();
@@ -778,7 +778,7 @@ TEST_F(UserLoginChangeoverTest, AChangeOverStoppedBeforeItsServerFileSaidSoIsFin
         ++asked;
         return LoginCredentials{admin.userName, admin.password};
     });
-    ASSERT_EQ(login.SetDataPath(), DataSetLogin::Result::Connected);
+    ASSERT_EQ(login.LogIn(), DataSetLogin::Result::Connected);
     EXPECT_EQ(asked, 2) << "once refused by the users' dictionary, once accepted by the server";
     const std::vector<qel::test::ScriptedPrompts::Shown> told = prompts.shown(qel::test::ScriptedPrompts::Kind::Information);
     ASSERT_EQ(told.size(), 1u);
@@ -811,7 +811,7 @@ TEST_F(UserLoginChangeoverTest, OnlyAdministratorsLogInToASetNotYetChangedOver)
         Connection connection;
         DataSetLogin login(connection, qel::db::OpenMode::ReadWrite, QStringLiteral("QEL"));
         login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> { return LoginCredentials{user, password}; });
-        const DataSetLogin::Result result = login.SetDataPath();
+        const DataSetLogin::Result result = login.LogIn();
         return std::pair{result, prompts.shown().empty() ? QString() : prompts.shown().front().text};
     };
     const auto [refused, told] = logIn(QStringLiteral("Mary"), QStringLiteral("mary's"));
@@ -845,7 +845,7 @@ TEST_F(UserLoginChangeoverTest, OnlyAdministratorsLogInToASetNotYetChangedOver)
         form->ConfirmEdit->setText(QStringLiteral("her own"));
         return int(form->SaveNewPassword() ? QDialog::Accepted : QDialog::Rejected);
     });
-    ASSERT_EQ(login.SetDataPath(), DataSetLogin::Result::Connected);
+    ASSERT_EQ(login.LogIn(), DataSetLogin::Result::Connected);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(login.OwnServerLogin());
     EXPECT_EQ(Program().UserGroup, QStringLiteral("Attendance Only"));
@@ -897,7 +897,7 @@ TEST_F(UserLoginChangeoverTest, AUserWithAGivenPasswordWorksOnlyAfterChoosingThe
             DataSetLogin login(connection, c.mode, QStringLiteral("QEL"));
             login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> { return LoginCredentials{user, given}; });
             const qel::ui::ModalShowOverride answer(window);
-            return login.SetDataPath();
+            return login.LogIn();
         };
 
         int asked = 0;

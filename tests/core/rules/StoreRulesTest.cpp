@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 using namespace qel::core;
 using qel::db::Table;
@@ -305,5 +308,60 @@ TEST_P(StoreRulesTest, RepeatsAnOlderSetHoldsOpenAndTheirOtherFieldsMayChange)
 }
 
 QEL_ON_EVERY_BACKEND(StoreRulesTest);
+
+// A write for someone a list chose: the rules' refusals come back as words, a person gone and
+// every other failure go on up (a failure beyond the rules kept instead, where asked).
+TEST(RefusalOfWriteTest, TheRulesRefusalsComeBackAndTheRestGoesOnUp)
+{
+    enum class Ends { Stored, Refused, GoneOnUp, Thrown, Kept };
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        bool keepFailure;
+        Ends ends;
+        QString words; // the refusal returned, or the message of what was thrown or kept
+    };
+    const QString listed = QStringLiteral("Mary Anderson is listed already.");
+    const QString gone = QStringLiteral("Mary Anderson is no longer on file: deleted at another workstation");
+    const QString broke = QStringLiteral("The network connection broke.");
+    const auto refuse = [&] { throw qel::db::ValidationError(listed); };
+    const auto goneWrite = [&] { throw OwnerGoneError(gone); };
+    const auto breakWrite = [&] { throw qel::db::DatabaseError(broke, QStringLiteral("08006")); };
+    const std::vector<Case> cases = {
+        {"stored", [] {}, false, Ends::Stored, {}},
+        {"refused by a rule", refuse, false, Ends::Refused, listed},
+        {"refused by a rule, failures kept", refuse, true, Ends::Refused, listed},
+        {"person gone", goneWrite, false, Ends::GoneOnUp, gone},
+        {"person gone, failures kept", goneWrite, true, Ends::GoneOnUp, gone},
+        {"statement failed", breakWrite, false, Ends::Thrown, broke},
+        {"statement failed, failures kept", breakWrite, true, Ends::Kept, broke},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::exception_ptr failure;
+        std::optional<QString> refusal;
+        QString thrown;
+        bool threwGone = false;
+        try {
+            refusal = RefusalOfWrite(c.write, c.keepFailure ? &failure : nullptr);
+        } catch (const OwnerGoneError& e) {
+            threwGone = true;
+            thrown = e.userMessage();
+        } catch (const qel::db::Error& e) {
+            thrown = e.userMessage();
+        }
+        EXPECT_EQ(refusal.value_or(QString()), c.ends == Ends::Refused ? c.words : QString());
+        EXPECT_EQ(thrown, c.ends == Ends::Thrown || c.ends == Ends::GoneOnUp ? c.words : QString());
+        EXPECT_EQ(threwGone, c.ends == Ends::GoneOnUp);
+        EXPECT_EQ(bool(failure), c.ends == Ends::Kept);
+        if (failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const qel::db::DatabaseError& e) {
+                EXPECT_EQ(e.userMessage(), c.words);
+            }
+        }
+    }
+}
 
 } // namespace

@@ -222,4 +222,31 @@ TEST_P(SchemaUpgradeTest, ASetOfTheSixthLayoutLocksThroughItsOwnFunctionsOnceUpg
     }
 }
 
+// A set of version 10 has no index on the households' stored ZIPs; the upgrade makes them over the
+// rows already there, and a later write keeps them up.
+TEST_P(SchemaUpgradeTest, ASetOfTheTenthLayoutGainsTheIndexesOfItsStoredZips)
+{
+    qel::test::BackendDatabase database;
+    QEL_OPEN_BACKEND(database);
+    Connection& db = database.connection();
+    CreateDataSetDatabase(db, QStringLiteral("secret"));
+    const qel::db::TableDef& families = *schema::findTable(QStringLiteral("FamilyRecords"));
+    QStringList zipIndexes;
+    for (const qel::db::IndexDef& index : families.indexes)
+        if (index.key == qel::db::IndexKey::Stored)
+            zipIndexes << qel::db::Ddl::indexName(families, index, db.dialect());
+    ASSERT_EQ(zipIndexes, (QStringList{QStringLiteral("FamilyRecords.RES ZIP MATCH"),
+                                       QStringLiteral("FamilyRecords.MAIL ZIP MATCH")}));
+    for (const QString& name : zipIndexes)
+        db.exec(QStringLiteral("DROP INDEX %1").arg(qel::db::Dialect::quote(name)));
+    db.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", \"resZip\", \"mailZip\") VALUES (?, ?, ?)"),
+            {QStringLiteral("Ames"), QStringLiteral("62704"), QStringLiteral("62701-1234")});
+    db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 10"));
+
+    EXPECT_TRUE(UpgradeDataSet(db));
+    for (const QString& name : zipIndexes)
+        EXPECT_TRUE(qel::test::indexExists(db, name)) << name.toStdString();
+    EXPECT_EQ(ReadSchemaVersion(db)->version, schema::SchemaVersion);
+}
+
 QEL_ON_EVERY_BACKEND(SchemaUpgradeTest);

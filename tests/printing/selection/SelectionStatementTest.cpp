@@ -6,6 +6,7 @@
 
 #include "core/schema/SchemaCatalogue.h"
 #include "support/Backends.h"
+#include "support/EngineStatements.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
 
@@ -193,6 +194,64 @@ TEST_P(SelectionStatementTest, OptionSetsSelectTheExpectedPeopleInOrder)
             ids << q.value(QString::fromLatin1(c.key)).toLongLong();
         EXPECT_EQ(ids, c.expected);
     }
+}
+
+// A ZIP names a few households of many: both statements find them along the indexes of the stored
+// ZIPs, the residence's and the mail's, not by reading every household or name.
+TEST_P(SelectionStatementTest, AZipsHouseholdsAreFoundAlongTheIndexesOfTheStoredZips)
+{
+    qel::db::Connection& c = db_.connection();
+    const auto plan = [&](const qel::db::Select& select) {
+        QVariantList values;
+        const QString sql = select.statement(c.dialect(), values);
+        return qel::test::queryPlan(c, sql, values);
+    };
+    const std::function<void(SelectionCriteria&)> criteria[] = {
+        [](SelectionCriteria& c) { c.zipStart = QStringLiteral("554"); },
+        [](SelectionCriteria& c) { c.zipStart = QStringLiteral("55401"); c.memberHouseholds = true; },
+        [](SelectionCriteria& c) { c.zipStart = QStringLiteral("55"); c.membershipStatuses = {QStringLiteral("Member")}; },
+    };
+    for (const OutputForm form : {OutputForm::MailingLabels, OutputForm::FullInformation, OutputForm::NameAddressPhone,
+                                  OutputForm::MailMerge}) {
+        for (size_t choice = 0; choice < std::size(criteria); ++choice) {
+            SCOPED_TRACE(testing::Message() << OutputFormName(form) << ", criteria " << choice);
+            SelectionOptions options = fieldBased(criteria[choice]);
+            options.outputForm = form;
+            const SelectionStatement statement = BuildSelectionStatement(c, options, QDate(2010, 3, 15));
+            for (const qel::db::Select* select : {&statement.select, &*statement.keySelect}) {
+                const QString steps = plan(*select);
+                EXPECT_TRUE(steps.contains(QStringLiteral("RES ZIP MATCH"))) << steps.toStdString();
+                EXPECT_TRUE(steps.contains(QStringLiteral("MAIL ZIP MATCH"))) << steps.toStdString();
+            }
+        }
+    }
+}
+
+// A person whose household record is missing is named where the criteria hold for a household of
+// nothing at all (every name, a blank address), never where they ask for a household's ZIP or city.
+TEST_P(SelectionStatementTest, PeopleWithoutAHouseholdAreNamedWhereTheCriteriaHoldForNone)
+{
+    qel::db::Connection& c = db_.connection();
+    c.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Family ID Num\", \"Last Name\", \"First Name\", "
+                          "\"Membership Status\") VALUES (?, ?, ?, ?)"),
+           {9, QStringLiteral("Ghent"), QStringLiteral("Gil"), QStringLiteral("Member")});
+    const struct {
+        const char* what;
+        std::function<void(SelectionCriteria&)> set;
+        QStringList names;
+    } cases[] = {
+        {"every name", [](SelectionCriteria&) {}, {"Gil Ghent"}},
+        {"a membership status", [](SelectionCriteria& c) { c.membershipStatuses = {QStringLiteral("Member")}; }, {"Gil Ghent"}},
+        {"a blank address", [](SelectionCriteria& c) { c.blankAddress = true; }, {"Gil Ghent"}},
+        {"a city", [](SelectionCriteria& c) { c.city = QStringLiteral("Springfield"); }, {}},
+        {"a ZIP", [](SelectionCriteria& c) { c.zipStart = QStringLiteral("55"); }, {}},
+        {"a ZIP and a status", [](SelectionCriteria& c) {
+             c.zipStart = QStringLiteral("5");
+             c.membershipStatuses = {QStringLiteral("Member")};
+         }, {}},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(SelectedPeopleWithoutHousehold(c, fieldBased(k.set), {}, QDate(2010, 3, 15)), k.names) << k.what;
 }
 
 TEST_P(SelectionStatementTest, EveryFormHidesOnlyTheHouseholdWithNoAddressAtAll)

@@ -26,7 +26,7 @@
 
 #include "core/login/LoginAttempts.h"
 #include "core/login/LoginPrompt.h"
-#include "core/mainwindow/MenuRights.h"
+#include "core/login/MenuRights.h"
 
 #include <QString>
 
@@ -61,7 +61,7 @@ public:
     void SetBeforeOpening(std::function<void()> step) { beforeOpening_ = std::move(step); }
 
     // Sets LoginRequired, LoggedIn, UserGroup, AdminUser, SuperUser and ContribRights.
-    Result SetDataPath();
+    Result LogIn();
     // Reads the set's login requirement into LoginRequired.
     void SeeIfLoginIsRequired();
     // Closes the connection (every table on it must be closed first).

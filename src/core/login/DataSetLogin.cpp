@@ -1,13 +1,13 @@
-#include "core/mainwindow/DataSetLogin.h"
+#include "core/login/DataSetLogin.h"
 
 #include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/SetPreparation.h"
+#include "core/login/HeldSetQuestion.h"
 #include "core/login/ServerChangeAcceptance.h"
 #include "core/login/SuperuserLoginWarning.h"
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/UserLoginChangeover.h"
-#include "core/mainwindow/HeldSetQuestion.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRights.h"
 #include "core/users/GroupRightsPolicy.h"
@@ -62,7 +62,7 @@ void DataSetLogin::Disconnect()
     connection_.close();
 }
 
-DataSetLogin::Result DataSetLogin::SetDataPath()
+DataSetLogin::Result DataSetLogin::LogIn()
 {
     if (asking_)
         return Result::Busy;
@@ -104,7 +104,7 @@ DataSetLogin::Result DataSetLogin::SetDataPath()
         // A wait for another session is no failure of the login: asked again as the user likes.
         connection_.close();
         qel::db::logError(held);
-        return TryHeldSetAgain(caption_, held.userMessage()) ? SetDataPath() : Result::EndProgram;
+        return TryHeldSetAgain(caption_, held.userMessage()) ? LogIn() : Result::EndProgram;
     } catch (const qel::db::Error& e) {
         connection_.close();
         qel::ui::showError(caption_, e);

@@ -6,7 +6,7 @@
 #include "core/config/KnownSetServers.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
-#include "core/mainwindow/DataSetLogin.h"
+#include "core/login/DataSetLogin.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/users/DataSetUsers.h"
 #include "platform/db/Connection.h"
@@ -146,7 +146,7 @@ TEST_F(KnownServerLoginTest, AServerFileNamingAnotherServerIsRefusedBeforeAnyPas
             ++asked;
             return LoginCredentials{QStringLiteral("clerk"), QStringLiteral("secret-typed-pw")};
         });
-        EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
+        EXPECT_EQ(login.LogIn(), Result::EndProgram);
         EXPECT_EQ(asked, 0);
         EXPECT_EQ(typedOwnerPassword, 0);
         EXPECT_EQ(standIn.connections(), 0);
@@ -209,7 +209,7 @@ TEST_F(KnownServerLoginTest, AnAdministratorAcceptsAnotherServerByLoggingInOnThe
         login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> {
             return LoginCredentials{QString::fromLatin1(c.user), QString::fromLatin1(c.password)};
         });
-        EXPECT_EQ(login.SetDataPath(), c.result);
+        EXPECT_EQ(login.LogIn(), c.result);
         EXPECT_EQ(ConfigurationTable().Current().ServerHost, QString::fromLatin1(c.kept));
         if (c.result == Result::Connected)
             EXPECT_EQ(connection.openedOn().server->host, QStringLiteral("localhost"));
@@ -243,7 +243,7 @@ TEST(LocalSetLoginTest, AUserRemovedOrMovedAtAnotherDeskStoresNothing)
     qel::db::Connection connection;
     DataSetLogin login(connection, qel::db::OpenMode::ReadWrite, QStringLiteral("QEL"));
     login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> { return LoginCredentials{clerk, QStringLiteral("pw")}; });
-    ASSERT_EQ(login.SetDataPath(), Result::Connected);
+    ASSERT_EQ(login.LogIn(), Result::Connected);
     qel::db::Table families(connection, *schema::findTable(QStringLiteral("FamilyRecords")));
     families.open();
     const auto stored = [&] {
@@ -353,7 +353,7 @@ TEST_F(KnownServerLoginTest, AServerFileThatWeakensTheChannelIsRefusedBeforeAnyt
         login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> {
             return LoginCredentials{QStringLiteral("clerk"), QStringLiteral("secret-typed-pw")};
         });
-        EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
+        EXPECT_EQ(login.LogIn(), Result::EndProgram);
         EXPECT_EQ(typedOwnerPassword, 0);
         EXPECT_TRUE(standIn.passwords().isEmpty()) << qPrintable(standIn.passwords().join(QLatin1Char(',')));
         EXPECT_TRUE(standIn.logins().isEmpty()) << qPrintable(standIn.logins().join(QLatin1Char(',')));
@@ -399,7 +399,7 @@ TEST_F(KnownServerLoginTest, AfterARefusedLoginNothingButTheTypedLoginReachesThe
             ++asked;
             return LoginCredentials{QStringLiteral("Ruth"), QStringLiteral("ruths-typed-pw")};
         });
-        EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
+        EXPECT_EQ(login.LogIn(), Result::EndProgram);
         EXPECT_EQ(asked, MaxLoginAttempts);
         EXPECT_EQ(typedOwnerPassword, 0);
         EXPECT_EQ(standIn.logins(), QStringList(MaxLoginAttempts, QStringLiteral("qel_church.ruth")))

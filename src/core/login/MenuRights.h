@@ -43,9 +43,4 @@ struct SetWideItem {
 };
 const QList<SetWideItem>& SetWideItems();
 
-class TQELMainMenu;
-
-// Applies the menu sets and the administration and logout items to the menu bar.
-void ApplyMenuRights(TQELMainMenu& menu, const MenuRights& rights);
-
 } // namespace qel::core

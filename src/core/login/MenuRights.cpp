@@ -1,23 +1,10 @@
-#include "MenuRights.h"
-
-#include "TQELMainMenu.h"
+#include "core/login/MenuRights.h"
 
 #include "core/users/GroupRights.h"
-
-#include <QStringList>
 
 namespace qel::core {
 
 namespace {
-
-const QStringList GroupsWithContributions = {
-    QStringLiteral("ZzHead"),
-    QStringLiteral("Administrative"),
-    QStringLiteral("Full Access"),
-    QStringLiteral("General Access"),
-    QStringLiteral("Read Only Full Access"),
-    QStringLiteral("Read Only General Access"),
-};
 
 MenuSet menuSetOf(const QString& group)
 {
@@ -39,17 +26,17 @@ MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup, SessionLogi
     rights.Menus = loggedIn ? menuSetOf(userGroup) : MenuSet::All;
     rights.StartupFunction = rights.Menus == MenuSet::All;
     rights.Logout = loggedIn;
+    const GroupRights group = RightsOfGroup(userGroup);
     if (loggedIn) {
         rights.AdminUser = userGroup == QLatin1String("Administrative");
         rights.SuperUser = userGroup == QLatin1String("ZzHead");
-        rights.ContribRights = GroupsWithContributions.contains(userGroup);
+        rights.ContribRights = group.contributions;
     } else {
         rights.AdminUser = true;
         rights.ContribRights = true;
     }
     rights.UserAdministration = rights.AdminUser || rights.SuperUser;
     rights.SetWideCommands = rights.AdminUser || rights.SuperUser;
-    const GroupRights group = RightsOfGroup(userGroup);
     rights.BackupData = login == SessionLogin::SetsOwn
                         && (!loggedIn || (group.contributions && group.comments && group.scope == ModuleScope::AllModules));
     return rights;
@@ -68,32 +55,6 @@ const QList<SetWideItem>& SetWideItems()
          "set whose users log in to the database server with logins of their own, only an administrator."},
     };
     return items;
-}
-
-void ApplyMenuRights(TQELMainMenu& menu, const MenuRights& rights)
-{
-    menu.EnableAllMenus();
-    menu.SetAllowed(QStringLiteral("pUserAdmin"), rights.UserAdministration);
-    menu.SetAllowed(QStringLiteral("fLogOut"), rights.Logout);
-    for (const SetWideItem& entry : SetWideItems())
-        menu.SetItemAllowed(QString::fromLatin1(entry.item), rights.*entry.right, QString::fromUtf8(entry.whyNot));
-    if (rights.ContribRights)
-        menu.EnableContrib();
-    else
-        menu.DisableContrib();
-    switch (rights.Menus) {
-    case MenuSet::All:
-        break;
-    case MenuSet::AttendanceOnly:
-        menu.SetMenusForAttendanceOnly();
-        break;
-    case MenuSet::ChristianLearningOnly:
-        menu.SetMenusForChristianLearningOnly();
-        break;
-    case MenuSet::WorshipPlannerOnly:
-        menu.SetMenusForWorshipPlannerOnly();
-        break;
-    }
 }
 
 } // namespace qel::core

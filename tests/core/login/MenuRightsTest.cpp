@@ -1,4 +1,5 @@
-#include "core/mainwindow/MenuRights.h"
+#include "core/login/MenuRights.h"
+#include "core/mainwindow/AppliedMenuRights.h"
 #include "core/mainwindow/StartupFunction.h"
 #include "core/mainwindow/TQELMainMenu.h"
 

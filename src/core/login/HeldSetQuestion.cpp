@@ -1,4 +1,4 @@
-#include "core/mainwindow/HeldSetQuestion.h"
+#include "core/login/HeldSetQuestion.h"
 
 #include "platform/ui/Prompts.h"
 

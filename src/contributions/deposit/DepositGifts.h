@@ -1,0 +1,60 @@
+#pragma once
+
+// The gifts of one deposit in the order of a register's sort choice, read as the register reaches
+// them, so that its first page comes at once and a long deposit is never held whole: the keys of
+// the first batch are read at once, the keys of the rest of the order (numbers alone) when the run
+// gets past them, and each batch's gifts with their lines and the names of givers no longer on
+// file when the run reaches it. The deposit is found along its index. A refusal of the user's
+// rights or a database error throws.
+
+#include "contributions/deposit/DepositRegister.h"
+#include "platform/db/RowsByKey.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qel::db {
+class Connection;
+class Select;
+}
+
+namespace qel::contributions {
+
+class DepositGifts {
+public:
+    // `batchSize` gifts are read at a time, RowsByKey::BatchSize at most.
+    DepositGifts(qel::db::Connection& connection, const QString& deposit, tDepositReportType type, int sort,
+                 qsizetype batchSize = qel::db::RowsByKey::BatchSize);
+
+    // The next gift; nothing after the last.
+    std::optional<tDepositGift> next();
+    // How many gifts the deposit holds (counted when the order is not yet read whole).
+    int count() const;
+
+private:
+    // The deposit's gifts with the columns a register prints and sorts them by.
+    qel::db::Select gifts() const;
+    // The keys of the order, the first `limit` of them where given.
+    QList<qint32> readOrder(std::optional<qint64> limit) const;
+    // The next batch of the order with its lines and names, into batch_.
+    void readBatch();
+
+    qel::db::Connection& connection_;
+    QString deposit_;
+    QStringList sortColumns_;
+    qsizetype batchSize_;
+    QList<qint32> order_;
+    bool wholeOrder_ = false;
+    qsizetype given_ = 0;  // gifts of order_ given out or in batch_
+    QList<tDepositGift> batch_;
+    qsizetype inBatch_ = 0;
+};
+
+// The gifts of `deposit` with their splits, in the order of sort choice `sort` of `type`, all at once.
+QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QString& deposit,
+                                       tDepositReportType type, int sort);
+
+} // namespace qel::contributions
