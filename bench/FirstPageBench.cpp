@@ -423,9 +423,7 @@ public:
             } else if (!pairs_.empty() && pairs_.back().plain < 0) {
                 pairs_.back().plain = run.GetAdjustedRealTime();
                 pairs_.back().plainPageOne = pageOne;
-                QFile load(QStringLiteral("/proc/loadavg"));
-                if (load.open(QIODevice::ReadOnly))
-                    pairs_.back().load = load.readAll().split(' ').mid(0, 3).join(' ').toStdString();
+                pairs_.back().load = loadAverage();
             }
         }
         RunTimesReporter::ReportRuns(runs);

@@ -40,7 +40,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -234,10 +233,8 @@ public:
     void Finalize() override
     {
         RunTimesReporter::Finalize();
-        QFile load(QStringLiteral("/proc/loadavg"));
-        const QByteArray loadText = load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("?");
         std::printf("\nPeak memory (MiB) and seconds of each whole run, by families (load at the end: %s):\n",
-                    loadText.constData());
+                    loadAverage().c_str());
         std::printf("  %-17s %17s %17s %17s   %s\n", "run", "2,500", "20,000", "100,000", "100,000 / 20,000");
         for (const char* run : Runs) {
             const auto found = peaks_.find(run);

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+
 #include <cstdio>
 
 #include <map>
@@ -29,6 +31,15 @@ protected:
         const auto bottom = times_.find(under);
         if (top != times_.end() && bottom != times_.end() && bottom->second > 0)
             std::printf(format, top->second / bottom->second);
+    }
+
+    // The machine's load over the last 1, 5 and 15 minutes, printed beside each figure ("?" unknown).
+    static std::string loadAverage()
+    {
+        QFile file(QStringLiteral("/proc/loadavg"));
+        if (!file.open(QIODevice::ReadOnly))
+            return "?";
+        return file.readAll().split(' ').mid(0, 3).join(' ').toStdString();
     }
 
     std::map<std::string, double> times_;

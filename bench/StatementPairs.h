@@ -9,8 +9,6 @@
 #include "BenchSize.h"
 #include "RunTimesReporter.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -89,14 +87,6 @@ private:
         double plain = -1;
         std::string load;
     };
-
-    static std::string loadAverage()
-    {
-        QFile file(QStringLiteral("/proc/loadavg"));
-        if (!file.open(QIODevice::ReadOnly))
-            return "?";
-        return file.readAll().split(' ').mid(0, 3).join(' ').toStdString();
-    }
 
     const char* road_;
     const char* plain_;

@@ -285,10 +285,7 @@ public:
             };
             const std::string name = run.benchmark_name();
             Row row{name.substr(0, name.find("/iterations")), figure("page1_s"), figure("answer_median_s"),
-                    figure("answer_max_s"), {}};
-            QFile load(QStringLiteral("/proc/loadavg"));
-            if (load.open(QIODevice::ReadOnly))
-                row.load = load.readAll().split(' ').mid(0, 3).join(' ').toStdString();
+                    figure("answer_max_s"), loadAverage()};
             rows_.push_back(row);
         }
         RunTimesReporter::ReportRuns(runs);
