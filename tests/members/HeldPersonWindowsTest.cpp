@@ -1,11 +1,12 @@
-// The windows the records window opens for one person hold that person: when another desk deletes
-// them while the window is open, the first add (a removal, a change) is refused by name, the window
-// closes, and nothing it is asked to add or remove is stored or removed on anyone (the shared
-// people table has meanwhile moved on to a housemate). The records window then shows the household
-// as stored.
+// The windows opened for one person (the records window's, and gift entry's pledges) hold that
+// person: when another desk deletes them while the window is open, the first add (a removal, a
+// change) is refused by name, the window closes, and nothing it is asked to add or remove is stored
+// or removed on anyone (the shared people table has meanwhile moved on to a housemate). The records
+// window then shows the household as stored.
 
 #include "MembersDataModule.h"
 
+#include "contributions/pledges/TPledgesDefinitionForm.h"
 #include "core/settings/TPreferences.h"
 #include "members/childregistry/TChildRegistryForm.h"
 #include "members/householdpages/RecordsWindowLinks.h"
@@ -32,6 +33,7 @@
 
 using namespace qel::core;
 using namespace qel::members;
+using qel::contributions::TPledgesDefinitionForm;
 using qel::test::ScriptedPrompts;
 using qel::widgets::RecordNavigator;
 
@@ -63,6 +65,14 @@ std::unique_ptr<QDialog> registryWindow()
     auto window = std::make_unique<TChildRegistryForm>(Program().DM->QELDatabase(), 2);
     window->setWindowTitle(QStringLiteral("Child Registry for Mary Anderson"));
     window->FormActivate();
+    return window;
+}
+
+// Mary's pledges, as gift entry opens them.
+std::unique_ptr<QDialog> pledgesWindow()
+{
+    auto window = std::make_unique<TPledgesDefinitionForm>();
+    window->FormShow();
     return window;
 }
 
@@ -111,13 +121,22 @@ protected:
         Program().ActivitiesPickList = {"Youth"};
         Program().User1PickList = {"Greeter"};
         Program().User2PickList = {"Driver"};
+        Program().ContribAccountsPickList = {"Tithe", "Building Fund"};
         Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Ministries");
         Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Helpers");
         dm->tbAttendance->open();
         insert("ChildRegistry", {{"Indiv ID Num", 2}, {"School Name", "Lincoln"}});
+        insertMarysPledge();
     }
 
-    // Mary as the small congregation has her, with her registry row, after an earlier case deleted her.
+    void insertMarysPledge()
+    {
+        insert("ContribPledges", {{"Indiv ID Num", 2}, {"Family ID Num", 1}, {"Pledge Year", 2009},
+                                  {"Pledge Account", "Tithe"}, {"Pledge Amount", qint64(6000000)},
+                                  {"Pledge Interval", "Monthly"}});
+    }
+
+    // Mary as the small congregation has her, with her registry row and pledge, after an earlier case deleted her.
     void bringMaryBack()
     {
         if (count("Individuals", "\"Indiv ID Num\" = 2") == 0)
@@ -126,6 +145,8 @@ protected:
                                    {"Family Status", "Wife"}});
         if (count("ChildRegistry", "\"Indiv ID Num\" = 2") == 0)
             insert("ChildRegistry", {{"Indiv ID Num", 2}, {"School Name", "Lincoln"}});
+        if (count("ContribPledges", "\"Indiv ID Num\" = 2") == 0)
+            insertMarysPledge();
         family().refresh();
         person().refresh();
     }
@@ -191,6 +212,36 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
              set.execAtOtherDesk("DELETE FROM \"ChildRegistry\" WHERE \"Indiv ID Num\" = 2");
              qel::test::typeInto(registry.TeacherEdit, "x");
          }},
+        {"pledges", "ContribPledges", "Pledge Definition - Anderson, Mary", pledgesWindow,
+         [](QDialog& window) {
+             auto& pledges = static_cast<TPledgesDefinitionForm&>(window);
+             if (!pledges.isEnabled())
+                 return; // closing: nothing takes the keys
+             qel::test::typeInto(pledges.PledgeAccountCombo, "Building Fund");
+             pledges.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
+         }},
+        // Her delete took her pledge too, as the program's delete does, before a key in its account box.
+        {"pledges, a key after her pledge went with her", "Individuals", "Pledge Definition - Anderson, Mary",
+         pledgesWindow,
+         [this](QDialog& window) {
+             auto& pledges = static_cast<TPledgesDefinitionForm&>(window);
+             if (!pledges.isEnabled())
+                 return; // closing: nothing takes the keys
+             set.execAtOtherDesk("DELETE FROM \"ContribPledges\" WHERE \"Indiv ID Num\" = 2");
+             qel::test::typeInto(pledges.PledgeAccountCombo, "Building Fund");
+         }},
+        // The same, the interval picked from its list.
+        {"pledges, an interval picked after her pledge went with her", "Individuals",
+         "Pledge Definition - Anderson, Mary", pledgesWindow,
+         [this](QDialog& window) {
+             auto& pledges = static_cast<TPledgesDefinitionForm&>(window);
+             if (!pledges.isEnabled())
+                 return; // closing: nothing takes the keys
+             set.execAtOtherDesk("DELETE FROM \"ContribPledges\" WHERE \"Indiv ID Num\" = 2");
+             const int quarterly = pledges.PledgeIntervalCombo->findText("Quarterly");
+             pledges.PledgeIntervalCombo->setCurrentIndex(quarterly);
+             emit pledges.PledgeIntervalCombo->activated(quarterly);
+         }},
         {"work information", "Individuals", "Work info for Mary Anderson",
          [] { return std::unique_ptr<QDialog>(std::make_unique<TWorkInfoForm>()); },
          [](QDialog& window) {
@@ -207,6 +258,9 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
         const int rowsBefore = count(table);
         const QString typedWork = QStringLiteral("\"Occupation Info\" IS NOT NULL AND \"Occupation Info\" <> ''");
         const int workBefore = count("Individuals", typedWork);
+        const QString typedPledge =
+            QStringLiteral("\"Pledge Account\" = 'Building Fund' OR \"Pledge Interval\" = 'Quarterly'");
+        const int pledgedBefore = count("ContribPledges", typedPledge);
 
         std::unique_ptr<QDialog> window = w.open();
         EXPECT_EQ(window->windowTitle(), QString::fromLatin1(w.titled));
@@ -227,6 +281,7 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
         EXPECT_EQ(count(table), rowsBefore - (table == QLatin1String("Individuals") ? 1 : 0)) << "stored on no one";
         EXPECT_EQ(count("Individuals", typedWork), workBefore);
         window.reset();
+        EXPECT_EQ(count("ContribPledges", typedPledge), pledgedBefore);
         EXPECT_EQ(count(table), rowsBefore - (table == QLatin1String("Individuals") ? 1 : 0)) << "nor as it closed";
         // The shared rows follow the shared people table again once the window is gone.
         if (table == QLatin1String("Attendance"))
