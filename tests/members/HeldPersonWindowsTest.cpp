@@ -152,6 +152,18 @@ protected:
     }
 
     void deleteMaryElsewhere() { set.execAtOtherDesk("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = 2"); }
+
+    // `key` typed in the window once her delete took her row of `table` too, as the program's delete does.
+    std::function<void(QDialog&)> afterHerRowWent(const char* table, std::function<void(QDialog&)> key)
+    {
+        return [this, table, key = std::move(key)](QDialog& window) {
+            if (!window.isEnabled())
+                return; // closing: nothing takes the keys
+            set.execAtOtherDesk(
+                QStringLiteral("DELETE FROM \"%1\" WHERE \"Indiv ID Num\" = 2").arg(QLatin1String(table)));
+            key(window);
+        };
+    }
 };
 
 TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNothingLandsOnAHousemate)
@@ -204,14 +216,9 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
          }},
         // Her delete took her registry row before a key was typed: the key's own refusal names her.
         {"child registry, a key after her row went with her", "Individuals", "Child Registry for Mary Anderson",
-         registryWindow,
-         [this](QDialog& window) {
-             auto& registry = static_cast<TChildRegistryForm&>(window);
-             if (!registry.isEnabled())
-                 return; // closing: nothing takes the keys
-             set.execAtOtherDesk("DELETE FROM \"ChildRegistry\" WHERE \"Indiv ID Num\" = 2");
-             qel::test::typeInto(registry.TeacherEdit, "x");
-         }},
+         registryWindow, afterHerRowWent("ChildRegistry", [](QDialog& window) {
+             qel::test::typeInto(static_cast<TChildRegistryForm&>(window).TeacherEdit, "x");
+         })},
         {"pledges", "ContribPledges", "Pledge Definition - Anderson, Mary", pledgesWindow,
          [](QDialog& window) {
              auto& pledges = static_cast<TPledgesDefinitionForm&>(window);
@@ -220,28 +227,18 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
              qel::test::typeInto(pledges.PledgeAccountCombo, "Building Fund");
              pledges.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
          }},
-        // Her delete took her pledge too, as the program's delete does, before a key in its account box.
+        // The same in her pledge's account box, and in its interval box picked from the list.
         {"pledges, a key after her pledge went with her", "Individuals", "Pledge Definition - Anderson, Mary",
-         pledgesWindow,
-         [this](QDialog& window) {
-             auto& pledges = static_cast<TPledgesDefinitionForm&>(window);
-             if (!pledges.isEnabled())
-                 return; // closing: nothing takes the keys
-             set.execAtOtherDesk("DELETE FROM \"ContribPledges\" WHERE \"Indiv ID Num\" = 2");
-             qel::test::typeInto(pledges.PledgeAccountCombo, "Building Fund");
-         }},
-        // The same, the interval picked from its list.
+         pledgesWindow, afterHerRowWent("ContribPledges", [](QDialog& window) {
+             qel::test::typeInto(static_cast<TPledgesDefinitionForm&>(window).PledgeAccountCombo, "Building Fund");
+         })},
         {"pledges, an interval picked after her pledge went with her", "Individuals",
-         "Pledge Definition - Anderson, Mary", pledgesWindow,
-         [this](QDialog& window) {
-             auto& pledges = static_cast<TPledgesDefinitionForm&>(window);
-             if (!pledges.isEnabled())
-                 return; // closing: nothing takes the keys
-             set.execAtOtherDesk("DELETE FROM \"ContribPledges\" WHERE \"Indiv ID Num\" = 2");
-             const int quarterly = pledges.PledgeIntervalCombo->findText("Quarterly");
-             pledges.PledgeIntervalCombo->setCurrentIndex(quarterly);
-             emit pledges.PledgeIntervalCombo->activated(quarterly);
-         }},
+         "Pledge Definition - Anderson, Mary", pledgesWindow, afterHerRowWent("ContribPledges", [](QDialog& window) {
+             QComboBox& interval = *static_cast<TPledgesDefinitionForm&>(window).PledgeIntervalCombo;
+             const int quarterly = interval.findText("Quarterly");
+             interval.setCurrentIndex(quarterly);
+             emit interval.activated(quarterly);
+         })},
         {"work information", "Individuals", "Work info for Mary Anderson",
          [] { return std::unique_ptr<QDialog>(std::make_unique<TWorkInfoForm>()); },
          [](QDialog& window) {
