@@ -54,8 +54,9 @@ public:
         return *find(key);
     }
 
-    // Holds the rows of `keys` (keys another holder's batch brought, such as its rows' households):
-    // those not held are read at once by `read(keys)` as get() reads a batch, under the same limit.
+    // Holds the rows of `keys`, each once and a batch at most (keys another holder's batch brought,
+    // such as its rows' households): those not held are read at once by `read(keys)` as get() reads
+    // a batch, under the same limit.
     template <typename Read>
     void hold(const QList<qint32>& keys, const Read& read)
     {
@@ -75,7 +76,7 @@ public:
     void clear() { rows_.clear(); }
 
 private:
-    // All go once the limit is reached, before the read that would pass it.
+    // Once the limit is reached, all go before the next read.
     void makeRoom()
     {
         if (rows_.size() >= HeldKeys)
