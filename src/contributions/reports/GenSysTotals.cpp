@@ -157,12 +157,18 @@ std::optional<std::vector<StoredAccountSums>> sumsFromSplits(qel::db::Connection
     const QString gift = qel::db::Dialect::quote(ConIdField);
     const QString date = qel::db::Dialect::quote(QStringLiteral("Con Date"));
     const QString gifts = qel::db::Dialect::quote(GiftsTable);
-    std::optional<qel::db::SqliteRows> range
-        = connection.readDirect(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(gift, gifts), {});
-    if (!range || !range->next())
+    // Each end of the numbers asked on its own: the engine finds it at the end of the key, where
+    // asking both at once reads the whole table.
+    const auto end = [&](const char* which) {
+        std::optional<qel::db::SqliteRows> row
+            = connection.readDirect(QStringLiteral("SELECT %1(%2) FROM %3").arg(QLatin1String(which), gift, gifts), {});
+        return row && row->next() ? std::optional(row->integer(0)) : std::nullopt;
+    };
+    const std::optional<qint64> lowest = end("MIN");
+    const std::optional<qint64> highest = end("MAX");
+    if (!lowest || !highest)
         return std::nullopt;
-    DatedGifts dated(range->integer(0), range->integer(1));
-    range.reset();
+    DatedGifts dated(*lowest, *highest);
     std::optional<qel::db::SqliteRows> ofDates = connection.readDirect(
         QStringLiteral("SELECT %1, %2 < ? FROM %3 WHERE %2 >= ? AND %2 <= ?").arg(gift, date, gifts),
         {bound(from), bound(priorStart), bound(to)});
