@@ -1,11 +1,12 @@
-// The windows the records window opens for one person hold that person: when another desk deletes
-// them while the window is open, the first add (a removal, a change) is refused by name, the window
-// closes, and nothing it is asked to add or remove is stored or removed on anyone (the shared
-// people table has meanwhile moved on to a housemate). The records window then shows the household
-// as stored.
+// The windows opened for one person (the records window's, and gift entry's pledges) hold that
+// person: when another desk deletes them while the window is open, the first add (a removal, a
+// change) is refused by name, the window closes, and nothing it is asked to add or remove is stored
+// or removed on anyone (the shared people table has meanwhile moved on to a housemate). The records
+// window then shows the household as stored.
 
 #include "MembersDataModule.h"
 
+#include "contributions/pledges/TPledgesDefinitionForm.h"
 #include "core/settings/TPreferences.h"
 #include "members/childregistry/TChildRegistryForm.h"
 #include "members/householdpages/RecordsWindowLinks.h"
@@ -32,6 +33,7 @@
 
 using namespace qel::core;
 using namespace qel::members;
+using qel::contributions::TPledgesDefinitionForm;
 using qel::test::ScriptedPrompts;
 using qel::widgets::RecordNavigator;
 
@@ -63,6 +65,14 @@ std::unique_ptr<QDialog> registryWindow()
     auto window = std::make_unique<TChildRegistryForm>(Program().DM->QELDatabase(), 2);
     window->setWindowTitle(QStringLiteral("Child Registry for Mary Anderson"));
     window->FormActivate();
+    return window;
+}
+
+// Mary's pledges, as gift entry opens them.
+std::unique_ptr<QDialog> pledgesWindow()
+{
+    auto window = std::make_unique<TPledgesDefinitionForm>();
+    window->FormShow();
     return window;
 }
 
@@ -111,13 +121,22 @@ protected:
         Program().ActivitiesPickList = {"Youth"};
         Program().User1PickList = {"Greeter"};
         Program().User2PickList = {"Driver"};
+        Program().ContribAccountsPickList = {"Tithe", "Building Fund"};
         Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Ministries");
         Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Helpers");
         dm->tbAttendance->open();
         insert("ChildRegistry", {{"Indiv ID Num", 2}, {"School Name", "Lincoln"}});
+        insertMarysPledge();
     }
 
-    // Mary as the small congregation has her, with her registry row, after an earlier case deleted her.
+    void insertMarysPledge()
+    {
+        insert("ContribPledges", {{"Indiv ID Num", 2}, {"Family ID Num", 1}, {"Pledge Year", 2009},
+                                  {"Pledge Account", "Tithe"}, {"Pledge Amount", qint64(6000000)},
+                                  {"Pledge Interval", "Monthly"}});
+    }
+
+    // Mary as the small congregation has her, with her registry row and pledge, after an earlier case deleted her.
     void bringMaryBack()
     {
         if (count("Individuals", "\"Indiv ID Num\" = 2") == 0)
@@ -126,11 +145,25 @@ protected:
                                    {"Family Status", "Wife"}});
         if (count("ChildRegistry", "\"Indiv ID Num\" = 2") == 0)
             insert("ChildRegistry", {{"Indiv ID Num", 2}, {"School Name", "Lincoln"}});
+        if (count("ContribPledges", "\"Indiv ID Num\" = 2") == 0)
+            insertMarysPledge();
         family().refresh();
         person().refresh();
     }
 
     void deleteMaryElsewhere() { set.execAtOtherDesk("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = 2"); }
+
+    // `key` typed in the window once her delete took her row of `table` too, as the program's delete does.
+    std::function<void(QDialog&)> afterHerRowWent(const char* table, std::function<void(QDialog&)> key)
+    {
+        return [this, table, key = std::move(key)](QDialog& window) {
+            if (!window.isEnabled())
+                return; // closing: nothing takes the keys
+            set.execAtOtherDesk(
+                QStringLiteral("DELETE FROM \"%1\" WHERE \"Indiv ID Num\" = 2").arg(QLatin1String(table)));
+            key(window);
+        };
+    }
 };
 
 TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNothingLandsOnAHousemate)
@@ -183,14 +216,29 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
          }},
         // Her delete took her registry row before a key was typed: the key's own refusal names her.
         {"child registry, a key after her row went with her", "Individuals", "Child Registry for Mary Anderson",
-         registryWindow,
-         [this](QDialog& window) {
-             auto& registry = static_cast<TChildRegistryForm&>(window);
-             if (!registry.isEnabled())
+         registryWindow, afterHerRowWent("ChildRegistry", [](QDialog& window) {
+             qel::test::typeInto(static_cast<TChildRegistryForm&>(window).TeacherEdit, "x");
+         })},
+        {"pledges", "ContribPledges", "Pledge Definition - Anderson, Mary", pledgesWindow,
+         [](QDialog& window) {
+             auto& pledges = static_cast<TPledgesDefinitionForm&>(window);
+             if (!pledges.isEnabled())
                  return; // closing: nothing takes the keys
-             set.execAtOtherDesk("DELETE FROM \"ChildRegistry\" WHERE \"Indiv ID Num\" = 2");
-             qel::test::typeInto(registry.TeacherEdit, "x");
+             qel::test::typeInto(pledges.PledgeAccountCombo, "Building Fund");
+             pledges.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
          }},
+        // The same in her pledge's account box, and in its interval box picked from the list.
+        {"pledges, a key after her pledge went with her", "Individuals", "Pledge Definition - Anderson, Mary",
+         pledgesWindow, afterHerRowWent("ContribPledges", [](QDialog& window) {
+             qel::test::typeInto(static_cast<TPledgesDefinitionForm&>(window).PledgeAccountCombo, "Building Fund");
+         })},
+        {"pledges, an interval picked after her pledge went with her", "Individuals",
+         "Pledge Definition - Anderson, Mary", pledgesWindow, afterHerRowWent("ContribPledges", [](QDialog& window) {
+             QComboBox& interval = *static_cast<TPledgesDefinitionForm&>(window).PledgeIntervalCombo;
+             const int quarterly = interval.findText("Quarterly");
+             interval.setCurrentIndex(quarterly);
+             emit interval.activated(quarterly);
+         })},
         {"work information", "Individuals", "Work info for Mary Anderson",
          [] { return std::unique_ptr<QDialog>(std::make_unique<TWorkInfoForm>()); },
          [](QDialog& window) {
@@ -207,6 +255,9 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
         const int rowsBefore = count(table);
         const QString typedWork = QStringLiteral("\"Occupation Info\" IS NOT NULL AND \"Occupation Info\" <> ''");
         const int workBefore = count("Individuals", typedWork);
+        const QString typedPledge =
+            QStringLiteral("\"Pledge Account\" = 'Building Fund' OR \"Pledge Interval\" = 'Quarterly'");
+        const int pledgedBefore = count("ContribPledges", typedPledge);
 
         std::unique_ptr<QDialog> window = w.open();
         EXPECT_EQ(window->windowTitle(), QString::fromLatin1(w.titled));
@@ -227,6 +278,7 @@ TEST_P(HeldPersonWindowsTest, AnAddForAPersonDeletedElsewhereIsRefusedOnceAndNot
         EXPECT_EQ(count(table), rowsBefore - (table == QLatin1String("Individuals") ? 1 : 0)) << "stored on no one";
         EXPECT_EQ(count("Individuals", typedWork), workBefore);
         window.reset();
+        EXPECT_EQ(count("ContribPledges", typedPledge), pledgedBefore);
         EXPECT_EQ(count(table), rowsBefore - (table == QLatin1String("Individuals") ? 1 : 0)) << "nor as it closed";
         // The shared rows follow the shared people table again once the window is gone.
         if (table == QLatin1String("Attendance"))

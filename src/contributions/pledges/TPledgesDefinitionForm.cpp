@@ -122,6 +122,9 @@ TPledgesDefinitionForm::TPledgesDefinitionForm(QWidget* parent) : ActivatedDialo
     binder_ = new qel::ui::FieldBinder(pledges(), this);
     binder_->bind(PledgeAccountCombo, PledgeAccountField, qel::ui::ComboValue::Text);
     binder_->bind(PledgeIntervalCombo, IntervalField, qel::ui::ComboValue::Text);
+    // A pledge found gone under a key went with its giver, deleted at another workstation: the
+    // held giver says so once, by name, in place of the box's own refusal.
+    binder_->setGoneRowTeller([this] { return held_ && held_->TellsRowGone(); });
     qel::ui::showInOwnBoxes(pledges(), *this,
                             {{PledgeYearField, PledgeYearCombo, [](const QVariant& year) { return QString::number(year.toInt()); }},
                              {PledgeAmountField, PledgeAmountEdit, storedAmountText}});
