@@ -10,6 +10,8 @@
 //   household's full information by its ZIP (62998). The bench gives those ZIPs to households of the
 //   set (the first three of two people, the first other one) where none has them. Goal: at
 //   100,000 families within twice their time at 2,500;
+// - pledges: the same window and period with pledge statement #4, "Screen", Begin clicked (the plain
+//   side is the plain program of the statements: one giver's page);
 // - deposit: the deposit register ("Register", entry order) of the first Sunday of June 2009, the
 //   largest deposit of the month (a gift of every giver, weekly or monthly), to the screen; the
 //   same in "Alpha order" (deposit-alpha);
@@ -140,13 +142,13 @@ void openSet(qel::db::Connection& connection, const QString& folder)
                               .split(QStringLiteral("\r\n"));
 }
 
-int firstStatementPage(qel::db::Connection& connection)
+int firstStatementPage(qel::db::Connection& connection, qel::contributions::StatementType type)
 {
     using namespace qel::contributions;
     TStatementsForm form(connection);
     form.show();
     form.FormShow();
-    form.StatementsCombo->setCurrentIndex(int(StatementType::Detail));
+    form.StatementsCombo->setCurrentIndex(int(type));
     form.ReportDateEdit->setDate(QDate(2009, 6, 30));
     form.FromEdit->setDate(QDate(2009, 6, 1));
     form.ToEdit->setDate(QDate(2009, 6, 30));
@@ -241,7 +243,9 @@ int runFirstPage(const QString& run, const QString& folder)
     FirstPaint firstPaint;
     qApp->installEventFilter(&firstPaint);
     if (run == QLatin1String("statements"))
-        return firstStatementPage(connection);
+        return firstStatementPage(connection, qel::contributions::StatementType::Detail);
+    if (run == QLatin1String("pledges"))
+        return firstStatementPage(connection, qel::contributions::StatementType::Pledge4);
     if (run == QLatin1String("labels"))
         return firstNamesPage(connection, qel::printing::OutputForm::MailingLabels, {});
     if (run == QLatin1String("zip-labels"))
@@ -428,7 +432,7 @@ int runPlainPage(const QString& run, const QString& folder)
     QElapsedTimer timer;
     timer.start();
     try {
-        if (run == QLatin1String("statements"))
+        if (run == QLatin1String("statements") || run == QLatin1String("pledges"))
             plainStatement(db, out.file(QStringLiteral("page.pdf")));
         else if (run == QLatin1String("labels"))
             plainLabels(db, out.file(QStringLiteral("page.pdf")));
@@ -494,6 +498,7 @@ void BM_PlainPage(benchmark::State& state)
 }
 
 constexpr char Statements[] = "statements";
+constexpr char Pledges[] = "pledges";
 constexpr char Labels[] = "labels";
 constexpr char Merge[] = "merge";
 constexpr char ZipLabels[] = "zip-labels";
@@ -598,6 +603,7 @@ int main(int argc, char** argv)
         }
     }
     registerPairs<Statements>("BM_FirstPage/statements", "BM_PlainPage/statements");
+    registerPairs<Pledges>("BM_FirstPage/pledges", "BM_PlainPage/pledges");
     registerPairs<Labels>("BM_FirstPage/labels", "BM_PlainPage/labels");
     registerPairs<Merge>("BM_FirstPage/merge", "BM_PlainPage/merge");
     registerPairs<ZipLabels>("BM_FirstPage/zip-labels", "BM_PlainPage/zip-labels");

@@ -3,7 +3,8 @@
 // is over, at 2,500, 20,000 and 100,000 families:
 // - statements of June 2009 after a prior period from 7/1/2008, the detail statement (type 0), the
 //   year-to-date statement (type 3) and pledge statement #4 with the report-period statement for
-//   givers without a pledge (type 8), to a PDF file;
+//   givers without a pledge (type 8), to a PDF file; the detail statement to the preview window,
+//   open from its first page while the run counts the rest and closed once the run is over;
 // - Print names of every name: mailing labels 3-up, the bulk-mail presort of the same labels and
 //   full information by family, to a PDF file; the mail merge and the ASCII export, to a file;
 // - the deposit register ("Register", entry order) of the first Sunday of June 2009, the largest
@@ -30,7 +31,10 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/report/PageBufferHeap.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/report/PreviewPages.h"
+#include "platform/report/ReportPreviewDialog.h"
 #include "platform/report/ReportRun.h"
+#include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
@@ -59,7 +63,7 @@ const char* const RunOption = "--run";
 constexpr int GrowthFamilies[] = {2500, 20000, 100000};
 
 // The runs, in the order of the table.
-const char* const Runs[] = {"statements-0", "statements-3", "statements-8", "labels", "presort", "merge",
+const char* const Runs[] = {"statements-0", "statements-3", "statements-8", "preview", "labels", "presort", "merge",
                             "ascii", "fullinfo", "deposit", "plain-statements", "plain-labels"};
 
 double peakResidentMB()
@@ -81,6 +85,27 @@ int statements(const QString& folder, int type, const QString& pdf)
     qel::report::ReportRun report(options);
     const StatementRunDelivery delivery = RunContributionStatements(set.connection, choices, report, {});
     return delivery.report.outcome == qel::report::RunOutcome::Delivered ? 0 : 1;
+}
+
+// The window is shown (offscreen) from the first page on and takes the pages as they are finished;
+// the peak is that of the run with every page in the window.
+int statementsToPreview(const QString& folder)
+{
+    YearOfGiftsSet set(folder);
+    using namespace qel::contributions;
+    const StatementRunChoices choices = BenchStatementChoices(0, set.accounts, QDate(2009, 6, 1));
+    qel::report::RunOptions options;
+    options.destination = qel::report::Destination::Preview;
+    qel::report::ReportRun report(options);
+    int pages = 0;
+    const qel::ui::ModalShowOverride closed([&pages](QDialog& dialog) {
+        if (auto* preview = qobject_cast<qel::report::ReportPreviewDialog*>(&dialog))
+            pages = preview->pages().pageCount();
+        return int(QDialog::Rejected);
+    });
+    const StatementRunDelivery delivery = RunContributionStatements(set.connection, choices, report, {});
+    std::printf("%d pages in the preview\n", pages);
+    return delivery.report.outcome == qel::report::RunOutcome::Delivered && pages > 0 ? 0 : 1;
 }
 
 int depositRegister(const QString& folder, const QString& pdf)
@@ -194,6 +219,8 @@ int runOne(const QString& run, const QString& folder)
         result = plainStatements(folder, pdf);
     else if (run == QLatin1String("plain-labels"))
         result = plainLabels(folder, pdf);
+    else if (run == QLatin1String("preview"))
+        result = statementsToPreview(folder);
     else if (run == QLatin1String("deposit"))
         result = depositRegister(folder, pdf);
     else

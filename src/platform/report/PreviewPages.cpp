@@ -42,21 +42,23 @@ PreviewPages::PreviewPages(const ReportDocument& drawing, const PageOverride& ov
 
 void PreviewPages::showPages(int count)
 {
-    const size_t first = sizes_.size();
-    if (count <= int(first))
+    const int first = pageCount_;
+    if (count <= first)
         return;
+    const size_t changedRun = runs_.empty() ? 0 : runs_.size() - 1;
     // Pages of one run mostly share their paper: its size is worked out once for each change.
-    for (size_t i = first; i < size_t(count); ++i) {
-        const PageSetup& setup = document_->page(int(i)).setup;
-        if (i > 0 && sameSize(document_->page(int(i) - 1).setup, setup))
-            sizes_.push_back(sizes_.back());
-        else
-            sizes_.push_back(pageLayoutFor(setup, override_).fullRect(QPageLayout::Inch).size());
+    for (int i = first; i < count; ++i) {
+        const PageSetup& setup = document_->paper(i);
+        if (i > 0 && sameSize(document_->paper(i - 1), setup))
+            continue;
+        const QSizeF inches = pageLayoutFor(setup, override_).fullRect(QPageLayout::Inch).size();
+        if (runs_.empty() || runs_.back().inches != inches)
+            runs_.push_back(PageRun{i, inches, 0});
     }
-    tops_.resize(sizes_.size());
-    layOutPages(first);
+    pageCount_ = count;
+    layOutPages(changedRun);
     // Pages that come below the view are only counted; what comes into view is painted.
-    if (tops_[first] <= verticalScrollBar()->value() + viewport()->height())
+    if (pageRect(first).top() <= verticalScrollBar()->value() + viewport()->height())
         viewport()->update();
 }
 
@@ -74,19 +76,28 @@ double PreviewPages::pixelsPerInch() const
     return logicalDpiY() * zoom_;
 }
 
+int PreviewPages::pitch(size_t run) const
+{
+    return qRound(runs_[run].inches.height() * pixelsPerInch()) + kGap;
+}
+
+size_t PreviewPages::runOf(int index) const
+{
+    const auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
+                                        [](int page, const PageRun& run) { return page < run.first; });
+    return size_t(std::max<ptrdiff_t>(0, after - runs_.begin() - 1));
+}
+
 void PreviewPages::layOutPages(size_t first)
 {
     const double ppi = pixelsPerInch();
-    if (first == 0) {
-        contentHeight_ = kGap;
+    if (first == 0)
         widest_ = 0;
+    for (size_t r = first; r < runs_.size(); ++r) {
+        runs_[r].top = r == 0 ? kGap : runs_[r - 1].top + (runs_[r].first - runs_[r - 1].first) * pitch(r - 1);
+        widest_ = std::max(widest_, qRound(runs_[r].inches.width() * ppi));
     }
-    int y = contentHeight_;
-    for (size_t i = first; i < sizes_.size(); ++i) {
-        tops_[i] = y;
-        y += qRound(sizes_[i].height() * ppi) + kGap;
-        widest_ = std::max(widest_, qRound(sizes_[i].width() * ppi));
-    }
+    const int y = runs_.empty() ? kGap : runs_.back().top + (pageCount_ - runs_.back().first) * pitch(runs_.size() - 1);
     contentHeight_ = y;
     contentWidth_ = widest_ + 2 * kGap;
     const QSize view = viewport()->size();
@@ -101,16 +112,22 @@ void PreviewPages::layOutPages(size_t first)
 QRect PreviewPages::pageRect(int index) const
 {
     const double ppi = pixelsPerInch();
-    const QSizeF inches = sizes_[size_t(index)];
+    const size_t r = runOf(index);
+    const QSizeF inches = runs_[r].inches;
     const int width = qRound(inches.width() * ppi);
     const int left = (std::max(contentWidth_, viewport()->width()) - width) / 2;
-    return QRect(left, tops_[size_t(index)], width, qRound(inches.height() * ppi));
+    return QRect(left, runs_[r].top + (index - runs_[r].first) * pitch(r), width, qRound(inches.height() * ppi));
 }
 
 int PreviewPages::pageAt(int y) const
 {
-    const auto after = std::upper_bound(tops_.begin(), tops_.end(), y);
-    return std::max(0, int(after - tops_.begin()) - 1);
+    const auto after = std::upper_bound(runs_.begin(), runs_.end(), y,
+                                        [](int at, const PageRun& run) { return at < run.top; });
+    if (after == runs_.begin())
+        return 0;
+    const size_t r = size_t(after - runs_.begin() - 1);
+    const int last = r + 1 < runs_.size() ? runs_[r + 1].first - 1 : pageCount_ - 1;
+    return std::min(last, runs_[r].first + (y - runs_[r].top) / pitch(r));
 }
 
 int PreviewPages::currentPage() const
@@ -123,7 +140,7 @@ void PreviewPages::setCurrentPage(int page)
     if (pageCount() == 0)
         return;
     const int index = std::clamp(page, 1, pageCount()) - 1;
-    verticalScrollBar()->setValue(tops_[size_t(index)] - kGap);
+    verticalScrollBar()->setValue(pageRect(index).top() - kGap);
 }
 
 void PreviewPages::setZoomFactor(double factor)
@@ -141,8 +158,8 @@ void PreviewPages::setZoomFactor(double factor)
 void PreviewPages::fitToWidth()
 {
     double widest = 0;
-    for (const QSizeF& inches : sizes_)
-        widest = std::max(widest, inches.width());
+    for (const PageRun& run : runs_)
+        widest = std::max(widest, run.inches.width());
     if (widest > 0)
         setZoomFactor((viewport()->width() - 2 * kGap) / (widest * logicalDpiY()));
 }

@@ -29,7 +29,7 @@ public:
     // The whole document of the run, with the same pages as the one drawn; shows every page.
     void setDocument(std::shared_ptr<const ReportDocument> document);
 
-    int pageCount() const { return int(tops_.size()); }
+    int pageCount() const { return pageCount_; }
     // 1-based: the page at the top of the view.
     int currentPage() const;
     void setCurrentPage(int page);
@@ -50,8 +50,19 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // Pages of one size one after another, from `first` on until the next run's first: a long
+    // preview keeps one of them for all its pages, not a size and a place for each page.
+    struct PageRun {
+        int first = 0;
+        QSizeF inches;
+        int top = 0;  // of its first page, in pixels at the zoom
+    };
+
     double pixelsPerInch() const;
-    // Positions of the pages from `first` on, at the zoom, and the scroll ranges.
+    // From one page's top to the next one's in run `run`, in pixels at the zoom.
+    int pitch(size_t run) const;
+    size_t runOf(int index) const;
+    // Positions of the runs from `first` on, at the zoom, and the scroll ranges.
     void layOutPages(size_t first = 0);
     QRect pageRect(int index) const;  // in the pages' own coordinates (before scrolling)
     int pageAt(int y) const;
@@ -61,8 +72,8 @@ private:
     const ReportDocument* document_;
     PageOverride override_;
     std::unique_ptr<PainterRenderer> renderer_;
-    std::vector<QSizeF> sizes_;  // inches
-    std::vector<int> tops_;      // pixels at the zoom
+    std::vector<PageRun> runs_;
+    int pageCount_ = 0;
     int contentHeight_ = 0;
     int contentWidth_ = 0;
     int widest_ = 0;  // pixels, the widest page

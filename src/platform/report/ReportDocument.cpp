@@ -1,7 +1,10 @@
 #include "platform/report/ReportDocument.h"
 
 #include "platform/report/PackedItems.h"
+#include "platform/report/PackedPageFile.h"
 #include "platform/report/PageBufferHeap.h"
+
+#include <QtDebug>
 
 #include <algorithm>
 #include <iterator>
@@ -11,6 +14,15 @@ namespace qel::report {
 
 const std::vector<Primitive>& ReportDocument::items(int pageIndex, std::vector<Primitive>& unpacked) const
 {
+    if (pageIndex < heldFrom_ && pageFile_) {
+        if (const std::optional<QByteArray> packed = pageFile_->read(pageIndex)) {
+            unpackItems(*packed, unpacked);
+        } else {
+            qWarning("Page %d of the preview could not be read back from its temporary file.", pageIndex + 1);
+            unpacked.clear();
+        }
+        return unpacked;
+    }
     const ReportPage& shown = page(pageIndex);
     if (shown.packed.isEmpty())
         return shown.items;
@@ -21,9 +33,10 @@ const std::vector<Primitive>& ReportDocument::items(int pageIndex, std::vector<P
 std::vector<const Primitive*> ReportDocument::texts(int pageIndex) const
 {
     const ReportPage& shown = page(pageIndex);
-    if (!shown.packed.isEmpty() && !unpackedTexts_.contains(pageIndex))
-        unpackItems(shown.packed, unpackedTexts_[pageIndex]);
-    const std::vector<Primitive>& all = shown.packed.isEmpty() ? shown.items : unpackedTexts_.at(pageIndex);
+    const bool inPlace = shown.packed.isEmpty() && !(pageIndex < heldFrom_ && pageFile_);
+    if (!inPlace && !unpackedTexts_.contains(pageIndex))
+        items(pageIndex, unpackedTexts_[pageIndex]);
+    const std::vector<Primitive>& all = inPlace ? shown.items : unpackedTexts_.at(pageIndex);
     std::vector<const Primitive*> result;
     for (const Primitive& item : all) {
         if (item.kind == PrimitiveKind::Text)
@@ -36,12 +49,19 @@ const ReportPage& ReportDocument::page(int index) const
 {
     if (index >= heldFrom_)
         return pages_.at(static_cast<size_t>(index - heldFrom_));
+    sentPage_.setup = paper(index);
+    return sentPage_;
+}
+
+const PageSetup& ReportDocument::paper(int index) const
+{
+    if (index >= heldFrom_)
+        return pages_.at(static_cast<size_t>(index - heldFrom_)).setup;
     if (index < 0)
         throw std::out_of_range("no such page");
     const auto sent = std::upper_bound(sentPapers_.begin(), sentPapers_.end(), index,
                                        [](int page, const auto& paper) { return page < paper.first; });
-    sentPage_.setup = std::prev(sent)->second;
-    return sentPage_;
+    return std::prev(sent)->second;
 }
 
 ReportPage& ReportDocument::addPage(const PageSetup& setup)
@@ -89,15 +109,20 @@ void ReportDocument::finishPages()
 {
     if (!sink_ && !pack_)
         return;
+    if (pack_ && !sink_ && !pageFile_)
+        pageFile_ = std::make_shared<PackedPageFile>();
     for (; released_ < pageCount(); ++released_) {
         ReportPage& finished = pages_[size_t(released_ - heldFrom_)];
-        if (!sink_) {
+        if (sink_) {
+            sink_(*this, released_);
+        } else {
             finished.packed = packItems(finished.items);
             std::vector<Primitive>().swap(finished.items);
-            continue;
+            // Once the file failed a page, that page and the ones after it stay here.
+            if (released_ != heldFrom_ || !pageFile_->append(finished.packed))
+                continue;
         }
-        sink_(*this, released_);
-        // A long run to a file holds no page it has sent: only where its paper changes.
+        // A long run holds no page it has sent or filed: only where its paper changes.
         if (sentPapers_.empty() || !(sentPapers_.back().second == finished.setup))
             sentPapers_.emplace_back(released_, finished.setup);
         pages_.pop_front();
@@ -114,6 +139,7 @@ void ReportDocument::clear()
     pages_.clear();
     heldFrom_ = 0;
     sentPapers_.clear();
+    pageFile_.reset();
     fonts_.clear();
     images_.clear();
     imageIndex_.clear();

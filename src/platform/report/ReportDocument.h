@@ -21,6 +21,8 @@ class QPainter;
 
 namespace qel::report {
 
+class PackedPageFile;
+
 // A drawing made again on each output's own painter (a chart), so printer and PDF get lines and
 // text, not a picture of them; a recorded QPicture of a chart plays back as nothing on the PDF
 // engine. `draw` fills `target` (painter units) with what is `size` units in its own terms.
@@ -52,11 +54,14 @@ struct ReportPage {
 // pictures and bar codes they refer to. Back ends only read it.
 class ReportDocument {
 public:
-    // The pages held: every page, unless the first ones went to a sink.
+    // The pages held: every page, unless the first ones went to a sink or to the page file.
     const std::deque<ReportPage>& pages() const { return pages_; }
     int pageCount() const { return heldFrom_ + static_cast<int>(pages_.size()); }
-    // A page handed to a sink is its paper alone, without items (valid until the next call).
+    // A page handed to a sink or kept in the page file is its paper alone, without items (valid
+    // until the next call); items() reads them all.
     const ReportPage& page(int index) const;
+    // The paper of a page, held or not.
+    const PageSetup& paper(int index) const;
 
     const std::vector<ReportFont>& fonts() const { return fonts_; }
     const ReportFont& font(int index) const { return fonts_.at(static_cast<size_t>(index)); }
@@ -91,7 +96,9 @@ public:
     // Whether the pages were handed to a sink as they were finished, so that none is held here.
     bool streamed() const { return bool(sink_); }
     // A long preview holds every page until it closes: without a sink, each page is packed when
-    // it is finished, at a tenth of the memory or less.
+    // it is finished and kept in a temporary file (PackedPageFile), where a page is found again by
+    // where it starts; only its paper stays here, as for a sink. Where the file cannot be made or
+    // written, the pages from there on stay here packed, at a tenth of the memory or less.
     void packFinishedPages() { pack_ = true; }
     void finishPages();
     // The pages finished so far (handed to the sink or packed), from the first; a page still
@@ -107,9 +114,12 @@ public:
 private:
     std::deque<ReportPage> pages_;  // from heldFrom_ on
     int heldFrom_ = 0;
-    // The paper of the pages handed to the sink: from each first page on, until the next entry's.
+    // The paper of the pages not held (handed to the sink or kept in the page file): from each
+    // first page on, until the next entry's.
     std::vector<std::pair<int, PageSetup>> sentPapers_;
     mutable ReportPage sentPage_;  // what page() gives for one of them
+    // The packed pages before heldFrom_; a copy of a finished document reads the same file.
+    std::shared_ptr<PackedPageFile> pageFile_;
     std::vector<ReportFont> fonts_;
     std::vector<QImage> images_;
     QHash<qint64, int> imageIndex_;

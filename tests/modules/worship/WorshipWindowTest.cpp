@@ -365,7 +365,7 @@ TEST_P(WorshipWindowTest, TheFlowSheetStoresRunningTimesAndTakesTheDeaconLayout)
     ASSERT_TRUE(shown);
     EXPECT_EQ(runningTimes(event).first(), "10:30:00");
     EXPECT_EQ(runningTimes(event).last(), "11:02:00");
-    EXPECT_EQ(shown->pages().front().setup.orientation, qel::report::Orientation::Landscape);
+    EXPECT_EQ(shown->paper(0).orientation, qel::report::Orientation::Landscape);
 }
 
 // A personnel list of nobody says so and shows no page: an event without participants, or whose

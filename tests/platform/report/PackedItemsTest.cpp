@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -11,6 +12,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportRun.h"
+#include "support/TempFolder.h"
 
 using namespace qel::report;
 
@@ -179,34 +181,79 @@ TEST(PackedItemsTest, APackedDocumentReadsAndPaintsAsTheOneDrawn)
     }
 }
 
-// The pages a preview holds until it closes are packed as they are finished; other destinations
-// keep theirs as drawn.
-TEST(PackedItemsTest, APreviewRunHoldsItsPagesPacked)
+namespace {
+
+// A preview run on several papers: five pages of forty lines, the third on legal paper turned.
+void drawPreviewPages(ReportCanvas& canvas, ReportRun&)
 {
-    const auto draw = [](ReportCanvas& canvas, ReportRun&) {
-        for (int page = 1; page <= 3; ++page) {
-            if (page > 1)
-                canvas.newPage();
-            canvas.home();
-            for (int line = 0; line < 40; ++line)
-                canvas.println(QStringLiteral("Page %1 line %2").arg(page).arg(line));
-        }
-    };
+    for (int page = 1; page <= 5; ++page) {
+        if (page > 1)
+            canvas.newPage();
+        canvas.setPageSetup(page == 3 ? PageSetup::fromPaper(*findPaperSize(QStringLiteral("Legal")), Orientation::Landscape)
+                                      : PageSetup());
+        canvas.home();
+        for (int line = 0; line < 40; ++line)
+            canvas.println(QStringLiteral("Page %1 line %2 Zoë").arg(page).arg(line));
+    }
+}
+
+// The preview of `draw`, as its window is given it once the run is over.
+std::shared_ptr<const ReportDocument> previewed(const ReportRun::Body& draw)
+{
     RunOptions options;
     options.destination = Destination::Preview;
     ReportRun preview(options);
     std::shared_ptr<const ReportDocument> shown;
     preview.setPreviewHandler([&](std::shared_ptr<const ReportDocument> document, const QString&) { shown = document; });
-    ASSERT_EQ(preview.execute(draw).outcome, RunOutcome::Delivered);
+    EXPECT_EQ(preview.execute(draw).outcome, RunOutcome::Delivered);
+    return shown;
+}
+
+} // namespace
+
+// The pages a preview holds until it closes are packed as they are finished and kept in its page
+// file: the document holds none of them, only their paper. A page found again, in any order, is
+// the page drawn, item for item and pixel for pixel; other destinations keep theirs as drawn.
+TEST(PackedItemsTest, APreviewRunKeepsItsPagesInItsPageFileAndFindsThemAgainAsDrawn)
+{
+    const auto shown = previewed(drawPreviewPages);
     ReportRun recorded;
-    ASSERT_EQ(recorded.execute(draw).outcome, RunOutcome::Delivered);
+    ASSERT_EQ(recorded.execute(drawPreviewPages).outcome, RunOutcome::Delivered);
+    const ReportDocument& drawn = *recorded.document();
 
     ASSERT_TRUE(shown);
-    ASSERT_EQ(shown->pageCount(), 3);
+    ASSERT_EQ(shown->pageCount(), 5);
+    EXPECT_TRUE(shown->pages().empty());
+    EXPECT_EQ(drawn.pages().size(), 5u);
+    EXPECT_EQ(shown->paper(2), drawn.paper(2));
+    EXPECT_EQ(shown->paper(3), PageSetup());
+    EXPECT_EQ(dumpDocument(*shown), dumpDocument(drawn));
+    // Back and forth, as a viewer pages through them.
+    for (const int page : {4, 0, 2, 1, 3, 2, 4}) {
+        const std::vector<Primitive> again = shown->items(page);
+        const std::vector<Primitive> asDrawn = drawn.items(page);
+        ASSERT_EQ(again.size(), asDrawn.size()) << page;
+        for (size_t i = 0; i < again.size(); ++i)
+            expectSame(again[i], asDrawn[i], i);
+        EXPECT_EQ(painted(*shown, page), painted(drawn, page)) << "page " << page + 1;
+    }
+}
+
+// Where no page file can be made (the temporary folder is gone), the preview holds its pages
+// packed, and they are the same pages.
+TEST(PackedItemsTest, WithoutAPageFileAPreviewHoldsItsPagesPacked)
+{
+    qel::test::TempFolder folder;
+    qputenv("TMPDIR", QFile::encodeName(folder.file(QStringLiteral("gone"))));
+    const auto shown = previewed(drawPreviewPages);
+    ReportRun recorded;
+    ASSERT_EQ(recorded.execute(drawPreviewPages).outcome, RunOutcome::Delivered);
+
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->pages().size(), 5u);
     for (int page = 0; page < shown->pageCount(); ++page) {
         EXPECT_TRUE(shown->page(page).items.empty()) << page;
         EXPECT_FALSE(shown->page(page).packed.isEmpty()) << page;
-        EXPECT_FALSE(recorded.document()->page(page).items.empty()) << page;
     }
     EXPECT_EQ(dumpDocument(*shown), dumpDocument(*recorded.document()));
 }

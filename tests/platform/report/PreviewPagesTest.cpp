@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -171,4 +172,52 @@ TEST(PreviewPagesTest, EachZoomShowsThePageAsPaintedAtThatResolution)
         EXPECT_GT(inkedPixels(expected), 20) << "zoom " << zoom;
         EXPECT_EQ(onScreen, expected) << "zoom " << zoom;
     }
+}
+
+// Pages on other papers take their own room, also those of a run still drawing, whose finished
+// pages are no longer held: every page is found at its own place, one under the other.
+TEST(PreviewPagesTest, EachPageOfARunOnSeveralPapersIsFoundAtItsOwnPlace)
+{
+    const PageSetup legal = PageSetup::fromPaper(*findPaperSize(QStringLiteral("Legal")));
+    const std::vector<PageSetup> papers{PageSetup(), PageSetup(), legal, legal,
+                                        PageSetup::fromPaper(*findPaperSize(QStringLiteral("Letter")), Orientation::Landscape),
+                                        PageSetup()};
+    ReportCanvas canvas;
+    canvas.packFinishedPages();
+    ReportPreviewDialog dialog(canvas.document(), QStringLiteral("Papers"));
+    // Lower than a page, so that each page can be scrolled to the top.
+    dialog.resize(900, 300);
+    dialog.show();
+    for (size_t page = 0; page < papers.size(); ++page) {
+        if (page > 0)
+            canvas.newPage();
+        canvas.setPageSetup(papers[page]);
+        canvas.home();
+        canvas.println(QStringLiteral("Page %1").arg(page + 1));
+        dialog.showFinishedPages(canvas.document().finishedPages());
+    }
+    ASSERT_EQ(dialog.pages().pageCount(), 5);
+    EXPECT_TRUE(canvas.document().pages().size() < papers.size());
+
+    const auto tops = [&] {
+        std::vector<int> tops;
+        for (int page = 1; page <= dialog.pages().pageCount(); ++page) {
+            dialog.pages().setCurrentPage(page);
+            EXPECT_EQ(dialog.pages().currentPage(), page);
+            tops.push_back(dialog.pages().verticalScrollBar()->value());
+        }
+        return tops;
+    };
+    const auto expectHeights = [&](const std::vector<int>& tops) {
+        const double dpi = dialog.pages().logicalDpiY() * dialog.pages().zoomFactor();
+        for (size_t page = 0; page + 1 < tops.size(); ++page)
+            EXPECT_EQ(tops[page + 1] - tops[page], qRound(papers[page].height() * dpi) + 12) << "page " << page + 1;
+    };
+    dialog.pages().setZoomFactor(0.5);
+    expectHeights(tops());
+    // The run is over: the last page joins, and the pages keep their places.
+    dialog.runEnded(std::make_shared<const ReportDocument>(canvas.takeDocument()));
+    ASSERT_EQ(dialog.pages().pageCount(), 6);
+    dialog.pages().setZoomFactor(1.0);
+    expectHeights(tops());
 }
