@@ -9,7 +9,7 @@
 // process: this program started again with `--plain <folder>`, timed from the opening of its own
 // connection to the last row read. Each process is the first to read
 // the set since it started (the operating system's file cache is warm alike for both). At 2,500,
-// 10,000 and 20,000 families, each size in three pairs (one in the test run's small runs), window
+// 10,000 and 20,000 families, each size in five pairs (one in the test run's small runs), window
 // first. Prints the window/plain ratio of each pair and their least, middle and greatest (goal: at
 // most 1.5). The sets: YearOfGiftsSet.h.
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The statement runs a user waits for, each beside the plain loop run the same way, in pairs: at
-// 2,500, 10,000 and 20,000 families, three pairs a size (one in the test run's small runs), the
+// 2,500, 10,000 and 20,000 families, five pairs a size (one in the test run's small runs), the
 // user's road first, then the plain loop, in turn, so that a machine whose speed drifts moves both
 // alike. The reporter prints each pair's ratio with the load average at its end, and per size the
 // least, middle and greatest ratio against the goal (1.1 unless given).
@@ -22,7 +22,7 @@ constexpr int StatementPairFamilies[] = {2500, 10000, 20000};
 inline void RegisterStatementPairs(const char* road, void (*roadRun)(benchmark::State&), const char* plain,
                                    void (*plainRun)(benchmark::State&), bool manualTime = false)
 {
-    const int pairs = SmallBenchRun() ? 1 : 3;
+    const int pairs = SmallBenchRun() ? 1 : 5;
     for (const int families : StatementPairFamilies)
         for (int pair = 0; pair < pairs; ++pair)
             for (const auto& [name, run] : {std::pair{road, roadRun}, std::pair{plain, plainRun}}) {

@@ -3,7 +3,7 @@
 // numbered from 1, the bench's return address, to a PDF file); the time runs from the start of the
 // process to its end. Beside it the plain loop (PlainStatementLoop.h) with the same choices, also a
 // fresh process: this program started again with `--plain-statements <folder> <pdf>`. At 2,500,
-// 10,000 and 20,000 families, each size in three pairs (one in the test run's small runs), tool
+// 10,000 and 20,000 families, each size in five pairs (one in the test run's small runs), tool
 // first. Prints the tool/plain ratio of each pair and their least, middle and greatest (goal: at
 // most 1.1). The sets: YearOfGiftsSet.h.
 

@@ -3,7 +3,7 @@
 // period from 7/1/2008 and "PDF file" chosen, Begin clicked and the file named when asked; the
 // time runs from the click to the file written. Beside it, in the same process on the same set,
 // the plain loop (PlainStatementLoop.h) with the window's choices. At 2,500, 10,000 and 20,000
-// families, each size in three pairs (one in the test run's small runs), window first. Prints the
+// families, each size in five pairs (one in the test run's small runs), window first. Prints the
 // window/plain ratio of each pair and their least, middle and greatest (goal: at most 1.1).
 // The sets: YearOfGiftsSet.h.
 

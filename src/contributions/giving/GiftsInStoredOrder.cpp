@@ -14,8 +14,8 @@ namespace qel::contributions {
 
 namespace {
 
-// The columns of ReadGiftLinesInStoredOrder()'s statement, in their order.
-enum class LineColumn { Giver, Gift, StoredTotal, Split, Account, Amount, Before };
+// The columns of readLines()' statement, in their order.
+enum class LineColumn { Giver, Gift, StoredTotal, Split, Account, Amount, Before, Family };
 
 } // namespace
 
@@ -39,24 +39,27 @@ bool ReadGiftsInStoredOrder(const qel::db::Connection& connection, const QVarian
     return RowsByKey::readsWholeTable(dated, all);
 }
 
-bool ReadGiftLinesInStoredOrder(const qel::db::Connection& connection, const QDate& first, const QDate& last,
-                                const QDate& split, const std::function<void(const StoredGiftLine&)>& each)
+namespace {
+
+// Calls `each` with every line of the gifts that `s` reads, a gift's stored total taken from the
+// column `storedTotal` (SQL) on the line of a gift without splits.
+bool readLines(const qel::db::Connection& connection, qel::db::Select& s, const QString& storedTotal, const QDate& split,
+               const std::function<void(const StoredGiftLine&)>& each)
 {
-    using qel::db::Filter;
-    using qel::db::Op;
     using qel::db::SqliteRows;
     const qel::db::FieldDef& date
         = *connection.catalogueTable(qel::core::schema::GiftsTable)->field(QStringLiteral("Con Date"));
-    qel::db::Select s(connection, qel::core::schema::GiftsTable, QStringLiteral("g"));
-    s.scanWholeTable();
-    qel::core::JoinGiftLines(s, QStringLiteral("g"));
-    s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, first)
-            && Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, last));
-    for (const char* column : {"g.Indiv ID Num", "g.Con ID Num", "g.Total", "s.Split ID Num", "s.Account", "s.Amount"})
+    for (const char* column : {"g.Indiv ID Num", "g.Con ID Num"})
+        s.column(QString::fromLatin1(column));
+    s.expression(storedTotal, QStringLiteral("Stored Total"), qel::db::FieldType::Money);
+    for (const char* column : {"s.Split ID Num", "s.Account", "s.Amount"})
         s.column(QString::fromLatin1(column));
     s.expression(s.sql(QStringLiteral("g.Con Date")) + QStringLiteral(" < ?"), QStringLiteral("Before"),
                  qel::db::FieldType::Int32,
                  {qel::db::FieldValue::toDatabase(date, qel::db::FieldValue::fromInput(date, split))});
+    const bool withFamily = s.source(QStringLiteral("i.Family ID Num")).has_value();
+    if (withFamily)
+        s.column(QStringLiteral("i.Family ID Num"));
     QVariantList values;
     std::optional<SqliteRows> rows = connection.readDirect(s.statement(connection.dialect(), values), values);
     if (!rows)
@@ -72,9 +75,34 @@ bool ReadGiftLinesInStoredOrder(const qel::db::Connection& connection, const QDa
         line.account = line.withoutSplits ? QByteArrayView() : rows->bytes(at(LineColumn::Account));
         line.amount = qel::db::Currency::fromRaw(
             rows->integer(at(line.withoutSplits ? LineColumn::StoredTotal : LineColumn::Amount)));
+        if (withFamily)
+            line.family = qint32(rows->integer(at(LineColumn::Family)));
         each(line);
     }
     return true;
+}
+
+} // namespace
+
+bool ReadGiftLinesInStoredOrder(const qel::db::Connection& connection, const QDate& first, const QDate& last,
+                                const QDate& split, const std::function<void(const StoredGiftLine&)>& each)
+{
+    using qel::db::Filter;
+    using qel::db::Op;
+    qel::db::Select s(connection, qel::core::schema::GiftsTable, QStringLiteral("g"));
+    s.scanWholeTable();
+    qel::core::JoinGiftLines(s, QStringLiteral("g"));
+    s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, first)
+            && Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, last));
+    // The gifts' rows are read anyway.
+    return readLines(connection, s, s.sql(QStringLiteral("g.Total")), split, each);
+}
+
+bool ReadGiftLines(const qel::db::Connection& connection, qel::db::Select gifts, const QDate& split,
+                   const std::function<void(const StoredGiftLine&)>& each)
+{
+    const QString storedTotal = qel::core::GiftLines(gifts, QStringLiteral("g")).storedTotal();
+    return readLines(connection, gifts, storedTotal, split, each);
 }
 
 } // namespace qel::contributions

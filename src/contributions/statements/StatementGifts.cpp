@@ -117,6 +117,37 @@ void settleSums(std::vector<StatementAccountSum>& sums)
     });
 }
 
+// The accounts of the lines read, by their stored bytes: few, each keyed once and its splits
+// counted, then counted into a run's line counts at the end of the read.
+struct StoredAccount {
+    QString key;
+    int splits = 0;
+};
+using StoredAccounts = QHash<QByteArray, StoredAccount>;
+
+// Adds a line of the giver's gifts to its sums.
+void addLineToSums(StatementGiver& giver, const StoredGiftLine& line, StoredAccounts& accounts, StatementLineCounts& counts)
+{
+    const Currency prior = line.before ? line.amount : Currency();
+    const Currency current = line.before ? Currency() : line.amount;
+    if (line.withoutSplits) {
+        ++counts.giftsWithoutSplits;
+        addSum(giver.sums, QString(), true, prior, current);
+        return;
+    }
+    auto account = accounts.find(QByteArray::fromRawData(line.account.data(), line.account.size()));
+    if (account == accounts.end())
+        account = accounts.insert(line.account.toByteArray(), {AccountKey(QString::fromUtf8(line.account)), 0});
+    ++account->splits;
+    addSum(giver.sums, account->key, false, prior, current);
+}
+
+void countSplits(const StoredAccounts& accounts, StatementLineCounts& counts)
+{
+    for (auto account = accounts.cbegin(); account != accounts.cend(); ++account)
+        counts.splitsByAccount[QString::fromUtf8(account.key())] += account->splits;
+}
+
 // For the notice before a run, to a select grouped by stored account: the splits of each, and
 // the gifts without splits (one row each in the join to their splits).
 void addLineCounts(Select& s, const GiftLines& lines)
@@ -407,6 +438,8 @@ void StatementGiftReader::readGifts()
 
 void StatementGiftReader::readSums(Select s)
 {
+    if (addUpLines(s))
+        return;
     // Per giver and stored account: the splits' amounts and the stored totals of gifts without
     // splits (whose account is empty), each before the current period and from its start. The
     // sums stay whole numbers of ten-thousandths on both engines.
@@ -448,6 +481,23 @@ void StatementGiftReader::readSums(Select s)
     }
 }
 
+bool StatementGiftReader::addUpLines(const Select& gifts)
+{
+    StoredAccounts accounts;
+    StatementGiver* giver = nullptr;
+    const bool read = ReadGiftLines(connection_, gifts, range_.currentFrom, [&](const StoredGiftLine& line) {
+        // A giver's lines come together: it is looked up when they begin.
+        if (!giver || giver->indivID != *line.giver) {
+            giver = &summed_[*line.giver];
+            giver->indivID = *line.giver;
+            giver->familyID = line.family;
+        }
+        addLineToSums(*giver, line, accounts, runCounts_);
+    });
+    countSplits(accounts, runCounts_);
+    return read;
+}
+
 void StatementGiftReader::readNextSums()
 {
     const QList<qint32> givers = order_.mid(summedTo_, batchSize_);
@@ -470,12 +520,7 @@ bool StatementGiftReader::tallyInStoredOrder()
     QHash<qint32, qint32> families;
     while (onFile->next())
         families.insert(qint32(onFile->integer(0)), qint32(onFile->integer(1)));
-    // The accounts by their stored bytes: few, each looked up once a line.
-    struct StoredAccount {
-        QString key;
-        int splits = 0;
-    };
-    QHash<QByteArray, StoredAccount> accounts;
+    StoredAccounts accounts;
     std::map<std::optional<qint32>, GiverNotOnFile> notOnFile;
     // Every giver of the order has gifts of the range: their sums grow in place.
     summed_.reserve(order_.size());
@@ -502,27 +547,14 @@ bool StatementGiftReader::tallyInStoredOrder()
                     giver->familyID = *family;
                 }
             }
-            if (gone) {
+            if (gone)
                 gone->given += line.amount;
-                return;
-            }
-            const Currency prior = line.before ? line.amount : Currency();
-            const Currency current = line.before ? Currency() : line.amount;
-            if (line.withoutSplits) {
-                ++runCounts_.giftsWithoutSplits;
-                addSum(giver->sums, QString(), true, prior, current);
-                return;
-            }
-            auto account = accounts.find(QByteArray::fromRawData(line.account.data(), line.account.size()));
-            if (account == accounts.end())
-                account = accounts.insert(line.account.toByteArray(), {AccountKey(QString::fromUtf8(line.account)), 0});
-            ++account->splits;
-            addSum(giver->sums, account->key, false, prior, current);
+            else
+                addLineToSums(*giver, line, accounts, runCounts_);
         });
     if (!read)
         return false;
-    for (auto account = accounts.cbegin(); account != accounts.cend(); ++account)
-        runCounts_.splitsByAccount[QString::fromUtf8(account.key())] += account->splits;
+    countSplits(accounts, runCounts_);
     notOnFile_.emplace();
     for (const auto& [id, tally] : notOnFile)
         *notOnFile_ << tally;

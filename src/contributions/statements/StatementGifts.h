@@ -168,6 +168,9 @@ private:
     // The sums of the givers that `gifts` (a range select with its splits) reads, into summed_,
     // counting their lines into runCounts_.
     void readSums(qel::db::Select gifts);
+    // The same, added up here from the lines read straight from the engine, which costs less
+    // than its grouping them; false, changing nothing, where the engine gives no such read.
+    bool addUpLines(const qel::db::Select& gifts);
     // Every giver's sums, their lines counted, and the gifts of givers no longer on file, added up
     // here from the lines of the range's gifts read straight in their stored order; false,
     // changing nothing, where the engine gives no such read.
