@@ -26,6 +26,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,82 @@ TEST_P(DepositRegisterSetTest, GiftsChangedWhileTheRegisterReadsComeOnceOrAreLef
         names << gift->Name() + QStringLiteral(" ") + gift->Total().toString();
     EXPECT_EQ(names, QStringList({"Anderson, Bob", "Anderson, Bob", "Anderson, Mary 0.00", "77 (not on file) 7.00"}));
 }
+
+// Gifts of people whose names compare equal (the same name, one spelt otherwise in case), of people
+// without a last name or a name they go by, of a giver no longer on file and of none, entered
+// in turn: the order of one sort of the whole deposit is name, then entry order.
+class DepositNameOrderTest : public DepositRegisterSetTest {
+protected:
+    void addPerson(qint32 id, const QVariant& lastName, const QVariant& goesBy)
+    {
+        db.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Indiv ID Num\", \"Family ID Num\", \"Last Name\", "
+                               "\"Goes By\") VALUES (?, 1, ?, ?)"),
+                {id, lastName, goesBy});
+    }
+
+    // The gifts' names and keys as `reader` gives them.
+    static QStringList read(DepositGifts& reader)
+    {
+        QStringList gifts;
+        while (std::optional<tDepositGift> gift = reader.next())
+            gifts << gift->Name() + QLatin1Char(' ') + QString::number(gift->ConId);
+        return gifts;
+    }
+
+    void addMixedDeposit()
+    {
+        addPerson(50, QStringLiteral("anderson"), QStringLiteral("BOB"));
+        addPerson(51, QStringLiteral("Anderson"), QStringLiteral("Bob"));
+        addPerson(52, QVariant(QMetaType(QMetaType::QString)), QStringLiteral("Zed"));
+        addPerson(53, QString(""), QStringLiteral("Amy"));
+        addPerson(54, QStringLiteral("Anderson"), QVariant(QMetaType(QMetaType::QString)));
+        for (const qint32 giver : {51, 1, 77, 50, 4, 52, 0, 1, 54, 53, 51, 2, 50})
+            addGift(giver, deposit, QDate(2026, 3, 8), QString(), {{"Tithe", "1.00"}});
+        addGift(51, QStringLiteral("other"), QDate(2026, 3, 8), QString(), {{"Tithe", "1.00"}});
+    }
+};
+
+TEST_P(DepositNameOrderTest, ALargeDepositReadAlongTheNamesKeepsTheOrderOfOneSort)
+{
+    addMixedDeposit();
+    DepositGifts sorted(db, deposit, tDepositReportType::Register, 1, 250, std::numeric_limits<int>::max());
+    const QStringList order = read(sorted);
+    QStringList names;
+    for (const QString& gift : order)
+        names << gift.section(QLatin1Char(' '), 0, -2);
+    EXPECT_EQ(names, QStringList({", Zed", ", Amy", "Anderson, ", "Anderson, Bob", "Anderson, Bob", "anderson, BOB",
+                                  "Anderson, Bob", "Anderson, Bob", "anderson, BOB", "Anderson, Mary", "Baker, Sue",
+                                  "77 (not on file)", "0 (not on file)"}))
+        << order.join(QLatin1Char('|')).toStdString();
+    for (const auto& [type, sort] : {std::pair{tDepositReportType::Register, 1}, {tDepositReportType::WithEnvelopes, 2},
+                                     {tDepositReportType::WithCheckInfo, 2}, {tDepositReportType::NameDateAmount, 0}})
+        for (const qsizetype batch : {1, 2, 3, 250}) {
+            DepositGifts walked(db, deposit, type, sort, batch, 0);
+            EXPECT_EQ(walked.count(), 13);
+            EXPECT_EQ(read(walked), order) << int(type) << " by " << batch;
+        }
+}
+
+// Another office's changes while the register walks the names, a last name a batch: a gift entered
+// for a name not yet reached comes in its place, one for a name passed is left out, one deleted
+// before the walk reaches it is left out, and the gift of a giver deleted after the walk passed
+// it does not come again among the givers no longer on file.
+TEST_P(DepositNameOrderTest, GiftsChangedWhileTheNamesAreWalkedComeOnceOrAreLeftOut)
+{
+    addSundayDeposit();
+    addPerson(51, QStringLiteral("Carter"), QStringLiteral("Bob"));
+    DepositGifts reader(db, deposit, tDepositReportType::Register, 1, 1, 0);
+    QStringList names{reader.next()->Name()};
+    addGift(2, deposit, QDate(2026, 3, 8), QStringLiteral("2003"), {{"Tithe", "4.00"}});
+    addGift(51, deposit, QDate(2026, 3, 8), QStringLiteral("2004"), {{"Tithe", "6.00"}});
+    db.exec(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = 1"));
+    db.exec(QStringLiteral("DELETE FROM \"ContribRecords\" WHERE \"Indiv ID Num\" = 4 AND \"Deposit\" = ?"), {deposit});
+    while (std::optional<tDepositGift> gift = reader.next())
+        names << gift->Name() + QStringLiteral(" ") + gift->Total().toString();
+    EXPECT_EQ(names, QStringList({"Anderson, Bob", "Anderson, Mary 0.00", "Carter, Bob 6.00", "77 (not on file) 7.00"}));
+}
+
+QEL_ON_EVERY_BACKEND(DepositNameOrderTest);
 
 TEST_P(DepositRegisterSetTest, AGiverGoneFromTheFileIsNamedAsTheArchiveKeepsTheNumber)
 {

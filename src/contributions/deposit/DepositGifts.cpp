@@ -38,12 +38,16 @@ Filter ofDeposit(const QString& deposit)
 } // namespace
 
 DepositGifts::DepositGifts(qel::db::Connection& connection, const QString& deposit, tDepositReportType type, int sort,
-                           qsizetype batchSize)
+                           qsizetype batchSize, int walkedFrom)
     : connection_(connection)
     , deposit_(deposit)
     , sortColumns_(DepositSortColumns(type, sort))
     , batchSize_(std::clamp<qsizetype>(batchSize, 1, qel::db::RowsByKey::BatchSize))
 {
+    if (DepositSortsByName(type, sort) && count() > walkedFrom) {
+        walk_.emplace(connection_, batchSize_);
+        return;
+    }
     order_ = readOrder(batchSize_);
     wholeOrder_ = order_.size() < batchSize_;
 }
@@ -95,20 +99,55 @@ std::optional<tDepositGift> DepositGifts::next()
         if (given_ == order_.size()) {
             if (wholeOrder_)
                 return std::nullopt;
-            // The rest of the order behind the gifts given out, any of them met again left out.
-            const QList<qint32> given = order_.mid(0, given_);
-            const QSet<qint32> seen(given.begin(), given.end());
-            QList<qint32> whole = given;
-            for (const qint32 key : readOrder(std::nullopt))
-                if (!seen.contains(key))
-                    whole << key;
-            order_ = whole;
-            wholeOrder_ = true;
+            readMoreOrder();
             continue;
         }
         readBatch();
     }
     return std::move(batch_[inBatch_++]);
+}
+
+void DepositGifts::readMoreOrder()
+{
+    if (!walk_) {
+        // The rest of the order behind the gifts given out, any of them met again left out.
+        const QList<qint32> given = order_.mid(0, given_);
+        const QSet<qint32> seen(given.begin(), given.end());
+        QList<qint32> whole = given;
+        for (const qint32 key : readOrder(std::nullopt))
+            if (!seen.contains(key))
+                whole << key;
+        order_ = whole;
+        wholeOrder_ = true;
+        return;
+    }
+    Select batch = gifts();
+    if (const std::optional<QList<qint32>> givers = walk_->next()) {
+        QVariantList keys;
+        for (const qint32 key : *givers)
+            keys << key;
+        batch.where(Filter::where(QStringLiteral("r.Indiv ID Num"), Op::InList, keys));
+    } else {
+        // A gift whose giver has no person row (none now, or one deleted since the walk passed)
+        // sorts after every name; one already given is not given again.
+        batch.where(Filter::where(QStringLiteral("i.Indiv ID Num"), Op::IsEmpty));
+        wholeOrder_ = true;
+    }
+    appendOrder(batch);
+}
+
+void DepositGifts::appendOrder(Select gifts)
+{
+    Query rows(connection_);
+    rows.setSelect(gifts);
+    rows.setSortOrder(sortColumns_);
+    rows.readRows({ConIdField}, [&](const QVariantList& values) {
+        const auto key = qint32(values.first().toLongLong());
+        if (!ordered_.contains(key)) {
+            ordered_.insert(key);
+            order_ << key;
+        }
+    });
 }
 
 void DepositGifts::readBatch()

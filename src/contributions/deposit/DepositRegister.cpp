@@ -279,6 +279,12 @@ QStringList DepositSortColumns(tDepositReportType type, int sort)
     return sortColumns(sort >= 0 && sort < choices.size() ? choices.at(sort) : QString());
 }
 
+bool DepositSortsByName(tDepositReportType type, int sort)
+{
+    const QStringList choices = DepositSortChoices(type);
+    return sort >= 0 && sort < choices.size() && choices.at(sort) == AlphaChoice;
+}
+
 tGiftKind GiftKind(const QString& checkNumber)
 {
     static_assert(int(tGiftKind::Cash) == 0 && int(tGiftKind::CreditCard) == 1 && int(tGiftKind::Receipt) == 2);

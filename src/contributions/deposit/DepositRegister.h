@@ -67,6 +67,8 @@ struct tAccountSum {
 // The result columns of a deposit's gifts that sort choice `sort` of `type` orders them by; the
 // entry order last, so that equal names keep the order they were entered in.
 QStringList DepositSortColumns(tDepositReportType type, int sort);
+// Whether sort choice `sort` of `type` orders the gifts by their givers' names.
+bool DepositSortsByName(tDepositReportType type, int sort);
 
 // The accounts of the gifts added, by the one account match, sorted without regard to case: an
 // account of `accounts` under the list's spelling, a blank one as "(blank account)", any other
