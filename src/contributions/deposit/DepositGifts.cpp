@@ -35,6 +35,24 @@ Filter ofDeposit(const QString& deposit)
     return Filter::where(column, Op::Equal, deposit, TextCase::Insensitive) && Filter::where(column, Op::Equal, deposit);
 }
 
+// `g` (the gifts joined to their givers as "r" and "i") with the columns a register prints and sorts
+// by, narrowed to `deposit`.
+Select withColumns(Select& g, const QString& deposit)
+{
+    g.column(QStringLiteral("r.Con ID Num"))
+        .column(QStringLiteral("r.Indiv ID Num"))
+        .column(QStringLiteral("r.Check Number"))
+        .column(QStringLiteral("r.Con Date"))
+        .column(QStringLiteral("i.Indiv ID Num"), QStringLiteral("Giver"))
+        .column(QStringLiteral("i.Last Name"))
+        .column(QStringLiteral("i.Goes By"))
+        .column(QStringLiteral("i.Env Num"))
+        .expression(QStringLiteral("CASE WHEN %1 IS NULL THEN 1 ELSE 0 END").arg(g.sql(QStringLiteral("i.Indiv ID Num"))),
+                    QStringLiteral("Gone"), qel::db::FieldType::Int32)
+        .where(ofDeposit(deposit));
+    return g;
+}
+
 } // namespace
 
 DepositGifts::DepositGifts(qel::db::Connection& connection, const QString& deposit, tDepositReportType type, int sort,
@@ -56,19 +74,22 @@ Select DepositGifts::gifts() const
 {
     Select g(connection_, QStringLiteral("ContribRecords"), QStringLiteral("r"));
     g.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivIdField, QStringLiteral("r.Indiv ID Num"),
-           Select::Join::Left)
-        .column(QStringLiteral("r.Con ID Num"))
-        .column(QStringLiteral("r.Indiv ID Num"))
-        .column(QStringLiteral("r.Check Number"))
-        .column(QStringLiteral("r.Con Date"))
-        .column(QStringLiteral("i.Indiv ID Num"), QStringLiteral("Giver"))
-        .column(QStringLiteral("i.Last Name"))
-        .column(QStringLiteral("i.Goes By"))
-        .column(QStringLiteral("i.Env Num"))
-        .expression(QStringLiteral("CASE WHEN %1 IS NULL THEN 1 ELSE 0 END").arg(g.sql(QStringLiteral("i.Indiv ID Num"))),
-                    QStringLiteral("Gone"), qel::db::FieldType::Int32)
-        .where(ofDeposit(deposit_));
-    return g;
+           Select::Join::Left);
+    return withColumns(g, deposit_);
+}
+
+Select DepositGifts::giftsOf(const QList<qint32>& givers) const
+{
+    // From the givers to their gifts along the giver's index, the deposit compared on each: along
+    // the deposit's index the engine would read the whole deposit for every batch.
+    QVariantList keys;
+    for (const qint32 key : givers)
+        keys << key;
+    Select g(connection_, QStringLiteral("Individuals"), QStringLiteral("i"));
+    g.join(QStringLiteral("ContribRecords"), QStringLiteral("r"), IndivIdField, QStringLiteral("i.Indiv ID Num"),
+           Select::Join::InnerInOrder)
+        .where(Filter::where(QStringLiteral("i.Indiv ID Num"), Op::InList, keys));
+    return withColumns(g, deposit_);
 }
 
 QList<qint32> DepositGifts::readOrder(std::optional<qint64> limit) const
@@ -121,19 +142,16 @@ void DepositGifts::readMoreOrder()
         wholeOrder_ = true;
         return;
     }
-    Select batch = gifts();
     if (const std::optional<QList<qint32>> givers = walk_->next()) {
-        QVariantList keys;
-        for (const qint32 key : *givers)
-            keys << key;
-        batch.where(Filter::where(QStringLiteral("r.Indiv ID Num"), Op::InList, keys));
-    } else {
-        // A gift whose giver has no person row (none now, or one deleted since the walk passed)
-        // sorts after every name; one already given is not given again.
-        batch.where(Filter::where(QStringLiteral("i.Indiv ID Num"), Op::IsEmpty));
-        wholeOrder_ = true;
+        appendOrder(giftsOf(*givers));
+        return;
     }
-    appendOrder(batch);
+    // A gift whose giver has no person row (none now, or one deleted since the walk passed) sorts
+    // after every name; one already given is not given again.
+    Select gone = gifts();
+    gone.where(Filter::where(QStringLiteral("i.Indiv ID Num"), Op::IsEmpty));
+    appendOrder(gone);
+    wholeOrder_ = true;
 }
 
 void DepositGifts::appendOrder(Select gifts)

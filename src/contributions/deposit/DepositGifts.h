@@ -46,6 +46,8 @@ public:
 private:
     // The deposit's gifts with the columns a register prints and sorts them by.
     qel::db::Select gifts() const;
+    // The same of `givers` alone (people on file), read from them.
+    qel::db::Select giftsOf(const QList<qint32>& givers) const;
     // The keys of the order, the first `limit` of them where given.
     QList<qint32> readOrder(std::optional<qint64> limit) const;
     // The next batch of the order with its lines and names, into batch_.
