@@ -13,13 +13,19 @@
 // - pledges: the same window and period with pledge statement #4, "Screen", Begin clicked (the plain
 //   side is the plain program of the statements: one giver's page);
 // - deposit: the deposit register ("Register", entry order) of the first Sunday of June 2009, the
-//   largest deposit of the month (a gift of every giver, weekly or monthly), to the screen.
+//   largest deposit of the month (a gift of every giver, weekly or monthly), to the screen; the
+//   same in "Alpha order" (deposit-alpha);
+// - deposit-list: the deposit register window opened, its "page 1" the deposit list filled;
+// - summary: the general system reports' first Begin, "Year To Date General Summary" of June 2009
+//   (prior period from 1/1/2009), to the screen.
 // Each runs in a process of its own (this program started again with `--first-page <run> <folder>`),
 // which ends as soon as page 1 is painted in the preview (the 50th name counted for the merge).
 // Beside each, the plain program: this program with `--plain-page <run> <folder>`, which reads one
 // page of the same selection with Qt SQL alone and draws it with QPdfWriter (writes the merge's
 // first 50 lines; the people of the ZIP in name order for the small jobs; the deposit's first 50
-// gifts with their lines). Both sides are timed as
+// gifts with their lines, in entry or name order; the list's statement as the window's description
+// gives it, "Select Distinct Deposit, "Con Date" ... Order by "Con Date" Desc"; the summary's
+// splits of the dates, each with its gift by number, added up by account). Both sides are timed as
 // whole processes, in pairs, the run first; the run's own time from Begin to page 1 is printed too.
 // Goal: page 1 within half a second of Begin at any size.
 // The sets: YearOfGiftsSet.h (QEL_STATEMENT_SETS names the folder of sets made once with
@@ -34,6 +40,7 @@
 #include "YearOfGiftsSet.h"
 
 #include "contributions/deposit/TDepositRegisterForm.h"
+#include "contributions/reports/TGenSysRepsForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/ProgramState.h"
 #include "core/data/SetDatabase.h"
@@ -55,6 +62,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
@@ -151,7 +159,8 @@ int firstStatementPage(qel::db::Connection& connection, qel::contributions::Stat
     return 1;  // the run ended without a page painted
 }
 
-int firstDepositPage(qel::db::Connection& connection)
+// The deposit register in entry order (sort 0) or name order (sort 1).
+int firstDepositPage(qel::db::Connection& connection, int sort)
 {
     using namespace qel::contributions;
     TDepositRegisterForm form(connection);
@@ -160,6 +169,37 @@ int firstDepositPage(qel::db::Connection& connection)
     form.DepositCombo->setCurrentIndex(form.DepositCombo->findText(JuneDeposit));
     if (form.DepositCombo->currentIndex() < 0)
         throw std::runtime_error("the set has no deposit of the first Sunday of June 2009");
+    form.SortCombo->setCurrentIndex(sort);
+    form.Column->Destination->rbScreen->click();
+    sinceBegin().start();
+    form.Column->Begin->click();
+    return 1;
+}
+
+// The deposit register window opened: its list filled is its page 1.
+int depositList(qel::db::Connection& connection)
+{
+    qel::contributions::TDepositRegisterForm form(connection);
+    form.show();
+    sinceBegin().start();
+    form.FormShow();
+    if (form.DepositCombo->findText(JuneDeposit) < 0)
+        throw std::runtime_error("the set has no deposit of the first Sunday of June 2009");
+    pageOneShown();
+}
+
+int firstSummaryPage(qel::db::Connection& connection)
+{
+    using namespace qel::contributions;
+    qel::test::ScriptedPrompts prompts;
+    const qel::ui::PromptsOverride answers(prompts);
+    TGenSysRepsForm form(connection);
+    form.show();
+    form.FormShow();
+    form.ReportDateEdit->setDate(QDate(2009, 6, 30));
+    form.FromEdit->setDate(QDate(2009, 6, 1));
+    form.ToEdit->setDate(QDate(2009, 6, 30));
+    form.PriorStartEdit->setDate(QDate(2009, 1, 1));
     form.Column->Destination->rbScreen->click();
     sinceBegin().start();
     form.Column->Begin->click();
@@ -213,7 +253,13 @@ int runFirstPage(const QString& run, const QString& folder)
     if (run == QLatin1String("zip-fullinfo"))
         return firstNamesPage(connection, qel::printing::OutputForm::FullInformation, {}, OneHouseholdZip);
     if (run == QLatin1String("deposit"))
-        return firstDepositPage(connection);
+        return firstDepositPage(connection, 0);
+    if (run == QLatin1String("deposit-alpha"))
+        return firstDepositPage(connection, 1);
+    if (run == QLatin1String("deposit-list"))
+        return depositList(connection);
+    if (run == QLatin1String("summary"))
+        return firstSummaryPage(connection);
     return firstNamesPage(connection, qel::printing::OutputForm::MailMerge, program.file(QStringLiteral("merge.csv")));
 }
 
@@ -303,15 +349,19 @@ void plainStatement(const QSqlDatabase& db, const QString& pdf)
     plain::drawJuneDetail(*sheet.page, db, giver, firsts);
 }
 
-// The register's first gifts in entry order, each with its giver's name, its total and its lines,
-// the deposit found along its index (which folds case) and compared as spelt.
-void plainDeposit(const QSqlDatabase& db, const QString& pdf)
+// The register's first gifts in entry order or by name (gone givers last), each with its giver's
+// name, its total and its lines, the deposit found along its index (which folds case) and compared
+// as spelt.
+void plainDeposit(const QSqlDatabase& db, const QString& pdf, bool byName)
 {
     QSqlQuery gifts = plain::prepared(
         db, QStringLiteral("SELECT r.\"Con ID Num\", i.\"Last Name\", i.\"Goes By\" FROM \"ContribRecords\" r "
                            "LEFT JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = r.\"Indiv ID Num\" "
-                           "WHERE r.\"Deposit\" COLLATE QEL_FOLD = ? AND r.\"Deposit\" = ? "
-                           "ORDER BY r.\"Con ID Num\" LIMIT ?"));
+                           "WHERE r.\"Deposit\" COLLATE QEL_FOLD = ? AND r.\"Deposit\" = ? ORDER BY ")
+                + (byName ? QStringLiteral("i.\"Indiv ID Num\" IS NULL, i.\"Last Name\" COLLATE QEL_FOLD, "
+                                           "i.\"Goes By\" COLLATE QEL_FOLD, ")
+                          : QString())
+                + QStringLiteral("r.\"Con ID Num\" LIMIT ?"));
     plain::run(gifts, {JuneDeposit, JuneDeposit, DepositFirstPage});
     QSqlQuery lines = plain::prepared(db, QStringLiteral("SELECT \"Account\", \"Amount\" FROM \"ContribSplits\" "
                                                          "WHERE \"Con ID Num\" = ? ORDER BY \"Split ID Num\""));
@@ -338,6 +388,43 @@ void plainDeposit(const QSqlDatabase& db, const QString& pdf)
     }
 }
 
+// The deposit list by its statement as written.
+void plainDepositList(const QSqlDatabase& db)
+{
+    QSqlQuery deposits = plain::prepared(
+        db, QStringLiteral("SELECT DISTINCT \"Deposit\", \"Con Date\" FROM \"ContribRecords\" ORDER BY \"Con Date\" DESC"));
+    plain::run(deposits, {});
+    QStringList list;
+    while (deposits.next())
+        list << deposits.value(0).toString();
+    if (!list.contains(JuneDeposit))
+        throw std::runtime_error("the set has no deposit of the first Sunday of June 2009");
+}
+
+// The summary's sums: prior and report period by account as stored, over the splits of the dates
+// read in their stored order, each with its gift by number.
+void plainSummary(const QSqlDatabase& db, const QString& pdf)
+{
+    QSqlQuery lines = plain::prepared(
+        db, QStringLiteral("SELECT s.\"Account\", r.\"Con Date\" < ?, s.\"Amount\" FROM \"ContribSplits\" s NOT INDEXED "
+                           "CROSS JOIN \"ContribRecords\" r ON r.\"Con ID Num\" = s.\"Con ID Num\" "
+                           "WHERE r.\"Con Date\" >= ? AND r.\"Con Date\" <= ?"));
+    plain::run(lines, {QStringLiteral("2009-06-01"), QStringLiteral("2009-01-01"), QStringLiteral("2009-06-30")});
+    QMap<QString, std::pair<plain::Currency, plain::Currency>> sums;
+    while (lines.next()) {
+        auto& sum = sums[lines.value(0).toString()];
+        (lines.value(1).toBool() ? sum.first : sum.second) += plain::Currency::fromRaw(lines.value(2).toLongLong());
+    }
+    plain::PdfSheet sheet(pdf);
+    double y = 0.7;
+    for (auto sum = sums.cbegin(); sum != sums.cend(); ++sum) {
+        sheet.page->left(0.625, y, sum.key());
+        sheet.page->right(4.8, y, plain::money(sum->first));
+        sheet.page->right(6.4, y, plain::money(sum->second));
+        y += 0.2;
+    }
+}
+
 int runPlainPage(const QString& run, const QString& folder)
 {
     const QSqlDatabase db = plain::openSet(folder);
@@ -353,8 +440,12 @@ int runPlainPage(const QString& run, const QString& folder)
             plainLabels(db, out.file(QStringLiteral("page.pdf")), SixPeopleZip);
         else if (run == QLatin1String("zip-fullinfo"))
             plainLabels(db, out.file(QStringLiteral("page.pdf")), OneHouseholdZip);
-        else if (run == QLatin1String("deposit"))
-            plainDeposit(db, out.file(QStringLiteral("page.pdf")));
+        else if (run == QLatin1String("deposit") || run == QLatin1String("deposit-alpha"))
+            plainDeposit(db, out.file(QStringLiteral("page.pdf")), run == QLatin1String("deposit-alpha"));
+        else if (run == QLatin1String("deposit-list"))
+            plainDepositList(db);
+        else if (run == QLatin1String("summary"))
+            plainSummary(db, out.file(QStringLiteral("page.pdf")));
         else
             plainMerge(db, out.file(QStringLiteral("merge.csv")));
     } catch (const std::exception& error) {
@@ -413,6 +504,9 @@ constexpr char Merge[] = "merge";
 constexpr char ZipLabels[] = "zip-labels";
 constexpr char ZipFullInfo[] = "zip-fullinfo";
 constexpr char Deposit[] = "deposit";
+constexpr char DepositAlpha[] = "deposit-alpha";
+constexpr char DepositListRun[] = "deposit-list";
+constexpr char Summary[] = "summary";
 
 // Each run's pairs, in the order registered: the run, then its plain program.
 class FirstPageReporter : public RunTimesReporter {
@@ -515,6 +609,9 @@ int main(int argc, char** argv)
     registerPairs<ZipLabels>("BM_FirstPage/zip-labels", "BM_PlainPage/zip-labels");
     registerPairs<ZipFullInfo>("BM_FirstPage/zip-fullinfo", "BM_PlainPage/zip-fullinfo");
     registerPairs<Deposit>("BM_FirstPage/deposit", "BM_PlainPage/deposit");
+    registerPairs<DepositAlpha>("BM_FirstPage/deposit-alpha", "BM_PlainPage/deposit-alpha");
+    registerPairs<DepositListRun>("BM_FirstPage/deposit-list", "BM_PlainPage/deposit-list");
+    registerPairs<Summary>("BM_FirstPage/summary", "BM_PlainPage/summary");
     FirstPageReporter reporter;
     return RunWidgetBenchmarks(argc, argv, &reporter, [] { YearOfGiftsSets().clear(); });
 }

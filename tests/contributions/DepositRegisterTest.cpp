@@ -6,6 +6,7 @@
 #include "support/AmericanLocale.h"
 #include "GiftRows.h"
 #include "contributions/deposit/DepositGifts.h"
+#include "contributions/deposit/DepositList.h"
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/deposit/TDepositRegisterForm.h"
 #include "members/MembersDataModule.h"
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,22 @@ TEST_P(DepositRegisterSetTest, DepositListNewestFirstWithATwoDateDepositTwice)
     addGift(4, QStringLiteral("Mar"), QDate(2026, 3, 2), QString(), {{"Tithe", "1.00"}});
     addGift(4, QStringLiteral("Mar"), QDate(2026, 3, 2), QString(), {{"Tithe", "1.00"}});
     EXPECT_EQ(DepositList(db), QStringList({"Mar", "Mar", "Feb", "2009-03-01"}));
+}
+
+// The list walks the index of dates and deposits: the dates newest first and the undated gifts
+// last; a date's deposits in reverse order without regard to case, those spelt otherwise only in
+// case each once (in either order), and a gift without a deposit as an empty entry after them.
+TEST_P(DepositRegisterSetTest, DepositListWalksTheDatesAndTheirDepositsInTheListsOrder)
+{
+    const QDate march(2026, 3, 1);
+    for (const auto& [deposit, date] : {std::pair{"b-2", march}, {"A-1", march}, {"c-3", march}, {"", march},
+                                        {"Mar", march}, {"mar", march}, {"mar", march}, {"z", QDate()},
+                                        {"", QDate()}, {"B-2", QDate(2026, 2, 1)}, {"b-2", march}})
+        addGift(1, QString::fromLatin1(deposit), date, QString(), {{"Tithe", "1.00"}});
+    QStringList list = DepositList(db);
+    ASSERT_GE(list.size(), 2);
+    std::sort(list.begin(), list.begin() + 2);
+    EXPECT_EQ(list, QStringList({"Mar", "mar", "c-3", "b-2", "A-1", "", "B-2", "2009-03-01", "z", ""}));
 }
 
 // The deposit is found along its index, which folds case; deposits spelt otherwise only in case

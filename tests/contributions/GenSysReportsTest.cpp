@@ -129,6 +129,23 @@ TEST_P(GenSysTotalsTest, TheTotalsAreTheSameWhetherTheDatesHoldMostOfTheGiftsOrF
     expectMarch(gather(), "few of the gifts");
 }
 
+// Over most of the gifts the splits are read apart from their gifts: gifts without a split beyond
+// one batch of numbers still add their stored totals, and a split of no gift on file adds nothing.
+TEST_P(GenSysTotalsTest, ManyGiftsWithoutSplitsAndASplitOfNoGiftCountAsTheEngineGroupsThem)
+{
+    addGift(db, 6, QDate(2026, 1, 5), {{"Tithe", "100.00"}});
+    for (int gift = 0; gift < 300; ++gift)
+        addGift(db, 5, QDate(2026, 3, 2), {}, "0.01");
+    addGift(db, 6, QDate(2026, 3, 3), {{"Tithe", "30.00"}});
+    db.exec(QStringLiteral("INSERT INTO \"ContribSplits\" (\"Con ID Num\", \"Account\", \"Amount\") VALUES (?, ?, ?)"),
+            {999999, QStringLiteral("Tithe"), 500000});
+    const tGenSysTotals totals
+        = GatherGenSysTotals(db, {QStringLiteral("Tithe")}, QDate(2026, 1, 1), QDate(2026, 3, 1), QDate(2026, 3, 31));
+    EXPECT_EQ(totals.Accounts, QStringList({"Tithe", "(no account)"}));
+    EXPECT_EQ(amounts(totals.PriorActivity), QStringList({"100.00", "0.00"}));
+    EXPECT_EQ(amounts(totals.ReportPeriod), QStringList({"30.00", "3.00"}));
+}
+
 TEST_P(GenSysTotalsTest, NoGiftsInTheRangeGiveZerosAndNoMessages)
 {
     addGift(db, 6, QDate(2025, 6, 1), {{"Nowhere", "5.00"}, {"", "1.00"}});

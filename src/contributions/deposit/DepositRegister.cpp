@@ -301,20 +301,6 @@ QString tDepositGift::Name() const
     return LastName + QStringLiteral(", ") + GoesBy;
 }
 
-QStringList DepositList(qel::db::Connection& connection)
-{
-    Select s(connection, QStringLiteral("ContribRecords"));
-    s.column(QStringLiteral("Deposit")).column(QStringLiteral("Con Date")).distinct();
-    Query deposits(connection);
-    deposits.setSelect(s);
-    deposits.setSortOrder({QStringLiteral("Con Date"), QStringLiteral("Deposit")}, true);
-    deposits.open();
-    QStringList list;
-    for (deposits.first(); !deposits.eof(); deposits.next())
-        list << deposits.value(QStringLiteral("Deposit")).toString();
-    return list;
-}
-
 void DepositAccounts::add(const tDepositGift& gift)
 {
     for (const tDepositSplit& split : gift.Splits) {

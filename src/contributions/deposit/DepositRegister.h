@@ -64,10 +64,6 @@ struct tAccountSum {
     qel::db::Currency Sum;
 };
 
-// The deposit identifiers, newest "Con Date" first; a deposit whose gifts carry two dates comes
-// once per date.
-QStringList DepositList(qel::db::Connection& connection);
-
 // The result columns of a deposit's gifts that sort choice `sort` of `type` orders them by; the
 // entry order last, so that equal names keep the order they were entered in.
 QStringList DepositSortColumns(tDepositReportType type, int sort);

@@ -1,6 +1,7 @@
 #include "contributions/deposit/TDepositRegisterForm.h"
 
 #include "contributions/deposit/DepositGifts.h"
+#include "contributions/deposit/DepositList.h"
 #include "contributions/deposit/TreasurerColumn.h"
 #include "core/backup/BackupInfoRecord.h"
 #include "core/data/TDM.h"
@@ -29,12 +30,6 @@ using namespace qel::widgets;
 using qel::ui::ProgressStep;
 using qel::ui::named;
 using qel::ui::namedButton;
-
-namespace {
-
-// The progress bar moves every this many gifts.
-
-} // namespace
 
 TDepositRegisterForm::TDepositRegisterForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent)

@@ -2,15 +2,20 @@
 
 #include "contributions/giving/GiftLines.h"
 #include "contributions/giving/GiftsInStoredOrder.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowsByKey.h"
 #include "platform/db/Select.h"
+#include "platform/db/SqliteRows.h"
 
 #include <QHash>
 #include <QMap>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -74,33 +79,145 @@ std::vector<StoredAccountSums> groupedSums(qel::db::Connection& connection, cons
     return sums;
 }
 
-// Added up here from the gift lines read in stored order (ReadGiftLinesInStoredOrder); nothing
-// where the engine gives no such read.
-std::optional<std::vector<StoredAccountSums>> sumsInStoredOrder(const qel::db::Connection& connection,
-                                                                const QDate& priorStart, const QDate& from,
-                                                                const QDate& to)
-{
-    QHash<QByteArray, StoredAccountSums> byStored;
-    StoredAccountSums withoutSplits;
-    const bool read = ReadGiftLinesInStoredOrder(connection, priorStart, to, from, [&](const StoredGiftLine& line) {
-        if (line.withoutSplits) {
-            (line.before ? withoutSplits.noAccountPrior : withoutSplits.noAccountPeriod) += line.amount;
-            return;
-        }
-        auto stored = byStored.find(QByteArray::fromRawData(line.account.data(), line.account.size()));
-        if (stored == byStored.end()) {
+// The sums by stored account as lines come in: a split's under its account as stored (UTF-8), a
+// gift without splits' stored total apart.
+class SumsByStoredAccount {
+public:
+    void addSplit(QByteArrayView account, bool before, const Currency& amount)
+    {
+        auto stored = byStored_.find(QByteArray::fromRawData(account.data(), account.size()));
+        if (stored == byStored_.end()) {
             StoredAccountSums first;
-            first.account = QString::fromUtf8(line.account);
-            stored = byStored.insert(line.account.toByteArray(), first);
+            first.account = QString::fromUtf8(account);
+            stored = byStored_.insert(account.toByteArray(), first);
         }
-        (line.before ? stored->prior : stored->period) += line.amount;
+        (before ? stored->prior : stored->period) += amount;
         ++stored->splits;
-    });
-    if (!read)
+    }
+    void addWithoutSplits(bool before, const Currency& total)
+    {
+        (before ? withoutSplits_.noAccountPrior : withoutSplits_.noAccountPeriod) += total;
+    }
+    std::vector<StoredAccountSums> sums() const
+    {
+        std::vector<StoredAccountSums> sums(byStored_.cbegin(), byStored_.cend());
+        sums.push_back(withoutSplits_);
+        return sums;
+    }
+
+private:
+    QHash<QByteArray, StoredAccountSums> byStored_;
+    StoredAccountSums withoutSplits_;
+};
+
+// What the first read learnt of each gift by its number, half a byte a gift from the lowest number
+// of the file: whether it is of the dates, dated before the report period, and met with a split.
+class DatedGifts {
+public:
+    enum Mark : quint8 { Dated = 1, Before = 2, Split = 4 };
+
+    DatedGifts(qint64 lowest, qint64 highest)
+        : lowest_(lowest)
+        , marks_(size_t(std::max<qint64>(0, (highest - lowest) / 2 + 1)), 0)
+    {
+    }
+    quint8 marks(qint64 gift) const
+    {
+        const qint64 at = gift - lowest_;
+        if (at < 0 || size_t(at / 2) >= marks_.size())
+            return 0;  // written after the first read
+        return quint8(marks_[size_t(at / 2)] >> (at % 2 * 4)) & 15;
+    }
+    void mark(qint64 gift, quint8 marks)
+    {
+        const qint64 at = gift - lowest_;
+        if (at >= 0 && size_t(at / 2) < marks_.size())
+            marks_[size_t(at / 2)] |= quint8(marks << (at % 2 * 4));
+    }
+    qint64 lowest() const { return lowest_; }
+    qint64 highest() const { return lowest_ + qint64(marks_.size()) * 2 - 1; }
+
+private:
+    qint64 lowest_;
+    std::vector<quint8> marks_;
+};
+
+// Added up from two reads in stored order, neither of which looks a row up in the other table: the
+// gifts of the dates along the date index, which holds their numbers; then every split of the
+// file, counted where its gift is one of them. The gifts of the dates without a split add their
+// stored totals, read by number. Over a good share of the gifts that reads far less than the
+// splits of each gift looked up in turn. Nothing where the engine gives no such read.
+std::optional<std::vector<StoredAccountSums>> sumsFromSplits(qel::db::Connection& connection, const QDate& priorStart,
+                                                             const QDate& from, const QDate& to)
+{
+    using qel::core::schema::ConIdField;
+    using qel::core::schema::GiftsTable;
+    const qel::db::FieldDef& dateField = *connection.catalogueTable(GiftsTable)->field(QStringLiteral("Con Date"));
+    const auto bound = [&dateField](const QDate& day) { return qel::db::FieldValue::toDatabase(dateField, day); };
+    const QString gift = qel::db::Dialect::quote(ConIdField);
+    const QString date = qel::db::Dialect::quote(QStringLiteral("Con Date"));
+    const QString gifts = qel::db::Dialect::quote(GiftsTable);
+    // Each end of the numbers asked on its own: the engine finds it at the end of the key, where
+    // asking both at once reads the whole table.
+    const auto end = [&](const char* which) {
+        std::optional<qel::db::SqliteRows> row
+            = connection.readDirect(QStringLiteral("SELECT %1(%2) FROM %3").arg(QLatin1String(which), gift, gifts), {});
+        return row && row->next() ? std::optional(row->integer(0)) : std::nullopt;
+    };
+    const std::optional<qint64> lowest = end("MIN");
+    const std::optional<qint64> highest = end("MAX");
+    if (!lowest || !highest)
         return std::nullopt;
-    std::vector<StoredAccountSums> sums(byStored.cbegin(), byStored.cend());
-    sums.push_back(withoutSplits);
-    return sums;
+    DatedGifts dated(*lowest, *highest);
+    std::optional<qel::db::SqliteRows> ofDates = connection.readDirect(
+        QStringLiteral("SELECT %1, %2 < ? FROM %3 WHERE %2 >= ? AND %2 <= ?").arg(gift, date, gifts),
+        {bound(from), bound(priorStart), bound(to)});
+    while (ofDates->next())
+        dated.mark(ofDates->integer(0), DatedGifts::Dated | (ofDates->integer(1) != 0 ? DatedGifts::Before : 0));
+    ofDates.reset();
+
+    SumsByStoredAccount sums;
+    std::optional<qel::db::SqliteRows> splits
+        = connection.readDirect(QStringLiteral("SELECT %1, %2, %3 FROM %4%5")
+                                    .arg(gift, qel::db::Dialect::quote(QStringLiteral("Account")),
+                                         qel::db::Dialect::quote(QStringLiteral("Amount")),
+                                         qel::db::Dialect::quote(qel::core::schema::SplitsTable),
+                                         connection.dialect().wholeTableScan),
+                                {});
+    while (splits->next()) {
+        const qint64 number = splits->integer(0);
+        const quint8 marks = dated.marks(number);
+        if (!(marks & DatedGifts::Dated))
+            continue;
+        dated.mark(number, DatedGifts::Split);
+        sums.addSplit(splits->bytes(1), marks & DatedGifts::Before, Currency::fromRaw(splits->integer(2)));
+    }
+    splits.reset();
+
+    // The gifts of the dates that no split named, a batch of numbers at a time.
+    QList<qint32> batch;
+    const auto readBatch = [&] {
+        qel::db::Select s(connection, GiftsTable, QStringLiteral("r"));
+        s.column(QStringLiteral("r.Con ID Num")).column(QStringLiteral("r.Total"));
+        qel::db::RowsByKey::where(s, QStringLiteral("r.Con ID Num"), batch);
+        qel::db::Query rows(connection);
+        rows.setSelect(s);
+        rows.open();
+        for (rows.first(); !rows.eof(); rows.next())
+            sums.addWithoutSplits(dated.marks(rows.fieldByName(ConIdField).asInteger()) & DatedGifts::Before,
+                                  rows.fieldByName(QStringLiteral("Total")).asCurrency());
+        batch.clear();
+    };
+    for (qint64 number = dated.lowest(); number <= dated.highest(); ++number) {
+        if ((dated.marks(number) & (DatedGifts::Dated | DatedGifts::Split)) != DatedGifts::Dated)
+            continue;
+        batch << qint32(number);
+        if (batch.size() == qel::db::RowsByKey::BatchSize)
+            readBatch();
+    }
+    if (!batch.isEmpty())
+        readBatch();
+    return sums.sums();
 }
 
 // The gifts dated priorStart .. to with at least one split whose account is blank.
@@ -129,7 +246,7 @@ tGenSysTotals GatherGenSysTotals(qel::db::Connection& connection, const QStringL
     std::optional<std::vector<StoredAccountSums>> sums;
     if (ReadGiftsInStoredOrder(connection, qel::db::FieldValue::toDatabase(dateField, priorStart),
                                qel::db::FieldValue::toDatabase(dateField, to)))
-        sums = sumsInStoredOrder(connection, priorStart, from, to);
+        sums = sumsFromSplits(connection, priorStart, from, to);
     if (!sums)
         sums = groupedSums(connection, priorStart, from, to);
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <iterator>
+#include <utility>
 
 namespace qel::contributions {
 
@@ -120,24 +121,49 @@ Select& inFamilyOrder(Select& s)
     return s.orderBy(FamilyIdField).orderBy(QStringLiteral("Family Rank Order")).orderBy(IndivIdField);
 }
 
-// The people by their households, in the order read.
-void addMembers(QSqlQuery& rows, QHash<qint32, QList<tGiver>>& members)
+// Each person the read of `keys` finds, in the order read.
+template <typename Each>
+void forEachPersonRead(const SelectStatement& read, const QList<qint32>& keys, const Each& each)
 {
-    const GiverColumns columns = columnsOf(rows, GiverFields);
-    while (rows.next()) {
-        const tGiver member = giverOf(rows, columns);
-        members[member.FamilyID] << member;
-    }
+    const qel::db::CachedQuery q = read.run(RowsByKey::values(keys));
+    const GiverColumns columns = columnsOf(*q, GiverFields);
+    while (q->next())
+        each(giverOf(*q, columns));
+}
+
+// The readers of a batch of keys put each row read into `into` by its key (a held batch, or one key
+// read alone); a key without a row is left out.
+template <typename Into>
+void readGivers(const SelectStatement& read, const QList<qint32>& indivIDs, Into& into)
+{
+    forEachPersonRead(read, indivIDs, [&into](const tGiver& giver) { into[giver.IndivID] = giver; });
+}
+
+// The people by their households, in the order read.
+template <typename Into>
+void readMembers(const SelectStatement& read, const QList<qint32>& familyIDs, Into& into)
+{
+    forEachPersonRead(read, familyIDs, [&into](const tGiver& member) { into[member.FamilyID] << member; });
 }
 
 // Households by number with their addresses.
-void addAddresses(QSqlQuery& rows, QHash<qint32, std::optional<tFamilyAddresses>>& addresses)
+template <typename Into>
+void readAddresses(const SelectStatement& read, const QList<qint32>& familyIDs, Into& into)
 {
-    const int familyID = qel::db::resultColumn(rows, FamilyIdField);
-    const auto columns = columnsOf(rows, AddressFields);
-    while (rows.next())
-        addresses.insert(rows.value(familyID).toInt(), addressesOf(rows, columns));
+    const qel::db::CachedQuery q = read.run(RowsByKey::values(familyIDs));
+    const int familyID = qel::db::resultColumn(*q, FamilyIdField);
+    const auto columns = columnsOf(*q, AddressFields);
+    while (q->next())
+        into[q->value(familyID).toInt()] = addressesOf(*q, columns);
 }
+
+// The row of one key read alone, which no batch holds: a reader fills it (it stays an empty Row
+// when the key has none).
+template <typename Row>
+struct ReadAlone {
+    Row row;
+    Row& operator[](qint32) { return row; }
+};
 
 tStatementNameStyle currentStyle()
 {
@@ -166,76 +192,49 @@ void GiverRecords::expectGivers(const QList<qint32>& indivIDs)
 
 std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 {
-    if (!batch_.givers.contains(indivID)) {
-        if (!ahead_.expects(indivID))
-            return readGivers({indivID}).value(indivID);
-        readBatch(indivID);
+    if (const std::optional<tGiver>* held = givers_.find(indivID))
+        return *held;
+    if (!ahead_.expects(indivID)) {
+        ReadAlone<std::optional<tGiver>> alone;
+        readGivers(giversRead_, {indivID}, alone);
+        return alone.row;
     }
-    return batch_.givers.value(indivID);
+    return givers_.get(indivID, ahead_, [this](const QList<qint32>& indivIDs) { readBatch(indivIDs); });
 }
 
 QList<tGiver> GiverRecords::FamilyMembers(qint32 familyID) const
 {
-    if (!batch_.membersRead && batch_.families.contains(familyID)) {
-        batch_.members = readMembers(batch_.families);
-        batch_.membersRead = true;
+    if (const QList<tGiver>* held = members_.find(familyID))
+        return *held;
+    if (!membersAhead_.contains(familyID)) {
+        ReadAlone<QList<tGiver>> alone;
+        readMembers(membersRead_, {familyID}, alone);
+        return alone.row;
     }
-    if (const auto found = batch_.members.constFind(familyID); found != batch_.members.constEnd())
-        return *found;
-    return readMembers({familyID}).value(familyID);
+    members_.hold(std::exchange(membersAhead_, {}),
+                  [this](const QList<qint32>& familyIDs) { readMembers(membersRead_, familyIDs, members_); });
+    return *members_.find(familyID);
 }
 
 std::optional<tFamilyAddresses> GiverRecords::FamilyAddresses(qint32 familyID) const
 {
-    if (const auto found = batch_.addresses.constFind(familyID); found != batch_.addresses.constEnd())
-        return *found;
-    return readAddresses({familyID}).value(familyID);
+    if (const std::optional<tFamilyAddresses>* held = addresses_.find(familyID))
+        return *held;
+    ReadAlone<std::optional<tFamilyAddresses>> alone;
+    readAddresses(addressesRead_, {familyID}, alone);
+    return alone.row;
 }
 
-// Each reader marks every key it was given, so a key without a row is known to have none.
-QHash<qint32, std::optional<tGiver>> GiverRecords::readGivers(const QList<qint32>& indivIDs) const
+void GiverRecords::readBatch(const QList<qint32>& indivIDs) const
 {
-    QHash<qint32, std::optional<tGiver>> givers;
-    for (const qint32 id : indivIDs)
-        givers.insert(id, std::nullopt);
-    const qel::db::CachedQuery q = giversRead_.run(RowsByKey::values(indivIDs));
-    const GiverColumns columns = columnsOf(*q, GiverFields);
-    while (q->next()) {
-        const tGiver giver = giverOf(*q, columns);
-        givers.insert(giver.IndivID, giver);
-    }
-    return givers;
-}
-
-QHash<qint32, QList<tGiver>> GiverRecords::readMembers(const QList<qint32>& familyIDs) const
-{
-    QHash<qint32, QList<tGiver>> members;
-    for (const qint32 id : familyIDs)
-        members.insert(id, {});
-    const qel::db::CachedQuery q = membersRead_.run(RowsByKey::values(familyIDs));
-    addMembers(*q, members);
-    return members;
-}
-
-QHash<qint32, std::optional<tFamilyAddresses>> GiverRecords::readAddresses(const QList<qint32>& familyIDs) const
-{
-    QHash<qint32, std::optional<tFamilyAddresses>> addresses;
-    for (const qint32 id : familyIDs)
-        addresses.insert(id, std::nullopt);
-    const qel::db::CachedQuery q = addressesRead_.run(RowsByKey::values(familyIDs));
-    addAddresses(*q, addresses);
-    return addresses;
-}
-
-void GiverRecords::readBatch(qint32 indivID) const
-{
-    batch_ = {};
-    batch_.givers = readGivers(ahead_.batchFrom(indivID, [](qint32) { return true; }));
-    for (const std::optional<tGiver>& giver : std::as_const(batch_.givers))
-        if (giver && !batch_.families.contains(giver->FamilyID))
-            batch_.families << giver->FamilyID;
-    if (!batch_.families.isEmpty())
-        batch_.addresses = readAddresses(batch_.families);
+    readGivers(giversRead_, indivIDs, givers_);
+    QList<qint32> families;
+    for (const qint32 indivID : indivIDs)
+        if (const std::optional<tGiver>* giver = givers_.find(indivID); giver && *giver && !families.contains((*giver)->FamilyID))
+            families << (*giver)->FamilyID;
+    membersAhead_ = families;
+    addresses_.hold(families,
+                    [this](const QList<qint32>& familyIDs) { readAddresses(addressesRead_, familyIDs, addresses_); });
 }
 
 tGiver GiverOfRow(const qel::db::Dataset& people)

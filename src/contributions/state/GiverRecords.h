@@ -13,10 +13,11 @@
 #include "contributions/giving/StatementNames.h"
 #include "contributions/giving/SuggestedPayment.h"
 
+#include "platform/db/HeldRows.h"
 #include "platform/db/RowsByKey.h"
 #include "platform/db/SelectStatement.h"
 
-#include <QHash>
+#include <QList>
 #include <QStringList>
 
 #include <memory>
@@ -36,9 +37,8 @@ public:
 
     // The givers a run will name, in its order: a giver not yet read is read with the next of them,
     // a batch at a time, with their households' addresses (and members, when a member is first
-    // asked for), a few statements a batch rather than a few a giver. Only the last batch is kept,
-    // so that a run's memory does not grow with the set. A run whose order grows (its first batch
-    // of givers first) names them again.
+    // asked for), a few statements a batch rather than a few a giver. A run whose order grows (its
+    // first batch of givers first) names them again.
     void expectGivers(const QList<qint32>& indivIDs);
 
     std::optional<tGiver> Giver(qint32 indivID) const;
@@ -47,21 +47,20 @@ public:
     std::optional<tFamilyAddresses> FamilyAddresses(qint32 familyID) const;
 
 private:
-    // What the last batch holds; a key it read without a row has none.
-    struct Batch {
-        QHash<qint32, std::optional<tGiver>> givers;
-        QList<qint32> families;  // the households of the givers, whose members are read when first asked
-        bool membersRead = false;
-        QHash<qint32, QList<tGiver>> members;
-        QHash<qint32, std::optional<tFamilyAddresses>> addresses;
-    };
-    void readBatch(qint32 indivID) const;
-    QHash<qint32, std::optional<tGiver>> readGivers(const QList<qint32>& indivIDs) const;
-    QHash<qint32, QList<tGiver>> readMembers(const QList<qint32>& familyIDs) const;
-    QHash<qint32, std::optional<tFamilyAddresses>> readAddresses(const QList<qint32>& familyIDs) const;
+    // A run meets each giver once, in its order: what it read before is behind it, so one batch is
+    // held, and the run's memory does not grow with the set.
+    template <typename Row>
+    using Held = qel::db::HeldRows<Row, 1>;
+
+    void readBatch(const QList<qint32>& indivIDs) const;
 
     qel::db::RowsByKey ahead_;
-    mutable Batch batch_;
+    // What the batches read hold; a key read without a row has none.
+    mutable Held<std::optional<tGiver>> givers_;
+    mutable Held<std::optional<tFamilyAddresses>> addresses_;
+    mutable Held<QList<tGiver>> members_;
+    // The households of the last batch of givers, whose members are read when one is first asked.
+    mutable QList<qint32> membersAhead_;
     // The reads by a batch of keys.
     const qel::db::SelectStatement giversRead_;
     const qel::db::SelectStatement membersRead_;

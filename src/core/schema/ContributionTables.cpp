@@ -21,7 +21,9 @@ QList<TableDef> contributionTables()
                index("DEPOSIT ORDER", {"Deposit", "Con ID Num"}),
                index("CHECK NUMBER ORDER", {"Check Number", "Con ID Num"}),
                index("DEPOSIT DESCENDING ORDER", {"Deposit"}),
-               index("INDIV ID AND CON DATE DESCENDING ORDER", {IndivIdField, "Con Date"})},
+               index("INDIV ID AND CON DATE DESCENDING ORDER", {IndivIdField, "Con Date"}),
+               // The deposit list walks from one deposit to the next along this.
+               columnKeyIndex("DEPOSITS BY DATE", {"Con Date", "Deposit"})},
               {},
               detailOf("Individuals", IndivIdField)});
 

@@ -44,6 +44,15 @@ inline IndexDef storedKeyIndex(const char* name, std::initializer_list<QAnyStrin
     return def;
 }
 
+// An index on `fields` as the columns compare (IndexKey::Column), no sort order: a walk from one
+// distinct key to the next goes along it.
+inline IndexDef columnKeyIndex(const char* name, std::initializer_list<QAnyStringView> fields)
+{
+    IndexDef def = index(name, fields);
+    def.key = qel::db::IndexKey::Column;
+    return def;
+}
+
 // A detail of `masterTable` on `field` (the same field name on both sides).
 inline MasterLink detailOf(const char* masterTable, QAnyStringView field)
 {

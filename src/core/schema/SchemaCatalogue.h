@@ -34,8 +34,10 @@ namespace qel::core::schema {
 // sessions from idling so long. The tables are as before; an earlier program's session idle that
 // long is ended and connects again at its next statement. Version 11 indexes the households'
 // ZIPs as stored (IndexKey::Stored), which a selection by a ZIP's first digits reads along; the
-// tables are as before and earlier programs keep the indexes up as they write.
-inline constexpr int SchemaVersion = 11;
+// tables are as before and earlier programs keep the indexes up as they write. Version 12 indexes
+// the gifts' dates with their deposits as the columns compare (IndexKey::Column), along which the
+// deposit list walks from one deposit to the next; likewise kept up by earlier programs.
+inline constexpr int SchemaVersion = 12;
 inline constexpr int OldestProgramVersion = 3;
 inline constexpr int ColumnRightsVersion = 9;
 inline constexpr int UnicodeFoldVersion = 3;

@@ -207,7 +207,7 @@ QString Dialect::indexKey(const FieldDef& field, IndexKey key) const
 {
     if (key == IndexKey::Folded)
         return keyExpression(field);
-    return isTextType(field.type) ? quote(field.name) + storedKeySuffix : quote(field.name);
+    return isTextType(field.type) && key == IndexKey::Stored ? quote(field.name) + storedKeySuffix : quote(field.name);
 }
 
 QString Dialect::keyParameter(const FieldDef& field) const

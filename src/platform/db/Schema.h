@@ -33,14 +33,16 @@ struct FieldDef {
     bool required = false; // NOT NULL: a post without a value is refused with the field's name
 };
 
-// How an index keys its text fields: folded, as the sort orders compare them, or as stored, which
-// is what the engine narrows a case-sensitive match of a text's start by (a ZIP's first digits).
-enum class IndexKey { Folded, Stored };
+// How an index keys its text fields: folded, as the sort orders compare them; as stored, which is
+// what the engine narrows a case-sensitive match of a text's start by (a ZIP's first digits); or
+// as the column compares with < and = (byte order locally, the column's collation on a server),
+// which a walk from one distinct key to the next goes along.
+enum class IndexKey { Folded, Stored, Column };
 
 struct IndexDef {
     QString name;       // as the windows call it, e.g. "LAST NAME AND GOES BY ORDER"
     QStringList fields; // key fields in order
-    IndexKey key = IndexKey::Folded; // a stored-key index is no sort order: `TableDef::index` passes it by
+    IndexKey key = IndexKey::Folded; // only a folded index is a sort order: `TableDef::index` passes it by
 
     // Names holding "DESCENDING" or "REVERSE" sort their key the other way.
     bool isDescending() const

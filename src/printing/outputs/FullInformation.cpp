@@ -9,6 +9,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
+#include "platform/db/HeldRows.h"
 #include "platform/db/RowsByKey.h"
 #include "platform/db/Select.h"
 #include "platform/report/MemoBuffer.h"
@@ -16,7 +17,7 @@
 #include "core/DateTexts.h"
 #include "members/envelopes/HouseholdAddress.h"
 
-#include <QHash>
+#include <QList>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -90,47 +91,33 @@ qel::db::Select withoutPictures(const qel::db::Connection& connection, const QSt
     return select;
 }
 
-// The household and people rows of the households the run reaches, each read with a batch of the
-// households the run looks up after it rather than by a statement an entry; those behind the run
-// are let go.
+// A household as an entry prints it: the family's record and its people's in their order in the
+// household.
+struct HouseholdRecords {
+    std::optional<QSqlRecord> family;
+    QList<QSqlRecord> people;
+};
+
+// The households the run reaches, each read with a batch of the households the run looks up after
+// it rather than by a statement an entry; those behind the run are let go.
 class HouseholdRows {
 public:
     explicit HouseholdRows(PrintRunContext& run) : run_(run) {}
 
-    const QSqlRecord* family(qint32 familyId)
+    const HouseholdRecords& of(qint32 familyId)
     {
-        read(familyId);
-        const auto found = families_.constFind(familyId);
-        return found != families_.constEnd() && found->has_value() ? &**found : nullptr;
-    }
-    // In their order in the household.
-    const QList<QSqlRecord>& people(qint32 familyId)
-    {
-        read(familyId);
-        return people_[familyId];
+        return held_.get(familyId, run_.lookups().familiesAhead(), [this](const QList<qint32>& batch) { read(batch); });
     }
 
 private:
-    void read(qint32 familyId)
+    void read(const QList<qint32>& batch)
     {
-        if (families_.contains(familyId))
-            return;
-        if (families_.size() >= qel::db::RowsByKey::BatchSize) {
-            families_.clear();
-            people_.clear();
-        }
-        const QList<qint32> batch =
-            run_.lookups().familiesAhead().batchFrom(familyId, [this](qint32 id) { return !families_.contains(id); });
-        for (const qint32 id : batch) {
-            families_.insert(id, std::nullopt);
-            people_.insert(id, {});
-        }
         // Each read ends before the next begins (a server connection streams one result at a time).
         {
             qel::db::Select households = withoutPictures(run_.connection(), QStringLiteral("FamilyRecords"));
             QSqlQuery rows = qel::db::RowsByKey::where(households, schema::FamilyIdField, batch).exec();
             while (rows.next())
-                families_[rows.value(schema::FamilyIdField).toInt()] = rows.record();
+                held_[rows.value(schema::FamilyIdField).toInt()].family = rows.record();
         }
         qel::db::Select members = withoutPictures(run_.connection(), QStringLiteral("Individuals"));
         QSqlQuery rows = qel::db::RowsByKey::where(members, schema::FamilyIdField, batch)
@@ -138,12 +125,12 @@ private:
                              .orderBy(schema::IndivIdField)
                              .exec();
         while (rows.next())
-            people_[rows.value(schema::FamilyIdField).toInt()] << rows.record();
+            held_[rows.value(schema::FamilyIdField).toInt()].people << rows.record();
     }
 
     PrintRunContext& run_;
-    QHash<qint32, std::optional<QSqlRecord>> families_;
-    QHash<qint32, QList<QSqlRecord>> people_;
+    // Whole records, which may be long (comments): one batch is held, not the lookups' four.
+    qel::db::HeldRows<HouseholdRecords, 1> held_;
 };
 
 class FullInfo {
@@ -167,15 +154,16 @@ private:
         const FullInfoChoices& options = run_.choices().fullInfo;
         const qint32 familyId = run_.RowInt(QStringLiteral("Family ID Num"));
         setFamilyStops(canvas_);
-        const QSqlRecord* family = households_.family(familyId);
+        const HouseholdRecords& household = households_.of(familyId);
+        const QSqlRecord* family = household.family ? &*household.family : nullptr;
         QList<QSqlRecord> people;
         QString heading;
         if (byFamily_) {
             heading = run_.RowText(QStringLiteral("Family Name"));
-            people = households_.people(familyId);
+            people = household.people;
         } else {
             const qint32 personId = run_.RowInt(schema::IndivIdField);
-            for (const QSqlRecord& person : households_.people(familyId))
+            for (const QSqlRecord& person : household.people)
                 if (person.value(schema::IndivIdField).toInt() == personId)
                     people << person;
             if (!people.isEmpty())

@@ -222,31 +222,49 @@ TEST_P(SchemaUpgradeTest, ASetOfTheSixthLayoutLocksThroughItsOwnFunctionsOnceUpg
     }
 }
 
-// A set of version 10 has no index on the households' stored ZIPs; the upgrade makes them over the
-// rows already there, and a later write keeps them up.
-TEST_P(SchemaUpgradeTest, ASetOfTheTenthLayoutGainsTheIndexesOfItsStoredZips)
+// A set of an earlier layout lacks the indexes a later one added (version 11: the households' stored
+// ZIPs; version 12: the gifts' dates with their deposits); the upgrade makes them over the rows
+// already there, and a later write keeps them up.
+TEST_P(SchemaUpgradeTest, ASetOfAnEarlierLayoutGainsTheIndexesOfTheLaterOnes)
 {
-    qel::test::BackendDatabase database;
-    QEL_OPEN_BACKEND(database);
-    Connection& db = database.connection();
-    CreateDataSetDatabase(db, QStringLiteral("secret"));
-    const qel::db::TableDef& families = *schema::findTable(QStringLiteral("FamilyRecords"));
-    QStringList zipIndexes;
-    for (const qel::db::IndexDef& index : families.indexes)
-        if (index.key == qel::db::IndexKey::Stored)
-            zipIndexes << qel::db::Ddl::indexName(families, index, db.dialect());
-    ASSERT_EQ(zipIndexes, (QStringList{QStringLiteral("FamilyRecords.RES ZIP MATCH"),
-                                       QStringLiteral("FamilyRecords.MAIL ZIP MATCH")}));
-    for (const QString& name : zipIndexes)
-        db.exec(QStringLiteral("DROP INDEX %1").arg(qel::db::Dialect::quote(name)));
-    db.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", \"resZip\", \"mailZip\") VALUES (?, ?, ?)"),
-            {QStringLiteral("Ames"), QStringLiteral("62704"), QStringLiteral("62701-1234")});
-    db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 10"));
+    const struct {
+        int version;
+        const char* table;
+        qel::db::IndexKey key;
+        QStringList indexes;
+        QString insert;
+        QVariantList values;
+    } cases[] = {
+        {10, "FamilyRecords", qel::db::IndexKey::Stored,
+         {QStringLiteral("FamilyRecords.RES ZIP MATCH"), QStringLiteral("FamilyRecords.MAIL ZIP MATCH")},
+         QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", \"resZip\", \"mailZip\") VALUES (?, ?, ?)"),
+         {QStringLiteral("Ames"), QStringLiteral("62704"), QStringLiteral("62701-1234")}},
+        {11, "ContribRecords", qel::db::IndexKey::Column, {QStringLiteral("ContribRecords.DEPOSITS BY DATE")},
+         QStringLiteral("INSERT INTO \"ContribRecords\" (\"Deposit\", \"Con Date\") VALUES (?, ?)"),
+         {QStringLiteral("6/7 #1"), QStringLiteral("2009-06-07")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        qel::test::BackendDatabase database;
+        QEL_OPEN_BACKEND(database);
+        Connection& db = database.connection();
+        CreateDataSetDatabase(db, QStringLiteral("secret"));
+        const qel::db::TableDef& table = *schema::findTable(QString::fromLatin1(c.table));
+        QStringList added;
+        for (const qel::db::IndexDef& index : table.indexes)
+            if (index.key == c.key)
+                added << qel::db::Ddl::indexName(table, index, db.dialect());
+        ASSERT_EQ(added, c.indexes);
+        for (const QString& name : added)
+            db.exec(QStringLiteral("DROP INDEX %1").arg(qel::db::Dialect::quote(name)));
+        db.exec(c.insert, c.values);
+        db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = ?"), {c.version});
 
-    EXPECT_TRUE(UpgradeDataSet(db));
-    for (const QString& name : zipIndexes)
-        EXPECT_TRUE(qel::test::indexExists(db, name)) << name.toStdString();
-    EXPECT_EQ(ReadSchemaVersion(db)->version, schema::SchemaVersion);
+        EXPECT_TRUE(UpgradeDataSet(db));
+        for (const QString& name : added)
+            EXPECT_TRUE(qel::test::indexExists(db, name)) << name.toStdString();
+        EXPECT_EQ(ReadSchemaVersion(db)->version, schema::SchemaVersion);
+    }
 }
 
 QEL_ON_EVERY_BACKEND(SchemaUpgradeTest);

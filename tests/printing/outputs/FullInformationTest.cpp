@@ -166,4 +166,18 @@ TEST_P(FullInformationTest, ALongListAndPersonNumbersBeyondSixteenBitsPrintWhole
     EXPECT_GT(longComment(QStringLiteral("lou"), 500).size(), 2000);
 }
 
+// Households are read a batch at a time and let go behind the run: a household met again past a
+// batch of others (Susan Jones of the Browns, after the fillers in name order) is read again and
+// printed whole.
+TEST_P(FullInformationTest, AHouseholdMetAgainPastABatchOfOthersPrintsWhole)
+{
+    data.addFillers(260);
+    const QString text = PageTexts(print(request({}, false))).join(QLatin1Char(' '));
+    EXPECT_EQ(text.count(QStringLiteral("2 Oak St")), 2);
+    EXPECT_EQ(text.count(QStringLiteral(" Long Rd")), 260);
+    const qsizetype jones = text.indexOf(QStringLiteral("Jones"));
+    EXPECT_GT(jones, text.indexOf(QStringLiteral("Person 260")));
+    EXPECT_GT(text.indexOf(QStringLiteral("2 Oak St"), jones), jones);
+}
+
 QEL_ON_EVERY_BACKEND(FullInformationTest);
