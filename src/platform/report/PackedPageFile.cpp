@@ -30,6 +30,7 @@ bool PackedPageFile::append(const QByteArray& packed)
         return false;
     }
     ends_.push_back(start + packed.size());
+    sums_.push_back(qChecksum(packed));
     return true;
 }
 
@@ -40,7 +41,7 @@ std::optional<QByteArray> PackedPageFile::read(int index) const
     if (!file_.seek(start))
         return std::nullopt;
     QByteArray page = file_.read(length);
-    if (page.size() != length)
+    if (page.size() != length || qChecksum(page) != sums_.at(size_t(index)))
         return std::nullopt;
     return page;
 }

@@ -23,12 +23,15 @@ public:
 
     // Adds the next page; false (and no page added) when the file would not take it.
     bool append(const QByteArray& packed);
-    // Page `index` as it was appended; nothing when the file would not give it back.
+    // Page `index` as it was appended; nothing when the file would not give it back as it was.
     std::optional<QByteArray> read(int index) const;
 
 private:
     mutable QTemporaryFile file_;  // reading moves its position
     std::vector<qint64> ends_;     // where each page ends
+    // Of each page's bytes: a file cut short and then written past its end again (the tail of a
+    // write still buffered) reads back zeros in the gap, which would pass for an empty page.
+    std::vector<quint16> sums_;
     bool usable_ = false;
 };
 

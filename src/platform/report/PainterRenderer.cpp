@@ -1,7 +1,9 @@
 #include "platform/report/PainterRenderer.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrinter>
 
 #include <QPaintEngine>
 #include <QTextLayout>
@@ -10,6 +12,7 @@
 
 #include "platform/report/FontResolver.h"
 #include "platform/report/PageBufferHeap.h"
+#include "platform/report/UnreadablePage.h"
 
 namespace qel::report {
 
@@ -19,6 +22,19 @@ QColor shadeColor(int percent)
 {
     const double level = 1.0 - std::clamp(percent, 0, 100) / 100.0;
     return QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level));
+}
+
+// Stops an output whose pages cannot all be painted: a printer's job is cancelled where its driver
+// can, and a PDF file the printer was writing is removed rather than left holding part of the
+// pages. A PDF writer's own file is the caller's to drop.
+void abandonOutput(QPagedPaintDevice& device, QPainter& painter)
+{
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    if (printer)
+        printer->abort();
+    painter.end();
+    if (printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        QFile::remove(printer->outputFileName());
 }
 
 } // namespace
@@ -251,22 +267,27 @@ OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device, const PageOve
     QPainter painter;
     if (!painter.begin(&device))
         return OutputResult::failure(QStringLiteral("The output could not be started."));
-    for (std::size_t n = 0; n < pages.size(); ++n) {
-        const int i = pages[n];
-        if (n > 0) {
-            const QPageLayout next = pageLayoutFor(document_.page(i).setup, override);
-            if (!next.isEquivalentTo(layout)) {
-                device.setPageLayout(next);
-                layout = next;
+    try {
+        for (std::size_t n = 0; n < pages.size(); ++n) {
+            const int i = pages[n];
+            if (n > 0) {
+                const QPageLayout next = pageLayoutFor(document_.page(i).setup, override);
+                if (!next.isEquivalentTo(layout)) {
+                    device.setPageLayout(next);
+                    layout = next;
+                }
+                if (!device.newPage()) {
+                    painter.end();
+                    return OutputResult::failure(QStringLiteral("Page %1 could not be started.").arg(i + 1));
+                }
             }
-            if (!device.newPage()) {
-                painter.end();
-                return OutputResult::failure(QStringLiteral("Page %1 could not be started.").arg(i + 1));
-            }
+            renderDevicePage(*this, painter, device, document_.page(i).setup, override, i);
+            if (pagePainted && !pagePainted(int(n) + 1, int(pages.size())))
+                break;
         }
-        renderDevicePage(*this, painter, device, document_.page(i).setup, override, i);
-        if (pagePainted && !pagePainted(int(n) + 1, int(pages.size())))
-            break;
+    } catch (const UnreadablePage& unreadable) {
+        abandonOutput(device, painter);
+        return OutputResult::failure(unreadable.message());
     }
     if (!painter.end())
         return OutputResult::failure(QStringLiteral("The output could not be finished."));

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/report/UnreadablePage.h"
+
 namespace qel::report {
 
 namespace {
@@ -175,7 +177,15 @@ void PreviewPages::paintPage(QPainter& painter, int index, const QRect& onScreen
     painter.translate(onScreen.topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer_->renderPage(painter, index, pixelsPerInch(), pixelsPerInch());
+    try {
+        renderer_->renderPage(painter, index, pixelsPerInch(), pixelsPerInch());
+    } catch (const UnreadablePage& unreadable) {
+        // Said on the page itself: a paint event has no one to throw to, and a blank page would
+        // pass for an empty one.
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(), onScreen.size()).adjusted(kGap, kGap, -kGap, -kGap),
+                         Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, unreadable.message());
+    }
     painter.restore();
     ++painted_;
 }

@@ -3,8 +3,7 @@
 #include "platform/report/PackedItems.h"
 #include "platform/report/PackedPageFile.h"
 #include "platform/report/PageBufferHeap.h"
-
-#include <QtDebug>
+#include "platform/report/UnreadablePage.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,11 +16,9 @@ const std::vector<Primitive>& ReportDocument::items(int pageIndex, std::vector<P
     if (pageIndex < heldFrom_ && pageFile_) {
         if (const std::optional<QByteArray> packed = pageFile_->read(pageIndex)) {
             unpackItems(*packed, unpacked);
-        } else {
-            qWarning("Page %d of the preview could not be read back from its temporary file.", pageIndex + 1);
-            unpacked.clear();
+            return unpacked;
         }
-        return unpacked;
+        throw UnreadablePage(pageIndex);
     }
     const ReportPage& shown = page(pageIndex);
     if (shown.packed.isEmpty())
@@ -34,8 +31,12 @@ std::vector<const Primitive*> ReportDocument::texts(int pageIndex) const
 {
     const ReportPage& shown = page(pageIndex);
     const bool inPlace = shown.packed.isEmpty() && !(pageIndex < heldFrom_ && pageFile_);
-    if (!inPlace && !unpackedTexts_.contains(pageIndex))
-        items(pageIndex, unpackedTexts_[pageIndex]);
+    if (!inPlace && !unpackedTexts_.contains(pageIndex)) {
+        // Kept only once read: a page the file would not give back is refused again next time.
+        std::vector<Primitive> unpacked;
+        items(pageIndex, unpacked);
+        unpackedTexts_.emplace(pageIndex, std::move(unpacked));
+    }
     const std::vector<Primitive>& all = inPlace ? shown.items : unpackedTexts_.at(pageIndex);
     std::vector<const Primitive*> result;
     for (const Primitive& item : all) {

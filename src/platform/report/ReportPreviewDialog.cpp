@@ -13,6 +13,7 @@
 
 #include "platform/report/PreviewPages.h"
 #include "platform/report/PrinterOutput.h"
+#include "platform/ui/Prompts.h"
 
 namespace qel::report {
 
@@ -187,7 +188,10 @@ bool ReportPreviewDialog::print(QPrinter& printer)
         QCoreApplication::processEvents();
         return !status.wasCanceled();
     };
-    lastRenderOk_ = PainterRenderer(*document_).renderAll(printer, override_, chosenPageRange(printer), {}, painted).ok();
+    const OutputResult printed = PainterRenderer(*document_).renderAll(printer, override_, chosenPageRange(printer), {}, painted);
+    lastRenderOk_ = printed.ok();
+    if (!lastRenderOk_)
+        ui::prompts().error(windowTitle(), printed.message());
     return lastRenderOk_;
 }
 

@@ -1,17 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
+#include <functional>
 
 #include "platform/report/PackedItems.h"
 #include "platform/report/PainterRenderer.h"
+#include "platform/report/PdfOutput.h"
+#include "platform/report/PreviewPages.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
+#include "platform/report/ReportPreviewDialog.h"
 #include "platform/report/ReportRun.h"
+#include "platform/report/TextWriter.h"
+#include "platform/report/UnreadablePage.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
 using namespace qel::report;
@@ -256,4 +269,97 @@ TEST(PackedItemsTest, WithoutAPageFileAPreviewHoldsItsPagesPacked)
         EXPECT_FALSE(shown->page(page).packed.isEmpty()) << page;
     }
     EXPECT_EQ(dumpDocument(*shown), dumpDocument(*recorded.document()));
+}
+
+namespace {
+
+// A preview of five pages whose page file, in `folder`, is then cut down to `keep(size)` bytes, as
+// a disk error or another program could leave it.
+std::shared_ptr<const ReportDocument> previewedAndCut(const qel::test::TempFolder& folder,
+                                                      const std::function<qint64(qint64)>& keep)
+{
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(folder.path()));
+    auto shown = previewed(drawPreviewPages);
+    qputenv("TMPDIR", before);
+    // A page read back has the pages written out of the file's buffer.
+    EXPECT_FALSE(shown->items(0).empty());
+    // The file has no name in the folder (made unnamed where the system can): it is found among
+    // this process's open files, and cut through its descriptor.
+    std::vector<int> open;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(descriptors.filePath(descriptor)).symLinkTarget().startsWith(folder.path()))
+            open.push_back(descriptor.toInt());
+    }
+    EXPECT_EQ(open.size(), 1u);
+    struct stat status {};
+    EXPECT_EQ(fstat(open.at(0), &status), 0);
+    EXPECT_EQ(ftruncate(open.at(0), keep(status.st_size)), 0);
+    return shown;
+}
+
+} // namespace
+
+// A page the page file no longer holds is no blank page: a PDF file of the preview is refused
+// naming it, and an older file there stays as it was; a text file is refused the same way; the
+// pages before it still read.
+TEST(PackedItemsTest, APageCutFromThePageFileIsRefusedByTheWritersNamingIt)
+{
+    qel::test::TempFolder folder;
+    const auto shown = previewedAndCut(folder, [](qint64 size) { return size - 1; });
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->pageCount(), 5);
+    EXPECT_FALSE(shown->items(3).empty());
+
+    const QString pdf = folder.file(QStringLiteral("report.pdf"));
+    const OutputResult written = writePdf(*shown, pdf);
+    EXPECT_FALSE(written.ok());
+    EXPECT_TRUE(written.message().startsWith(QStringLiteral("Page 5 of the preview could not be read back"))) << written.message().toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_TRUE(folder.write(QStringLiteral("older.pdf"), "older"));
+    EXPECT_FALSE(writePdf(*shown, folder.file(QStringLiteral("older.pdf"))).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("older.pdf")), "older");
+    // The pages before it go out as they are.
+    EXPECT_TRUE(writePdf(*shown, pdf, QString(), PageRange{1, 4}).ok());
+
+    const QString text = folder.file(QStringLiteral("report.txt"));
+    try {
+        writeTextFile(*shown, text);
+        ADD_FAILURE() << "a text file was written";
+    } catch (const UnreadablePage& unreadable) {
+        EXPECT_EQ(unreadable.pageIndex(), 4);
+    }
+    EXPECT_FALSE(QFile::exists(text));
+    EXPECT_THROW(shown->texts(4), UnreadablePage);
+    EXPECT_THROW(shown->texts(4), UnreadablePage);
+}
+
+// Printing from the preview whose page cannot be read back says so in an error box naming the page
+// and leaves no PDF file; the preview shows the page with a line saying it could not be read back.
+TEST(PackedItemsTest, APreviewWithAPageCutFromItsFilePrintsNothingAndSaysSoOnThePage)
+{
+    qel::test::TempFolder folder;
+    const auto shown = previewedAndCut(folder, [](qint64) { return 0; });
+    ASSERT_TRUE(shown);
+    ReportPreviewDialog preview(shown, QStringLiteral("Names"));
+    preview.resize(900, 700);
+    preview.show();
+    const QImage seen = preview.pages().viewport()->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            inked += qGray(seen.pixel(x, y)) < 100;
+    EXPECT_GT(inked, 100);
+
+    qel::test::ScriptedPrompts prompts;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.file(QStringLiteral("printed.pdf")));
+    EXPECT_FALSE(preview.print(printer));
+    EXPECT_FALSE(QFile::exists(printer.outputFileName()));
+    const auto errors = prompts.shown(qel::test::ScriptedPrompts::Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].caption, QStringLiteral("Names"));
+    EXPECT_TRUE(errors[0].text.startsWith(QStringLiteral("Page 1 of the preview could not be read back"))) << errors[0].text.toStdString();
 }

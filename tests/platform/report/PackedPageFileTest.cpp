@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 #include <vector>
 
@@ -27,4 +31,31 @@ TEST(PackedPageFileTest, PagesComeBackAsTheyWentInWhileMoreAreAdded)
     EXPECT_EQ(file.pageCount(), 40);
     for (int page = 39; page >= 0; --page)
         EXPECT_EQ(file.read(page), pages[size_t(page)]) << page;
+}
+
+// A page whose bytes in the file are no longer the ones written (a file cut short and written past
+// its end again reads back zeros) is not given back; the pages around it still are.
+TEST(PackedPageFileTest, APageChangedInTheFileIsNotGivenBack)
+{
+    PackedPageFile file;
+    ASSERT_TRUE(file.usable());
+    const QByteArray first(300, 'a');
+    const QByteArray second(300, 'b');
+    const QByteArray third(300, 'c');
+    for (const QByteArray& page : {first, second, third})
+        ASSERT_TRUE(file.append(page));
+    ASSERT_EQ(file.read(2), third);  // written out of the file's buffer
+    std::vector<int> open;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(descriptors.filePath(descriptor)).symLinkTarget().startsWith(QDir::tempPath()))
+            open.push_back(descriptor.toInt());
+    }
+    ASSERT_FALSE(open.empty());
+    const QByteArray zeros(300, '\0');
+    for (const int descriptor : open)
+        ASSERT_EQ(pwrite(descriptor, zeros.constData(), size_t(zeros.size()), 300), 300);
+    EXPECT_EQ(file.read(0), first);
+    EXPECT_EQ(file.read(1), std::nullopt);
+    EXPECT_EQ(file.read(2), third);
 }
