@@ -13,7 +13,8 @@
 //   which holds every giver's sums and page head) and a plain run of labels that reads the names
 //   in order on one forward query and writes each sheet as it is full.
 // Prints a table of the peaks by size with the growth from 20,000 to 100,000 families (goal: a
-// run's memory flat from 20,000 to 100,000 families, within a fifth). The sets: YearOfGiftsSet.h
+// run's memory flat from 20,000 to 100,000 families, within a fifth), and the presort's time as a
+// multiple of the labels' at each size (goal: within 1.2x). The sets: YearOfGiftsSet.h
 // (QEL_STATEMENT_SETS names the folder of sets made once with `sampledata --families N
 // --year-of-gifts <sets>/N`).
 
@@ -281,6 +282,20 @@ public:
                 std::printf("   %.2fx", top->second / mid->second);
             std::printf("\n");
         }
+        const auto labels = seconds_.find("labels");
+        const auto presort = seconds_.find("presort");
+        if (labels == seconds_.end() || presort == seconds_.end())
+            return;
+        std::printf("  presort / labels ");
+        for (const int families : GrowthFamilies) {
+            const auto plain = labels->second.find(families);
+            const auto sorted = presort->second.find(families);
+            if (plain == labels->second.end() || sorted == presort->second.end() || plain->second <= 0)
+                std::printf(" %17s", "-");
+            else
+                std::printf(" %16.2fx", sorted->second / plain->second);
+        }
+        std::printf("\n");
     }
 
 private:

@@ -58,8 +58,8 @@ BulkMailNames scanBulkMailNames(PrintRunContext& run)
             continue;
         }
         run.CountName();
-        // The name line marks a household whose label text it prints.
-        run.BuildLabelNameLine();
+        // The spouse flag is the couple rule's; the name line itself is built when the label prints.
+        run.MarkLabelTextFamily();
         names.zips.add(run.CurrentAddress.zip.left(10));
         names.rows.push_back(row);
         names.withSpouse.push_back(run.SpouseInNameLine);

@@ -319,13 +319,20 @@ bool PrintRunContext::FamilyLabelTextPrinted() const
         && labelTextFamilies_.contains(RowInt(QStringLiteral("Family ID Num")));
 }
 
+bool PrintRunContext::MarkLabelTextFamily()
+{
+    if (!choices_.useLabelText || RowText(QStringLiteral("Label Text")).isEmpty())
+        return false;
+    labelTextFamilies_.insert(RowInt(QStringLiteral("Family ID Num")));
+    return true;
+}
+
 void PrintRunContext::BuildLabelNameLine()
 {
     SpouseFirstName.clear();
     SpouseGoesBy.clear();
-    const QString labelText = RowText(QStringLiteral("Label Text"));
-    if (choices_.useLabelText && !labelText.isEmpty()) {
-        labelTextFamilies_.insert(RowInt(QStringLiteral("Family ID Num")));
+    if (MarkLabelTextFamily()) {
+        const QString labelText = RowText(QStringLiteral("Label Text"));
         const bool upper = choices_.caseMode == PrintCaseMode::FullNameUpper || upperAddress(choices_.caseMode);
         CurrentNameLine = (upper ? labelText.toUpper() : labelText).left(255);
         return;

@@ -135,6 +135,9 @@ public:
     // would repeat the same name line). True for such a member. Labels, postcards and envelopes
     // use it; lists name every person.
     bool FamilyLabelTextPrinted() const;
+    // True when the current row's name line is its household's label text; the household is then
+    // marked as printed (FamilyLabelTextPrinted). A scan that only needs to know builds no line.
+    bool MarkLabelTextFamily();
 
     // Name and address of the current row.
     void BuildLabelNameLine();
