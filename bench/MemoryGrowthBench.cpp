@@ -7,8 +7,8 @@
 //   open from its first page while the run counts the rest and closed once the run is over;
 // - Print names of every name: mailing labels 3-up, the bulk-mail presort of the same labels and
 //   full information by family, to a PDF file; the mail merge and the ASCII export, to a file;
-// - the deposit register ("Register", entry order) of the first Sunday of June 2009, the largest
-//   deposit of the month, to a PDF file;
+// - the deposit register ("Register") of the first Sunday of June 2009, the largest deposit of the
+//   month, to a PDF file, in entry order and in name order (deposit-alpha);
 // - beside them, two plain programs with Qt alone: the plain statement loop (PlainStatementLoop.h,
 //   which holds every giver's sums and page head) and a plain run of labels that reads the names
 //   in order on one forward query and writes each sheet as it is full.
@@ -65,7 +65,7 @@ constexpr int GrowthFamilies[] = {2500, 20000, 100000};
 
 // The runs, in the order of the table.
 const char* const Runs[] = {"statements-0", "statements-3", "statements-8", "preview", "labels", "presort", "merge",
-                            "ascii", "fullinfo", "deposit", "plain-statements", "plain-labels"};
+                            "ascii", "fullinfo", "deposit", "deposit-alpha", "plain-statements", "plain-labels"};
 
 double peakResidentMB()
 {
@@ -109,7 +109,7 @@ int statementsToPreview(const QString& folder)
     return delivery.report.outcome == qel::report::RunOutcome::Delivered && pages > 0 ? 0 : 1;
 }
 
-int depositRegister(const QString& folder, const QString& pdf)
+int depositRegister(const QString& folder, const QString& pdf, int sort)
 {
     YearOfGiftsSet set(folder);
     using namespace qel::contributions;
@@ -122,7 +122,7 @@ int depositRegister(const QString& folder, const QString& pdf)
     options.filePath = pdf;
     options.streamPages = true;
     qel::report::ReportRun report(options);
-    DepositGifts gifts(set.connection, print.Deposit, print.Type, 0);
+    DepositGifts gifts(set.connection, print.Deposit, print.Type, sort);
     const qel::report::RunResult result = report.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
         DrawDepositRegister(canvas, print, [&] { return gifts.next(); }, [&](int) { return run.keepGoing(); });
     });
@@ -222,8 +222,8 @@ int runOne(const QString& run, const QString& folder)
         result = plainLabels(folder, pdf);
     else if (run == QLatin1String("preview"))
         result = statementsToPreview(folder);
-    else if (run == QLatin1String("deposit"))
-        result = depositRegister(folder, pdf);
+    else if (run == QLatin1String("deposit") || run == QLatin1String("deposit-alpha"))
+        result = depositRegister(folder, pdf, run == QLatin1String("deposit") ? 0 : 1);
     else
         result = printNames(folder, run, run == QLatin1String("merge") || run == QLatin1String("ascii")
                                                   ? out.file(QStringLiteral("export.txt"))
