@@ -8,7 +8,8 @@
 // - Print names of every name: mailing labels 3-up, the bulk-mail presort of the same labels and
 //   full information by family, to a PDF file; the mail merge and the ASCII export, to a file;
 // - the deposit register ("Register") of the first Sunday of June 2009, the largest deposit of the
-//   month, to a PDF file, in entry order and in name order (deposit-alpha);
+//   month, to a PDF file, in entry order and in name order (deposit-alpha, read as a run to a file
+//   reads it);
 // - beside them, two plain programs with Qt alone: the plain statement loop (PlainStatementLoop.h,
 //   which holds every giver's sums and page head) and a plain run of labels that reads the names
 //   in order on one forward query and writes each sheet as it is full.
@@ -122,7 +123,8 @@ int depositRegister(const QString& folder, const QString& pdf, int sort)
     options.filePath = pdf;
     options.streamPages = true;
     qel::report::ReportRun report(options);
-    DepositGifts gifts(set.connection, print.Deposit, print.Type, sort);
+    DepositGifts gifts(set.connection, print.Deposit, print.Type, sort, qel::db::RowsByKey::BatchSize,
+                       DepositGifts::NeverWalked);
     const qel::report::RunResult result = report.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
         DrawDepositRegister(canvas, print, [&] { return gifts.next(); }, [&](int) { return run.keepGoing(); });
     });

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 namespace qel::db {
@@ -32,6 +33,9 @@ public:
     // A deposit in name order of more gifts than this is read along the givers' names: below it the
     // engine sorts it at once.
     static constexpr int WalkedFrom = 5000;
+    // For a run to a printer or a file, which waits for every page anyway: one sort of the whole
+    // deposit costs less over the run than the walk, which pays off only for the preview's page 1.
+    static constexpr int NeverWalked = std::numeric_limits<int>::max();
 
     // `batchSize` gifts (and, walked by name, people) are read at a time, RowsByKey::BatchSize at
     // most; `walkedFrom` as WalkedFrom.

@@ -148,7 +148,9 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
     {
         const qel::ui::HourglassCursor hourglass;
         gathered = guarded([&] {
-            gifts.emplace(connection_, print.Deposit, print.Type, SortCombo->currentIndex());
+            const bool toScreen = Column->Destination->Chosen() == qel::widgets::DestinationGroup::Choice::Screen;
+            gifts.emplace(connection_, print.Deposit, print.Type, SortCombo->currentIndex(),
+                          qel::db::RowsByKey::BatchSize, toScreen ? DepositGifts::WalkedFrom : DepositGifts::NeverWalked);
             count = gifts->count();
         });
     }
