@@ -142,6 +142,16 @@ void openSet(qel::db::Connection& connection, const QString& folder)
                               .split(QStringLiteral("\r\n"));
 }
 
+// Begins a report window's run to the screen; the clock stops at page 1 painted, which ends the
+// process, so a return is a run that ended without a page painted.
+int beginOnScreen(qel::widgets::PrintColumn& column)
+{
+    column.Destination->rbScreen->click();
+    sinceBegin().start();
+    column.Begin->click();
+    return 1;
+}
+
 int firstStatementPage(qel::db::Connection& connection, qel::contributions::StatementType type)
 {
     using namespace qel::contributions;
@@ -153,10 +163,7 @@ int firstStatementPage(qel::db::Connection& connection, qel::contributions::Stat
     form.FromEdit->setDate(QDate(2009, 6, 1));
     form.ToEdit->setDate(QDate(2009, 6, 30));
     form.PriorEdit->setDate(QDate(2009, 1, 1));
-    form.Column->Destination->rbScreen->click();
-    sinceBegin().start();
-    form.Column->Begin->click();
-    return 1;  // the run ended without a page painted
+    return beginOnScreen(*form.Column);
 }
 
 // The deposit register in entry order (sort 0) or name order (sort 1).
@@ -170,10 +177,7 @@ int firstDepositPage(qel::db::Connection& connection, int sort)
     if (form.DepositCombo->currentIndex() < 0)
         throw std::runtime_error("the set has no deposit of the first Sunday of June 2009");
     form.SortCombo->setCurrentIndex(sort);
-    form.Column->Destination->rbScreen->click();
-    sinceBegin().start();
-    form.Column->Begin->click();
-    return 1;
+    return beginOnScreen(*form.Column);
 }
 
 // The deposit register window opened: its list filled is its page 1.
@@ -200,10 +204,7 @@ int firstSummaryPage(qel::db::Connection& connection)
     form.FromEdit->setDate(QDate(2009, 6, 1));
     form.ToEdit->setDate(QDate(2009, 6, 30));
     form.PriorStartEdit->setDate(QDate(2009, 1, 1));
-    form.Column->Destination->rbScreen->click();
-    sinceBegin().start();
-    form.Column->Begin->click();
-    return 1;
+    return beginOnScreen(*form.Column);
 }
 
 // Print names of every name, or of the households of `zip` (a field-based selection).
